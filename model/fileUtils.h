@@ -1,0 +1,51 @@
+// The model's disk access: path text tests, files and folder trees, key=value files, XML
+// documents and zip archives. Paths are UTF-8 with '/' separators, relative to the current
+// directory; no function throws, failures come back as false, empty or 0.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace tinyxml2 {
+class XMLDocument;
+}
+
+using KeyValueMap = std::map<std::string, std::string>;
+
+std::wstring utf8ToUtf16(const std::string& text);
+std::string utf16ToUtf8(const std::wstring& text);
+
+bool pathExists(const std::string& path);
+// True when the file exists and may be read and written; an existing folder passes.
+bool fileExists(const std::string& path);
+bool isPrintableAscii(const std::string& text);
+bool isPrintableAsciiFileName(const std::string& path);
+bool isAllDigits(const std::string& text);
+std::string parentDirOf(const std::string& path);
+std::string fileNameOf(const std::string& path);
+std::string fileStemOf(const std::string& path);
+std::string fileExtension(const std::string& path);
+uint64_t fileSize(const std::string& path);
+
+bool makeDirs(const std::string& folder);
+bool makeParentDir(const std::string& filePath);
+bool copyFile(const std::string& source, const std::string& target);
+// Copies a theme template tree into a theme folder ("unlock_amazing" and "unlock_slide" merge
+// into "unlock/", "unlock_magazine" is left out). Both folders end with '/'.
+void copyFolder(const std::string& target, const std::string& source);
+bool removeFile(const std::string& path);
+bool removeDir(const std::string& folder);
+std::vector<std::string> listFolders(const std::string& folder);
+std::vector<std::string> listFiles(const std::string& folder);
+int64_t latestWriteTime(const std::string& folder);
+
+KeyValueMap readKeyValueFile(const std::string& path);
+bool writeKeyValueFile(const KeyValueMap& map, const std::string& path);
+
+bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);
+bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
+
+bool zipFolder(const std::string& folder, const std::string& archivePath);
+bool unzipFile(const std::string& archivePath, const std::string& target);

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything under AddressSanitizer and UBSan, and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+
+build=${ZTH_TEST_BUILD_DIR:-build-test}
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+jobs=$(nproc)
+
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DZTH_SANITIZE=ON >/dev/null
+cmake --build "$build" -j "$jobs"
+
+export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+status=0
+ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 > "$build/ctest.log" 2>&1 || status=$?
+grep -E '^[0-9]+% tests passed|tests failed|\*\*\*Failed|\*\*\*Timeout|\*\*\*Exception|Not Run' "$build/ctest.log" || true
+if [[ $status -ne 0 ]]; then
+  echo "--- failures (full log: $build/ctest.log) ---"
+  sed -n '/The following tests FAILED/,$p' "$build/ctest.log"
+  grep -B2 -A40 -E 'Failure|ERROR: AddressSanitizer|runtime error' "$build/ctest.log" | head -200
+fi
+exit $status
