@@ -1,0 +1,47 @@
+// Writing a file whole or not at all: the bytes go to a temporary file in the target's folder,
+// which is flushed to disk and then renamed over the target, so the old file stays whole until
+// the new one is complete.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zth::sys {
+
+// One pending replacement of a file. Write into it, then commit(); a file that is never
+// committed (or whose commit fails) leaves no temporary behind and the target untouched.
+class AtomicFile {
+public:
+    // Creates the temporary. isOpen() is false when it cannot be created, or when the target
+    // exists and is not a regular file or may not be written by this process (a read-only file
+    // stays read-only).
+    explicit AtomicFile(std::string path);
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    bool isOpen() const { return _fd >= 0; }
+    // The temporary's descriptor, for callers that fill it with the kernel's copy calls.
+    int fd() const { return _fd; }
+    // Writes every byte or returns false; after a failure the file can only be discarded.
+    bool write(std::string_view bytes);
+    // Flushes, closes and renames the temporary over the target; false on any failure, after
+    // which the temporary is gone and the target is as it was.
+    bool commit();
+
+private:
+    void discard();
+
+    std::string _path;
+    std::string _tempPath;
+    int _fd = -1;
+    bool _failed = false;
+};
+
+bool writeFileAtomically(const std::string& path, std::string_view contents);
+
+// Copies the source's bytes into a new file that replaces the target whole. The source is read
+// with the kernel's copy call where the file systems allow it, else in large blocks.
+bool copyFileAtomically(const std::string& source, const std::string& target);
+
+}  // namespace zth::sys
