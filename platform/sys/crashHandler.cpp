@@ -89,7 +89,10 @@ void writeAll(int fd, const char* data, std::size_t size) noexcept {
 class ReportLine {
 public:
     void text(const char* value) noexcept { _end = putText(_end, _buffer + sizeof _buffer, value); }
-    void decimal(long value) noexcept { _end = _end ? putDecimal(_end, _buffer + sizeof _buffer, value, 0, ' ') : nullptr; }
+    void decimal(long value) noexcept {
+        if (_end != nullptr)
+            _end = putDecimal(_end, _buffer + sizeof _buffer, value, 0, ' ');
+    }
     void hex(std::uintptr_t value) noexcept {
         char digits[2 * sizeof value + 3] = "0x";
         char* p = digits + 2;

@@ -207,8 +207,9 @@ std::uint32_t GetPrivateProfileStringW(const wchar_t* section, const wchar_t* ke
     out[0] = L'\0';
     if (!ZASSERT(section != nullptr && key != nullptr && path != nullptr))
         return 0;
-    const std::wstring value = utf8ToWide(readProfileString(
-        wideToUtf8(path), wideToUtf8(section), wideToUtf8(key), defaultValue != nullptr ? wideToUtf8(defaultValue) : ""));
+    const std::string fallback = defaultValue != nullptr ? wideToUtf8(defaultValue) : std::string();
+    const std::wstring value =
+        utf8ToWide(readProfileString(wideToUtf8(path), wideToUtf8(section), wideToUtf8(key), fallback));
     const std::size_t count = std::min<std::size_t>(value.size(), size - 1);
     std::copy_n(value.data(), count, out);
     out[count] = L'\0';

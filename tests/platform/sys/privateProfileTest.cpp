@@ -113,7 +113,8 @@ TEST(PrivateProfile, WideReadCutsToTheBufferLikeTheWindowsCall) {
     for (const Case& c : cases) {
         wchar_t out[260];
         std::wmemset(out, L'#', 260);
-        const std::uint32_t count = zth::sys::GetPrivateProfileStringW(L"s", c.key, L"default", out, c.size, path.c_str());
+        const std::uint32_t count =
+            zth::sys::GetPrivateProfileStringW(L"s", c.key, L"default", out, c.size, path.c_str());
         EXPECT_EQ(std::wstring(out), c.expected) << c.key << " size " << c.size;
         EXPECT_EQ(count, std::wcslen(c.expected)) << c.key << " size " << c.size;
     }
