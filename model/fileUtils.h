@@ -47,5 +47,22 @@ bool writeKeyValueFile(const KeyValueMap& map, const std::string& path);
 bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 
+// Packs the folder's contents (entry names relative to it, every sub-folder with an entry of its
+// own after its contents). Pictures, videos and archives are stored, everything else deflated.
 bool zipFolder(const std::string& folder, const std::string& archivePath);
+
+// Bounds on one archive that unzipFile extracts; an archive beyond them is refused.
+struct UnzipLimits {
+    uint64_t maxEntries;
+    // Counted over the bytes actually read, not the sizes the archive claims.
+    uint64_t maxTotalBytes;
+};
+// A theme package holds a few thousand entries and, video wallpaper included, some hundred
+// megabytes; these limits leave ample room for that and stop an archive made to fill the disk.
+inline constexpr UnzipLimits kUnzipLimits{65535, uint64_t{4} << 30};
+
+// Extracts regular files and folders only. Every entry name is checked before anything is
+// written: an empty, absolute or drive-prefixed name, a leading backslash or a ".." component
+// makes the whole call fail, as does an entry that cannot be written.
 bool unzipFile(const std::string& archivePath, const std::string& target);
+bool unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits);
