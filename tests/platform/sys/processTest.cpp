@@ -171,11 +171,11 @@ TEST(ChildProcess, EndsARunningChildWhenDestroyed) {
 TEST(ChildProcess, StopsWaitingWhenTheChildEndsThoughADescendantHoldsTheOutput) {
     TempDir dir;
     const std::string sleeper = copySleep(dir / "bin");
-    const std::string script = writeScript(dir, "daemonise", "\"$1\" 60 & echo started");
+    const std::string script = writeScript(dir, "daemonise", "\"$1\" 60 & echo $! > \"$2\"; echo started");
     ChildProcess child;
-    ASSERT_TRUE(child.start(script, {"daemonise", sleeper}, {.captureOutput = true}));
+    ASSERT_TRUE(child.start(script, {"daemonise", sleeper, dir / "pid"}, {.captureOutput = true}));
     EXPECT_EQ(collect(child), "started\n");
-    zth::sys::endProcessesWithExecutable(sleeper);
+    ::kill(std::stoi(TempDir::read(dir / "pid")), SIGKILL);
 }
 
 TEST(ChildProcess, ListsAChildByItsExecutable) {
