@@ -251,8 +251,7 @@ void ChildProcess::end(int graceMs) {
         return;
     if (::kill(-_pid, SIGKILL) != 0)
         ::kill(_pid, SIGKILL);
-    while (!waitFor(1000)) {
-    }
+    wait();
 }
 
 std::vector<RunningProcess> listProcesses() {
