@@ -228,7 +228,7 @@ bool extractEntry(zip_t* archive, zip_uint64_t index, const std::string& outputP
     if (entry == nullptr)
         return false;
     bool ok = makeDirs(parentDirOf(outputPath));
-    zth::sys::AtomicFile output(ok ? outputPath : std::string());
+    zth::sys::AtomicFile output(ok ? outputPath : std::string(), zth::sys::FlushMode::byCaller);
     ok = ok && output.isOpen();
     std::string block(kExtractBlockSize, '\0');
     while (ok) {
@@ -523,5 +523,6 @@ bool unzipFile(const std::string& archivePath, const std::string& target, const 
         zip_discard(archive);
         return false;
     }
-    return ok;
+    // The entries were not flushed one by one; one flush for all of them is many times faster.
+    return ok && (count == 0 || zth::sys::flushFileSystemOf(target));
 }

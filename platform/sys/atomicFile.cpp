@@ -60,7 +60,7 @@ void syncFolder(const std::string& folder) {
 
 }  // namespace
 
-AtomicFile::AtomicFile(std::string path) : _path(std::move(path)) {
+AtomicFile::AtomicFile(std::string path, FlushMode flush) : _path(std::move(path)), _flush(flush) {
     if (_path.empty() || _path.back() == '/')
         return;
     struct stat existing {};
@@ -96,7 +96,7 @@ bool AtomicFile::write(std::string_view bytes) {
 }
 
 bool AtomicFile::commit() {
-    if (!isOpen() || _failed || ::fsync(_fd) != 0) {
+    if (!isOpen() || _failed || (_flush == FlushMode::eachFile && ::fsync(_fd) != 0)) {
         discard();
         return false;
     }
@@ -106,7 +106,8 @@ bool AtomicFile::commit() {
         ::unlink(_tempPath.c_str());
         return false;
     }
-    syncFolder(folderOf(_path));
+    if (_flush == FlushMode::eachFile)
+        syncFolder(folderOf(_path));
     return true;
 }
 
@@ -116,6 +117,15 @@ void AtomicFile::discard() {
     ::close(_fd);
     _fd = -1;
     ::unlink(_tempPath.c_str());
+}
+
+bool flushFileSystemOf(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool flushed = ::syncfs(fd) == 0;
+    ::close(fd);
+    return flushed;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {

@@ -8,6 +8,11 @@
 
 namespace zth::sys {
 
+// When the new contents reach the disk. A caller that writes many files at once (extracting an
+// archive) flushes them together with flushFileSystemOf(); one flush per file would make that
+// many times slower.
+enum class FlushMode { eachFile, byCaller };
+
 // One pending replacement of a file. Write into it, then commit(); a file that is never
 // committed (or whose commit fails) leaves no temporary behind and the target untouched.
 class AtomicFile {
@@ -15,7 +20,7 @@ public:
     // Creates the temporary. isOpen() is false when it cannot be created, or when the target
     // exists and is not a regular file or may not be written by this process (a read-only file
     // stays read-only).
-    explicit AtomicFile(std::string path);
+    explicit AtomicFile(std::string path, FlushMode flush = FlushMode::eachFile);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
@@ -34,9 +39,13 @@ private:
 
     std::string _path;
     std::string _tempPath;
+    FlushMode _flush;
     int _fd = -1;
     bool _failed = false;
 };
+
+// Writes everything written so far to the file system that holds the folder out to the disk.
+bool flushFileSystemOf(const std::string& folder);
 
 bool writeFileAtomically(const std::string& path, std::string_view contents);
 

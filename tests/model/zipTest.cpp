@@ -139,6 +139,7 @@ TEST(Zip, EmptyFolderGivesArchiveWithoutEntries) {
     fs::create_directories(dir / "empty");
     ASSERT_TRUE(zipFolder(dir / "empty/", dir / "empty.zip"));
     EXPECT_TRUE(entriesOf(dir / "empty.zip").empty());
+    EXPECT_TRUE(unzipFile(dir / "empty.zip", dir / "out/"));
 }
 
 // A failed packing writes nothing: an archive already at the path stays as it was.
