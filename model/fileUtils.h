@@ -18,7 +18,8 @@ std::wstring utf8ToUtf16(const std::string& text);
 std::string utf16ToUtf8(const std::wstring& text);
 
 bool pathExists(const std::string& path);
-// True when the file exists and may be read and written; an existing folder passes.
+// True when the file exists and may be read and written; an existing folder passes. The
+// superuser passes every access test, so for it a file with no write permission bit fails.
 bool fileExists(const std::string& path);
 bool isPrintableAscii(const std::string& text);
 bool isPrintableAsciiFileName(const std::string& path);
@@ -44,7 +45,9 @@ int64_t latestWriteTime(const std::string& folder);
 KeyValueMap readKeyValueFile(const std::string& path);
 bool writeKeyValueFile(const KeyValueMap& map, const std::string& path);
 
+// A file over 16 MiB is refused before it is parsed.
 bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);
+// Prints the document indented, every line ending with CR LF, and replaces the file whole.
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 
 // Packs the folder's contents (entry names relative to it, every sub-folder with an entry of its
