@@ -1,0 +1,31 @@
+// A picture whose pixels are read and written one by one: 32-bit ARGB, not premultiplied, so a
+// pixel reads back exactly as it was written, transparent ones included.
+#pragma once
+
+#include "platform/gdiplus/color.h"
+#include "platform/gdiplus/image.h"
+
+#include <cairo.h>
+
+namespace zth::gdiplus {
+
+class Bitmap : public Image {
+public:
+    // A new picture of the given size with every pixel 0 (transparent black).
+    Bitmap(int width, int height);
+    explicit Bitmap(const std::string& path);
+    explicit Bitmap(const std::wstring& path);
+    Bitmap(const void* data, std::size_t size);
+    // A copy of what an image surface shows (an offscreen drawing); InvalidParameter for a
+    // surface that is not an image surface.
+    explicit Bitmap(cairo_surface_t* surface);
+
+    // InvalidParameter outside the picture or for a null colour.
+    Status GetPixel(int x, int y, Color* color) const;
+    Status SetPixel(int x, int y, const Color& color);
+
+private:
+    bool contains(int x, int y) const;
+};
+
+}  // namespace zth::gdiplus

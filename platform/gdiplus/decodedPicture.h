@@ -1,0 +1,52 @@
+// A picture decoded by gdk-pixbuf after its header was checked: the format, size and frames it
+// declares, and its frames composited one at a time on demand (a GIF's frames stay compressed
+// until one is asked for, so a long animation costs no more memory than its file).
+#pragma once
+
+#include "platform/gdiplus/pictureHeader.h"
+#include "platform/gdiplus/status.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace zth::gdiplus {
+
+class PixelBuffer;
+
+// Files above this size are refused before they are read: far above any picture a theme holds.
+inline constexpr std::uint64_t kMaxPictureFileBytes = 256ull * 1024 * 1024;
+
+class DecodedPicture {
+public:
+    ~DecodedPicture();
+    DecodedPicture(const DecodedPicture&) = delete;
+    DecodedPicture& operator=(const DecodedPicture&) = delete;
+
+    // Reads and decodes a file. A missing file or a directory gives FileNotFound, an unreadable
+    // one AccessDenied; see fromBytes for the rest.
+    static std::unique_ptr<DecodedPicture> fromFile(const std::string& path, Status& status);
+    // Decodes PNG, JPEG, GIF or BMP bytes. Any other format, a corrupt or cut-off picture gives
+    // UnknownImageFormat; a declared size beyond the bounds gives ValueOverflow, before decoding.
+    static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status);
+
+    const PictureHeader& header() const { return _header; }
+    int width() const { return _width; }
+    int height() const { return _height; }
+
+    // Writes frame `index` (below header().frameCount) into a buffer of this picture's size.
+    // Frames are composited in order, so stepping forward is cheap and stepping back restarts.
+    bool copyFrame(unsigned index, PixelBuffer& into);
+
+private:
+    struct Gdk;
+
+    DecodedPicture(PictureHeader header, std::unique_ptr<Gdk> gdk);
+
+    PictureHeader _header;
+    std::unique_ptr<Gdk> _gdk;
+    int _width = 0;
+    int _height = 0;
+};
+
+}  // namespace zth::gdiplus

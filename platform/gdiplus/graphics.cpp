@@ -1,0 +1,413 @@
+// Drawing over cairo and pango.
+#include "platform/gdiplus/graphics.h"
+
+#include "platform/gdiplus/pixelBuffer.h"
+#include "platform/sys/utf.h"
+
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <numbers>
+
+namespace zth::gdiplus {
+
+namespace {
+
+void setSourceColor(cairo_t* context, const Color& color) {
+    cairo_set_source_rgba(context, color.GetR() / 255.0, color.GetG() / 255.0, color.GetB() / 255.0,
+                          color.GetA() / 255.0);
+}
+
+bool finite(float value) { return std::isfinite(value); }
+
+// The source part inside the surface.
+Rect visiblePart(const Rect& source, int width, int height) {
+    const int left = std::max(source.X, 0);
+    const int top = std::max(source.Y, 0);
+    const int right = static_cast<int>(std::min<long long>(static_cast<long long>(source.X) + source.Width, width));
+    const int bottom =
+        static_cast<int>(std::min<long long>(static_cast<long long>(source.Y) + source.Height, height));
+    if (right <= left || bottom <= top)
+        return {};
+    return {left, top, right - left, bottom - top};
+}
+
+// A premultiplied copy of part of a picture with the colour matrix applied to its straight
+// channels; null when it cannot be made.
+cairo_surface_t* applyColorMatrix(PixelBuffer& pixels, const Rect& part, const ColorMatrix& matrix) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, part.Width, part.Height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        return nullptr;
+    }
+    const std::uint32_t* source = pixels.readPixels();
+    unsigned char* data = cairo_image_surface_get_data(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    for (int y = 0; y < part.Height; ++y) {
+        const std::uint32_t* in = source + static_cast<std::size_t>(part.Y + y) * pixels.width() + part.X;
+        auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < part.Width; ++x) {
+            const std::uint32_t argb = in[x];
+            const float v[5] = {(argb >> 16 & 0xFF) / 255.0f, (argb >> 8 & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
+                                (argb >> 24) / 255.0f, 1.0f};
+            float result[4];
+            for (int column = 0; column < 4; ++column) {
+                float sum = 0;
+                for (int row = 0; row < 5; ++row)
+                    sum += v[row] * matrix.m[row][column];
+                result[column] = std::clamp(sum, 0.0f, 1.0f);
+            }
+            const float alpha = result[3];
+            auto channel = [alpha](float c) { return static_cast<std::uint32_t>(std::lround(c * alpha * 255.0f)); };
+            out[x] = static_cast<std::uint32_t>(std::lround(alpha * 255.0f)) << 24 | channel(result[0]) << 16 |
+                     channel(result[1]) << 8 | channel(result[2]);
+        }
+    }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// A pango layout of the text in the font, for the context.
+PangoLayout* makeLayout(cairo_t* context, const std::wstring& text, const Font& font) {
+    PangoLayout* layout = pango_cairo_create_layout(context);
+    PangoFontDescription* description = pango_font_description_new();
+    pango_font_description_set_family(description, font.family().c_str());
+    pango_font_description_set_absolute_size(description, font.pixelSize() * PANGO_SCALE);
+    if ((font.GetStyle() & FontStyleBold) != 0)
+        pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
+    if ((font.GetStyle() & FontStyleItalic) != 0)
+        pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
+    pango_layout_set_font_description(layout, description);
+    pango_font_description_free(description);
+    const std::string utf8 = sys::wideToUtf8(text);
+    pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    return layout;
+}
+
+}  // namespace
+
+Graphics::Graphics(Image* image) : _target(image) {
+    cairo_surface_t* surface = image != nullptr && image->pixels() != nullptr
+                                   ? image->pixels()->surfaceForDrawing()
+                                   : nullptr;
+    if (surface == nullptr) {
+        _status = image != nullptr && image->pixels() != nullptr ? OutOfMemory : InvalidParameter;
+        return;
+    }
+    _context = cairo_create(surface);
+    cairo_save(_context);
+    cairo_get_matrix(_context, &_initialTransform);
+}
+
+Graphics::Graphics(cairo_t* context) {
+    if (context == nullptr || cairo_status(context) != CAIRO_STATUS_SUCCESS) {
+        _status = InvalidParameter;
+        return;
+    }
+    _context = cairo_reference(context);
+    cairo_save(_context);
+    cairo_get_matrix(_context, &_initialTransform);
+}
+
+Graphics::~Graphics() {
+    if (_context == nullptr)
+        return;
+    cairo_restore(_context);
+    cairo_destroy(_context);
+}
+
+cairo_t* Graphics::begin() {
+    if (_context == nullptr)
+        return nullptr;
+    // Pixels written one by one since the last drawing reach the surface first.
+    if (_target != nullptr && _target->pixels()->surfaceForDrawing() == nullptr)
+        return nullptr;
+    return _context;
+}
+
+Status Graphics::finish() { return cairo_status(_context) == CAIRO_STATUS_SUCCESS ? Ok : GenericError; }
+
+Status Graphics::transform(const cairo_matrix_t& change, MatrixOrder order) {
+    if (_context == nullptr)
+        return _status;
+    cairo_matrix_t current;
+    cairo_get_matrix(_context, &current);
+    cairo_matrix_t result;
+    if (order == MatrixOrderAppend)
+        cairo_matrix_multiply(&result, &current, &change);
+    else
+        cairo_matrix_multiply(&result, &change, &current);
+    cairo_matrix_t inverse = result;
+    if (cairo_matrix_invert(&inverse) != CAIRO_STATUS_SUCCESS)
+        return InvalidParameter;
+    cairo_set_matrix(_context, &result);
+    return Ok;
+}
+
+Status Graphics::TranslateTransform(float dx, float dy, MatrixOrder order) {
+    if (!finite(dx) || !finite(dy))
+        return InvalidParameter;
+    cairo_matrix_t change;
+    cairo_matrix_init_translate(&change, dx, dy);
+    return transform(change, order);
+}
+
+Status Graphics::ScaleTransform(float sx, float sy, MatrixOrder order) {
+    if (!finite(sx) || !finite(sy))
+        return InvalidParameter;
+    cairo_matrix_t change;
+    cairo_matrix_init_scale(&change, sx, sy);
+    return transform(change, order);
+}
+
+Status Graphics::RotateTransform(float angle, MatrixOrder order) {
+    if (!finite(angle))
+        return InvalidParameter;
+    cairo_matrix_t change;
+    cairo_matrix_init_rotate(&change, angle * std::numbers::pi / 180.0);
+    return transform(change, order);
+}
+
+Status Graphics::ResetTransform() {
+    if (_context == nullptr)
+        return _status;
+    cairo_set_matrix(_context, &_initialTransform);
+    return Ok;
+}
+
+Status Graphics::Clear(const Color& color) {
+    cairo_t* context = begin();
+    if (context == nullptr)
+        return _status == Ok ? OutOfMemory : _status;
+    cairo_save(context);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    setSourceColor(context, color);
+    cairo_paint(context);
+    cairo_restore(context);
+    return finish();
+}
+
+Status Graphics::fill(const Brush* brush, double x, double y, double width, double height, bool ellipse) {
+    if (brush == nullptr)
+        return InvalidParameter;
+    cairo_t* context = begin();
+    if (context == nullptr)
+        return _status == Ok ? OutOfMemory : _status;
+    if (width <= 0 || height <= 0)
+        return Ok;
+    cairo_save(context);
+    cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
+    if (ellipse) {
+        cairo_translate(context, x + width / 2, y + height / 2);
+        cairo_scale(context, width / 2, height / 2);
+        cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+    } else {
+        cairo_rectangle(context, x, y, width, height);
+    }
+    setSourceColor(context, brush->GetColor());
+    cairo_fill(context);
+    cairo_restore(context);
+    return finish();
+}
+
+Status Graphics::stroke(const Pen* pen, double x, double y, double width, double height, bool ellipse) {
+    if (pen == nullptr || !finite(pen->GetWidth()) || pen->GetWidth() <= 0)
+        return InvalidParameter;
+    cairo_t* context = begin();
+    if (context == nullptr)
+        return _status == Ok ? OutOfMemory : _status;
+    cairo_save(context);
+    cairo_set_antialias(context, CAIRO_ANTIALIAS_NONE);
+    // Half a device pixel right and down: a path on an integer coordinate then runs through pixel
+    // centres, and an n-pixel pen covers n whole pixels there.
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    matrix.x0 += 0.5;
+    matrix.y0 += 0.5;
+    cairo_set_matrix(context, &matrix);
+    if (ellipse) {
+        cairo_save(context);
+        cairo_translate(context, x + width / 2, y + height / 2);
+        cairo_scale(context, std::max(width, 1e-6) / 2, std::max(height, 1e-6) / 2);
+        cairo_arc(context, 0, 0, 1, 0, 2 * std::numbers::pi);
+        cairo_restore(context);
+    } else {
+        cairo_rectangle(context, x, y, width, height);
+    }
+    const double penWidth = pen->GetWidth();
+    cairo_set_line_width(context, penWidth);
+    cairo_set_line_cap(context, CAIRO_LINE_CAP_BUTT);
+    cairo_set_line_join(context, CAIRO_LINE_JOIN_MITER);
+    std::vector<double> dashes;
+    double total = 0;
+    for (float dash : pen->GetDashPattern()) {
+        const double length = finite(dash) && dash > 0 ? dash * penWidth : 0.0;
+        dashes.push_back(length);
+        total += length;
+    }
+    if (total > 0)
+        cairo_set_dash(context, dashes.data(), static_cast<int>(dashes.size()), 0);
+    setSourceColor(context, pen->GetColor());
+    cairo_stroke(context);
+    cairo_restore(context);
+    return finish();
+}
+
+Status Graphics::FillRectangle(const Brush* brush, int x, int y, int width, int height) {
+    return fill(brush, x, y, width, height, false);
+}
+
+Status Graphics::FillRectangle(const Brush* brush, const Rect& rect) {
+    return fill(brush, rect.X, rect.Y, rect.Width, rect.Height, false);
+}
+
+Status Graphics::FillEllipse(const Brush* brush, int x, int y, int width, int height) {
+    return fill(brush, x, y, width, height, true);
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, int x, int y, int width, int height) {
+    return stroke(pen, x, y, width, height, false);
+}
+
+Status Graphics::DrawRectangle(const Pen* pen, const Rect& rect) {
+    return stroke(pen, rect.X, rect.Y, rect.Width, rect.Height, false);
+}
+
+Status Graphics::DrawEllipse(const Pen* pen, int x, int y, int width, int height) {
+    return stroke(pen, x, y, width, height, true);
+}
+
+Status Graphics::DrawImage(Image* image, int x, int y) {
+    if (image == nullptr)
+        return InvalidParameter;
+    const int width = static_cast<int>(image->GetWidth());
+    const int height = static_cast<int>(image->GetHeight());
+    return DrawImage(image, Rect{x, y, width, height}, 0, 0, width, height);
+}
+
+Status Graphics::DrawImage(Image* image, int x, int y, int width, int height) {
+    return DrawImage(image, Rect{x, y, width, height});
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& dest) {
+    if (image == nullptr)
+        return InvalidParameter;
+    return DrawImage(image, dest, 0, 0, static_cast<int>(image->GetWidth()), static_cast<int>(image->GetHeight()));
+}
+
+Status Graphics::DrawImage(Image* image, const Rect& dest, int srcX, int srcY, int srcWidth, int srcHeight,
+                           const ImageAttributes* attributes) {
+    if (image == nullptr || image->pixels() == nullptr)
+        return InvalidParameter;
+    PixelBuffer& pixels = *image->pixels();
+    const cairo_filter_t filter =
+        _interpolation == InterpolationModeHighQualityBilinear ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
+    const Rect source{srcX, srcY, srcWidth, srcHeight};
+    const ColorMatrix* matrix = attributes != nullptr ? attributes->colorMatrix() : nullptr;
+    if (matrix == nullptr)
+        return drawPicture(pixels.surfaceForReading(), pixels.width(), pixels.height(), dest, source, Blend::Over,
+                           filter);
+    const Rect part = visiblePart(source, pixels.width(), pixels.height());
+    if (part.Width == 0)
+        return begin() != nullptr ? Ok : _status;
+    cairo_surface_t* recoloured = applyColorMatrix(pixels, part, *matrix);
+    if (recoloured == nullptr)
+        return OutOfMemory;
+    // The recoloured copy stands for the visible part only; its origin is that part's corner.
+    const Rect shifted{source.X - part.X, source.Y - part.Y, source.Width, source.Height};
+    const Status status =
+        drawPicture(recoloured, part.Width, part.Height, dest, shifted, Blend::Over, filter);
+    cairo_surface_destroy(recoloured);
+    return status;
+}
+
+Status Graphics::StretchHalftone(Image* image, const Rect& dest, const Rect& source) {
+    if (image == nullptr || image->pixels() == nullptr)
+        return InvalidParameter;
+    PixelBuffer& pixels = *image->pixels();
+    return drawPicture(pixels.surfaceForReading(), pixels.width(), pixels.height(), dest, source, Blend::Copy,
+                       CAIRO_FILTER_GOOD);
+}
+
+Status Graphics::StretchHalftone(cairo_surface_t* surface, const Rect& dest, const Rect& source) {
+    if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
+        return InvalidParameter;
+    return drawPicture(surface, cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface),
+                       dest, source, Blend::Copy, CAIRO_FILTER_GOOD);
+}
+
+Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int surfaceHeight, const Rect& dest,
+                             const Rect& source, Blend blend, cairo_filter_t filter) {
+    if (surface == nullptr)
+        return OutOfMemory;
+    if (source.Width <= 0 || source.Height <= 0)
+        return InvalidParameter;
+    cairo_t* context = begin();
+    if (context == nullptr)
+        return _status == Ok ? OutOfMemory : _status;
+    const Rect part = visiblePart(source, surfaceWidth, surfaceHeight);
+    if (dest.Width == 0 || dest.Height == 0 || part.Width == 0)
+        return Ok;
+    cairo_save(context);
+    // From here on the user space is the source's pixel space.
+    cairo_translate(context, dest.X, dest.Y);
+    cairo_scale(context, static_cast<double>(dest.Width) / source.Width,
+                static_cast<double>(dest.Height) / source.Height);
+    cairo_translate(context, -source.X, -source.Y);
+    cairo_set_source_surface(context, surface, 0, 0);
+    cairo_pattern_t* pattern = cairo_get_source(context);
+    cairo_pattern_set_filter(pattern, filter);
+    // Sampling past the edge repeats the edge pixels instead of fading them into transparency.
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    cairo_set_operator(context, blend == Blend::Copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+    cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
+    cairo_fill(context);
+    cairo_restore(context);
+    return finish();
+}
+
+Status Graphics::DrawString(const std::wstring& text, const Font* font, const PointF& origin, const Brush* brush) {
+    if (font == nullptr || brush == nullptr || font->GetLastStatus() != Ok || !finite(origin.X) ||
+        !finite(origin.Y))
+        return InvalidParameter;
+    cairo_t* context = begin();
+    if (context == nullptr)
+        return _status == Ok ? OutOfMemory : _status;
+    if (text.empty())
+        return Ok;
+    cairo_save(context);
+    PangoLayout* layout = makeLayout(context, text, *font);
+    cairo_move_to(context, origin.X, origin.Y);
+    setSourceColor(context, brush->GetColor());
+    pango_cairo_show_layout(context, layout);
+    g_object_unref(layout);
+    cairo_restore(context);
+    return finish();
+}
+
+Status Graphics::MeasureString(const std::wstring& text, const Font* font, const RectF& layoutRect, RectF* bounds) {
+    if (font == nullptr || bounds == nullptr || font->GetLastStatus() != Ok || !finite(layoutRect.X) ||
+        !finite(layoutRect.Y) || !finite(layoutRect.Width))
+        return InvalidParameter;
+    if (_context == nullptr)
+        return _status;
+    *bounds = RectF{layoutRect.X, layoutRect.Y, 0, 0};
+    if (text.empty())
+        return Ok;
+    PangoLayout* layout = makeLayout(_context, text, *font);
+    if (layoutRect.Width > 0) {
+        pango_layout_set_width(layout, static_cast<int>(layoutRect.Width * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
+    }
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    g_object_unref(layout);
+    *bounds = RectF{layoutRect.X + logical.x, layoutRect.Y + logical.y, static_cast<float>(logical.width),
+                    static_cast<float>(logical.height)};
+    return Ok;
+}
+
+}  // namespace zth::gdiplus

@@ -1,0 +1,116 @@
+// Drawing onto a picture or onto a cairo context (a window's or an offscreen surface): pictures
+// scaled from a source part into a target rectangle, through a colour matrix, under a world
+// transform; filled and outlined shapes; text laid out with pango.
+//
+// Coordinates are pixels with y downwards. Outlines are centred on their path, and a pen of n
+// pixels on an integer coordinate covers whole pixel columns or rows there, without smoothing;
+// fills cover the pixels whose centres lie inside. Pictures and text are smoothed.
+#pragma once
+
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/color.h"
+#include "platform/gdiplus/font.h"
+#include "platform/gdiplus/geometry.h"
+#include "platform/gdiplus/image.h"
+#include "platform/gdiplus/imageAttributes.h"
+#include "platform/gdiplus/pen.h"
+#include "platform/gdiplus/status.h"
+
+#include <cairo.h>
+
+#include <string>
+
+namespace zth::gdiplus {
+
+enum InterpolationMode {
+    // Bilinear between the nearest source pixels.
+    InterpolationModeDefault = 0,
+    // Bilinear, averaging the source pixels a target pixel covers when shrinking.
+    InterpolationModeHighQualityBilinear = 6,
+};
+
+// Where a new transform goes: Prepend applies it before the current one (to the coordinates as
+// the caller gives them), Append after it.
+enum MatrixOrder {
+    MatrixOrderPrepend = 0,
+    MatrixOrderAppend = 1,
+};
+
+class Graphics {
+public:
+    // Draws into the picture's active frame. InvalidParameter for a null or unloaded picture.
+    explicit Graphics(Image* image);
+    // Draws on the context; its state (transform, source, clip) is saved here and restored when
+    // the Graphics ends.
+    explicit Graphics(cairo_t* context);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // The status with which the Graphics was made; every call returns its own.
+    Status GetLastStatus() const { return _status; }
+
+    void SetInterpolationMode(InterpolationMode mode) { _interpolation = mode; }
+    InterpolationMode GetInterpolationMode() const { return _interpolation; }
+
+    // Angles in degrees, clockwise on the screen. A transform that cannot be inverted (a scale
+    // by 0) or a value that is not finite is refused with InvalidParameter and changes nothing.
+    Status TranslateTransform(float dx, float dy, MatrixOrder order = MatrixOrderPrepend);
+    Status ScaleTransform(float sx, float sy, MatrixOrder order = MatrixOrderPrepend);
+    Status RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
+    // Back to the transform the Graphics started with.
+    Status ResetTransform();
+
+    // Replaces every pixel, alpha included, with the colour.
+    Status Clear(const Color& color);
+    Status FillRectangle(const Brush* brush, int x, int y, int width, int height);
+    Status FillRectangle(const Brush* brush, const Rect& rect);
+    Status FillEllipse(const Brush* brush, int x, int y, int width, int height);
+    Status DrawRectangle(const Pen* pen, int x, int y, int width, int height);
+    Status DrawRectangle(const Pen* pen, const Rect& rect);
+    Status DrawEllipse(const Pen* pen, int x, int y, int width, int height);
+
+    // The picture at its own size with its top-left corner at (x, y).
+    Status DrawImage(Image* image, int x, int y);
+    // The whole picture scaled into the rectangle.
+    Status DrawImage(Image* image, int x, int y, int width, int height);
+    Status DrawImage(Image* image, const Rect& dest);
+    // The source part (pixels of the picture) scaled into dest and blended over what is there,
+    // its colours first passed through the attributes' colour matrix when one is set. The part
+    // of the source outside the picture draws nothing; edge pixels are not faded at the borders.
+    Status DrawImage(Image* image, const Rect& dest, int srcX, int srcY, int srcWidth, int srcHeight,
+                     const ImageAttributes* attributes = nullptr);
+
+    // The halftone stretch: the source part copied into dest, replacing the pixels there (alpha
+    // included) rather than blending, each target pixel the average of the source pixels it
+    // covers. The surface form takes an image surface such as an offscreen drawing.
+    Status StretchHalftone(Image* image, const Rect& dest, const Rect& source);
+    Status StretchHalftone(cairo_surface_t* surface, const Rect& dest, const Rect& source);
+
+    // One line of text (line breaks start new lines) with its layout box's top-left at origin.
+    Status DrawString(const std::wstring& text, const Font* font, const PointF& origin, const Brush* brush);
+    // The box of the text's laid-out lines when drawn in layoutRect: lines wrap at its width
+    // (when above 0) and start at its top-left; the height is not limited. Empty text measures
+    // (layoutRect.X, layoutRect.Y, 0, 0).
+    Status MeasureString(const std::wstring& text, const Font* font, const RectF& layoutRect, RectF* bounds);
+
+private:
+    enum class Blend { Over, Copy };
+
+    // The context, ready to draw into the target; null when the Graphics could not be made.
+    cairo_t* begin();
+    Status finish();
+    Status transform(const cairo_matrix_t& change, MatrixOrder order);
+    Status fill(const Brush* brush, double x, double y, double width, double height, bool ellipse);
+    Status stroke(const Pen* pen, double x, double y, double width, double height, bool ellipse);
+    Status drawPicture(cairo_surface_t* surface, int surfaceWidth, int surfaceHeight, const Rect& dest,
+                       const Rect& source, Blend blend, cairo_filter_t filter);
+
+    Image* _target = nullptr;
+    cairo_t* _context = nullptr;
+    cairo_matrix_t _initialTransform{};
+    InterpolationMode _interpolation = InterpolationModeDefault;
+    Status _status = Ok;
+};
+
+}  // namespace zth::gdiplus

@@ -1,0 +1,42 @@
+// What a picture file says about itself before any pixel is decoded: its format, its declared
+// size, its frames (GIF) and whether its structure is whole. The decoder refuses a picture on this
+// reading alone, so a huge declared size or a cut-off file never reaches the codec.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace zth::gdiplus {
+
+enum class PictureFormat { Unknown, Png, Jpeg, Gif, Bmp };
+
+// The largest picture the layer decodes: no side above the drawing surface's limit and at most
+// 64 Mi pixels (256 MiB as ARGB), many times the largest phone picture a theme holds.
+inline constexpr std::uint32_t kMaxPictureSide = 32767;
+inline constexpr std::uint64_t kMaxPicturePixels = 64ull * 1024 * 1024;
+
+struct PictureHeader {
+    PictureFormat format = PictureFormat::Unknown;
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+    // Still pictures have one frame; a GIF has one per image block.
+    unsigned frameCount = 0;
+    // GIF only: true when a graphic control block gives frame delays; then one delay per frame,
+    // in milliseconds as stored (0 for a frame without its own control block).
+    bool hasFrameDelay = false;
+    std::vector<int> frameDelaysMs;
+    // Every block or segment lies wholly inside the data and the picture's end mark is present
+    // (a GIF may lack its trailer when its last block is whole).
+    bool complete = false;
+    // Some image block of a GIF is larger than the bounds allow.
+    bool oversizedFrame = false;
+
+    // The declared size lies inside the bounds above.
+    bool withinBounds() const;
+};
+
+PictureHeader readPictureHeader(std::string_view bytes);
+
+}  // namespace zth::gdiplus

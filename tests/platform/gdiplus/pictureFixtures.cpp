@@ -1,0 +1,196 @@
+// Byte-level writers of the test pictures.
+#include "pictureFixtures.h"
+
+#include "support/tempDir.h"
+
+#include <cwchar>
+
+namespace zth::test {
+
+namespace {
+
+void le16(std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>(value >> 8 & 0xFF);
+}
+
+void le32(std::string& out, std::uint32_t value) {
+    le16(out, value & 0xFFFF);
+    le16(out, value >> 16);
+}
+
+void be16(std::string& out, std::uint32_t value) {
+    out += static_cast<char>(value >> 8 & 0xFF);
+    out += static_cast<char>(value & 0xFF);
+}
+
+void be32(std::string& out, std::uint32_t value) {
+    be16(out, value >> 16);
+    be16(out, value & 0xFFFF);
+}
+
+// LZW data for 2-bit palette indexes that never lets the code table grow: a clear code before
+// every two pixels keeps every code three bits wide.
+std::string lzwBlocks(const std::vector<std::uint8_t>& indexes) {
+    constexpr std::uint32_t kClear = 4;
+    constexpr std::uint32_t kEnd = 5;
+    std::vector<std::uint32_t> codes;
+    for (std::size_t i = 0; i < indexes.size(); ++i) {
+        if (i % 2 == 0)
+            codes.push_back(kClear);
+        codes.push_back(indexes[i]);
+    }
+    codes.push_back(kEnd);
+    std::string packed;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (std::uint32_t code : codes) {
+        bits |= code << count;
+        count += 3;
+        while (count >= 8) {
+            packed += static_cast<char>(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        packed += static_cast<char>(bits & 0xFF);
+    std::string out(1, '\x02');  // minimum code size
+    for (std::size_t i = 0; i < packed.size(); i += 255) {
+        const std::string block = packed.substr(i, 255);
+        out += static_cast<char>(block.size());
+        out += block;
+    }
+    out += '\0';
+    return out;
+}
+
+}  // namespace
+
+std::string gifBytes(int screenWidth, int screenHeight, const std::vector<GifFrame>& frames) {
+    std::string out = "GIF89a";
+    le16(out, static_cast<std::uint32_t>(screenWidth));
+    le16(out, static_cast<std::uint32_t>(screenHeight));
+    out += '\xF1';  // global table of 4 colours
+    out += '\0';
+    out += '\0';
+    for (std::uint32_t argb : kGifPalette) {
+        out += static_cast<char>(argb >> 16 & 0xFF);
+        out += static_cast<char>(argb >> 8 & 0xFF);
+        out += static_cast<char>(argb & 0xFF);
+    }
+    out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);  // loop for ever
+    for (const GifFrame& frame : frames) {
+        out += std::string("\x21\xF9\x04\x04", 4);  // disposal: leave the frame in place
+        le16(out, static_cast<std::uint32_t>(frame.delayHundredths));
+        out += std::string("\x00\x00", 2);
+        out += '\x2C';
+        le16(out, static_cast<std::uint32_t>(frame.x));
+        le16(out, static_cast<std::uint32_t>(frame.y));
+        le16(out, static_cast<std::uint32_t>(frame.width));
+        le16(out, static_cast<std::uint32_t>(frame.height));
+        out += '\0';
+        out += lzwBlocks(frame.indexes);
+    }
+    out += '\x3B';
+    return out;
+}
+
+std::string bmpBytes(int width, int height, const std::vector<std::uint32_t>& pixels, bool topDown) {
+    const std::uint32_t rowBytes = (static_cast<std::uint32_t>(width) * 3 + 3) / 4 * 4;
+    const std::uint32_t dataSize = rowBytes * static_cast<std::uint32_t>(height);
+    std::string out = "BM";
+    le32(out, 54 + dataSize);
+    le32(out, 0);
+    le32(out, 54);
+    le32(out, 40);
+    le32(out, static_cast<std::uint32_t>(width));
+    le32(out, static_cast<std::uint32_t>(topDown ? -height : height));
+    le16(out, 1);
+    le16(out, 24);
+    for (int i = 0; i < 6; ++i)
+        le32(out, 0);
+    for (int row = 0; row < height; ++row) {
+        const int y = topDown ? row : height - 1 - row;
+        std::string line;
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t argb = pixels[static_cast<std::size_t>(y) * width + x];
+            line += static_cast<char>(argb & 0xFF);
+            line += static_cast<char>(argb >> 8 & 0xFF);
+            line += static_cast<char>(argb >> 16 & 0xFF);
+        }
+        line.resize(rowBytes, '\0');
+        out += line;
+    }
+    return out;
+}
+
+std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    std::string out("\x89PNG\r\n\x1a\n", 8);
+    be32(out, 13);
+    out += "IHDR";
+    be32(out, width);
+    be32(out, height);
+    out += std::string("\x08\x06\x00\x00\x00", 5);
+    be32(out, 0);  // CRC, never checked before the size is
+    be32(out, 0);
+    out += "IEND";
+    be32(out, 0);
+    return out;
+}
+
+std::string jpegHeaderOnly(std::uint32_t width, std::uint32_t height) {
+    std::string out("\xFF\xD8\xFF\xC0", 4);
+    be16(out, 17);
+    out += '\x08';
+    be16(out, height);
+    be16(out, width);
+    out += std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
+    out += std::string("\xFF\xD9", 2);
+    return out;
+}
+
+std::string bmpHeaderOnly(std::int32_t width, std::int32_t height) {
+    std::string out = "BM";
+    le32(out, 54);
+    le32(out, 0);
+    le32(out, 54);
+    le32(out, 40);
+    le32(out, static_cast<std::uint32_t>(width));
+    le32(out, static_cast<std::uint32_t>(height));
+    le16(out, 1);
+    le16(out, 24);
+    for (int i = 0; i < 6; ++i)
+        le32(out, 0);
+    return out;
+}
+
+gdiplus::ClassId encoderFor(const wchar_t* mimeType) {
+    for (const gdiplus::ImageEncoderInfo& info : gdiplus::kImageEncoders) {
+        if (std::wcscmp(info.mimeType, mimeType) == 0)
+            return info.classId;
+    }
+    return {};
+}
+
+std::string encodedBytes(gdiplus::Bitmap& bitmap, const wchar_t* mimeType, int quality) {
+    TempDir dir;
+    const std::string path = dir / "encoded";
+    if (bitmap.Save(path, encoderFor(mimeType), quality) != gdiplus::Ok)
+        return {};
+    return TempDir::read(path);
+}
+
+std::vector<std::uint32_t> pixelsOf(const gdiplus::Bitmap& bitmap) {
+    std::vector<std::uint32_t> pixels;
+    for (unsigned y = 0; y < bitmap.GetHeight(); ++y) {
+        for (unsigned x = 0; x < bitmap.GetWidth(); ++x) {
+            gdiplus::Color color;
+            bitmap.GetPixel(static_cast<int>(x), static_cast<int>(y), &color);
+            pixels.push_back(color.GetValue());
+        }
+    }
+    return pixels;
+}
+
+}  // namespace zth::test

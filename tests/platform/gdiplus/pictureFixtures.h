@@ -1,0 +1,58 @@
+// Pictures written byte by byte for the imaging tests: GIF animations, BMP files and bare headers
+// that declare any size, plus PNG and JPEG files made with the layer's own encoders.
+#pragma once
+
+#include "platform/gdiplus/bitmap.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace zth::test {
+
+// Palette of the generated GIFs: index 0 red, 1 green, 2 blue, 3 white.
+inline constexpr std::uint32_t kGifPalette[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+
+struct GifFrame {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    int delayHundredths = 0;
+    // Palette indexes, row after row.
+    std::vector<std::uint8_t> indexes;
+};
+
+// A GIF89a with the four-colour palette and a graphic control block (the delay) per frame.
+std::string gifBytes(int screenWidth, int screenHeight, const std::vector<GifFrame>& frames);
+
+// An uncompressed 24-bit BMP of the given ARGB pixels (alpha dropped), rows bottom-up, or
+// top-down when topDown is set.
+std::string bmpBytes(int width, int height, const std::vector<std::uint32_t>& pixels, bool topDown);
+
+// Headers alone, declaring a size: the picture's end mark follows at once.
+std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height);
+std::string jpegHeaderOnly(std::uint32_t width, std::uint32_t height);
+std::string bmpHeaderOnly(std::int32_t width, std::int32_t height);
+
+// A bitmap of the given size filled from a function of (x, y) giving ARGB values.
+template <typename Fn>
+std::unique_ptr<gdiplus::Bitmap> makeBitmap(int width, int height, Fn pixel) {
+    auto bitmap = std::make_unique<gdiplus::Bitmap>(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            bitmap->SetPixel(x, y, gdiplus::Color(static_cast<gdiplus::ARGB>(pixel(x, y))));
+    return bitmap;
+}
+
+// The encoder identifier of the table for a MIME type.
+gdiplus::ClassId encoderFor(const wchar_t* mimeType);
+
+// The bytes of a bitmap saved with an encoder (saved to a file in a fresh folder and read back).
+std::string encodedBytes(gdiplus::Bitmap& bitmap, const wchar_t* mimeType, int quality = gdiplus::kDefaultQuality);
+
+// Every pixel of the picture's active frame, row after row.
+std::vector<std::uint32_t> pixelsOf(const gdiplus::Bitmap& bitmap);
+
+}  // namespace zth::test
