@@ -340,23 +340,25 @@ bool copyFile(const std::string& source, const std::string& target) {
     return zth::sys::copyFileAtomically(source, target);
 }
 
-void copyFolder(const std::string& target, const std::string& source) {
+bool copyFolder(const std::string& target, const std::string& source) {
     std::string from = source;
     std::replace(from.begin(), from.end(), '\\', '/');
     std::vector<DirEntry> entries;
-    listEntries(from, entries);
+    if (!listEntries(from, entries))
+        return false;
+    bool complete = true;
     for (const DirEntry& entry : entries) {
         if (!entry.isFolder) {
-            if (makeDirs(target))
-                copyFile(from + entry.name, target + entry.name);
+            complete = makeDirs(target) && copyFile(from + entry.name, target + entry.name) && complete;
             continue;
         }
         if (entry.name == "unlock_magazine")
             continue;
         // Both unlock styles of a template end up in the theme's one lock-screen folder.
         const bool isUnlockStyle = entry.name == "unlock_amazing" || entry.name == "unlock_slide";
-        copyFolder(target + (isUnlockStyle ? "unlock" : entry.name) + "/", from + entry.name + "/");
+        complete = copyFolder(target + (isUnlockStyle ? "unlock" : entry.name) + "/", from + entry.name + "/") && complete;
     }
+    return complete;
 }
 
 bool removeFile(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
