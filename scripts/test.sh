@@ -23,4 +23,5 @@ if [[ $status -ne 0 ]]; then
   sed -n '/The following tests FAILED/,$p' "$build/ctest.log"
   grep -B2 -A40 -E 'Failure|ERROR: AddressSanitizer|runtime error' "$build/ctest.log" | head -200
 fi
+scripts/fuzz.sh || status=1
 exit $status
