@@ -1,0 +1,4 @@
+// The "amazing" lock-screen style.
+#include "model/amazingUnlockNode.h"
+
+AmazingUnlockNode::AmazingUnlockNode(ResNode* parent) : ResNode(parent, kFlagsEveryTheme, "amazing") {}

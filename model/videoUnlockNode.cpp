@@ -1,0 +1,6 @@
+// The video lock screen: its configuration and pictures under "unlock/".
+#include "model/videoUnlockNode.h"
+
+VideoUnlockNode::VideoUnlockNode(ResNode* parent) : ResNode(parent, kFlagsEveryTheme, "video") {
+    _folder = "unlock/";
+}
