@@ -111,6 +111,16 @@ Graphics::Graphics(cairo_t* context) {
     cairo_get_matrix(_context, &_initialTransform);
 }
 
+Graphics::Graphics(cairo_surface_t* surface) {
+    if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        _status = InvalidParameter;
+        return;
+    }
+    _context = cairo_create(surface);
+    cairo_save(_context);
+    cairo_get_matrix(_context, &_initialTransform);
+}
+
 Graphics::~Graphics() {
     if (_context == nullptr)
         return;

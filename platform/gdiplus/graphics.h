@@ -43,6 +43,8 @@ public:
     // Draws on the context; its state (transform, source, clip) is saved here and restored when
     // the Graphics ends.
     explicit Graphics(cairo_t* context);
+    // Draws on the surface (a window's or an offscreen one) through a context of its own.
+    explicit Graphics(cairo_surface_t* surface);
     ~Graphics();
     Graphics(const Graphics&) = delete;
     Graphics& operator=(const Graphics&) = delete;

@@ -287,6 +287,22 @@ TEST(GraphicsContext, DrawsOnACairoContextAndRestoresItsState) {
     EXPECT_EQ(Graphics(static_cast<cairo_t*>(nullptr)).GetLastStatus(), InvalidParameter);
 }
 
+TEST(GraphicsContext, DrawsOnACairoSurface) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+    {
+        Graphics graphics(surface);
+        ASSERT_EQ(graphics.GetLastStatus(), Ok);
+        SolidBrush brush(Color(0xFF00FF00));
+        ASSERT_EQ(graphics.FillRectangle(&brush, 1, 1, 2, 2), Ok);
+    }
+    Bitmap copy(surface);
+    cairo_surface_destroy(surface);
+    EXPECT_EQ(pixelAt(copy, 1, 1), 0xFF00FF00u);
+    EXPECT_EQ(pixelAt(copy, 2, 2), 0xFF00FF00u);
+    EXPECT_EQ(pixelAt(copy, 3, 3), 0u);
+    EXPECT_EQ(Graphics(static_cast<cairo_surface_t*>(nullptr)).GetLastStatus(), InvalidParameter);
+}
+
 TEST(GraphicsText, DrawsInsideTheMeasuredBox) {
     Bitmap target(200, 60);
     Graphics graphics(&target);
