@@ -15,3 +15,28 @@ class ImageMmsNode : public ResNode {
 public:
     explicit ImageMmsNode(const std::string& themeFolder);
 };
+
+class ImageLancherNode : public ResNode {
+public:
+    explicit ImageLancherNode(const std::string& themeFolder);
+};
+
+class ImageContactsNode : public ResNode {
+public:
+    explicit ImageContactsNode(const std::string& themeFolder);
+};
+
+class ImagePhoneNode : public ResNode {
+public:
+    explicit ImagePhoneNode(const std::string& themeFolder);
+};
+
+class ImageSystemuiNode : public ResNode {
+public:
+    explicit ImageSystemuiNode(const std::string& themeFolder);
+};
+
+class ImageCommonSettingNode : public ResNode {
+public:
+    explicit ImageCommonSettingNode(ResNode* parent);
+};
