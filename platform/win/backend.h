@@ -1,0 +1,87 @@
+// What the window layer asks of the desktop it runs on. One backend is chosen when the window
+// system starts: the GTK one for real windows, the headless one for tests. The layer keeps every
+// window's state itself (rectangles, styles, the message queue, timers, modal loops) and tells the
+// backend what changed; the backend feeds input back through input.h.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/win/dialogs.h"
+#include "platform/win/winTypes.h"
+
+namespace zth::win {
+
+struct MonitorDesc {
+    RECT monitor;
+    RECT work;
+    bool primary = false;
+    bool operator==(const MonitorDesc&) const = default;
+};
+
+struct ScreenMetrics {
+    // At least one monitor; the primary one first.
+    std::vector<MonitorDesc> monitors;
+    // The client area a full-screen window would get on the primary monitor.
+    SIZE fullScreenClient;
+    int dpiX = 96;
+    int dpiY = 96;
+};
+
+// What changed about a window, for Backend::windowChanged.
+enum WindowChange : unsigned {
+    ChangeVisibility = 1u << 0,
+    ChangePosition = 1u << 1,
+    ChangeSize = 1u << 2,
+    ChangeZOrder = 1u << 3,
+    ChangeStyle = 1u << 4,
+    ChangeRegion = 1u << 5,
+    ChangeTitle = 1u << 6,
+    ChangeEnabled = 1u << 7,
+};
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The UI thread has nothing to do. Block until wake() is called, input arrives, or the tick
+    // count (zth::sys::timeSource) reaches `nextTimerDue`. `modalWindow` is the window whose modal
+    // loop waits (null in a plain message loop) and `idleRound` counts how often this loop was idle
+    // before. Return false when nothing can ever arrive: the loop then gives up.
+    virtual bool waitForWork(HWND modalWindow, int idleRound, std::optional<std::uint64_t> nextTimerDue) = 0;
+    // Ends a waitForWork early. Called from any thread.
+    virtual void wake() = 0;
+
+    virtual void windowCreated(HWND) {}
+    // The window is about to go; its record still exists.
+    virtual void windowDestroyed(HWND) {}
+    // `changes` is a set of WindowChange bits.
+    virtual void windowChanged(HWND, unsigned /*changes*/) {}
+    // New pixels in the window's surface (client coordinates of the top-level window).
+    virtual void windowPainted(HWND, const RECT&) {}
+    virtual void captureChanged(HWND /*newCapture*/) {}
+    // The window procedure let a press on the caption or on a border through: the user drags the
+    // window (hit == HTCAPTION) or one of its edges until the button is released.
+    virtual void beginMoveDrag(HWND, LRESULT /*hit*/, POINT /*screenPoint*/) {}
+
+    virtual ScreenMetrics screenMetrics() = 0;
+    virtual POINT cursorPos() = 0;
+    virtual void setCursorPos(POINT) {}
+
+    virtual std::optional<OpenFileResult> openFileDialog(const OpenFileRequest&) = 0;
+    // The path as the user chose it; the layer adds the default extension and asks about overwriting.
+    virtual std::optional<std::wstring> saveFileDialog(const SaveFileRequest&) = 0;
+    virtual bool confirmOverwrite(HWND owner, const std::wstring& path) = 0;
+    virtual std::optional<std::wstring> folderDialog(const FolderRequest&) = 0;
+    virtual int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) = 0;
+    virtual bool shellOpen(HWND owner, const std::wstring& target) = 0;
+
+    // A call of SendMessageW or PostMessageW (not the layer's own messages). PostMessageW may call
+    // it from any thread.
+    virtual void messageSent(HWND, UINT, WPARAM, LPARAM) {}
+    virtual void messagePosted(HWND, UINT, WPARAM, LPARAM) {}
+};
+
+}  // namespace zth::win

@@ -1,0 +1,146 @@
+// The common dialogs: the layer's rules around what the backend asks the user.
+#include "platform/win/dialogs.h"
+
+#include <cwctype>
+#include <filesystem>
+#include <functional>
+
+#include "platform/sys/utf.h"
+#include "platform/sys/zassert.h"
+#include "platform/win/backend.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/window.h"
+#include "platform/win/windowState.h"
+
+namespace zth::win {
+
+namespace {
+
+// Keeps the owner disabled while the dialog is up, as a modal dialog does.
+template <class Result>
+Result modalTo(HWND owner, const std::function<Result()>& show) {
+    const bool disable = IsWindow(owner) && IsWindowEnabled(owner);
+    if (disable)
+        EnableWindow(owner, false);
+    Result result = show();
+    if (disable && IsWindow(owner))
+        EnableWindow(owner, true);
+    return result;
+}
+
+bool pathExists(const std::wstring& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::path(sys::wideToUtf8(path)), ec);
+}
+
+std::wstring withDefaultExtension(const std::wstring& path, std::wstring extension) {
+    while (!extension.empty() && extension.front() == L'.')
+        extension.erase(extension.begin());
+    const std::size_t slash = path.find_last_of(L'/');
+    const std::wstring name = slash == std::wstring::npos ? path : path.substr(slash + 1);
+    if (extension.empty() || name.empty() || name.find(L'.') != std::wstring::npos)
+        return path;
+    return path + L"." + extension;
+}
+
+bool sameNoCase(const wchar_t* text, std::wstring_view expected) {
+    std::wstring_view given(text);
+    return given.size() == expected.size() &&
+           std::equal(given.begin(), given.end(), expected.begin(), [](wchar_t a, wchar_t b) {
+               return std::towlower(static_cast<wint_t>(a)) == std::towlower(static_cast<wint_t>(b));
+           });
+}
+
+}  // namespace
+
+std::vector<FileFilter> FileFiltersFromText(std::wstring_view text) {
+    std::vector<std::wstring> pieces;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find(L'\0', start), text.size());
+        pieces.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    std::vector<FileFilter> filters;
+    for (std::size_t i = 0; i + 1 < pieces.size() && !pieces[i].empty(); i += 2)
+        if (!pieces[i + 1].empty())
+            filters.push_back({pieces[i], pieces[i + 1]});
+    return filters;
+}
+
+std::vector<std::wstring> OpenFileResult::paths() const {
+    std::vector<std::wstring> result;
+    for (const std::wstring& name : names)
+        result.push_back(folder + name);
+    return result;
+}
+
+std::optional<OpenFileResult> ShowOpenFileDialog(const OpenFileRequest& request) {
+    if (!ZASSERT(detail::onUiThread()))
+        return std::nullopt;
+    return modalTo<std::optional<OpenFileResult>>(request.owner, [&] {
+        std::optional<OpenFileResult> result = detail::backend().openFileDialog(request);
+        if (result && (result->names.empty() || (!request.multiSelect && result->names.size() > 1)))
+            return std::optional<OpenFileResult>();
+        return result;
+    });
+}
+
+std::optional<std::wstring> ShowSaveFileDialog(const SaveFileRequest& request) {
+    if (!ZASSERT(detail::onUiThread()))
+        return std::nullopt;
+    return modalTo<std::optional<std::wstring>>(request.owner, [&]() -> std::optional<std::wstring> {
+        for (;;) {
+            const std::optional<std::wstring> chosen = detail::backend().saveFileDialog(request);
+            if (!chosen || chosen->empty())
+                return std::nullopt;
+            const std::wstring path = withDefaultExtension(*chosen, request.defaultExtension);
+            if (!request.overwritePrompt || !pathExists(path) || detail::backend().confirmOverwrite(request.owner, path))
+                return path;
+        }
+    });
+}
+
+std::optional<std::wstring> ShowFolderDialog(const FolderRequest& request) {
+    if (!ZASSERT(detail::onUiThread()))
+        return std::nullopt;
+    return modalTo<std::optional<std::wstring>>(request.owner, [&]() -> std::optional<std::wstring> {
+        std::optional<std::wstring> folder = detail::backend().folderDialog(request);
+        if (!folder || folder->empty())
+            return std::nullopt;
+        while (folder->size() > 1 && folder->back() == L'/')
+            folder->pop_back();
+        return folder;
+    });
+}
+
+int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type) {
+    if (!ZASSERT(detail::onUiThread()))
+        return 0;
+    return modalTo<int>(owner, [&] {
+        return detail::backend().messageBox(owner, text ? text : L"", caption ? caption : L"", type);
+    });
+}
+
+INT_PTR ShellExecuteW(HWND owner, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
+                      const wchar_t*, int) {
+    constexpr INT_PTR kNotFound = 2;
+    constexpr INT_PTR kRefused = 5;
+    constexpr INT_PTR kDone = 42;
+    if (!ZASSERT(detail::onUiThread()))
+        return kRefused;
+    if ((verb != nullptr && !sameNoCase(verb, L"open")) || (parameters != nullptr && parameters[0] != L'\0'))
+        return kRefused;
+    if (file == nullptr || file[0] == L'\0')
+        return kNotFound;
+    return detail::backend().shellOpen(owner, file) ? kDone : kNotFound;
+}
+
+std::vector<std::string> DesktopOpenCommand(std::wstring_view target) {
+    std::string argument = sys::wideToUtf8(target);
+    if (!argument.empty() && argument.front() == '-')
+        argument = "./" + argument;
+    return {"xdg-open", argument};
+}
+
+}  // namespace zth::win

@@ -1,0 +1,156 @@
+// Activation, keyboard focus, enabled state and mouse capture.
+#include "platform/win/focusCapture.h"
+
+#include "platform/sys/zassert.h"
+#include "platform/win/window.h"
+#include "platform/win/windowState.h"
+
+namespace zth::win {
+
+namespace {
+
+bool within(HWND container, HWND hwnd) { return hwnd != nullptr && (hwnd == container || IsChild(container, hwnd)); }
+
+}  // namespace
+
+namespace detail {
+
+void forgetFocusOf(HWND hwnd) {
+    State& s = state();
+    if (within(hwnd, s.focus))
+        s.focus = nullptr;
+    if (s.active == hwnd)
+        s.active = nullptr;
+    if (within(hwnd, s.capture)) {
+        s.capture = nullptr;
+        s.backend->captureChanged(nullptr);
+    }
+}
+
+}  // namespace detail
+
+HWND SetActiveWindow(HWND hwnd) {
+    if (!ZASSERT(detail::onUiThread()))
+        return nullptr;
+    detail::State& s = detail::state();
+    if (hwnd != nullptr) {
+        hwnd = detail::topLevelOf(hwnd);
+        if (hwnd == nullptr || !IsWindowEnabled(hwnd))
+            return nullptr;
+    }
+    const HWND old = s.active;
+    if (old == hwnd)
+        return old;
+    s.active = hwnd;
+    if (IsWindow(old)) {
+        detail::send(old, WM_NCACTIVATE, 0, 0);
+        detail::send(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
+    }
+    if (IsWindow(hwnd) && s.active == hwnd) {
+        detail::send(hwnd, WM_NCACTIVATE, 1, 0);
+        detail::send(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
+        if (IsWindow(hwnd) && !within(hwnd, s.focus))
+            SetFocus(hwnd);
+    }
+    return old;
+}
+
+HWND GetActiveWindow() { return detail::running() ? detail::state().active : nullptr; }
+
+bool SetForegroundWindow(HWND hwnd) {
+    if (!IsWindow(hwnd))
+        return false;
+    SetActiveWindow(hwnd);
+    return GetActiveWindow() == detail::topLevelOf(hwnd);
+}
+
+HWND SetFocus(HWND hwnd) {
+    if (!ZASSERT(detail::onUiThread()))
+        return nullptr;
+    detail::State& s = detail::state();
+    if (hwnd != nullptr && (!IsWindow(hwnd) || !IsWindowEnabled(hwnd)))
+        return nullptr;
+    const HWND old = s.focus;
+    if (old == hwnd)
+        return old;
+    if (hwnd != nullptr && s.active != detail::topLevelOf(hwnd)) {
+        SetActiveWindow(hwnd);
+        if (s.focus == hwnd)
+            return old;
+    }
+    s.focus = hwnd;
+    if (IsWindow(old))
+        detail::send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);
+    if (IsWindow(hwnd) && s.focus == hwnd)
+        detail::send(hwnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+    return old;
+}
+
+HWND GetFocus() { return detail::running() ? detail::state().focus : nullptr; }
+
+bool EnableWindow(HWND hwnd, bool enable) {
+    detail::Window* window = detail::find(hwnd);
+    if (window == nullptr)
+        return false;
+    const bool wasDisabled = (window->style & WS_DISABLED) != 0;
+    if (wasDisabled != enable)
+        return wasDisabled;
+    if (enable)
+        window->style &= ~WS_DISABLED;
+    else
+        window->style |= WS_DISABLED;
+    if (!enable && within(hwnd, detail::state().focus))
+        SetFocus(nullptr);
+    detail::send(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
+    if (IsWindow(hwnd))
+        detail::backend().windowChanged(hwnd, ChangeEnabled);
+    return wasDisabled;
+}
+
+bool IsWindowEnabled(HWND hwnd) {
+    const detail::Window* window = detail::find(hwnd);
+    return window != nullptr && (window->style & WS_DISABLED) == 0;
+}
+
+HWND SetCapture(HWND hwnd) {
+    if (!ZASSERT(detail::onUiThread()) || !IsWindow(hwnd))
+        return nullptr;
+    detail::State& s = detail::state();
+    const HWND old = s.capture;
+    if (old == hwnd)
+        return old;
+    s.capture = hwnd;
+    if (IsWindow(old))
+        detail::send(old, WM_CAPTURECHANGED, 0, reinterpret_cast<LPARAM>(hwnd));
+    s.backend->captureChanged(s.capture);
+    return old;
+}
+
+bool ReleaseCapture() {
+    if (!ZASSERT(detail::onUiThread()))
+        return false;
+    detail::State& s = detail::state();
+    const HWND old = s.capture;
+    if (old == nullptr)
+        return true;
+    s.capture = nullptr;
+    if (IsWindow(old))
+        detail::send(old, WM_CAPTURECHANGED, 0, 0);
+    s.backend->captureChanged(nullptr);
+    return true;
+}
+
+HWND GetCapture() { return detail::running() ? detail::state().capture : nullptr; }
+
+bool TrackMouseEvent(TRACKMOUSEEVENT* track) {
+    if (track == nullptr)
+        return false;
+    detail::Window* window = detail::find(track->hwndTrack);
+    if (window == nullptr)
+        return false;
+    if ((track->dwFlags & TME_LEAVE) != 0)
+        window->trackLeave = (track->dwFlags & TME_CANCEL) == 0;
+    return true;
+}
+
+}  // namespace zth::win

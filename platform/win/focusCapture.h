@@ -1,0 +1,37 @@
+// Which window is active, has the keyboard focus, holds the mouse capture, and takes input at
+// all. UI thread only.
+#pragma once
+
+#include "platform/win/winTypes.h"
+
+namespace zth::win {
+
+// Activates a top-level window (a child's top-level window for a child): WM_NCACTIVATE and
+// WM_ACTIVATE go to the window losing activation and to the one gaining it, and the focus moves
+// into the new window unless it is there already. Null deactivates. A disabled window is refused
+// (null). Returns the window active before.
+HWND SetActiveWindow(HWND hwnd);
+HWND GetActiveWindow();
+bool SetForegroundWindow(HWND hwnd);
+
+// WM_KILLFOCUS to the old focus window, WM_SETFOCUS to the new one; activates the new one's
+// top-level window. A disabled window is refused (null). Returns the previous focus window.
+HWND SetFocus(HWND hwnd);
+HWND GetFocus();
+
+// Returns whether the window was disabled before. WM_ENABLE goes to the window when the state
+// changes; a disabled window loses the focus and gets no mouse or key input.
+bool EnableWindow(HWND hwnd, bool enable);
+bool IsWindowEnabled(HWND hwnd);
+
+// While a window holds the capture, all mouse input goes to it wherever the pointer is. The
+// window losing the capture gets WM_CAPTURECHANGED. Returns the previous holder.
+HWND SetCapture(HWND hwnd);
+bool ReleaseCapture();
+HWND GetCapture();
+
+// TME_LEAVE asks for one WM_MOUSELEAVE when the pointer next leaves the window; TME_CANCEL with
+// it withdraws the request.
+bool TrackMouseEvent(TRACKMOUSEEVENT* track);
+
+}  // namespace zth::win

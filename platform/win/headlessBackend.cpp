@@ -1,0 +1,436 @@
+// The test backend: scripted answers, a hand-moved clock and injected input.
+#include "platform/win/headlessBackend.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/sys/atomicFile.h"
+#include "platform/sys/utf.h"
+#include "platform/sys/zassert.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/gdi.h"
+#include "platform/win/messages.h"
+#include "platform/win/modalLoop.h"
+#include "platform/win/standardControls.h"
+#include "platform/win/timers.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+
+namespace zth::win {
+
+namespace {
+
+void fail(const char* what) { assertFailed(what, __FILE__, __LINE__); }
+
+cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+bool isRegularFile(const std::wstring& path) {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(std::filesystem::path(sys::wideToUtf8(path)), ec);
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend() {
+    _metrics.monitors = {{{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true}};
+    _metrics.fullScreenClient = {1920, 1017};
+    sys::setTimeSource(&_clock);
+}
+
+HeadlessBackend::~HeadlessBackend() { sys::setTimeSource(nullptr); }
+
+bool HeadlessBackend::waitForWork(HWND modalWindow, int idleRound, std::optional<std::uint64_t>) {
+    if (modalWindow != nullptr) {
+        if (idleRound > 0) {
+            fail("a modal loop is still running after its scripted action");
+            return false;
+        }
+        if (_modalActions.empty()) {
+            fail("a modal loop started with no scripted action");
+            return false;
+        }
+        const std::function<void(HWND)> action = std::move(_modalActions.front());
+        _modalActions.pop_front();
+        action(modalWindow);
+        return true;
+    }
+    if (!_waitWhenIdle) {
+        fail("the message loop is idle and nothing can arrive");
+        return false;
+    }
+    std::unique_lock lock(_wakeMutex);
+    _wakeCondition.wait(lock, [this] { return _woken; });
+    _woken = false;
+    return true;
+}
+
+void HeadlessBackend::wake() {
+    {
+        std::lock_guard lock(_wakeMutex);
+        _woken = true;
+    }
+    _wakeCondition.notify_all();
+}
+
+void HeadlessBackend::beginMoveDrag(HWND hwnd, LRESULT hit, POINT) {
+    RECT rect;
+    if (!GetWindowRect(hwnd, &rect))
+        return;
+    _drag = Drag{hwnd, hit, _cursor, rect};
+    SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+}
+
+ScreenMetrics HeadlessBackend::screenMetrics() { return _metrics; }
+
+POINT HeadlessBackend::cursorPos() { return _cursor; }
+
+void HeadlessBackend::setCursorPos(POINT point) { _cursor = point; }
+
+std::optional<HeadlessBackend::Answer> HeadlessBackend::takeAnswer(DialogKind kind, const char* what) {
+    if (_answers.empty() || _answers.front().kind != kind) {
+        fail(what);
+        return std::nullopt;
+    }
+    Answer answer = std::move(_answers.front());
+    _answers.pop_front();
+    return answer;
+}
+
+std::optional<OpenFileResult> HeadlessBackend::openFileDialog(const OpenFileRequest& request) {
+    DialogRecord record;
+    record.kind = DialogKind::OpenFile;
+    record.owner = request.owner;
+    record.title = request.title;
+    record.filters = request.filters;
+    record.multiSelect = request.multiSelect;
+    _dialogs.push_back(record);
+    const auto answer = takeAnswer(DialogKind::OpenFile, "an open-file dialog came with no scripted answer");
+    if (!answer || answer->paths.empty())
+        return std::nullopt;
+    if (!request.multiSelect && answer->paths.size() > 1) {
+        fail("several files scripted for a single-file open dialog");
+        return std::nullopt;
+    }
+    OpenFileResult result;
+    for (const std::wstring& path : answer->paths) {
+        const std::size_t slash = path.find_last_of(L'/');
+        const std::wstring folder = path.substr(0, slash + 1);
+        if (slash == std::wstring::npos || (!result.names.empty() && folder != result.folder) || !isRegularFile(path)) {
+            fail("a scripted file is missing or not in the folder of the others");
+            return std::nullopt;
+        }
+        result.folder = folder;
+        result.names.push_back(path.substr(slash + 1));
+    }
+    return result;
+}
+
+std::optional<std::wstring> HeadlessBackend::saveFileDialog(const SaveFileRequest& request) {
+    DialogRecord record;
+    record.kind = DialogKind::SaveFile;
+    record.owner = request.owner;
+    record.title = request.title;
+    record.filters = request.filters;
+    record.defaultExtension = request.defaultExtension;
+    _dialogs.push_back(record);
+    const auto answer = takeAnswer(DialogKind::SaveFile, "a save-file dialog came with no scripted answer");
+    if (!answer || answer->paths.empty() || answer->paths.front().empty())
+        return std::nullopt;
+    return answer->paths.front();
+}
+
+bool HeadlessBackend::confirmOverwrite(HWND owner, const std::wstring& path) {
+    DialogRecord record;
+    record.kind = DialogKind::Overwrite;
+    record.owner = owner;
+    record.text = path;
+    _dialogs.push_back(record);
+    const auto answer = takeAnswer(DialogKind::Overwrite, "an overwrite question came with no scripted answer");
+    return answer && answer->button == IDYES;
+}
+
+std::optional<std::wstring> HeadlessBackend::folderDialog(const FolderRequest& request) {
+    DialogRecord record;
+    record.kind = DialogKind::Folder;
+    record.owner = request.owner;
+    record.title = request.title;
+    _dialogs.push_back(record);
+    const auto answer = takeAnswer(DialogKind::Folder, "a folder dialog came with no scripted answer");
+    if (!answer || answer->paths.empty() || answer->paths.front().empty())
+        return std::nullopt;
+    return answer->paths.front();
+}
+
+int HeadlessBackend::messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) {
+    DialogRecord record;
+    record.kind = DialogKind::MessageBox;
+    record.owner = owner;
+    record.title = caption;
+    record.text = text;
+    record.type = type;
+    _dialogs.push_back(record);
+    const auto answer = takeAnswer(DialogKind::MessageBox, "a message box came with no scripted answer");
+    return answer ? answer->button : IDCANCEL;
+}
+
+bool HeadlessBackend::shellOpen(HWND, const std::wstring& target) {
+    std::lock_guard lock(_recordMutex);
+    _shellOpens.push_back(target);
+    return _shellOpenResult;
+}
+
+void HeadlessBackend::messageSent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard lock(_recordMutex);
+    _messages.push_back({hwnd, message, wParam, lParam, false});
+}
+
+void HeadlessBackend::messagePosted(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard lock(_recordMutex);
+    _messages.push_back({hwnd, message, wParam, lParam, true});
+}
+
+void HeadlessBackend::setMonitors(const std::vector<MonitorDesc>& monitors) {
+    if (ZASSERT(!monitors.empty()))
+        _metrics.monitors = monitors;
+}
+
+void HeadlessBackend::setFullScreenClientSize(SIZE size) { _metrics.fullScreenClient = size; }
+
+void HeadlessBackend::setDpi(int dpi) {
+    _metrics.dpiX = dpi;
+    _metrics.dpiY = dpi;
+}
+
+bool HeadlessBackend::modalLoopEnded(int depth) const {
+    return depth > 0 && ModalLoopDepth() == depth && InnermostModalLoopEnding();
+}
+
+void HeadlessBackend::advanceClock(std::uint64_t ms) {
+    const int depth = ModalLoopDepth();
+    const std::uint64_t target = _clock.tickCount() + ms;
+    pumpUntilIdle();
+    while (!modalLoopEnded(depth)) {
+        const std::optional<std::uint64_t> due = NextTimerDue();
+        if (!due || *due > target)
+            break;
+        if (*due > _clock.tickCount())
+            _clock.advance(*due - _clock.tickCount());
+        pumpUntilIdle();
+    }
+    if (!modalLoopEnded(depth)) {
+        _clock.advance(target - _clock.tickCount());
+        pumpUntilIdle();
+    }
+}
+
+bool HeadlessBackend::pumpOne() {
+    MSG message;
+    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+        return false;
+    if (message.message == WM_QUIT) {
+        // Left for the message loop that is meant to end.
+        PostQuitMessage(static_cast<int>(message.wParam));
+        return false;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+    return true;
+}
+
+void HeadlessBackend::pumpUntilIdle() {
+    const int depth = ModalLoopDepth();
+    while (!modalLoopEnded(depth) && pumpOne()) {
+    }
+}
+
+void HeadlessBackend::pumpUntil(const std::function<bool()>& done) {
+    const int depth = ModalLoopDepth();
+    while (!done() && !modalLoopEnded(depth)) {
+        if (pumpOne())
+            continue;
+        std::unique_lock lock(_wakeMutex);
+        _wakeCondition.wait(lock, [this] { return _woken; });
+        _woken = false;
+    }
+}
+
+void HeadlessBackend::expectModal(std::function<void(HWND)> action) { _modalActions.push_back(std::move(action)); }
+
+void HeadlessBackend::answerOpenFile(const std::vector<std::wstring>& paths) {
+    _answers.push_back({DialogKind::OpenFile, paths});
+}
+
+void HeadlessBackend::answerSaveFile(const std::wstring& path) { _answers.push_back({DialogKind::SaveFile, {path}}); }
+
+void HeadlessBackend::answerOverwrite(bool replace) {
+    _answers.push_back({DialogKind::Overwrite, {}, replace ? IDYES : IDNO});
+}
+
+void HeadlessBackend::answerFolder(const std::wstring& folder) { _answers.push_back({DialogKind::Folder, {folder}}); }
+
+void HeadlessBackend::answerMessageBox(int button) { _answers.push_back({DialogKind::MessageBox, {}, button}); }
+
+POINT HeadlessBackend::toScreen(HWND hwnd, int x, int y) {
+    POINT point{x, y};
+    if (!ClientToScreen(hwnd, &point))
+        fail("input for a window that does not exist");
+    return point;
+}
+
+void HeadlessBackend::dragTo(POINT screen) {
+    const LONG dx = screen.x - _drag->start.x;
+    const LONG dy = screen.y - _drag->start.y;
+    RECT r = _drag->startRect;
+    switch (_drag->hit) {
+    case HTCAPTION: r = {r.left + dx, r.top + dy, r.right + dx, r.bottom + dy}; break;
+    case HTLEFT: r.left += dx; break;
+    case HTRIGHT: r.right += dx; break;
+    case HTTOP: r.top += dy; break;
+    case HTBOTTOM: r.bottom += dy; break;
+    default: break;
+    }
+    if (_drag->hit == HTTOPLEFT || _drag->hit == HTBOTTOMLEFT)
+        r.left += dx;
+    if (_drag->hit == HTTOPRIGHT || _drag->hit == HTBOTTOMRIGHT)
+        r.right += dx;
+    if (_drag->hit == HTTOPLEFT || _drag->hit == HTTOPRIGHT)
+        r.top += dy;
+    if (_drag->hit == HTBOTTOMLEFT || _drag->hit == HTBOTTOMRIGHT)
+        r.bottom += dy;
+    SetWindowPos(_drag->hwnd, nullptr, r.left, r.top, std::max(r.right - r.left, LONG{0}),
+                 std::max(r.bottom - r.top, LONG{0}), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void HeadlessBackend::mouseMove(HWND hwnd, int x, int y) {
+    _cursor = toScreen(hwnd, x, y);
+    if (_drag && IsWindow(_drag->hwnd))
+        dragTo(_cursor);
+    else
+        DeliverMouseMove(nullptr, _cursor, 0);
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::button(HWND hwnd, int x, int y, MouseButton which, bool down, bool doubleClick) {
+    _cursor = toScreen(hwnd, x, y);
+    if (_drag) {
+        // The release ends the drag; the window never sees the button.
+        if (!down) {
+            const HWND dragged = _drag->hwnd;
+            _drag.reset();
+            if (IsWindow(dragged))
+                SendMessageW(dragged, WM_EXITSIZEMOVE, 0, 0);
+            pumpUntilIdle();
+        }
+        return;
+    }
+    const WPARAM keys = down ? (which == MouseButton::Left ? MK_LBUTTON : MK_RBUTTON) : 0;
+    DeliverMouseButton(nullptr, _cursor, which, down, doubleClick, keys);
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::mouseDown(HWND hwnd, int x, int y, MouseButton which) { button(hwnd, x, y, which, true, false); }
+
+void HeadlessBackend::mouseUp(HWND hwnd, int x, int y, MouseButton which) { button(hwnd, x, y, which, false, false); }
+
+void HeadlessBackend::click(HWND hwnd, int x, int y, MouseButton which) {
+    mouseDown(hwnd, x, y, which);
+    if (IsWindow(hwnd))
+        mouseUp(hwnd, x, y, which);
+}
+
+void HeadlessBackend::doubleClick(HWND hwnd, int x, int y) {
+    click(hwnd, x, y);
+    if (!IsWindow(hwnd))
+        return;
+    button(hwnd, x, y, MouseButton::Left, true, true);
+    if (IsWindow(hwnd))
+        mouseUp(hwnd, x, y);
+}
+
+void HeadlessBackend::wheel(HWND hwnd, int x, int y, int delta) {
+    _cursor = toScreen(hwnd, x, y);
+    DeliverMouseWheel(nullptr, _cursor, delta, 0);
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::mouseLeave() {
+    DeliverMouseLeave();
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::keyDown(HWND hwnd, WPARAM virtualKey) {
+    DeliverKey(hwnd, virtualKey, true);
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::keyUp(HWND hwnd, WPARAM virtualKey) {
+    DeliverKey(hwnd, virtualKey, false);
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::key(HWND hwnd, WPARAM virtualKey) {
+    keyDown(hwnd, virtualKey);
+    keyUp(hwnd, virtualKey);
+}
+
+void HeadlessBackend::typeText(HWND hwnd, std::wstring_view text) {
+    DeliverText(hwnd, text);
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::pasteText(HWND edit, std::wstring_view text) {
+    SetFocus(edit);
+    SendMessageW(edit, EM_SETSEL, 0, -1);
+    const std::wstring replacement(text);
+    SendMessageW(edit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(replacement.c_str()));
+    pumpUntilIdle();
+}
+
+bool HeadlessBackend::dropFiles(HWND hwnd, const std::vector<std::wstring>& paths, int x, int y) {
+    _cursor = toScreen(hwnd, x, y);
+    const bool accepted = DeliverDrop(nullptr, paths, _cursor);
+    pumpUntilIdle();
+    return accepted;
+}
+
+void HeadlessBackend::deactivateApp() {
+    DeliverAppActivation(false);
+    pumpUntilIdle();
+}
+
+void HeadlessBackend::activateApp() {
+    DeliverAppActivation(true);
+    pumpUntilIdle();
+}
+
+std::vector<HeadlessBackend::RecordedMessage> HeadlessBackend::messages(UINT message) const {
+    std::lock_guard lock(_recordMutex);
+    std::vector<RecordedMessage> result;
+    std::copy_if(_messages.begin(), _messages.end(), std::back_inserter(result),
+                 [message](const RecordedMessage& m) { return m.message == message; });
+    return result;
+}
+
+void HeadlessBackend::clearMessages() {
+    std::lock_guard lock(_recordMutex);
+    _messages.clear();
+}
+
+std::string HeadlessBackend::windowPng(HWND hwnd) {
+    UpdateWindow(hwnd);
+    cairo_surface_t* surface = GetWindowSurface(hwnd);
+    std::string bytes;
+    if (surface == nullptr || cairo_surface_write_to_png_stream(surface, appendPng, &bytes) != CAIRO_STATUS_SUCCESS)
+        return {};
+    return bytes;
+}
+
+bool HeadlessBackend::saveWindowPng(HWND hwnd, const std::string& path) {
+    const std::string bytes = windowPng(hwnd);
+    return !bytes.empty() && sys::writeFileAtomically(path, bytes);
+}
+
+}  // namespace zth::win

@@ -1,0 +1,192 @@
+// The backend for tests: windows are offscreen surfaces, time is a clock the test moves, input is
+// injected at window coordinates, dialogs and modal loops are answered from a script, and what the
+// program sends, posts and opens with the desktop is recorded. Nothing needs a display.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/sys/timeSource.h"
+#include "platform/win/backend.h"
+#include "platform/win/input.h"
+
+namespace zth::win {
+
+class HeadlessBackend final : public Backend {
+public:
+    struct RecordedMessage {
+        HWND hwnd = nullptr;
+        UINT message = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+        bool posted = false;
+    };
+
+    enum class DialogKind { OpenFile, SaveFile, Overwrite, Folder, MessageBox };
+
+    // A dialog as the program asked for it.
+    struct DialogRecord {
+        DialogKind kind = DialogKind::MessageBox;
+        HWND owner = nullptr;
+        // The dialog's title, or the message box's caption.
+        std::wstring title;
+        // The message box's text, or the path of an overwrite question.
+        std::wstring text;
+        std::vector<FileFilter> filters;
+        std::wstring defaultExtension;
+        bool multiSelect = false;
+        UINT type = 0;
+    };
+
+    // Installs the backend's clock as the program's time source (zth::sys::setTimeSource); the
+    // destructor puts the system clock back.
+    HeadlessBackend();
+    ~HeadlessBackend() override;
+    HeadlessBackend(const HeadlessBackend&) = delete;
+    HeadlessBackend& operator=(const HeadlessBackend&) = delete;
+
+    // --- Backend ---
+    bool waitForWork(HWND modalWindow, int idleRound, std::optional<std::uint64_t> nextTimerDue) override;
+    void wake() override;
+    void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
+    ScreenMetrics screenMetrics() override;
+    POINT cursorPos() override;
+    void setCursorPos(POINT point) override;
+    std::optional<OpenFileResult> openFileDialog(const OpenFileRequest& request) override;
+    std::optional<std::wstring> saveFileDialog(const SaveFileRequest& request) override;
+    bool confirmOverwrite(HWND owner, const std::wstring& path) override;
+    std::optional<std::wstring> folderDialog(const FolderRequest& request) override;
+    int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) override;
+    bool shellOpen(HWND owner, const std::wstring& target) override;
+    void messageSent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+    void messagePosted(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // --- Screen ---
+    // By default one 1920 x 1080 monitor whose work area leaves 40 pixels for a panel at the
+    // bottom, a full-screen client area of 1920 x 1017 and 96 dots per inch.
+    void setMonitors(const std::vector<MonitorDesc>& monitors);
+    void setFullScreenClientSize(SIZE size);
+    void setDpi(int dpi);
+
+    // --- Clock ---
+    // The clock the program reads; set local time and UTC through it.
+    sys::ManualTimeSource& clock() { return _clock; }
+    // Moves the clock forward by `ms`, stopping at every timer that falls due on the way and
+    // handling what it brings before going on. Inside a modal loop's scripted action it stops
+    // early once that loop has been told to end.
+    void advanceClock(std::uint64_t ms);
+
+    // --- Running the queue ---
+    // Handles one message; false when there is none.
+    bool pumpOne();
+    // Handles messages until none is left (or the modal loop running this call was told to end).
+    void pumpUntilIdle();
+    // Handles messages, waiting for other threads' posts and calls in between, until `done`
+    // holds (or the modal loop running this call was told to end).
+    void pumpUntil(const std::function<bool()>& done);
+    // A plain message loop with nothing to do normally gives up and reports a failure; with this
+    // set it waits for other threads instead.
+    void setWaitWhenIdle(bool wait) { _waitWhenIdle = wait; }
+
+    // --- Modal loops ---
+    // The next modal loop that starts runs `action` with its window once it has handled what
+    // was queued. A loop that starts with no action queued, or is still running when its action
+    // is done and the queue is empty, is a failure and ends with -1.
+    void expectModal(std::function<void(HWND)> action);
+    std::size_t pendingModalActions() const { return _modalActions.size(); }
+
+    // --- Dialogs: answered in the order scripted; an unexpected dialog is a failure and is
+    // cancelled. Every request is recorded. ---
+    // Full paths in one folder; none cancels. The files must exist.
+    void answerOpenFile(const std::vector<std::wstring>& paths);
+    // Empty cancels.
+    void answerSaveFile(const std::wstring& path);
+    void answerOverwrite(bool replace);
+    // Empty cancels.
+    void answerFolder(const std::wstring& folder);
+    void answerMessageBox(int button);
+    std::size_t pendingDialogAnswers() const { return _answers.size(); }
+    const std::vector<DialogRecord>& dialogs() const { return _dialogs; }
+
+    // --- Input, in client coordinates of `hwnd`; each call handles what it brings. ---
+    void mouseMove(HWND hwnd, int x, int y);
+    void mouseDown(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
+    void mouseUp(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
+    void click(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
+    void doubleClick(HWND hwnd, int x, int y);
+    void wheel(HWND hwnd, int x, int y, int delta);
+    // The pointer leaves the program's windows.
+    void mouseLeave();
+    void keyDown(HWND hwnd, WPARAM virtualKey);
+    void keyUp(HWND hwnd, WPARAM virtualKey);
+    void key(HWND hwnd, WPARAM virtualKey);
+    // Text as an input method commits it, to the focus window within `hwnd`'s top-level window.
+    void typeText(HWND hwnd, std::wstring_view text);
+    // Puts `text` in place of an edit control's text in one step, as a paste over its selection.
+    void pasteText(HWND edit, std::wstring_view text);
+    // False when no window there accepts files.
+    bool dropFiles(HWND hwnd, const std::vector<std::wstring>& paths, int x, int y);
+    void deactivateApp();
+    void activateApp();
+
+    // --- Recorders ---
+    std::vector<RecordedMessage> messages(UINT message) const;
+    void clearMessages();
+    const std::vector<std::wstring>& shellOpens() const { return _shellOpens; }
+    // What shellOpen answers (true by default).
+    void setShellOpenResult(bool result) { _shellOpenResult = result; }
+
+    // --- Pictures ---
+    // Paints what is pending and returns the window's top-level surface as PNG bytes (empty on
+    // failure), or writes them to a file (whole or not at all).
+    std::string windowPng(HWND hwnd);
+    bool saveWindowPng(HWND hwnd, const std::string& path);
+
+private:
+    struct Answer {
+        DialogKind kind;
+        std::vector<std::wstring> paths;
+        int button = 0;
+    };
+
+    std::optional<Answer> takeAnswer(DialogKind kind, const char* what);
+    POINT toScreen(HWND hwnd, int x, int y);
+    bool modalLoopEnded(int depth) const;
+    void dragTo(POINT screen);
+    void button(HWND hwnd, int x, int y, MouseButton button, bool down, bool doubleClick);
+
+    sys::ManualTimeSource _clock;
+    ScreenMetrics _metrics;
+    POINT _cursor;
+    bool _waitWhenIdle = false;
+
+    std::mutex _wakeMutex;
+    std::condition_variable _wakeCondition;
+    bool _woken = false;
+
+    std::deque<std::function<void(HWND)>> _modalActions;
+    std::deque<Answer> _answers;
+    std::vector<DialogRecord> _dialogs;
+
+    mutable std::mutex _recordMutex;
+    std::vector<RecordedMessage> _messages;
+    std::vector<std::wstring> _shellOpens;
+    bool _shellOpenResult = true;
+
+    // A drag of a window (HTCAPTION) or of one of its edges, from a press to its release.
+    struct Drag {
+        HWND hwnd = nullptr;
+        LRESULT hit = 0;
+        POINT start;
+        RECT startRect;
+    };
+    std::optional<Drag> _drag;
+};
+
+}  // namespace zth::win

@@ -1,0 +1,39 @@
+// Input as a backend reports it, routed the way the window procedures expect: to the window
+// holding the capture, else to the deepest enabled window under the pointer after asking it for
+// its hit test (HTCLIENT gives client messages, the caption and borders non-client ones,
+// HTTRANSPARENT passes it to the parent), keys and text to the focus window. The messages are posted, with the pointer position of the event.
+// UI thread only.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "platform/win/winTypes.h"
+
+namespace zth::win {
+
+enum class MouseButton { Left, Right };
+
+// `top` is the top-level window the event came from, or null to take the window under the point.
+void DeliverMouseMove(HWND top, POINT screen, WPARAM keys);
+// A second press soon after the first is a double click: WM_LBUTTONDBLCLK for windows whose
+// class has CS_DBLCLKS (a plain press for others), always WM_NCLBUTTONDBLCLK outside the client
+// area. A press activates the window's top-level window.
+void DeliverMouseButton(HWND top, POINT screen, MouseButton button, bool down, bool doubleClick, WPARAM keys);
+// `delta` in WHEEL_DELTA steps, positive away from the user; lParam carries the screen point.
+void DeliverMouseWheel(HWND top, POINT screen, int delta, WPARAM keys);
+// The pointer left the program's windows: WM_MOUSELEAVE to the window that asked for it.
+void DeliverMouseLeave();
+// WM_KEYDOWN or WM_KEYUP with the virtual key, to the focus window when it lies in the
+// top-level window of `top` (any window of it), else to that top-level window.
+void DeliverKey(HWND top, WPARAM virtualKey, bool down);
+// Text as an input method commits it: one WM_CHAR per character.
+void DeliverText(HWND top, std::wstring_view text);
+// Files dropped at a screen point: WM_DROPFILES goes to the window under it that accepts files
+// (WS_EX_ACCEPTFILES), or to its nearest parent that does. False when none accepts them.
+bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen);
+// The program gained or lost the user's attention: WM_ACTIVATEAPP to every top-level window;
+// losing it also deactivates the active window.
+void DeliverAppActivation(bool active);
+
+}  // namespace zth::win

@@ -1,0 +1,218 @@
+// The edit, button and static controls.
+#include "platform/win/standardControls.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "platform/sys/utf.h"
+#include "platform/win/defWindowProc.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/gdi.h"
+#include "platform/win/messages.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+
+namespace zth::win {
+
+namespace {
+
+struct EditState {
+    std::size_t selectionStart = 0;
+    std::size_t selectionEnd = 0;
+};
+
+// Per-control state of edits and buttons, dropped with the control. UI thread only.
+std::map<HWND, EditState> g_edits;
+std::map<HWND, bool> g_pressedButtons;
+
+void notifyParent(HWND control, WORD code) {
+    const HWND parent = GetParent(control);
+    if (parent == nullptr)
+        return;
+    const int id = static_cast<int>(GetWindowLongPtrW(control, GWLP_ID));
+    SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
+}
+
+void drawText(HDC dc, const RECT& box, const std::wstring& text, bool centred) {
+    cairo_t* cr = GetDcCairo(dc);
+    if (cr == nullptr)
+        return;
+    const std::string utf8 = sys::wideToUtf8(text);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, utf8.c_str(), &extents);
+    const double x = centred ? box.left + (box.right - box.left - extents.x_advance) / 2 : box.left + 3;
+    const double y = box.top + (box.bottom - box.top + extents.height) / 2;
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, utf8.c_str());
+}
+
+void paint(HWND hwnd, bool framed, bool filled, bool centred) {
+    PAINTSTRUCT ps;
+    const HDC dc = BeginPaint(hwnd, &ps);
+    RECT box;
+    GetClientRect(hwnd, &box);
+    if (cairo_t* cr = GetDcCairo(dc)) {
+        if (filled) {
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_paint(cr);
+        }
+        if (framed) {
+            cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+            cairo_set_line_width(cr, 1);
+            cairo_rectangle(cr, 0.5, 0.5, box.right - 1, box.bottom - 1);
+            cairo_stroke(cr);
+        }
+    }
+    drawText(dc, box, GetWindowTextString(hwnd), centred);
+    EndPaint(hwnd, &ps);
+}
+
+// Replaces the selection with `text` and tells the parent.
+void replaceSelection(HWND edit, const std::wstring& text) {
+    EditState& state = g_edits[edit];
+    std::wstring content = GetWindowTextString(edit);
+    const std::size_t start = std::min({state.selectionStart, state.selectionEnd, content.size()});
+    const std::size_t end = std::min(std::max(state.selectionStart, state.selectionEnd), content.size());
+    content.replace(start, end - start, text);
+    // DefWindowProcW stores the text without the notifications that SetWindowTextW brings.
+    DefWindowProcW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(content.c_str()));
+    g_edits[edit] = {start + text.size(), start + text.size()};
+    InvalidateRect(edit, nullptr, true);
+    notifyParent(edit, EN_UPDATE);
+    notifyParent(edit, EN_CHANGE);
+}
+
+void moveCaret(HWND edit, WPARAM key) {
+    EditState& state = g_edits[edit];
+    const std::size_t length = GetWindowTextString(edit).size();
+    std::size_t caret = std::min(state.selectionEnd, length);
+    if (key == VK_LEFT && caret > 0)
+        --caret;
+    else if (key == VK_RIGHT && caret < length)
+        ++caret;
+    else if (key == VK_HOME)
+        caret = 0;
+    else if (key == VK_END)
+        caret = length;
+    state = {caret, caret};
+}
+
+void deleteAtCaret(HWND edit, bool before) {
+    EditState& state = g_edits[edit];
+    const std::size_t length = GetWindowTextString(edit).size();
+    if (state.selectionStart == state.selectionEnd) {
+        const std::size_t caret = std::min(state.selectionEnd, length);
+        if ((before && caret == 0) || (!before && caret == length))
+            return;
+        state = before ? EditState{caret - 1, caret} : EditState{caret, caret + 1};
+    }
+    replaceSelection(edit, L"");
+}
+
+LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETTEXT: {
+        const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
+        const std::size_t length = GetWindowTextString(hwnd).size();
+        g_edits[hwnd] = {length, length};
+        InvalidateRect(hwnd, nullptr, true);
+        notifyParent(hwnd, EN_UPDATE);
+        notifyParent(hwnd, EN_CHANGE);
+        return result;
+    }
+    case WM_CHAR:
+        if (wParam == VK_BACK)
+            deleteAtCaret(hwnd, true);
+        else if (wParam >= 0x20)
+            replaceSelection(hwnd, std::wstring(1, static_cast<wchar_t>(wParam)));
+        return 0;
+    case WM_KEYDOWN:
+        if (wParam == VK_DELETE)
+            deleteAtCaret(hwnd, false);
+        else
+            moveCaret(hwnd, wParam);
+        return 0;
+    case EM_SETSEL: {
+        const auto length = static_cast<std::ptrdiff_t>(GetWindowTextString(hwnd).size());
+        const auto clampTo = [length](std::ptrdiff_t v) {
+            return static_cast<std::size_t>(v < 0 || v > length ? length : v);
+        };
+        g_edits[hwnd] = {clampTo(static_cast<std::ptrdiff_t>(wParam)), clampTo(static_cast<std::ptrdiff_t>(lParam))};
+        return 0;
+    }
+    case EM_GETSEL: {
+        const EditState& state = g_edits[hwnd];
+        return MAKELPARAM(static_cast<int>(state.selectionStart), static_cast<int>(state.selectionEnd));
+    }
+    case EM_REPLACESEL: {
+        const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+        replaceSelection(hwnd, text ? text : L"");
+        return 0;
+    }
+    case WM_LBUTTONDOWN: SetFocus(hwnd); return 0;
+    case WM_SETFOCUS: notifyParent(hwnd, EN_SETFOCUS); return 0;
+    case WM_KILLFOCUS: notifyParent(hwnd, EN_KILLFOCUS); return 0;
+    case WM_PAINT: paint(hwnd, true, true, false); return 0;
+    case WM_NCDESTROY: g_edits.erase(hwnd); return 0;
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        g_pressedButtons[hwnd] = true;
+        SetCapture(hwnd);
+        return 0;
+    case WM_LBUTTONUP: {
+        const bool pressed = g_pressedButtons[hwnd];
+        g_pressedButtons[hwnd] = false;
+        if (GetCapture() == hwnd)
+            ReleaseCapture();
+        RECT box;
+        GetClientRect(hwnd, &box);
+        const int x = GET_X_LPARAM(lParam);
+        const int y = GET_Y_LPARAM(lParam);
+        if (pressed && x >= 0 && y >= 0 && x < box.right && y < box.bottom)
+            notifyParent(hwnd, BN_CLICKED);
+        return 0;
+    }
+    case WM_KEYUP:
+        if (wParam == VK_SPACE || wParam == VK_RETURN)
+            notifyParent(hwnd, BN_CLICKED);
+        return 0;
+    case BM_CLICK: notifyParent(hwnd, BN_CLICKED); return 0;
+    case WM_PAINT: paint(hwnd, true, true, true); return 0;
+    case WM_NCDESTROY: g_pressedButtons.erase(hwnd); return 0;
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+LRESULT staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_NCHITTEST: return HTTRANSPARENT;
+    case WM_PAINT: paint(hwnd, false, false, false); return 0;
+    default: return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+}
+
+void registerClass(const wchar_t* name, WNDPROC proc) {
+    WNDCLASSEXW windowClass;
+    windowClass.lpszClassName = name;
+    windowClass.lpfnWndProc = proc;
+    RegisterClassExW(&windowClass);
+}
+
+}  // namespace
+
+void RegisterStandardControls() {
+    registerClass(L"EDIT", editProc);
+    registerClass(L"BUTTON", buttonProc);
+    registerClass(L"STATIC", staticProc);
+}
+
+}  // namespace zth::win

@@ -1,0 +1,84 @@
+// Window timers on the program's clock.
+#include "platform/win/timers.h"
+
+#include <algorithm>
+
+#include "platform/sys/zassert.h"
+#include "platform/win/windowState.h"
+
+namespace zth::win {
+
+namespace detail {
+
+void forgetTimersOf(HWND hwnd) {
+    std::erase_if(state().timers, [hwnd](const Timer& timer) { return timer.hwnd == hwnd; });
+}
+
+std::optional<std::uint64_t> nextTimerDue() {
+    std::optional<std::uint64_t> next;
+    for (const Timer& timer : state().timers)
+        if (!next || timer.due < *next)
+            next = timer.due;
+    return next;
+}
+
+bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
+    const std::uint64_t current = now();
+    Timer* earliest = nullptr;
+    for (Timer& timer : state().timers) {
+        if (timer.due > current)
+            continue;
+        MSG candidate;
+        candidate.hwnd = timer.hwnd;
+        candidate.message = WM_TIMER;
+        if (!messageMatches(candidate, filter, first, last))
+            continue;
+        if (earliest == nullptr || timer.due < earliest->due ||
+            (timer.due == earliest->due && timer.sequence < earliest->sequence))
+            earliest = &timer;
+    }
+    if (earliest == nullptr)
+        return false;
+    *message = MSG{};
+    message->hwnd = earliest->hwnd;
+    message->message = WM_TIMER;
+    message->wParam = earliest->id;
+    message->time = static_cast<DWORD>(current);
+    message->pt = unpackPoint(state().lastCursor.load());
+    if (remove)
+        earliest->due = current + earliest->elapse;
+    return true;
+}
+
+}  // namespace detail
+
+UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc) {
+    if (!ZASSERT(detail::onUiThread()) || !ZASSERT(timerProc == nullptr) || detail::find(hwnd) == nullptr)
+        return 0;
+    detail::State& s = detail::state();
+    elapse = std::max(elapse, USER_TIMER_MINIMUM);
+    detail::Timer timer{hwnd, id, elapse, detail::now() + elapse, s.timerSequence++};
+    const auto it = std::find_if(s.timers.begin(), s.timers.end(),
+                                 [&](const detail::Timer& t) { return t.hwnd == hwnd && t.id == id; });
+    if (it != s.timers.end())
+        *it = timer;
+    else
+        s.timers.push_back(timer);
+    s.backend->wake();
+    return id;
+}
+
+std::optional<std::uint64_t> NextTimerDue() {
+    if (!ZASSERT(detail::onUiThread()))
+        return std::nullopt;
+    return detail::nextTimerDue();
+}
+
+bool KillTimer(HWND hwnd, UINT_PTR id) {
+    if (!ZASSERT(detail::onUiThread()))
+        return false;
+    return std::erase_if(detail::state().timers,
+                         [&](const detail::Timer& t) { return t.hwnd == hwnd && t.id == id; }) != 0;
+}
+
+}  // namespace zth::win
