@@ -41,6 +41,8 @@ public:
     std::string unscaledColor() const;
 
     uint8_t maxAlpha() const { return _maxAlpha; }
+    // For a resource whose default is transparent but which a user may make opaque.
+    void setMaxAlpha(uint8_t alpha) { _maxAlpha = alpha; }
 
 private:
     void initColor();
