@@ -200,11 +200,17 @@ void readGif(ByteReader& in, PictureHeader& header) {
                 return;
             }
         } else if (introducer == 0x2C) {
+            std::uint32_t left = 0;
+            std::uint32_t top = 0;
             std::uint32_t width = 0;
             std::uint32_t height = 0;
             std::uint32_t frameFlags = 0;
             std::uint32_t codeSize = 0;
-            if (!in.skip(4) || !in.le16(width) || !in.le16(height) || !in.u8(frameFlags))
+            if (!in.le16(left) || !in.le16(top) || !in.le16(width) || !in.le16(height) || !in.u8(frameFlags))
+                return;
+            // A frame that starts outside the logical screen is malformed and would show nothing;
+            // the codec's clearing of such a frame writes outside its buffer.
+            if (left >= header.width || top >= header.height)
                 return;
             if ((frameFlags & 0x80) != 0 && !in.skip(3u << ((frameFlags & 7) + 1)))
                 return;

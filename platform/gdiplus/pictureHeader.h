@@ -28,7 +28,8 @@ struct PictureHeader {
     bool hasFrameDelay = false;
     std::vector<int> frameDelaysMs;
     // Every block or segment lies wholly inside the data and the picture's end mark is present
-    // (a GIF may lack its trailer when its last block is whole).
+    // (a GIF may lack its trailer when its last block is whole). A GIF frame that starts outside
+    // the logical screen ends the walk as malformed.
     bool complete = false;
     // Some image block of a GIF is larger than the bounds allow.
     bool oversizedFrame = false;

@@ -272,6 +272,12 @@ TEST(ImageRefusal, RefusesBadOversizedAndCutOffPictures) {
         {"bmp 60000 x 60000", zth::test::bmpHeaderOnly(60000, 60000), ValueOverflow},
         {"bmp 60000 x -60000", zth::test::bmpHeaderOnly(60000, -60000), ValueOverflow},
         {"gif screen 60000 x 60000", zth::test::gifBytes(60000, 60000, {{0, 0, 1, 1, 0, {0}}}), ValueOverflow},
+        // A frame placed past the screen's right edge and cleared after showing: the codec would
+        // clear it with a negative length.
+        {"gif frame starting outside the screen",
+         zth::test::gifBytes(2, 2, {{0, 0, 2, 2, 10, {0, 1, 2, 3}}, {35209, 0, 2, 2, 1, {1, 1, 1, 1}, 2},
+                                    {0, 0, 2, 2, 10, {0, 1, 2, 3}}}),
+         UnknownImageFormat},
         {"gif frame 60000 x 60000", zth::test::gifBytes(1, 1, {{0, 0, 60000, 60000, 0, {0}}}), ValueOverflow},
     };
     TempDir dir;

@@ -81,7 +81,8 @@ std::string gifBytes(int screenWidth, int screenHeight, const std::vector<GifFra
     }
     out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);  // loop for ever
     for (const GifFrame& frame : frames) {
-        out += std::string("\x21\xF9\x04\x04", 4);  // disposal: leave the frame in place
+        out += std::string("\x21\xF9\x04", 3);
+        out += static_cast<char>(frame.disposal << 2);
         le16(out, static_cast<std::uint32_t>(frame.delayHundredths));
         out += std::string("\x00\x00", 2);
         out += '\x2C';

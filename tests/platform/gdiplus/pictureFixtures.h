@@ -22,6 +22,8 @@ struct GifFrame {
     int delayHundredths = 0;
     // Palette indexes, row after row.
     std::vector<std::uint8_t> indexes;
+    // What becomes of the frame before the next: 1 left in place, 2 cleared to the background.
+    int disposal = 1;
 };
 
 // A GIF89a with the four-colour palette and a graphic control block (the delay) per frame.
