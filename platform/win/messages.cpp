@@ -166,6 +166,11 @@ bool TranslateMessage(const MSG*) { return false; }
 LRESULT DispatchMessageW(const MSG* message) {
     if (message == nullptr || message->hwnd == nullptr)
         return 0;
+    // A modal window closed through a posted WM_CLOSE ends its loop with the message's wParam.
+    if (message->message == WM_CLOSE)
+        for (detail::ModalFrame* frame : detail::state().modalFrames)
+            if (frame->hwnd == message->hwnd && !frame->ended)
+                frame->code = static_cast<INT_PTR>(message->wParam);
     const LRESULT result = detail::send(message->hwnd, message->message, message->wParam, message->lParam);
     if (message->message == WM_PAINT && IsWindow(message->hwnd))
         ValidateRect(message->hwnd, nullptr);

@@ -28,7 +28,8 @@ bool GetMessageW(MSG* message, HWND filter, UINT first, UINT last);
 bool PeekMessageW(MSG* message, HWND filter, UINT first, UINT last, UINT flags);
 // Text arrives as WM_CHAR already, so there is nothing to translate: always false.
 bool TranslateMessage(const MSG* message);
-// Hands the message to its window's procedure. A dropped file list is released afterwards.
+// Hands the message to its window's procedure. A dropped file list is released afterwards; a
+// WM_CLOSE for a window in a modal loop gives that loop its wParam as code.
 LRESULT DispatchMessageW(const MSG* message);
 
 // The cursor position when the last message was taken from the queue: x in the low 16 bits and y

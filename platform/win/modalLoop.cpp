@@ -31,8 +31,6 @@ INT_PTR RunModalLoop(HWND hwnd) {
                 frame.code = -1;
                 break;
             }
-            if (message.message == WM_CLOSE && message.hwnd == hwnd)
-                frame.code = static_cast<INT_PTR>(message.wParam);
             TranslateMessage(&message);
             DispatchMessageW(&message);
             continue;

@@ -1,0 +1,202 @@
+// The common dialogs answered from a script: results, cancels, the layer's own rules around them.
+#include "platform/win/dialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/sys/utf.h"
+#include "support/expectAssert.h"
+#include "support/tempDir.h"
+#include "tests/platform/win/headlessFixture.h"
+
+namespace zth::win::test {
+namespace {
+
+using DialogsTest = HeadlessTest;
+using Kind = HeadlessBackend::DialogKind;
+
+std::wstring wide(const std::string& text) { return sys::utf8ToWide(text); }
+
+TEST_F(DialogsTest, AScriptedOpenDialogReturnsItsFilesAndACancelledOneNothing) {
+    zth::test::TempDir dir;
+    const std::wstring first = wide(dir.write("pictures/壁纸 1.png", "x"));
+    const std::wstring second = wide(dir.write("pictures/b.jpg", "x"));
+    const std::wstring folder = wide(dir / "pictures/");
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 100, 100});
+    const std::string currentBefore = std::filesystem::current_path().string();
+
+    OpenFileRequest request;
+    request.owner = main;
+    request.filters = {{L"png文件(*.png)", L"*.png"}, {L"图片(*.png;*.jpg)", L"*.png;*.jpg"}};
+
+    backend->answerOpenFile({first});
+    const auto single = ShowOpenFileDialog(request);
+    ASSERT_TRUE(single.has_value());
+    EXPECT_EQ(single->paths(), std::vector<std::wstring>{first});
+
+    request.multiSelect = true;
+    backend->answerOpenFile({first, second});
+    const auto several = ShowOpenFileDialog(request);
+    ASSERT_TRUE(several.has_value());
+    EXPECT_EQ(several->folder, folder);
+    EXPECT_EQ(several->names, (std::vector<std::wstring>{L"壁纸 1.png", L"b.jpg"}));
+
+    backend->answerOpenFile({});
+    EXPECT_FALSE(ShowOpenFileDialog(request).has_value());
+
+    ASSERT_EQ(backend->dialogs().size(), 3u);
+    EXPECT_EQ(backend->dialogs()[0].kind, Kind::OpenFile);
+    EXPECT_EQ(backend->dialogs()[0].owner, main);
+    EXPECT_EQ(backend->dialogs()[0].filters, request.filters);
+    EXPECT_TRUE(backend->dialogs()[1].multiSelect);
+    EXPECT_EQ(std::filesystem::current_path().string(), currentBefore);
+    // The owner was disabled while the dialog was up and enabled again after.
+    std::vector<WPARAM> enables;
+    for (const JournalEntry& e : entries(WM_ENABLE))
+        enables.push_back(e.wParam);
+    EXPECT_EQ(enables, (std::vector<WPARAM>{0, 1, 0, 1, 0, 1}));
+    EXPECT_EQ(backend->pendingDialogAnswers(), 0u);
+}
+
+TEST_F(DialogsTest, UnexpectedOrImpossibleAnswersAreReportedAndCancel) {
+    zth::test::TempDir dir;
+    const std::wstring a = wide(dir.write("one/a.png", "x"));
+    const std::wstring b = wide(dir.write("two/b.png", "x"));
+    struct Case {
+        const char* name;
+        std::function<void(HeadlessBackend&)> script;
+        bool multi;
+    };
+    const Case cases[] = {
+        {"no answer", [](HeadlessBackend&) {}, false},
+        {"answer of another dialog", [](HeadlessBackend& h) { h.answerFolder(L"/tmp"); }, false},
+        {"missing file", [&](HeadlessBackend& h) { h.answerOpenFile({a + L".gone"}); }, false},
+        {"two files for a single-file dialog", [&](HeadlessBackend& h) { h.answerOpenFile({a, a}); }, false},
+        {"files of two folders", [&](HeadlessBackend& h) { h.answerOpenFile({a, b}); }, true},
+    };
+    for (const Case& c : cases) {
+        c.script(*backend);
+        OpenFileRequest request;
+        request.multiSelect = c.multi;
+        zth::test::AssertCollector collector;
+        EXPECT_FALSE(ShowOpenFileDialog(request).has_value()) << c.name;
+        EXPECT_EQ(collector.expressions().size(), 1u) << c.name;
+        while (backend->pendingDialogAnswers() > 0)
+            ShowFolderDialog({});
+    }
+}
+
+TEST_F(DialogsTest, SaveAddsTheDefaultExtensionAndAsksBeforeReplacing) {
+    zth::test::TempDir dir;
+    const std::wstring existing = wide(dir.write("picture.png", "old"));
+    struct Case {
+        const char* name;
+        std::wstring chosen;
+        std::wstring extension;
+        std::wstring expected;
+    };
+    const Case cases[] = {
+        {"no extension", wide(dir / "new"), L"9.png", wide(dir / "new.9.png")},
+        {"extension given", wide(dir / "new.jpg"), L"png", wide(dir / "new.jpg")},
+        {"dot in the folder only", wide(dir / "a.b/new"), L".png", wide(dir / "a.b/new.png")},
+        {"no default", wide(dir / "new"), L"", wide(dir / "new")},
+    };
+    for (const Case& c : cases) {
+        SaveFileRequest request;
+        request.defaultExtension = c.extension;
+        backend->answerSaveFile(c.chosen);
+        EXPECT_EQ(ShowSaveFileDialog(request), std::optional<std::wstring>(c.expected)) << c.name;
+    }
+
+    // An existing file: "no" lets the user choose again, "yes" takes it.
+    SaveFileRequest request;
+    request.title = L"下载";
+    request.defaultExtension = L"png";
+    backend->answerSaveFile(wide(dir / "picture"));
+    backend->answerOverwrite(false);
+    backend->answerSaveFile(existing);
+    backend->answerOverwrite(true);
+    EXPECT_EQ(ShowSaveFileDialog(request), std::optional<std::wstring>(existing));
+    std::vector<Kind> kinds;
+    for (const auto& d : backend->dialogs())
+        kinds.push_back(d.kind);
+    EXPECT_EQ(std::vector<Kind>(kinds.end() - 4, kinds.end()),
+              (std::vector<Kind>{Kind::SaveFile, Kind::Overwrite, Kind::SaveFile, Kind::Overwrite}));
+    EXPECT_EQ(backend->dialogs().back().text, existing);
+
+    backend->answerSaveFile(L"");
+    EXPECT_FALSE(ShowSaveFileDialog(request).has_value());
+}
+
+TEST_F(DialogsTest, FolderAndMessageBoxAnswers) {
+    backend->answerFolder(L"/home/designer/themes/");
+    backend->answerFolder(L"");
+    backend->answerMessageBox(IDOK);
+    EXPECT_EQ(ShowFolderDialog({nullptr, L"选择一个文件夹"}), std::optional<std::wstring>(L"/home/designer/themes"));
+    EXPECT_FALSE(ShowFolderDialog({}).has_value());
+    EXPECT_EQ(MessageBoxW(nullptr, L"text", L"caption", MB_OK), IDOK);
+    EXPECT_EQ(backend->dialogs()[0].title, L"选择一个文件夹");
+    EXPECT_EQ(backend->dialogs()[2].text, L"text");
+    EXPECT_EQ(backend->dialogs()[2].title, L"caption");
+}
+
+TEST(FileFilters, ReadsCaptionAndPatternPairs) {
+    struct Case {
+        std::wstring text;
+        std::vector<FileFilter> expected;
+    };
+    using namespace std::string_literals;
+    const Case cases[] = {
+        {L"png文件(*.png)\0*.png\0\0"s, {{L"png文件(*.png)", L"*.png"}}},
+        {L"a\0*.png\0b\0*.jpg;*.png\0"s, {{L"a", L"*.png"}, {L"b", L"*.jpg;*.png"}}},
+        {L"a\0*.png\0\0b\0*.jpg\0"s, {{L"a", L"*.png"}}},
+        {L"caption without patterns\0"s, {}},
+        {L""s, {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileFiltersFromText(c.text), c.expected) << sys::wideToUtf8(c.text);
+}
+
+TEST_F(DialogsTest, ShellOpenHandsOnlyPlainOpensToTheDesktop) {
+    struct Case {
+        const wchar_t* verb;
+        const wchar_t* file;
+        const wchar_t* parameters;
+        bool opened;
+    };
+    const Case cases[] = {
+        {L"open", L"https://example.com/help", nullptr, true},
+        {nullptr, L"/opt/zth/教程.pdf", L"", true},
+        {L"OPEN", L"/tmp/a.txt", nullptr, true},
+        {L"print", L"/tmp/a.txt", nullptr, false},
+        {L"open", L"/tmp/a.txt", L"--flag", false},
+        {L"open", L"", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        const std::size_t before = backend->shellOpens().size();
+        const INT_PTR result = ShellExecuteW(nullptr, c.verb, c.file, c.parameters, nullptr, SW_SHOWNORMAL);
+        EXPECT_EQ(result > 32, c.opened) << sys::wideToUtf8(c.file);
+        EXPECT_EQ(backend->shellOpens().size(), before + (c.opened ? 1 : 0)) << sys::wideToUtf8(c.file);
+    }
+    backend->setShellOpenResult(false);
+    EXPECT_LE(ShellExecuteW(nullptr, L"open", L"/tmp/x", nullptr, nullptr, SW_SHOWNORMAL), 32);
+}
+
+TEST(DesktopOpenCommand, PassesTheTargetAsOneArgumentThatIsNeverAnOption) {
+    struct Case {
+        std::wstring target;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {L"https://example.com/a b?x=1;rm -rf /", {"xdg-open", "https://example.com/a b?x=1;rm -rf /"}},
+        {L"-help.pdf", {"xdg-open", "./-help.pdf"}},
+        {L"/tmp/$(reboot).txt", {"xdg-open", "/tmp/$(reboot).txt"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DesktopOpenCommand(c.target), c.expected);
+}
+
+}  // namespace
+}  // namespace zth::win::test

@@ -1,0 +1,269 @@
+// Injected input: hit testing, caption drags, capture, keys and text, dropped files, leaving and
+// deactivation.
+#include "platform/win/input.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/sys/utf.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/messages.h"
+#include "platform/win/shellDrop.h"
+#include "platform/win/windowPlacement.h"
+#include "tests/platform/win/headlessFixture.h"
+
+namespace zth::win::test {
+namespace {
+
+using InputTest = HeadlessTest;
+
+// A frameless window whose top 32 pixels drag it, except over a button at x 200 to 260.
+std::optional<LRESULT> captionHitTest(HWND hwnd, UINT message, WPARAM, LPARAM lParam) {
+    if (message != WM_NCHITTEST)
+        return std::nullopt;
+    POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ScreenToClient(hwnd, &point);
+    const bool overButton = point.x >= 200 && point.x < 260;
+    return point.y < 32 && !overButton ? HTCAPTION : HTCLIENT;
+}
+
+TEST_F(InputTest, TheTopBandDragsTheWindowExceptOverAButton) {
+    struct Case {
+        const char* name;
+        int x;
+        int y;
+        bool drags;
+    };
+    const Case cases[] = {
+        {"y 31", 50, 31, true},
+        {"y 32", 50, 32, false},
+        {"button at y 10", 210, 10, false},
+    };
+    for (const Case& c : cases) {
+        TestWindow windows(journal, captionHitTest);
+        const HWND hwnd = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+        journal.clear();
+        backend->mouseDown(hwnd, c.x, c.y);
+        backend->mouseMove(hwnd, c.x + 50, c.y + 20);
+        backend->mouseUp(hwnd, c.x + 50, c.y + 20);
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        const RECT expected = c.drags ? RECT{150, 120, 550, 420} : RECT{100, 100, 500, 400};
+        EXPECT_EQ(rect, expected) << c.name;
+        EXPECT_EQ(entries(WM_LBUTTONDOWN).size(), c.drags ? 0u : 1u) << c.name;
+        EXPECT_EQ(entries(WM_EXITSIZEMOVE).size(), c.drags ? 1u : 0u) << c.name;
+    }
+}
+
+TEST_F(InputTest, ADoubleClickOnTheCaptionMaximisesUnlessTheWindowRefuses) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        bool refuseMaximize;
+        bool maximized;
+    };
+    const Case cases[] = {
+        {"main window", WS_POPUP | WS_VISIBLE | WS_MAXIMIZEBOX, false, true},
+        {"dialog swallowing SC_MAXIMIZE", WS_POPUP | WS_VISIBLE | WS_MAXIMIZEBOX, true, false},
+        {"no maximise box", WS_POPUP | WS_VISIBLE, false, false},
+    };
+    for (const Case& c : cases) {
+        TestWindow windows(journal, [&](HWND h, UINT m, WPARAM w, LPARAM l) -> std::optional<LRESULT> {
+            if (m == WM_SYSCOMMAND && (w & 0xFFF0) == SC_MAXIMIZE && c.refuseMaximize)
+                return 0;
+            return captionHitTest(h, m, w, l);
+        });
+        const HWND hwnd = windows.create(L"main", c.style, {100, 100, 500, 400});
+        backend->doubleClick(hwnd, 50, 10);
+        EXPECT_EQ(IsZoomed(hwnd), c.maximized) << c.name;
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        const RECT expected = c.maximized ? RECT{0, 0, 1920, 1040} : RECT{100, 100, 500, 400};
+        EXPECT_EQ(rect, expected) << c.name;
+    }
+}
+
+TEST_F(InputTest, TheCaptureHolderGetsPressesAnywhere) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
+    const HWND menu = windows.create(L"menu", WS_POPUP | WS_VISIBLE, {100, 100, 200, 207}, main, WS_EX_TOPMOST);
+    SetCapture(menu);
+    backend->mouseDown(main, 10, 20, MouseButton::Right);
+    backend->click(main, 150, 150);
+    ASSERT_EQ(entries(WM_RBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(entries(WM_RBUTTONDOWN)[0].hwnd, menu);
+    EXPECT_EQ(GET_X_LPARAM(entries(WM_RBUTTONDOWN)[0].lParam), -90);
+    EXPECT_EQ(GET_Y_LPARAM(entries(WM_RBUTTONDOWN)[0].lParam), -80);
+    ASSERT_EQ(entries(WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(entries(WM_LBUTTONDOWN)[0].hwnd, menu);
+    EXPECT_EQ(GET_X_LPARAM(entries(WM_LBUTTONDOWN)[0].lParam), 50);
+
+    ReleaseCapture();
+    ASSERT_EQ(entries(WM_CAPTURECHANGED).size(), 1u);
+    backend->click(main, 10, 20);
+    EXPECT_EQ(entries(WM_LBUTTONDOWN).back().hwnd, main);
+}
+
+TEST_F(InputTest, ClicksGoToTheTopmostWindowAndChildrenUnderThePoint) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
+    const HWND child = windows.create(L"", WS_CHILD | WS_VISIBLE, {10, 10, 110, 60}, main, 0, 3);
+    const HWND disabled = windows.create(L"", WS_CHILD | WS_VISIBLE | WS_DISABLED, {200, 10, 300, 60}, main, 0, 4);
+    const HWND popup = windows.create(L"popup", WS_POPUP | WS_VISIBLE, {400, 400, 500, 500}, main);
+    struct Case {
+        int x;
+        int y;
+        HWND expected;
+        POINT client;
+    };
+    const Case cases[] = {
+        {20, 20, child, {10, 10}},
+        {250, 20, main, {250, 20}},
+        {450, 450, popup, {50, 50}},
+        {700, 20, main, {700, 20}},
+    };
+    for (const Case& c : cases) {
+        journal.clear();
+        backend->click(main, c.x, c.y);
+        const auto downs = entries(WM_LBUTTONDOWN);
+        ASSERT_EQ(downs.size(), 1u) << c.x << "," << c.y;
+        EXPECT_EQ(downs[0].hwnd, c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(GET_X_LPARAM(downs[0].lParam), c.client.x);
+        EXPECT_EQ(GET_Y_LPARAM(downs[0].lParam), c.client.y);
+    }
+    EXPECT_TRUE(IsWindow(disabled));
+}
+
+TEST_F(InputTest, KeysAndCommittedTextReachTheFocusWindow) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
+    const HWND field = windows.create(L"", WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, main, 0, 9);
+    SetFocus(field);
+    backend->typeText(main, L"主题A");
+    backend->key(main, VK_RETURN);
+    std::wstring typed;
+    for (const JournalEntry& e : entries(WM_CHAR)) {
+        EXPECT_EQ(e.hwnd, field);
+        typed.push_back(static_cast<wchar_t>(e.wParam));
+    }
+    EXPECT_EQ(typed, L"主题A");
+    ASSERT_EQ(entries(WM_KEYDOWN).size(), 1u);
+    EXPECT_EQ(entries(WM_KEYDOWN)[0].hwnd, field);
+    EXPECT_EQ(entries(WM_KEYDOWN)[0].wParam, VK_RETURN);
+    EXPECT_EQ(entries(WM_KEYUP).size(), 1u);
+}
+
+TEST_F(InputTest, TheWheelCarriesItsDeltaAndScreenPoint) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 800, 600});
+    backend->wheel(main, 10, 20, -WHEEL_DELTA);
+    const auto wheels = entries(WM_MOUSEWHEEL);
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(wheels[0].wParam), -WHEEL_DELTA);
+    EXPECT_EQ(GET_X_LPARAM(wheels[0].lParam), 110);
+    EXPECT_EQ(GET_Y_LPARAM(wheels[0].lParam), 120);
+}
+
+TEST_F(InputTest, ADroppedFileListReachesWmDropFilesWithItsPoint) {
+    std::vector<std::vector<std::wstring>> reads;
+    std::vector<POINT> points;
+    // Several handlers of one broadcast read the same drop, and each releases it.
+    const auto readDrop = [&](HDROP drop) {
+        std::vector<std::wstring> files;
+        const UINT count = DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
+        for (UINT i = 0; i < count; ++i) {
+            std::wstring path(DragQueryFileW(drop, i, nullptr, 0), L'\0');
+            DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size() + 1));
+            files.push_back(path);
+        }
+        POINT point;
+        DragQueryPoint(drop, &point);
+        DragFinish(drop);
+        reads.push_back(files);
+        points.push_back(point);
+    };
+    HDROP seen = nullptr;
+    TestWindow windows(journal, [&](HWND, UINT m, WPARAM w, LPARAM) -> std::optional<LRESULT> {
+        if (m == WM_DROPFILES) {
+            seen = reinterpret_cast<HDROP>(w);
+            readDrop(seen);
+            readDrop(seen);
+            return 0;
+        }
+        return std::nullopt;
+    });
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 800, 600}, nullptr, WS_EX_ACCEPTFILES);
+    const HWND child = windows.create(L"", WS_CHILD | WS_VISIBLE, {10, 10, 110, 60}, main, 0, 1);
+    const HWND other = windows.create(L"other", WS_POPUP | WS_VISIBLE, {900, 100, 1000, 200});
+    const std::vector<std::wstring> paths{L"/tmp/壁纸.jpg", L"/tmp/b.png"};
+
+    EXPECT_TRUE(backend->dropFiles(child, paths, 5, 6));
+    ASSERT_EQ(entries(WM_DROPFILES).size(), 1u);
+    EXPECT_EQ(entries(WM_DROPFILES)[0].hwnd, main);
+    EXPECT_EQ(reads, (std::vector<std::vector<std::wstring>>{paths, paths}));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[1], (POINT{15, 16}));
+    // Once the message has been handled the drop is gone.
+    EXPECT_EQ(DragQueryFileW(seen, 0xFFFFFFFFu, nullptr, 0), 0u);
+
+    EXPECT_FALSE(backend->dropFiles(other, paths, 5, 5));
+    EXPECT_EQ(entries(WM_DROPFILES).size(), 1u);
+}
+
+TEST_F(InputTest, FindWindowMatchesClassAndTitleOfTopLevelWindows) {
+    TestWindow windows(journal);
+    const HWND page = windows.create(L"ApkPackPage", WS_POPUP, {0, 0, 10, 10});
+    const HWND loading = windows.create(L"ApkPackLoading", WS_POPUP, {0, 0, 10, 10}, page);
+    windows.create(L"ChildTitle", WS_CHILD, {0, 0, 5, 5}, page, 0, 1);
+    struct Case {
+        const wchar_t* className;
+        const wchar_t* title;
+        HWND expected;
+    };
+    const Case cases[] = {
+        {nullptr, L"ApkPackPage", page},
+        {nullptr, L"apkpackpage", page},
+        {TestWindow::kClass, L"ApkPackLoading", loading},
+        {L"OtherClass", L"ApkPackPage", nullptr},
+        {nullptr, L"ChildTitle", nullptr},
+        {nullptr, L"ApkPack", nullptr},
+        {TestWindow::kClass, nullptr, page},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FindWindowW(c.className, c.title), c.expected) << sys::wideToUtf8(c.title ? c.title : L"(any)");
+    DestroyWindow(page);
+    EXPECT_EQ(FindWindowW(nullptr, L"ApkPackPage"), nullptr);
+    EXPECT_EQ(FindWindowW(nullptr, L"ApkPackLoading"), nullptr);
+}
+
+TEST_F(InputTest, LeavingAndDeactivationAreReported) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 400, 400});
+    const HWND menu = windows.create(L"menu", WS_POPUP | WS_VISIBLE, {500, 0, 600, 100}, main);
+    backend->mouseMove(main, 10, 10);
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_LEAVE;
+    track.hwndTrack = main;
+    ASSERT_TRUE(TrackMouseEvent(&track));
+    backend->mouseMove(main, 20, 20);
+    EXPECT_TRUE(entries(WM_MOUSELEAVE).empty());
+    backend->mouseLeave();
+    backend->mouseMove(main, 30, 30);
+    backend->mouseLeave();
+    EXPECT_EQ(entries(WM_MOUSELEAVE).size(), 1u);
+
+    journal.clear();
+    backend->deactivateApp();
+    std::vector<HWND> told;
+    for (const JournalEntry& e : entries(WM_ACTIVATEAPP)) {
+        EXPECT_EQ(e.wParam, 0u);
+        told.push_back(e.hwnd);
+    }
+    std::sort(told.begin(), told.end());
+    std::vector<HWND> expected{main, menu};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(told, expected);
+    EXPECT_EQ(GetActiveWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace zth::win::test
