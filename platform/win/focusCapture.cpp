@@ -11,6 +11,39 @@ namespace {
 
 bool within(HWND container, HWND hwnd) { return hwnd != nullptr && (hwnd == container || IsChild(container, hwnd)); }
 
+// The window and every parent of it are enabled.
+bool enabledChain(HWND hwnd) {
+    for (const detail::Window* window = detail::find(hwnd); window != nullptr; window = detail::find(window->parent))
+        if ((window->style & WS_DISABLED) != 0)
+            return false;
+    return IsWindow(hwnd);
+}
+
+// Switches the active top-level window; the focus follows into it when `moveFocus` is set.
+HWND activate(HWND hwnd, bool moveFocus) {
+    detail::State& s = detail::state();
+    if (hwnd != nullptr) {
+        hwnd = detail::topLevelOf(hwnd);
+        if (hwnd == nullptr || !IsWindowEnabled(hwnd))
+            return nullptr;
+    }
+    const HWND old = s.active;
+    if (old == hwnd)
+        return old;
+    s.active = hwnd;
+    if (IsWindow(old)) {
+        detail::send(old, WM_NCACTIVATE, 0, 0);
+        detail::send(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
+    }
+    if (IsWindow(hwnd) && s.active == hwnd) {
+        detail::send(hwnd, WM_NCACTIVATE, 1, 0);
+        detail::send(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
+        if (moveFocus && IsWindow(hwnd) && !within(hwnd, s.focus))
+            SetFocus(hwnd);
+    }
+    return old;
+}
+
 }  // namespace
 
 namespace detail {
@@ -32,27 +65,7 @@ void forgetFocusOf(HWND hwnd) {
 HWND SetActiveWindow(HWND hwnd) {
     if (!ZASSERT(detail::onUiThread()))
         return nullptr;
-    detail::State& s = detail::state();
-    if (hwnd != nullptr) {
-        hwnd = detail::topLevelOf(hwnd);
-        if (hwnd == nullptr || !IsWindowEnabled(hwnd))
-            return nullptr;
-    }
-    const HWND old = s.active;
-    if (old == hwnd)
-        return old;
-    s.active = hwnd;
-    if (IsWindow(old)) {
-        detail::send(old, WM_NCACTIVATE, 0, 0);
-        detail::send(old, WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(hwnd));
-    }
-    if (IsWindow(hwnd) && s.active == hwnd) {
-        detail::send(hwnd, WM_NCACTIVATE, 1, 0);
-        detail::send(hwnd, WM_ACTIVATE, WA_ACTIVE, reinterpret_cast<LPARAM>(old));
-        if (IsWindow(hwnd) && !within(hwnd, s.focus))
-            SetFocus(hwnd);
-    }
-    return old;
+    return activate(hwnd, true);
 }
 
 HWND GetActiveWindow() { return detail::running() ? detail::state().active : nullptr; }
@@ -68,16 +81,13 @@ HWND SetFocus(HWND hwnd) {
     if (!ZASSERT(detail::onUiThread()))
         return nullptr;
     detail::State& s = detail::state();
-    if (hwnd != nullptr && (!IsWindow(hwnd) || !IsWindowEnabled(hwnd)))
+    if (hwnd != nullptr && !enabledChain(hwnd))
         return nullptr;
+    if (hwnd != nullptr && s.active != detail::topLevelOf(hwnd))
+        activate(hwnd, false);
     const HWND old = s.focus;
     if (old == hwnd)
         return old;
-    if (hwnd != nullptr && s.active != detail::topLevelOf(hwnd)) {
-        SetActiveWindow(hwnd);
-        if (s.focus == hwnd)
-            return old;
-    }
     s.focus = hwnd;
     if (IsWindow(old))
         detail::send(old, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hwnd), 0);

@@ -15,7 +15,8 @@ HWND GetActiveWindow();
 bool SetForegroundWindow(HWND hwnd);
 
 // WM_KILLFOCUS to the old focus window, WM_SETFOCUS to the new one; activates the new one's
-// top-level window. A disabled window is refused (null). Returns the previous focus window.
+// top-level window. A window that is disabled, or whose parent is, is refused (null). Returns the
+// previous focus window.
 HWND SetFocus(HWND hwnd);
 HWND GetFocus();
 

@@ -255,11 +255,6 @@ bool InvalidateRect(HWND hwnd, const RECT* rect, bool) {
     if (empty(area))
         return true;
     window->invalid = window->invalid ? unite(*window->invalid, area) : area;
-    for (HWND child : window->children) {
-        const detail::Window* record = detail::find(child);
-        if (!empty(intersect(record->rect, area)))
-            InvalidateRect(child, nullptr, true);
-    }
     return true;
 }
 
@@ -304,6 +299,18 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
         return nullptr;
     const RECT area = window->invalid.value_or(RECT{});
     window->invalid.reset();
+    // The children draw into the same surface: what the window paints over them, they paint again.
+    for (HWND child : window->children) {
+        const detail::Window* record = detail::find(child);
+        const RECT overlap = intersect(record->rect, area);
+        if (!empty(overlap)) {
+            const RECT inChild{overlap.left - record->rect.left - record->client.left,
+                               overlap.top - record->rect.top - record->client.top,
+                               overlap.right - record->rect.left - record->client.left,
+                               overlap.bottom - record->rect.top - record->client.top};
+            InvalidateRect(child, &inChild, true);
+        }
+    }
     const HDC dc = windowDc(hwnd, false, &area);
     if (DeviceContext* record = context(dc))
         record->paintRect = area;

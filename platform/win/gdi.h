@@ -20,8 +20,8 @@ constexpr DWORD ULW_ALPHA = 0x00000002;
 constexpr std::uint8_t AC_SRC_OVER = 0x00;
 constexpr std::uint8_t AC_SRC_ALPHA = 0x01;
 
-// Marks part of the client area (null: all of it) for the next WM_PAINT; the window's children
-// under it are marked too, since they draw into the same surface.
+// Marks part of the client area (null: all of it) for the next WM_PAINT. Windows paint before
+// their children, and children always paint again what their parent painted over.
 bool InvalidateRect(HWND hwnd, const RECT* rect, bool erase);
 // Null validates everything; a rectangle validates the pending area when it covers it.
 bool ValidateRect(HWND hwnd, const RECT* rect);
@@ -30,8 +30,8 @@ bool UpdateWindow(HWND hwnd);
 // The pending area in client coordinates; false when there is none.
 bool GetUpdateRect(HWND hwnd, RECT* rect, bool erase);
 
-// The DC of the pending area (rcPaint), which becomes valid. EndPaint hands the new pixels to the
-// backend.
+// The DC of the pending area (rcPaint), which becomes valid; the children under it become invalid
+// there. EndPaint hands the new pixels to the backend.
 HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint);
 bool EndPaint(HWND hwnd, const PAINTSTRUCT* paint);
 // A DC for the client area, or for the whole window (the non-client part lies outside the
