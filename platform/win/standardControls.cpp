@@ -153,7 +153,12 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         replaceSelection(hwnd, text ? text : L"");
         return 0;
     }
-    case WM_LBUTTONDOWN: SetFocus(hwnd); return 0;
+    case WM_LBUTTONDOWN: {
+        const std::size_t length = GetWindowTextString(hwnd).size();
+        g_edits[hwnd] = {length, length};
+        SetFocus(hwnd);
+        return 0;
+    }
     case WM_SETFOCUS: notifyParent(hwnd, EN_SETFOCUS); return 0;
     case WM_KILLFOCUS: notifyParent(hwnd, EN_KILLFOCUS); return 0;
     case WM_PAINT: paint(hwnd, true, true, false); return 0;

@@ -94,6 +94,8 @@ struct MINMAXINFO {
     POINT ptMaxTrackSize;
 };
 
+// The cursor and background are accepted for the callers' sake; windows draw their whole client
+// area themselves and keep the desktop's arrow cursor.
 struct WNDCLASSEXW {
     UINT style = 0;
     WNDPROC lpfnWndProc = nullptr;

@@ -99,9 +99,6 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
     record.name = windowClass->lpszClassName;
     record.style = windowClass->style;
     record.proc = windowClass->lpfnWndProc;
-    record.instance = windowClass->hInstance;
-    record.cursor = windowClass->hCursor;
-    record.background = windowClass->hbrBackground;
     record.atom = s.nextAtom++;
     s.classes.push_back(record);
     return record.atom;

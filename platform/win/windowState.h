@@ -5,7 +5,6 @@
 #include <cairo.h>
 
 #include <atomic>
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -27,9 +26,6 @@ struct WindowClass {
     std::wstring name;
     UINT style = 0;
     WNDPROC proc = nullptr;
-    HINSTANCE instance = nullptr;
-    HCURSOR cursor = nullptr;
-    HANDLE background = nullptr;
     ATOM atom = 0;
 };
 

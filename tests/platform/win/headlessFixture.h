@@ -49,9 +49,9 @@ public:
 
     static constexpr const wchar_t* kClass = L"ZthTestWindow";
 
-    static void registerClass(UINT classStyle = CS_DBLCLKS) {
+    static void registerClass() {
         WNDCLASSEXW windowClass;
-        windowClass.style = classStyle;
+        windowClass.style = CS_DBLCLKS;
         windowClass.lpfnWndProc = &TestWindow::proc;
         windowClass.lpszClassName = kClass;
         RegisterClassExW(&windowClass);

@@ -76,6 +76,8 @@ TEST_F(MessagesTest, PostedMessagesReachTheirWindowsInPostingOrderAfterSentOnes)
     ASSERT_TRUE(PostMessageW(b, WM_USER + 2, 2, 0));
     ASSERT_TRUE(PostMessageW(a, WM_USER + 3, 3, 0));
     EXPECT_EQ(SendMessageW(b, WM_USER + 4, 4, 0), 40);
+    ASSERT_EQ(backend->messages(WM_USER + 4).size(), 1u);
+    EXPECT_FALSE(backend->messages(WM_USER + 4)[0].posted);
     EXPECT_FALSE(PostMessageW(reinterpret_cast<HWND>(0x12345), WM_USER, 0, 0));
     backend->pumpUntilIdle();
 
@@ -182,6 +184,26 @@ TEST_F(MessagesTest, QuitEndsTheMessageLoopAfterThePostedMessages) {
     EXPECT_EQ(message.wParam, 3u);
     EXPECT_EQ(dispatched, 1);
     EXPECT_EQ(entries(WM_USER).size(), 1u);
+}
+
+TEST_F(MessagesTest, AMessageLoopToldToWaitTakesWorkersPostsUntilTheirQuit) {
+    TestWindow page(journal);
+    const HWND target = page.create(L"loop", WS_POPUP, kRect);
+    backend->pumpUntilIdle();
+    backend->setWaitWhenIdle(true);
+    std::thread worker([target] {
+        for (int i = 0; i < 3; ++i)
+            PostMessageW(target, WM_USER, static_cast<WPARAM>(i), 0);
+        PostQuitMessage(0);
+    });
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0))
+        DispatchMessageW(&message);
+    worker.join();
+    std::vector<WPARAM> arrived;
+    for (const JournalEntry& e : entries(WM_USER))
+        arrived.push_back(e.wParam);
+    EXPECT_EQ(arrived, (std::vector<WPARAM>{0, 1, 2}));
 }
 
 TEST_F(MessagesTest, AnIdleLoopWithNothingToComeIsReportedAndEnds) {
