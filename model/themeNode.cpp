@@ -6,11 +6,11 @@
 #include <map>
 
 #include "model/commonSettingNode.h"
-#include "model/configResNode.h"
 #include "model/contactsNode.h"
 #include "model/fileUtils.h"
 #include "model/iconsNode.h"
 #include "model/lancherNode.h"
+#include "model/moduleColorNode.h"
 #include "model/moduleImageNodes.h"
 #include "model/phoneNode.h"
 #include "model/previewNode.h"
@@ -28,10 +28,6 @@ ResNode* addPlainModule(ResNode* root, const std::string& name, const std::strin
     ResNode* module = root->addChild(new ResNode(root, kBigThemeModuleFlags, name));
     module->setPath(folder);
     return module;
-}
-
-ResNode* makeColorFile(ResNode* module) {
-    return new ConfigResNode(module, kBigThemeModuleFlags, "text", {}, {}, "color", {}, module->path());
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ void ThemeNode::buildModules() {
     addChild(new PhoneNode(this));
 
     ResNode* recorder = addPlainModule(this, "recorder", "com.android.phone.recorder/");
-    recorder->addChild(makeColorFile(recorder));
+    recorder->addChild(newModuleColorNode(recorder, kBigThemeModuleFlags, recorderColors(), recorder->path()));
     recorder->addChild(new CommonSettingNode(recorder));
 
     ResNode* telecom = addPlainModule(this, "telecom", "com.android.server.telecom/");
@@ -61,7 +57,7 @@ void ThemeNode::buildModules() {
 
     ResNode* mms = addPlainModule(this, "mms", "com.android.mms/");
     mms->addChild(new ImageMmsNode(_folder));
-    mms->addChild(makeColorFile(mms));
+    mms->addChild(newModuleColorNode(mms, kBigThemeModuleFlags, mmsColors(), mms->path()));
     mms->addChild(new CommonSettingNode(mms));
 
     addChild(new SystemuiNode(this));
