@@ -62,6 +62,9 @@ public:
     // New pixels in the window's surface (client coordinates of the top-level window).
     virtual void windowPainted(HWND, const RECT&) {}
     virtual void captureChanged(HWND /*newCapture*/) {}
+    // Where text is being typed (client coordinates of `owner`), for the input method; a null
+    // owner when the caret is gone.
+    virtual void caretChanged(HWND /*owner*/, const RECT& /*rect*/) {}
     // The window procedure let a press on the caption or on a border through: the user drags the
     // window (hit == HTCAPTION) or one of its edges until the button is released.
     virtual void beginMoveDrag(HWND, LRESULT /*hit*/, POINT /*screenPoint*/) {}

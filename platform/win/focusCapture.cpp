@@ -58,6 +58,10 @@ void forgetFocusOf(HWND hwnd) {
         s.capture = nullptr;
         s.backend->captureChanged(nullptr);
     }
+    if (within(hwnd, s.caretOwner)) {
+        s.caretOwner = nullptr;
+        s.backend->caretChanged(nullptr, {});
+    }
 }
 
 }  // namespace detail
@@ -151,6 +155,46 @@ bool ReleaseCapture() {
 }
 
 HWND GetCapture() { return detail::running() ? detail::state().capture : nullptr; }
+
+bool CreateCaret(HWND hwnd, HBITMAP, int width, int height) {
+    if (!ZASSERT(detail::onUiThread()) || !IsWindow(hwnd))
+        return false;
+    detail::State& s = detail::state();
+    s.caretOwner = hwnd;
+    s.caretRect = {0, 0, width, height};
+    s.backend->caretChanged(hwnd, s.caretRect);
+    return true;
+}
+
+bool SetCaretPos(int x, int y) {
+    if (!ZASSERT(detail::onUiThread()))
+        return false;
+    detail::State& s = detail::state();
+    if (s.caretOwner == nullptr)
+        return false;
+    s.caretRect = {x, y, x + s.caretRect.right - s.caretRect.left, y + s.caretRect.bottom - s.caretRect.top};
+    s.backend->caretChanged(s.caretOwner, s.caretRect);
+    return true;
+}
+
+bool GetCaretPos(POINT* point) {
+    const detail::State& s = detail::state();
+    if (point == nullptr || s.caretOwner == nullptr)
+        return false;
+    *point = {s.caretRect.left, s.caretRect.top};
+    return true;
+}
+
+bool DestroyCaret() {
+    if (!ZASSERT(detail::onUiThread()))
+        return false;
+    detail::State& s = detail::state();
+    if (s.caretOwner == nullptr)
+        return false;
+    s.caretOwner = nullptr;
+    s.backend->caretChanged(nullptr, {});
+    return true;
+}
 
 bool TrackMouseEvent(TRACKMOUSEEVENT* track) {
     if (track == nullptr)

@@ -31,6 +31,14 @@ HWND SetCapture(HWND hwnd);
 bool ReleaseCapture();
 HWND GetCapture();
 
+// The text caret: where the focus window's text is being typed, in its client coordinates. It
+// tells an input method where to show what is being composed. One caret exists at a time; the
+// bitmap is not drawn (windows draw their own caret).
+bool CreateCaret(HWND hwnd, HBITMAP bitmap, int width, int height);
+bool SetCaretPos(int x, int y);
+bool GetCaretPos(POINT* point);
+bool DestroyCaret();
+
 // TME_LEAVE asks for one WM_MOUSELEAVE when the pointer next leaves the window; TME_CANCEL with
 // it withdraws the request.
 bool TrackMouseEvent(TRACKMOUSEEVENT* track);

@@ -15,6 +15,7 @@
 #include "platform/win/timers.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "platform/win/windowState.h"
 
 namespace zth::win {
 
@@ -80,7 +81,12 @@ void HeadlessBackend::beginMoveDrag(HWND hwnd, LRESULT hit, POINT) {
     if (!GetWindowRect(hwnd, &rect))
         return;
     _drag = Drag{hwnd, hit, _cursor, rect};
-    SendMessageW(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+    detail::send(hwnd, WM_ENTERSIZEMOVE, 0, 0);
+}
+
+void HeadlessBackend::caretChanged(HWND owner, const RECT& rect) {
+    _caretOwner = owner;
+    _caretRect = rect;
 }
 
 ScreenMetrics HeadlessBackend::screenMetrics() { return _metrics; }
@@ -320,8 +326,7 @@ void HeadlessBackend::button(HWND hwnd, int x, int y, MouseButton which, bool do
         if (!down) {
             const HWND dragged = _drag->hwnd;
             _drag.reset();
-            if (IsWindow(dragged))
-                SendMessageW(dragged, WM_EXITSIZEMOVE, 0, 0);
+            detail::send(dragged, WM_EXITSIZEMOVE, 0, 0);
             pumpUntilIdle();
         }
         return;

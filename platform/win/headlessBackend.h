@@ -55,6 +55,7 @@ public:
     bool waitForWork(HWND modalWindow, int idleRound, std::optional<std::uint64_t> nextTimerDue) override;
     void wake() override;
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
+    void caretChanged(HWND owner, const RECT& rect) override;
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
     void setCursorPos(POINT point) override;
@@ -142,6 +143,11 @@ public:
     // What shellOpen answers (true by default).
     void setShellOpenResult(bool result) { _shellOpenResult = result; }
 
+    // Where the input method was last told that text is typed: the caret's window (null when
+    // there is no caret) and its rectangle in that window's client coordinates.
+    HWND caretOwner() const { return _caretOwner; }
+    const RECT& caretRect() const { return _caretRect; }
+
     // --- Pictures ---
     // Paints what is pending and returns the window's top-level surface as PNG bytes (empty on
     // failure), or writes them to a file (whole or not at all).
@@ -187,6 +193,9 @@ private:
         RECT startRect;
     };
     std::optional<Drag> _drag;
+
+    HWND _caretOwner = nullptr;
+    RECT _caretRect;
 };
 
 }  // namespace zth::win

@@ -80,7 +80,7 @@ bool takeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove) 
             return true;
         }
     }
-    if (first == 0 || (first <= WM_PAINT && last >= WM_PAINT)) {
+    if ((first == 0 && last == 0) || (first <= WM_PAINT && last >= WM_PAINT)) {
         for (HWND top : s.topLevelOrder) {
             if (HWND invalid = firstInvalid(top, filter)) {
                 *message = synthesized(invalid, WM_PAINT);

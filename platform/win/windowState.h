@@ -121,6 +121,9 @@ struct State {
     HWND capture = nullptr;
     HWND focus = nullptr;
     HWND active = nullptr;
+    HWND caretOwner = nullptr;
+    // Client coordinates of the caret's owner.
+    RECT caretRect;
     POINT lastMessagePos;
     // The window the pointer was last over, for WM_MOUSELEAVE.
     HWND hover = nullptr;

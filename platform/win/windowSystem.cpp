@@ -33,10 +33,11 @@ void StopWindowSystem() {
     detail::State* state = g_state.load();
     if (state == nullptr)
         return;
-    // Owned windows go with their owners, so destroying what is left from the bottom up ends
-    // every top-level window; children go with their parents.
-    while (!state->topLevelOrder.empty())
-        DestroyWindow(state->topLevelOrder.back());
+    // Bottom up, so that owners are usually reached after what they own went with them;
+    // children go with their parents.
+    const std::vector<HWND> remaining(state->topLevelOrder.rbegin(), state->topLevelOrder.rend());
+    for (HWND hwnd : remaining)
+        DestroyWindow(hwnd);
     std::deque<std::shared_ptr<detail::Invocation>> waiting;
     {
         std::lock_guard lock(state->queueMutex);

@@ -152,6 +152,22 @@ TEST_F(InputTest, KeysAndCommittedTextReachTheFocusWindow) {
     EXPECT_EQ(entries(WM_KEYUP).size(), 1u);
 }
 
+TEST_F(InputTest, TheCaretTellsTheInputMethodWhereTextIsTyped) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
+    const HWND field = windows.create(L"", WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, main, 0, 9);
+    ASSERT_TRUE(CreateCaret(field, nullptr, 1, 16));
+    ASSERT_TRUE(SetCaretPos(30, 4));
+    EXPECT_EQ(backend->caretOwner(), field);
+    EXPECT_EQ(backend->caretRect(), (RECT{30, 4, 31, 20}));
+    POINT caret;
+    ASSERT_TRUE(GetCaretPos(&caret));
+    EXPECT_EQ(caret, (POINT{30, 4}));
+    DestroyWindow(field);
+    EXPECT_EQ(backend->caretOwner(), nullptr);
+    EXPECT_FALSE(SetCaretPos(1, 1));
+}
+
 TEST_F(InputTest, TheWheelCarriesItsDeltaAndScreenPoint) {
     TestWindow windows(journal);
     const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 800, 600});
