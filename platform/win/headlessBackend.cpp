@@ -279,10 +279,12 @@ void HeadlessBackend::answerFolder(const std::wstring& folder) { _answers.push_b
 
 void HeadlessBackend::answerMessageBox(int button) { _answers.push_back({DialogKind::MessageBox, {}, button}); }
 
-POINT HeadlessBackend::toScreen(HWND hwnd, int x, int y) {
+std::optional<POINT> HeadlessBackend::toScreen(HWND hwnd, int x, int y) {
     POINT point{x, y};
-    if (!ClientToScreen(hwnd, &point))
+    if (!ClientToScreen(hwnd, &point)) {
         fail("input for a window that does not exist");
+        return std::nullopt;
+    }
     return point;
 }
 
@@ -311,7 +313,10 @@ void HeadlessBackend::dragTo(POINT screen) {
 }
 
 void HeadlessBackend::mouseMove(HWND hwnd, int x, int y) {
-    _cursor = toScreen(hwnd, x, y);
+    const std::optional<POINT> screen = toScreen(hwnd, x, y);
+    if (!screen)
+        return;
+    _cursor = *screen;
     if (_drag && IsWindow(_drag->hwnd))
         dragTo(_cursor);
     else
@@ -320,7 +325,10 @@ void HeadlessBackend::mouseMove(HWND hwnd, int x, int y) {
 }
 
 void HeadlessBackend::button(HWND hwnd, int x, int y, MouseButton which, bool down, bool doubleClick) {
-    _cursor = toScreen(hwnd, x, y);
+    const std::optional<POINT> screen = toScreen(hwnd, x, y);
+    if (!screen)
+        return;
+    _cursor = *screen;
     if (_drag) {
         // The release ends the drag; the window never sees the button.
         if (!down) {
@@ -356,7 +364,10 @@ void HeadlessBackend::doubleClick(HWND hwnd, int x, int y) {
 }
 
 void HeadlessBackend::wheel(HWND hwnd, int x, int y, int delta) {
-    _cursor = toScreen(hwnd, x, y);
+    const std::optional<POINT> screen = toScreen(hwnd, x, y);
+    if (!screen)
+        return;
+    _cursor = *screen;
     DeliverMouseWheel(nullptr, _cursor, delta, 0);
     pumpUntilIdle();
 }
@@ -395,7 +406,10 @@ void HeadlessBackend::pasteText(HWND edit, std::wstring_view text) {
 }
 
 bool HeadlessBackend::dropFiles(HWND hwnd, const std::vector<std::wstring>& paths, int x, int y) {
-    _cursor = toScreen(hwnd, x, y);
+    const std::optional<POINT> screen = toScreen(hwnd, x, y);
+    if (!screen)
+        return false;
+    _cursor = *screen;
     const bool accepted = DeliverDrop(nullptr, paths, _cursor);
     pumpUntilIdle();
     return accepted;

@@ -162,7 +162,7 @@ private:
     };
 
     std::optional<Answer> takeAnswer(DialogKind kind, const char* what);
-    POINT toScreen(HWND hwnd, int x, int y);
+    std::optional<POINT> toScreen(HWND hwnd, int x, int y);
     bool modalLoopEnded(int depth) const;
     void dragTo(POINT screen);
     void button(HWND hwnd, int x, int y, MouseButton button, bool down, bool doubleClick);

@@ -1,5 +1,6 @@
 // Handles, records and numbers of the window layer, under the names and with the values that the
-// program's window code has always used (WM_CREATE is 0x0001, HTCAPTION is 2, ...).
+// program's window code has always used (WM_CREATE is 0x0001, HTCAPTION is 2, ...). Calls that take
+// or give text carry the W of their wide form: SendMessageW is the SendMessage of a wide build.
 #pragma once
 
 #include <cstdint>
