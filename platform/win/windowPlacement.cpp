@@ -27,8 +27,9 @@ WPARAM sizeKind(const detail::Window& window) {
 LONG width(const RECT& r) { return r.right - r.left; }
 LONG height(const RECT& r) { return r.bottom - r.top; }
 
-// Moves and sizes the window, measuring a new size and telling the window what changed.
-void place(HWND hwnd, const RECT& rect, bool measureAlways) {
+// Moves and sizes the window, measuring a new size and telling the window what changed. The
+// rectangle is a copy: a handler may destroy the window whose placement it came from.
+void place(HWND hwnd, RECT rect, bool measureAlways) {
     detail::Window* window = detail::find(hwnd);
     if (window == nullptr)
         return;
