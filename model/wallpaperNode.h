@@ -1,4 +1,5 @@
-// The home and lock-screen wallpapers and the video wallpaper.
+// "wallpaper": the home-screen and lock-screen wallpaper pictures ("image"), then the video
+// wallpaper's settings ("ext.properties") and video ("image_set").
 #pragma once
 
 #include "model/resNode.h"
