@@ -1,4 +1,10 @@
-// The theme's icons: system, dynamic and other apps' icons.
+// The theme's launcher icons.
 #include "model/iconsNode.h"
 
-IconsNode::IconsNode(ResNode* parent) : ResNode(parent, kFlagsEveryTheme, "icons") {}
+#include "model/systemIconsNode.h"
+#include "model/thirdpartyIconsNode.h"
+
+IconsNode::IconsNode(ResNode* parent) : ResNode(parent, kFlagsEveryTheme, "icons") {
+    addChild(new SystemIconsNode(this));
+    addChild(new ThirdpartyIconsNode(this));
+}

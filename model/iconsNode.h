@@ -1,4 +1,5 @@
-// The theme's icons: system, dynamic and other apps' icons.
+// The theme's launcher icons: "system" (the known apps' icons and the dynamic-icon pictures), then
+// "thirdparty" (the frame pictures for all other apps and the icons added for other apps).
 #pragma once
 
 #include "model/resNode.h"
