@@ -1,8 +1,10 @@
-// The theme templates of the repository: a theme created from each is complete on disk.
+// The theme templates that the build generates in the program folder: a theme created from each is
+// complete on disk, and every file of it passes its resource's own check.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "model/configResNode.h"
 #include "model/fileResNode.h"
 #include "model/fileUtils.h"
 #include "model/themeNode.h"
@@ -11,29 +13,68 @@
 
 using zth::test::TempDir;
 
-TEST(Templates, ThemeCreatedFromEachTemplateHasEveryFile) {
+namespace {
+
+// A base folder holding the program folder's templates, as the program finds them.
+void copyTemplates(const TempDir& base) {
     for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
-        for (bool small : {false, true}) {
-            TempDir base;
-            std::filesystem::copy(ZTH_SOURCE_DIR "/templates", base.path(), std::filesystem::copy_options::recursive);
-            {
-                zth::test::ScopedCurrentDir inBase(base.path());
-                auto created = ThemeResource::create("t", version, small, true, "");
-                ASSERT_NE(created, nullptr) << version;
-            }
-            zth::test::ScopedCurrentDir inBase(base.path());
-            auto theme = ThemeResource::open("t", true, "");
-            ASSERT_NE(theme, nullptr);
-            EXPECT_EQ(theme->getVersion(), version);
-            for (ResNode* node : theme->tree()->collectAll()) {
-                auto* file = dynamic_cast<FileResNode*>(node);
-                if (file == nullptr || !theme->isCompatible(file->flags()))
-                    continue;
-                const std::string path = file->defaultValue();
-                EXPECT_TRUE(path.empty() || fileExists(path))
-                    << "version " << version << (small ? " small" : " big") << ": " << path;
-            }
-            EXPECT_EQ(ThemeResource::readDescription("t", "").at("version")[0], "589"[version]);
+        const std::string folder = ThemeResource::defaultTemplateFolder(version);
+        std::filesystem::copy(ZTH_PROGRAM_DIR "/" + folder, base / folder, std::filesystem::copy_options::recursive);
+    }
+}
+
+bool anyChildApplies(const ThemeResource& theme, const ResNode& node) {
+    for (const ResNode* child = node.firstChild(); child != nullptr; child = child->next()) {
+        if (theme.isCompatible(child->flags()))
+            return true;
+    }
+    return false;
+}
+
+// Every picture and colour file that applies to the theme is in the template and in the theme:
+// the pictures the theme took in were accepted, and each template picture passes its resource's
+// check. Videos are the designer's own; a template holds none.
+void expectComplete(ThemeResource& theme, const std::string& what) {
+    for (ResNode* node : theme.tree()->collectAll()) {
+        if (!theme.isCompatible(node->flags()))
+            continue;
+        if (auto* file = dynamic_cast<FileResNode*>(node)) {
+            const std::string path = file->defaultValue();
+            if (path.empty() || fileTypeOf(file->name()) == kFileTypeOther)
+                continue;
+            EXPECT_EQ(file->errorCodes(), std::vector<int32_t>{}) << what << ": " << path;
+            EXPECT_EQ(file->validate(path), 0) << what << ": " << path;
+        } else if (auto* colours = dynamic_cast<ConfigResNode*>(node)) {
+            const std::string path = colours->absolutePath() + "theme.xml";
+            EXPECT_TRUE(!anyChildApplies(theme, *colours) || fileExists(path)) << what << ": " << path;
         }
     }
 }
+
+class Templates : public testing::TestWithParam<int> {};
+
+}  // namespace
+
+TEST_P(Templates, ThemeCreatedFromTheTemplateHasEveryFile) {
+    const int version = GetParam();
+    TempDir base;
+    copyTemplates(base);
+    zth::test::ScopedCurrentDir inBase(base.path());
+    int count = 0;
+    for (bool small : {false, true}) {
+        for (bool chinese : {true, false}) {
+            const std::string name = "t" + std::to_string(count++);
+            const std::string what = "version " + std::to_string(version) + (small ? " small" : " big") +
+                                     (chinese ? " Chinese" : " English");
+            ASSERT_NE(ThemeResource::create(name, version, small, chinese, ""), nullptr) << what;
+            auto theme = ThemeResource::open(name, chinese, "");
+            ASSERT_NE(theme, nullptr) << what;
+            EXPECT_EQ(theme->getVersion(), version) << what;
+            EXPECT_EQ(theme->isBigTheme(), !small) << what;
+            expectComplete(*theme, what);
+            EXPECT_EQ(ThemeResource::readDescription(name, "").at("version")[0], "589"[version]) << what;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachVersion, Templates, testing::Values(kVersionVexo50, kVersionVexo80, kVersionVexo91));
