@@ -14,7 +14,6 @@
 namespace {
 
 constexpr const char* kConfigFile = "unlock/theme.xml";
-constexpr const char* kVideoPackage = "com.quelta.ucdlockscreen";
 constexpr const char* kZookingPackage = "com.ibimuyu.lockscreen";
 
 struct ConfigKey {
@@ -26,7 +25,7 @@ struct ConfigKey {
 constexpr ConfigKey kConfigKeys[] = {
     {"style", ""},
     {"layout", "layout1"},
-    {"package", kVideoPackage},
+    {"package", kVideoLockPackage},
     {"dynamicPath", "ucdscreenlock"},
     {"slideinAmaze", "true"},
     {"minversion", "1.4"},
@@ -61,7 +60,7 @@ void UnlockNode::readConfigFile() {
     }
     std::string style = items.count("style") != 0 && !items["style"].empty() ? items["style"] : "slide";
     if (style == "slide" && items.count("package") != 0) {
-        if (items["package"] == kVideoPackage)
+        if (items["package"] == kVideoLockPackage)
             style = "video";
         else if (items["package"] == kZookingPackage)
             style = "zooking";

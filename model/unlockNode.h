@@ -7,6 +7,9 @@
 
 #include "model/resNode.h"
 
+// The package of the video lock screen, written to the configuration and the video description.
+inline constexpr const char* kVideoLockPackage = "com.quelta.ucdlockscreen";
+
 class UnlockNode : public ResNode {
 public:
     // Reads unlock/theme.xml for the style, then builds "config", "video" and "amazing".

@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include "model/fileUtils.h"
+#include "model/unlockNode.h"
 #include "model/videoUnlockConfig.h"
 #include "model/videoUnlockImageSet.h"
 
@@ -33,7 +34,7 @@ bool VideoUnlockNode::writeLivepaper(const std::string& path) {
     document.InsertEndChild(document.NewDeclaration());
     tinyxml2::XMLElement* root = document.NewElement("ZRTheme");
     document.InsertEndChild(root);
-    root->InsertNewChildElement("pkgname")->SetText("com.quelta.ucdlockscreen");
+    root->InsertNewChildElement("pkgname")->SetText(kVideoLockPackage);
     root->InsertNewChildElement("classname")->SetText("com.quelta.video.VideoWallpaperService");
     return saveXml(&document, path);
 }
