@@ -9,6 +9,7 @@
 
 #include "model/fileResNode.h"
 #include "model/pictureFixtures.h"
+#include "model/themeResource.h"
 #include "support/expectAssert.h"
 #include "support/tempDir.h"
 
@@ -324,4 +325,37 @@ TEST(ImageCommonSettingNode, ReportsAMissingModuleFolder) {
     AssertCollector orphanAsserts;
     ImageCommonSettingNode orphan(nullptr);
     EXPECT_EQ(orphanAsserts.expressions(), std::vector<std::string>{"!path.empty()"});
+}
+
+// Through the theme manager: the profile card pictures by occurrence, a wrong-sized launcher
+// picture refused, a telecom arrow reached through its folder group.
+TEST(ModuleImageNodes, AreReachedThroughTheThemeManager) {
+    TempDir base;
+    const std::string theme = "res/t/";
+    base.write(theme + "description.xml", "<ZrTheme><version>8.0.1</version></ZrTheme>");
+    base.write(theme + "com.android.mms/res/drawable-xxhdpi/v_bg_3.9.png", pngHeader(10, 10));
+    const std::string portrait = base.write(theme + kContactsFolder + kProfileCard, pngHeader(30, 40));
+    const std::string landscape = base.write(theme + kContactsLandscapeFolder + kProfileCard, pngHeader(40, 30));
+    const std::string arrow =
+        base.write(theme + "com.android.server.telecom/res/drawable-ldrtl-hdpi/ic_arrow.png", pngHeader(48, 48));
+    const std::string wrongSize = base.write("in/allapps.png", pngHeader(144, 144));
+    const std::string newCard = base.write("in/card.png", pngHeader(50, 20));
+
+    auto manager = ThemeResource::open("t", true, base.path());
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->isBigTheme());
+    const NodePath card{"contacts", "image", kProfileCard};
+    EXPECT_EQ(manager->getValueByPathString(card, 1), portrait);
+    EXPECT_EQ(manager->getValueByPathString(card, 2), landscape);
+
+    EXPECT_EQ(manager->setValueByPathString(card, newCard, 2), 0);
+    EXPECT_EQ(manager->getValueByPathString(card, 2), landscape);
+    EXPECT_EQ(TempDir::read(landscape), pngHeader(50, 20));
+    EXPECT_EQ(TempDir::read(portrait), pngHeader(30, 40));
+
+    EXPECT_EQ(manager->setValue({"launcher", "image"}, "ic_allapps.png", wrongSize), -22);
+    EXPECT_EQ(manager->getValue({"launcher", "image"}, "ic_allapps.png"), "");
+
+    EXPECT_EQ(manager->getValue({"telecom", "telecom_image", "drawable-ldrtl-hdpi"}, "ic_arrow.png"), arrow);
+    EXPECT_EQ(manager->getValue({"telecom", "telecom_image", "drawable-hdpi"}, "ic_arrow.png"), "");
 }
