@@ -86,6 +86,10 @@ public:
     void rebuildPreviewNodes(int version);
     void recheckModuleImages();
 
+    // The amazing lock screen, handed to its node at {"unlock","amazing"}: the screen height that
+    // its geometry conversions use, 1920 or 2160 (-9 for any other).
+    int32_t setScreenHeight(int32_t height);
+
     ThemeNode* tree() const { return resTree.get(); }
     ResNode* simpleMode() const { return simpleModeTree.get(); }
     AmazingUnlockNode* amazing() const { return amazingNode; }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/themeNode.h"
+#include "model/themeResource.h"
 #include "model/amazingFixtures.h"
 
 using Access = AmazingUnlockNodeTestAccess;
@@ -87,6 +88,17 @@ TEST(AmazingUnlockNode, SetScreenHeightTakesOnlyTheHeightsTheConversionsKnow) {
         EXPECT_EQ(node.setScreenHeight(c.height), c.result) << c.height;
         EXPECT_EQ(Access::screenHeight(node), c.stored) << c.height;
     }
+}
+
+TEST(AmazingUnlockNode, ThemeManagerHandsTheScreenHeightToTheNode) {
+    TempDir dir;
+    dir.write("res/t/description.xml", "<ZrTheme><version>8.0.1</version></ZrTheme>");
+    auto theme = ThemeResource::open("t", true, dir.path());
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->setScreenHeight(2160), 0);
+    EXPECT_EQ(Access::screenHeight(*theme->amazing()), 2160);
+    EXPECT_EQ(theme->setScreenHeight(1919), -9);
+    EXPECT_EQ(Access::screenHeight(*theme->amazing()), 2160);
 }
 
 TEST(AmazingUnlockNode, TagKinds) {
