@@ -1,0 +1,65 @@
+// Builds a control tree from an XML layout: the window's own attributes and fonts from the root
+// "Window" element, then one control per element, made by tag from the registry of the library's
+// control classes or, for a tag the registry does not know, by the caller's callback.
+#pragma once
+
+#include <string_view>
+
+#include "platform/duilib/controlUI.h"
+
+namespace zth::duilib {
+
+class CPaintManagerUI;
+
+// Makes the controls of tags that the library does not know.
+class IDialogBuilderCallback {
+public:
+    virtual ~IDialogBuilderCallback() = default;
+    // `pstrClass` is the tag exactly as written in the file; null skips the element and its children.
+    virtual CControlUI* CreateControl(LPCTSTR pstrClass) = 0;
+};
+
+// A layout given by file name (relative to the resource path, or absolute) or as XML text
+// (starting with '<'). Numbers stand for resources, which this library has none of.
+class STRINGorID {
+public:
+    STRINGorID(LPCTSTR lpString) : m_lpstr(lpString) {}
+    STRINGorID(UINT) : m_lpstr(nullptr) {}
+    LPCTSTR m_lpstr;
+};
+
+// --- The control registry ---
+using ControlFactory = CControlUI* (*)();
+// Registers (or replaces) the class made for a tag; tags are compared without case.
+void registerControlClass(std::wstring_view tag, ControlFactory factory);
+// A new control for the tag; null when no class is registered for it.
+CControlUI* createRegisteredControl(std::wstring_view tag);
+// Registers the library's own control classes (the registry does it before its first lookup).
+// Defined in standardControls.cpp, the table of every class with its tag.
+void registerStandardControls();
+
+class CDialogBuilder {
+public:
+    CDialogBuilder();
+
+    // Reads the layout and builds its tree. The root "Window" element's attributes (size,
+    // caption, roundcorner, sizebox, mininfo, maxinfo) and its Font elements go to the manager
+    // (when one is given); its first control element is the root returned. Each element's
+    // attributes go, in the order written, to its control's SetAttribute; children of a
+    // container are added to it. When pParent is given, the root is added to it. Null when the
+    // file cannot be read or parsed or has no control. `type` is accepted for the callers' sake.
+    CControlUI* Create(STRINGorID xml, LPCTSTR type = nullptr, IDialogBuilderCallback* pCallback = nullptr,
+                       CPaintManagerUI* pManager = nullptr, CControlUI* pParent = nullptr);
+    // Builds again from the layout read by the last Create.
+    CControlUI* Create(IDialogBuilderCallback* pCallback = nullptr, CPaintManagerUI* pManager = nullptr,
+                       CControlUI* pParent = nullptr);
+
+    // What went wrong in the last Create, for the caller's report; empty when it succeeded.
+    const CDuiString& GetLastErrorMessage() const { return m_sError; }
+
+private:
+    CDuiString m_sXml;
+    CDuiString m_sError;
+};
+
+}  // namespace zth::duilib

@@ -1,0 +1,83 @@
+// The ready-made window of the library: a CWindowWnd with its own paint manager that builds its
+// content from a skin file (or leaves it to code when the file name is empty), sorts the window
+// messages into one virtual handler each, and is notifier, message filter and builder callback
+// of its own manager. CNotifyPump gives notifications to the handlers a window declares.
+#pragma once
+
+#include "platform/duilib/dialogBuilder.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/windowWnd.h"
+
+namespace zth::duilib {
+
+class CNotifyPump {
+public:
+    virtual ~CNotifyPump() = default;
+    // Hands "click" to OnClick; true when a handler took the notification.
+    virtual bool NotifyPump(TNotifyUI& msg);
+    virtual void OnClick(TNotifyUI& msg);
+};
+
+class WindowImplBase : public CWindowWnd,
+                       public CNotifyPump,
+                       public INotifyUI,
+                       public IMessageFilterUI,
+                       public IDialogBuilderCallback {
+public:
+    WindowImplBase();
+    ~WindowImplBase() override;
+
+    // After the content is attached, with the manager's controls in place.
+    virtual void InitWindow();
+    void OnFinalMessage(HWND hWnd) override;
+    void Notify(TNotifyUI& msg) override;
+
+    // Ignores keys by default; returns whether the window handled the message.
+    LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
+    // Tags of the skin file that the registry does not know: none by default.
+    CControlUI* CreateControl(LPCTSTR pstrClass) override;
+
+    // Each handler starts with bHandled true; one that clears it lets the message go on to the
+    // paint manager and then to the default window procedure.
+    virtual LRESULT OnClose(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnDestroy(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnNcActivate(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnNcCalcSize(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnNcPaint(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    // Size box borders when not maximised, then the caption rectangle, where a point over no
+    // control or over a control that is not a button, option, text, edit, combo or rich edit
+    // drags the window.
+    virtual LRESULT OnNcHitTest(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnGetMinMaxInfo(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnMouseWheel(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnMouseHover(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    // Gives the window its round corners (the manager's round corner) while it is not minimised.
+    virtual LRESULT OnSize(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnChar(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnSysCommand(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    // Takes the caption off, binds the manager, builds the skin file (when GetSkinFile is not
+    // empty), attaches it, becomes notifier and message filter, sizes the window to the manager's
+    // initial size and calls InitWindow.
+    virtual LRESULT OnCreate(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnKeyDown(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnKillFocus(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnSetFocus(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnLButtonDown(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnLButtonUp(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LRESULT OnMouseMove(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    // Messages that none of the handlers above takes; not handled by default.
+    virtual LRESULT HandleCustomMessage(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
+    virtual LONG GetStyle();
+
+protected:
+    // The skin file is GetSkinFolder() + GetSkinFile(), relative to the resource path.
+    virtual CDuiString GetSkinFolder() = 0;
+    virtual CDuiString GetSkinFile() = 0;
+    LPCTSTR GetWindowClassName() const override = 0;
+    UINT GetClassStyle() const override;
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+
+    CPaintManagerUI m_PaintManager;
+};
+
+}  // namespace zth::duilib

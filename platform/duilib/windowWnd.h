@@ -1,0 +1,56 @@
+// A window object over a window of the window layer: it registers its class, creates the window
+// with itself as the target of every message (HandleMessage), shows it, runs it modally until
+// Close gives the code, centres it, and hears of its end (OnFinalMessage).
+#pragma once
+
+#include "platform/duilib/duiTypes.h"
+
+namespace zth::duilib {
+
+class CWindowWnd {
+public:
+    CWindowWnd();
+    // Lets go of a window that still exists; its messages no longer reach this object.
+    virtual ~CWindowWnd();
+    CWindowWnd(const CWindowWnd&) = delete;
+    CWindowWnd& operator=(const CWindowWnd&) = delete;
+
+    HWND GetHWND() const { return m_hWnd; }
+    operator HWND() const { return m_hWnd; }
+
+    bool RegisterWindowClass();
+    // `hwndParent` is the owner (the parent of a WS_CHILD window). Null when creation fails.
+    HWND Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, const RECT& rc);
+    HWND Create(HWND hwndParent, LPCTSTR pstrName, DWORD dwStyle, DWORD dwExStyle, int x = win::CW_USEDEFAULT,
+                int y = win::CW_USEDEFAULT, int cx = win::CW_USEDEFAULT, int cy = win::CW_USEDEFAULT);
+
+    void ShowWindow(bool bShow = true, bool bTakeFocus = true);
+    // Shows the window and runs its modal loop; returns the code given to Close (-1 when the
+    // message loop is told to quit first, 0 when the window ends without Close).
+    UINT ShowModal();
+    // Ends the window with a code: posts WM_CLOSE with the code as wParam.
+    void Close(UINT nRet = win::IDOK);
+    // Over the owner's window rectangle, or the work area of the nearest monitor without an owner;
+    // kept inside the work area.
+    void CenterWindow();
+    // Resizes the window so that its client area gets this size (-1 keeps a dimension).
+    void ResizeClient(int cx = -1, int cy = -1);
+
+    LRESULT SendMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
+    LRESULT PostMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+protected:
+    virtual LPCTSTR GetWindowClassName() const = 0;
+    virtual LPCTSTR GetSuperClassName() const;
+    virtual UINT GetClassStyle() const;
+    // The window procedure of the object; the base gives the message to DefWindowProcW.
+    virtual LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    // The window is gone (after WM_NCDESTROY); the object may delete itself here.
+    virtual void OnFinalMessage(HWND hWnd);
+
+    static LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
+
+    HWND m_hWnd = nullptr;
+};
+
+}  // namespace zth::duilib
