@@ -5,5 +5,7 @@
 
 #include "model/resNode.h"
 
-// Builds the simple-mode tree over a theme's model tree; its leaves only point into that tree.
+// Builds the simple-mode tree over a theme's model tree: root "simple mode", the module keys, their
+// groups, and a SimpleModeImplNode per label. The leaves only point into resTree, which must
+// outlive the returned tree.
 std::unique_ptr<ResNode> buildSimpleModeTree(ResNode* resTree);

@@ -86,6 +86,15 @@ public:
     void rebuildPreviewNodes(int version);
     void recheckModuleImages();
 
+    // The simple mode, addressed by key paths below its root ({module}, {module, group},
+    // {module, group, label}). Keys of the node at a key path, in child order; the value shown for
+    // a leaf, empty for any other path; setting a leaf's value does nothing for another path;
+    // committing writes the leaf's colour files, false for a path that names no leaf.
+    std::vector<std::string> getSimpleModeKeys(const NodePath& keyPath) const;
+    std::string getSimpleModeValue(const NodePath& keyPath) const;
+    void setSimpleModeValue(const NodePath& keyPath, const std::string& value);
+    bool commitSimpleMode(const NodePath& keyPath);
+
     // The amazing lock screen, handed to its node at {"unlock","amazing"}: the screen height that
     // its geometry conversions use, 1920 or 2160 (-9 for any other).
     int32_t setScreenHeight(int32_t height);
