@@ -1,0 +1,79 @@
+// The backend for the desktop: every top-level window of the layer is a real undecorated
+// GtkWindow on GTK's X11 backend (absolute placement of menus and dialogs needs X11). The layer's
+// queue, timers and waking run through the GLib main context, so they keep running while a GTK
+// dialog runs its own loop.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+
+#include "platform/win/backend.h"
+#include "platform/win/gtkInput.h"
+#include "platform/win/gtkWindows.h"
+
+namespace zth::win {
+
+class GtkBackend final : public Backend {
+public:
+    // Starts GTK on its X11 backend on the calling thread, the UI thread to be; null when no X
+    // display can be opened.
+    static std::unique_ptr<GtkBackend> create();
+    ~GtkBackend() override;
+    GtkBackend(const GtkBackend&) = delete;
+    GtkBackend& operator=(const GtkBackend&) = delete;
+
+    bool waitForWork(HWND modalWindow, int idleRound, std::optional<std::uint64_t> nextTimerDue) override;
+    void wake() override;
+
+    void windowCreated(HWND hwnd) override;
+    void windowDestroyed(HWND hwnd) override;
+    void windowChanged(HWND hwnd, unsigned changes) override;
+    void windowPainted(HWND hwnd, const RECT& rect) override;
+    void captureChanged(HWND newCapture) override;
+    void caretChanged(HWND owner, const RECT& rect) override;
+    void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
+
+    ScreenMetrics screenMetrics() override;
+    POINT cursorPos() override;
+    void setCursorPos(POINT point) override;
+
+    std::optional<OpenFileResult> openFileDialog(const OpenFileRequest& request) override;
+    std::optional<std::wstring> saveFileDialog(const SaveFileRequest& request) override;
+    bool confirmOverwrite(HWND owner, const std::wstring& path) override;
+    std::optional<std::wstring> folderDialog(const FolderRequest& request) override;
+    int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) override;
+    bool shellOpen(HWND owner, const std::wstring& target) override;
+
+    // The GtkWindow of a top-level window (of the top-level window that holds a child); null
+    // for an unknown window. For tests that look at the real window.
+    GtkWindow* gtkWindow(HWND hwnd) const;
+
+private:
+    struct QueueSource;
+
+    GtkBackend();
+    static gboolean prepare(GSource* source, gint* timeout);
+    static gboolean check(GSource* source);
+    static gboolean dispatch(GSource* source, GSourceFunc, gpointer);
+    // Whether the layer has work: woken, or a timer due (else the wait until the next one).
+    bool hasWork(gint* timeout);
+    // Handles the layer's messages while a loop other than the layer's runs (a GTK dialog's).
+    void drain();
+    // Hands the keyboard focus to the window that the layer made active.
+    void presentActive();
+    GtkTopLevel* topLevel(HWND hwnd) const;
+
+    GtkInputShared _input;
+    std::map<HWND, std::unique_ptr<GtkTopLevel>> _windows;
+    GSource* _source = nullptr;
+    std::atomic<bool> _woken{false};
+    // Inside waitForWork: the layer's own loop takes the messages.
+    bool _waiting = false;
+    HWND _presented = nullptr;
+    bool _grabbed = false;
+};
+
+}  // namespace zth::win

@@ -1,0 +1,197 @@
+// The desktop's file chooser, message boxes and opener.
+#include "platform/win/gtkDialogs.h"
+
+#include <cctype>
+#include <filesystem>
+
+#include "platform/sys/utf.h"
+
+namespace zth::win {
+
+namespace {
+
+std::string utf8(const std::wstring& text) {
+    return sys::wideToUtf8(text);
+}
+
+void addFilters(GtkFileChooser* chooser, const std::vector<FileFilter>& filters) {
+    for (const FileFilter& filter : filters) {
+        GtkFileFilter* gtkFilter = gtk_file_filter_new();
+        gtk_file_filter_set_name(gtkFilter, utf8(filter.caption).c_str());
+        const std::string patterns = utf8(filter.patterns);
+        std::size_t start = 0;
+        while (start <= patterns.size()) {
+            const std::size_t end = std::min(patterns.find(';', start), patterns.size());
+            const std::string pattern = patterns.substr(start, end - start);
+            if (!pattern.empty())
+                gtk_file_filter_add_pattern(gtkFilter, CaseInsensitivePattern(pattern).c_str());
+            start = end + 1;
+        }
+        gtk_file_chooser_add_filter(chooser, gtkFilter);
+    }
+}
+
+GtkFileChooserNative* newChooser(GtkWindow* owner, const std::wstring& title, GtkFileChooserAction action) {
+    return gtk_file_chooser_native_new(title.empty() ? nullptr : utf8(title).c_str(), owner, action, nullptr, nullptr);
+}
+
+// Runs the chooser; the chosen paths, none when cancelled.
+std::vector<std::string> run(GtkFileChooserNative* chooser) {
+    std::vector<std::string> paths;
+    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+        GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(chooser));
+        for (GSList* item = names; item != nullptr; item = item->next)
+            paths.emplace_back(static_cast<const char*>(item->data));
+        g_slist_free_full(names, g_free);
+    }
+    g_object_unref(chooser);
+    return paths;
+}
+
+void startIn(GtkFileChooserNative* chooser, const std::wstring& folder) {
+    if (!folder.empty())
+        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), utf8(folder).c_str());
+}
+
+}  // namespace
+
+std::string CaseInsensitivePattern(std::string_view pattern) {
+    std::string result;
+    for (const char c : pattern) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalpha(byte) != 0 && byte < 0x80) {
+            result += '[';
+            result += static_cast<char>(std::tolower(byte));
+            result += static_cast<char>(std::toupper(byte));
+            result += ']';
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+std::optional<OpenFileResult> OpenResultFromPaths(const std::vector<std::string>& paths) {
+    OpenFileResult result;
+    bool first = true;
+    for (const std::string& path : paths) {
+        std::error_code ec;
+        const std::size_t slash = path.find_last_of('/');
+        if (slash == std::string::npos || slash + 1 == path.size() ||
+            !std::filesystem::is_regular_file(std::filesystem::path(path), ec))
+            continue;
+        const std::wstring folder = sys::utf8ToWide(path.substr(0, slash + 1));
+        if (first)
+            result.folder = folder;
+        else if (folder != result.folder)
+            continue;
+        first = false;
+        result.names.push_back(sys::utf8ToWide(path.substr(slash + 1)));
+    }
+    if (result.names.empty())
+        return std::nullopt;
+    return result;
+}
+
+int MessageBoxResult(UINT type, int response) {
+    const UINT buttons = type & 0x0F;
+    switch (response) {
+        case GTK_RESPONSE_OK:
+            return IDOK;
+        case GTK_RESPONSE_CANCEL:
+            return IDCANCEL;
+        case GTK_RESPONSE_YES:
+            return IDYES;
+        case GTK_RESPONSE_NO:
+            return IDNO;
+        default:
+            break;
+    }
+    if (buttons == MB_YESNO)
+        return IDNO;
+    return buttons == MB_OKCANCEL ? IDCANCEL : IDOK;
+}
+
+std::optional<OpenFileResult> GtkOpenFileDialog(const OpenFileRequest& request, GtkWindow* owner) {
+    GtkFileChooserNative* chooser = newChooser(owner, request.title, GTK_FILE_CHOOSER_ACTION_OPEN);
+    gtk_file_chooser_set_select_multiple(GTK_FILE_CHOOSER(chooser), request.multiSelect);
+    gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), true);
+    addFilters(GTK_FILE_CHOOSER(chooser), request.filters);
+    startIn(chooser, request.initialFolder);
+    return OpenResultFromPaths(run(chooser));
+}
+
+std::optional<std::wstring> GtkSaveFileDialog(const SaveFileRequest& request, GtkWindow* owner) {
+    GtkFileChooserNative* chooser = newChooser(owner, request.title, GTK_FILE_CHOOSER_ACTION_SAVE);
+    // The layer adds the default extension first and asks about overwriting the file it names.
+    gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), false);
+    gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), true);
+    addFilters(GTK_FILE_CHOOSER(chooser), request.filters);
+    startIn(chooser, request.initialFolder);
+    if (!request.initialName.empty())
+        gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), utf8(request.initialName).c_str());
+    const std::vector<std::string> paths = run(chooser);
+    if (paths.empty())
+        return std::nullopt;
+    return sys::utf8ToWide(paths.front());
+}
+
+bool GtkConfirmOverwrite(GtkWindow* owner, const std::wstring& path) {
+    // The wording of the desktop's own file chooser, in the user's language where GTK has it.
+    const std::string name = std::filesystem::path(utf8(path)).filename().string();
+    GtkWidget* dialog = gtk_message_dialog_new(
+        owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), GTK_MESSAGE_QUESTION,
+        GTK_BUTTONS_NONE, g_dgettext("gtk30", "A file named “%s” already exists.  Do you want to replace it?"),
+        name.c_str());
+    gtk_dialog_add_buttons(GTK_DIALOG(dialog), g_dgettext("gtk30", "_Cancel"), GTK_RESPONSE_CANCEL,
+                           g_dgettext("gtk30", "_Replace"), GTK_RESPONSE_ACCEPT, nullptr);
+    gtk_dialog_set_default_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+    const int response = gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+    return response == GTK_RESPONSE_ACCEPT;
+}
+
+std::optional<std::wstring> GtkFolderDialog(const FolderRequest& request, GtkWindow* owner) {
+    GtkFileChooserNative* chooser = newChooser(owner, request.title, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER);
+    gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), true);
+    const std::vector<std::string> paths = run(chooser);
+    if (paths.empty())
+        return std::nullopt;
+    return sys::utf8ToWide(paths.front());
+}
+
+int GtkMessageBox(GtkWindow* owner, const std::wstring& text, const std::wstring& caption, UINT type) {
+    GtkButtonsType buttons = GTK_BUTTONS_OK;
+    if ((type & 0x0F) == MB_OKCANCEL)
+        buttons = GTK_BUTTONS_OK_CANCEL;
+    else if ((type & 0x0F) == MB_YESNO)
+        buttons = GTK_BUTTONS_YES_NO;
+    const GtkMessageType kind = (type & 0xF0) == MB_ICONWARNING ? GTK_MESSAGE_WARNING : GTK_MESSAGE_OTHER;
+    GtkWidget* dialog =
+        gtk_message_dialog_new(owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                               kind, buttons, "%s", utf8(text).c_str());
+    if (!caption.empty())
+        gtk_window_set_title(GTK_WINDOW(dialog), utf8(caption).c_str());
+    const int response = gtk_dialog_run(GTK_DIALOG(dialog));
+    gtk_widget_destroy(dialog);
+    return MessageBoxResult(type, response);
+}
+
+bool GtkShellOpen(const std::wstring& target) {
+    const std::vector<std::string> command = DesktopOpenCommand(target);
+    std::vector<gchar*> argv;
+    for (const std::string& argument : command)
+        argv.push_back(const_cast<gchar*>(argument.c_str()));
+    argv.push_back(nullptr);
+    // Without G_SPAWN_DO_NOT_REAP_CHILD the opener is started through an intermediate child, so
+    // it is no child of ours: nothing waits for it and it lives on after the program ends.
+    GError* error = nullptr;
+    const bool started = g_spawn_async(nullptr, argv.data(), nullptr,
+                                       static_cast<GSpawnFlags>(G_SPAWN_SEARCH_PATH | G_SPAWN_STDOUT_TO_DEV_NULL),
+                                       nullptr, nullptr, nullptr, &error);
+    if (error != nullptr)
+        g_error_free(error);
+    return started;
+}
+
+}  // namespace zth::win

@@ -1,0 +1,102 @@
+// Input from GTK for the window layer: the events of one GtkWindow and its input method turned
+// into the calls of input.h (mouse, wheel, keys, double clicks, committed text, dropped files),
+// with the translations they need (key codes, double clicks, URI lists) as plain functions.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/win/winTypes.h"
+
+namespace zth::win {
+
+// The virtual key of a GDK key value (letters give their capital, keypad digits their own keys);
+// 0 for a key the layer has no code for.
+WPARAM VirtualKeyFromKeyval(unsigned keyval);
+
+// The character that a key brings besides its key message, as the keyboard translation of a
+// desktop does for keys that no input method commits: Backspace, Tab, Return and Escape. 0 for
+// any other key.
+wchar_t ControlCharacterOf(WPARAM virtualKey);
+
+// Tells a double click from two clicks: the second press of the same button within the
+// double-click time and distance of the first. The press after a double click starts afresh.
+class DoubleClickDetector {
+public:
+    bool press(int button, std::uint32_t timeMs, POINT point, std::uint32_t maxTimeMs, int maxDistance);
+
+private:
+    struct Press {
+        int button = 0;
+        std::uint32_t timeMs = 0;
+        POINT point;
+    };
+    std::optional<Press> _last;
+};
+
+// The local file paths of a "text/uri-list" drop, in order: "file:" URIs of this machine only
+// (no host or "localhost"), percent-escapes decoded; comments, other schemes and malformed
+// entries are left out.
+std::vector<std::wstring> PathsFromUriList(std::string_view uriList);
+
+// What every window's input shares: the double-click memory, the window that the desktop is
+// moving or sizing, and whether the program has the user's attention.
+struct GtkInputShared {
+    DoubleClickDetector clicks;
+    // Time of the latest button press, for the desktop's move and resize drags.
+    std::uint32_t lastPressTime = GDK_CURRENT_TIME;
+    HWND dragging = nullptr;
+    bool appActive = false;
+    guint focusCheck = 0;
+};
+
+// Feeds the layer from one top-level window's GTK events and its input method. The input method
+// shows its own composition window at the caret, the way a desktop does for a program that does
+// not draw the composition itself. UI thread only.
+class GtkWindowInput {
+public:
+    GtkWindowInput(HWND hwnd, GtkWidget* window, GtkInputShared& shared);
+    ~GtkWindowInput();
+    GtkWindowInput(const GtkWindowInput&) = delete;
+    GtkWindowInput& operator=(const GtkWindowInput&) = delete;
+
+    // Where text is typed, in the GtkWindow's coordinates, for the input method's window.
+    void setCaret(const RECT& rect);
+
+    // Ends the desktop's move or size drag of a window (WM_EXITSIZEMOVE) once no button is held.
+    static void endDragIfReleased(GtkInputShared& shared, GdkModifierType state);
+
+private:
+    static gboolean onButton(GtkWidget*, GdkEventButton* event, gpointer self);
+    static gboolean onMotion(GtkWidget*, GdkEventMotion* event, gpointer self);
+    static gboolean onScroll(GtkWidget*, GdkEventScroll* event, gpointer self);
+    static gboolean onKey(GtkWidget*, GdkEventKey* event, gpointer self);
+    static gboolean onCrossing(GtkWidget*, GdkEventCrossing* event, gpointer self);
+    static gboolean onFocus(GtkWidget*, GdkEventFocus* event, gpointer self);
+    static void onRealize(GtkWidget*, gpointer self);
+    static void onCommit(GtkIMContext*, const char* text, gpointer self);
+    static void onPreeditChanged(GtkIMContext*, gpointer self);
+    static void onDropData(GtkWidget*, GdkDragContext*, gint x, gint y, GtkSelectionData* data, guint, guint,
+                           gpointer self);
+
+    void key(GdkEventKey* event);
+    void text(const std::wstring& text);
+
+    HWND _hwnd;
+    GtkWidget* _window;
+    GtkInputShared& _shared;
+    GtkIMContext* _im;
+    bool _preediting = false;
+    // Text committed while a key press is being filtered, sent after that key's message.
+    std::optional<std::wstring> _committed;
+    // Keys whose WM_KEYDOWN went out, so that only those get their WM_KEYUP.
+    std::set<WPARAM> _down;
+};
+
+}  // namespace zth::win

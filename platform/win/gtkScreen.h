@@ -1,0 +1,25 @@
+// The screen as the desktop reports it through GDK: monitors with their work areas, the client
+// area of a full-screen window, the font resolution, and the pointer.
+#pragma once
+
+#include <vector>
+
+#include "platform/win/backend.h"
+
+namespace zth::win {
+
+// Height of a window caption on the desktop the program was made for, at 96 dots per inch: a
+// full-screen window's client area is the work area less one caption.
+constexpr int kCaptionHeight = 23;
+
+// Orders the monitors primary first (the first one when none is primary) and derives the
+// full-screen client area from the primary work area. `dpi` at or below 0 means 96.
+ScreenMetrics ScreenMetricsFromMonitors(std::vector<MonitorDesc> monitors, double dpi);
+
+// The default display's monitors; one empty monitor when GDK reports none.
+ScreenMetrics GtkScreenMetrics();
+
+POINT GtkPointerPosition();
+void GtkWarpPointer(POINT point);
+
+}  // namespace zth::win

@@ -1,0 +1,238 @@
+// Top-level windows as undecorated GtkWindows.
+#include "platform/win/gtkWindows.h"
+
+#include <algorithm>
+
+#include "platform/sys/utf.h"
+#include "platform/win/backend.h"
+#include "platform/win/gdi.h"
+#include "platform/win/messages.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+
+namespace zth::win {
+
+namespace {
+
+LONG width(const RECT& r) {
+    return r.right - r.left;
+}
+LONG height(const RECT& r) {
+    return r.bottom - r.top;
+}
+
+}  // namespace
+
+std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape) {
+    std::vector<RECT> rows;
+    const RECT& b = shape.bounds;
+    for (LONG y = b.top; y < b.bottom; ++y) {
+        // The corners are the only places where a row is shorter, so each scan stops soon.
+        LONG left = b.left;
+        while (left < b.right && !shape.contains(left, y))
+            ++left;
+        LONG right = b.right;
+        while (right > left && !shape.contains(right - 1, y))
+            --right;
+        if (right <= left)
+            continue;
+        if (!rows.empty() && rows.back().bottom == y && rows.back().left == left && rows.back().right == right)
+            rows.back().bottom = y + 1;
+        else
+            rows.push_back({left, y, right, y + 1});
+    }
+    return rows;
+}
+
+GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
+    : _hwnd(hwnd), _shared(shared), _window(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
+    // Per-pixel transparency where a compositor blends it; elsewhere the shape cuts the corners.
+    GdkScreen* screen = gtk_widget_get_screen(_window);
+    if (GdkVisual* visual = gdk_screen_get_rgba_visual(screen); visual && gdk_screen_is_composited(screen))
+        gtk_widget_set_visual(_window, visual);
+    gtk_window_set_decorated(window(), false);
+    gtk_widget_set_app_paintable(_window, true);
+    gtk_window_set_focus_on_map(window(), false);
+    g_signal_connect(_window, "draw", G_CALLBACK(onDraw), this);
+    g_signal_connect(_window, "configure-event", G_CALLBACK(onConfigure), this);
+    g_signal_connect(_window, "window-state-event", G_CALLBACK(onWindowState), this);
+    g_signal_connect(_window, "delete-event", G_CALLBACK(onDelete), this);
+    _input = std::make_unique<GtkWindowInput>(hwnd, _window, shared);
+    gtk_widget_realize(_window);
+}
+
+GtkTopLevel::~GtkTopLevel() {
+    _input.reset();
+    g_signal_handlers_disconnect_by_data(_window, this);
+    gtk_widget_destroy(_window);
+}
+
+void GtkTopLevel::apply(unsigned changes, GtkWindow* owner) {
+    const detail::Window* record = detail::find(_hwnd);
+    if (record == nullptr)
+        return;
+    if ((changes & ChangeTitle) != 0)
+        gtk_window_set_title(window(), sys::wideToUtf8(record->title).c_str());
+    if ((changes & (ChangeStyle | ChangeZOrder)) != 0)
+        applyStyle(owner);
+    if ((changes & (ChangePosition | ChangeSize | ChangeVisibility)) != 0)
+        applyPlacement();
+    if ((changes & (ChangeRegion | ChangeSize)) != 0)
+        applyShape();
+    if ((changes & ChangeVisibility) != 0)
+        applyVisibility();
+    if ((changes & ChangeZOrder) != 0)
+        applyZOrder();
+}
+
+void GtkTopLevel::painted(const RECT& rect) {
+    const detail::Window* record = detail::find(_hwnd);
+    if (record == nullptr)
+        return;
+    gtk_widget_queue_draw_area(_window, rect.left + record->client.left, rect.top + record->client.top, width(rect),
+                               height(rect));
+}
+
+void GtkTopLevel::present() {
+    if (gtk_widget_get_visible(_window))
+        gtk_window_present_with_time(window(), _shared.lastPressTime);
+}
+
+void GtkTopLevel::applyStyle(GtkWindow* owner) {
+    const detail::Window* record = detail::find(_hwnd);
+    const bool tool = (record->exStyle & WS_EX_TOOLWINDOW) != 0;
+    const bool app = (record->exStyle & WS_EX_APPWINDOW) != 0;
+    if (!gtk_widget_get_mapped(_window)) {
+        GdkWindowTypeHint hint = GDK_WINDOW_TYPE_HINT_NORMAL;
+        if (tool)
+            hint = GDK_WINDOW_TYPE_HINT_UTILITY;
+        else if (owner != nullptr)
+            hint = GDK_WINDOW_TYPE_HINT_DIALOG;
+        gtk_window_set_type_hint(window(), hint);
+    }
+    // As on the desktop the program was made for: owned and tool windows stay off the task bar
+    // unless they ask to be on it.
+    const bool skip = !app && (tool || owner != nullptr);
+    gtk_window_set_skip_taskbar_hint(window(), skip);
+    gtk_window_set_skip_pager_hint(window(), skip);
+    gtk_window_set_transient_for(window(), owner);
+    gtk_window_set_keep_above(window(), (record->exStyle & WS_EX_TOPMOST) != 0);
+}
+
+void GtkTopLevel::applyPlacement() {
+    const detail::Window* record = detail::find(_hwnd);
+    if ((record->style & WS_MINIMIZE) != 0) {
+        if ((record->style & WS_VISIBLE) != 0 && !_iconified)
+            gtk_window_iconify(window());
+        return;
+    }
+    if (_iconified)
+        gtk_window_deiconify(window());
+    const RECT target = record->rect;
+    if (_placed && *_placed == target)
+        return;
+    _placed = target;
+    _requested = target;
+    gtk_window_move(window(), target.left, target.top);
+    gtk_window_resize(window(), std::max(width(target), LONG{1}), std::max(height(target), LONG{1}));
+}
+
+void GtkTopLevel::applyVisibility() {
+    const detail::Window* record = detail::find(_hwnd);
+    const bool visible = (record->style & WS_VISIBLE) != 0;
+    if (visible == static_cast<bool>(gtk_widget_get_visible(_window)))
+        return;
+    if (visible) {
+        gtk_widget_show(_window);
+        return;
+    }
+    gtk_widget_hide(_window);
+    // A window shown again is placed afresh.
+    _placed.reset();
+    _requested.reset();
+}
+
+void GtkTopLevel::applyShape() {
+    const detail::Window* record = detail::find(_hwnd);
+    if (!record->region) {
+        gtk_widget_shape_combine_region(_window, nullptr);
+        return;
+    }
+    cairo_region_t* region = cairo_region_create();
+    for (const RECT& r : ShapeRectangles(*record->region)) {
+        const cairo_rectangle_int_t rect{r.left, r.top, width(r), height(r)};
+        cairo_region_union_rectangle(region, &rect);
+    }
+    gtk_widget_shape_combine_region(_window, region);
+    cairo_region_destroy(region);
+}
+
+void GtkTopLevel::applyZOrder() {
+    GdkWindow* gdkWindow = gtk_widget_get_window(_window);
+    if (gdkWindow == nullptr || !gtk_widget_get_mapped(_window))
+        return;
+    const std::vector<HWND>& order = detail::state().topLevelOrder;
+    const auto it = std::find(order.begin(), order.end(), _hwnd);
+    if (it == order.end())
+        return;
+    const auto topmost = [](HWND other) { return (detail::find(other)->exStyle & WS_EX_TOPMOST) != 0; };
+    // First of its band: above every window, or above every window that is not topmost.
+    if (it == order.begin() || (topmost(*(it - 1)) && !topmost(_hwnd)))
+        gdk_window_raise(gdkWindow);
+    else if (it + 1 == order.end())
+        gdk_window_lower(gdkWindow);
+}
+
+gboolean GtkTopLevel::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {
+    auto* self = static_cast<GtkTopLevel*>(data);
+    const detail::Window* record = detail::find(self->_hwnd);
+    cairo_surface_t* surface = GetWindowSurface(self->_hwnd);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    if (record == nullptr || surface == nullptr) {
+        cairo_set_source_rgba(cr, 0, 0, 0, 0);
+    } else {
+        // Outside the surface (the non-client part) the source is transparent.
+        cairo_surface_flush(surface);
+        cairo_set_source_surface(cr, surface, record->client.left, record->client.top);
+    }
+    cairo_paint(cr);
+    return true;
+}
+
+gboolean GtkTopLevel::onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
+    auto* self = static_cast<GtkTopLevel*>(data);
+    const detail::Window* record = detail::find(self->_hwnd);
+    if (record == nullptr || (record->style & WS_MINIMIZE) != 0)
+        return false;
+    const RECT actual{event->x, event->y, event->x + event->width, event->y + event->height};
+    if (self->_requested && self->_shared.dragging != self->_hwnd) {
+        if (*self->_requested == actual)
+            self->_requested.reset();
+        return false;
+    }
+    self->_requested.reset();
+    self->_placed = actual;
+    if (!(actual == record->rect))
+        SetWindowPos(self->_hwnd, nullptr, actual.left, actual.top, width(actual), height(actual),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    return false;
+}
+
+gboolean GtkTopLevel::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
+    auto* self = static_cast<GtkTopLevel*>(data);
+    if ((event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) == 0)
+        return false;
+    self->_iconified = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    // The desktop minimised or brought back the window (from its task bar, say).
+    if (self->_iconified != static_cast<bool>(IsIconic(self->_hwnd)))
+        ShowWindow(self->_hwnd, self->_iconified ? SW_MINIMIZE : SW_RESTORE);
+    return false;
+}
+
+gboolean GtkTopLevel::onDelete(GtkWidget*, GdkEvent*, gpointer data) {
+    // The desktop's close button or key: the window decides, as with its own close button.
+    PostMessageW(static_cast<GtkTopLevel*>(data)->_hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+}
+
+}  // namespace zth::win

@@ -1,0 +1,63 @@
+// One undecorated GtkWindow for each top-level window of the layer: drawn from the window's
+// cairo surface, placed, stacked and shaped as the layer's record says, and telling the layer
+// when the desktop moves, sizes, minimises or closes it.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/win/gtkInput.h"
+#include "platform/win/windowState.h"
+
+namespace zth::win {
+
+// A window region as rectangles in window coordinates, one run of pixels per row (rows with the
+// same run merged), the way a window shape is given to the display.
+std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape);
+
+class GtkTopLevel {
+public:
+    GtkTopLevel(HWND hwnd, GtkInputShared& shared);
+    ~GtkTopLevel();
+    GtkTopLevel(const GtkTopLevel&) = delete;
+    GtkTopLevel& operator=(const GtkTopLevel&) = delete;
+
+    GtkWindow* window() const { return GTK_WINDOW(_window); }
+    GtkWindowInput& input() { return *_input; }
+
+    // Brings the GtkWindow in line with the layer's record for the WindowChange bits given;
+    // `owner` is the GtkWindow of the window's owner, if any.
+    void apply(unsigned changes, GtkWindow* owner);
+    // New pixels in the surface (client coordinates).
+    void painted(const RECT& rect);
+    // Asks the desktop to give the window the keyboard focus.
+    void present();
+
+private:
+    static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
+    static gboolean onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self);
+    static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
+    static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
+
+    void applyStyle(GtkWindow* owner);
+    void applyPlacement();
+    void applyVisibility();
+    void applyShape();
+    void applyZOrder();
+
+    HWND _hwnd;
+    GtkInputShared& _shared;
+    GtkWidget* _window;
+    std::unique_ptr<GtkWindowInput> _input;
+    // The placement last asked of the desktop and not yet confirmed by it; the desktop's reports
+    // on the way there are not the user's doing.
+    std::optional<RECT> _requested;
+    // The placement the desktop and the layer agree on.
+    std::optional<RECT> _placed;
+    bool _iconified = false;
+};
+
+}  // namespace zth::win
