@@ -1,0 +1,309 @@
+// The window layer on a real X display: a window clicked, typed into and dragged with real X
+// events, the layer's loop running timers, workers' posts, modal loops and GTK's own dialogs,
+// and a screenshot of the window compared with the headless rendering of the same window.
+// scripts/gui-smoke.sh runs it under a virtual display server.
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "platform/sys/utf.h"
+#include "platform/win/dialogs.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/gdi.h"
+#include "platform/win/gtkBackend.h"
+#include "platform/win/headlessBackend.h"
+#include "platform/win/messages.h"
+#include "platform/win/modalLoop.h"
+#include "platform/win/standardControls.h"
+#include "platform/win/timers.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "platform/win/windowSystem.h"
+#include "tests/gui/smokeWindow.h"
+#include "tests/gui/xInput.h"
+
+namespace zth::win::test {
+namespace {
+
+constexpr RECT kWindowRect = {100, 80, 380, 260};
+
+std::string outputFolder() {
+    const char* folder = std::getenv("ZTH_GUI_OUTPUT");
+    const std::string path = folder && folder[0] ? folder : "gui-smoke";
+    std::filesystem::create_directories(path);
+    return path + "/";
+}
+
+POINT screenOf(HWND hwnd, POINT client) {
+    ClientToScreen(hwnd, &client);
+    return client;
+}
+
+POINT centre(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// Counts the draws of one widget; an emission hook sees them even when a handler ends the
+// emission.
+struct DrawCounter {
+    GtkWidget* widget = nullptr;
+    int draws = 0;
+};
+
+gboolean countDraw(GSignalInvocationHint*, guint, const GValue* values, gpointer data) {
+    auto* counter = static_cast<DrawCounter*>(data);
+    if (g_value_get_object(&values[0]) == counter->widget)
+        ++counter->draws;
+    return true;
+}
+
+class GuiSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto owned = GtkBackend::create();
+        ASSERT_NE(owned, nullptr) << "no X display";
+        backend = owned.get();
+        ASSERT_TRUE(StartWindowSystem(std::move(owned)));
+        SmokeWindow::registerClass();
+    }
+
+    void TearDown() override {
+        if (drawHook != 0)
+            g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), drawHook);
+        window.reset();
+        StopWindowSystem();
+    }
+
+    // Shows the smoke window and waits until the desktop has mapped and drawn it.
+    void showWindow() {
+        window = std::make_unique<SmokeWindow>();
+        ASSERT_NE(window->create(kWindowRect), nullptr);
+        GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(window->hwnd()));
+        ASSERT_NE(widget, nullptr);
+        drawn.widget = widget;
+        const guint signal = g_signal_lookup("draw", GTK_TYPE_WIDGET);
+        drawHook = g_signal_add_emission_hook(signal, 0, countDraw, &drawn, nullptr);
+        ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(widget) && drawn.draws > 0; }));
+    }
+
+    // Waits until the desktop shows the window's latest pixels.
+    void waitForDrawn() {
+        UpdateWindow(window->hwnd());
+        const int before = drawn.draws;
+        gtk_widget_queue_draw(GTK_WIDGET(backend->gtkWindow(window->hwnd())));
+        ASSERT_TRUE(window->pumpUntil([&] { return drawn.draws > before; }));
+        gdk_display_sync(gdk_display_get_default());
+    }
+
+    GtkBackend* backend = nullptr;
+    std::unique_ptr<SmokeWindow> window;
+    DrawCounter drawn;
+    gulong drawHook = 0;
+};
+
+// The GTK dialog of ours that is up now, or null.
+GtkWidget* openGtkDialog() {
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* item = windows; item != nullptr; item = item->next)
+        if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            found = GTK_WIDGET(item->data);
+    g_list_free(windows);
+    return found;
+}
+
+TEST_F(GuiSmokeTest, ARealClickReachesTheWindowAtItsClientPoint) {
+    showWindow();
+    const POINT click = centre(SmokeWindow::kButton);
+    window->clear();
+    xClick(screenOf(window->hwnd(), click));
+    ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_LBUTTONUP).empty(); }));
+    const auto downs = window->messages(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(downs[0].lParam), click.x);
+    EXPECT_EQ(GET_Y_LPARAM(downs[0].lParam), click.y);
+    EXPECT_EQ(downs[0].wParam & MK_LBUTTON, MK_LBUTTON);
+
+    // A second click at once is a double click for a class that asks for them.
+    window->clear();
+    xClick(screenOf(window->hwnd(), click));
+    xClick(screenOf(window->hwnd(), click));
+    ASSERT_TRUE(window->pumpUntil([&] { return window->messages(WM_LBUTTONUP).size() == 2; }));
+    EXPECT_EQ(window->messages(WM_LBUTTONDOWN).size(), 1u);
+    EXPECT_EQ(window->messages(WM_LBUTTONDBLCLK).size(), 1u);
+
+    window->clear();
+    xButton(4, true);
+    xButton(4, false);
+    ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_MOUSEWHEEL).empty(); }));
+    EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(window->messages(WM_MOUSEWHEEL)[0].wParam), WHEEL_DELTA);
+}
+
+TEST_F(GuiSmokeTest, TypedTextReachesTheFocusedEditThroughTheInputMethod) {
+    showWindow();
+    xClick(screenOf(window->edit(), {5, 5}));
+    ASSERT_TRUE(window->pumpUntil([&] { return GetFocus() == window->edit(); }));
+    window->clear();
+    xType("ab1");
+    ASSERT_TRUE(window->pumpUntil([&] { return GetWindowTextString(window->edit()) == L"ab1"; }))
+        << "text: " << sys::wideToUtf8(GetWindowTextString(window->edit()));
+    xKey(XK_BackSpace);
+    ASSERT_TRUE(window->pumpUntil([&] { return GetWindowTextString(window->edit()) == L"ab"; }));
+
+    // A character composed in the input method by its code (Ctrl+Shift+U, hex digits, space).
+    xKey(XK_u, true, true);
+    xType("4e2d ");
+    ASSERT_TRUE(window->pumpUntil([&] { return GetWindowTextString(window->edit()) == L"ab中"; }))
+        << "text: " << sys::wideToUtf8(GetWindowTextString(window->edit()));
+
+    int changes = 0;
+    for (const SmokeMessage& m : window->messages(WM_COMMAND))
+        if (LOWORD(m.wParam) == SmokeWindow::kEditId && HIWORD(m.wParam) == EN_CHANGE)
+            ++changes;
+    EXPECT_EQ(changes, 5);
+}
+
+TEST_F(GuiSmokeTest, DraggingTheCaptionMovesTheWindow) {
+    showWindow();
+    RECT before;
+    GetWindowRect(window->hwnd(), &before);
+    const POINT start = screenOf(window->hwnd(), {150, 10});
+    window->clear();
+    xMoveTo(start);
+    xButton(1, true);
+    ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_ENTERSIZEMOVE).empty(); }));
+    for (int step = 1; step <= 4; ++step) {
+        xMoveTo({start.x + 10 * step, start.y + 5 * step});
+        xSync();
+    }
+    xButton(1, false);
+    xMoveTo({start.x + 41, start.y + 20});
+    ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_EXITSIZEMOVE).empty(); }));
+    RECT after;
+    GetWindowRect(window->hwnd(), &after);
+    EXPECT_EQ(after.left - before.left, 40);
+    EXPECT_EQ(after.top - before.top, 20);
+    EXPECT_EQ(after.right - after.left, before.right - before.left);
+    EXPECT_FALSE(window->messages(WM_MOVE).empty());
+    EXPECT_TRUE(window->messages(WM_LBUTTONDOWN).empty());
+}
+
+TEST_F(GuiSmokeTest, TimersWorkersAndNestedModalLoopsRunOnTheDesktopLoop) {
+    showWindow();
+    window->clear();
+    SetTimer(window->hwnd(), 7, 20, nullptr);
+    std::thread worker([hwnd = window->hwnd()] { PostMessageW(hwnd, WM_USER + 1, 11, 0); });
+    EXPECT_TRUE(window->pumpUntil([&] {
+        bool timer = false;
+        for (const SmokeMessage& m : window->messages(WM_TIMER))
+            timer = timer || m.wParam == 7;
+        return timer && !window->messages(WM_USER + 1).empty();
+    }));
+    worker.join();
+    KillTimer(window->hwnd(), 7);
+
+    // A dialog's modal loop ends from a worker's post; inside it, a second one does the same.
+    SmokeWindow outer;
+    SmokeWindow inner;
+    outer.create({150, 120, 300, 220}, window->hwnd());
+    inner.create({170, 140, 280, 200}, outer.hwnd());
+    std::vector<INT_PTR> codes;
+    std::thread outerWorker([&] {
+        RunOnUiThread([&] {
+            std::thread innerWorker([&] { PostMessageW(inner.hwnd(), WM_CLOSE, 5, 0); });
+            codes.push_back(RunModalLoop(inner.hwnd()));
+            innerWorker.join();
+            EXPECT_FALSE(IsWindowEnabled(window->hwnd()));
+            EndModalLoop(outer.hwnd(), 9);
+        });
+    });
+    codes.push_back(RunModalLoop(outer.hwnd()));
+    outerWorker.join();
+    EXPECT_EQ(codes, (std::vector<INT_PTR>{5, 9}));
+    EXPECT_TRUE(IsWindowEnabled(window->hwnd()));
+}
+
+TEST_F(GuiSmokeTest, TheQueueKeepsRunningWhileAGtkMessageBoxIsUp) {
+    showWindow();
+    window->clear();
+    const HWND hwnd = window->hwnd();
+    // The box runs GTK's own loop; the layer's timer and a worker's post still arrive, and the
+    // third tick answers the box.
+    int ticks = 0;
+    bool ownerDisabled = false;
+    window->onTimer = [&](UINT_PTR id) {
+        if (id != 8 || ++ticks != 3)
+            return;
+        ownerDisabled = !IsWindowEnabled(hwnd);
+        if (GtkWidget* dialog = openGtkDialog())
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_YES);
+    };
+    SetTimer(hwnd, 8, 30, nullptr);
+    std::thread worker([hwnd] { PostMessageW(hwnd, WM_USER + 2, 0, 0); });
+    const int result = MessageBoxW(hwnd, L"替换这个文件吗？", L"zthTool", MB_YESNO);
+    worker.join();
+    KillTimer(hwnd, 8);
+    EXPECT_EQ(result, IDYES);
+    EXPECT_GE(ticks, 3);
+    EXPECT_TRUE(ownerDisabled);
+    EXPECT_EQ(window->messages(WM_USER + 2).size(), 1u);
+    EXPECT_TRUE(IsWindowEnabled(hwnd));
+}
+
+TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
+    showWindow();
+    xClick(screenOf(window->edit(), {5, 5}));
+    xType("zth");
+    ASSERT_TRUE(window->pumpUntil([&] { return GetWindowTextString(window->edit()) == L"zth"; }));
+    waitForDrawn();
+    RECT rect;
+    GetWindowRect(window->hwnd(), &rect);
+    const std::string folder = outputFolder();
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top,
+                                                 rect.right - rect.left, rect.bottom - rect.top);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + "gtk.png").c_str(), "png", nullptr, nullptr));
+
+    window.reset();
+    StopWindowSystem();
+    ASSERT_TRUE(StartWindowSystem(std::make_unique<HeadlessBackend>()));
+    auto* headless = static_cast<HeadlessBackend*>(CurrentBackend());
+    SmokeWindow::registerClass();
+    window = std::make_unique<SmokeWindow>();
+    window->create(kWindowRect);
+    SetWindowTextW(window->edit(), L"zth");
+    ASSERT_TRUE(headless->saveWindowPng(window->hwnd(), folder + "headless.png"));
+
+    GdkPixbuf* rendered = gdk_pixbuf_new_from_file((folder + "headless.png").c_str(), nullptr);
+    ASSERT_NE(rendered, nullptr);
+    ASSERT_EQ(gdk_pixbuf_get_width(shot), gdk_pixbuf_get_width(rendered));
+    ASSERT_EQ(gdk_pixbuf_get_height(shot), gdk_pixbuf_get_height(rendered));
+    const int width = gdk_pixbuf_get_width(shot);
+    const int height = gdk_pixbuf_get_height(shot);
+    long different = 0;
+    for (int y = 0; y < height; ++y) {
+        const guchar* a = gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot);
+        const guchar* b = gdk_pixbuf_get_pixels(rendered) + y * gdk_pixbuf_get_rowstride(rendered);
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = a + x * gdk_pixbuf_get_n_channels(shot);
+            const guchar* q = b + x * gdk_pixbuf_get_n_channels(rendered);
+            int worst = 0;
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(p[c] - q[c]));
+            if (worst > 24)
+                ++different;
+        }
+    }
+    // Text may be antialiased differently on the way to the screen; anything else must match.
+    EXPECT_LE(different, width * height / 100) << different << " of " << width * height << " pixels differ";
+    g_object_unref(shot);
+    g_object_unref(rendered);
+}
+
+}  // namespace
+}  // namespace zth::win::test

@@ -1,0 +1,21 @@
+// Real input for the end-to-end tests: pointer and key events made by the X server itself
+// (XTest), as if a user moved the mouse and typed.
+#pragma once
+
+#include <string_view>
+
+#include "platform/win/winTypes.h"
+
+namespace zth::win::test {
+
+void xMoveTo(POINT screen);
+void xButton(unsigned button, bool down);
+void xClick(POINT screen, unsigned button = 1);
+// Presses and releases the key of an X key symbol, with the given modifier keys held.
+void xKey(unsigned long keysym, bool shift = false, bool control = false);
+// Types ASCII text key by key.
+void xType(std::string_view text);
+// Waits until the X server has handled every request sent so far.
+void xSync();
+
+}  // namespace zth::win::test
