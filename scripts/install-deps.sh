@@ -8,7 +8,7 @@ packages=(
   libgtk-3-dev librsvg2-bin fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  xvfb xauth
+  xvfb xauth libxtst-dev
   adb aapt
 )
 
