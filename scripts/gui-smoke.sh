@@ -31,13 +31,18 @@ unset WAYLAND_DISPLAY
 for attempt in 1 2 3; do
   status=0
   xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" --gtest_color=no > "$output/log.txt" 2>&1 || status=$?
-  if grep -q '^\[==========\]' "$output/log.txt"; then
-    grep -E '^\[  (PASSED|FAILED) |^\[  FAILED  \]|Failure|ERROR' "$output/log.txt" || true
-    [[ $status -eq 0 ]] && echo "gui-smoke: passed; screenshots in $output"
-    [[ $status -ne 0 ]] && cat "$output/log.txt"
-    exit $status
+  if grep -q 'Xvfb failed to start' "$output/log.txt"; then
+    echo "gui-smoke: the display server did not start (try $attempt)" >&2
+    continue
   fi
-  echo "gui-smoke: the display server did not start (try $attempt)" >&2
+  if [[ $status -eq 0 ]]; then
+    grep -E '^\[  PASSED  \]' "$output/log.txt" || true
+    echo "gui-smoke: passed; screenshots in $output"
+  else
+    cat "$output/log.txt"
+    echo "gui-smoke: failed"
+  fi
+  exit $status
 done
 cat "$output/log.txt" >&2
 exit 77
