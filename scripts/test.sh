@@ -23,5 +23,9 @@ if [[ $status -ne 0 ]]; then
   sed -n '/The following tests FAILED/,$p' "$build/ctest.log"
   grep -B2 -A40 -E 'Failure|ERROR: AddressSanitizer|runtime error' "$build/ctest.log" | head -200
 fi
+# The end-to-end window test, wherever a virtual display server can be started (77: none).
+smoke=0
+scripts/gui-smoke.sh "$build" || smoke=$?
+[[ $smoke -eq 0 || $smoke -eq 77 ]] || status=1
 scripts/fuzz.sh || status=1
 exit $status
