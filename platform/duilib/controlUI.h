@@ -211,7 +211,6 @@ protected:
     bool m_bKeyboardEnabled = true;
     bool m_bFocused = false;
     bool m_bFloat = false;
-    bool m_bSetPos = false;
     RECT m_rcItem;
     RECT m_rcPadding;
     SIZE m_cXY;

@@ -3,6 +3,7 @@
 // control classes or, for a tag the registry does not know, by the caller's callback.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/duilib/controlUI.h"
@@ -58,7 +59,8 @@ public:
     const CDuiString& GetLastErrorMessage() const { return m_sError; }
 
 private:
-    CDuiString m_sXml;
+    // The layout's XML text (UTF-8) as read by the last Create.
+    std::string m_xml;
     CDuiString m_sError;
 };
 

@@ -110,8 +110,11 @@ public:
     // Brings a control (and its subtree) into this manager under the given parent (its own parent
     // when null): names registered, then Init, the children before their parents.
     bool InitControls(CControlUI* pControl, CControlUI* pParent = nullptr);
-    // Forgets a control that leaves the tree or is destroyed: its name, timers, focus, hover,
-    // capture and the queued notifications it sent.
+    // Forgets a control and everything inside it as they leave the tree: names, timers, focus,
+    // hover and capture.
+    void DetachControls(CControlUI* pControl);
+    // Forgets a control that is being destroyed: what DetachControls forgets for it, its option
+    // groups, the clean-up entry and the queued notifications it sent.
     void ReapObjects(CControlUI* pControl);
     CControlUI* GetRoot() const { return m_pRoot; }
     // The control registered under the name; on a clash the one registered last.
@@ -176,21 +179,26 @@ public:
     static constexpr UINT WM_DUI_CLEANUP = 0x8000 + 0x0D02;
 
 private:
-    struct TimerInfo;
-    struct QueuedNotify;
+    struct TimerInfo {
+        CControlUI* control;
+        UINT id;
+        UINT_PTR windowTimer;
+    };
 
     void registerName(CControlUI* pControl);
     void unregisterName(CControlUI* pControl);
-    void registerSubtree(CControlUI* pControl);
+    void forget(CControlUI* pControl);
     void deliver(TNotifyUI& msg);
     void deliverQueued();
+    void scheduleCleanup();
     void runCleanup();
-    void dispatchEvent(CControlUI* pControl, TEventUI& event);
-    void layoutAndPaint();
-    void updateHover(CControlUI* pNewHover, const TEventUI& base);
+    void dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState = 0,
+                       TCHAR chKey = 0);
+    void layout();
+    void paint();
     bool handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
-    bool handleKey(UINT uMsg, WPARAM wParam, LPARAM lParam);
-    TEventUI makeEvent(int type, CControlUI* pSender, WPARAM wParam, LPARAM lParam) const;
+    bool handleTimer(WPARAM wParam);
+    void setMousePos(POINT pt);
 
     HWND m_hWndPaint = nullptr;
     CControlUI* m_pRoot = nullptr;
@@ -199,7 +207,6 @@ private:
     CControlUI* m_pEventClick = nullptr;
     bool m_bMouseCapture = false;
     bool m_bMouseTracking = false;
-    bool m_bFirstLayout = true;
     bool m_bWindowInitSent = false;
     bool m_bUpdateNeeded = false;
     std::atomic<int> m_mouseX{-1};
@@ -228,7 +235,7 @@ private:
     int m_nDelivering = 0;
     int m_nFiltering = 0;
 
-    std::vector<std::unique_ptr<TimerInfo>> m_timers;
+    std::vector<TimerInfo> m_timers;
     UINT m_uNextTimerID = 0x1000;
 
     std::vector<CControlUI*> m_delayedCleanup;
@@ -237,7 +244,9 @@ private:
     bool m_bCleanupPosted = false;
 
     std::mutex m_queueMutex;
-    std::deque<std::unique_ptr<QueuedNotify>> m_asyncNotify;
+    std::deque<TNotifyUI> m_asyncNotify;
+    // Cleared when the manager goes, so that a delivery in progress stops.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
 };
 
 }  // namespace zth::duilib

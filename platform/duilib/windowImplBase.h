@@ -70,7 +70,8 @@ public:
     virtual LONG GetStyle();
 
 protected:
-    // The skin file is GetSkinFolder() + GetSkinFile(), relative to the resource path.
+    // The skin file is GetSkinFile() in GetSkinFolder(), a folder relative to the program folder
+    // (or absolute); without a folder the file is taken from the resource path.
     virtual CDuiString GetSkinFolder() = 0;
     virtual CDuiString GetSkinFile() = 0;
     LPCTSTR GetWindowClassName() const override = 0;

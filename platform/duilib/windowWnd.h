@@ -10,7 +10,7 @@ namespace zth::duilib {
 class CWindowWnd {
 public:
     CWindowWnd();
-    // Lets go of a window that still exists; its messages no longer reach this object.
+    // Destroys a window that still exists, without calling back into the object.
     virtual ~CWindowWnd();
     CWindowWnd(const CWindowWnd&) = delete;
     CWindowWnd& operator=(const CWindowWnd&) = delete;

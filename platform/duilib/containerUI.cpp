@@ -1,0 +1,484 @@
+// Containers: the item list, scrolling, painting and hit testing of children.
+#include "platform/duilib/containerUI.h"
+
+#include <algorithm>
+#include <cwchar>
+
+#include "platform/duilib/dialogBuilder.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/scrollBarUI.h"
+
+namespace zth::duilib {
+
+namespace {
+
+// The step of the arrow keys and the wheel when a container has no bar to ask.
+constexpr int kDefaultLineSize = 8;
+
+int lineSize(const CScrollBarUI* bar) { return bar != nullptr ? bar->GetLineSize() : kDefaultLineSize; }
+
+bool shown(const CScrollBarUI* bar) { return bar != nullptr && bar->IsVisible(); }
+
+}  // namespace
+
+RECT FloatChildRect(const RECT& parent, CControlUI* child) {
+    const SIZE xy = child->GetFixedXY();
+    SIZE size = child->EstimateSize(SIZE{parent.right - parent.left, parent.bottom - parent.top});
+    RECT rc;
+    if (size.cx > 0) {
+        size.cx = std::clamp(size.cx, static_cast<LONG>(child->GetMinWidth()),
+                             std::max(static_cast<LONG>(child->GetMinWidth()), static_cast<LONG>(child->GetMaxWidth())));
+        rc.left = xy.cx >= 0 ? parent.left + xy.cx : parent.right + xy.cx + 1 - size.cx;
+        rc.right = rc.left + size.cx;
+    } else {
+        rc.left = xy.cx >= 0 ? parent.left + xy.cx : parent.left;
+        rc.right = xy.cx >= 0 ? parent.right : parent.right + xy.cx + 1;
+    }
+    if (size.cy > 0) {
+        size.cy = std::clamp(size.cy, static_cast<LONG>(child->GetMinHeight()),
+                             std::max(static_cast<LONG>(child->GetMinHeight()), static_cast<LONG>(child->GetMaxHeight())));
+        rc.top = xy.cy >= 0 ? parent.top + xy.cy : parent.bottom + xy.cy + 1 - size.cy;
+        rc.bottom = rc.top + size.cy;
+    } else {
+        rc.top = xy.cy >= 0 ? parent.top + xy.cy : parent.top;
+        rc.bottom = xy.cy >= 0 ? parent.bottom : parent.bottom + xy.cy + 1;
+    }
+    return rc;
+}
+
+CContainerUI::CContainerUI() = default;
+
+CContainerUI::~CContainerUI() {
+    m_bDelayedDestroy = false;
+    RemoveAll();
+    delete m_pVerticalScrollBar;
+    delete m_pHorizontalScrollBar;
+}
+
+LPCTSTR CContainerUI::GetClass() const { return L"ContainerUI"; }
+
+LPVOID CContainerUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"IContainer") == 0)
+        return static_cast<IContainerUI*>(this);
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"Container") == 0)
+        return static_cast<CContainerUI*>(this);
+    return CControlUI::GetInterface(pstrName);
+}
+
+CControlUI* CContainerUI::GetItemAt(int iIndex) const {
+    return iIndex >= 0 && iIndex < GetCount() ? m_items[static_cast<std::size_t>(iIndex)] : nullptr;
+}
+
+int CContainerUI::GetItemIndex(CControlUI* pControl) const {
+    const auto found = std::find(m_items.begin(), m_items.end(), pControl);
+    return found == m_items.end() ? -1 : static_cast<int>(found - m_items.begin());
+}
+
+bool CContainerUI::SetItemIndex(CControlUI* pControl, int iIndex) {
+    const int from = GetItemIndex(pControl);
+    if (from < 0 || iIndex < 0 || iIndex >= GetCount())
+        return false;
+    m_items.erase(m_items.begin() + from);
+    m_items.insert(m_items.begin() + iIndex, pControl);
+    NeedUpdate();
+    return true;
+}
+
+int CContainerUI::GetCount() const { return static_cast<int>(m_items.size()); }
+
+bool CContainerUI::Add(CControlUI* pControl) { return AddAt(pControl, GetCount()); }
+
+bool CContainerUI::AddAt(CControlUI* pControl, int iIndex) {
+    if (pControl == nullptr || iIndex < 0 || iIndex > GetCount() || GetItemIndex(pControl) >= 0)
+        return false;
+    m_items.insert(m_items.begin() + iIndex, pControl);
+    if (!IsVisible())
+        pControl->SetInternVisible(false);
+    if (m_pManager != nullptr)
+        m_pManager->InitControls(pControl, this);
+    else
+        pControl->SetManager(nullptr, this, false);
+    if (IsVisible())
+        NeedUpdate();
+    return true;
+}
+
+bool CContainerUI::Remove(CControlUI* pControl, bool bDoNotDestroy) {
+    const int index = GetItemIndex(pControl);
+    return index >= 0 && RemoveAt(index, bDoNotDestroy);
+}
+
+bool CContainerUI::RemoveAt(int iIndex, bool bDoNotDestroy) {
+    CControlUI* control = GetItemAt(iIndex);
+    if (control == nullptr)
+        return false;
+    m_items.erase(m_items.begin() + iIndex);
+    NeedUpdate();
+    if (!m_bAutoDestroy || bDoNotDestroy) {
+        if (CPaintManagerUI* manager = control->GetManager())
+            manager->DetachControls(control);
+        control->SetManager(control->GetManager(), nullptr, false);
+    } else if (m_bDelayedDestroy && control->GetManager() != nullptr) {
+        control->GetManager()->AddDelayedCleanup(control);
+    } else {
+        delete control;
+    }
+    return true;
+}
+
+void CContainerUI::RemoveAll() {
+    while (!m_items.empty())
+        RemoveAt(GetCount() - 1);
+    NeedUpdate();
+}
+
+RECT CContainerUI::GetInset() const { return m_rcInset; }
+
+void CContainerUI::SetInset(RECT rcInset) {
+    m_rcInset = rcInset;
+    NeedUpdate();
+}
+
+int CContainerUI::GetChildPadding() const { return m_iChildPadding; }
+
+void CContainerUI::SetChildPadding(int iPadding) {
+    m_iChildPadding = std::max(0, iPadding);
+    NeedUpdate();
+}
+
+void CContainerUI::SetVisible(bool bVisible) {
+    if (m_bVisible == bVisible)
+        return;
+    CControlUI::SetVisible(bVisible);
+    for (CControlUI* item : m_items)
+        item->SetInternVisible(IsVisible());
+}
+
+void CContainerUI::SetInternVisible(bool bVisible) {
+    CControlUI::SetInternVisible(bVisible);
+    for (CControlUI* item : m_items)
+        item->SetInternVisible(IsVisible());
+}
+
+void CContainerUI::SetMouseEnabled(bool bEnable) {
+    if (m_pVerticalScrollBar != nullptr)
+        m_pVerticalScrollBar->SetMouseEnabled(bEnable);
+    if (m_pHorizontalScrollBar != nullptr)
+        m_pHorizontalScrollBar->SetMouseEnabled(bEnable);
+    CControlUI::SetMouseEnabled(bEnable);
+}
+
+void CContainerUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit) {
+    for (CControlUI* item : m_items)
+        item->SetManager(pManager, this, bInit);
+    if (m_pVerticalScrollBar != nullptr)
+        m_pVerticalScrollBar->SetManager(pManager, this, bInit);
+    if (m_pHorizontalScrollBar != nullptr)
+        m_pHorizontalScrollBar->SetManager(pManager, this, bInit);
+    CControlUI::SetManager(pManager, pParent, bInit);
+}
+
+CControlUI* CContainerUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
+    if ((uFlags & UIFIND_VISIBLE) != 0 && !IsVisible())
+        return nullptr;
+    if ((uFlags & UIFIND_ENABLED) != 0 && !IsEnabled())
+        return nullptr;
+    const bool hitTest = (uFlags & UIFIND_HITTEST) != 0;
+    if (hitTest && !PtInRect(m_rcItem, *static_cast<const POINT*>(pData)))
+        return nullptr;
+    if ((uFlags & UIFIND_ME_FIRST) != 0) {
+        if (CControlUI* found = CControlUI::FindControl(Proc, pData, uFlags))
+            return found;
+    }
+    for (CScrollBarUI* bar : {m_pVerticalScrollBar, m_pHorizontalScrollBar}) {
+        if (bar == nullptr)
+            continue;
+        if (CControlUI* found = bar->FindControl(Proc, pData, uFlags))
+            return found;
+    }
+    const RECT inner = GetInnerRect();
+    const auto visit = [&](CControlUI* item) -> CControlUI* {
+        if (hitTest && !item->IsFloat() && !PtInRect(inner, *static_cast<const POINT*>(pData)))
+            return nullptr;
+        return item->FindControl(Proc, pData, uFlags);
+    };
+    // The walk may change the list (a procedure that adds or removes): work on a copy.
+    const std::vector<CControlUI*> items = m_items;
+    if ((uFlags & UIFIND_TOPFIRST) != 0) {
+        for (auto it = items.rbegin(); it != items.rend(); ++it)
+            if (CControlUI* found = visit(*it))
+                return found;
+    } else {
+        for (CControlUI* item : items)
+            if (CControlUI* found = visit(item))
+                return found;
+    }
+    if ((uFlags & UIFIND_ME_FIRST) == 0)
+        return CControlUI::FindControl(Proc, pData, uFlags);
+    return nullptr;
+}
+
+void CContainerUI::DoEvent(TEventUI& event) {
+    if (event.Type == UIEVENT_SCROLLWHEEL && IsMouseEnabled()) {
+        const WPARAM direction = win::LOWORD(event.wParam);
+        if (shown(m_pVerticalScrollBar) && m_pVerticalScrollBar->IsEnabled()) {
+            if (direction == SB_LINEUP)
+                LineUp();
+            else if (direction == SB_LINEDOWN)
+                LineDown();
+            return;
+        }
+        if (shown(m_pHorizontalScrollBar) && m_pHorizontalScrollBar->IsEnabled()) {
+            if (direction == SB_LINEUP)
+                LineLeft();
+            else if (direction == SB_LINEDOWN)
+                LineRight();
+            return;
+        }
+    }
+    CControlUI::DoEvent(event);
+}
+
+RECT CContainerUI::GetInnerRect() const {
+    RECT rc{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
+            m_rcItem.bottom - m_rcInset.bottom};
+    if (shown(m_pVerticalScrollBar))
+        rc.right -= m_pVerticalScrollBar->GetFixedWidth();
+    if (shown(m_pHorizontalScrollBar))
+        rc.bottom -= m_pHorizontalScrollBar->GetFixedHeight();
+    if (rc.right < rc.left)
+        rc.right = rc.left;
+    if (rc.bottom < rc.top)
+        rc.bottom = rc.top;
+    return rc;
+}
+
+void CContainerUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    const RECT inner = GetInnerRect();
+    const SIZE scroll = GetScrollPos();
+    for (int i = 0; i < GetCount(); ++i) {
+        CControlUI* item = m_items[static_cast<std::size_t>(i)];
+        if (!item->IsVisible())
+            continue;
+        if (item->IsFloat()) {
+            SetFloatPos(i);
+            continue;
+        }
+        const RECT padding = item->GetPadding();
+        item->SetPos(RECT{inner.left + padding.left - scroll.cx, inner.top + padding.top - scroll.cy,
+                          inner.right - padding.right - scroll.cx, inner.bottom - padding.bottom - scroll.cy},
+                     false);
+    }
+    ProcessScrollBar(inner, 0, 0);
+}
+
+void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
+    RECT paint;
+    if (!IntersectRect(&paint, rcPaint, m_rcItem))
+        return;
+    CControlUI::DoPaint(hDC, rcPaint);
+    if (!m_items.empty()) {
+        RECT inner;
+        if (IntersectRect(&inner, GetInnerRect(), paint)) {
+            CRenderClip clip(hDC, inner);
+            for (CControlUI* item : m_items) {
+                RECT overlap;
+                if (item->IsVisible() && !item->IsFloat() && IntersectRect(&overlap, item->GetPos(), inner))
+                    item->DoPaint(hDC, inner);
+            }
+        }
+        CRenderClip clip(hDC, paint);
+        for (CControlUI* item : m_items) {
+            RECT overlap;
+            if (item->IsVisible() && item->IsFloat() && IntersectRect(&overlap, item->GetPos(), paint))
+                item->DoPaint(hDC, paint);
+        }
+    }
+    for (CScrollBarUI* bar : {m_pVerticalScrollBar, m_pHorizontalScrollBar})
+        if (shown(bar))
+            bar->DoPaint(hDC, paint);
+}
+
+void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (pstrName == nullptr || pstrValue == nullptr)
+        return;
+    const CDuiString name(pstrName);
+    if (name == L"inset")
+        SetInset(ParseRectAttribute(pstrValue));
+    else if (name == L"childpadding")
+        SetChildPadding(static_cast<int>(std::wcstol(pstrValue, nullptr, 10)));
+    else if (name == L"vscrollbar")
+        EnableScrollBar(ParseBoolAttribute(pstrValue), m_pHorizontalScrollBar != nullptr);
+    else if (name == L"hscrollbar")
+        EnableScrollBar(m_pVerticalScrollBar != nullptr, ParseBoolAttribute(pstrValue));
+    else
+        CControlUI::SetAttribute(pstrName, pstrValue);
+}
+
+SIZE CContainerUI::GetScrollPos() const {
+    return SIZE{m_pHorizontalScrollBar != nullptr ? m_pHorizontalScrollBar->GetScrollPos() : 0,
+                m_pVerticalScrollBar != nullptr ? m_pVerticalScrollBar->GetScrollPos() : 0};
+}
+
+SIZE CContainerUI::GetScrollRange() const {
+    return SIZE{m_pHorizontalScrollBar != nullptr ? m_pHorizontalScrollBar->GetScrollRange() : 0,
+                m_pVerticalScrollBar != nullptr ? m_pVerticalScrollBar->GetScrollRange() : 0};
+}
+
+void CContainerUI::SetScrollPos(SIZE szPos) {
+    const SIZE before = GetScrollPos();
+    if (m_pVerticalScrollBar != nullptr)
+        m_pVerticalScrollBar->SetScrollPos(szPos.cy);
+    if (m_pHorizontalScrollBar != nullptr)
+        m_pHorizontalScrollBar->SetScrollPos(szPos.cx);
+    if (GetScrollPos() == before)
+        return;
+    SetPos(m_rcItem, false);
+    Invalidate();
+}
+
+void CContainerUI::LineUp() {
+    const SIZE pos = GetScrollPos();
+    SetScrollPos(SIZE{pos.cx, std::max<LONG>(0, pos.cy - lineSize(m_pVerticalScrollBar))});
+}
+
+void CContainerUI::LineDown() {
+    const SIZE pos = GetScrollPos();
+    SetScrollPos(SIZE{pos.cx, pos.cy + lineSize(m_pVerticalScrollBar)});
+}
+
+void CContainerUI::PageUp() {
+    const SIZE pos = GetScrollPos();
+    const RECT inner = GetInnerRect();
+    SetScrollPos(SIZE{pos.cx, std::max<LONG>(0, pos.cy - (inner.bottom - inner.top))});
+}
+
+void CContainerUI::PageDown() {
+    const SIZE pos = GetScrollPos();
+    const RECT inner = GetInnerRect();
+    SetScrollPos(SIZE{pos.cx, pos.cy + (inner.bottom - inner.top)});
+}
+
+void CContainerUI::HomeUp() { SetScrollPos(SIZE{GetScrollPos().cx, 0}); }
+
+void CContainerUI::EndDown() { SetScrollPos(SIZE{GetScrollPos().cx, GetScrollRange().cy}); }
+
+void CContainerUI::LineLeft() {
+    const SIZE pos = GetScrollPos();
+    SetScrollPos(SIZE{std::max<LONG>(0, pos.cx - lineSize(m_pHorizontalScrollBar)), pos.cy});
+}
+
+void CContainerUI::LineRight() {
+    const SIZE pos = GetScrollPos();
+    SetScrollPos(SIZE{pos.cx + lineSize(m_pHorizontalScrollBar), pos.cy});
+}
+
+void CContainerUI::PageLeft() {
+    const SIZE pos = GetScrollPos();
+    const RECT inner = GetInnerRect();
+    SetScrollPos(SIZE{std::max<LONG>(0, pos.cx - (inner.right - inner.left)), pos.cy});
+}
+
+void CContainerUI::PageRight() {
+    const SIZE pos = GetScrollPos();
+    const RECT inner = GetInnerRect();
+    SetScrollPos(SIZE{pos.cx + (inner.right - inner.left), pos.cy});
+}
+
+void CContainerUI::HomeLeft() { SetScrollPos(SIZE{0, GetScrollPos().cy}); }
+
+void CContainerUI::EndRight() { SetScrollPos(SIZE{GetScrollRange().cx, GetScrollPos().cy}); }
+
+namespace {
+
+// A scroll bar of the registered class, hidden until the content needs it; null when the
+// registry has none.
+CScrollBarUI* makeScrollBar(CContainerUI* owner, bool horizontal) {
+    CControlUI* control = createRegisteredControl(L"ScrollBar");
+    if (control == nullptr)
+        return nullptr;
+    auto* bar = static_cast<CScrollBarUI*>(control->GetInterface(L"ScrollBar"));
+    if (bar == nullptr) {
+        delete control;
+        return nullptr;
+    }
+    bar->SetHorizontal(horizontal);
+    bar->SetOwner(owner);
+    bar->SetVisible(false);
+    return bar;
+}
+
+}  // namespace
+
+void CContainerUI::EnableScrollBar(bool bEnableVertical, bool bEnableHorizontal) {
+    const auto update = [this](CScrollBarUI*& bar, bool enable, bool horizontal) {
+        if (enable && bar == nullptr) {
+            bar = makeScrollBar(this, horizontal);
+            if (bar != nullptr && m_pManager != nullptr)
+                m_pManager->InitControls(bar, this);
+            else if (bar != nullptr)
+                bar->SetManager(nullptr, this, false);
+        } else if (!enable && bar != nullptr) {
+            delete bar;
+            bar = nullptr;
+        }
+    };
+    update(m_pVerticalScrollBar, bEnableVertical, false);
+    update(m_pHorizontalScrollBar, bEnableHorizontal, true);
+    NeedUpdate();
+}
+
+CScrollBarUI* CContainerUI::GetVerticalScrollBar() const { return m_pVerticalScrollBar; }
+
+CScrollBarUI* CContainerUI::GetHorizontalScrollBar() const { return m_pHorizontalScrollBar; }
+
+void CContainerUI::SetFloatPos(int iIndex) {
+    CControlUI* item = GetItemAt(iIndex);
+    if (item == nullptr || !item->IsVisible() || !item->IsFloat())
+        return;
+    item->SetPos(FloatChildRect(m_rcItem, item), false);
+}
+
+void CContainerUI::ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) {
+    // Showing or hiding a bar changes the inner rectangle: lay out once more, then place the bars.
+    const auto settle = [this](CScrollBarUI* bar, bool needed, int range) {
+        if (bar == nullptr)
+            return false;
+        bool changed = false;
+        if (needed != bar->IsVisible()) {
+            bar->SetVisible(needed);
+            changed = true;
+        }
+        bar->SetScrollRange(needed ? range : 0);
+        if (!needed)
+            bar->SetScrollPos(0);
+        return changed;
+    };
+    const bool verticalChanged =
+        settle(m_pVerticalScrollBar, cyRequired > rc.bottom - rc.top, cyRequired - (rc.bottom - rc.top));
+    const bool horizontalChanged =
+        settle(m_pHorizontalScrollBar, cxRequired > rc.right - rc.left, cxRequired - (rc.right - rc.left));
+    if ((verticalChanged || horizontalChanged) && !m_bScrollProcess) {
+        m_bScrollProcess = true;
+        SetPos(m_rcItem, false);
+        m_bScrollProcess = false;
+        return;
+    }
+    const RECT outer{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
+                     m_rcItem.bottom - m_rcInset.bottom};
+    if (shown(m_pVerticalScrollBar)) {
+        const int width = m_pVerticalScrollBar->GetFixedWidth();
+        const int bottom = shown(m_pHorizontalScrollBar) ? outer.bottom - m_pHorizontalScrollBar->GetFixedHeight()
+                                                          : outer.bottom;
+        m_pVerticalScrollBar->SetPos(RECT{outer.right - width, outer.top, outer.right, bottom}, false);
+    }
+    if (shown(m_pHorizontalScrollBar)) {
+        const int height = m_pHorizontalScrollBar->GetFixedHeight();
+        const int right = shown(m_pVerticalScrollBar) ? outer.right - m_pVerticalScrollBar->GetFixedWidth()
+                                                      : outer.right;
+        m_pHorizontalScrollBar->SetPos(RECT{outer.left, outer.bottom - height, right, outer.bottom}, false);
+    }
+}
+
+}  // namespace zth::duilib

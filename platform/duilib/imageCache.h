@@ -1,0 +1,55 @@
+// The pictures that controls draw, decoded once and kept by file: an entry holds while the file's
+// modification time and size stay as they were when it was decoded, so a picture replaced on disk
+// shows at the next paint. Entries least recently used are dropped beyond a memory budget.
+// UI thread only.
+#pragma once
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/duilib/renderEngine.h"
+
+namespace zth::duilib {
+
+class ImageCache {
+public:
+    // The one cache of the program.
+    static ImageCache& instance();
+
+    // The decoded picture of a resolved path (UTF-8), with pixels of the mask colour (RGB, 0 for
+    // none) made transparent; null when the file cannot be read or decoded.
+    std::shared_ptr<const TImageInfo> get(const std::string& path, DWORD mask);
+    void remove(const std::string& path);
+    void clear();
+
+    // The budget for decoded pixels, in bytes.
+    void setBudget(std::size_t bytes);
+    std::size_t usedBytes() const { return _usedBytes; }
+
+private:
+    struct FileStamp {
+        std::int64_t modifiedNs = -1;
+        std::int64_t size = -1;
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct Entry {
+        std::shared_ptr<const TImageInfo> image;
+        FileStamp stamp;
+        std::size_t bytes = 0;
+        std::list<std::string>::iterator recent;
+    };
+
+    static bool stampOf(const std::string& path, FileStamp* stamp);
+    void drop(std::unordered_map<std::string, Entry>::iterator entry);
+
+    std::unordered_map<std::string, Entry> _entries;
+    // Keys, most recently used first.
+    std::list<std::string> _recent;
+    std::size_t _usedBytes = 0;
+    std::size_t _budget = std::size_t{256} * 1024 * 1024;
+};
+
+}  // namespace zth::duilib

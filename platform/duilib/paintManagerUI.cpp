@@ -1,0 +1,793 @@
+// The paint manager: events, layout and painting, notifications, timers, names and pictures of
+// one window, and the program-wide paths and message loop.
+#include "platform/duilib/paintManagerUI.h"
+
+#include <algorithm>
+#include <utility>
+#include <cwchar>
+
+#include "platform/duilib/imageCache.h"
+#include "platform/sys/programFolder.h"
+#include "platform/sys/utf.h"
+#include "platform/sys/zassert.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/gdi.h"
+#include "platform/win/messages.h"
+#include "platform/win/timers.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+
+namespace zth::duilib {
+
+namespace {
+
+HINSTANCE g_instance = nullptr;
+CDuiString g_resourcePath;
+
+CDuiString withTrailingSlash(CDuiString path) {
+    if (!path.IsEmpty() && path[path.GetLength() - 1] != L'/')
+        path += L'/';
+    return path;
+}
+
+// Every control of a subtree, parents before their children.
+std::vector<CControlUI*> subtree(CControlUI* root, UINT flags = UIFIND_ALL) {
+    std::vector<CControlUI*> controls;
+    if (root != nullptr) {
+        root->FindControl(
+            [](CControlUI* control, LPVOID data) -> CControlUI* {
+                static_cast<std::vector<CControlUI*>*>(data)->push_back(control);
+                return nullptr;
+            },
+            &controls, flags | UIFIND_ME_FIRST);
+    }
+    return controls;
+}
+
+}  // namespace
+
+// --- The program ---
+
+HINSTANCE CPaintManagerUI::GetInstance() { return g_instance; }
+
+void CPaintManagerUI::SetInstance(HINSTANCE hInst) { g_instance = hInst; }
+
+CDuiString CPaintManagerUI::GetInstancePath() {
+    return withTrailingSlash(CDuiString(sys::utf8ToWide(sys::programFolder())));
+}
+
+CDuiString CPaintManagerUI::GetCurrentPath() {
+    return withTrailingSlash(CDuiString(sys::utf8ToWide(sys::currentDirectory())));
+}
+
+CDuiString CPaintManagerUI::GetResourcePath() {
+    if (g_resourcePath.IsEmpty())
+        return GetInstancePath() + L"skin/ZRThemeDesign/";
+    return g_resourcePath;
+}
+
+void CPaintManagerUI::SetResourcePath(LPCTSTR pStrPath) {
+    CDuiString path(pStrPath);
+    path.Replace(L"\\", L"/");
+    g_resourcePath = withTrailingSlash(path);
+}
+
+void CPaintManagerUI::MessageLoop() {
+    MSG msg;
+    while (win::GetMessageW(&msg, nullptr, 0, 0)) {
+        win::TranslateMessage(&msg);
+        win::DispatchMessageW(&msg);
+    }
+}
+
+// --- Life ---
+
+CPaintManagerUI::CPaintManagerUI() {
+    m_defaultFont.sFontName = L"sans-serif";
+    m_defaultFont.iSize = 12;
+}
+
+CPaintManagerUI::~CPaintManagerUI() {
+    *m_alive = false;
+    for (CControlUI* control : std::exchange(m_delayedCleanup, {}))
+        delete control;
+    delete std::exchange(m_pRoot, nullptr);
+    RemoveAllTimers();
+}
+
+void CPaintManagerUI::Init(HWND hWnd) {
+    m_hWndPaint = hWnd;
+    std::size_t queued = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        queued = m_asyncNotify.size();
+    }
+    for (std::size_t i = 0; i < queued; ++i)
+        win::PostMessageW(m_hWndPaint, WM_DUI_ASYNCNOTIFY, 0, 0);
+    if (!m_delayedCleanup.empty())
+        scheduleCleanup();
+}
+
+POINT CPaintManagerUI::GetMousePos() const { return POINT{m_mouseX.load(), m_mouseY.load()}; }
+
+void CPaintManagerUI::setMousePos(POINT pt) {
+    m_mouseX.store(pt.x);
+    m_mouseY.store(pt.y);
+}
+
+SIZE CPaintManagerUI::GetClientSize() const {
+    RECT client;
+    win::GetClientRect(m_hWndPaint, &client);
+    return SIZE{client.right - client.left, client.bottom - client.top};
+}
+
+void CPaintManagerUI::SetInitSize(int cx, int cy) {
+    m_szInitWindowSize = SIZE{cx, cy};
+    if (m_hWndPaint != nullptr)
+        win::SetWindowPos(m_hWndPaint, nullptr, 0, 0, cx, cy, win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+void CPaintManagerUI::Invalidate() {
+    if (m_hWndPaint != nullptr)
+        win::InvalidateRect(m_hWndPaint, nullptr, false);
+}
+
+void CPaintManagerUI::Invalidate(const RECT& rcItem) {
+    if (m_hWndPaint != nullptr && !IsRectEmpty(rcItem))
+        win::InvalidateRect(m_hWndPaint, &rcItem, false);
+}
+
+void CPaintManagerUI::NeedUpdate() {
+    m_bUpdateNeeded = true;
+    Invalidate();
+}
+
+// --- Fonts ---
+
+int CPaintManagerUI::AddFont(LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic) {
+    const int id = m_fonts.empty() ? 0 : m_fonts.rbegin()->first + 1;
+    AddFont(id, pStrFontName, nSize, bBold, bUnderline, bItalic);
+    return id;
+}
+
+void CPaintManagerUI::AddFont(int id, LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic) {
+    TFontInfo& font = m_fonts[id];
+    font.sFontName = pStrFontName;
+    font.iSize = nSize;
+    font.bBold = bBold;
+    font.bUnderline = bUnderline;
+    font.bItalic = bItalic;
+    NeedUpdate();
+}
+
+int CPaintManagerUI::GetFontCount() const { return static_cast<int>(m_fonts.size()); }
+
+const TFontInfo& CPaintManagerUI::GetFontInfo(int iFont) const {
+    const auto found = m_fonts.find(iFont);
+    return found != m_fonts.end() ? found->second : m_defaultFont;
+}
+
+void CPaintManagerUI::SetDefaultFont(LPCTSTR pStrFontName, int nSize, bool bBold, bool bUnderline, bool bItalic) {
+    m_defaultFont.sFontName = pStrFontName;
+    m_defaultFont.iSize = nSize;
+    m_defaultFont.bBold = bBold;
+    m_defaultFont.bUnderline = bUnderline;
+    m_defaultFont.bItalic = bItalic;
+    NeedUpdate();
+}
+
+// --- Pictures ---
+
+std::shared_ptr<const TImageInfo> CPaintManagerUI::GetImageEx(LPCTSTR bitmap, DWORD dwMask) {
+    const CDuiString path = CRenderEngine::ResolveImagePath(bitmap);
+    if (path.IsEmpty())
+        return nullptr;
+    return ImageCache::instance().get(sys::wideToUtf8(path.str()), dwMask);
+}
+
+void CPaintManagerUI::RemoveImage(LPCTSTR bitmap) {
+    ImageCache::instance().remove(sys::wideToUtf8(CRenderEngine::ResolveImagePath(bitmap).str()));
+}
+
+void CPaintManagerUI::RemoveAllImages() { ImageCache::instance().clear(); }
+
+// --- The tree ---
+
+bool CPaintManagerUI::AttachDialog(CControlUI* pControl) {
+    if (!ZASSERT(pControl != nullptr))
+        return false;
+    if (m_pRoot != nullptr && m_pRoot != pControl)
+        AddDelayedCleanup(m_pRoot);
+    m_pRoot = pControl;
+    m_bWindowInitSent = false;
+    InitControls(pControl, nullptr);
+    NeedUpdate();
+    return true;
+}
+
+bool CPaintManagerUI::InitControls(CControlUI* pControl, CControlUI* pParent) {
+    if (!ZASSERT(pControl != nullptr))
+        return false;
+    CControlUI* parent = pParent != nullptr ? pParent : pControl->GetParent();
+    pControl->SetManager(this, parent, false);
+    for (CControlUI* control : subtree(pControl))
+        registerName(control);
+    pControl->SetManager(this, parent, true);
+    return true;
+}
+
+void CPaintManagerUI::registerName(CControlUI* pControl) {
+    const CDuiString name = pControl->GetName();
+    if (name.IsEmpty())
+        return;
+    std::vector<CControlUI*>& controls = m_names[name.str()];
+    if (std::find(controls.begin(), controls.end(), pControl) == controls.end())
+        controls.push_back(pControl);
+}
+
+void CPaintManagerUI::unregisterName(CControlUI* pControl) {
+    const auto found = m_names.find(pControl->GetName().str());
+    if (found == m_names.end())
+        return;
+    std::vector<CControlUI*>& controls = found->second;
+    controls.erase(std::remove(controls.begin(), controls.end(), pControl), controls.end());
+    if (controls.empty())
+        m_names.erase(found);
+}
+
+void CPaintManagerUI::RenameControl(CControlUI* pControl, const CDuiString& oldName) {
+    const auto found = m_names.find(oldName.str());
+    if (found == m_names.end())
+        return;
+    std::vector<CControlUI*>& controls = found->second;
+    const auto it = std::find(controls.begin(), controls.end(), pControl);
+    if (it == controls.end())
+        return;
+    controls.erase(it);
+    if (controls.empty())
+        m_names.erase(found);
+    registerName(pControl);
+}
+
+void CPaintManagerUI::forget(CControlUI* pControl) {
+    unregisterName(pControl);
+    if (m_pFocus == pControl)
+        m_pFocus = nullptr;
+    if (m_pEventHover == pControl)
+        m_pEventHover = nullptr;
+    if (m_pEventClick == pControl) {
+        m_pEventClick = nullptr;
+        ReleaseCapture();
+    }
+    KillTimer(pControl);
+}
+
+void CPaintManagerUI::DetachControls(CControlUI* pControl) {
+    for (CControlUI* control : subtree(pControl))
+        forget(control);
+}
+
+void CPaintManagerUI::ReapObjects(CControlUI* pControl) {
+    forget(pControl);
+    if (m_pRoot == pControl)
+        m_pRoot = nullptr;
+    for (auto it = m_optionGroups.begin(); it != m_optionGroups.end();) {
+        std::vector<CControlUI*>& group = it->second;
+        group.erase(std::remove(group.begin(), group.end(), pControl), group.end());
+        it = group.empty() ? m_optionGroups.erase(it) : std::next(it);
+    }
+    m_delayedCleanup.erase(std::remove(m_delayedCleanup.begin(), m_delayedCleanup.end(), pControl),
+                           m_delayedCleanup.end());
+    std::lock_guard<std::mutex> lock(m_queueMutex);
+    m_asyncNotify.erase(std::remove_if(m_asyncNotify.begin(), m_asyncNotify.end(),
+                                       [pControl](const TNotifyUI& msg) { return msg.pSender == pControl; }),
+                        m_asyncNotify.end());
+}
+
+CControlUI* CPaintManagerUI::FindControl(LPCTSTR pstrName) const {
+    if (pstrName == nullptr)
+        return nullptr;
+    const auto found = m_names.find(pstrName);
+    return found == m_names.end() || found->second.empty() ? nullptr : found->second.back();
+}
+
+CControlUI* CPaintManagerUI::FindControl(POINT pt) const {
+    return FindSubControlByPoint(m_pRoot, pt);
+}
+
+CControlUI* CPaintManagerUI::FindSubControlByName(CControlUI* pParent, LPCTSTR pstrName) const {
+    if (pParent == nullptr || pstrName == nullptr)
+        return nullptr;
+    for (CControlUI* control : subtree(pParent))
+        if (control->GetName() == pstrName)
+            return control;
+    return nullptr;
+}
+
+CControlUI* CPaintManagerUI::FindSubControlByPoint(CControlUI* pParent, POINT pt) const {
+    if (pParent == nullptr)
+        return nullptr;
+    return pParent->FindControl([](CControlUI* control, LPVOID) { return control; }, &pt,
+                                UIFIND_VISIBLE | UIFIND_HITTEST | UIFIND_TOPFIRST);
+}
+
+CControlUI* CPaintManagerUI::FindSubControlByClass(CControlUI* pParent, LPCTSTR pstrClass, int iIndex) {
+    if (pParent == nullptr || pstrClass == nullptr)
+        return nullptr;
+    for (CControlUI* control : subtree(pParent))
+        if (std::wcscmp(control->GetClass(), pstrClass) == 0 && iIndex-- == 0)
+            return control;
+    return nullptr;
+}
+
+// --- Focus, capture, timers, clean-up ---
+
+void CPaintManagerUI::SetFocus(CControlUI* pControl) {
+    if (pControl == m_pFocus)
+        return;
+    if (pControl != nullptr && (pControl->GetManager() != this || !pControl->IsVisible() || !pControl->IsEnabled()))
+        return;
+    if (pControl != nullptr && m_hWndPaint != nullptr && win::GetFocus() != m_hWndPaint)
+        win::SetFocus(m_hWndPaint);
+    CControlUI* old = std::exchange(m_pFocus, nullptr);
+    if (old != nullptr)
+        dispatchEvent(old, UIEVENT_KILLFOCUS, reinterpret_cast<WPARAM>(pControl), 0);
+    // The old control's handling may have moved the focus or removed the new control.
+    if (m_pFocus != nullptr || (pControl != nullptr && pControl->GetManager() != this))
+        return;
+    m_pFocus = pControl;
+    if (pControl != nullptr)
+        dispatchEvent(pControl, UIEVENT_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+}
+
+void CPaintManagerUI::SetCapture() {
+    if (m_hWndPaint != nullptr)
+        win::SetCapture(m_hWndPaint);
+    m_bMouseCapture = true;
+}
+
+void CPaintManagerUI::ReleaseCapture() {
+    if (m_bMouseCapture && win::GetCapture() == m_hWndPaint)
+        win::ReleaseCapture();
+    m_bMouseCapture = false;
+}
+
+bool CPaintManagerUI::SetTimer(CControlUI* pControl, UINT nTimerID, UINT uElapse) {
+    if (pControl == nullptr || m_hWndPaint == nullptr)
+        return false;
+    for (const TimerInfo& timer : m_timers) {
+        if (timer.control == pControl && timer.id == nTimerID)
+            return win::SetTimer(m_hWndPaint, timer.windowTimer, uElapse, nullptr) != 0;
+    }
+    const UINT_PTR windowTimer = m_uNextTimerID++;
+    if (win::SetTimer(m_hWndPaint, windowTimer, uElapse, nullptr) == 0)
+        return false;
+    m_timers.push_back(TimerInfo{pControl, nTimerID, windowTimer});
+    return true;
+}
+
+bool CPaintManagerUI::KillTimer(CControlUI* pControl, UINT nTimerID) {
+    const auto found = std::find_if(m_timers.begin(), m_timers.end(), [&](const TimerInfo& timer) {
+        return timer.control == pControl && timer.id == nTimerID;
+    });
+    if (found == m_timers.end())
+        return false;
+    win::KillTimer(m_hWndPaint, found->windowTimer);
+    m_timers.erase(found);
+    return true;
+}
+
+void CPaintManagerUI::KillTimer(CControlUI* pControl) {
+    for (auto it = m_timers.begin(); it != m_timers.end();) {
+        if (it->control == pControl) {
+            win::KillTimer(m_hWndPaint, it->windowTimer);
+            it = m_timers.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void CPaintManagerUI::RemoveAllTimers() {
+    for (const TimerInfo& timer : m_timers)
+        win::KillTimer(m_hWndPaint, timer.windowTimer);
+    m_timers.clear();
+}
+
+bool CPaintManagerUI::handleTimer(WPARAM wParam) {
+    const auto found = std::find_if(m_timers.begin(), m_timers.end(),
+                                    [wParam](const TimerInfo& timer) { return timer.windowTimer == wParam; });
+    if (found == m_timers.end())
+        return false;
+    const TimerInfo timer = *found;
+    dispatchEvent(timer.control, UIEVENT_TIMER, timer.id, 0);
+    return true;
+}
+
+void CPaintManagerUI::AddDelayedCleanup(CControlUI* pControl) {
+    if (pControl == nullptr)
+        return;
+    DetachControls(pControl);
+    if (std::find(m_delayedCleanup.begin(), m_delayedCleanup.end(), pControl) == m_delayedCleanup.end())
+        m_delayedCleanup.push_back(pControl);
+    scheduleCleanup();
+}
+
+void CPaintManagerUI::scheduleCleanup() {
+    if (m_bCleanupPosted || m_hWndPaint == nullptr)
+        return;
+    m_bCleanupPosted = win::PostMessageW(m_hWndPaint, WM_DUI_CLEANUP, 0, 0);
+}
+
+void CPaintManagerUI::runCleanup() {
+    m_bCleanupPosted = false;
+    // A nested message loop inside an event: the control may still be on the stack.
+    if (m_nDispatchDepth > 0)
+        return;
+    while (!m_delayedCleanup.empty()) {
+        for (CControlUI* control : std::exchange(m_delayedCleanup, {}))
+            delete control;
+    }
+}
+
+// --- Option groups ---
+
+bool CPaintManagerUI::AddOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl) {
+    if (pStrGroupName == nullptr || pControl == nullptr)
+        return false;
+    std::vector<CControlUI*>& group = m_optionGroups[pStrGroupName];
+    if (std::find(group.begin(), group.end(), pControl) != group.end())
+        return false;
+    group.push_back(pControl);
+    return true;
+}
+
+const std::vector<CControlUI*>* CPaintManagerUI::GetOptionGroup(LPCTSTR pStrGroupName) const {
+    if (pStrGroupName == nullptr)
+        return nullptr;
+    const auto found = m_optionGroups.find(pStrGroupName);
+    return found == m_optionGroups.end() ? nullptr : &found->second;
+}
+
+void CPaintManagerUI::RemoveOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl) {
+    if (pStrGroupName == nullptr)
+        return;
+    const auto found = m_optionGroups.find(pStrGroupName);
+    if (found == m_optionGroups.end())
+        return;
+    std::vector<CControlUI*>& group = found->second;
+    group.erase(std::remove(group.begin(), group.end(), pControl), group.end());
+    if (group.empty())
+        m_optionGroups.erase(found);
+}
+
+void CPaintManagerUI::RemoveAllOptionGroups() { m_optionGroups.clear(); }
+
+// --- Notifications ---
+
+bool CPaintManagerUI::AddNotifier(INotifyUI* pControl) {
+    if (pControl == nullptr || std::find(m_notifiers.begin(), m_notifiers.end(), pControl) != m_notifiers.end())
+        return false;
+    m_notifiers.push_back(pControl);
+    return true;
+}
+
+bool CPaintManagerUI::RemoveNotifier(INotifyUI* pControl) {
+    const auto found = std::find(m_notifiers.begin(), m_notifiers.end(), pControl);
+    if (pControl == nullptr || found == m_notifiers.end())
+        return false;
+    if (m_nDelivering > 0)
+        *found = nullptr;
+    else
+        m_notifiers.erase(found);
+    return true;
+}
+
+void CPaintManagerUI::SendNotify(CControlUI* pControl, LPCTSTR pstrMessage, WPARAM wParam, LPARAM lParam,
+                                 bool bAsync) {
+    TNotifyUI msg;
+    msg.pSender = pControl;
+    msg.sType = pstrMessage;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    SendNotify(msg, bAsync);
+}
+
+void CPaintManagerUI::SendNotify(TNotifyUI& Msg, bool bAsync) {
+    Msg.ptMouse = GetMousePos();
+    if (!bAsync) {
+        Msg.dwTimestamp = win::GetTickCount();
+        deliver(Msg);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        m_asyncNotify.push_back(Msg);
+    }
+    if (m_hWndPaint != nullptr)
+        win::PostMessageW(m_hWndPaint, WM_DUI_ASYNCNOTIFY, 0, 0);
+}
+
+void CPaintManagerUI::deliver(TNotifyUI& msg) {
+    const std::shared_ptr<bool> alive = m_alive;
+    ++m_nDispatchDepth;
+    ++m_nDelivering;
+    if (msg.pSender != nullptr && msg.pSender->OnNotify)
+        msg.pSender->OnNotify(&msg);
+    // By index: notifiers added during the delivery are reached too.
+    for (std::size_t i = 0; *alive && i < m_notifiers.size(); ++i) {
+        if (INotifyUI* notifier = m_notifiers[i])
+            notifier->Notify(msg);
+    }
+    if (!*alive)
+        return;
+    if (--m_nDelivering == 0)
+        m_notifiers.erase(std::remove(m_notifiers.begin(), m_notifiers.end(), nullptr), m_notifiers.end());
+    if (--m_nDispatchDepth == 0 && !m_delayedCleanup.empty())
+        scheduleCleanup();
+}
+
+void CPaintManagerUI::deliverQueued() {
+    TNotifyUI msg;
+    {
+        std::lock_guard<std::mutex> lock(m_queueMutex);
+        if (m_asyncNotify.empty())
+            return;
+        msg = m_asyncNotify.front();
+        m_asyncNotify.pop_front();
+    }
+    msg.dwTimestamp = win::GetTickCount();
+    deliver(msg);
+}
+
+// --- Messages ---
+
+bool CPaintManagerUI::AddMessageFilter(IMessageFilterUI* pFilter) {
+    if (pFilter == nullptr || std::find(m_filters.begin(), m_filters.end(), pFilter) != m_filters.end())
+        return false;
+    m_filters.push_back(pFilter);
+    return true;
+}
+
+bool CPaintManagerUI::RemoveMessageFilter(IMessageFilterUI* pFilter) {
+    const auto found = std::find(m_filters.begin(), m_filters.end(), pFilter);
+    if (pFilter == nullptr || found == m_filters.end())
+        return false;
+    if (m_nFiltering > 0)
+        *found = nullptr;
+    else
+        m_filters.erase(found);
+    return true;
+}
+
+void CPaintManagerUI::dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState,
+                                    TCHAR chKey) {
+    if (pControl == nullptr)
+        return;
+    TEventUI event;
+    event.Type = type;
+    event.pSender = pControl;
+    event.dwTimestamp = win::GetTickCount();
+    event.ptMouse = GetMousePos();
+    event.chKey = chKey;
+    event.wKeyState = keyState;
+    event.wParam = wParam;
+    event.lParam = lParam;
+    const std::shared_ptr<bool> alive = m_alive;
+    ++m_nDispatchDepth;
+    pControl->Event(event);
+    if (!*alive)
+        return;
+    if (--m_nDispatchDepth == 0 && !m_delayedCleanup.empty())
+        scheduleCleanup();
+}
+
+void CPaintManagerUI::layout() {
+    if (m_pRoot == nullptr)
+        return;
+    RECT client;
+    win::GetClientRect(m_hWndPaint, &client);
+    // Handlers of "windowinit" and of SetPos may change the tree again; a few rounds settle it.
+    for (int round = 0; round < 4; ++round) {
+        if (m_pRoot->IsUpdateNeeded() || !(m_pRoot->GetPos() == client)) {
+            m_pRoot->SetPos(client, true);
+        } else if (m_bUpdateNeeded) {
+            for (CControlUI* control : subtree(m_pRoot, UIFIND_VISIBLE)) {
+                if (control->IsUpdateNeeded())
+                    control->SetPos(control->GetPos(), true);
+            }
+        }
+        m_bUpdateNeeded = false;
+        if (!m_bWindowInitSent) {
+            m_bWindowInitSent = true;
+            SendNotify(m_pRoot, DUI_MSGTYPE_WINDOWINIT);
+            if (m_pRoot == nullptr)
+                return;
+        }
+        if (!m_bUpdateNeeded)
+            return;
+    }
+}
+
+void CPaintManagerUI::paint() {
+    const std::shared_ptr<bool> alive = m_alive;
+    layout();
+    if (!*alive)
+        return;
+    win::PAINTSTRUCT ps;
+    HDC dc = win::BeginPaint(m_hWndPaint, &ps);
+    if (dc == nullptr)
+        return;
+    if (cairo_t* cairo = win::GetDcCairo(dc)) {
+        // What no control covers stays clear.
+        cairo_save(cairo);
+        cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cairo, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left,
+                        ps.rcPaint.bottom - ps.rcPaint.top);
+        cairo_fill(cairo);
+        cairo_restore(cairo);
+    }
+    if (m_pRoot != nullptr && m_pRoot->IsVisible()) {
+        ++m_nDispatchDepth;
+        m_pRoot->DoPaint(dc, ps.rcPaint);
+        if (!*alive)
+            return;
+        --m_nDispatchDepth;
+    }
+    win::EndPaint(m_hWndPaint, &ps);
+}
+
+bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    const WORD keys = static_cast<WORD>(wParam & 0xFFFF);
+    switch (uMsg) {
+    case win::WM_MOUSEMOVE: {
+        const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        setMousePos(pt);
+        if (!m_bMouseTracking) {
+            win::TRACKMOUSEEVENT track;
+            track.dwFlags = win::TME_LEAVE;
+            track.hwndTrack = m_hWndPaint;
+            m_bMouseTracking = win::TrackMouseEvent(&track);
+        }
+        CControlUI* hover = FindControl(pt);
+        if (hover != m_pEventHover) {
+            if (CControlUI* old = std::exchange(m_pEventHover, nullptr))
+                dispatchEvent(old, UIEVENT_MOUSELEAVE, 0, lParam, keys);
+            // The old control's handling may have changed the tree under the pointer.
+            hover = FindControl(pt);
+            m_pEventHover = hover;
+            if (hover != nullptr)
+                dispatchEvent(hover, UIEVENT_MOUSEENTER, 0, lParam, keys);
+        }
+        if (m_pEventClick != nullptr)
+            dispatchEvent(m_pEventClick, UIEVENT_MOUSEMOVE, 0, lParam, keys);
+        else if (m_pEventHover != nullptr)
+            dispatchEvent(m_pEventHover, UIEVENT_MOUSEMOVE, 0, lParam, keys);
+        return false;
+    }
+    case win::WM_MOUSELEAVE:
+        m_bMouseTracking = false;
+        setMousePos(POINT{-1, -1});
+        if (CControlUI* old = std::exchange(m_pEventHover, nullptr))
+            dispatchEvent(old, UIEVENT_MOUSELEAVE, 0, 0);
+        return false;
+    case win::WM_LBUTTONDOWN:
+    case win::WM_LBUTTONDBLCLK: {
+        const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        setMousePos(pt);
+        CControlUI* control = FindControl(pt);
+        if (control == nullptr)
+            return false;
+        m_pEventClick = control;
+        control->SetFocus();
+        SetCapture();
+        // SetFocus may have run handlers that removed the control.
+        if (m_pEventClick == control)
+            dispatchEvent(control, uMsg == win::WM_LBUTTONDOWN ? UIEVENT_BUTTONDOWN : UIEVENT_DBLCLICK, wParam, lParam,
+                          keys);
+        return false;
+    }
+    case win::WM_LBUTTONUP: {
+        setMousePos(POINT{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)});
+        CControlUI* control = std::exchange(m_pEventClick, nullptr);
+        ReleaseCapture();
+        if (control != nullptr)
+            dispatchEvent(control, UIEVENT_BUTTONUP, wParam, lParam, keys);
+        return false;
+    }
+    case win::WM_RBUTTONDOWN: {
+        const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        setMousePos(pt);
+        CControlUI* control = FindControl(pt);
+        if (control == nullptr)
+            return false;
+        control->SetFocus();
+        if (FindControl(pt) == control)
+            dispatchEvent(control, UIEVENT_RBUTTONDOWN, wParam, lParam, keys);
+        return false;
+    }
+    case win::WM_RBUTTONUP: {
+        const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        setMousePos(pt);
+        if (CControlUI* control = FindControl(pt))
+            dispatchEvent(control, UIEVENT_CONTEXTMENU, 0, lParam, keys);
+        return false;
+    }
+    case win::WM_MOUSEWHEEL: {
+        POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        win::ScreenToClient(m_hWndPaint, &pt);
+        CControlUI* control = FindControl(pt);
+        if (control == nullptr)
+            return false;
+        const int delta = win::GET_WHEEL_DELTA_WPARAM(wParam);
+        const WPARAM direction = delta < 0 ? SB_LINEDOWN : SB_LINEUP;
+        dispatchEvent(control, UIEVENT_SCROLLWHEEL, direction, lParam, keys);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes) {
+    if (m_hWndPaint == nullptr)
+        return false;
+    const std::shared_ptr<bool> alive = m_alive;
+    // By index: filters added while a message passes see it too; removed ones are skipped.
+    ++m_nFiltering;
+    for (std::size_t i = 0; i < m_filters.size(); ++i) {
+        IMessageFilterUI* filter = m_filters[i];
+        if (filter == nullptr)
+            continue;
+        bool handled = false;
+        const LRESULT result = filter->MessageHandler(uMsg, wParam, lParam, handled);
+        if (!*alive)
+            return handled;
+        if (handled) {
+            --m_nFiltering;
+            lRes = result;
+            return true;
+        }
+    }
+    if (--m_nFiltering == 0)
+        m_filters.erase(std::remove(m_filters.begin(), m_filters.end(), nullptr), m_filters.end());
+
+    lRes = 0;
+    switch (uMsg) {
+    case WM_DUI_ASYNCNOTIFY:
+        deliverQueued();
+        return true;
+    case WM_DUI_CLEANUP:
+        runCleanup();
+        return true;
+    case win::WM_PAINT:
+        paint();
+        return true;
+    case win::WM_SIZE:
+        if (m_pRoot != nullptr)
+            m_pRoot->NeedUpdate();
+        NeedUpdate();
+        return false;
+    case win::WM_TIMER:
+        return handleTimer(wParam);
+    case win::WM_CLOSE:
+        if (m_pEventClick != nullptr) {
+            m_pEventClick = nullptr;
+            ReleaseCapture();
+        }
+        return false;
+    case win::WM_KEYDOWN:
+    case win::WM_KEYUP:
+    case win::WM_CHAR:
+        if (m_pFocus == nullptr)
+            return false;
+        dispatchEvent(m_pFocus,
+                      uMsg == win::WM_KEYDOWN ? UIEVENT_KEYDOWN : (uMsg == win::WM_KEYUP ? UIEVENT_KEYUP : UIEVENT_CHAR),
+                      wParam, lParam, 0, static_cast<TCHAR>(wParam));
+        return false;
+    default:
+        return handleMouse(uMsg, wParam, lParam);
+    }
+}
+
+}  // namespace zth::duilib

@@ -1,0 +1,427 @@
+// Drawing for controls over cairo and pango.
+#include "platform/duilib/renderEngine.h"
+
+#include <pango/pangocairo.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cwchar>
+#include <cwctype>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/duilib/imageCache.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
+#include "platform/win/gdi.h"
+
+namespace zth::duilib {
+
+namespace {
+
+bool isNull(const RECT& rc) { return rc.left == 0 && rc.top == 0 && rc.right == 0 && rc.bottom == 0; }
+
+void setColor(cairo_t* cairo, DWORD color, double alpha) {
+    cairo_set_source_rgba(cairo, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
+                          alpha);
+}
+
+// Reads name='value' pairs (or name="value") into the draw information; only the names present
+// change it. Returns whether any pair was found.
+bool applyImageAttributes(const std::wstring& text, TDrawInfo& info) {
+    bool found = false;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t equals = text.find(L'=', at);
+        if (equals == std::wstring::npos || equals + 1 >= text.size())
+            break;
+        const wchar_t quote = text[equals + 1];
+        if (quote != L'\'' && quote != L'"')
+            break;
+        const std::size_t close = text.find(quote, equals + 2);
+        if (close == std::wstring::npos)
+            break;
+        std::wstring name = text.substr(at, equals - at);
+        name.erase(0, name.find_first_not_of(L" \t\r\n"));
+        name.erase(name.find_last_not_of(L" \t\r\n") + 1);
+        const std::wstring value = text.substr(equals + 2, close - equals - 2);
+        found = true;
+        if (name == L"file" || name == L"res")
+            info.sImageName = value.c_str();
+        else if (name == L"source")
+            info.rcSource = ParseRectAttribute(value.c_str());
+        else if (name == L"dest")
+            info.rcDest = ParseRectAttribute(value.c_str());
+        else if (name == L"corner")
+            info.rcCorner = ParseRectAttribute(value.c_str());
+        else if (name == L"mask")
+            info.dwMask = ParseColorAttribute(value.c_str());
+        else if (name == L"fade")
+            info.uFade = static_cast<BYTE>(std::clamp(std::wcstol(value.c_str(), nullptr, 10), 0L, 255L));
+        else if (name == L"hole")
+            info.bHole = ParseBoolAttribute(value.c_str());
+        else if (name == L"xtiled")
+            info.bTiledX = ParseBoolAttribute(value.c_str());
+        else if (name == L"ytiled")
+            info.bTiledY = ParseBoolAttribute(value.c_str());
+        at = close + 1;
+    }
+    return found;
+}
+
+bool fileExists(const std::wstring& path) {
+    struct stat info {};
+    return ::stat(sys::wideToUtf8(path).c_str(), &info) == 0;
+}
+
+// One part of a picture (source rectangle) into a target rectangle, stretched or tiled.
+void drawPart(cairo_t* cairo, cairo_surface_t* image, const RECT& source, const RECT& target, double alpha,
+              bool xtiled, bool ytiled) {
+    const int sw = source.right - source.left;
+    const int sh = source.bottom - source.top;
+    const int tw = target.right - target.left;
+    const int th = target.bottom - target.top;
+    if (sw <= 0 || sh <= 0 || tw <= 0 || th <= 0)
+        return;
+    cairo_surface_t* part = cairo_surface_create_for_rectangle(image, source.left, source.top, sw, sh);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(part);
+    cairo_pattern_set_extend(pattern, xtiled || ytiled ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
+    const double scaleX = xtiled ? 1.0 : static_cast<double>(tw) / sw;
+    const double scaleY = ytiled ? 1.0 : static_cast<double>(th) / sh;
+    cairo_pattern_set_filter(pattern, scaleX == 1.0 && scaleY == 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    cairo_matrix_t matrix;
+    cairo_matrix_init_scale(&matrix, 1.0 / scaleX, 1.0 / scaleY);
+    cairo_matrix_translate(&matrix, -target.left, -target.top);
+    cairo_pattern_set_matrix(pattern, &matrix);
+    cairo_save(cairo);
+    cairo_rectangle(cairo, target.left, target.top, tw, th);
+    cairo_clip(cairo);
+    cairo_set_source(cairo, pattern);
+    if (alpha >= 1.0)
+        cairo_paint(cairo);
+    else
+        cairo_paint_with_alpha(cairo, alpha);
+    cairo_restore(cairo);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(part);
+}
+
+// --- Text ---
+
+struct PangoObjectDeleter {
+    void operator()(void* object) const { g_object_unref(object); }
+};
+
+// The text machinery of one thread: a pango context of its own and a layout per call.
+class TextLayouts {
+public:
+    static TextLayouts& current() {
+        thread_local TextLayouts layouts;
+        return layouts;
+    }
+
+    PangoLayout* layout(const TFontInfo& font, const std::wstring& text) {
+        PangoLayout* layout = pango_layout_new(_context.get());
+        pango_layout_set_font_description(layout, description(font));
+        const std::string utf8 = sys::wideToUtf8(text);
+        pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+        if (font.bUnderline) {
+            PangoAttrList* attributes = pango_attr_list_new();
+            pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+            pango_layout_set_attributes(layout, attributes);
+            pango_attr_list_unref(attributes);
+        }
+        return layout;
+    }
+
+private:
+    TextLayouts()
+        : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
+        cairo_font_options_t* options = cairo_font_options_create();
+        cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+        pango_cairo_context_set_font_options(_context.get(), options);
+        cairo_font_options_destroy(options);
+    }
+
+    const PangoFontDescription* description(const TFontInfo& font) {
+        const std::wstring key = font.sFontName.str() + L'\n' + std::to_wstring(font.iSize) + (font.bBold ? L"b" : L"") +
+                                 (font.bItalic ? L"i" : L"");
+        auto found = _descriptions.find(key);
+        if (found == _descriptions.end()) {
+            PangoFontDescription* description = pango_font_description_new();
+            pango_font_description_set_family(description, sys::wideToUtf8(font.sFontName.str()).c_str());
+            pango_font_description_set_absolute_size(description, std::max(1, font.iSize) * PANGO_SCALE);
+            pango_font_description_set_weight(description, font.bBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+            pango_font_description_set_style(description, font.bItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+            found = _descriptions.emplace(key, DescriptionPtr(description)).first;
+        }
+        return found->second.get();
+    }
+
+    struct DescriptionDeleter {
+        void operator()(PangoFontDescription* description) const { pango_font_description_free(description); }
+    };
+    using DescriptionPtr = std::unique_ptr<PangoFontDescription, DescriptionDeleter>;
+
+    std::unique_ptr<PangoContext, PangoObjectDeleter> _context;
+    std::unordered_map<std::wstring, DescriptionPtr> _descriptions;
+};
+
+TFontInfo fontOf(CPaintManagerUI* manager, int iFont) {
+    if (manager != nullptr)
+        return manager->GetFontInfo(iFont);
+    TFontInfo font;
+    font.sFontName = L"sans-serif";
+    return font;
+}
+
+}  // namespace
+
+TImageInfo::~TImageInfo() {
+    if (surface != nullptr)
+        cairo_surface_destroy(surface);
+}
+
+bool CRenderEngine::ParseImageString(LPCTSTR pStrImage, TDrawInfo& info) {
+    info = TDrawInfo{};
+    if (pStrImage == nullptr)
+        return false;
+    std::wstring text = pStrImage;
+    if (!applyImageAttributes(text, info)) {
+        text.erase(0, text.find_first_not_of(L" \t\r\n"));
+        text.erase(text.find_last_not_of(L" \t\r\n") + 1);
+        info.sImageName = text.c_str();
+    }
+    return !info.sImageName.IsEmpty();
+}
+
+CDuiString CRenderEngine::ResolveImagePath(LPCTSTR pStrFile) {
+    if (pStrFile == nullptr || *pStrFile == L'\0')
+        return CDuiString();
+    std::wstring path;
+    for (const wchar_t* p = pStrFile; *p != L'\0'; ++p) {
+        const wchar_t ch = *p == L'\\' ? L'/' : *p;
+        if (ch == L'/' && !path.empty() && path.back() == L'/')
+            continue;
+        path += ch;
+    }
+    if (path.front() != L'/')
+        path = CPaintManagerUI::GetResourcePath().str() + path;
+    if (fileExists(path))
+        return CDuiString(path);
+    // A blank written beside a separator ("png// gb.png") is not part of the name.
+    std::wstring trimmed;
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        const bool nextToSeparator = (i > 0 && path[i - 1] == L'/') || (i + 1 < path.size() && path[i + 1] == L'/');
+        if (path[i] == L' ' && nextToSeparator && (trimmed.empty() || trimmed.back() == L'/' || path[i + 1] == L'/'))
+            continue;
+        trimmed += path[i];
+    }
+    return CDuiString(fileExists(trimmed) ? trimmed : path);
+}
+
+void CRenderEngine::DrawImage(HDC hDC, cairo_surface_t* image, const RECT& rc, const RECT& rcPaint,
+                              const RECT& rcBmpPart, const RECT& rcCorners, bool bAlpha, BYTE uFade, bool hole,
+                              bool xtiled, bool ytiled) {
+    cairo_t* cairo = win::GetDcCairo(hDC);
+    RECT visible;
+    if (cairo == nullptr || image == nullptr || !IntersectRect(&visible, rc, rcPaint))
+        return;
+    cairo_save(cairo);
+    cairo_rectangle(cairo, visible.left, visible.top, visible.right - visible.left, visible.bottom - visible.top);
+    cairo_clip(cairo);
+    // Pictures without transparency are copied; with it they are blended.
+    cairo_set_operator(cairo, bAlpha || uFade < 255 ? CAIRO_OPERATOR_OVER : CAIRO_OPERATOR_SOURCE);
+    const double alpha = uFade / 255.0;
+    const RECT& s = rcBmpPart;
+    const RECT& c = rcCorners;
+    if (isNull(c)) {
+        drawPart(cairo, image, s, rc, alpha, xtiled, ytiled);
+    } else {
+        // Source and target columns and rows of the 9-grid: corners keep their size.
+        const LONG sx[4] = {s.left, s.left + c.left, s.right - c.right, s.right};
+        const LONG sy[4] = {s.top, s.top + c.top, s.bottom - c.bottom, s.bottom};
+        const LONG tx[4] = {rc.left, rc.left + c.left, rc.right - c.right, rc.right};
+        const LONG ty[4] = {rc.top, rc.top + c.top, rc.bottom - c.bottom, rc.bottom};
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                if (hole && row == 1 && column == 1)
+                    continue;
+                const bool middle = row == 1 && column == 1;
+                drawPart(cairo, image, RECT{sx[column], sy[row], sx[column + 1], sy[row + 1]},
+                         RECT{tx[column], ty[row], tx[column + 1], ty[row + 1]}, alpha, middle && xtiled,
+                         middle && ytiled);
+            }
+        }
+    }
+    cairo_restore(cairo);
+}
+
+void CRenderEngine::DrawImage(HDC hDC, HBITMAP hBitmap, const RECT& rc, const RECT& rcPaint, const RECT& rcBmpPart,
+                              const RECT& rcCorners, bool bAlpha, BYTE uFade, bool hole, bool xtiled, bool ytiled) {
+    DrawImage(hDC, win::GetBitmapSurface(hBitmap), rc, rcPaint, rcBmpPart, rcCorners, bAlpha, uFade, hole, xtiled,
+              ytiled);
+}
+
+bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
+                                    LPCTSTR pStrImage, LPCTSTR pStrModify) {
+    TDrawInfo info;
+    if (!ParseImageString(pStrImage, info))
+        return false;
+    if (pStrModify != nullptr)
+        applyImageAttributes(pStrModify, info);
+    const std::string path = sys::wideToUtf8(ResolveImagePath(info.sImageName).str());
+    const std::shared_ptr<const TImageInfo> image =
+        pManager != nullptr ? pManager->GetImageEx(info.sImageName, info.dwMask)
+                            : ImageCache::instance().get(path, info.dwMask);
+    if (image == nullptr)
+        return false;
+    RECT dest = rcItem;
+    if (!isNull(info.rcDest)) {
+        dest = RECT{rcItem.left + info.rcDest.left, rcItem.top + info.rcDest.top, rcItem.left + info.rcDest.right,
+                    rcItem.top + info.rcDest.bottom};
+        dest.right = std::min(dest.right, rcItem.right);
+        dest.bottom = std::min(dest.bottom, rcItem.bottom);
+    }
+    RECT source{0, 0, image->nX, image->nY};
+    if (!isNull(info.rcSource)) {
+        source = info.rcSource;
+        source.right = std::min(source.right, static_cast<LONG>(image->nX));
+        source.bottom = std::min(source.bottom, static_cast<LONG>(image->nY));
+    }
+    DrawImage(hDC, image->surface, dest, rcPaint, source, info.rcCorner, image->bAlpha, info.uFade, info.bHole,
+              info.bTiledX, info.bTiledY);
+    return true;
+}
+
+void CRenderEngine::DrawColor(HDC hDC, const RECT& rc, DWORD color) {
+    cairo_t* cairo = win::GetDcCairo(hDC);
+    if (cairo == nullptr || (color >> 24) == 0 || IsRectEmpty(rc))
+        return;
+    cairo_save(cairo);
+    setColor(cairo, color, (color >> 24) / 255.0);
+    cairo_rectangle(cairo, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+void CRenderEngine::DrawLine(HDC hDC, const RECT& rc, int nSize, DWORD dwPenColor) {
+    cairo_t* cairo = win::GetDcCairo(hDC);
+    if (cairo == nullptr || nSize <= 0 || (dwPenColor >> 24) == 0)
+        return;
+    cairo_save(cairo);
+    setColor(cairo, dwPenColor, (dwPenColor >> 24) / 255.0);
+    cairo_set_line_width(cairo, nSize);
+    cairo_set_antialias(cairo, CAIRO_ANTIALIAS_NONE);
+    // Lines of odd width lie on pixel centres so that they cover whole pixels.
+    const double offset = nSize % 2 == 1 ? 0.5 : 0.0;
+    cairo_move_to(cairo, rc.left + offset, rc.top + offset);
+    cairo_line_to(cairo, rc.right + offset, rc.bottom + offset);
+    cairo_stroke(cairo);
+    cairo_restore(cairo);
+}
+
+void CRenderEngine::DrawRect(HDC hDC, const RECT& rc, int nSize, DWORD dwPenColor) {
+    cairo_t* cairo = win::GetDcCairo(hDC);
+    if (cairo == nullptr || nSize <= 0 || (dwPenColor >> 24) == 0 || IsRectEmpty(rc))
+        return;
+    cairo_save(cairo);
+    setColor(cairo, dwPenColor, (dwPenColor >> 24) / 255.0);
+    cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+    cairo_rectangle(cairo, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    const int inner = std::min(nSize, static_cast<int>(std::min(rc.right - rc.left, rc.bottom - rc.top)) / 2);
+    cairo_rectangle(cairo, rc.left + inner, rc.top + inner, rc.right - rc.left - 2 * inner,
+                    rc.bottom - rc.top - 2 * inner);
+    cairo_fill(cairo);
+    cairo_restore(cairo);
+}
+
+void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText, DWORD dwTextColor,
+                             int iFont, UINT uStyle) {
+    if (pstrText == nullptr)
+        return;
+    const bool measure = (uStyle & DT_CALCRECT) != 0;
+    cairo_t* cairo = measure ? nullptr : win::GetDcCairo(hDC);
+    if (!measure && cairo == nullptr)
+        return;
+    std::wstring text = pstrText;
+    const bool singleLine = (uStyle & DT_SINGLELINE) != 0;
+    if (singleLine)
+        std::replace_if(text.begin(), text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; }, L' ');
+    const TFontInfo font = fontOf(pManager, iFont);
+    std::unique_ptr<PangoLayout, PangoObjectDeleter> layout(TextLayouts::current().layout(font, text));
+    PangoLayout* l = layout.get();
+    const int width = rc.right - rc.left;
+    const int height = rc.bottom - rc.top;
+    const bool wrap = (uStyle & DT_WORDBREAK) != 0 && !singleLine;
+    const bool ellipsis = (uStyle & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
+    if (singleLine)
+        pango_layout_set_single_paragraph_mode(l, true);
+    if ((wrap || ellipsis) && width > 0) {
+        pango_layout_set_width(l, width * PANGO_SCALE);
+        if (wrap)
+            pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+        if (ellipsis) {
+            pango_layout_set_ellipsize(l, (uStyle & DT_PATH_ELLIPSIS) != 0 ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
+            if (wrap && height > 0 && !measure)
+                pango_layout_set_height(l, height * PANGO_SCALE);
+        }
+    }
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(l, nullptr, &logical);
+    if (measure) {
+        rc.right = rc.left + logical.width;
+        rc.bottom = rc.top + logical.height;
+        return;
+    }
+    // Lines are placed inside the layout's width when it has one; otherwise the block is placed.
+    const bool hasWidth = pango_layout_get_width(l) > 0;
+    double x = rc.left;
+    if (hasWidth) {
+        pango_layout_set_alignment(l, (uStyle & DT_CENTER) != 0   ? PANGO_ALIGN_CENTER
+                                      : (uStyle & DT_RIGHT) != 0 ? PANGO_ALIGN_RIGHT
+                                                                 : PANGO_ALIGN_LEFT);
+    } else if ((uStyle & DT_CENTER) != 0) {
+        x = rc.left + (width - logical.width) / 2 - logical.x;
+    } else if ((uStyle & DT_RIGHT) != 0) {
+        x = rc.right - logical.width - logical.x;
+    } else {
+        x = rc.left - logical.x;
+    }
+    double y = rc.top;
+    if ((uStyle & DT_VCENTER) != 0)
+        y = rc.top + (height - logical.height) / 2;
+    else if ((uStyle & DT_BOTTOM) != 0)
+        y = rc.bottom - logical.height;
+    cairo_save(cairo);
+    if ((uStyle & DT_NOCLIP) == 0) {
+        cairo_rectangle(cairo, rc.left, rc.top, width, height);
+        cairo_clip(cairo);
+    }
+    setColor(cairo, dwTextColor, 1.0);
+    cairo_move_to(cairo, x, y);
+    pango_cairo_show_layout(cairo, l);
+    cairo_restore(cairo);
+}
+
+SIZE CRenderEngine::GetTextSize(HDC hDC, CPaintManagerUI* pManager, LPCTSTR pstrText, int iFont, UINT uStyle) {
+    RECT rc{0, 0, 0, 0};
+    DrawText(hDC, pManager, rc, pstrText, 0, iFont, (uStyle & ~(DT_WORDBREAK | UINT{DT_END_ELLIPSIS})) | DT_CALCRECT);
+    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+CRenderClip::CRenderClip(HDC hDC, const RECT& rc) : _cairo(win::GetDcCairo(hDC)) {
+    if (_cairo == nullptr)
+        return;
+    cairo_save(_cairo);
+    cairo_rectangle(_cairo, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    cairo_clip(_cairo);
+}
+
+CRenderClip::~CRenderClip() {
+    if (_cairo != nullptr)
+        cairo_restore(_cairo);
+}
+
+}  // namespace zth::duilib
