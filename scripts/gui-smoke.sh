@@ -24,13 +24,14 @@ export ZTH_GUI_OUTPUT="$output"
 export GTK_IM_MODULE=gtk-im-context-simple
 export GTK_USE_PORTAL=0
 export NO_AT_BRIDGE=1
+export GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY
 
 # xvfb-run picks a free display number (-a) and waits for the server before starting the test;
 # a server that does not come up gets a few more tries.
 for attempt in 1 2 3; do
   status=0
-  xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" --gtest_color=no > "$output/log.txt" 2>&1 || status=$?
+  timeout 600 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" --gtest_color=no > "$output/log.txt" 2>&1 || status=$?
   if grep -q 'Xvfb failed to start' "$output/log.txt"; then
     echo "gui-smoke: the display server did not start (try $attempt)" >&2
     continue

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -26,6 +27,7 @@
 #include "platform/win/windowSystem.h"
 #include "tests/gui/smokeWindow.h"
 #include "tests/gui/xInput.h"
+#include "tests/support/tempDir.h"
 
 namespace zth::win::test {
 namespace {
@@ -253,6 +255,61 @@ TEST_F(GuiSmokeTest, TheQueueKeepsRunningWhileAGtkMessageBoxIsUp) {
     EXPECT_TRUE(ownerDisabled);
     EXPECT_EQ(window->messages(WM_USER + 2).size(), 1u);
     EXPECT_TRUE(IsWindowEnabled(hwnd));
+}
+
+TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
+    showWindow();
+    zth::test::TempDir dir;
+    dir.write("pics/a.png", "a");
+    dir.write("pics/b.PNG", "b");
+    dir.write("pics/c.txt", "c");
+    const HWND hwnd = window->hwnd();
+    // The chooser runs GTK's own loop; the layer's timer chooses the files and accepts, or
+    // cancels after a few seconds.
+    std::vector<std::string> filterNames;
+    int ticks = 0;
+    window->onTimer = [&](UINT_PTR id) {
+        GtkWidget* dialog = openGtkDialog();
+        if (id != 8 || dialog == nullptr || !GTK_IS_FILE_CHOOSER(dialog))
+            return;
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        if (++ticks > 200) {
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+            return;
+        }
+        if (filterNames.empty()) {
+            GSList* filters = gtk_file_chooser_list_filters(chooser);
+            for (GSList* item = filters; item != nullptr; item = item->next)
+                filterNames.emplace_back(gtk_file_filter_get_name(GTK_FILE_FILTER(item->data)));
+            g_slist_free(filters);
+        }
+        // The chooser loads the folder in the background: choose every file it shows (those the
+        // first filter lets through, whatever the case of their extension) until both are there.
+        GSList* names = gtk_file_chooser_get_filenames(chooser);
+        const guint count = g_slist_length(names);
+        g_slist_free_full(names, g_free);
+        if (count == 2) {
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+            return;
+        }
+        gtk_file_chooser_select_all(chooser);
+    };
+    SetTimer(hwnd, 8, 30, nullptr);
+    OpenFileRequest request;
+    request.owner = hwnd;
+    request.title = L"打开";
+    request.multiSelect = true;
+    request.initialFolder = sys::utf8ToWide(dir / "pics");
+    static constexpr wchar_t kFilters[] = L"png文件(*.png)\0*.png\0所有文件(*.*)\0*.*\0";
+    request.filters = FileFiltersFromText(std::wstring_view(kFilters, std::size(kFilters) - 1));
+    const std::optional<OpenFileResult> result = ShowOpenFileDialog(request);
+    KillTimer(hwnd, 8);
+    EXPECT_EQ(filterNames, (std::vector<std::string>{"png文件(*.png)", "所有文件(*.*)"}));
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->folder, sys::utf8ToWide(dir / "pics/"));
+    std::vector<std::wstring> names = result->names;
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"a.png", L"b.PNG"}));
 }
 
 TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
