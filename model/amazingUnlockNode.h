@@ -9,11 +9,13 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/amazingChild.h"
 #include "model/resNode.h"
 
+class Decoration;
 class LockWallPaper;
 class TimeAboutImage;
 
@@ -99,7 +101,6 @@ public:
 
     // The lock-wallpaper switch kept in the theme's side file.
     bool isLockWallpaperEnabled() const { return lockWallpaperEnabled; }
-    void setLockWallpaperEnabled(bool enabled) { lockWallpaperEnabled = enabled; }
 
     // Reading the layout file (done once, by the constructor): false when the file cannot be
     // loaded as XML or has no element.
@@ -128,6 +129,98 @@ public:
     // file, or one of identical content, keeps the name.
     int32_t importPicture(AttributeMap& attrs);
 
+    // Pendants, addressed by their display index d in `pendantOrder`. A "src" coming in names the
+    // designer's picture file, which is imported first; "y" coming in is stored in its
+    // screen-height form; maps going out carry pixels and absolute picture paths.
+    int32_t pendantCount() const { return static_cast<int32_t>(pendantOrder.size()); }
+    AttributeMap pendantAt(int32_t d) const;
+    AttributeMap pendantSummary(int32_t d) const;
+    uint32_t pendantKind(int32_t d) const;
+    // The new display index, or the import code -2, -5, -20 or -3. The pendant is inserted before
+    // the hour tens clock digit, so that the clock is drawn over it.
+    int32_t addPendant(const AttributeMap& attrs);
+    // 0; -3 when the picture is not imported; -14 for a display index without element.
+    int32_t replacePendant(int32_t d, const AttributeMap& attrs);
+    // 0; -13 for an index not below the count; -14 for an entry outside the element list.
+    int32_t deletePendant(int32_t d);
+    // Exchanges the two pendants' elements, and so their display indexes and drawing order; 0 or -4.
+    int32_t swapPendants(int32_t d1, int32_t d2);
+    // -14 without pendant; else the import code, and only with 0 are the non-empty values stored.
+    int32_t setPendantAttributes(int32_t d, const AttributeMap& attrs);
+    // The pendants whose attributes ("x" and "y" as pixels) equal every pair of a non-empty map;
+    // a pendant whose "visible" is "false" never matches.
+    std::vector<int32_t> pendantsMatching(const AttributeMap& attrs) const;
+    // The whole visibility text of a pendant: -6 without pendant, else 0.
+    int32_t setPendantVisibility(int32_t d, const std::string& expression);
+    int32_t clearPendantVisibility(int32_t d);
+    // The pendants whose visibility text contains the expression; for "true" or a tautology, the
+    // pendants that are always shown.
+    std::vector<int32_t> pendantsVisibleWhen(const std::string& expression) const;
+    // "A or !A" and "!A or A" with a non-empty A.
+    static bool isTautology(const std::string& text);
+    // Makes the pendant follow (or stop following) the drag of the pendant of that name on each
+    // axis: 0; -4 for an empty name, one with a character that no expression name holds, or a
+    // move term that cannot be taken off; -14 without pendant.
+    int32_t bindPendantMove(int32_t d, bool followX, bool followY, const std::string& name);
+    std::vector<int32_t> pendantsMovedBy(const std::string& name) const;
+    // A name that may stand in a geometry or visibility expression: ASCII letters, digits, '_'
+    // and '.', the characters of one expression operand.
+    static bool isExpressionName(const std::string& name);
+    // Animations and frames of a pendant; -6 (an empty map, 0) without pendant.
+    int32_t addPendantAnimation(int32_t d, const AttributeMap& attrs);
+    int32_t removePendantAnimation(int32_t d, int32_t n);
+    int32_t pendantAnimationCount(int32_t d) const;
+    uint32_t pendantAnimationType(int32_t d, int32_t n) const;
+    AttributeMap pendantAnimationAt(int32_t d, int32_t n) const;
+    int32_t setPendantAnimationAt(int32_t d, int32_t n, const AttributeMap& attrs);
+    AttributeMap pendantAnimationSet(int32_t d) const;
+    int32_t setPendantAnimationSet(int32_t d, const AttributeMap& attrs);
+    int32_t setPendantFrameAnimation(int32_t d, const AttributeMap& attrs);
+    int32_t updatePendantFrameAnimation(int32_t d, const AttributeMap& attrs);
+    AttributeMap pendantFrameAnimation(int32_t d) const;
+    // The new frame's index; -3 when its picture is not imported; -6 without frame animation.
+    int32_t addPendantFrame(int32_t d, const AttributeMap& attrs);
+    int32_t pendantFrameCount(int32_t d) const;
+    AttributeMap pendantFrameAt(int32_t d, int32_t n) const;
+    int32_t setPendantFrameAt(int32_t d, int32_t n, const AttributeMap& attrs);
+
+    // Clock, texts, charge pictures, smart icon and lock wallpaper; the elements the pages edit by
+    // role are created with their defaults on first use.
+    void ensureClockElements();
+    // The ten digit pictures, then the colon picture, as paths.
+    std::vector<std::string> clockImageFiles();
+    // By one selector bit (kClockHour1 ... kClockColon): pixels; empty / -14 for another value.
+    AttributeMap clockElement(uint32_t bit) const;
+    int32_t setClockElement(uint32_t bit, const AttributeMap& attrs);
+    // Replaces picture n (0-9 the digits, 10 the colon) with the source file: 0 or -1.
+    int32_t setClockPicture(int32_t n, const std::string& source);
+    // The text bound to the binding (its "src"); one of the default bindings that has no text yet
+    // gets its default text, whose map is returned as stored. Empty for any other binding.
+    AttributeMap textElementFor(const std::string& binding);
+    // -1 when there is no text of that binding or the name is empty; else 0.
+    int32_t setTextAttribute(const std::string& binding, const std::string& name, const std::string& value);
+    int32_t setTextAttributes(const std::string& binding, const AttributeMap& attrs);
+    AttributeMap chargeImageAt(int32_t n) const;
+    // 0; -14 for a slot above 9; the import code.
+    int32_t setChargeImage(int32_t n, const AttributeMap& attrs);
+    // Only "y" and "color", only on VEXO9.1: the value, or the empty text.
+    std::string smartIconAttribute(const std::string& name);
+    // 0; -7 not VEXO9.1; -9 another name; -1 no smart icon.
+    int32_t setSmartIconAttribute(const std::string& name, const std::string& value);
+    // Switching on creates the lock wallpaper when there is none; switching off keeps it.
+    void setLockWallpaperEnabled(bool enabled);
+    // 1, 10 or 60 minutes; -1 without lock wallpaper or time term.
+    int32_t wallpaperChangePeriod() const;
+    int32_t setWallpaperChangePeriod(int32_t minutes);
+    // Both picture lists as paths; untouched without lock wallpaper.
+    void wallpaperImages(std::vector<std::string>& list1920, std::vector<std::string>& list2160) const;
+    // Stores the source as picture n of one list (n equal to the list's length adds a picture):
+    // the stored picture's path, or empty.
+    std::string wallpaperImagePath(int32_t n, const std::string& source, bool list1920);
+    // Deletes the last picture of one list; the lock wallpaper goes when none of its pictures is
+    // left in the picture folder.
+    void removeLockWallpaperPicture(bool list1920);
+
 private:
     friend struct AmazingUnlockNodeTestAccess;
 
@@ -139,6 +232,26 @@ private:
     void readMusicControl(const tinyxml2::XMLElement* xml);
     void readButton(const tinyxml2::XMLElement* xml, const AttributeMap& attrs);
     AmazingChild* appendElement(ElementPtr element);
+
+    // Pendant helpers: the element index behind a display index, the pendant there (null when
+    // there is none), and the element and attribute that hold its visibility.
+    int32_t pendantElementIndex(int32_t d) const;
+    Decoration* pendantElement(int32_t d) const;
+    std::pair<AmazingChild*, std::string> visibilityTarget(int32_t d) const;
+    void removePendantOrder(int32_t d);
+    // One axis of a move binding: 0, or -4 when the term cannot be taken off.
+    static int32_t removeMoveTerm(AmazingChild& pendant, const char* axis, const std::string& suffix);
+    static void addMoveTerm(AmazingChild& pendant, const char* axis, const std::string& suffix,
+                            const std::string& name);
+
+    // Role helpers of the clock, texts, charge pictures, smart icon and lock wallpaper.
+    AmazingChild* clockPart(uint32_t bit) const;
+    AmazingChild* findText(const std::string& binding) const;
+    void createChargeImage(size_t slot, const AttributeMap& attrs);
+    AmazingChild* findSmartIcon() const;
+    AmazingChild* createSmartIcon();
+    void createLockWallpaper();
+    void removeLockWallpaperElement();
 
     // Saving.
     bool saveAmazing(bool allVersions);

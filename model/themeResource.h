@@ -99,6 +99,60 @@ public:
     // its geometry conversions use, 1920 or 2160 (-9 for any other).
     int32_t setScreenHeight(int32_t height);
 
+    // Pendants of the amazing lock screen, by display index d (the node gives each operation's
+    // results).
+    int32_t getPendantCount() const;
+    ValueMap getPendantAt(int32_t d) const;
+    ValueMap getPendantSummary(int32_t d) const;
+    uint32_t getPendantKind(int32_t d) const;
+    int32_t addPendant(const ValueMap& attrs);
+    int32_t replacePendant(int32_t d, const ValueMap& attrs);
+    int32_t deletePendant(int32_t d);
+    int32_t swapPendants(int32_t d1, int32_t d2);
+    int32_t setPendantAttributes(int32_t d, const ValueMap& attrs);
+    std::vector<int32_t> findPendantsMatching(const ValueMap& attrs) const;
+    int32_t setPendantVisibility(int32_t d, const std::string& expression);
+    int32_t clearPendantVisibility(int32_t d);
+    std::vector<int32_t> findPendantsVisibleWhen(const std::string& expression) const;
+    int32_t bindPendantMove(int32_t d, bool followX, bool followY, const std::string& name);
+    std::vector<int32_t> getPendantsMovedBy(const std::string& name) const;
+    int32_t addPendantAnimation(int32_t d, const ValueMap& attrs);
+    int32_t removePendantAnimation(int32_t d, int32_t n);
+    int32_t getPendantAnimationCount(int32_t d) const;
+    uint32_t getPendantAnimationType(int32_t d, int32_t n) const;
+    ValueMap getPendantAnimationAt(int32_t d, int32_t n) const;
+    int32_t setPendantAnimationAt(int32_t d, int32_t n, const ValueMap& attrs);
+    ValueMap getPendantAnimationSet(int32_t d) const;
+    int32_t setPendantAnimationSet(int32_t d, const ValueMap& attrs);
+    int32_t setPendantFrameAnimation(int32_t d, const ValueMap& attrs);
+    int32_t updatePendantFrameAnimation(int32_t d, const ValueMap& attrs);
+    ValueMap getPendantFrameAnimation(int32_t d) const;
+    int32_t addPendantFrame(int32_t d, const ValueMap& attrs);
+    int32_t getPendantFrameCount(int32_t d) const;
+    ValueMap getPendantFrameAt(int32_t d, int32_t n) const;
+    int32_t setPendantFrameAt(int32_t d, int32_t n, const ValueMap& attrs);
+
+    // Clock, texts, charge pictures, smart icon and lock wallpaper of the amazing lock screen.
+    std::vector<std::string> getClockImageFiles();
+    ValueMap getClockElement(uint32_t bit) const;
+    int32_t setClockElement(uint32_t bit, const ValueMap& attrs);
+    int32_t setClockPicture(int32_t n, const std::string& source);
+    ValueMap getTextElement(const std::string& binding);
+    int32_t setTextAttribute(const std::string& binding, const std::string& name, const std::string& value);
+    int32_t setTextAttributes(const std::string& binding, const ValueMap& attrs);
+    ValueMap getChargeImageAt(int32_t n) const;
+    int32_t setChargeImage(int32_t n, const ValueMap& attrs);
+    std::string getSmartIconAttribute(const std::string& name);
+    int32_t setSmartIconAttribute(const std::string& name, const std::string& value);
+    bool isLockWallpaperEnabled() const;
+    void setLockWallpaperEnabled(bool enabled);
+    int32_t getWallpaperSequenceMode() const;
+    // A period that the picture lists do not allow is ignored.
+    void setWallpaperSequenceMode(int32_t minutes);
+    void getWallpaperImages(std::vector<std::string>& list1920, std::vector<std::string>& list2160) const;
+    std::string getWallpaperImagePath(int32_t n, const std::string& source, bool list1920);
+    void removeLockWallpaperPictures(bool list1920);
+
     ThemeNode* tree() const { return resTree.get(); }
     ResNode* simpleMode() const { return simpleModeTree.get(); }
     AmazingUnlockNode* amazing() const { return amazingNode; }
