@@ -64,6 +64,43 @@ public:
     bool isDynamicWeather() const { return dynamicWeather; }
     bool isDynamicClock() const { return dynamicClock; }
 
+    // Music control of the amazing lock screen.
+    void ensureMusicHideButton();
+    void ensureMusicShowButton();
+    int32_t getMusicHideButton(ValueMap& attrs) const;
+    int32_t getMusicShowButton(ValueMap& attrs) const;
+    void setMusicHideButton(ValueMap& attrs);
+    int32_t setMusicShowButton(ValueMap& attrs);
+    void setMusicImagePicture(const std::string& source, int32_t number);
+    ValueMap getMusicImage0Rect() const;
+    void setMusicImage(int32_t number, ValueMap& attrs);
+    void getMusicImageFiles(std::string& path0, std::string& path1);
+    std::vector<std::string> getMusicImagePaths();
+    std::string getMusicButtonImagePath(int32_t n);
+    ValueMap getMusicButtonRect(int32_t n) const;
+    ValueMap getMusicButtonImageRect(int32_t n) const;
+    int32_t setMusicButton(int32_t n, const ValueMap& attrs);
+    void setMusicButtonImage(int32_t n, const ValueMap& attrs);
+    void setMusicButtonPicture(int32_t n, const std::string& source);
+    void removeMusicControl();
+
+    // Unlockers and unlock modes of the amazing lock screen.
+    int32_t getUnlockMode() const;
+    int32_t setUnlockMode(int32_t mode);
+    int32_t addClickUnlocker(const std::string& target, std::string& name);
+    int32_t removeClickUnlocker(const std::string& name);
+    int32_t setClickUnlocker(const std::string& name, const ValueMap& area);
+    int32_t listClickUnlockers(const std::string& target, ValueMap& area) const;
+    std::string findClickUnlockerForTarget(const std::string& target) const;
+    int32_t getClickUnlockerCount() const;
+    int32_t ensureSlideUnlocker(const std::string& target, const ValueMap& area);
+    int32_t setSlideStartArea(const ValueMap& area);
+    int32_t getSlideUnlockerAreas(const std::string& target, ValueMap& area) const;
+    std::string getSlideEndTargets(int32_t n) const;
+    int32_t getSlideEndPointCount() const;
+    std::string getUnlockerNameAt() const;
+    int32_t removeSlideEndPoint(const std::string& target);
+
     // Value access by node path and resource name.
     std::string getValue(const NodePath& path, const std::string& name) const;
     int32_t setValue(const NodePath& path, const std::string& name, const std::string& value);
@@ -76,13 +113,34 @@ public:
     int32_t setValueByPathString(const NodePath& names, const std::string& value, int occurrence);
     bool isCompatible(uint32_t mask) const;
 
-    // Icon masks and names that depend on the theme's version and edition.
+    // Icons, previews, module pictures and common settings.
+    // Other apps' icons from picture files: the result per file name is 0, -9 for a reserved or
+    // unusable name, -5 for a name that is not printable ASCII, or the code of the icon's check;
+    // {"image", -6} when the theme has no such icon list.
+    ResultMap addThirdPartyIcons(const std::vector<std::string>& paths);
+    int32_t removeThirdPartyIcon(const std::string& name);
+    // Removes every other app's icon; an icon whose file could not be deleted stays, and -10 is
+    // returned.
+    int32_t clearThirdPartyIcons();
+    // Icon background 0 is "icon_background.png", 1 to 99 "icon_background_NN.png".
+    int32_t setIconBackground(uint32_t index, const std::string& path);
+    int32_t removeIconBackground(uint32_t index);
+    bool isReservedIconName(const std::string& name) const;
+    void setCalendarDynamicIcon(bool on) { dynamicCalendar = on; }
+    void setDeskclockDynamicIcon(bool on) { dynamicClock = on; }
+    void setWeatherDynamicIcon(bool on) { dynamicWeather = on; }
     void fillKnownIconNames();
     void applyEditionMasks();
     void applyEditionIconMasks();
     void applyLauncherEditImageMasks();
-
-    // Version change steps for previews and module pictures.
+    // A numbered preview picture "preview_<module>_<n>.jpg" from a JPEG file, n one above the
+    // highest in use for that prefix; on 0 newPath is the copied picture's path.
+    int32_t addPreviewPicture(const std::string& source, const std::string& prefix, std::string& newPath);
+    int32_t setPreviewPicture(const std::string& source, const std::string& target);
+    int32_t deleteNodeFile(const NodePath& path);
+    // Copies the contacts module's common settings into a module's ("contacts": into phone,
+    // recorder and telecom).
+    int32_t syncCommonSetting(const std::string& module);
     void rebuildPreviewNodes(int version);
     void recheckModuleImages();
 
@@ -153,6 +211,39 @@ public:
     std::string getWallpaperImagePath(int32_t n, const std::string& source, bool list1920);
     void removeLockWallpaperPictures(bool list1920);
 
+    // The theme check, and the .zth package: export, import, removal and the theme list's queries.
+    // The static icon that a theme may lack: checked and packed only when it has a value.
+    static constexpr const char* kOptionalStaticIcon = "com.quelta.smartlens.png";
+    // Validates every node that applies to the theme; appends one text per problem (the node's
+    // name path, "/" and its code, or the amazing lock screen's missing items); true when none failed.
+    bool checkTheme(std::vector<std::string>& errors);
+    // Nodes that neither the check nor the export looks at, each with its whole subtree.
+    std::unordered_set<const ResNode*> checkExclusions() const;
+    std::unordered_set<const ResNode*> lockStyleExclusions() const;
+    // Nodes checked and packed only when their value is not empty.
+    std::unordered_set<const ResNode*> optionalCheckNodes() const;
+    int32_t validateNode(ResNode* node);
+    void appendNodeErrors(std::vector<std::string>& errors, const ResNode* node) const;
+    // The names of the node and its ancestors from the root down, joined by '/'.
+    static std::string namePath(const ResNode* node);
+    // Packs the theme into a package at the path through the work folder tmp/[theme]/; a failure
+    // writes no package and leaves the work folder as it stood.
+    bool exportPackage(const std::string& packagePath);
+    // Saves the nodes that apply to the theme (this version's and edition's resources only) into
+    // the folder, which ends with '/'.
+    bool saveTo(const std::string& folder);
+    // Removes the first entry equal to dirPath (which ends with '/') without its '/'.
+    static void eraseFolderName(std::vector<std::string>& folderNames, const std::string& dirPath);
+    // Makes res/[package stem]/ from a package; themeName receives the stem in every case. The
+    // package is unpacked beside the theme folder and replaces an old theme of that name only once
+    // it was unpacked whole.
+    static bool importPackage(const std::string& packagePath, std::string& themeName, const std::string& baseDir);
+    // Removes res/[name]/ and the theme's side files config/[name]_config.txt, _wallpaper.jpg and
+    // _unlock.jpg; goes on past a failure and reports false at the end.
+    static bool deleteTheme(const std::string& name, const std::string& baseDir);
+    static int64_t lastModifiedTime(const std::string& name, const std::string& baseDir);
+    static std::vector<std::string> listPreviewPictures(const std::string& name, const std::string& baseDir);
+
     ThemeNode* tree() const { return resTree.get(); }
     ResNode* simpleMode() const { return simpleModeTree.get(); }
     AmazingUnlockNode* amazing() const { return amazingNode; }
@@ -164,6 +255,11 @@ private:
     void applySideFile(const std::map<std::string, std::string>& sideFile);
     void saveConfig();
     ResNode* applyingChild(const NodePath& path, const std::string& name) const;
+
+    // Icons, previews, module pictures and common settings.
+    int32_t removeNodeFile(ResNode* node);
+    static uint64_t nextPreviewNumber(ResNode* preview, const std::string& pattern);
+    int32_t reloadFromTemplate(ResNode* node);
 
     std::unique_ptr<ThemeNode> resTree;
     std::unique_ptr<ResNode> simpleModeTree;
