@@ -54,6 +54,13 @@ public:
         return result;
     }
 
+    int count(int type) const {
+        int n = 0;
+        for (const RecordedEvent& event : events)
+            n += event.type == type ? 1 : 0;
+        return n;
+    }
+
     std::vector<RecordedEvent> events;
     // Returns true when it handled the event itself.
     std::function<bool(TEventUI&)> onEvent;
