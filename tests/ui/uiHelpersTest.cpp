@@ -1,0 +1,222 @@
+// Shared page helpers: splitting, number fields, fitting to the screen, containers and drops.
+#include "ui/uiHelpers.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/controlUI.h"
+#include "platform/win/shellDrop.h"
+#include "tests/platform/win/headlessFixture.h"
+
+namespace zth::win::test {
+namespace {
+
+using duilib::CContainerUI;
+using duilib::CControlUI;
+using Pieces = std::vector<std::wstring>;
+
+TEST(UiHelpers, SplitStringGivesTrimmedPiecesUpToTheFirstEmptyOne) {
+    struct Case {
+        const wchar_t* text;
+        const wchar_t* delimiters;
+        Pieces pieces;
+    };
+    const Case cases[] = {
+        {L"\\a\\b\\", L"\\", {L"a", L"b"}},
+        {L"a. .b", L".", {L"a"}},
+        {L"C:\\themes\\blue", L"\\", {L"C:", L"themes", L"blue"}},
+        {L"C:", L":", {L"C"}},
+        {L"icon.9.png", L".", {L"icon", L"9", L"png"}},
+        {L"  a  ;;; b ;c", L";", {L"a", L"b", L"c"}},
+        {L"a,b;c", L",;", {L"a", L"b", L"c"}},
+        {L"a\t\n/b", L"/", {L"a", L"b"}},
+        {L"", L"\\", {}},
+        {L"\\\\\\", L"\\", {}},
+        {L" ", L"\\", {}},
+        {L"abc", L"", {L"abc"}},
+        {L"one", L"\\", {L"one"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitString(c.text, c.delimiters), c.pieces) << c.pieces.size();
+}
+
+TEST(UiHelpers, ParseBoolTextIsFalseOnlyForEmptyAndExactlyFalse) {
+    struct Case {
+        const char* text;
+        bool value;
+    };
+    const Case cases[] = {{"", false},     {"false", false}, {"FALSE", true}, {"False", true}, {"0", true},
+                          {"true", true},  {"false ", true}, {" false", true}, {"no", true}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseBoolText(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(UiHelpers, DuiStringToIntReadsDecimalsAndResetsAnythingElse) {
+    struct Case {
+        const wchar_t* text;
+        int value;
+        const wchar_t* textAfter;
+    };
+    const Case cases[] = {
+        {L"12", 12, L"12"},           {L"-5", -5, L"-5"},          {L"0", 0, L"0"},
+        {L"007", 7, L"007"},          {L"12a", 0, L"0"},           {L"-", 0, L"0"},
+        {L"", 0, L"0"},               {L"1.5", 0, L"0"},           {L" 3", 0, L"0"},
+        {L"--5", 0, L"0"},            {L"5-3", 5, L"5-3"},         {L"2147483647", 2147483647, L"2147483647"},
+        {L"2147483648", 0, L"0"},     {L"-2147483649", 0, L"0"},   {L"99999999999999999999", 0, L"0"},
+    };
+    for (const Case& c : cases) {
+        CControlUI edit;
+        edit.SetText(c.text);
+        EXPECT_EQ(DuiStringToInt(&edit), c.value) << c.value;
+        EXPECT_STREQ(edit.GetText().GetData(), c.textAfter) << c.value;
+    }
+    EXPECT_EQ(DuiStringToInt(nullptr), 0);
+}
+
+TEST(UiHelpers, DuiStringToFloatReadsOnePointAndResetsAnythingElse) {
+    struct Case {
+        const wchar_t* text;
+        float value;
+        const wchar_t* textAfter;
+    };
+    const Case cases[] = {
+        {L"1.5", 1.5f, L"1.5"}, {L"-0.25", -0.25f, L"-0.25"}, {L"3", 3.0f, L"3"},    {L".5", 0.5f, L".5"},
+        {L"1.2.3", 0, L"0"},    {L"-", 0, L"0"},              {L".", 0, L"0"},       {L"", 0, L"0"},
+        {L"1e5", 0, L"0"},      {L"1,5", 0, L"0"},            {L"1e99", 0, L"0"},    {L"-9", -9, L"-9"},
+    };
+    for (const Case& c : cases) {
+        CControlUI edit;
+        edit.SetText(c.text);
+        EXPECT_FLOAT_EQ(DuiStringToFloat(&edit), c.value) << c.value;
+        EXPECT_STREQ(edit.GetText().GetData(), c.textAfter) << c.value;
+    }
+    const std::wstring huge = L"1" + std::wstring(60, L'0');
+    CControlUI edit;
+    edit.SetText(huge.c_str());
+    EXPECT_EQ(DuiStringToFloat(&edit), 0.0f);
+    EXPECT_STREQ(edit.GetText().GetData(), L"0");
+    EXPECT_EQ(DuiStringToFloat(nullptr), 0.0f);
+}
+
+TEST(UiHelpers, NumbersAreWrittenWithoutTrailingZeros) {
+    struct Case {
+        float value;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{1.5f, L"1.5"}, {2.0f, L"2."}, {0.0f, L"0."}, {100.0f, L"100."}, {-0.25f, L"-0.25"},
+                          {0.1f, L"0.1"}};
+    for (const Case& c : cases) {
+        CControlUI edit;
+        SetControlTextFloat(c.value, &edit);
+        EXPECT_STREQ(edit.GetText().GetData(), c.text) << c.value;
+    }
+    CControlUI edit;
+    SetControlTextInt(-42, &edit);
+    EXPECT_STREQ(edit.GetText().GetData(), L"-42");
+    SetControlTextFloat(1.0f, nullptr);
+    SetControlTextInt(1, nullptr);
+}
+
+TEST(UiHelpers, AreaWarningKeysAndFrameAnimationNames) {
+    EXPECT_EQ(GetAreaWarningKey(1), "kWarn_SafeArea_duplication_interaction");
+    EXPECT_EQ(GetAreaWarningKey(2), "kWarn_HotArea_duplication");
+    EXPECT_EQ(GetAreaWarningKey(3), "kWarn_SafeArea_duplication");
+    EXPECT_EQ(GetAreaWarningKey(0), "kWarn_SafeArea_duplication");
+    EXPECT_EQ(GetAreaWarningKey(-1), "kWarn_SafeArea_duplication");
+
+    struct Case {
+        const wchar_t* name;
+        bool frame;
+    };
+    const Case cases[] = {{L"帧动画1", true}, {L"pendant Frame 2", true}, {L"frame", false}, {L"动画", false},
+                          {L"", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(IsFrameAnimationName(c.name), c.frame) << c.frame;
+}
+
+TEST(UiHelpers, AddToContainerAddsOrEmpties) {
+    CContainerUI container;
+    auto* first = new CControlUI();
+    AddToContainer(&container, first);
+    AddToContainer(&container, new CControlUI());
+    ASSERT_EQ(container.GetCount(), 2);
+    EXPECT_EQ(container.GetItemAt(0), first);
+    AddToContainer(&container, nullptr);
+    EXPECT_EQ(container.GetCount(), 0);
+
+    CControlUI notAContainer;
+    CControlUI child;
+    AddToContainer(&notAContainer, &child);
+    AddToContainer(nullptr, &child);
+    AddToContainer(nullptr, nullptr);
+    EXPECT_EQ(child.GetParent(), nullptr);
+}
+
+using UiHelpersScreenTest = HeadlessTest;
+
+TEST_F(UiHelpersScreenTest, FitControlToScreenNarrowsPanelsBelow1280Pixels) {
+    struct Case {
+        int screenWidth;
+        int margin;
+        int maxWidth;  // -1: left as it was
+    };
+    const Case cases[] = {
+        {1024, 20, 500}, {1152, 20, 562}, {1280, 20, -1}, {1920, 0, -1},  {800, 0, 520},
+        {1025, 0, 520},  {1279, 0, 649},  {1152, 0, 585},
+    };
+    for (const Case& c : cases) {
+        backend->setFullScreenClientSize({c.screenWidth, 700});
+        CControlUI panel;
+        panel.SetMaxWidth(9999);
+        FitControlToScreen(&panel, c.margin);
+        EXPECT_EQ(panel.GetMaxWidth(), c.maxWidth == -1 ? 9999 : c.maxWidth) << c.screenWidth << " " << c.margin;
+    }
+    FitControlToScreen(nullptr, 0);
+}
+
+TEST_F(UiHelpersScreenTest, DroppedFilesAreSortedAndTheDropPointIsTestedAgainstTheControl) {
+    CControlUI target;
+    target.SetPos({10, 10, 50, 40}, false);
+    std::vector<std::wstring> files;
+    std::optional<bool> inside;
+    TestWindow window(journal, [&](HWND, UINT message, WPARAM wParam, LPARAM) -> std::optional<LRESULT> {
+        if (message != WM_DROPFILES)
+            return std::nullopt;
+        const auto drop = reinterpret_cast<HDROP>(wParam);
+        inside = IsDropPointInControl(drop, &target);
+        files = GetDroppedFiles(drop);
+        return 0;
+    });
+    const HWND hwnd = window.create(L"drop", WS_POPUP | WS_VISIBLE, {100, 100, 300, 300}, nullptr, WS_EX_ACCEPTFILES);
+    const std::wstring longPath = L"/tmp/" + std::wstring(300, L'x') + L".png";
+
+    struct Case {
+        std::vector<std::wstring> dropped;
+        POINT at;
+        std::vector<std::wstring> sorted;
+        bool inside;
+    };
+    const Case cases[] = {
+        {{L"/t/b.png", L"/t/A.png"}, {10, 10}, {L"/t/A.png", L"/t/b.png"}, true},
+        {{L"/t/c.png", L"/t/a.png", L"/t/B.png"}, {49, 39}, {L"/t/B.png", L"/t/a.png", L"/t/c.png"}, true},
+        {{L"/t/a.png"}, {50, 20}, {L"/t/a.png"}, false},
+        {{L"/t/a.png"}, {20, 40}, {L"/t/a.png"}, false},
+        {{L"/t/a.png"}, {9, 20}, {L"/t/a.png"}, false},
+        {{longPath}, {20, 20}, {longPath}, true},
+    };
+    for (const Case& c : cases) {
+        inside.reset();
+        ASSERT_TRUE(backend->dropFiles(hwnd, c.dropped, c.at.x, c.at.y));
+        EXPECT_EQ(files, c.sorted) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(inside, std::optional<bool>(c.inside)) << c.at.x << "," << c.at.y;
+    }
+
+    target.SetVisible(false);
+    backend->dropFiles(hwnd, {L"/t/a.png"}, 20, 20);
+    EXPECT_EQ(inside, std::optional<bool>(false));
+}
+
+}  // namespace
+}  // namespace zth::win::test

@@ -1,0 +1,21 @@
+// The interface page classes inherit to receive custom messages; each live handler is kept in
+// one process-wide list, in order of construction. UI thread only.
+#pragma once
+
+#include <vector>
+
+#include "platform/win/winTypes.h"
+
+class ICustomMessageHandler {
+public:
+    ICustomMessageHandler();
+    virtual ~ICustomMessageHandler();
+    ICustomMessageHandler(const ICustomMessageHandler&) = delete;
+    ICustomMessageHandler& operator=(const ICustomMessageHandler&) = delete;
+
+    virtual zth::win::LRESULT handleCustomMessage(zth::win::UINT message, zth::win::WPARAM wParam,
+                                                  zth::win::LPARAM lParam, bool& handled) = 0;
+};
+
+// The live handlers, oldest first.
+const std::vector<ICustomMessageHandler*>& CustomMessageHandlers();

@@ -1,0 +1,156 @@
+// Shared page helpers.
+#include "ui/uiHelpers.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cwchar>
+
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/controlUI.h"
+#include "platform/win/screen.h"
+#include "platform/win/shellDrop.h"
+
+using zth::duilib::CControlUI;
+using zth::duilib::IContainerUI;
+
+namespace {
+
+constexpr const wchar_t* kWhiteSpace = L" \t\r\n\f\v";
+
+// Digits and minus signs only, and at most `points` decimal points; not empty.
+bool isNumberText(const std::wstring& text, int points) {
+    if (text.empty())
+        return false;
+    for (wchar_t c : text) {
+        if (c == L'.' && points-- > 0)
+            continue;
+        if ((c < L'0' || c > L'9') && c != L'-')
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void AddToContainer(CControlUI* container, CControlUI* child) {
+    if (container == nullptr)
+        return;
+    auto* items = static_cast<IContainerUI*>(container->GetInterface(L"IContainer"));
+    if (items == nullptr)
+        return;
+    if (child != nullptr)
+        items->Add(child);
+    else
+        items->RemoveAll();
+}
+
+void FitControlToScreen(CControlUI* control, int margin) {
+    if (control == nullptr)
+        return;
+    const int width = zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN);
+    if (width >= 1280)
+        return;
+    const int narrowest = 520 - margin;
+    control->SetMaxWidth(width <= 1024 ? narrowest : static_cast<int>(narrowest * (width / 1024.0)));
+}
+
+std::vector<std::wstring> GetDroppedFiles(zth::win::HDROP drop) {
+    std::vector<std::wstring> paths;
+    const zth::win::UINT count = zth::win::DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
+    if (count == 0)
+        return paths;
+    for (zth::win::UINT i = 0; i < count; ++i) {
+        // Read whole: paths here may be longer than the old 260-character limit, and a cut path
+        // would name another file.
+        std::wstring path(zth::win::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
+        path.resize(zth::win::DragQueryFileW(drop, i, path.data(), static_cast<zth::win::UINT>(path.size())));
+        paths.push_back(std::move(path));
+    }
+    zth::win::DragFinish(drop);
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+bool IsDropPointInControl(zth::win::HDROP drop, CControlUI* control) {
+    if (control == nullptr || !control->IsVisible())
+        return false;
+    zth::win::POINT point;
+    zth::win::DragQueryPoint(drop, &point);
+    const zth::win::RECT& rect = control->GetPos();
+    return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
+}
+
+std::vector<std::wstring> SplitString(const std::wstring& text, const std::wstring& delimiters) {
+    std::vector<std::wstring> pieces;
+    std::size_t start = text.find_first_not_of(delimiters);
+    while (start != std::wstring::npos) {
+        const std::size_t end = text.find_first_of(delimiters, start);
+        std::wstring piece = text.substr(start, end == std::wstring::npos ? std::wstring::npos : end - start);
+        const std::size_t first = piece.find_first_not_of(kWhiteSpace);
+        if (first == std::wstring::npos)
+            break;
+        pieces.push_back(piece.substr(first, piece.find_last_not_of(kWhiteSpace) - first + 1));
+        start = end == std::wstring::npos ? end : text.find_first_not_of(delimiters, end);
+    }
+    return pieces;
+}
+
+bool ParseBoolText(const std::string& text) { return !text.empty() && text != "false"; }
+
+float DuiStringToFloat(CControlUI* control) {
+    if (control == nullptr)
+        return 0;
+    const std::wstring text = control->GetText().GetData();
+    if (isNumberText(text, 1)) {
+        wchar_t* end = nullptr;
+        errno = 0;
+        const float value = std::wcstof(text.c_str(), &end);
+        if (end != text.c_str() && errno != ERANGE)
+            return value;
+    }
+    control->SetText(L"0");
+    return 0;
+}
+
+int DuiStringToInt(CControlUI* control) {
+    if (control == nullptr)
+        return 0;
+    const std::wstring text = control->GetText().GetData();
+    if (isNumberText(text, 0)) {
+        wchar_t* end = nullptr;
+        errno = 0;
+        const long value = std::wcstol(text.c_str(), &end, 10);
+        if (end != text.c_str() && errno != ERANGE && value >= INT_MIN && value <= INT_MAX)
+            return static_cast<int>(value);
+    }
+    control->SetText(L"0");
+    return 0;
+}
+
+void SetControlTextFloat(float value, CControlUI* control) {
+    if (control == nullptr)
+        return;
+    wchar_t buffer[64];
+    std::swprintf(buffer, std::size(buffer), L"%f", static_cast<double>(value));
+    std::wstring text = buffer;
+    text.erase(text.find_last_not_of(L'0') + 1);
+    control->SetText(text.c_str());
+}
+
+void SetControlTextInt(int value, CControlUI* control) {
+    if (control != nullptr)
+        control->SetText(std::to_wstring(value).c_str());
+}
+
+std::string GetAreaWarningKey(int code) {
+    switch (code) {
+    case 1: return "kWarn_SafeArea_duplication_interaction";
+    case 2: return "kWarn_HotArea_duplication";
+    default: return "kWarn_SafeArea_duplication";
+    }
+}
+
+bool IsFrameAnimationName(const std::wstring& name) {
+    return name.find(L"帧动画") != std::wstring::npos || name.find(L"Frame") != std::wstring::npos;
+}

@@ -1,0 +1,43 @@
+// Small helpers the pages share: filling containers, fitting panels to narrow screens, reading
+// dropped files, splitting texts, numbers in edit controls and a few lookups. UI thread only;
+// none keeps state.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/win/winTypes.h"
+
+namespace zth::duilib {
+class CControlUI;
+}
+
+// Adds the child to the container, or empties the container when there is no child. Nothing for
+// a null container or a control that is no container.
+void AddToContainer(zth::duilib::CControlUI* container, zth::duilib::CControlUI* child);
+// Limits the control's maximum width on screens narrower than 1280 pixels.
+void FitControlToScreen(zth::duilib::CControlUI* control, int margin);
+
+// The paths of a drop, sorted by character code; the drop is released.
+std::vector<std::wstring> GetDroppedFiles(zth::win::HDROP drop);
+// True when the control is shown and the drop point lies in its rectangle.
+bool IsDropPointInControl(zth::win::HDROP drop, zth::duilib::CControlUI* control);
+
+// The pieces between any of the delimiter characters, trimmed of white space, up to the first
+// piece that is empty after trimming.
+std::vector<std::wstring> SplitString(const std::wstring& text, const std::wstring& delimiters);
+// False for an empty text and for exactly "false"; true for anything else.
+bool ParseBoolText(const std::string& text);
+
+// The control's text as a number. A text that is empty, holds other characters than digits and
+// "-" (and one "." for the float), or cannot be read is replaced by "0" and gives 0.
+float DuiStringToFloat(zth::duilib::CControlUI* control);
+int DuiStringToInt(zth::duilib::CControlUI* control);
+// "%f" without its trailing zeros (2 shows as "2."), and "%d".
+void SetControlTextFloat(float value, zth::duilib::CControlUI* control);
+void SetControlTextInt(int value, zth::duilib::CControlUI* control);
+
+// The language key of the warning for an area check's result.
+std::string GetAreaWarningKey(int code);
+// True for the names of frame animations.
+bool IsFrameAnimationName(const std::wstring& name);
