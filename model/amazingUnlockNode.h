@@ -72,6 +72,86 @@ public:
     int32_t validate(const std::string& value) override;
     std::vector<std::string> getCheckErrors() const { return missingItems; }
 
+    // The music control: the "MusicControl" element with its background pictures, its items n 0-5
+    // (previous, previous pressed, play, pause, next, next pressed: a picture each, with its
+    // touch-area button) and the two toggle buttons beside it whose double tap shows it. Parts
+    // are created with their defaults on first use; a setter of a missing part creates nothing.
+    // Maps going out carry "x" and "y" in pixels; pictures come in as source file paths and are
+    // copied into the picture folder under the part's own name and the source's extension.
+    int32_t ensureMusicHideButton();
+    int32_t ensureMusicShowButton();
+    // -14 without the button; else the map holds its attributes.
+    int32_t getMusicHideButton(AttributeMap& attrs) const;
+    int32_t getMusicShowButton(AttributeMap& attrs) const;
+    // The map's "y" is put into its screen-height form in place; -1 for an empty map or without
+    // the button, -11 when one of "x", "y", "w", "h" is absent; else its non-empty values are
+    // stored and the result is 0.
+    int32_t setMusicHideButton(AttributeMap& attrs);
+    int32_t setMusicShowButton(AttributeMap& attrs);
+    // Only background 0 takes a picture: -1 for another number, -2 no source file, -3 not copied.
+    int32_t setMusicBackgroundPicture(const std::string& source, int32_t number);
+    AttributeMap musicBackground0Rect() const;
+    // The map's "y" is put into its screen-height form in place; -1 without that background.
+    int32_t setMusicBackground(int32_t number, AttributeMap& attrs);
+    // The paths of the background pictures that exist: how many were set, or -2 when a picture
+    // file is missing (the first missing one ends the search).
+    int32_t musicBackgroundFiles(std::string& path0, std::string& path1);
+    // Paths of the item pictures (empty where there is none); the list holds the items 0, 1, 4,
+    // 5, 3, 2.
+    std::string musicItemImagePath(int32_t n);
+    std::vector<std::string> musicItemImagePaths();
+    AttributeMap musicButtonRect(int32_t n) const;
+    AttributeMap musicItemImageRect(int32_t n) const;
+    // -1 without the item's button / picture.
+    int32_t setMusicButton(int32_t n, const AttributeMap& attrs);
+    int32_t setMusicItemImage(int32_t n, const AttributeMap& attrs);
+    // -1 for an item outside 0-5, -2 no source file, -3 not copied; else 0.
+    int32_t setMusicItemPicture(int32_t n, const std::string& source);
+    // Takes the music control and both toggle buttons out of the element list and deletes them.
+    void removeMusicControl();
+
+    // Unlockers: the click group and the slide group, edited by the pages, and the unlock mode
+    // (1 click, 2 slide, 3 both, -1 none) by which setUnlockMode puts the chosen groups'
+    // unlocker elements themselves into the element list. Groups are numbered 1 click, 2 slide,
+    // 3 third; any other number is an empty group. Areas are maps with "x", "y", "w" and "h" in
+    // pixels; a "y" is stored in its screen-height form.
+    int32_t getUnlockMode() const { return unlockMode; }
+    // 0; -1 for the mode -1 (nothing changes) or a mode outside 1-3; -4 when a group the mode
+    // needs fails checkUnlockerGroup.
+    int32_t setUnlockMode(int32_t mode);
+    int32_t addClickUnlocker(const std::string& target, std::string& name);
+    int32_t removeClickUnlocker(const std::string& name);
+    // Sets the start and end areas of the click unlockers of that name: 0, or -1 when none was set.
+    int32_t setClickUnlocker(const std::string& name, const AttributeMap& area);
+    // Adds the start area of the click unlockers of that name to the map (present keys stay).
+    int32_t getClickUnlocker(const std::string& name, AttributeMap& area) const;
+    std::string clickUnlockerTarget(const std::string& name) const;
+    // The start area of the last click unlocker that opens the target: 0, or -1 and an empty map.
+    int32_t listClickUnlockers(const std::string& target, AttributeMap& area) const;
+    std::string findClickUnlockerForTarget(const std::string& target) const;
+    // Creates the slide unlocker or the end area for the target when missing, then places that
+    // end area: 0, or -1 when there is no end area for the target.
+    int32_t ensureSlideUnlocker(const std::string& target, const AttributeMap& area);
+    // Places the slide unlockers' start areas and recomputes every end area's path: 0, or -1
+    // when there is no start area.
+    int32_t setSlideStartArea(const AttributeMap& area);
+    int32_t slideUnlockerAreas(const std::string& target, AttributeMap& area) const;
+    std::string slideEndTargets(int32_t n) const;
+    // -1 when the slide group holds neither a start nor an end area.
+    int32_t slideEndPointCount() const;
+    // Removes the end areas of the target from the first slide unlocker: 0, or -1 when none.
+    int32_t removeSlideEndPoint(const std::string& target);
+    int32_t unlockerCount(int32_t group) const;
+    // The "name" of unlocker n of the group; empty when there is none. The two are one operation.
+    std::string getUnlockerName(int32_t group, int32_t n) const;
+    std::string unlockerNameAt(int32_t group, int32_t n) const { return getUnlockerName(group, n); }
+    // 0 when the group's first unlocker has a start and an end area, each with "x" and "y" and a
+    // width and height of at least 1; else -1.
+    int32_t checkUnlockerGroup(int32_t group) const;
+    // "unlocker" + N for the highest N up to the number of recorded names + 1 that is free.
+    std::string makeUnlockerName() const;
+    void registerUnlockerName(const std::string& name) { unlockerNames[name] = name; }
+
     // Element kind 0-5 of a tag, compared case-sensitively.
     static int32_t tagKind(const std::string& tag);
     // The "layout" item of the lock-screen configuration; "layout1" when there is none.
@@ -270,6 +350,34 @@ private:
     // The phone keeps one area (two on VEXO9.1) of the lock screen for itself; a toggle button
     // that covers every one of them cannot be tapped.
     bool toggleButtonOverReservedAreas(const AmazingChild& button, bool vexo91) const;
+
+    // Music control helpers: the parts by item (null for an item outside 0-5), their creation
+    // with the defaults, picture names and paths.
+    using ElementRef = AmazingChild* AmazingUnlockNode::*;
+    static ElementRef musicButtonMember(int32_t n);
+    static ElementRef musicPictureMember(int32_t n);
+    AmazingChild* musicButtonOf(int32_t n) const;
+    AmazingChild* musicPictureOf(int32_t n) const;
+    AmazingChild* ensureMusicControl();
+    AmazingChild* ensureMusicButton(int32_t n);
+    AmazingChild* ensureMusicItemPicture(int32_t n, const std::string& fileName);
+    AmazingChild* ensureMusicToggleButton(bool show);
+    static std::string musicPictureName(const std::string& sourceFileName, int32_t n);
+    bool copyIntoImageFolder(const std::string& source, const std::string& name);
+    // "x", "y", "w" and "h", those present.
+    static AttributeMap copyGeometry(const AmazingChild& element);
+    // The element's geometry in pixels; empty for a null element.
+    AttributeMap pixelGeometry(const AmazingChild* element) const;
+    // The picture's path in the picture folder; empty without picture or for a "src" that is no
+    // bare file name.
+    std::string musicPicturePath(const AmazingChild* picture);
+
+    // Unlocker helpers.
+    const ElementList& unlockerGroup(int32_t group) const;
+    // Stores the area on a start or end area element, "y" in its screen-height form.
+    void setPointArea(AmazingChild& point, const AttributeMap& area) const;
+    // The end area's offset from the start point, when its first child is its "Path".
+    void updatePath(AmazingChild& endPoint, int64_t startX, int64_t startY) const;
 
     AmazingChild* musicControl = nullptr;
     std::array<AmazingChild*, 2> musicBackgrounds{};
