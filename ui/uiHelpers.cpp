@@ -143,6 +143,36 @@ void SetControlTextInt(int value, CControlUI* control) {
         control->SetText(std::to_wstring(value).c_str());
 }
 
+std::wstring GetBatchUploadResultKey(const BatchUploadCounts& counts, bool systemIcons) {
+    if (counts[0] != counts[1])
+        return systemIcons ? L"kIcon_systemIcon_BatchUpload_result" : L"kPictrue_BatchUpload_result";
+    return systemIcons ? L"kIcon_systemIcon_BatchUpload_SuccessAll_result" : L"kPictrue_BatchUpload_SuccessAll_result";
+}
+
+std::vector<int> GetBatchUploadResultValues(const BatchUploadCounts& counts) {
+    if (counts[0] != counts[1])
+        return {counts.begin(), counts.end()};
+    return {counts[0]};
+}
+
+std::wstring FormatIntegersChecked(const std::wstring& format, std::span<const int> values) {
+    std::wstring text;
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        const wchar_t after = i + 1 < format.size() ? format[i + 1] : L'\0';
+        if (format[i] == L'%' && after == L'%') {
+            text += L'%';
+            ++i;
+        } else if (format[i] == L'%' && after == L'd' && next < values.size()) {
+            text += std::to_wstring(values[next++]);
+            ++i;
+        } else {
+            text += format[i];
+        }
+    }
+    return text;
+}
+
 std::string GetAreaWarningKey(int code) {
     switch (code) {
     case 1: return "kWarn_SafeArea_duplication_interaction";

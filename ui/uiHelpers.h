@@ -3,6 +3,8 @@
 // none keeps state.
 #pragma once
 
+#include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,20 @@ int DuiStringToInt(zth::duilib::CControlUI* control);
 // "%f" without its trailing zeros (2 shows as "2."), and "%d".
 void SetControlTextFloat(float value, zth::duilib::CControlUI* control);
 void SetControlTextInt(int value, zth::duilib::CControlUI* control);
+
+// The counts of a batch picture upload: files handled, files that succeeded, then the number of
+// each kind of failure.
+using BatchUploadCounts = std::array<int, 7>;
+// The language key of a batch upload's result message: the full report when some files failed,
+// the all-succeeded one otherwise; the system icons page has its own pair.
+std::wstring GetBatchUploadResultKey(const BatchUploadCounts& counts, bool systemIcons);
+// The values a batch upload's result message is filled with: all seven counts for the full
+// report, the number handled for the all-succeeded one.
+std::vector<int> GetBatchUploadResultValues(const BatchUploadCounts& counts);
+// Fills a language text with numbers: each "%d" takes the next value and "%%" gives "%". Any
+// other conversion, and a "%d" beyond the values given, stays as written, so a text never reads
+// more than it is given.
+std::wstring FormatIntegersChecked(const std::wstring& format, std::span<const int> values);
 
 // The language key of the warning for an area check's result.
 std::string GetAreaWarningKey(int code);

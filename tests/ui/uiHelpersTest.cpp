@@ -136,6 +136,47 @@ TEST(UiHelpers, AreaWarningKeysAndFrameAnimationNames) {
         EXPECT_EQ(IsFrameAnimationName(c.name), c.frame) << c.frame;
 }
 
+TEST(UiHelpers, BatchUploadResultsChooseTheirKeyAndValues) {
+    struct Case {
+        BatchUploadCounts counts;
+        bool systemIcons;
+        const wchar_t* key;
+        std::vector<int> values;
+    };
+    const Case cases[] = {
+        {{5, 3, 1, 1, 0, 0, 0}, false, L"kPictrue_BatchUpload_result", {5, 3, 1, 1, 0, 0, 0}},
+        {{5, 3, 1, 1, 0, 0, 0}, true, L"kIcon_systemIcon_BatchUpload_result", {5, 3, 1, 1, 0, 0, 0}},
+        {{4, 4, 0, 0, 0, 0, 0}, false, L"kPictrue_BatchUpload_SuccessAll_result", {4}},
+        {{4, 4, 0, 0, 0, 0, 0}, true, L"kIcon_systemIcon_BatchUpload_SuccessAll_result", {4}},
+        {{0, 0, 0, 0, 0, 0, 0}, false, L"kPictrue_BatchUpload_SuccessAll_result", {0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(GetBatchUploadResultKey(c.counts, c.systemIcons), c.key) << c.counts[0] << c.systemIcons;
+        EXPECT_EQ(GetBatchUploadResultValues(c.counts), c.values) << c.counts[0] << c.systemIcons;
+    }
+}
+
+// A language text is filled with the values given and can never make the formatter read more.
+TEST(UiHelpers, FormatIntegersCheckedFillsOnlyDecimalConversions) {
+    struct Case {
+        const wchar_t* format;
+        std::vector<int> values;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {L"共%d个，成功%d个", {5, 3}, L"共5个，成功3个"},
+        {L"%d of %d done", {7}, L"7 of %d done"},
+        {L"100%% ok: %d", {2}, L"100% ok: 2"},
+        {L"%s %n %x %ls", {1, 2}, L"%s %n %x %ls"},
+        {L"%5d|%d", {-4}, L"%5d|-4"},
+        {L"ends with %", {1}, L"ends with %"},
+        {L"", {1}, L""},
+        {L"%d%d%d%d%d%d%d%d", {1, 2, 3, 4, 5, 6, 7}, L"1234567%d"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatIntegersChecked(c.format, c.values), c.text) << c.values.size();
+}
+
 TEST(UiHelpers, AddToContainerAddsOrEmpties) {
     CContainerUI container;
     auto* first = new CControlUI();
