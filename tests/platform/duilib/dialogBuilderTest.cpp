@@ -1,0 +1,211 @@
+// Building control trees from XML: the window's attributes and fonts, the library's tags, tags
+// left to the callback, attribute order, layout files and their errors.
+#include "platform/duilib/dialogBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "support/tempDir.h"
+#include "tests/platform/duilib/duiFixture.h"
+
+namespace zth::duilib::test {
+namespace {
+
+// Records the tags it is asked for and makes a plain container for the ones it knows.
+class RecordingCallback : public IDialogBuilderCallback {
+public:
+    CControlUI* CreateControl(LPCTSTR pstrClass) override {
+        asked.push_back(narrow(pstrClass));
+        if (CDuiString(pstrClass) == L"resPreviewPage" || CDuiString(pstrClass) == L"ButtonGif")
+            return new ProbeLayoutUI(L"CustomUI");
+        return nullptr;
+    }
+    std::vector<std::string> asked;
+};
+
+// Restores the default resource path when a test has moved it.
+struct ResourcePathGuard {
+    explicit ResourcePathGuard(const std::string& path) { CPaintManagerUI::SetResourcePath(sys::utf8ToWide(path).c_str()); }
+    ~ResourcePathGuard() { CPaintManagerUI::SetResourcePath(L""); }
+};
+
+std::string describe(CControlUI* control) {
+    std::string text = narrow(control->GetClass());
+    if (!control->GetName().IsEmpty())
+        text += "#" + narrow(control->GetName());
+    if (auto* items = static_cast<IContainerUI*>(control->GetInterface(L"IContainer"))) {
+        text += "[";
+        for (int i = 0; i < items->GetCount(); ++i)
+            text += (i > 0 ? " " : "") + describe(items->GetItemAt(i));
+        text += "]";
+    }
+    return text;
+}
+
+TEST(DialogBuilderTest, TheWindowElementSetsTheManagersSizesAndFonts) {
+    CPaintManagerUI manager;
+    CDialogBuilder builder;
+    std::unique_ptr<CControlUI> root(builder.Create(
+        L"<Window size='300, 200' caption='0,0,0,55' roundcorner='4,5' sizebox='1,2,3,4' mininfo='80,60'>"
+        L"<Font name='微软雅黑' size='13'/>"
+        L"<Font id='5' name='Sans' size='20' bold='true' underline='true' italic='true'/>"
+        L"<Font name='Serif' size='11' default='true'/>"
+        L"<VerticalLayout name='root'/></Window>",
+        nullptr, nullptr, &manager));
+    ASSERT_NE(root, nullptr) << narrow(builder.GetLastErrorMessage());
+    EXPECT_EQ(manager.GetInitSize(), (SIZE{300, 200}));
+    EXPECT_EQ(manager.GetCaptionRect(), (RECT{0, 0, 0, 55}));
+    EXPECT_EQ(manager.GetRoundCorner(), (SIZE{4, 5}));
+    EXPECT_EQ(manager.GetSizeBox(), (RECT{1, 2, 3, 4}));
+    EXPECT_EQ(manager.GetMinInfo(), (SIZE{80, 60}));
+    struct Case {
+        int index;
+        const wchar_t* name;
+        int size;
+        bool bold;
+        bool underline;
+        bool italic;
+    };
+    const Case cases[] = {
+        {0, L"微软雅黑", 13, false, false, false},
+        {5, L"Sans", 20, true, true, true},
+        {6, L"Serif", 11, false, false, false},
+        {-1, L"Serif", 11, false, false, false},
+        {3, L"Serif", 11, false, false, false},
+    };
+    for (const Case& c : cases) {
+        const TFontInfo& font = manager.GetFontInfo(c.index);
+        EXPECT_EQ(font.sFontName, c.name) << c.index;
+        EXPECT_EQ(font.iSize, c.size) << c.index;
+        EXPECT_EQ(font.bBold, c.bold) << c.index;
+        EXPECT_EQ(font.bUnderline, c.underline) << c.index;
+        EXPECT_EQ(font.bItalic, c.italic) << c.index;
+    }
+}
+
+TEST(DialogBuilderTest, LibraryTagsMakeTheirClassesWithoutRegardToCase) {
+    struct Case {
+        const wchar_t* xml;
+        const char* tree;
+    };
+    const Case cases[] = {
+        {L"<VerticalLayout name='v'><Control name='c'/><HorizontalLayout/></VerticalLayout>",
+         "VerticalLayoutUI#v[ControlUI#c HorizontalLayoutUI[]]"},
+        {L"<verticallayout><CONTROL/><tablayout><container/></tablayout></verticallayout>",
+         "VerticalLayoutUI[ControlUI TabLayoutUI[ContainerUI[]]]"},
+        // Children of an element that is no container are not built.
+        {L"<Container><Control><Control name='lost'/></Control></Container>", "ContainerUI[ControlUI]"},
+        {L"<Window size='10,10'><Font name='a' size='9'/><Control name='first'/><Control name='second'/></Window>",
+         "ControlUI#first"},
+    };
+    for (const Case& c : cases) {
+        CDialogBuilder builder;
+        std::unique_ptr<CControlUI> root(builder.Create(c.xml));
+        ASSERT_NE(root, nullptr) << narrow(c.xml);
+        EXPECT_EQ(describe(root.get()), c.tree) << narrow(c.xml);
+    }
+}
+
+TEST(DialogBuilderTest, UnknownTagsGoToTheCallbackAsWrittenAndNullSkipsThem) {
+    RecordingCallback callback;
+    CDialogBuilder builder;
+    std::unique_ptr<CControlUI> root(builder.Create(
+        L"<VerticalLayout>"
+        L"<resPreviewPage name='page' bkcolor='#FF102030'><Control name='inside'/></resPreviewPage>"
+        L"<RESPREVIEWPAGE name='upper'/>"
+        L"<toptitle name='skipped'><Control name='skippedChild'/></toptitle>"
+        L"<ButtonGif name='gif'/>"
+        L"</VerticalLayout>",
+        nullptr, &callback));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(callback.asked, (std::vector<std::string>{"resPreviewPage", "RESPREVIEWPAGE", "toptitle", "ButtonGif"}));
+    EXPECT_EQ(describe(root.get()), "VerticalLayoutUI[CustomUI#page[ControlUI#inside] CustomUI#gif[]]");
+    auto* page = static_cast<IContainerUI*>(root->GetInterface(L"IContainer"))->GetItemAt(0);
+    EXPECT_EQ(page->GetBkColor(), 0xFF102030u);
+}
+
+TEST(DialogBuilderTest, AttributesApplyInTheOrderWrittenAfterTheChildren) {
+    CDialogBuilder builder;
+    std::unique_ptr<CControlUI> root(builder.Create(
+        L"<TabLayout name='first' selectedid='2' inset='1, 2 ,3,4'>"
+        L"<Control/><Control/><Control name='third' width='40' height='5' visible='true' text='文字' tooltip='tip'"
+        L" userdata='simple' padding='1,2,3,4' float='false' mouse='false' menu='true' bordersize='2'"
+        L" bordercolor='0xFF112233' focusbordercolor='#445566'/></TabLayout>"));
+    ASSERT_NE(root, nullptr);
+    auto* tab = static_cast<CTabLayoutUI*>(root->GetInterface(L"TabLayout"));
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->GetName(), L"first");
+    EXPECT_EQ(tab->GetCurSel(), 2);
+    EXPECT_EQ(tab->GetInset(), (RECT{1, 2, 3, 4}));
+    CControlUI* third = tab->GetItemAt(2);
+    EXPECT_EQ(third->GetFixedWidth(), 40);
+    EXPECT_EQ(third->GetFixedHeight(), 5);
+    EXPECT_EQ(third->GetText(), L"文字");
+    EXPECT_EQ(third->GetToolTip(), L"tip");
+    EXPECT_EQ(third->GetUserData(), L"simple");
+    EXPECT_EQ(third->GetPadding(), (RECT{1, 2, 3, 4}));
+    EXPECT_FALSE(third->IsMouseEnabled());
+    EXPECT_TRUE(third->IsContextMenuUsed());
+    EXPECT_EQ(third->GetBorderSize(), 2);
+    EXPECT_EQ(third->GetBorderColor(), 0xFF112233u);
+    EXPECT_EQ(third->GetFocusBorderColor(), 0xFF445566u);
+}
+
+TEST(DialogBuilderTest, LayoutFilesComeFromTheResourcePathAndErrorsAreReported) {
+    zth::test::TempDir skin;
+    skin.write("pages/page.xml", "<?xml version='1.0' encoding='utf-8'?>\n<HorizontalLayout name='fromFile'/>");
+    skin.write("broken.xml", "<VerticalLayout><Control></VerticalLayout>");
+    skin.write("empty.xml", "<Window size='1,1'><Font name='a' size='1'/></Window>");
+    ResourcePathGuard guard(skin.path());
+    struct Case {
+        std::wstring source;
+        bool built;
+        const char* error;
+    };
+    const Case cases[] = {
+        {L"pages/page.xml", true, ""},
+        {L"pages\\page.xml", true, ""},
+        {sys::utf8ToWide(skin.path()) + L"pages/page.xml", true, ""},
+        {L"pages/Page.xml", false, "cannot read"},
+        {L"broken.xml", false, "not well-formed"},
+        {L"empty.xml", false, "no control"},
+    };
+    for (const Case& c : cases) {
+        CDialogBuilder builder;
+        std::unique_ptr<CControlUI> root(builder.Create(c.source.c_str()));
+        EXPECT_EQ(root != nullptr, c.built) << narrow(c.source);
+        EXPECT_NE(narrow(builder.GetLastErrorMessage()).find(c.error), std::string::npos) << narrow(c.source);
+        if (root != nullptr) {
+            EXPECT_EQ(root->GetName(), L"fromFile");
+        }
+    }
+    CDialogBuilder builder;
+    EXPECT_EQ(builder.Create(STRINGorID(7u)), nullptr);
+}
+
+using DialogBuilderWindowTest = DuiTest;
+
+TEST_F(DialogBuilderWindowTest, AGivenParentTakesTheRootAndAManagedOneInitialisesIt) {
+    HostWindow window;
+    auto* root = new CVerticalLayoutUI;
+    ASSERT_NE(open(window, root, 200, 100), nullptr);
+    RecordingCallback callback;
+    CDialogBuilder builder;
+    CControlUI* built = builder.Create(L"<resPreviewPage name='page'><Control name='child'/></resPreviewPage>", nullptr,
+                                       &callback, &window.manager(), root);
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(root->GetItemAt(0), built);
+    EXPECT_EQ(static_cast<ProbeLayoutUI*>(built)->initCount, 1);
+    EXPECT_EQ(window.manager().FindControl(L"child")->GetParent(), built);
+    // Building again from the text read before gives a new tree.
+    CControlUI* again = builder.Create(&callback, &window.manager(), root);
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, built);
+    EXPECT_EQ(root->GetCount(), 2);
+}
+
+}  // namespace
+}  // namespace zth::duilib::test
