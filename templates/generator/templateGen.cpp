@@ -6,6 +6,8 @@
 //
 // Earlier generated templates are removed first; the build copies the hand-written template files
 // over the result afterwards. A file resource that is no PNG or JPEG picture gets no file here.
+// The pictures that the hand-written files name without a resource of their own (the default
+// amazing lock screen's clock) come from a table.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -40,6 +42,22 @@ constexpr uint32_t kFill = 0xFFBDBDBD;
 constexpr uint32_t kNinePatchMark = 0xFF000000;
 constexpr int kJpegQuality = 85;
 
+// The clock digits and colon that the default amazing layout names, at the size it draws them.
+struct ExtraPicture {
+    const char* path;
+    uint32_t width;
+    uint32_t height;
+};
+
+constexpr ExtraPicture kExtraPictures[] = {
+    {"unlock_amazing/drawable-hdpi/number_0.png", 100, 200}, {"unlock_amazing/drawable-hdpi/number_1.png", 100, 200},
+    {"unlock_amazing/drawable-hdpi/number_2.png", 100, 200}, {"unlock_amazing/drawable-hdpi/number_3.png", 100, 200},
+    {"unlock_amazing/drawable-hdpi/number_4.png", 100, 200}, {"unlock_amazing/drawable-hdpi/number_5.png", 100, 200},
+    {"unlock_amazing/drawable-hdpi/number_6.png", 100, 200}, {"unlock_amazing/drawable-hdpi/number_7.png", 100, 200},
+    {"unlock_amazing/drawable-hdpi/number_8.png", 100, 200}, {"unlock_amazing/drawable-hdpi/number_9.png", 100, 200},
+    {"unlock_amazing/drawable-hdpi/colon.png", 30, 200},
+};
+
 bool g_failed = false;
 
 void fail(const std::string& message) {
@@ -71,6 +89,32 @@ void paint(PixelBuffer& pixels, bool ninePatch) {
     }
 }
 
+// Writes a PNG or JPEG picture (by the type) of the size at path; false after a failure.
+bool writePictureFile(const std::string& path, uint32_t type, uint32_t width, uint32_t height, bool ninePatch) {
+    const uint32_t least = ninePatch ? 3 : 1;
+    if (width < least || height < least || width > kMaxPictureSide || height > kMaxPictureSide ||
+        uint64_t{width} * height > kMaxPicturePixels) {
+        fail(path + ": no picture of " + std::to_string(width) + " x " + std::to_string(height));
+        return false;
+    }
+    PixelBuffer pixels(static_cast<int>(width), static_cast<int>(height));
+    paint(pixels, ninePatch);
+    ClassId encoder;
+    if (GetEncoderClsid(type == kFileTypePng ? L"image/png" : L"image/jpeg", &encoder) < 0) {
+        fail(path + ": no encoder");
+        return false;
+    }
+    std::string bytes;
+    if (zth::gdiplus::encodePicture(pixels, encoder,
+                                    type == kFileTypeJpeg ? kJpegQuality : zth::gdiplus::kDefaultQuality,
+                                    bytes) != zth::gdiplus::Ok ||
+        !makeParentDir(path) || !zth::sys::writeFileAtomically(path, bytes)) {
+        fail(path + ": not written");
+        return false;
+    }
+    return true;
+}
+
 // Writes the node's template picture at path; the node's own check must accept the result.
 void writePicture(FileResNode& node, const std::string& path) {
     const uint32_t type = fileTypeOf(node.name());
@@ -82,28 +126,8 @@ void writePicture(FileResNode& node, const std::string& path) {
         width = std::max(node.sizeRanges().front().wLo, 1u);
         height = std::max(node.sizeRanges().front().hLo, 1u);
     }
-    const bool ninePatch = endsWith(node.name(), ".9.png");
-    const uint32_t least = ninePatch ? 3 : 1;
-    if (width < least || height < least || width > kMaxPictureSide || height > kMaxPictureSide ||
-        uint64_t{width} * height > kMaxPicturePixels) {
-        fail(path + ": no picture of " + std::to_string(width) + " x " + std::to_string(height));
+    if (!writePictureFile(path, type, width, height, endsWith(node.name(), ".9.png")))
         return;
-    }
-    PixelBuffer pixels(static_cast<int>(width), static_cast<int>(height));
-    paint(pixels, ninePatch);
-    ClassId encoder;
-    if (GetEncoderClsid(type == kFileTypePng ? L"image/png" : L"image/jpeg", &encoder) < 0) {
-        fail(path + ": no encoder");
-        return;
-    }
-    std::string bytes;
-    if (zth::gdiplus::encodePicture(pixels, encoder,
-                                    type == kFileTypeJpeg ? kJpegQuality : zth::gdiplus::kDefaultQuality,
-                                    bytes) != zth::gdiplus::Ok ||
-        !makeParentDir(path) || !zth::sys::writeFileAtomically(path, bytes)) {
-        fail(path + ": not written");
-        return;
-    }
     const int32_t result = node.validate(path);
     if (result != 0)
         fail(path + ": the resource refuses its template picture (" + std::to_string(result) + ")");
@@ -162,6 +186,10 @@ void writeTemplate(int version, const std::string& programFolder, const std::str
             return;
         }
         writeTheme(*theme, programFolder, templateFolder, written);
+    }
+    for (const ExtraPicture& picture : kExtraPictures) {
+        const std::string path = programFolder + templateFolder + picture.path;
+        writePictureFile(path, fileTypeOf(path), picture.width, picture.height, false);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "model/amazingUnlockNode.h"
 #include "model/configResNode.h"
 #include "model/fileResNode.h"
 #include "model/fileUtils.h"
@@ -75,6 +76,43 @@ TEST_P(Templates, ThemeCreatedFromTheTemplateHasEveryFile) {
             EXPECT_EQ(ThemeResource::readDescription(name, "").at("version")[0], "589"[version]) << what;
         }
     }
+}
+
+// The template's amazing lock screen: the default clock with its pictures and the date and am/pm
+// texts, which the amazing lock screen's check accepts.
+TEST_P(Templates, ThemeCreatedFromTheTemplateHasTheDefaultAmazingClock) {
+    const int version = GetParam();
+    TempDir base;
+    copyTemplates(base);
+    zth::test::ScopedCurrentDir inBase(base.path());
+    ASSERT_NE(ThemeResource::create("t", version, false, true, ""), nullptr);
+    auto theme = ThemeResource::open("t", true, "");
+    ASSERT_NE(theme, nullptr);
+    AmazingUnlockNode& node = *theme->amazing();
+    const struct {
+        uint32_t bit;
+        const char* x;
+        const char* w;
+    } clock[] = {{kClockHour1, "10", "100"},
+                 {kClockHour2, "110", "100"},
+                 {kClockColon, "210", "30"},
+                 {kClockMinute1, "240", "100"},
+                 {kClockMinute2, "340", "100"}};
+    for (const auto& part : clock) {
+        const ValueMap attrs = node.clockElement(part.bit);
+        EXPECT_EQ(attrs.count("src"), 1u) << part.bit;
+        EXPECT_EQ(attrs, (ValueMap{{"x", part.x}, {"y", "208"}, {"w", part.w}, {"h", "200"}, {"src", attrs.at("src")}}))
+            << part.bit;
+    }
+    for (const std::string& picture : node.clockImageFiles())
+        EXPECT_TRUE(fileExists(picture)) << picture;
+    EXPECT_EQ(node.textElementFor("system.date").at("color"), "#FF3e3e3e");
+    EXPECT_EQ(node.textElementFor("system.time.ampm").at("visible"), "system.time.showampm");
+    EXPECT_EQ(node.pendantCount(), 0);
+
+    ASSERT_EQ(theme->tree()->findByPath({"unlock"})->setValue("amazing"), 0);
+    EXPECT_EQ(node.validate(""), 0);
+    EXPECT_EQ(node.getCheckErrors(), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(EachVersion, Templates, testing::Values(kVersionVexo50, kVersionVexo80, kVersionVexo91));
