@@ -213,9 +213,11 @@ CDuiString CRenderEngine::ResolveImagePath(LPCTSTR pStrFile) {
     // A blank written beside a separator ("png// gb.png") is not part of the name.
     std::wstring trimmed;
     for (std::size_t i = 0; i < path.size(); ++i) {
-        const bool nextToSeparator = (i > 0 && path[i - 1] == L'/') || (i + 1 < path.size() && path[i + 1] == L'/');
-        if (path[i] == L' ' && nextToSeparator && (trimmed.empty() || trimmed.back() == L'/' || path[i + 1] == L'/'))
-            continue;
+        if (path[i] == L' ') {
+            const std::size_t next = path.find_first_not_of(L' ', i);
+            if ((!trimmed.empty() && trimmed.back() == L'/') || (next != std::wstring::npos && path[next] == L'/'))
+                continue;
+        }
         trimmed += path[i];
     }
     return CDuiString(fileExists(trimmed) ? trimmed : path);
