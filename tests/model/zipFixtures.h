@@ -41,7 +41,11 @@ inline bool writeZip(const std::string& path, const std::vector<ZipEntry>& entri
             return false;
         }
     }
-    return zip_close(archive) == 0;
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        return false;
+    }
+    return true;
 }
 
 // The bytes of an archive of the entries, to be stored as a nested archive.
