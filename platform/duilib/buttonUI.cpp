@@ -1,0 +1,179 @@
+// The push button: states, pictures, text colours and the click.
+#include "platform/duilib/buttonUI.h"
+
+#include <cwchar>
+
+#include "platform/duilib/paintManagerUI.h"
+
+namespace zth::duilib {
+
+CButtonUI::CButtonUI() { m_uTextStyle = DT_SINGLELINE | DT_VCENTER | DT_CENTER; }
+
+LPCTSTR CButtonUI::GetClass() const { return L"ButtonUI"; }
+
+LPVOID CButtonUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"Button") == 0)
+        return this;
+    return CLabelUI::GetInterface(pstrName);
+}
+
+bool CButtonUI::Activate() {
+    if (!CLabelUI::Activate())
+        return false;
+    if (m_pManager != nullptr)
+        m_pManager->SendNotify(this, DUI_MSGTYPE_CLICK);
+    return true;
+}
+
+void CButtonUI::SetEnabled(bool bEnable) {
+    if (!bEnable)
+        m_uButtonState &= ~(UISTATE_HOT | UISTATE_PUSHED | UISTATE_CAPTURED);
+    CLabelUI::SetEnabled(bEnable);
+}
+
+void CButtonUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
+    if (slot == pStrImage)
+        return;
+    slot = pStrImage;
+    Invalidate();
+}
+
+void CButtonUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_sNormalImage, pStrImage); }
+void CButtonUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_sHotImage, pStrImage); }
+void CButtonUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_sPushedImage, pStrImage); }
+void CButtonUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_sFocusedImage, pStrImage); }
+void CButtonUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_sDisabledImage, pStrImage); }
+
+void CButtonUI::SetHotTextColor(DWORD dwColor) {
+    m_dwHotTextColor = dwColor;
+    Invalidate();
+}
+
+void CButtonUI::SetPushedTextColor(DWORD dwColor) {
+    m_dwPushedTextColor = dwColor;
+    Invalidate();
+}
+
+void CButtonUI::SetFocusedTextColor(DWORD dwColor) {
+    m_dwFocusedTextColor = dwColor;
+    Invalidate();
+}
+
+void CButtonUI::DoEvent(TEventUI& event) {
+    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
+        CLabelUI::DoEvent(event);
+        return;
+    }
+    switch (event.Type) {
+    case UIEVENT_KEYDOWN:
+        if (event.chKey == static_cast<TCHAR>(win::VK_SPACE) || event.chKey == static_cast<TCHAR>(win::VK_RETURN)) {
+            Activate();
+            return;
+        }
+        break;
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_DBLCLICK:
+        if (IsEnabled() && PtInRect(m_rcItem, event.ptMouse)) {
+            m_uButtonState |= UISTATE_PUSHED | UISTATE_CAPTURED;
+            Invalidate();
+        }
+        return;
+    case UIEVENT_MOUSEMOVE:
+        if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
+            const UINT before = m_uButtonState;
+            if (PtInRect(m_rcItem, event.ptMouse))
+                m_uButtonState |= UISTATE_PUSHED;
+            else
+                m_uButtonState &= ~UISTATE_PUSHED;
+            if (before != m_uButtonState)
+                Invalidate();
+        }
+        return;
+    case UIEVENT_BUTTONUP:
+        if ((m_uButtonState & UISTATE_CAPTURED) != 0) {
+            // The state is settled before the click: a handler may hide or remove the button.
+            m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED);
+            Invalidate();
+            if (PtInRect(m_rcItem, event.ptMouse))
+                Activate();
+        }
+        return;
+    case UIEVENT_MOUSEENTER:
+        if (IsEnabled()) {
+            m_uButtonState |= UISTATE_HOT;
+            Invalidate();
+            if (m_pManager != nullptr)
+                m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSEENTER);
+        }
+        return;
+    case UIEVENT_MOUSELEAVE:
+        if ((m_uButtonState & UISTATE_HOT) != 0) {
+            m_uButtonState &= ~UISTATE_HOT;
+            Invalidate();
+            if (m_pManager != nullptr)
+                m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSELEAVE);
+        }
+        return;
+    default:
+        break;
+    }
+    CLabelUI::DoEvent(event);
+}
+
+void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (pstrName == nullptr || pstrValue == nullptr)
+        return;
+    const CDuiString name(pstrName);
+    if (name == L"normalimage")
+        SetNormalImage(pstrValue);
+    else if (name == L"hotimage")
+        SetHotImage(pstrValue);
+    else if (name == L"pushedimage")
+        SetPushedImage(pstrValue);
+    else if (name == L"focusedimage")
+        SetFocusedImage(pstrValue);
+    else if (name == L"disabledimage")
+        SetDisabledImage(pstrValue);
+    else if (name == L"hottextcolor")
+        SetHotTextColor(ParseColorAttribute(pstrValue));
+    else if (name == L"pushedtextcolor")
+        SetPushedTextColor(ParseColorAttribute(pstrValue));
+    else if (name == L"focusedtextcolor")
+        SetFocusedTextColor(ParseColorAttribute(pstrValue));
+    else
+        CLabelUI::SetAttribute(pstrName, pstrValue);
+}
+
+const CDuiString& CButtonUI::currentStateImage() const {
+    if (!IsEnabled() && !m_sDisabledImage.IsEmpty())
+        return m_sDisabledImage;
+    if (IsEnabled()) {
+        if ((m_uButtonState & UISTATE_PUSHED) != 0 && !m_sPushedImage.IsEmpty())
+            return m_sPushedImage;
+        if ((m_uButtonState & UISTATE_HOT) != 0 && !m_sHotImage.IsEmpty())
+            return m_sHotImage;
+        if (IsFocused() && !m_sFocusedImage.IsEmpty())
+            return m_sFocusedImage;
+    }
+    return m_sNormalImage;
+}
+
+DWORD CButtonUI::currentTextColor() const {
+    if (IsEnabled()) {
+        if ((m_uButtonState & UISTATE_PUSHED) != 0 && m_dwPushedTextColor != 0)
+            return m_dwPushedTextColor;
+        if ((m_uButtonState & UISTATE_HOT) != 0 && m_dwHotTextColor != 0)
+            return m_dwHotTextColor;
+        if (IsFocused() && m_dwFocusedTextColor != 0)
+            return m_dwFocusedTextColor;
+    }
+    return CLabelUI::currentTextColor();
+}
+
+void CButtonUI::PaintStatusImage(HDC hDC) {
+    const CDuiString& image = currentStateImage();
+    if (!image.IsEmpty())
+        DrawImage(hDC, image);
+}
+
+}  // namespace zth::duilib
