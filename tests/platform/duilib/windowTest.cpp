@@ -1,0 +1,133 @@
+// The window classes: modal runs that end with Close's code, the program's paths, windows built
+// from skin files, the frameless hit test, centring and round corners.
+#include "platform/duilib/windowImplBase.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/sys/programFolder.h"
+#include "platform/win/gdi.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "support/tempDir.h"
+#include "tests/platform/duilib/duiFixture.h"
+
+namespace zth::duilib::test {
+namespace {
+
+using WindowTest = DuiTest;
+
+TEST_F(WindowTest, ShowModalReturnsTheCodeGivenToClose) {
+    for (const UINT code : {1u, 2u, 3u, 0u}) {
+        HostWindow window;
+        const HWND hwnd = window.Create(nullptr, L"dialog", win::WS_POPUP, 0, 0, 0, 100, 80);
+        ASSERT_NE(hwnd, nullptr);
+        backend->expectModal([&](HWND modal) {
+            EXPECT_EQ(modal, hwnd);
+            window.Close(code);
+        });
+        EXPECT_EQ(window.ShowModal(), code);
+        EXPECT_FALSE(win::IsWindow(hwnd));
+        EXPECT_EQ(window.GetHWND(), nullptr);
+    }
+}
+
+TEST(WindowPathsTest, InstanceAndResourcePathsEndWithASeparator) {
+    const CDuiString instance = CPaintManagerUI::GetInstancePath();
+    EXPECT_EQ(narrow(instance), sys::programFolder());
+    EXPECT_EQ(instance[instance.GetLength() - 1], L'/');
+    EXPECT_EQ(CPaintManagerUI::GetResourcePath(), instance + L"skin/ZRThemeDesign/");
+    CPaintManagerUI::SetResourcePath(L"/opt\\skin");
+    EXPECT_EQ(CPaintManagerUI::GetResourcePath(), L"/opt/skin/");
+    CPaintManagerUI::SetResourcePath(L"");
+    EXPECT_EQ(CPaintManagerUI::GetResourcePath(), instance + L"skin/ZRThemeDesign/");
+}
+
+TEST_F(WindowTest, AWindowBuildsItsSkinFileOrLeavesTheContentToCode) {
+    zth::test::TempDir skin;
+    skin.write("skin/host.xml",
+               "<Window size='320,240' caption='0,0,0,30'>"
+               "<VerticalLayout name='root'><Control name='okbtn' height='20'/></VerticalLayout></Window>");
+    {
+        HostWindow window(L"host.xml", sys::utf8ToWide(skin.path() + "skin").c_str());
+        const HWND hwnd = window.Create(nullptr, L"skinned", win::WS_POPUP | win::WS_VISIBLE | win::WS_CAPTION, 0);
+        ASSERT_NE(hwnd, nullptr);
+        RECT rect;
+        win::GetWindowRect(hwnd, &rect);
+        EXPECT_EQ(rect.right - rect.left, 320);
+        EXPECT_EQ(rect.bottom - rect.top, 240);
+        EXPECT_EQ(win::GetWindowLongPtrW(hwnd, win::GWL_STYLE) & win::WS_CAPTION, 0);
+        EXPECT_EQ(window.initWindowCount, 1);
+        CControlUI* ok = window.manager().FindControl(L"okbtn");
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(window.manager().GetRoot()->GetName(), L"root");
+        // The window is its own notifier: "click" goes to OnClick.
+        window.manager().SendNotify(ok, DUI_MSGTYPE_CLICK);
+        window.manager().SendNotify(ok, L"other");
+        EXPECT_EQ(window.clicks, (std::vector<std::string>{"okbtn"}));
+    }
+    {
+        HostWindow window;
+        ASSERT_NE(window.Create(nullptr, L"in code", win::WS_POPUP, 0), nullptr);
+        EXPECT_EQ(window.manager().GetRoot(), nullptr);
+        EXPECT_EQ(window.initWindowCount, 1);
+    }
+    {
+        HostWindow window(L"missing.xml", sys::utf8ToWide(skin.path()).c_str());
+        EXPECT_EQ(window.Create(nullptr, L"missing", win::WS_POPUP, 0), nullptr);
+    }
+}
+
+TEST_F(WindowTest, TheCaptionDragsExceptOverClickableControlsAndTheSizeBoxResizes) {
+    HostWindow window;
+    auto* root = new CVerticalLayoutUI;
+    auto* band = new CHorizontalLayoutUI;
+    band->SetFixedHeight(30);
+    auto* button = new ProbeUI(L"buttonui");
+    button->SetFixedWidth(50);
+    auto* label = new ProbeUI(L"LabelUI");
+    band->Add(button);
+    band->Add(label);
+    root->Add(band);
+    const HWND hwnd = open(window, root, 300, 200);
+    window.manager().SetCaptionRect(RECT{0, 0, 0, 30});
+    window.manager().SetSizeBox(RECT{4, 4, 4, 4});
+    struct Case {
+        int x;
+        int y;
+        LRESULT hit;
+    };
+    const Case cases[] = {
+        {100, 10, win::HTCAPTION}, {20, 10, win::HTCLIENT},      {100, 29, win::HTCAPTION},
+        {100, 30, win::HTCLIENT},  {1, 100, win::HTLEFT},        {298, 100, win::HTRIGHT},
+        {1, 1, win::HTTOPLEFT},    {299, 199, win::HTBOTTOMRIGHT}, {150, 198, win::HTBOTTOM},
+    };
+    for (const Case& c : cases) {
+        const LRESULT hit = window.SendMessage(win::WM_NCHITTEST, 0, win::MAKELPARAM(c.x, c.y));
+        EXPECT_EQ(hit, c.hit) << c.x << "," << c.y;
+    }
+    // Maximised, the borders no longer resize.
+    win::ShowWindow(hwnd, win::SW_MAXIMIZE);
+    EXPECT_EQ(window.SendMessage(win::WM_NCHITTEST, 0, win::MAKELPARAM(1, 100)), win::HTCLIENT);
+}
+
+TEST_F(WindowTest, CentringAndRoundCorners) {
+    HostWindow window;
+    const HWND hwnd = open(window, new CControlUI, 200, 100);
+    window.CenterWindow();
+    RECT rect;
+    win::GetWindowRect(hwnd, &rect);
+    // The default screen's work area is 1920 x 1040.
+    EXPECT_EQ(rect, (RECT{860, 470, 1060, 570}));
+    EXPECT_EQ(win::GetWindowRgn(hwnd, win::CreateRectRgn(0, 0, 0, 0)), 0);
+    window.manager().SetRoundCorner(8, 8);
+    win::SetWindowPos(hwnd, nullptr, 0, 0, 210, 110, win::SWP_NOMOVE | win::SWP_NOZORDER);
+    const win::HRGN region = win::CreateRectRgn(0, 0, 0, 0);
+    EXPECT_NE(win::GetWindowRgn(hwnd, region), 0);
+    EXPECT_FALSE(win::PtInRegion(region, 0, 0));
+    EXPECT_TRUE(win::PtInRegion(region, 105, 55));
+    win::DeleteObject(region);
+}
+
+}  // namespace
+}  // namespace zth::duilib::test
