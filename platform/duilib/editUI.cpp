@@ -1,0 +1,285 @@
+// The text field: typing, the caret, the tip and the notifications.
+#include "platform/duilib/editUI.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <string>
+
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/renderEngine.h"
+#include "platform/duilib/textLayout.h"
+
+namespace zth::duilib {
+
+namespace {
+
+constexpr int kCaretWidth = 1;
+
+bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
+
+}  // namespace
+
+CEditUI::CEditUI() { m_uTextStyle = DT_SINGLELINE | DT_VCENTER; }
+
+CEditUI::~CEditUI() {
+    if (m_bOwnsCaret)
+        RemoveWindowCaret();
+}
+
+LPCTSTR CEditUI::GetClass() const { return L"EditUI"; }
+
+LPVOID CEditUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"Edit") == 0)
+        return this;
+    return CLabelUI::GetInterface(pstrName);
+}
+
+void CEditUI::SetText(LPCTSTR pstrText) {
+    CLabelUI::SetText(pstrText);
+    m_iCaret = m_sText.GetLength();
+    updateCaret();
+    Invalidate();
+}
+
+void CEditUI::SetEnabled(bool bEnable) {
+    if (!bEnable)
+        m_bHot = false;
+    CLabelUI::SetEnabled(bEnable);
+}
+
+void CEditUI::SetReadOnly(bool bReadOnly) {
+    m_bReadOnly = bReadOnly;
+    updateCaret();
+    Invalidate();
+}
+
+void CEditUI::SetNumberOnly(bool bNumberOnly) { m_bNumberOnly = bNumberOnly; }
+
+void CEditUI::SetMaxChar(UINT uMax) { m_uMaxChar = uMax; }
+
+void CEditUI::SetTipValue(LPCTSTR pStrTipValue) {
+    m_sTipValue = pStrTipValue;
+    Invalidate();
+}
+
+void CEditUI::SetTipValueColor(LPCTSTR pStrColor) {
+    m_dwTipValueColor = ParseColorAttribute(pStrColor);
+    Invalidate();
+}
+
+void CEditUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
+    slot = pStrImage;
+    Invalidate();
+}
+
+void CEditUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_sNormalImage, pStrImage); }
+void CEditUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_sHotImage, pStrImage); }
+void CEditUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_sFocusedImage, pStrImage); }
+void CEditUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_sDisabledImage, pStrImage); }
+
+POINT CEditUI::textOrigin() const {
+    const RECT rc = textRect();
+    const TextLayout layout(m_pManager, m_iFont, m_sText.str());
+    const int width = rc.right - rc.left;
+    const SIZE extent = layout.size();
+    if (extent.cx <= width) {
+        m_iScrollX = 0;
+        return layout.originIn(rc, m_uTextStyle);
+    }
+    // Wider than the field: shown from the left, moved just enough to keep the caret in view.
+    const int caretX = layout.charRect(m_iCaret).left;
+    if (caretX - m_iScrollX > width - kCaretWidth)
+        m_iScrollX = caretX - width + kCaretWidth;
+    if (caretX < m_iScrollX)
+        m_iScrollX = caretX;
+    m_iScrollX = std::clamp(m_iScrollX, 0, extent.cx - width + kCaretWidth);
+    POINT origin = layout.originIn(rc, m_uTextStyle & ~(DT_CENTER | DT_RIGHT));
+    origin.x -= m_iScrollX;
+    return origin;
+}
+
+void CEditUI::updateCaret() {
+    const HWND window = m_pManager != nullptr ? m_pManager->GetPaintWindow() : nullptr;
+    const bool wanted = window != nullptr && IsFocused() && IsEnabled() && !m_bReadOnly;
+    if (!wanted) {
+        if (m_bOwnsCaret)
+            RemoveWindowCaret();
+        m_bOwnsCaret = false;
+        return;
+    }
+    const TextLayout layout(m_pManager, m_iFont, m_sText.str());
+    const POINT origin = textOrigin();
+    const RECT caret = layout.charRect(m_iCaret);
+    PlaceWindowCaret(window, RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
+                                  origin.y + caret.bottom});
+    m_bOwnsCaret = true;
+}
+
+void CEditUI::moveCaret(int index) {
+    m_iCaret = std::clamp(index, 0, m_sText.GetLength());
+    updateCaret();
+    Invalidate();
+}
+
+void CEditUI::textChangedByUser() {
+    updateAutoWidth();
+    updateCaret();
+    Invalidate();
+    if (m_pManager != nullptr)
+        m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
+}
+
+void CEditUI::insertChar(wchar_t ch) {
+    if (m_sText.GetLength() >= static_cast<int>(m_uMaxChar))
+        return;
+    std::wstring text = m_sText.str();
+    text.insert(static_cast<std::size_t>(m_iCaret), 1, ch);
+    m_sText = CDuiString(std::move(text));
+    ++m_iCaret;
+    textChangedByUser();
+}
+
+void CEditUI::eraseChar(int index) {
+    if (index < 0 || index >= m_sText.GetLength())
+        return;
+    std::wstring text = m_sText.str();
+    text.erase(static_cast<std::size_t>(index), 1);
+    m_sText = CDuiString(std::move(text));
+    m_iCaret = index;
+    textChangedByUser();
+}
+
+void CEditUI::DoEvent(TEventUI& event) {
+    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
+        CLabelUI::DoEvent(event);
+        return;
+    }
+    switch (event.Type) {
+    case UIEVENT_SETFOCUS:
+        CLabelUI::DoEvent(event);
+        m_iCaret = m_sText.GetLength();
+        updateCaret();
+        if (m_pManager != nullptr)
+            m_pManager->SendNotify(this, DUI_MSGTYPE_SETFOCUS);
+        return;
+    case UIEVENT_KILLFOCUS:
+        CLabelUI::DoEvent(event);
+        updateCaret();
+        if (m_pManager != nullptr)
+            m_pManager->SendNotify(this, DUI_MSGTYPE_KILLFOCUS);
+        return;
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_DBLCLICK:
+        if (IsEnabled()) {
+            const TextLayout layout(m_pManager, m_iFont, m_sText.str());
+            const POINT origin = textOrigin();
+            moveCaret(layout.indexAt(event.ptMouse.x - origin.x, event.ptMouse.y - origin.y));
+        }
+        return;
+    case UIEVENT_BUTTONUP:
+    case UIEVENT_MOUSEMOVE:
+    case UIEVENT_SETCURSOR:
+        return;
+    case UIEVENT_MOUSEENTER:
+    case UIEVENT_MOUSELEAVE:
+        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
+        Invalidate();
+        return;
+    case UIEVENT_CHAR: {
+        const wchar_t ch = event.chKey;
+        // Control characters arrive as keys (UIEVENT_KEYDOWN).
+        if (!IsEnabled() || m_bReadOnly || ch < L' ' || ch == 0x7F)
+            return;
+        if (m_bNumberOnly && (ch < L'0' || ch > L'9'))
+            return;
+        insertChar(ch);
+        return;
+    }
+    case UIEVENT_KEYDOWN:
+        if (isKey(event, win::VK_RETURN)) {
+            if (m_pManager != nullptr)
+                m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
+        } else if (isKey(event, win::VK_BACK)) {
+            if (IsEnabled() && !m_bReadOnly && m_iCaret > 0)
+                eraseChar(m_iCaret - 1);
+        } else if (isKey(event, win::VK_DELETE)) {
+            if (IsEnabled() && !m_bReadOnly)
+                eraseChar(m_iCaret);
+        } else if (isKey(event, win::VK_LEFT)) {
+            moveCaret(m_iCaret - 1);
+        } else if (isKey(event, win::VK_RIGHT)) {
+            moveCaret(m_iCaret + 1);
+        } else if (isKey(event, win::VK_HOME)) {
+            moveCaret(0);
+        } else if (isKey(event, win::VK_END)) {
+            moveCaret(m_sText.GetLength());
+        } else {
+            break;
+        }
+        return;
+    default:
+        break;
+    }
+    CLabelUI::DoEvent(event);
+}
+
+void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (pstrName == nullptr || pstrValue == nullptr)
+        return;
+    const CDuiString name(pstrName);
+    if (name == L"readonly")
+        SetReadOnly(ParseBoolAttribute(pstrValue));
+    else if (name == L"numberonly")
+        SetNumberOnly(ParseBoolAttribute(pstrValue));
+    else if (name == L"maxchar")
+        SetMaxChar(static_cast<UINT>(std::max(0L, std::wcstol(pstrValue, nullptr, 10))));
+    else if (name == L"tipvalue")
+        SetTipValue(pstrValue);
+    else if (name == L"tipvaluecolor")
+        SetTipValueColor(pstrValue);
+    else if (name == L"normalimage")
+        SetNormalImage(pstrValue);
+    else if (name == L"hotimage")
+        SetHotImage(pstrValue);
+    else if (name == L"focusedimage")
+        SetFocusedImage(pstrValue);
+    else if (name == L"disabledimage")
+        SetDisabledImage(pstrValue);
+    else
+        CLabelUI::SetAttribute(pstrName, pstrValue);
+}
+
+void CEditUI::PaintStatusImage(HDC hDC) {
+    const CDuiString* image = &m_sNormalImage;
+    if (!IsEnabled() && !m_sDisabledImage.IsEmpty())
+        image = &m_sDisabledImage;
+    else if (IsEnabled() && IsFocused() && !m_sFocusedImage.IsEmpty())
+        image = &m_sFocusedImage;
+    else if (IsEnabled() && m_bHot && !m_sHotImage.IsEmpty())
+        image = &m_sHotImage;
+    if (!image->IsEmpty())
+        DrawImage(hDC, *image);
+}
+
+void CEditUI::PaintText(HDC hDC) {
+    const RECT rc = textRect();
+    CRenderClip clip(hDC, rc);
+    if (m_sText.IsEmpty() && !m_sTipValue.IsEmpty()) {
+        RECT tip = rc;
+        CRenderEngine::DrawText(hDC, m_pManager, tip, m_sTipValue, m_dwTipValueColor, m_iFont, m_uTextStyle);
+    }
+    const TextLayout layout(m_pManager, m_iFont, m_sText.str());
+    const POINT origin = textOrigin();
+    const DWORD color = currentTextColor();
+    if (!m_sText.IsEmpty())
+        layout.draw(hDC, origin.x, origin.y, color);
+    if (IsFocused() && IsEnabled() && !m_bReadOnly) {
+        const RECT caret = layout.charRect(m_iCaret);
+        CRenderEngine::DrawColor(hDC,
+                                 RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
+                                      origin.y + caret.bottom},
+                                 color);
+    }
+}
+
+}  // namespace zth::duilib

@@ -1,0 +1,86 @@
+// A single-line text field drawn by the control itself: it takes typed and input-method text at
+// its caret (WM_CHAR reaches it as UIEVENT_CHAR while it has the focus), tells the window layer
+// where the caret is so that an input method composes there, and shows a tip while empty. Every
+// change the user makes reports "textchanged"; SetText from code reports nothing. It also
+// reports "setfocus", "killfocus" and "return".
+#pragma once
+
+#include "platform/duilib/labelUI.h"
+
+namespace zth::duilib {
+
+class CEditUI : public CLabelUI {
+public:
+    // Single line, vertically centred, at most 255 characters.
+    CEditUI();
+    // Gives up the window's caret when it holds it.
+    ~CEditUI() override;
+
+    LPCTSTR GetClass() const override;
+    // The edit for "Edit".
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+
+    // Puts the caret after the text.
+    void SetText(LPCTSTR pstrText) override;
+    void SetEnabled(bool bEnable = true) override;
+
+    // A read-only edit takes the focus but no typing.
+    bool IsReadOnly() const { return m_bReadOnly; }
+    void SetReadOnly(bool bReadOnly);
+    // Only the digits 0 to 9 are typed in; other characters are dropped.
+    bool IsNumberOnly() const { return m_bNumberOnly; }
+    void SetNumberOnly(bool bNumberOnly);
+    // Typing stops at this many characters; text set from code is kept whole.
+    UINT GetMaxChar() const { return m_uMaxChar; }
+    void SetMaxChar(UINT uMax);
+    // Shown in the tip colour while the text is empty.
+    CDuiString GetTipValue() const { return m_sTipValue; }
+    void SetTipValue(LPCTSTR pStrTipValue);
+    DWORD GetTipValueColor() const { return m_dwTipValueColor; }
+    // A colour text as in the attributes ("#AARRGGBB", "0xAARRGGBB").
+    void SetTipValueColor(LPCTSTR pStrColor);
+
+    // The caret's index in the text (0 to its length).
+    int GetCaretPos() const { return m_iCaret; }
+
+    // Image strings per state; a state without its own picture shows the normal one.
+    void SetNormalImage(LPCTSTR pStrImage);
+    void SetHotImage(LPCTSTR pStrImage);
+    void SetFocusedImage(LPCTSTR pStrImage);
+    void SetDisabledImage(LPCTSTR pStrImage);
+
+    void DoEvent(TEventUI& event) override;
+    // readonly, numberonly, maxchar, tipvalue, tipvaluecolor, normalimage, hotimage,
+    // focusedimage, disabledimage, and the label's attributes.
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void PaintStatusImage(HDC hDC) override;
+    void PaintText(HDC hDC) override;
+
+private:
+    // Where the text starts (its layout's top-left corner) with the caret kept in view.
+    POINT textOrigin() const;
+    void insertChar(wchar_t ch);
+    void eraseChar(int index);
+    void moveCaret(int index);
+    void textChangedByUser();
+    // Places or removes the window's caret for the input method.
+    void updateCaret();
+    void setImage(CDuiString& slot, LPCTSTR pStrImage);
+
+    bool m_bReadOnly = false;
+    bool m_bNumberOnly = false;
+    UINT m_uMaxChar = 255;
+    CDuiString m_sTipValue;
+    DWORD m_dwTipValueColor = 0xFFBAC0C5;
+    int m_iCaret = 0;
+    // How far text wider than the field is moved left to keep the caret in view.
+    mutable int m_iScrollX = 0;
+    bool m_bHot = false;
+    bool m_bOwnsCaret = false;
+    CDuiString m_sNormalImage;
+    CDuiString m_sHotImage;
+    CDuiString m_sFocusedImage;
+    CDuiString m_sDisabledImage;
+};
+
+}  // namespace zth::duilib

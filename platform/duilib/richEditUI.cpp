@@ -1,0 +1,314 @@
+// The text area: wrapped lines, scrolling, typing and the caret.
+#include "platform/duilib/richEditUI.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <memory>
+#include <string>
+
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/renderEngine.h"
+#include "platform/duilib/scrollBarUI.h"
+#include "platform/duilib/textLayout.h"
+
+namespace zth::duilib {
+
+namespace {
+
+constexpr int kCaretWidth = 1;
+
+bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
+
+UINT alignmentOf(LONG winStyle) {
+    if ((winStyle & ES_CENTER) != 0)
+        return DT_CENTER;
+    if ((winStyle & ES_RIGHT) != 0)
+        return DT_RIGHT;
+    return DT_LEFT;
+}
+
+std::unique_ptr<TextLayout> layoutText(CPaintManagerUI* manager, int font, const CDuiString& text, LONG winStyle,
+                                       int width) {
+    auto layout = std::make_unique<TextLayout>(manager, font, text.str());
+    if ((winStyle & ES_MULTILINE) != 0)
+        layout->setWrapWidth(width);
+    layout->setAlignment(alignmentOf(winStyle));
+    return layout;
+}
+
+}  // namespace
+
+CRichEditUI::CRichEditUI() = default;
+
+CRichEditUI::~CRichEditUI() {
+    if (m_bOwnsCaret)
+        RemoveWindowCaret();
+}
+
+LPCTSTR CRichEditUI::GetClass() const { return L"RichEditUI"; }
+
+LPVOID CRichEditUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"RichEdit") == 0)
+        return this;
+    return CContainerUI::GetInterface(pstrName);
+}
+
+void CRichEditUI::SetText(LPCTSTR pstrText) {
+    CContainerUI::SetText(pstrText);
+    m_iCaret = m_sText.GetLength();
+    NeedUpdate();
+    updateCaret();
+}
+
+void CRichEditUI::SetEnabled(bool bEnable) {
+    CContainerUI::SetEnabled(bEnable);
+    updateCaret();
+}
+
+void CRichEditUI::SetWinStyle(LONG lStyle) {
+    m_lWinStyle = lStyle;
+    NeedUpdate();
+    updateCaret();
+}
+
+void CRichEditUI::SetReadOnly(bool bReadOnly) {
+    SetWinStyle(bReadOnly ? m_lWinStyle | ES_READONLY : m_lWinStyle & ~ES_READONLY);
+}
+
+void CRichEditUI::SetMultiLine(bool bMultiLine) {
+    SetWinStyle(bMultiLine ? m_lWinStyle | ES_MULTILINE : m_lWinStyle & ~ES_MULTILINE);
+}
+
+void CRichEditUI::SetFont(int index) {
+    m_iFont = index;
+    NeedUpdate();
+}
+
+void CRichEditUI::SetTextColor(DWORD dwTextColor) {
+    m_dwTextColor = dwTextColor;
+    Invalidate();
+}
+
+int CRichEditUI::GetTextHeight() const {
+    const RECT inner = GetInnerRect();
+    return layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->size().cy;
+}
+
+POINT CRichEditUI::textOrigin() const {
+    const RECT inner = GetInnerRect();
+    const SIZE scroll = GetScrollPos();
+    return POINT{inner.left - scroll.cx, inner.top - scroll.cy};
+}
+
+void CRichEditUI::SetPos(RECT rc, bool bNeedInvalidate) {
+    CControlUI::SetPos(rc, bNeedInvalidate);
+    if (m_pVerticalScrollBar != nullptr) {
+        // A wheel notch or an arrow moves the text by one line.
+        const int lineHeight = TextLayout(m_pManager, m_iFont, std::wstring()).size().cy;
+        m_pVerticalScrollBar->SetLineSize(std::max(lineHeight, 1));
+    }
+    ProcessScrollBar(GetInnerRect(), 0, GetTextHeight());
+}
+
+void CRichEditUI::textMoved() {
+    // Before the first layout there is nothing to scroll.
+    if (!IsRectEmpty(m_rcItem)) {
+        SetPos(m_rcItem, false);
+        const RECT inner = GetInnerRect();
+        const RECT caret = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->charRect(m_iCaret);
+        const SIZE scroll = GetScrollPos();
+        int top = scroll.cy;
+        if (caret.top < top)
+            top = caret.top;
+        else if (caret.bottom > top + (inner.bottom - inner.top))
+            top = caret.bottom - (inner.bottom - inner.top);
+        if (top != scroll.cy)
+            SetScrollPos(SIZE{scroll.cx, top});
+    }
+    updateCaret();
+    Invalidate();
+}
+
+void CRichEditUI::updateCaret() {
+    const HWND window = m_pManager != nullptr ? m_pManager->GetPaintWindow() : nullptr;
+    if (window == nullptr || !IsFocused() || !IsEnabled() || IsReadOnly()) {
+        if (m_bOwnsCaret)
+            RemoveWindowCaret();
+        m_bOwnsCaret = false;
+        return;
+    }
+    const RECT inner = GetInnerRect();
+    const RECT caret = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->charRect(m_iCaret);
+    const POINT origin = textOrigin();
+    PlaceWindowCaret(window, RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
+                                  origin.y + caret.bottom});
+    m_bOwnsCaret = true;
+}
+
+void CRichEditUI::moveCaret(int index) {
+    m_iCaret = std::clamp(index, 0, m_sText.GetLength());
+    textMoved();
+}
+
+void CRichEditUI::moveCaretByLines(int lines) {
+    const RECT inner = GetInnerRect();
+    const auto layout = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left);
+    const RECT caret = layout->charRect(m_iCaret);
+    const int lineHeight = std::max(1, static_cast<int>(caret.bottom - caret.top));
+    const int y = caret.top + lineHeight / 2 + lines * lineHeight;
+    if (y < 0)
+        moveCaret(0);
+    else if (y >= layout->size().cy)
+        moveCaret(m_sText.GetLength());
+    else
+        moveCaret(layout->indexAt(caret.left, y));
+}
+
+void CRichEditUI::textChangedByUser() {
+    textMoved();
+    if (m_pManager != nullptr)
+        m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
+}
+
+void CRichEditUI::insertChar(wchar_t ch) {
+    std::wstring text = m_sText.str();
+    text.insert(static_cast<std::size_t>(m_iCaret), 1, ch);
+    m_sText = CDuiString(std::move(text));
+    ++m_iCaret;
+    textChangedByUser();
+}
+
+void CRichEditUI::eraseChar(int index) {
+    if (index < 0 || index >= m_sText.GetLength())
+        return;
+    std::wstring text = m_sText.str();
+    text.erase(static_cast<std::size_t>(index), 1);
+    m_sText = CDuiString(std::move(text));
+    m_iCaret = index;
+    textChangedByUser();
+}
+
+void CRichEditUI::DoEvent(TEventUI& event) {
+    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
+        CContainerUI::DoEvent(event);
+        return;
+    }
+    const bool editable = IsEnabled() && !IsReadOnly();
+    switch (event.Type) {
+    case UIEVENT_SETFOCUS:
+        CControlUI::DoEvent(event);
+        updateCaret();
+        if (m_pManager != nullptr)
+            m_pManager->SendNotify(this, DUI_MSGTYPE_SETFOCUS);
+        return;
+    case UIEVENT_KILLFOCUS:
+        CControlUI::DoEvent(event);
+        updateCaret();
+        if (m_pManager != nullptr)
+            m_pManager->SendNotify(this, DUI_MSGTYPE_KILLFOCUS);
+        return;
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_DBLCLICK:
+        if (editable) {
+            const RECT inner = GetInnerRect();
+            const POINT origin = textOrigin();
+            moveCaret(layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)
+                          ->indexAt(event.ptMouse.x - origin.x, event.ptMouse.y - origin.y));
+        }
+        return;
+    case UIEVENT_BUTTONUP:
+    case UIEVENT_MOUSEMOVE:
+    case UIEVENT_MOUSEENTER:
+    case UIEVENT_MOUSELEAVE:
+    case UIEVENT_SETCURSOR:
+        return;
+    case UIEVENT_CHAR:
+        if (editable && event.chKey >= L' ' && event.chKey != 0x7F)
+            insertChar(event.chKey);
+        return;
+    case UIEVENT_KEYDOWN:
+        if (isKey(event, win::VK_RETURN)) {
+            if (IsMultiLine() && editable)
+                insertChar(L'\n');
+            else if (!IsMultiLine() && m_pManager != nullptr)
+                m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
+        } else if (isKey(event, win::VK_BACK)) {
+            if (editable && m_iCaret > 0)
+                eraseChar(m_iCaret - 1);
+        } else if (isKey(event, win::VK_DELETE)) {
+            if (editable)
+                eraseChar(m_iCaret);
+        } else if (isKey(event, win::VK_LEFT)) {
+            moveCaret(m_iCaret - 1);
+        } else if (isKey(event, win::VK_RIGHT)) {
+            moveCaret(m_iCaret + 1);
+        } else if (isKey(event, win::VK_UP)) {
+            moveCaretByLines(-1);
+        } else if (isKey(event, win::VK_DOWN)) {
+            moveCaretByLines(1);
+        } else if (isKey(event, win::VK_HOME)) {
+            moveCaret(0);
+        } else if (isKey(event, win::VK_END)) {
+            moveCaret(m_sText.GetLength());
+        } else {
+            break;
+        }
+        return;
+    default:
+        break;
+    }
+    CContainerUI::DoEvent(event);
+}
+
+void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (pstrName == nullptr || pstrValue == nullptr)
+        return;
+    const CDuiString name(pstrName);
+    if (name == L"readonly") {
+        SetReadOnly(ParseBoolAttribute(pstrValue));
+    } else if (name == L"multiline") {
+        SetMultiLine(ParseBoolAttribute(pstrValue));
+    } else if (name == L"rich") {
+        SetRich(ParseBoolAttribute(pstrValue));
+    } else if (name == L"align") {
+        const UINT style = ApplyAlignAttribute(alignmentOf(m_lWinStyle), pstrValue);
+        LONG winStyle = m_lWinStyle & ~(ES_CENTER | ES_RIGHT);
+        if ((style & DT_CENTER) != 0)
+            winStyle |= ES_CENTER;
+        else if ((style & DT_RIGHT) != 0)
+            winStyle |= ES_RIGHT;
+        SetWinStyle(winStyle);
+    } else if (name == L"font") {
+        SetFont(static_cast<int>(std::wcstol(pstrValue, nullptr, 10)));
+    } else if (name == L"textcolor") {
+        SetTextColor(ParseColorAttribute(pstrValue));
+    } else {
+        CContainerUI::SetAttribute(pstrName, pstrValue);
+    }
+}
+
+DWORD CRichEditUI::currentTextColor() const {
+    if (m_dwTextColor != 0)
+        return m_dwTextColor;
+    return m_pManager != nullptr ? m_pManager->GetDefaultFontColor() : 0;
+}
+
+void CRichEditUI::PaintText(HDC hDC) {
+    const RECT inner = GetInnerRect();
+    CRenderClip clip(hDC, inner);
+    const auto layout = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left);
+    const POINT origin = textOrigin();
+    const DWORD color = currentTextColor();
+    if (!m_sText.IsEmpty())
+        layout->draw(hDC, origin.x, origin.y, color);
+    if (IsFocused() && IsEnabled() && !IsReadOnly()) {
+        const RECT caret = layout->charRect(m_iCaret);
+        CRenderEngine::DrawColor(hDC,
+                                 RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
+                                      origin.y + caret.bottom},
+                                 color);
+    }
+}
+
+}  // namespace zth::duilib

@@ -1,0 +1,84 @@
+// A text area of several word-wrapped lines inside the container's inset, scrolled by its
+// vertical scroll bar ("vscrollbar") and the wheel. It is typed into like the edit (caret, input
+// method, "textchanged", "setfocus", "killfocus") unless it is read-only, which is how the
+// message and report views use it. Its style bits keep the values of the rich-edit window
+// styles the callers pass (5: centred lines, several of them).
+#pragma once
+
+#include "platform/duilib/containerUI.h"
+
+namespace zth::duilib {
+
+constexpr LONG ES_LEFT = 0x0000;
+constexpr LONG ES_CENTER = 0x0001;
+constexpr LONG ES_RIGHT = 0x0002;
+constexpr LONG ES_MULTILINE = 0x0004;
+constexpr LONG ES_READONLY = 0x0800;
+
+class CRichEditUI : public CContainerUI {
+public:
+    // Several left-aligned lines, editable.
+    CRichEditUI();
+    // Gives up the window's caret when it holds it.
+    ~CRichEditUI() override;
+
+    LPCTSTR GetClass() const override;
+    // The rich edit for "RichEdit"; other names as the container answers them.
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+
+    // Puts the caret after the text; reports nothing.
+    void SetText(LPCTSTR pstrText) override;
+    void SetEnabled(bool bEnable = true) override;
+
+    // ES_* bits: alignment (ES_CENTER, ES_RIGHT), ES_MULTILINE, ES_READONLY.
+    LONG GetWinStyle() const { return m_lWinStyle; }
+    void SetWinStyle(LONG lStyle);
+    bool IsReadOnly() const { return (m_lWinStyle & ES_READONLY) != 0; }
+    void SetReadOnly(bool bReadOnly);
+    // Without it the text is one line and return reports "return" instead of starting a line.
+    bool IsMultiLine() const { return (m_lWinStyle & ES_MULTILINE) != 0; }
+    void SetMultiLine(bool bMultiLine);
+    // Formatted text is not kept: the flag is stored for the callers and the text shows plain.
+    bool IsRich() const { return m_bRich; }
+    void SetRich(bool bRich) { m_bRich = bRich; }
+
+    int GetFont() const { return m_iFont; }
+    void SetFont(int index);
+    // ARGB; 0 takes the paint manager's default text colour. The colour holds while disabled.
+    DWORD GetTextColor() const { return m_dwTextColor; }
+    void SetTextColor(DWORD dwTextColor);
+
+    // The caret's index in the text.
+    int GetCaretPos() const { return m_iCaret; }
+    // The height of the laid-out text, for the scroll range.
+    int GetTextHeight() const;
+
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    void DoEvent(TEventUI& event) override;
+    // readonly, multiline, rich, align (left, center, right), font, textcolor, and the
+    // container's attributes (inset, vscrollbar ...).
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void PaintText(HDC hDC) override;
+
+private:
+    // The top-left corner of the laid-out text in client coordinates (scrolling applied).
+    POINT textOrigin() const;
+    // Lays the text out again and keeps the caret's line in view.
+    void textMoved();
+    void insertChar(wchar_t ch);
+    void eraseChar(int index);
+    void moveCaret(int index);
+    void moveCaretByLines(int lines);
+    void textChangedByUser();
+    void updateCaret();
+    DWORD currentTextColor() const;
+
+    LONG m_lWinStyle = ES_MULTILINE;
+    bool m_bRich = false;
+    int m_iFont = -1;
+    DWORD m_dwTextColor = 0;
+    int m_iCaret = 0;
+    bool m_bOwnsCaret = false;
+};
+
+}  // namespace zth::duilib
