@@ -1,0 +1,519 @@
+// The combo box and its drop-down list window.
+#include "platform/duilib/comboUI.h"
+
+#include <algorithm>
+#include <cwchar>
+#include <utility>
+
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/renderEngine.h"
+#include "platform/duilib/scrollBarUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
+#include "platform/duilib/windowWnd.h"
+#include "platform/win/gdi.h"
+#include "platform/win/screen.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+
+namespace zth::duilib {
+
+namespace {
+
+constexpr int kDefaultDropHeight = 150;
+constexpr DWORD kDropBorderColor = 0xFFA7A6AA;
+constexpr DWORD kDropBkColor = 0xFFFFFFFF;
+constexpr int kDropScrollBarWidth = 10;
+
+IListItemUI* listItemOf(CControlUI* control) {
+    return control != nullptr ? static_cast<IListItemUI*>(control->GetInterface(L"ListItem")) : nullptr;
+}
+
+bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
+
+}  // namespace
+
+// The drop-down list: a popup window under the combo with a paint manager of its own, into which
+// the combo's items move while it is open. It ends when it loses the focus, on escape or return,
+// or after an item was chosen, and then gives the items back.
+class CComboWnd : public CWindowWnd {
+public:
+    explicit CComboWnd(CComboUI* owner) : m_pOwner(owner) {}
+
+    // Creates and shows the window; false when it cannot be made (the object is then unused).
+    bool open();
+    // Gives the items back to the combo at once and lets go of it; the window goes now, or once
+    // the message it is handling is done (the object deletes itself with it).
+    void close();
+
+protected:
+    LPCTSTR GetWindowClassName() const override { return L"ComboDropWnd"; }
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void OnFinalMessage(HWND) override { delete this; }
+
+private:
+    void buildList();
+    void giveItemsBack();
+    void scrollToSelection();
+    int contentHeight(int width) const;
+
+    // Null once the combo has let go of the list.
+    CComboUI* m_pOwner;
+    CPaintManagerUI m_pm;
+    CVerticalLayoutUI* m_pLayout = nullptr;
+    // Messages being handled: the window must outlive them.
+    int m_nBusy = 0;
+};
+
+int CComboWnd::contentHeight(int width) const {
+    int height = 2;
+    for (int i = 0; i < m_pOwner->GetCount(); ++i) {
+        CControlUI* item = m_pOwner->GetItemAt(i);
+        if (item->IsVisible())
+            height += item->EstimateSize(SIZE{width, 0}).cy;
+    }
+    return height;
+}
+
+bool CComboWnd::open() {
+    CPaintManagerUI* home = m_pOwner->GetManager();
+    if (home == nullptr || home->GetPaintWindow() == nullptr)
+        return false;
+    const HWND owner = home->GetPaintWindow();
+    const RECT combo = m_pOwner->GetPos();
+    POINT topLeft{combo.left, combo.top};
+    POINT bottomRight{combo.right, combo.bottom};
+    win::ClientToScreen(owner, &topLeft);
+    win::ClientToScreen(owner, &bottomRight);
+    const SIZE box = m_pOwner->GetDropBoxSize();
+    const int width = box.cx > 0 ? box.cx : bottomRight.x - topLeft.x;
+    const int maxHeight = box.cy > 0 ? box.cy : kDefaultDropHeight;
+    const int height = std::min(contentHeight(width), maxHeight);
+    // Below the combo, or above it when the work area ends first.
+    win::MONITORINFO monitor;
+    win::GetMonitorInfoW(win::MonitorFromWindow(owner, win::MONITOR_DEFAULTTONEAREST), &monitor);
+    int top = bottomRight.y;
+    if (top + height > monitor.rcWork.bottom && topLeft.y - height >= monitor.rcWork.top)
+        top = topLeft.y - height;
+    if (Create(owner, L"", win::WS_POPUP, win::WS_EX_TOOLWINDOW, topLeft.x, top, width, height) == nullptr)
+        return false;
+    ShowWindow(true, true);
+    scrollToSelection();
+    return true;
+}
+
+void CComboWnd::close() {
+    giveItemsBack();
+    m_pOwner = nullptr;
+    if (m_nBusy > 0)
+        PostMessage(win::WM_CLOSE);
+    else if (m_hWnd != nullptr)
+        win::DestroyWindow(m_hWnd);
+}
+
+void CComboWnd::buildList() {
+    m_pm.Init(m_hWnd);
+    m_pLayout = new CVerticalLayoutUI;
+    // The items belong to the combo: the list only borrows them.
+    m_pLayout->SetAutoDestroy(false);
+    m_pLayout->SetBkColor(kDropBkColor);
+    m_pLayout->SetBorderColor(kDropBorderColor);
+    m_pLayout->SetBorderSize(1);
+    m_pLayout->SetInset(RECT{1, 1, 1, 1});
+    m_pm.AttachDialog(m_pLayout);
+    m_pLayout->EnableScrollBar(true, false);
+    if (CScrollBarUI* bar = m_pLayout->GetVerticalScrollBar()) {
+        bar->SetFixedWidth(kDropScrollBarWidth);
+        bar->SetShowButton1(false);
+        bar->SetShowButton2(false);
+    }
+    for (int i = 0; i < m_pOwner->GetCount(); ++i)
+        m_pLayout->Add(m_pOwner->GetItemAt(i));
+}
+
+void CComboWnd::giveItemsBack() {
+    if (m_pLayout == nullptr)
+        return;
+    m_pLayout->RemoveAll();
+    for (int i = 0; i < m_pOwner->GetCount(); ++i)
+        m_pOwner->GetItemAt(i)->SetManager(m_pOwner->GetManager(), m_pOwner, false);
+    m_pLayout = nullptr;
+}
+
+void CComboWnd::scrollToSelection() {
+    if (m_pOwner == nullptr || m_pLayout == nullptr)
+        return;
+    // Lay the list out now so that the selected item's place is known.
+    win::UpdateWindow(m_hWnd);
+    CControlUI* selected = m_pOwner->GetItemAt(m_pOwner->GetCurSel());
+    if (selected == nullptr)
+        return;
+    const RECT list = m_pLayout->GetPos();
+    const RECT item = selected->GetPos();
+    const SIZE scroll = m_pLayout->GetScrollPos();
+    if (item.bottom > list.bottom - 1)
+        m_pLayout->SetScrollPos(SIZE{scroll.cx, scroll.cy + item.bottom - (list.bottom - 1)});
+    else if (item.top < list.top + 1)
+        m_pLayout->SetScrollPos(SIZE{scroll.cx, scroll.cy - (list.top + 1 - item.top)});
+}
+
+LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    switch (uMsg) {
+    case win::WM_CREATE:
+        buildList();
+        return 0;
+    case win::WM_CLOSE:
+        // Nothing may follow: the object goes with the window.
+        win::DestroyWindow(m_hWnd);
+        return 0;
+    case win::WM_DESTROY:
+        if (m_pOwner != nullptr) {
+            giveItemsBack();
+            std::exchange(m_pOwner, nullptr)->dropClosed();
+        }
+        break;
+    case win::WM_KILLFOCUS:
+        PostMessage(win::WM_CLOSE);
+        break;
+    case win::WM_KEYDOWN:
+        if (wParam == win::VK_ESCAPE || wParam == win::VK_RETURN) {
+            PostMessage(win::WM_CLOSE);
+            return 0;
+        }
+        if ((wParam == win::VK_UP || wParam == win::VK_DOWN) && m_pOwner != nullptr) {
+            const int next = m_pOwner->neighbourItem(wParam == win::VK_UP ? -1 : 1);
+            ++m_nBusy;
+            if (next >= 0)
+                m_pOwner->SelectItem(next, true);
+            --m_nBusy;
+            scrollToSelection();
+            return 0;
+        }
+        break;
+    default:
+        break;
+    }
+    LRESULT result = 0;
+    ++m_nBusy;
+    const bool handled = m_pm.GetPaintWindow() != nullptr && m_pm.MessageHandler(uMsg, wParam, lParam, result);
+    --m_nBusy;
+    if (handled)
+        return result;
+    if (uMsg == win::WM_LBUTTONUP) {
+        // A release on an item chose it (the item selected itself): the list has done its work.
+        const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        if (listItemOf(m_pm.FindControl(pt)) != nullptr)
+            PostMessage(win::WM_CLOSE);
+    }
+    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+}
+
+CComboUI::CComboUI() : m_szDropBox{0, kDefaultDropHeight} {}
+
+CComboUI::~CComboUI() { CloseDropDown(); }
+
+LPCTSTR CComboUI::GetClass() const { return L"ComboUI"; }
+
+LPVOID CComboUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"Combo") == 0)
+        return static_cast<CComboUI*>(this);
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"IListOwner") == 0)
+        return static_cast<IListOwnerUI*>(this);
+    return CContainerUI::GetInterface(pstrName);
+}
+
+CDuiString CComboUI::GetText() const {
+    const CControlUI* item = GetItemAt(m_iCurSel);
+    return item != nullptr ? item->GetText() : CDuiString();
+}
+
+void CComboUI::SetEnabled(bool bEnable) {
+    if (!bEnable)
+        CloseDropDown();
+    CContainerUI::SetEnabled(bEnable);
+}
+
+bool CComboUI::Activate() {
+    if (!CControlUI::Activate())
+        return false;
+    if (m_pWindow != nullptr)
+        return true;
+    auto* window = new CComboWnd(this);
+    m_pWindow = window;
+    if (!window->open()) {
+        m_pWindow = nullptr;
+        delete window;
+        return false;
+    }
+    Invalidate();
+    return true;
+}
+
+HWND CComboUI::GetDropWindow() const { return m_pWindow != nullptr ? m_pWindow->GetHWND() : nullptr; }
+
+void CComboUI::CloseDropDown() {
+    if (m_pWindow == nullptr)
+        return;
+    std::exchange(m_pWindow, nullptr)->close();
+    Invalidate();
+}
+
+void CComboUI::dropClosed() {
+    m_pWindow = nullptr;
+    Invalidate();
+}
+
+bool CComboUI::SelectItem(int iIndex, bool bTakeFocus) {
+    if (iIndex == m_iCurSel)
+        return true;
+    const int previous = m_iCurSel;
+    if (m_iCurSel >= 0) {
+        CControlUI* current = GetItemAt(m_iCurSel);
+        if (current == nullptr)
+            return false;
+        if (IListItemUI* item = listItemOf(current))
+            item->Select(false);
+        m_iCurSel = -1;
+    }
+    if (iIndex < 0 || GetCount() == 0)
+        return false;
+    iIndex = std::min(iIndex, GetCount() - 1);
+    CControlUI* control = GetItemAt(iIndex);
+    IListItemUI* item = listItemOf(control);
+    if (control == nullptr || !control->IsVisible() || !control->IsEnabled() || item == nullptr)
+        return false;
+    m_iCurSel = iIndex;
+    if (m_pWindow != nullptr || bTakeFocus)
+        control->SetFocus();
+    item->Select(true);
+    if (m_pManager != nullptr)
+        m_pManager->SendNotify(this, DUI_MSGTYPE_ITEMSELECT, static_cast<WPARAM>(m_iCurSel), previous);
+    Invalidate();
+    return true;
+}
+
+int CComboUI::neighbourItem(int step) const {
+    for (int i = m_iCurSel + step; i >= 0 && i < GetCount(); i += step) {
+        CControlUI* control = GetItemAt(i);
+        if (control->IsVisible() && control->IsEnabled() && listItemOf(control) != nullptr)
+            return i;
+    }
+    return -1;
+}
+
+void CComboUI::reindexItems() {
+    for (int i = 0; i < GetCount(); ++i) {
+        if (IListItemUI* item = listItemOf(GetItemAt(i))) {
+            item->SetOwner(this);
+            item->SetIndex(i);
+        }
+    }
+}
+
+bool CComboUI::Add(CControlUI* pControl) { return AddAt(pControl, GetCount()); }
+
+bool CComboUI::AddAt(CControlUI* pControl, int iIndex) {
+    CloseDropDown();
+    if (!CContainerUI::AddAt(pControl, iIndex))
+        return false;
+    if (m_iCurSel >= iIndex)
+        ++m_iCurSel;
+    reindexItems();
+    return true;
+}
+
+bool CComboUI::RemoveAt(int iIndex, bool bDoNotDestroy) {
+    CloseDropDown();
+    if (!CContainerUI::RemoveAt(iIndex, bDoNotDestroy))
+        return false;
+    if (m_iCurSel == iIndex)
+        m_iCurSel = -1;
+    else if (m_iCurSel > iIndex)
+        --m_iCurSel;
+    reindexItems();
+    Invalidate();
+    return true;
+}
+
+void CComboUI::RemoveAll() {
+    CloseDropDown();
+    m_iCurSel = -1;
+    CContainerUI::RemoveAll();
+    Invalidate();
+}
+
+bool CComboUI::SetItemIndex(CControlUI* pControl, int iIndex) {
+    CloseDropDown();
+    CControlUI* selected = GetItemAt(m_iCurSel);
+    if (!CContainerUI::SetItemIndex(pControl, iIndex))
+        return false;
+    m_iCurSel = GetItemIndex(selected);
+    reindexItems();
+    return true;
+}
+
+void CComboUI::SetTextPadding(RECT rc) {
+    m_rcTextPadding = rc;
+    Invalidate();
+}
+
+void CComboUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
+    slot = pStrImage;
+    Invalidate();
+}
+
+void CComboUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_sNormalImage, pStrImage); }
+void CComboUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_sHotImage, pStrImage); }
+void CComboUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_sPushedImage, pStrImage); }
+void CComboUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_sFocusedImage, pStrImage); }
+void CComboUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_sDisabledImage, pStrImage); }
+
+void CComboUI::SetItemFont(int index) {
+    m_ListInfo.nFont = index;
+    Invalidate();
+}
+
+void CComboUI::SetItemTextStyle(UINT uStyle) {
+    m_ListInfo.uTextStyle = uStyle;
+    Invalidate();
+}
+
+void CComboUI::SetItemTextPadding(RECT rc) {
+    m_ListInfo.rcTextPadding = rc;
+    Invalidate();
+}
+
+void CComboUI::SetItemTextColor(DWORD dwTextColor) {
+    m_ListInfo.dwTextColor = dwTextColor;
+    Invalidate();
+}
+
+void CComboUI::SetItemBkColor(DWORD dwBkColor) { m_ListInfo.dwBkColor = dwBkColor; }
+
+void CComboUI::SetSelectedItemTextColor(DWORD dwTextColor) {
+    m_ListInfo.dwSelectedTextColor = dwTextColor;
+    Invalidate();
+}
+
+void CComboUI::SetSelectedItemBkColor(DWORD dwBkColor) { m_ListInfo.dwSelectedBkColor = dwBkColor; }
+
+void CComboUI::SetHotItemTextColor(DWORD dwTextColor) { m_ListInfo.dwHotTextColor = dwTextColor; }
+
+void CComboUI::SetHotItemBkColor(DWORD dwBkColor) { m_ListInfo.dwHotBkColor = dwBkColor; }
+
+void CComboUI::SetDisabledItemTextColor(DWORD dwTextColor) { m_ListInfo.dwDisabledTextColor = dwTextColor; }
+
+void CComboUI::SetPos(RECT rc, bool bNeedInvalidate) { CControlUI::SetPos(rc, bNeedInvalidate); }
+
+CControlUI* CComboUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) {
+    if ((uFlags & UIFIND_HITTEST) != 0)
+        return CControlUI::FindControl(Proc, pData, uFlags);
+    return CContainerUI::FindControl(Proc, pData, uFlags);
+}
+
+void CComboUI::DoEvent(TEventUI& event) {
+    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
+        CControlUI::DoEvent(event);
+        return;
+    }
+    switch (event.Type) {
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_DBLCLICK:
+        if (IsEnabled())
+            Activate();
+        return;
+    case UIEVENT_BUTTONUP:
+    case UIEVENT_MOUSEMOVE:
+        return;
+    case UIEVENT_MOUSEENTER:
+    case UIEVENT_MOUSELEAVE:
+        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
+        Invalidate();
+        return;
+    case UIEVENT_KEYDOWN:
+        if (isKey(event, win::VK_UP) || isKey(event, win::VK_DOWN)) {
+            const int next = neighbourItem(isKey(event, win::VK_UP) ? -1 : 1);
+            if (IsEnabled() && next >= 0)
+                SelectItem(next);
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    // Not the container's handling: the wheel over a closed combo belongs to what holds it.
+    CControlUI::DoEvent(event);
+}
+
+void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (pstrName == nullptr || pstrValue == nullptr)
+        return;
+    const CDuiString name(pstrName);
+    if (name == L"textpadding")
+        SetTextPadding(ParseRectAttribute(pstrValue));
+    else if (name == L"normalimage")
+        SetNormalImage(pstrValue);
+    else if (name == L"hotimage")
+        SetHotImage(pstrValue);
+    else if (name == L"pushedimage")
+        SetPushedImage(pstrValue);
+    else if (name == L"focusedimage")
+        SetFocusedImage(pstrValue);
+    else if (name == L"disabledimage")
+        SetDisabledImage(pstrValue);
+    else if (name == L"dropboxsize")
+        SetDropBoxSize(ParseSizeAttribute(pstrValue));
+    else if (name == L"itemfont")
+        SetItemFont(static_cast<int>(std::wcstol(pstrValue, nullptr, 10)));
+    else if (name == L"itemalign")
+        SetItemTextStyle(ApplyAlignAttribute(m_ListInfo.uTextStyle, pstrValue));
+    else if (name == L"itemtextpadding")
+        SetItemTextPadding(ParseRectAttribute(pstrValue));
+    else if (name == L"itemtextcolor")
+        SetItemTextColor(ParseColorAttribute(pstrValue));
+    else if (name == L"itembkcolor")
+        SetItemBkColor(ParseColorAttribute(pstrValue));
+    else if (name == L"itemselectedtextcolor")
+        SetSelectedItemTextColor(ParseColorAttribute(pstrValue));
+    else if (name == L"itemselectedbkcolor")
+        SetSelectedItemBkColor(ParseColorAttribute(pstrValue));
+    else if (name == L"itemhottextcolor")
+        SetHotItemTextColor(ParseColorAttribute(pstrValue));
+    else if (name == L"itemhotbkcolor")
+        SetHotItemBkColor(ParseColorAttribute(pstrValue));
+    else if (name == L"itemdisabledtextcolor")
+        SetDisabledItemTextColor(ParseColorAttribute(pstrValue));
+    else
+        CContainerUI::SetAttribute(pstrName, pstrValue);
+}
+
+void CComboUI::DoPaint(HDC hDC, const RECT& rcPaint) { CControlUI::DoPaint(hDC, rcPaint); }
+
+void CComboUI::PaintStatusImage(HDC hDC) {
+    const CDuiString* image = &m_sNormalImage;
+    if (!IsEnabled()) {
+        if (!m_sDisabledImage.IsEmpty())
+            image = &m_sDisabledImage;
+    } else if (m_pWindow != nullptr && !m_sPushedImage.IsEmpty()) {
+        image = &m_sPushedImage;
+    } else if (m_bHot && !m_sHotImage.IsEmpty()) {
+        image = &m_sHotImage;
+    } else if (IsFocused() && !m_sFocusedImage.IsEmpty()) {
+        image = &m_sFocusedImage;
+    }
+    if (!image->IsEmpty())
+        DrawImage(hDC, *image);
+}
+
+void CComboUI::PaintText(HDC hDC) {
+    const RECT rcText{m_rcItem.left + m_rcTextPadding.left, m_rcItem.top + m_rcTextPadding.top,
+                      m_rcItem.right - m_rcTextPadding.right, m_rcItem.bottom - m_rcTextPadding.bottom};
+    CControlUI* control = GetItemAt(m_iCurSel);
+    if (control == nullptr)
+        return;
+    // Only list items can be selected.
+    if (IListItemUI* item = listItemOf(control))
+        item->DrawItemText(hDC, rcText);
+}
+
+}  // namespace zth::duilib

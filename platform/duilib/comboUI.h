@@ -1,0 +1,122 @@
+// A combo box: a button-like control that shows the text of its selected item and, when
+// pressed, opens a drop-down list of its items (list elements such as CListLabelElementUI) in a
+// popup window of its own. Choosing an item there, or selecting one from code, reports
+// "itemselect" with the new index as wParam and the previous one (-1 for none) as lParam.
+#pragma once
+
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/listElementUI.h"
+
+namespace zth::duilib {
+
+class CComboWnd;
+
+class CComboUI : public CContainerUI, public IListOwnerUI {
+public:
+    CComboUI();
+    // Closes an open drop-down list first, which gives the items back.
+    ~CComboUI() override;
+
+    LPCTSTR GetClass() const override;
+    // "Combo" gives the combo, "IListOwner" its IListOwnerUI part; other names as the container
+    // answers them.
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+
+    // The selected item's text; empty without a selection.
+    CDuiString GetText() const override;
+    // Disabling closes the drop-down list.
+    void SetEnabled(bool bEnable = true) override;
+    // Opens the drop-down list (a visible, enabled combo only).
+    bool Activate() override;
+    // Whether the drop-down list is open, and its window (null while closed).
+    bool IsDropped() const { return m_pWindow != nullptr; }
+    HWND GetDropWindow() const;
+    // Closes an open drop-down list.
+    void CloseDropDown();
+
+    // --- IListOwnerUI ---
+    TListInfoUI* GetListInfo() override { return &m_ListInfo; }
+    int GetCurSel() const override { return m_iCurSel; }
+    // Selects item iIndex (an index past the end means the last item) and reports "itemselect"
+    // synchronously. True when the index is, or already was, the selection; an index below 0, an
+    // empty list or an item that is hidden, disabled or not a list item leaves no selection and
+    // gives false without a report. With bTakeFocus, or while the list is open, the item takes
+    // the keyboard focus.
+    bool SelectItem(int iIndex, bool bTakeFocus = false) override;
+
+    // The combo owns its items and keeps the indices of its list items ("ListItem" interface)
+    // and the selection in step. Changing them closes the drop-down list.
+    bool Add(CControlUI* pControl) override;
+    bool AddAt(CControlUI* pControl, int iIndex) override;
+    bool RemoveAt(int iIndex, bool bDoNotDestroy = false) override;
+    void RemoveAll() override;
+    bool SetItemIndex(CControlUI* pControl, int iIndex) override;
+
+    // The drop-down list's size: a width of 0 takes the combo's width; the height is the most
+    // it grows to (150 by default) while its items need it.
+    SIZE GetDropBoxSize() const { return m_szDropBox; }
+    void SetDropBoxSize(SIZE szDropBox) { m_szDropBox = szDropBox; }
+    // Where the selected item's text is drawn: the control's rectangle shrunk by these (they may
+    // be negative).
+    RECT GetTextPadding() const { return m_rcTextPadding; }
+    void SetTextPadding(RECT rc);
+
+    // Image strings per state; pushed shows while the list is open.
+    void SetNormalImage(LPCTSTR pStrImage);
+    void SetHotImage(LPCTSTR pStrImage);
+    void SetPushedImage(LPCTSTR pStrImage);
+    void SetFocusedImage(LPCTSTR pStrImage);
+    void SetDisabledImage(LPCTSTR pStrImage);
+
+    // The look of the items (TListInfoUI).
+    void SetItemFont(int index);
+    void SetItemTextStyle(UINT uStyle);
+    void SetItemTextPadding(RECT rc);
+    void SetItemTextColor(DWORD dwTextColor);
+    void SetItemBkColor(DWORD dwBkColor);
+    void SetSelectedItemTextColor(DWORD dwTextColor);
+    void SetSelectedItemBkColor(DWORD dwBkColor);
+    void SetHotItemTextColor(DWORD dwTextColor);
+    void SetHotItemBkColor(DWORD dwBkColor);
+    void SetDisabledItemTextColor(DWORD dwTextColor);
+
+    // The items are not laid out in the window: they show in the drop-down list.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+    // A hit test stops at the combo; other walks reach the items.
+    CControlUI* FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlags) override;
+    // A press opens the list; the up and down keys select the neighbouring item.
+    void DoEvent(TEventUI& event) override;
+    // textpadding, normalimage, hotimage, pushedimage, focusedimage, disabledimage,
+    // dropboxsize, itemfont, itemalign, itemtextpadding, itemtextcolor, itembkcolor,
+    // itemselectedtextcolor, itemselectedbkcolor, itemhottextcolor, itemhotbkcolor,
+    // itemdisabledtextcolor, and the container's attributes.
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    // The control alone (background, state picture, selected text, border), not the items.
+    void DoPaint(HDC hDC, const RECT& rcPaint) override;
+    void PaintStatusImage(HDC hDC) override;
+    // The selected item's text in the text rectangle, through the item's DrawItemText.
+    void PaintText(HDC hDC) override;
+
+private:
+    friend class CComboWnd;
+
+    void reindexItems();
+    // The next selectable item from the selection in a direction; -1 for none.
+    int neighbourItem(int step) const;
+    void dropClosed();
+    void setImage(CDuiString& slot, LPCTSTR pStrImage);
+
+    int m_iCurSel = -1;
+    CComboWnd* m_pWindow = nullptr;
+    TListInfoUI m_ListInfo;
+    SIZE m_szDropBox;
+    RECT m_rcTextPadding;
+    bool m_bHot = false;
+    CDuiString m_sNormalImage;
+    CDuiString m_sHotImage;
+    CDuiString m_sPushedImage;
+    CDuiString m_sFocusedImage;
+    CDuiString m_sDisabledImage;
+};
+
+}  // namespace zth::duilib
