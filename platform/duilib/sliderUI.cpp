@@ -1,0 +1,166 @@
+// The slider: the thumb, the mouse and the wheel.
+#include "platform/duilib/sliderUI.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cwchar>
+
+#include "platform/duilib/paintManagerUI.h"
+
+namespace zth::duilib {
+
+namespace {
+
+constexpr int kDefaultThumbSide = 10;
+
+}  // namespace
+
+CSliderUI::CSliderUI() : m_szThumb{kDefaultThumbSide, kDefaultThumbSide} {}
+
+LPCTSTR CSliderUI::GetClass() const { return L"SliderUI"; }
+
+LPVOID CSliderUI::GetInterface(LPCTSTR pstrName) {
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"Slider") == 0)
+        return this;
+    return CProgressUI::GetInterface(pstrName);
+}
+
+void CSliderUI::SetEnabled(bool bEnable) {
+    if (!bEnable)
+        m_bPushed = m_bHot = false;
+    CProgressUI::SetEnabled(bEnable);
+}
+
+void CSliderUI::SetChangeStep(int step) {
+    if (step > 0)
+        m_nStep = step;
+}
+
+void CSliderUI::SetThumbSize(SIZE szThumb) {
+    m_szThumb = szThumb;
+    Invalidate();
+}
+
+void CSliderUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
+    slot = pStrImage;
+    Invalidate();
+}
+
+void CSliderUI::SetThumbImage(LPCTSTR pStrImage) { setImage(m_sThumbImage, pStrImage); }
+void CSliderUI::SetThumbHotImage(LPCTSTR pStrImage) { setImage(m_sThumbHotImage, pStrImage); }
+void CSliderUI::SetThumbPushedImage(LPCTSTR pStrImage) { setImage(m_sThumbPushedImage, pStrImage); }
+
+RECT CSliderUI::GetThumbRect() const {
+    const double done = fraction();
+    if (m_bHorizontal) {
+        const int travel = (m_rcItem.right - m_rcItem.left) - m_szThumb.cx;
+        const int left = m_rcItem.left + static_cast<int>(std::lround(travel * done));
+        const int top = (m_rcItem.top + m_rcItem.bottom - m_szThumb.cy) / 2;
+        return RECT{left, top, left + m_szThumb.cx, top + m_szThumb.cy};
+    }
+    const int travel = (m_rcItem.bottom - m_rcItem.top) - m_szThumb.cy;
+    const int top = m_rcItem.bottom - m_szThumb.cy - static_cast<int>(std::lround(travel * done));
+    const int left = (m_rcItem.left + m_rcItem.right - m_szThumb.cx) / 2;
+    return RECT{left, top, left + m_szThumb.cx, top + m_szThumb.cy};
+}
+
+int CSliderUI::valueAt(POINT pt) const {
+    const int range = m_nMax - m_nMin;
+    double share = 0.0;
+    if (m_bHorizontal) {
+        const int travel = (m_rcItem.right - m_rcItem.left) - m_szThumb.cx;
+        if (travel > 0)
+            share = static_cast<double>(pt.x - m_rcItem.left - m_szThumb.cx / 2) / travel;
+    } else {
+        const int travel = (m_rcItem.bottom - m_rcItem.top) - m_szThumb.cy;
+        if (travel > 0)
+            share = static_cast<double>(m_rcItem.bottom - m_szThumb.cy / 2 - pt.y) / travel;
+    }
+    share = std::clamp(share, 0.0, 1.0);
+    return m_nMin + static_cast<int>(std::lround(share * range));
+}
+
+void CSliderUI::userValue(int nValue) {
+    const int before = m_nValue;
+    SetValue(nValue);
+    if (m_nValue != before && m_pManager != nullptr)
+        m_pManager->SendNotify(this, DUI_MSGTYPE_VALUECHANGED, static_cast<WPARAM>(m_nValue));
+}
+
+void CSliderUI::DoEvent(TEventUI& event) {
+    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
+        CProgressUI::DoEvent(event);
+        return;
+    }
+    switch (event.Type) {
+    case UIEVENT_BUTTONDOWN:
+    case UIEVENT_DBLCLICK:
+        if (IsEnabled()) {
+            m_bPushed = true;
+            userValue(valueAt(event.ptMouse));
+            Invalidate();
+        }
+        return;
+    case UIEVENT_MOUSEMOVE:
+        if (m_bPushed)
+            userValue(valueAt(event.ptMouse));
+        return;
+    case UIEVENT_BUTTONUP:
+        if (m_bPushed) {
+            m_bPushed = false;
+            Invalidate();
+        }
+        return;
+    case UIEVENT_MOUSEENTER:
+    case UIEVENT_MOUSELEAVE:
+        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
+        Invalidate();
+        return;
+    case UIEVENT_SCROLLWHEEL:
+        if (IsEnabled()) {
+            const bool down = win::LOWORD(event.wParam) == SB_LINEDOWN;
+            userValue(m_nValue + (down ? -m_nStep : m_nStep));
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    CProgressUI::DoEvent(event);
+}
+
+void CSliderUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    if (pstrName == nullptr || pstrValue == nullptr)
+        return;
+    const CDuiString name(pstrName);
+    if (name == L"step")
+        SetChangeStep(static_cast<int>(std::wcstol(pstrValue, nullptr, 10)));
+    else if (name == L"thumbsize")
+        SetThumbSize(ParseSizeAttribute(pstrValue));
+    else if (name == L"thumbimage")
+        SetThumbImage(pstrValue);
+    else if (name == L"thumbhotimage")
+        SetThumbHotImage(pstrValue);
+    else if (name == L"thumbpushedimage")
+        SetThumbPushedImage(pstrValue);
+    else
+        CProgressUI::SetAttribute(pstrName, pstrValue);
+}
+
+void CSliderUI::PaintStatusImage(HDC hDC) {
+    CProgressUI::PaintStatusImage(hDC);
+    const CDuiString* image = &m_sThumbImage;
+    if (m_bPushed && !m_sThumbPushedImage.IsEmpty())
+        image = &m_sThumbPushedImage;
+    else if (m_bHot && !m_sThumbHotImage.IsEmpty())
+        image = &m_sThumbHotImage;
+    if (image->IsEmpty())
+        return;
+    const RECT thumb = GetThumbRect();
+    CDuiString dest;
+    dest.Format(L"dest='%d,%d,%d,%d'", thumb.left - m_rcItem.left, thumb.top - m_rcItem.top,
+                thumb.right - m_rcItem.left, thumb.bottom - m_rcItem.top);
+    DrawImage(hDC, *image, dest);
+}
+
+}  // namespace zth::duilib

@@ -1,0 +1,53 @@
+// A slider: a progress bar with a thumb that the user drags, presses to or turns with the wheel.
+// Every change the user makes reports "valuechanged" (the new value as wParam); SetValue from
+// code reports nothing.
+#pragma once
+
+#include "platform/duilib/progressUI.h"
+
+namespace zth::duilib {
+
+class CSliderUI : public CProgressUI {
+public:
+    // A 10 x 10 thumb, a wheel step of 1.
+    CSliderUI();
+
+    LPCTSTR GetClass() const override;
+    // The slider for "Slider".
+    LPVOID GetInterface(LPCTSTR pstrName) override;
+    void SetEnabled(bool bEnable = true) override;
+
+    // How far a wheel notch moves the value.
+    int GetChangeStep() const { return m_nStep; }
+    void SetChangeStep(int step);
+    SIZE GetThumbSize() const { return m_szThumb; }
+    void SetThumbSize(SIZE szThumb);
+    // The thumb's rectangle in client coordinates for the current value.
+    RECT GetThumbRect() const;
+    void SetThumbImage(LPCTSTR pStrImage);
+    void SetThumbHotImage(LPCTSTR pStrImage);
+    void SetThumbPushedImage(LPCTSTR pStrImage);
+
+    void DoEvent(TEventUI& event) override;
+    // step, thumbsize, thumbimage, thumbhotimage, thumbpushedimage, and the progress bar's
+    // attributes.
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    void PaintStatusImage(HDC hDC) override;
+
+private:
+    // The value under a client point (the thumb's centre there).
+    int valueAt(POINT pt) const;
+    // Sets a value the user chose and reports it when it changed.
+    void userValue(int nValue);
+    void setImage(CDuiString& slot, LPCTSTR pStrImage);
+
+    int m_nStep = 1;
+    SIZE m_szThumb;
+    bool m_bPushed = false;
+    bool m_bHot = false;
+    CDuiString m_sThumbImage;
+    CDuiString m_sThumbHotImage;
+    CDuiString m_sThumbPushedImage;
+};
+
+}  // namespace zth::duilib
