@@ -1,0 +1,156 @@
+// Scroll bars: range and position, the parts' places, the attributes, and scrolling a container
+// with the arrows, the track, the thumb and the wheel.
+#include "platform/duilib/scrollBarUI.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/duilib/verticalLayoutUI.h"
+#include "tests/platform/duilib/controlFixture.h"
+
+namespace zth::duilib::test {
+namespace {
+
+TEST(ScrollBarUITest, PartsArePlacedFromRangeAndPosition) {
+    struct Case {
+        const char* what;
+        bool horizontal;
+        bool buttons;
+        int range;
+        int position;
+        RECT button1;
+        RECT button2;
+        RECT thumb;
+    };
+    // A bar 200 long and 16 thick: the thumb shows 200 of 200 + range along the track.
+    const Case cases[] = {
+        {"top", false, true, 100, 0, {0, 0, 16, 16}, {0, 184, 16, 200}, {0, 16, 16, 128}},
+        {"middle", false, true, 100, 50, {0, 0, 16, 16}, {0, 184, 16, 200}, {0, 44, 16, 156}},
+        {"bottom", false, true, 100, 100, {0, 0, 16, 16}, {0, 184, 16, 200}, {0, 72, 16, 184}},
+        {"no buttons", false, false, 100, 0, {}, {}, {0, 0, 16, 133}},
+        {"nothing to scroll", false, true, 0, 0, {0, 0, 16, 16}, {0, 184, 16, 200}, {}},
+        {"long content keeps a thumb twice the thickness", false, true, 10000, 0, {0, 0, 16, 16},
+         {0, 184, 16, 200}, {0, 16, 16, 48}},
+        {"horizontal", true, true, 100, 100, {0, 0, 16, 16}, {184, 0, 200, 16}, {72, 0, 184, 16}},
+    };
+    for (const Case& c : cases) {
+        CScrollBarUI bar;
+        bar.SetHorizontal(c.horizontal);
+        bar.SetShowButton1(c.buttons);
+        bar.SetShowButton2(c.buttons);
+        bar.SetScrollRange(c.range);
+        bar.SetScrollPos(c.position);
+        bar.SetPos(c.horizontal ? RECT{0, 0, 200, 16} : RECT{0, 0, 16, 200});
+        EXPECT_EQ(show(bar.GetButton1Rect()), show(c.button1)) << c.what;
+        EXPECT_EQ(show(bar.GetButton2Rect()), show(c.button2)) << c.what;
+        EXPECT_EQ(show(bar.GetThumbRect()), show(c.thumb)) << c.what;
+    }
+}
+
+TEST(ScrollBarUITest, PositionStaysWithinTheRange) {
+    struct Case {
+        int range;
+        int position;
+        int expected;
+    };
+    const Case cases[] = {{100, 150, 100}, {100, -5, 0}, {100, 40, 40}, {0, 10, 0}, {-20, 10, 0}};
+    for (const Case& c : cases) {
+        CScrollBarUI bar;
+        bar.SetScrollRange(c.range);
+        bar.SetScrollPos(c.position);
+        EXPECT_EQ(bar.GetScrollPos(), c.expected) << c.range << " " << c.position;
+    }
+    // A smaller range pulls the position in.
+    CScrollBarUI bar;
+    bar.SetScrollRange(100);
+    bar.SetScrollPos(100);
+    bar.SetScrollRange(40);
+    EXPECT_EQ(bar.GetScrollPos(), 40);
+}
+
+TEST(ScrollBarUITest, AttributesSetTheBar) {
+    CScrollBarUI bar;
+    bar.ApplyAttributeList(
+        L"thumbnormalimage=\"file='png//scroll.png' source='1,1,8,19' corner='1,5,1,5'\" "
+        L"thumbhotimage='hot.png' thumbpushedimage='pushed.png' button1normalimage='up.png' "
+        L"button2normalimage='down.png' showbutton1='false' linesize='20' range='50' value='70'");
+    EXPECT_EQ(narrow(bar.GetThumbNormalImage()), "file='png//scroll.png' source='1,1,8,19' corner='1,5,1,5'");
+    EXPECT_EQ(narrow(bar.GetThumbHotImage()), "hot.png");
+    EXPECT_EQ(narrow(bar.GetThumbPushedImage()), "pushed.png");
+    EXPECT_EQ(narrow(bar.GetButton1NormalImage()), "up.png");
+    EXPECT_EQ(narrow(bar.GetButton2NormalImage()), "down.png");
+    EXPECT_FALSE(bar.GetShowButton1());
+    EXPECT_TRUE(bar.GetShowButton2());
+    EXPECT_EQ(bar.GetLineSize(), 20);
+    EXPECT_EQ(bar.GetScrollRange(), 50);
+    EXPECT_EQ(bar.GetScrollPos(), 50);
+    EXPECT_EQ(bar.GetFixedWidth(), 16);
+    bar.SetAttribute(L"hor", L"true");
+    EXPECT_TRUE(bar.IsHorizontal());
+    EXPECT_EQ(bar.GetFixedWidth(), 0);
+    EXPECT_EQ(bar.GetFixedHeight(), 16);
+    EXPECT_EQ(narrow(bar.GetClass()), "ScrollBarUI");
+    EXPECT_EQ(bar.GetInterface(L"ScrollBar"), &bar);
+}
+
+class ContainerScrollTest : public ControlTest {
+protected:
+    // A 200 x 200 list with 1000 pixels of content: the bar's range is 800.
+    void SetUp() override {
+        ControlTest::SetUp();
+        list = new CVerticalLayoutUI;
+        list->SetAttribute(L"vscrollbar", L"true");
+        auto* content = new CControlUI;
+        content->SetFixedHeight(1000);
+        list->Add(content);
+        openWith(list, 200, 200);
+        bar = list->GetVerticalScrollBar();
+    }
+
+    CVerticalLayoutUI* list = nullptr;
+    CScrollBarUI* bar = nullptr;
+};
+
+TEST_F(ContainerScrollTest, ArrowsTrackAndWheelScrollTheOwner) {
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsVisible());
+    EXPECT_EQ(bar->GetScrollRange(), 800);
+    EXPECT_EQ(show(bar->GetPos()), "(184,0,200,200)");
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+        int expected;
+    };
+    const Step steps[] = {
+        {"down arrow", [&] { click(POINT{192, 192}); }, 8},
+        {"up arrow", [&] { click(POINT{192, 8}); }, 0},
+        {"track below the thumb", [&] { click(POINT{192, 170}); }, 200},
+        {"wheel down", [&] { backend->wheel(hwnd, 50, 50, -120); }, 208},
+        {"wheel up", [&] { backend->wheel(hwnd, 50, 50, 120); }, 200},
+        {"track above the thumb", [&] { click(POINT{192, 20}); }, 0},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        EXPECT_EQ(list->GetScrollPos().cy, step.expected) << step.what;
+        EXPECT_EQ(bar->GetScrollPos(), step.expected) << step.what;
+    }
+}
+
+TEST_F(ContainerScrollTest, DraggingTheThumbMovesInProportion) {
+    ASSERT_NE(bar, nullptr);
+    const RECT thumb = bar->GetThumbRect();
+    const int track = 200 - 2 * 16;
+    const int length = thumb.bottom - thumb.top;
+    const POINT grab = centre(bar);
+    const int y = (thumb.top + thumb.bottom) / 2;
+    backend->mouseDown(hwnd, grab.x, y);
+    backend->mouseMove(hwnd, grab.x, y + 40);
+    EXPECT_EQ(list->GetScrollPos().cy, 40 * 800 / (track - length));
+    // Far past the end: the position stops at the range.
+    backend->mouseMove(hwnd, grab.x, y + 400);
+    backend->mouseUp(hwnd, grab.x, y + 400);
+    EXPECT_EQ(list->GetScrollPos().cy, 800);
+    EXPECT_EQ(bar->GetThumbRect().bottom, 200 - 16);
+}
+
+}  // namespace
+}  // namespace zth::duilib::test
