@@ -1,0 +1,243 @@
+// Combo boxes: selecting items from code and from the drop-down list with the "itemselect"
+// report, the list window's life, the items' indices, and the selected text drawn in the combo.
+#include "platform/duilib/comboUI.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/listLabelElementUI.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "tests/platform/duilib/controlFixture.h"
+
+namespace zth::duilib::test {
+namespace {
+
+constexpr DWORD kWhite = 0xFFFFFFFF;
+constexpr const wchar_t* kSizes[] = {L"10", L"11", L"12", L"14", L"16", L"18", L"20",
+                                     L"22", L"24", L"26", L"28", L"36", L"48", L"72"};
+
+TEST(ComboUITest, AttributesSetTheComboAndItsItems) {
+    CComboUI combo;
+    combo.ApplyAttributeList(
+        L"textpadding='-16,0,0,0' itemalign='center' itemtextpadding='2,0,2,0' itemfont='1' "
+        L"itemtextcolor='#FF333333' itemselectedtextcolor='#FF007DFF' itemhotbkcolor='#FFEEEEEE' "
+        L"dropboxsize='44,120' bordercolor='#FFA7A6AA' bordersize='1'");
+    const TListInfoUI* info = combo.GetListInfo();
+    EXPECT_EQ(show(combo.GetTextPadding()), "(-16,0,0,0)");
+    EXPECT_EQ(info->uTextStyle, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    EXPECT_EQ(show(info->rcTextPadding), "(2,0,2,0)");
+    EXPECT_EQ(info->nFont, 1);
+    EXPECT_EQ(info->dwTextColor, 0xFF333333u);
+    EXPECT_EQ(info->dwSelectedTextColor, 0xFF007DFFu);
+    EXPECT_EQ(info->dwHotBkColor, 0xFFEEEEEEu);
+    EXPECT_EQ(combo.GetDropBoxSize().cx, 44);
+    EXPECT_EQ(combo.GetDropBoxSize().cy, 120);
+    EXPECT_EQ(combo.GetBorderColor(), 0xFFA7A6AAu);
+    EXPECT_EQ(narrow(combo.GetClass()), "ComboUI");
+    EXPECT_EQ(combo.GetInterface(L"IListOwner"), static_cast<IListOwnerUI*>(&combo));
+}
+
+class ComboTest : public ControlTest {
+protected:
+    // A combo "font" 60 x 28 at the top left with the fourteen font sizes as items of height 16,
+    // and an empty area to its right.
+    void SetUp() override {
+        ControlTest::SetUp();
+        auto* root = new CVerticalLayoutUI;
+        root->SetBkColor(kWhite);
+        auto* row = new CHorizontalLayoutUI;
+        row->SetFixedHeight(28);
+        combo = new CComboUI;
+        combo->SetName(L"font");
+        combo->SetFixedWidth(60);
+        for (const wchar_t* size : kSizes) {
+            auto* item = new CListLabelElementUI;
+            item->SetText(size);
+            item->SetFixedHeight(16);
+            combo->Add(item);
+        }
+        row->Add(combo);
+        row->Add(new CControlUI);
+        root->Add(row);
+        root->Add(new CControlUI);
+        openWith(root, 300, 300);
+    }
+
+    IListItemUI* item(int index) {
+        return static_cast<IListItemUI*>(combo->GetItemAt(index)->GetInterface(L"ListItem"));
+    }
+
+    CComboUI* combo = nullptr;
+};
+
+TEST_F(ComboTest, SelectItemFromCode) {
+    combo->GetItemAt(5)->SetEnabled(false);
+    struct Step {
+        int index;
+        bool result;
+        int selected;
+        // The report's new and previous index; none when empty.
+        std::vector<std::pair<WPARAM, LPARAM>> reports;
+    };
+    const Step steps[] = {
+        {2, true, 2, {{2, -1}}},
+        {2, true, 2, {}},
+        // Past the end: the last item.
+        {20, true, 13, {{13, 2}}},
+        // A disabled item: the old selection goes, nothing is reported.
+        {5, false, -1, {}},
+        {0, true, 0, {{0, -1}}},
+        {-3, false, -1, {}},
+    };
+    for (const Step& step : steps) {
+        recorder.seen.clear();
+        EXPECT_EQ(combo->SelectItem(step.index, false), step.result) << step.index;
+        EXPECT_EQ(combo->GetCurSel(), step.selected) << step.index;
+        std::vector<std::pair<WPARAM, LPARAM>> reports;
+        for (const Seen& s : recorder.of("itemselect")) {
+            EXPECT_EQ(s.sender, combo);
+            reports.emplace_back(s.wParam, s.lParam);
+        }
+        EXPECT_EQ(reports, step.reports) << step.index;
+        for (int i = 0; i < combo->GetCount(); ++i)
+            EXPECT_EQ(item(i)->IsSelected(), i == step.selected) << step.index << " item " << i;
+        EXPECT_EQ(narrow(combo->GetText()), step.selected >= 0 ? narrow(kSizes[step.selected]) : "") << step.index;
+    }
+}
+
+TEST_F(ComboTest, ChoosingFromTheDropDownList) {
+    combo->SelectItem(1);
+    recorder.seen.clear();
+    click(combo);
+    ASSERT_TRUE(combo->IsDropped());
+    const HWND drop = combo->GetDropWindow();
+    ASSERT_TRUE(win::IsWindow(drop));
+    // Under the combo, as wide as it, as high as the box allows.
+    RECT dropRect;
+    win::GetWindowRect(drop, &dropRect);
+    POINT comboBottomLeft{combo->GetPos().left, combo->GetPos().bottom};
+    win::ClientToScreen(hwnd, &comboBottomLeft);
+    EXPECT_EQ(dropRect.left, comboBottomLeft.x);
+    EXPECT_EQ(dropRect.top, comboBottomLeft.y);
+    EXPECT_EQ(dropRect.right - dropRect.left, 60);
+    EXPECT_EQ(dropRect.bottom - dropRect.top, 150);
+    // The items show in the list window.
+    CControlUI* fourth = combo->GetItemAt(3);
+    EXPECT_NE(fourth->GetManager(), &pm());
+    const RECT inList = fourth->GetPos();
+    clickIn(drop, POINT{(inList.left + inList.right) / 2, (inList.top + inList.bottom) / 2});
+    backend->pumpUntilIdle();
+
+    const std::vector<Seen> reports = recorder.of("itemselect");
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].sender, combo);
+    EXPECT_EQ(reports[0].wParam, 3u);
+    EXPECT_EQ(reports[0].lParam, 1);
+    // The pointer was over the list, outside the combo's window.
+    EXPECT_EQ(reports[0].ptMouse.x, -1);
+    EXPECT_EQ(reports[0].ptMouse.y, -1);
+    EXPECT_FALSE(combo->IsDropped());
+    EXPECT_FALSE(win::IsWindow(drop));
+    EXPECT_EQ(fourth->GetManager(), &pm());
+    EXPECT_EQ(fourth->GetParent(), combo);
+    EXPECT_EQ(narrow(combo->GetText()), "14");
+}
+
+TEST_F(ComboTest, TheListClosesWithoutAChoice) {
+    struct Case {
+        const char* what;
+        std::function<void()> close;
+    };
+    const Case cases[] = {
+        {"escape", [&] { backend->key(combo->GetDropWindow(), win::VK_ESCAPE); }},
+        {"a click elsewhere in the window", [&] { click(POINT{200, 200}); }},
+        {"disabling the combo", [&] { combo->SetEnabled(false); }},
+    };
+    for (const Case& c : cases) {
+        combo->SetEnabled(true);
+        click(combo);
+        ASSERT_TRUE(combo->IsDropped()) << c.what;
+        const HWND drop = combo->GetDropWindow();
+        recorder.seen.clear();
+        c.close();
+        backend->pumpUntilIdle();
+        EXPECT_FALSE(combo->IsDropped()) << c.what;
+        EXPECT_FALSE(win::IsWindow(drop)) << c.what;
+        EXPECT_TRUE(recorder.of("itemselect").empty()) << c.what;
+        EXPECT_EQ(combo->GetItemAt(0)->GetManager(), &pm()) << c.what;
+    }
+}
+
+TEST_F(ComboTest, KeysStepThroughTheItems) {
+    combo->GetItemAt(1)->SetEnabled(false);
+    combo->SelectItem(0);
+    combo->SetFocus();
+    recorder.seen.clear();
+    key(win::VK_DOWN);
+    EXPECT_EQ(combo->GetCurSel(), 2);
+    key(win::VK_UP);
+    EXPECT_EQ(combo->GetCurSel(), 0);
+    key(win::VK_UP);
+    EXPECT_EQ(combo->GetCurSel(), 0);
+    EXPECT_EQ(recorder.of("itemselect").size(), 2u);
+    // In the open list the keys move the selection too.
+    click(combo);
+    backend->key(combo->GetDropWindow(), win::VK_DOWN);
+    EXPECT_EQ(combo->GetCurSel(), 2);
+    backend->key(combo->GetDropWindow(), win::VK_RETURN);
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(combo->IsDropped());
+    EXPECT_EQ(combo->GetCurSel(), 2);
+}
+
+TEST_F(ComboTest, ChangingItemsKeepsIndicesAndSelection) {
+    combo->SelectItem(3);
+    combo->RemoveAt(1);
+    EXPECT_EQ(combo->GetCurSel(), 2);
+    EXPECT_EQ(narrow(combo->GetText()), "14");
+    for (int i = 0; i < combo->GetCount(); ++i)
+        EXPECT_EQ(item(i)->GetIndex(), i);
+    auto* first = new CListLabelElementUI;
+    first->SetText(L"8");
+    combo->AddAt(first, 0);
+    EXPECT_EQ(combo->GetCurSel(), 3);
+    EXPECT_EQ(item(0)->GetOwner(), static_cast<IListOwnerUI*>(combo));
+    combo->RemoveAt(3);
+    EXPECT_EQ(combo->GetCurSel(), -1);
+    EXPECT_EQ(narrow(combo->GetText()), "");
+    // Removing the items while the list is open closes it first.
+    click(combo);
+    ASSERT_TRUE(combo->IsDropped());
+    const HWND drop = combo->GetDropWindow();
+    combo->RemoveAll();
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(win::IsWindow(drop));
+    EXPECT_EQ(combo->GetCount(), 0);
+}
+
+TEST_F(ComboTest, DestroyingTheOpenComboTakesItsListAlong) {
+    click(combo);
+    const HWND drop = combo->GetDropWindow();
+    ASSERT_TRUE(win::IsWindow(drop));
+    static_cast<CContainerUI*>(combo->GetParent())->Remove(combo);
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(win::IsWindow(drop));
+}
+
+TEST_F(ComboTest, TheSelectedTextIsDrawnInTheCombo) {
+    auto* block = new CListLabelElementUI;
+    block->SetText(L"\u2588\u2588");
+    combo->Add(block);
+    combo->SetSelectedItemTextColor(0xFFFF0000);
+    combo->SetItemTextColor(0xFF0000FF);
+    const RECT nothing = ink(combo->GetPos(), kWhite);
+    EXPECT_EQ(nothing.right, nothing.left) << show(nothing);
+    combo->SelectItem(combo->GetCount() - 1);
+    const RECT text = ink(combo->GetPos(), kWhite);
+    ASSERT_GT(text.right, text.left);
+    EXPECT_EQ(pixel((text.left + text.right) / 2, (text.top + text.bottom) / 2), 0xFFFF0000u);
+}
+
+}  // namespace
+}  // namespace zth::duilib::test
