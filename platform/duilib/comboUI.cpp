@@ -34,8 +34,8 @@ bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == sta
 }  // namespace
 
 // The drop-down list: a popup window under the combo with a paint manager of its own, into which
-// the combo's items move while it is open. It ends when it loses the focus, on escape or return,
-// or after an item was chosen, and then gives the items back.
+// the combo's items move while it is open. It ends when it loses the focus or the activation, on
+// escape or return, or after an item was chosen, and then gives the items back.
 class CComboWnd : public CWindowWnd {
 public:
     explicit CComboWnd(CComboUI* owner) : m_pOwner(owner) {}
@@ -174,6 +174,10 @@ LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         break;
     case win::WM_KILLFOCUS:
         PostMessage(win::WM_CLOSE);
+        break;
+    case win::WM_ACTIVATE:
+        if (win::LOWORD(wParam) == win::WA_INACTIVE)
+            PostMessage(win::WM_CLOSE);
         break;
     case win::WM_KEYDOWN:
         if (wParam == win::VK_ESCAPE || wParam == win::VK_RETURN) {

@@ -45,6 +45,7 @@ void CEditUI::SetEnabled(bool bEnable) {
     if (!bEnable)
         m_bHot = false;
     CLabelUI::SetEnabled(bEnable);
+    updateCaret();
 }
 
 void CEditUI::SetReadOnly(bool bReadOnly) {

@@ -176,6 +176,13 @@ TEST_F(EditTest, TheInputMethodIsToldWhereTheCaretIs) {
     EXPECT_GE(backend->caretRect().top, second->GetPos().top);
     click(POINT{250, 80});
     EXPECT_EQ(backend->caretOwner(), nullptr);
+    // A focused edit that becomes disabled or read-only takes no more text.
+    click(first);
+    first->SetEnabled(false);
+    EXPECT_EQ(backend->caretOwner(), nullptr);
+    click(second);
+    second->SetReadOnly(true);
+    EXPECT_EQ(backend->caretOwner(), nullptr);
 }
 
 TEST_F(EditTest, AClickPutsTheCaretAtThePointer) {
