@@ -4,6 +4,8 @@
 #include "model/pathUtils.h"
 #include "model/textUtils.h"
 #include "model/themeResource.h"
+#include "platform/duilib/optionUI.h"
+#include "platform/duilib/paintManagerUI.h"
 
 namespace {
 
@@ -78,4 +80,12 @@ void GetThemePicturePath(const std::string& part1, const std::string& part2, std
         output = GetMissingPicturePath();
     else
         output += AnsiToWstring(relative);
+}
+
+bool IsVideoUnlockChecked(zth::duilib::CPaintManagerUI* manager) {
+    if (manager == nullptr)
+        return false;
+    zth::duilib::CControlUI* control = manager->FindControl(L"UserItSelfUnlockVideo_Check");
+    auto* option = control != nullptr ? static_cast<zth::duilib::COptionUI*>(control->GetInterface(L"Option")) : nullptr;
+    return option != nullptr && option->IsSelected();
 }

@@ -1,11 +1,16 @@
 // Absolute paths of the pictures the pages show: the open theme's own pictures, the templates'
 // default pictures of its version, and the program's fixed pictures. They read the open theme
-// (g_currentTheme) and never change it; without a theme most give an empty path.
+// (g_currentTheme) and never change it; without a theme most give an empty path. Also whether a
+// page's own video lock-screen option is checked.
 #pragma once
 
 #include <string>
 
 #include "model/resNode.h"
+
+namespace zth::duilib {
+class CPaintManagerUI;
+}
 
 // The program folder's neutral default picture and the picture shown for a missing one; also
 // without a theme.
@@ -30,3 +35,5 @@ std::wstring GetThemeResourceFilePath(const NodePath& path, const std::string& n
 // default for it. The node path is part1, part2 and, when not empty, part3.
 void GetThemePicturePath(const std::string& part1, const std::string& part2, std::wstring& output,
                          const std::wstring& name, const std::string& part3 = {});
+// True when the paint manager holds the option "UserItSelfUnlockVideo_Check" and it is selected.
+bool IsVideoUnlockChecked(zth::duilib::CPaintManagerUI* manager);

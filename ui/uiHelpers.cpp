@@ -6,6 +6,8 @@
 #include <climits>
 #include <cwchar>
 
+#include "model/pathUtils.h"
+#include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
 #include "platform/win/screen.h"
@@ -141,6 +143,15 @@ void SetControlTextFloat(float value, CControlUI* control) {
 void SetControlTextInt(int value, CControlUI* control) {
     if (control != nullptr)
         control->SetText(std::to_wstring(value).c_str());
+}
+
+zth::duilib::CButtonUI* CreateAddButton(int height, int width) {
+    auto* button = new zth::duilib::CButtonUI();
+    button->SetBkColor(0xFFEEF0F2u);
+    const std::wstring picture = GetModuleDir() + L"skin/ZRThemeDesign/png/" + (height == width ? L"add-new.png" : L"tj@2x.png");
+    button->SetBkImage(picture.c_str());
+    button->SetFixedHeight(height != 0 ? height : 80);
+    return button;
 }
 
 std::wstring GetBatchUploadResultKey(const BatchUploadCounts& counts, bool systemIcons) {

@@ -11,6 +11,7 @@
 #include "platform/win/winTypes.h"
 
 namespace zth::duilib {
+class CButtonUI;
 class CControlUI;
 }
 
@@ -38,6 +39,10 @@ int DuiStringToInt(zth::duilib::CControlUI* control);
 // "%f" without its trailing zeros (2 shows as "2."), and "%d".
 void SetControlTextFloat(float value, zth::duilib::CControlUI* control);
 void SetControlTextInt(int value, zth::duilib::CControlUI* control);
+
+// A new "add" button for the picture grids: light grey, with the square or the wide picture by
+// its shape, 80 pixels high unless a height is given. The caller owns it until it is added.
+zth::duilib::CButtonUI* CreateAddButton(int height, int width);
 
 // The counts of a batch picture upload: files handled, files that succeeded, then the number of
 // each kind of failure.

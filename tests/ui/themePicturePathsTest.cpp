@@ -9,7 +9,9 @@
 #include "model/pathUtils.h"
 #include "model/textUtils.h"
 #include "model/themeResource.h"
+#include "platform/duilib/optionUI.h"
 #include "support/tempDir.h"
+#include "tests/platform/duilib/duiFixture.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
 
@@ -125,6 +127,43 @@ TEST(ThemePicturePaths, ThePickerStartsFromTheThemesColourValue) {
     }
     g_colorPickerRgbText.clear();
     g_colorPickerArgbText.clear();
+}
+
+using VideoUnlockCheck = zth::duilib::test::DuiTest;
+
+TEST_F(VideoUnlockCheck, OnlyASelectedOptionOfThatNameCounts) {
+    using namespace zth::duilib;
+    struct Case {
+        const wchar_t* name;
+        bool option;
+        bool selected;
+        bool checked;
+    };
+    const Case cases[] = {
+        {L"UserItSelfUnlockVideo_Check", true, true, true},
+        {L"UserItSelfUnlockVideo_Check", true, false, false},
+        {L"UserItSelfUnlockVideo_Check", false, false, false},
+        {L"OtherVideo_Check", true, true, false},
+    };
+    for (const Case& c : cases) {
+        test::HostWindow window;
+        auto* root = new CVerticalLayoutUI;
+        if (c.option) {
+            auto* option = new COptionUI;
+            option->Selected(c.selected);
+            option->SetName(c.name);
+            root->Add(option);
+        } else {
+            auto* label = new CControlUI;
+            label->SetName(c.name);
+            root->Add(label);
+        }
+        ASSERT_NE(open(window, root, 200, 100), nullptr);
+        EXPECT_EQ(IsVideoUnlockChecked(&window.manager()), c.checked) << c.option << c.selected;
+        window.Close();
+        backend->pumpUntilIdle();
+    }
+    EXPECT_FALSE(IsVideoUnlockChecked(nullptr));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "model/pathUtils.h"
+#include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
 #include "platform/win/shellDrop.h"
@@ -175,6 +177,23 @@ TEST(UiHelpers, FormatIntegersCheckedFillsOnlyDecimalConversions) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatIntegersChecked(c.format, c.values), c.text) << c.values.size();
+}
+
+TEST(UiHelpers, AddButtonsTakeTheirPictureByShapeAndDefaultTo80PixelsHigh) {
+    struct Case {
+        int height, width;
+        const wchar_t* picture;
+        int fixedHeight;
+    };
+    const Case cases[] = {{0, 0, L"add-new.png", 80}, {120, 120, L"add-new.png", 120}, {100, 50, L"tj@2x.png", 100},
+                          {0, 50, L"tj@2x.png", 80}};
+    for (const Case& c : cases) {
+        const std::unique_ptr<duilib::CButtonUI> button(CreateAddButton(c.height, c.width));
+        EXPECT_EQ(button->GetBkColor(), 0xFFEEF0F2u);
+        EXPECT_EQ(std::wstring(button->GetBkImage()), GetModuleDir() + L"skin/ZRThemeDesign/png/" + c.picture)
+            << c.height << "x" << c.width;
+        EXPECT_EQ(button->GetFixedHeight(), c.fixedHeight) << c.height << "x" << c.width;
+    }
 }
 
 TEST(UiHelpers, AddToContainerAddsOrEmpties) {
