@@ -222,7 +222,7 @@ public:
     std::unordered_set<const ResNode*> lockStyleExclusions() const;
     // Nodes checked and packed only when their value is not empty.
     std::unordered_set<const ResNode*> optionalCheckNodes() const;
-    int32_t validateNode(ResNode* node);
+    int32_t validateNode(ResNode* node) const;
     void appendNodeErrors(std::vector<std::string>& errors, const ResNode* node) const;
     // The names of the node and its ancestors from the root down, joined by '/'.
     static std::string namePath(const ResNode* node);
@@ -258,7 +258,8 @@ private:
 
     // Icons, previews, module pictures and common settings.
     int32_t removeNodeFile(ResNode* node);
-    static uint64_t nextPreviewNumber(ResNode* preview, const std::string& pattern);
+    // The number, in decimal, one above the highest that the pattern's first group finds in use.
+    static std::string nextPreviewNumber(ResNode* preview, const std::string& pattern);
     int32_t reloadFromTemplate(ResNode* node);
 
     std::unique_ptr<ThemeNode> resTree;

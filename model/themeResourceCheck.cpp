@@ -76,7 +76,7 @@ NodeSet ThemeResource::checkExclusions() const {
         for (ResNode* child = preview->firstChild(); child != nullptr; child = child->next()) {
             const std::string name = child->name();
             std::smatch match;
-            if (std::regex_match(name, match, numbered) && match[2] == "0" && child->validate(child->value()) != 0)
+            if (std::regex_match(name, match, numbered) && match[2] == "0" && validateNode(child) != 0)
                 excluded.insert(child);
         }
     }
@@ -111,7 +111,7 @@ NodeSet ThemeResource::optionalCheckNodes() const {
     return optional;
 }
 
-int32_t ThemeResource::validateNode(ResNode* node) {
+int32_t ThemeResource::validateNode(ResNode* node) const {
     if (!ZASSERT(node))
         return -14;
     return node->validate(node->value());
