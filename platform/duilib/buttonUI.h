@@ -1,13 +1,14 @@
-// A push button: a label whose pictures and text colour follow its state (normal, hot under the
-// pointer, pushed while pressed, focused, disabled) and that reports "click" when a press is
-// released over it, or on space or return while it has the focus. It also reports
-// "mouseenter" and "mouseleave".
+// A push button: a label whose pictures and text colour follow its state, and that reports
+// "click".
 #pragma once
 
 #include "platform/duilib/labelUI.h"
 
 namespace zth::duilib {
 
+// The states: normal, hot under the pointer, pushed while pressed, focused, disabled. "click"
+// comes when a press is released over the button, or on space or return while it has the focus;
+// the pointer's coming and going report "mouseenter" and "mouseleave".
 class CButtonUI : public CLabelUI {
 public:
     // Single line, centred both ways.

@@ -1,7 +1,5 @@
-// A combo box: a button-like control that shows the text of its selected item and, when
-// pressed, opens a drop-down list of its items (list elements such as CListLabelElementUI) in a
-// popup window of its own. Choosing an item there, or selecting one from code, reports
-// "itemselect" with the new index as wParam and the previous one (-1 for none) as lParam.
+// A combo box: it shows the text of its selected item and, when pressed, opens a drop-down list
+// of its items in a popup window of its own.
 #pragma once
 
 #include "platform/duilib/containerUI.h"
@@ -11,6 +9,9 @@ namespace zth::duilib {
 
 class CComboWnd;
 
+// The items are list elements such as CListLabelElementUI. Choosing one from the list, or
+// selecting one from code, reports "itemselect" with the new index as wParam and the previous
+// one (-1 for none) as lParam.
 class CComboUI : public CContainerUI, public IListOwnerUI {
 public:
     CComboUI();

@@ -1,14 +1,16 @@
-// A single-line text field drawn by the control itself: it takes typed and input-method text at
-// its caret (WM_CHAR reaches it as UIEVENT_CHAR while it has the focus), tells the window layer
-// where the caret is so that an input method composes there, and shows a tip while empty. Every
-// change the user makes reports "textchanged"; SetText from code reports nothing. It also
-// reports "setfocus", "killfocus" and "return".
+// A single-line text field drawn by the control itself, typed into from the keyboard and from
+// an input method.
 #pragma once
 
 #include "platform/duilib/labelUI.h"
 
 namespace zth::duilib {
 
+// Typed and input-method text arrives at the caret (WM_CHAR reaches the edit as UIEVENT_CHAR
+// while it has the focus); the window layer is told where the caret is, so that an input method
+// composes there. A tip shows while the text is empty. Every change the user makes reports
+// "textchanged"; SetText from code reports nothing. "setfocus", "killfocus" and "return" are
+// reported too.
 class CEditUI : public CLabelUI {
 public:
     // Single line, vertically centred, at most 255 characters.

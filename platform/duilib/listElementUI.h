@@ -1,12 +1,13 @@
-// Items of a list and the list that owns them: the owner gives its items their shared look
-// (TListInfoUI) and chooses the selected one; an item reaches its owner through IListOwnerUI and
-// is reached through its "ListItem" interface (IListItemUI). CListElementUI is the base of the
-// items.
+// Items of a list and the list that owns them, and CListElementUI, the base of the items.
 #pragma once
 
 #include "platform/duilib/controlUI.h"
 
 namespace zth::duilib {
+
+// The owner gives its items their shared look (TListInfoUI) and chooses the selected one; an
+// item reaches its owner through IListOwnerUI and is reached through its "ListItem" interface
+// (IListItemUI).
 
 // How a list draws its items. Colours are ARGB; a text colour of 0 takes the paint manager's
 // default text colour (its disabled colour for disabled items).

@@ -1,13 +1,14 @@
-// Buttons that keep a selected state: the option (alone it toggles, in a named group exactly one
-// is chosen by the user) and the check box. A user's press reports "click" first, while the
-// control still has its old state, and then toggles it; every change of the state, by the user
-// or by code, reports "selectchanged".
+// Buttons that keep a selected state: the option, alone or in an exclusive group, and the check
+// box.
 #pragma once
 
 #include "platform/duilib/buttonUI.h"
 
 namespace zth::duilib {
 
+// Alone it toggles; in a named group the user's press selects it and the others go. A user's
+// press reports "click" first, while the control still has its old state, and then changes it;
+// every change of the state, by the user or by code, reports "selectchanged".
 class COptionUI : public CButtonUI {
 public:
     LPCTSTR GetClass() const override;

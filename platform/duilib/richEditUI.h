@@ -1,20 +1,21 @@
-// A text area of several word-wrapped lines inside the container's inset, scrolled by its
-// vertical scroll bar ("vscrollbar") and the wheel. It is typed into like the edit (caret, input
-// method, "textchanged", "setfocus", "killfocus") unless it is read-only, which is how the
-// message and report views use it. Its style bits keep the values of the rich-edit window
-// styles the callers pass (5: centred lines, several of them).
+// A text area of several word-wrapped lines with a vertical scroll bar: typed into like the edit,
+// or read-only for messages and reports.
 #pragma once
 
 #include "platform/duilib/containerUI.h"
 
 namespace zth::duilib {
 
+// The rich-edit window styles that callers pass (5: centred lines, several of them).
 constexpr LONG ES_LEFT = 0x0000;
 constexpr LONG ES_CENTER = 0x0001;
 constexpr LONG ES_RIGHT = 0x0002;
 constexpr LONG ES_MULTILINE = 0x0004;
 constexpr LONG ES_READONLY = 0x0800;
 
+// The lines lie inside the container's inset and scroll with the vertical scroll bar
+// ("vscrollbar") and the wheel. Typing works as in the edit (caret, input method,
+// "textchanged", "setfocus", "killfocus") unless the area is read-only.
 class CRichEditUI : public CContainerUI {
 public:
     // Several left-aligned lines, editable.

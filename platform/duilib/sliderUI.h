@@ -1,12 +1,12 @@
 // A slider: a progress bar with a thumb that the user drags, presses to or turns with the wheel.
-// Every change the user makes reports "valuechanged" (the new value as wParam); SetValue from
-// code reports nothing.
 #pragma once
 
 #include "platform/duilib/progressUI.h"
 
 namespace zth::duilib {
 
+// Every change the user makes reports "valuechanged" (the new value as wParam); SetValue from
+// code reports nothing.
 class CSliderUI : public CProgressUI {
 public:
     // A 10 x 10 thumb, a wheel step of 1.

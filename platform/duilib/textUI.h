@@ -1,6 +1,5 @@
 // A text that wraps over several lines and, in HTML mode, shows links written as
-// "{a url}text{/a}": the link text is drawn underlined in the link colour, the tags are not shown,
-// and a press released on a link reports "link" with the link's index as wParam.
+// "{a url}text{/a}" that report "link" when clicked.
 #pragma once
 
 #include <vector>
@@ -9,6 +8,8 @@
 
 namespace zth::duilib {
 
+// The link text is drawn underlined in the link colour without its tags; a press released on a
+// link reports "link" with the link's index as wParam.
 class CTextUI : public CLabelUI {
 public:
     // Word-wrapped lines from the top-left corner.
