@@ -19,7 +19,7 @@ HWND g_hexField = nullptr;
 
 // Blue in the high byte, as the dialog takes colours.
 COLORREF startColour() {
-    std::string rgb = WstringToUtf8(g_colorPickerRgbText);
+    const std::string rgb = WstringToUtf8(g_colorPickerRgbText);
     const unsigned long value = std::strtoul(rgb.c_str(), nullptr, 16);
     return RGB((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
 }

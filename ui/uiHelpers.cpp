@@ -54,7 +54,7 @@ void FitControlToScreen(CControlUI* control, int margin) {
     if (width >= 1280)
         return;
     const int narrowest = 520 - margin;
-    control->SetMaxWidth(width <= 1024 ? narrowest : static_cast<int>(narrowest * (width / 1024.0)));
+    control->SetMaxWidth(width <= 1024 ? narrowest : static_cast<int>(narrowest * width / 1024.0));
 }
 
 std::vector<std::wstring> GetDroppedFiles(zth::win::HDROP drop) {
