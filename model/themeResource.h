@@ -258,7 +258,8 @@ private:
 
     // Icons, previews, module pictures and common settings.
     int32_t removeNodeFile(ResNode* node);
-    static uint64_t nextPreviewNumber(ResNode* preview, const std::string& pattern);
+    // The number, in decimal, one above the highest that the pattern's first group finds in use.
+    static std::string nextPreviewNumber(ResNode* preview, const std::string& pattern);
     int32_t reloadFromTemplate(ResNode* node);
 
     std::unique_ptr<ThemeNode> resTree;

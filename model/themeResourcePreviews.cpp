@@ -2,8 +2,6 @@
 // version change adapts picture sizes and reloads the launcher's pictures from the new template.
 #include "model/themeResource.h"
 
-#include <charconv>
-#include <limits>
 #include <regex>
 #include <unordered_set>
 
@@ -27,6 +25,28 @@ bool isFixedSizePicture(const std::string& name) {
 std::string escapedForRegex(const std::string& text) {
     static const std::regex kSpecial(R"([.^$|()\[\]{}*+?\\])");
     return std::regex_replace(text, kSpecial, R"(\$&)");
+}
+
+// Picture numbers are handled as decimal text: a name may carry more digits than any integer
+// type holds, and the next number must still differ from every number in use.
+std::string withoutLeadingZeros(const std::string& digits) {
+    const size_t first = digits.find_first_not_of('0');
+    return first == std::string::npos ? "0" : digits.substr(first);
+}
+
+bool isGreaterNumber(const std::string& a, const std::string& b) {
+    return a.size() != b.size() ? a.size() > b.size() : a > b;
+}
+
+std::string incremented(std::string digits) {
+    for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
+        if (*digit != '9') {
+            ++*digit;
+            return digits;
+        }
+        *digit = '0';
+    }
+    return "1" + digits;
 }
 
 SizeRange screenPictureSize(bool tall) {
@@ -54,25 +74,19 @@ void resizeAndRecheck(ResNode* node, const SizeRange& size, const std::string& t
 
 }  // namespace
 
-uint64_t ThemeResource::nextPreviewNumber(ResNode* preview, const std::string& pattern) {
+std::string ThemeResource::nextPreviewNumber(ResNode* preview, const std::string& pattern) {
     const std::regex expression(pattern);
-    uint64_t next = 0;
+    std::string highest;
     for (const ResNode* child = preview->firstChild(); child != nullptr; child = child->next()) {
         const std::string name = child->name();
         std::smatch match;
         if (name.empty() || isFixedSizePicture(name) || !std::regex_match(name, match, expression))
             continue;
-        // A run of digits too long for the counter cannot be followed by a number of its own
-        // width; it is passed over, and no shorter number can name the same file.
-        uint64_t number = 0;
-        const std::string digits = match[1].str();
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (error != std::errc() || number == std::numeric_limits<uint64_t>::max())
-            continue;
-        if (next <= number)
-            next = number + 1;
+        const std::string number = withoutLeadingZeros(match[1].str());
+        if (highest.empty() || isGreaterNumber(number, highest))
+            highest = number;
     }
-    return next;
+    return highest.empty() ? "0" : incremented(highest);
 }
 
 int32_t ThemeResource::addPreviewPicture(const std::string& source, const std::string& prefix, std::string& newPath) {
@@ -87,8 +101,7 @@ int32_t ThemeResource::addPreviewPicture(const std::string& source, const std::s
     ResNode* preview = resTree->findByPath({"preview"});
     if (preview == nullptr)
         return -6;
-    const uint64_t number = nextPreviewNumber(preview, escapedForRegex(prefix) + R"((\d+)\.jpg)");
-    const std::string name = prefix + std::to_string(number) + ".jpg";
+    const std::string name = prefix + nextPreviewNumber(preview, escapedForRegex(prefix) + R"((\d+)\.jpg)") + ".jpg";
     FileResNode* picture = makePictureNode(name, kPreviewFolder, resTree->hasFlags(kFlagVexo91));
     preview->appendChild(picture);
     const int32_t result = picture->setValue(source);

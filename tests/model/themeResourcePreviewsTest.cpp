@@ -54,7 +54,8 @@ TEST(ThemeResourcePreviews, NextPreviewNumberIsOneAboveTheHighestInUse) {
     TemplateTheme t(kVersionVexo80, false, true);
     ASSERT_NE(t.theme, nullptr);
     for (const char* name : {"preview_unlock_2.jpg", "preview_icons_7.jpg", "preview_widget_4294967296.jpg",
-                             "preview_contacts_99999999999999999999999.jpg", "preview_mms_007.jpg"})
+                             "preview_contacts_99999999999999999999999.jpg", "preview_mms_007.jpg",
+                             "preview_systemui_99.jpg", "preview_systemui_0099.jpg"})
         t.dir.write(std::string("res/t/preview/") + name, jpegHeader(1080, 1920));
     t.reopen();
     ASSERT_NE(t.theme, nullptr);
@@ -65,8 +66,9 @@ TEST(ThemeResourcePreviews, NextPreviewNumberIsOneAboveTheHighestInUse) {
         {"preview_icons_", "preview_icons_8.jpg"},
         {"preview_launcher_", "preview_launcher_0.jpg"},
         {"preview_widget_", "preview_widget_4294967297.jpg"},
-        {"preview_contacts_", "preview_contacts_1.jpg"},
+        {"preview_contacts_", "preview_contacts_100000000000000000000000.jpg"},
         {"preview_mms_", "preview_mms_8.jpg"},
+        {"preview_systemui_", "preview_systemui_100.jpg"},
         {"preview_axb_", "preview_axb_0.jpg"},
         {"preview_axb_", "preview_axb_1.jpg"},
         {"preview_a.b_", "preview_a.b_0.jpg"},
