@@ -98,6 +98,11 @@ public:
     // The selected item's text in the text rectangle, through the item's DrawItemText.
     void PaintText(HDC hDC) override;
 
+protected:
+    // The selected item's index, -1 for none; combos with a selection routine of their own keep
+    // it here.
+    int m_iCurSel = -1;
+
 private:
     friend class CComboWnd;
 
@@ -107,7 +112,6 @@ private:
     void dropClosed();
     void setImage(CDuiString& slot, LPCTSTR pStrImage);
 
-    int m_iCurSel = -1;
     CComboWnd* m_pWindow = nullptr;
     TListInfoUI m_ListInfo;
     SIZE m_szDropBox;

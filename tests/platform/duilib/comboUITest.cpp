@@ -239,5 +239,39 @@ TEST_F(ComboTest, TheSelectedTextIsDrawnInTheCombo) {
     EXPECT_EQ(pixel((text.left + text.right) / 2, (text.top + text.bottom) / 2), 0xFFFF0000u);
 }
 
+// A combo of the program's kind: its own selection routine and text painting.
+class OwnCombo : public CComboUI {
+public:
+    bool SelectItem(int iIndex, bool bTakeFocus) override {
+        asked.emplace_back(iIndex, bTakeFocus);
+        return CComboUI::SelectItem(iIndex, bTakeFocus);
+    }
+    void PaintText(HDC) override { ++paints; }
+
+    std::vector<std::pair<int, bool>> asked;
+    int paints = 0;
+};
+
+TEST_F(ComboTest, TheListAndTheKeysUseTheCombosOwnSelectionAndPainting) {
+    auto* own = new OwnCombo;
+    own->SetFixedHeight(20);
+    for (const wchar_t* text : {L"a", L"b", L"c"}) {
+        auto* entry = new CListLabelElementUI;
+        entry->SetText(text);
+        entry->SetFixedHeight(16);
+        own->Add(entry);
+    }
+    static_cast<CContainerUI*>(pm().GetRoot())->Add(own);
+    backend->pumpUntilIdle();
+    EXPECT_GT(own->paints, 0);
+    click(own);
+    const RECT second = own->GetItemAt(1)->GetPos();
+    clickIn(own->GetDropWindow(), POINT{(second.left + second.right) / 2, (second.top + second.bottom) / 2});
+    own->SetFocus();
+    key(win::VK_DOWN);
+    EXPECT_EQ(own->asked, (std::vector<std::pair<int, bool>>{{1, true}, {2, false}}));
+    EXPECT_EQ(own->GetCurSel(), 2);
+}
+
 }  // namespace
 }  // namespace zth::duilib::test
