@@ -80,7 +80,8 @@ public:
     // copied into the picture folder under the part's own name and the source's extension.
     int32_t ensureMusicHideButton();
     int32_t ensureMusicShowButton();
-    // -14 without the button; else the map holds its attributes.
+    // -14 without the button; else the map holds its attributes. (The plain names belong to the
+    // button references.)
     int32_t getMusicHideButton(AttributeMap& attrs) const;
     int32_t getMusicShowButton(AttributeMap& attrs) const;
     // The map's "y" is put into its screen-height form in place; -1 for an empty map or without

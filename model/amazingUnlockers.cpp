@@ -2,8 +2,9 @@
 // unlocker names, the check a group must pass and the unlock mode that puts the chosen groups'
 // unlockers into the element list.
 #include <algorithm>
-#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <map>
 
 #include "model/amazingUnlockNode.h"
 #include "model/screenHeightForm.h"
