@@ -2,12 +2,14 @@
 // with fixed positions (negative ones anchored to the far edges), minimum and maximum, tab pages.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "platform/duilib/boxLayout.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/windowPlacement.h"
 #include "tests/platform/duilib/duiFixture.h"
@@ -193,6 +195,57 @@ TEST(LayoutTest, SharingTheFreeLengthRespectsLimits) {
             lengths.push_back(item.length);
         EXPECT_EQ(lengths, c.expected) << c.name;
     }
+}
+
+TEST(LayoutTest, ContentBeyondTheContainerShowsAScrollBarAndScrolls) {
+    CVerticalLayoutUI list;
+    list.ApplyAttributeList(L"vscrollbar='true' inset='0,0,0,0'");
+    std::vector<CControlUI*> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto* row = new CControlUI;
+        row->SetFixedHeight(50);
+        list.Add(row);
+        rows.push_back(row);
+    }
+    CScrollBarUI* bar = list.GetVerticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    list.SetPos(RECT{0, 0, 200, 100});
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(list.GetScrollRange(), (SIZE{0, 50}));
+    const int barWidth = bar->GetFixedWidth();
+    EXPECT_EQ(show(bar->GetPos()), show(RECT{200 - barWidth, 0, 200, 100}));
+    EXPECT_EQ(show(rows[1]->GetPos()), show(RECT{0, 50, 200 - barWidth, 100}));
+
+    struct Step {
+        const char* name;
+        std::function<void()> action;
+        int expectedPos;
+    };
+    const Step steps[] = {
+        {"line down", [&] { list.LineDown(); }, bar->GetLineSize()},
+        {"end", [&] { list.EndDown(); }, 50},
+        {"beyond the range", [&] { list.SetScrollPos(SIZE{0, 80}); }, 50},
+        {"page up", [&] { list.PageUp(); }, 0},
+        {"wheel down", [&] {
+             TEventUI wheel;
+             wheel.Type = UIEVENT_SCROLLWHEEL;
+             wheel.wParam = SB_LINEDOWN;
+             rows[0]->Event(wheel);
+         }, bar->GetLineSize()},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        EXPECT_EQ(list.GetScrollPos().cy, step.expectedPos) << step.name;
+        EXPECT_EQ(rows[0]->GetPos().top, -step.expectedPos) << step.name;
+    }
+
+    // Once the content fits, the bar goes and the position returns to 0.
+    list.Remove(rows[2]);
+    list.Remove(rows[1]);
+    list.SetPos(RECT{0, 0, 200, 100});
+    EXPECT_FALSE(bar->IsVisible());
+    EXPECT_EQ(list.GetScrollPos().cy, 0);
+    EXPECT_EQ(show(rows[0]->GetPos()), show(RECT{0, 0, 200, 50}));
 }
 
 using WindowLayoutTest = DuiTest;
