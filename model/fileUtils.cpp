@@ -337,7 +337,9 @@ bool copyFile(const std::string& source, const std::string& target) {
         return false;
     if (source == target)
         return true;
-    return zth::sys::copyFileAtomically(source, target);
+    // Theme pictures are copied by the hundred (a new theme, an export). The rename still keeps
+    // every file whole; flushing each one to disk on its own made an export twenty times slower.
+    return zth::sys::copyFileAtomically(source, target, zth::sys::FlushMode::byCaller);
 }
 
 bool copyFolder(const std::string& target, const std::string& source) {

@@ -172,11 +172,11 @@ bool copyWithBuffer(int from, AtomicFile& to) {
 
 }  // namespace
 
-bool copyFileAtomically(const std::string& source, const std::string& target) {
+bool copyFileAtomically(const std::string& source, const std::string& target, FlushMode flush) {
     const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
         return false;
-    AtomicFile to(target);
+    AtomicFile to(target, flush);
     bool copied = false;
     if (to.isOpen()) {
         switch (copyWithKernel(from, to.fd())) {

@@ -51,6 +51,7 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 
 // Copies the source's bytes into a new file that replaces the target whole. The source is read
 // with the kernel's copy call where the file systems allow it, else in large blocks.
-bool copyFileAtomically(const std::string& source, const std::string& target);
+bool copyFileAtomically(const std::string& source, const std::string& target,
+                        FlushMode flush = FlushMode::eachFile);
 
 }  // namespace zth::sys
