@@ -69,13 +69,29 @@ bool ImageCache::stampOf(const std::string& path, FileStamp* stamp) {
     return true;
 }
 
+void ImageCache::beginPaint() {
+    if (_paintDepth++ == 0)
+        ++_paint;
+}
+
+void ImageCache::endPaint() {
+    if (_paintDepth > 0)
+        --_paintDepth;
+}
+
 std::shared_ptr<const TImageInfo> ImageCache::get(const std::string& path, DWORD mask) {
+    const std::string key = keyOf(path, mask);
+    const std::uint64_t paint = _paintDepth > 0 ? _paint : 0;
+    auto found = _entries.find(key);
+    if (found != _entries.end() && paint != 0 && found->second.checkedInPaint == paint) {
+        _recent.splice(_recent.begin(), _recent, found->second.recent);
+        return found->second.image;
+    }
     FileStamp stamp;
     const bool exists = stampOf(path, &stamp);
-    const std::string key = keyOf(path, mask);
-    auto found = _entries.find(key);
     if (found != _entries.end()) {
         if (exists && found->second.stamp == stamp) {
+            found->second.checkedInPaint = paint;
             _recent.splice(_recent.begin(), _recent, found->second.recent);
             return found->second.image;
         }
@@ -92,6 +108,7 @@ std::shared_ptr<const TImageInfo> ImageCache::get(const std::string& path, DWORD
     entry.stamp = stamp;
     entry.bytes = static_cast<std::size_t>(image->nX) * static_cast<std::size_t>(image->nY) * 4;
     entry.recent = _recent.begin();
+    entry.checkedInPaint = paint;
     _usedBytes += entry.bytes;
     _entries.emplace(key, std::move(entry));
     // The newest entry stays even when it alone exceeds the budget.

@@ -25,6 +25,11 @@ public:
     void remove(const std::string& path);
     void clear();
 
+    // While a paint runs, a file is looked at on disk once: drawing it again in the same paint
+    // trusts that look. Paints may nest.
+    void beginPaint();
+    void endPaint();
+
     // The budget for decoded pixels, in bytes.
     void setBudget(std::size_t bytes);
     std::size_t usedBytes() const { return _usedBytes; }
@@ -40,6 +45,8 @@ private:
         FileStamp stamp;
         std::size_t bytes = 0;
         std::list<std::string>::iterator recent;
+        // The paint in which the file was last looked at; 0 outside paints.
+        std::uint64_t checkedInPaint = 0;
     };
 
     static bool stampOf(const std::string& path, FileStamp* stamp);
@@ -49,6 +56,8 @@ private:
     // Keys, most recently used first.
     std::list<std::string> _recent;
     std::size_t _usedBytes = 0;
+    std::uint64_t _paint = 0;
+    int _paintDepth = 0;
     std::size_t _budget = std::size_t{256} * 1024 * 1024;
 };
 

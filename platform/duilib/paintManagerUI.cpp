@@ -609,8 +609,21 @@ void CPaintManagerUI::layout() {
     }
 }
 
+namespace {
+
+// The pictures of one paint are looked at on disk once.
+struct PaintScope {
+    PaintScope() { ImageCache::instance().beginPaint(); }
+    ~PaintScope() { ImageCache::instance().endPaint(); }
+    PaintScope(const PaintScope&) = delete;
+    PaintScope& operator=(const PaintScope&) = delete;
+};
+
+}  // namespace
+
 void CPaintManagerUI::paint() {
     const std::shared_ptr<bool> alive = m_alive;
+    const PaintScope scope;
     layout();
     if (!*alive)
         return;

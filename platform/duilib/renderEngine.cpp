@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <cwctype>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -89,7 +90,13 @@ void drawPart(cairo_t* cairo, cairo_surface_t* image, const RECT& source, const 
     cairo_pattern_set_extend(pattern, xtiled || ytiled ? CAIRO_EXTEND_REPEAT : CAIRO_EXTEND_PAD);
     const double scaleX = xtiled ? 1.0 : static_cast<double>(tw) / sw;
     const double scaleY = ytiled ? 1.0 : static_cast<double>(th) / sh;
-    cairo_pattern_set_filter(pattern, scaleX == 1.0 && scaleY == 1.0 ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+    // Averaging filters cost several times more; they are needed only where much is left out.
+    cairo_filter_t filter = CAIRO_FILTER_BILINEAR;
+    if (scaleX == 1.0 && scaleY == 1.0)
+        filter = CAIRO_FILTER_NEAREST;
+    else if (scaleX < 0.5 || scaleY < 0.5)
+        filter = CAIRO_FILTER_GOOD;
+    cairo_pattern_set_filter(pattern, filter);
     cairo_matrix_t matrix;
     cairo_matrix_init_scale(&matrix, 1.0 / scaleX, 1.0 / scaleY);
     cairo_matrix_translate(&matrix, -target.left, -target.top);
@@ -113,7 +120,19 @@ struct PangoObjectDeleter {
     void operator()(void* object) const { g_object_unref(object); }
 };
 
-// The text machinery of one thread: a pango context of its own and a layout per call.
+// How a text is laid out: what DrawText's style and rectangle ask for.
+struct TextShape {
+    // In pixels; 0 when lines are not limited.
+    int width = 0;
+    int height = 0;
+    bool singleLine = false;
+    bool wrap = false;
+    PangoEllipsizeMode ellipsize = PANGO_ELLIPSIZE_NONE;
+    PangoAlignment alignment = PANGO_ALIGN_LEFT;
+};
+
+// The text machinery of one thread: a pango context of its own and the layouts of the texts drawn
+// last, shaped once and kept for the next paint.
 class TextLayouts {
 public:
     static TextLayouts& current() {
@@ -121,21 +140,51 @@ public:
         return layouts;
     }
 
-    PangoLayout* layout(const TFontInfo& font, const std::wstring& text) {
-        PangoLayout* layout = pango_layout_new(_context.get());
-        pango_layout_set_font_description(layout, description(font));
+    // The layout of the text in the font and shape; it stays valid until the next call.
+    PangoLayout* layout(const TFontInfo& font, const std::wstring& text, const TextShape& shape) {
+        std::wstring key = fontKey(font) + (font.bUnderline ? L"u" : L"") + L'\x1f' + std::to_wstring(shape.width) +
+                           L',' + std::to_wstring(shape.height) + L',' + std::to_wstring(shape.singleLine) +
+                           std::to_wstring(shape.wrap) + std::to_wstring(shape.ellipsize) +
+                           std::to_wstring(shape.alignment) + L'\x1f' + text;
+        auto found = _layouts.find(key);
+        if (found != _layouts.end()) {
+            _recent.splice(_recent.begin(), _recent, found->second.recent);
+            return found->second.layout.get();
+        }
+        LayoutPtr layout(pango_layout_new(_context.get()));
+        pango_layout_set_font_description(layout.get(), description(font));
         const std::string utf8 = sys::wideToUtf8(text);
-        pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
+        pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
         if (font.bUnderline) {
             PangoAttrList* attributes = pango_attr_list_new();
             pango_attr_list_insert(attributes, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-            pango_layout_set_attributes(layout, attributes);
+            pango_layout_set_attributes(layout.get(), attributes);
             pango_attr_list_unref(attributes);
         }
-        return layout;
+        pango_layout_set_single_paragraph_mode(layout.get(), shape.singleLine);
+        if (shape.width > 0) {
+            pango_layout_set_width(layout.get(), shape.width * PANGO_SCALE);
+            pango_layout_set_alignment(layout.get(), shape.alignment);
+        }
+        if (shape.wrap)
+            pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout.get(), shape.ellipsize);
+        if (shape.height > 0)
+            pango_layout_set_height(layout.get(), shape.height * PANGO_SCALE);
+        if (_layouts.size() >= kMaxLayouts) {
+            _layouts.erase(_recent.back());
+            _recent.pop_back();
+        }
+        _recent.push_front(key);
+        PangoLayout* result = layout.get();
+        _layouts.emplace(std::move(key), Entry{std::move(layout), _recent.begin()});
+        return result;
     }
 
 private:
+    // Enough for every text of a busy window.
+    static constexpr std::size_t kMaxLayouts = 4096;
+
     TextLayouts()
         : _context(pango_font_map_create_context(pango_cairo_font_map_get_default())) {
         cairo_font_options_t* options = cairo_font_options_create();
@@ -144,9 +193,13 @@ private:
         cairo_font_options_destroy(options);
     }
 
+    static std::wstring fontKey(const TFontInfo& font) {
+        return font.sFontName.str() + L'\n' + std::to_wstring(font.iSize) + (font.bBold ? L"b" : L"") +
+               (font.bItalic ? L"i" : L"");
+    }
+
     const PangoFontDescription* description(const TFontInfo& font) {
-        const std::wstring key = font.sFontName.str() + L'\n' + std::to_wstring(font.iSize) + (font.bBold ? L"b" : L"") +
-                                 (font.bItalic ? L"i" : L"");
+        const std::wstring key = fontKey(font);
         auto found = _descriptions.find(key);
         if (found == _descriptions.end()) {
             PangoFontDescription* description = pango_font_description_new();
@@ -163,9 +216,17 @@ private:
         void operator()(PangoFontDescription* description) const { pango_font_description_free(description); }
     };
     using DescriptionPtr = std::unique_ptr<PangoFontDescription, DescriptionDeleter>;
+    using LayoutPtr = std::unique_ptr<PangoLayout, PangoObjectDeleter>;
+    struct Entry {
+        LayoutPtr layout;
+        std::list<std::wstring>::iterator recent;
+    };
 
     std::unique_ptr<PangoContext, PangoObjectDeleter> _context;
     std::unordered_map<std::wstring, DescriptionPtr> _descriptions;
+    std::unordered_map<std::wstring, Entry> _layouts;
+    // Keys of the layouts, most recently used first.
+    std::list<std::wstring> _recent;
 };
 
 TFontInfo fontOf(CPaintManagerUI* manager, int iFont) {
@@ -208,9 +269,8 @@ CDuiString CRenderEngine::ResolveImagePath(LPCTSTR pStrFile) {
     }
     if (path.front() != L'/')
         path = CPaintManagerUI::GetResourcePath().str() + path;
-    if (fileExists(path))
-        return CDuiString(path);
-    // A blank written beside a separator ("png// gb.png") is not part of the name.
+    // A blank written beside a separator ("png// gb.png") is not part of the name, unless a file
+    // has it in its name.
     std::wstring trimmed;
     for (std::size_t i = 0; i < path.size(); ++i) {
         if (path[i] == L' ') {
@@ -220,6 +280,8 @@ CDuiString CRenderEngine::ResolveImagePath(LPCTSTR pStrFile) {
         }
         trimmed += path[i];
     }
+    if (trimmed == path || fileExists(path))
+        return CDuiString(path);
     return CDuiString(fileExists(trimmed) ? trimmed : path);
 }
 
@@ -351,45 +413,40 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
     const bool singleLine = (uStyle & DT_SINGLELINE) != 0;
     if (singleLine)
         std::replace_if(text.begin(), text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; }, L' ');
-    const TFontInfo font = fontOf(pManager, iFont);
-    std::unique_ptr<PangoLayout, PangoObjectDeleter> layout(TextLayouts::current().layout(font, text));
-    PangoLayout* l = layout.get();
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
-    const bool wrap = (uStyle & DT_WORDBREAK) != 0 && !singleLine;
     const bool ellipsis = (uStyle & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
-    if (singleLine)
-        pango_layout_set_single_paragraph_mode(l, true);
-    if ((wrap || ellipsis) && width > 0) {
-        pango_layout_set_width(l, width * PANGO_SCALE);
-        if (wrap)
-            pango_layout_set_wrap(l, PANGO_WRAP_WORD_CHAR);
+    TextShape shape;
+    shape.singleLine = singleLine;
+    shape.wrap = (uStyle & DT_WORDBREAK) != 0 && !singleLine;
+    if ((shape.wrap || ellipsis) && width > 0) {
+        shape.width = width;
+        shape.alignment = (uStyle & DT_CENTER) != 0  ? PANGO_ALIGN_CENTER
+                          : (uStyle & DT_RIGHT) != 0 ? PANGO_ALIGN_RIGHT
+                                                     : PANGO_ALIGN_LEFT;
         if (ellipsis) {
-            pango_layout_set_ellipsize(l, (uStyle & DT_PATH_ELLIPSIS) != 0 ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END);
-            if (wrap && height > 0 && !measure)
-                pango_layout_set_height(l, height * PANGO_SCALE);
+            shape.ellipsize = (uStyle & DT_PATH_ELLIPSIS) != 0 ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END;
+            if (shape.wrap && height > 0 && !measure)
+                shape.height = height;
         }
     }
+    PangoLayout* layout = TextLayouts::current().layout(fontOf(pManager, iFont), text, shape);
     PangoRectangle logical;
-    pango_layout_get_pixel_extents(l, nullptr, &logical);
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
     if (measure) {
         rc.right = rc.left + logical.width;
         rc.bottom = rc.top + logical.height;
         return;
     }
     // Lines are placed inside the layout's width when it has one; otherwise the block is placed.
-    const bool hasWidth = pango_layout_get_width(l) > 0;
     double x = rc.left;
-    if (hasWidth) {
-        pango_layout_set_alignment(l, (uStyle & DT_CENTER) != 0   ? PANGO_ALIGN_CENTER
-                                      : (uStyle & DT_RIGHT) != 0 ? PANGO_ALIGN_RIGHT
-                                                                 : PANGO_ALIGN_LEFT);
-    } else if ((uStyle & DT_CENTER) != 0) {
-        x = rc.left + (width - logical.width) / 2 - logical.x;
-    } else if ((uStyle & DT_RIGHT) != 0) {
-        x = rc.right - logical.width - logical.x;
-    } else {
-        x = rc.left - logical.x;
+    if (shape.width == 0) {
+        if ((uStyle & DT_CENTER) != 0)
+            x = rc.left + (width - logical.width) / 2 - logical.x;
+        else if ((uStyle & DT_RIGHT) != 0)
+            x = rc.right - logical.width - logical.x;
+        else
+            x = rc.left - logical.x;
     }
     double y = rc.top;
     if ((uStyle & DT_VCENTER) != 0)
@@ -403,7 +460,7 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
     }
     setColor(cairo, dwTextColor, 1.0);
     cairo_move_to(cairo, x, y);
-    pango_cairo_show_layout(cairo, l);
+    pango_cairo_show_layout(cairo, layout);
     cairo_restore(cairo);
 }
 

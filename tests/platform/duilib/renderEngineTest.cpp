@@ -216,6 +216,33 @@ TEST_F(RenderEngineDrawTest, APictureReplacedOnDiskShowsAtTheNextDraw) {
     EXPECT_FALSE(CRenderEngine::DrawImageString(canvas.dc(), &window.manager(), item, item, L"icon.png"));
 }
 
+// In a window: the control keeps its image string, and a plain repaint shows the new file.
+TEST_F(RenderEngineDrawTest, APictureReplacedOnDiskShowsAtTheNextRepaintOfTheWindow) {
+    zth::test::TempDir skin;
+    const std::string path = skin / "bk.png";
+    writePng(path, 4, 4, [](int, int) { return 0xFFFF0000; });
+    ResourcePathGuard guard(skin.path());
+    HostWindow window;
+    auto* root = new CControlUI;
+    root->SetBkImage(L"bk.png");
+    const HWND hwnd = open(window, root, 20, 20);
+    const auto shown = [&] {
+        win::InvalidateRect(hwnd, nullptr, false);
+        const std::string png = backend->windowPng(hwnd);
+        gdiplus::Bitmap shot(png.data(), png.size());
+        gdiplus::Color color;
+        shot.GetPixel(10, 10, &color);
+        return hex(color.GetValue());
+    };
+    EXPECT_EQ(shown(), hex(0xFFFF0000));
+    writePng(path, 4, 4, [](int, int) { return 0xFF00FF00; });
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    const timespec later[2] = {info.st_atim, {info.st_mtim.tv_sec + 2, info.st_mtim.tv_nsec}};
+    ::utimensat(AT_FDCWD, path.c_str(), later, 0);
+    EXPECT_EQ(shown(), hex(0xFF00FF00));
+}
+
 TEST_F(RenderEngineDrawTest, ColoursAreArgbAndBlend) {
     struct Case {
         DWORD color;
