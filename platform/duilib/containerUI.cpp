@@ -92,8 +92,7 @@ bool CContainerUI::AddAt(CControlUI* pControl, int iIndex) {
     if (pControl == nullptr || iIndex < 0 || iIndex > GetCount() || GetItemIndex(pControl) >= 0)
         return false;
     m_items.insert(m_items.begin() + iIndex, pControl);
-    if (!IsVisible())
-        pControl->SetInternVisible(false);
+    pControl->SetInternVisible(IsVisible());
     if (m_pManager != nullptr)
         m_pManager->InitControls(pControl, this);
     else

@@ -263,15 +263,14 @@ void CControlUI::SetVisible(bool bVisible) {
     if (m_bVisible == bVisible)
         return;
     const bool wasVisible = IsVisible();
+    // Hiding repaints where the control was; showing lays it out first.
+    if (wasVisible && !bVisible)
+        Invalidate();
     m_bVisible = bVisible;
     if (m_bFocused && !bVisible && m_pManager != nullptr)
         m_pManager->SetFocus(nullptr);
-    if (wasVisible != IsVisible()) {
-        // Hiding repaints where the control was; showing lays it out first.
-        if (!bVisible)
-            Invalidate();
+    if (wasVisible != IsVisible())
         NeedParentUpdate();
-    }
 }
 
 void CControlUI::SetInternVisible(bool bVisible) {

@@ -171,6 +171,37 @@ TEST(LayoutTest, TabSelectionShowsOnePageAndFollowsReordering) {
     EXPECT_EQ(tab.GetCurSel(), -1);
 }
 
+TEST(LayoutTest, AHiddenContainerHidesItsChildrenWithoutChangingTheirOwnFlags) {
+    CVerticalLayoutUI outer;
+    auto* inner = new CVerticalLayoutUI;
+    auto* shown = new CControlUI;
+    auto* hidden = new CControlUI;
+    hidden->SetVisible(false);
+    inner->Add(shown);
+    inner->Add(hidden);
+    outer.Add(inner);
+    const auto state = [&] {
+        return std::string(inner->IsVisible() ? "I" : "i") + (shown->IsVisible() ? "S" : "s") +
+               (hidden->IsVisible() ? "H" : "h");
+    };
+    EXPECT_EQ(state(), "ISh");
+    outer.SetVisible(false);
+    EXPECT_EQ(state(), "ish");
+    // A control added to a hidden container is hidden with it, and shown with it again.
+    auto* late = new CControlUI;
+    inner->Add(late);
+    EXPECT_FALSE(late->IsVisible());
+    outer.SetVisible(true);
+    EXPECT_EQ(state(), "ISh");
+    EXPECT_TRUE(late->IsVisible());
+    // Moved from a hidden container to a shown one, a control shows.
+    inner->SetVisible(false);
+    ASSERT_TRUE(inner->Remove(late, true));
+    EXPECT_FALSE(late->IsVisible());
+    outer.Add(late);
+    EXPECT_TRUE(late->IsVisible());
+}
+
 TEST(LayoutTest, SharingTheFreeLengthRespectsLimits) {
     struct Case {
         const char* name;

@@ -7,6 +7,7 @@
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/sys/programFolder.h"
 #include "platform/win/gdi.h"
+#include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "support/tempDir.h"
@@ -30,6 +31,31 @@ TEST_F(WindowTest, ShowModalReturnsTheCodeGivenToClose) {
         EXPECT_FALSE(win::IsWindow(hwnd));
         EXPECT_EQ(window.GetHWND(), nullptr);
     }
+}
+
+TEST_F(WindowTest, TheMessageLoopDispatchesUntilQuit) {
+    HostWindow window;
+    const HWND hwnd = window.Create(nullptr, L"loop", win::WS_POPUP, 0);
+    ASSERT_NE(hwnd, nullptr);
+    std::vector<WPARAM> seen;
+    struct Filter : IMessageFilterUI {
+        std::vector<WPARAM>* seen;
+        LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM, bool& bHandled) override {
+            if (uMsg == win::WM_USER + 1) {
+                seen->push_back(wParam);
+                bHandled = true;
+            }
+            return 0;
+        }
+    } filter;
+    filter.seen = &seen;
+    window.manager().AddMessageFilter(&filter);
+    window.PostMessage(win::WM_USER + 1, 1);
+    window.PostMessage(win::WM_USER + 1, 2);
+    win::PostQuitMessage(0);
+    CPaintManagerUI::MessageLoop();
+    EXPECT_EQ(seen, (std::vector<WPARAM>{1, 2}));
+    window.manager().RemoveMessageFilter(&filter);
 }
 
 TEST(WindowPathsTest, InstanceAndResourcePathsEndWithASeparator) {
