@@ -3,28 +3,21 @@
 
 #include <algorithm>
 #include <cwchar>
-#include <string>
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
+#include "platform/duilib/textEdits.h"
 #include "platform/duilib/textLayout.h"
 
 namespace zth::duilib {
 
 namespace {
 
-constexpr int kCaretWidth = 1;
-
 bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
 
 }  // namespace
 
 CEditUI::CEditUI() { m_uTextStyle = DT_SINGLELINE | DT_VCENTER; }
-
-CEditUI::~CEditUI() {
-    if (m_bOwnsCaret)
-        RemoveWindowCaret();
-}
 
 LPCTSTR CEditUI::GetClass() const { return L"EditUI"; }
 
@@ -89,11 +82,11 @@ POINT CEditUI::textOrigin() const {
     }
     // Wider than the field: shown from the left, moved just enough to keep the caret in view.
     const int caretX = layout.charRect(m_iCaret).left;
-    if (caretX - m_iScrollX > width - kCaretWidth)
-        m_iScrollX = caretX - width + kCaretWidth;
+    if (caretX - m_iScrollX > width - EditCaret::kWidth)
+        m_iScrollX = caretX - width + EditCaret::kWidth;
     if (caretX < m_iScrollX)
         m_iScrollX = caretX;
-    m_iScrollX = std::clamp(m_iScrollX, 0, extent.cx - width + kCaretWidth);
+    m_iScrollX = std::clamp(m_iScrollX, 0, extent.cx - width + EditCaret::kWidth);
     POINT origin = layout.originIn(rc, m_uTextStyle & ~(DT_CENTER | DT_RIGHT));
     origin.x -= m_iScrollX;
     return origin;
@@ -103,17 +96,12 @@ void CEditUI::updateCaret() {
     const HWND window = m_pManager != nullptr ? m_pManager->GetPaintWindow() : nullptr;
     const bool wanted = window != nullptr && IsFocused() && IsEnabled() && !m_bReadOnly;
     if (!wanted) {
-        if (m_bOwnsCaret)
-            RemoveWindowCaret();
-        m_bOwnsCaret = false;
+        m_caret.release();
         return;
     }
     const TextLayout layout(m_pManager, m_iFont, m_sText.str());
     const POINT origin = textOrigin();
-    const RECT caret = layout.charRect(m_iCaret);
-    PlaceWindowCaret(window, RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
-                                  origin.y + caret.bottom});
-    m_bOwnsCaret = true;
+    m_caret.place(window, origin, layout.charRect(m_iCaret));
 }
 
 void CEditUI::moveCaret(int index) {
@@ -133,21 +121,13 @@ void CEditUI::textChangedByUser() {
 void CEditUI::insertChar(wchar_t ch) {
     if (m_sText.GetLength() >= static_cast<int>(m_uMaxChar))
         return;
-    std::wstring text = m_sText.str();
-    text.insert(static_cast<std::size_t>(m_iCaret), 1, ch);
-    m_sText = CDuiString(std::move(text));
-    ++m_iCaret;
+    InsertCharAt(m_sText, m_iCaret, ch);
     textChangedByUser();
 }
 
 void CEditUI::eraseChar(int index) {
-    if (index < 0 || index >= m_sText.GetLength())
-        return;
-    std::wstring text = m_sText.str();
-    text.erase(static_cast<std::size_t>(index), 1);
-    m_sText = CDuiString(std::move(text));
-    m_iCaret = index;
-    textChangedByUser();
+    if (EraseCharAt(m_sText, m_iCaret, index))
+        textChangedByUser();
 }
 
 void CEditUI::DoEvent(TEventUI& event) {
@@ -275,11 +255,7 @@ void CEditUI::PaintText(HDC hDC) {
     if (!m_sText.IsEmpty())
         layout.draw(hDC, origin.x, origin.y, color);
     if (IsFocused() && IsEnabled() && !m_bReadOnly) {
-        const RECT caret = layout.charRect(m_iCaret);
-        CRenderEngine::DrawColor(hDC,
-                                 RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
-                                      origin.y + caret.bottom},
-                                 color);
+        CRenderEngine::DrawColor(hDC, EditCaret::barAt(origin, layout.charRect(m_iCaret)), color);
     }
 }
 

@@ -2,6 +2,7 @@
 // an input method.
 #pragma once
 
+#include "platform/duilib/editCaret.h"
 #include "platform/duilib/labelUI.h"
 
 namespace zth::duilib {
@@ -15,8 +16,6 @@ class CEditUI : public CLabelUI {
 public:
     // Single line, vertically centred, at most 255 characters.
     CEditUI();
-    // Gives up the window's caret when it holds it.
-    ~CEditUI() override;
 
     LPCTSTR GetClass() const override;
     // The edit for "Edit".
@@ -78,7 +77,7 @@ private:
     // How far text wider than the field is moved left to keep the caret in view.
     mutable int m_iScrollX = 0;
     bool m_bHot = false;
-    bool m_bOwnsCaret = false;
+    EditCaret m_caret;
     CDuiString m_sNormalImage;
     CDuiString m_sHotImage;
     CDuiString m_sFocusedImage;

@@ -10,13 +10,12 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/scrollBarUI.h"
+#include "platform/duilib/textEdits.h"
 #include "platform/duilib/textLayout.h"
 
 namespace zth::duilib {
 
 namespace {
-
-constexpr int kCaretWidth = 1;
 
 bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
 
@@ -40,11 +39,6 @@ std::unique_ptr<TextLayout> layoutText(CPaintManagerUI* manager, int font, const
 }  // namespace
 
 CRichEditUI::CRichEditUI() = default;
-
-CRichEditUI::~CRichEditUI() {
-    if (m_bOwnsCaret)
-        RemoveWindowCaret();
-}
 
 LPCTSTR CRichEditUI::GetClass() const { return L"RichEditUI"; }
 
@@ -133,17 +127,12 @@ void CRichEditUI::textMoved() {
 void CRichEditUI::updateCaret() {
     const HWND window = m_pManager != nullptr ? m_pManager->GetPaintWindow() : nullptr;
     if (window == nullptr || !IsFocused() || !IsEnabled() || IsReadOnly()) {
-        if (m_bOwnsCaret)
-            RemoveWindowCaret();
-        m_bOwnsCaret = false;
+        m_caret.release();
         return;
     }
     const RECT inner = GetInnerRect();
     const RECT caret = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->charRect(m_iCaret);
-    const POINT origin = textOrigin();
-    PlaceWindowCaret(window, RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
-                                  origin.y + caret.bottom});
-    m_bOwnsCaret = true;
+    m_caret.place(window, textOrigin(), caret);
 }
 
 void CRichEditUI::moveCaret(int index) {
@@ -172,21 +161,13 @@ void CRichEditUI::textChangedByUser() {
 }
 
 void CRichEditUI::insertChar(wchar_t ch) {
-    std::wstring text = m_sText.str();
-    text.insert(static_cast<std::size_t>(m_iCaret), 1, ch);
-    m_sText = CDuiString(std::move(text));
-    ++m_iCaret;
+    InsertCharAt(m_sText, m_iCaret, ch);
     textChangedByUser();
 }
 
 void CRichEditUI::eraseChar(int index) {
-    if (index < 0 || index >= m_sText.GetLength())
-        return;
-    std::wstring text = m_sText.str();
-    text.erase(static_cast<std::size_t>(index), 1);
-    m_sText = CDuiString(std::move(text));
-    m_iCaret = index;
-    textChangedByUser();
+    if (EraseCharAt(m_sText, m_iCaret, index))
+        textChangedByUser();
 }
 
 void CRichEditUI::DoEvent(TEventUI& event) {
@@ -303,11 +284,7 @@ void CRichEditUI::PaintText(HDC hDC) {
     if (!m_sText.IsEmpty())
         layout->draw(hDC, origin.x, origin.y, color);
     if (IsFocused() && IsEnabled() && !IsReadOnly()) {
-        const RECT caret = layout->charRect(m_iCaret);
-        CRenderEngine::DrawColor(hDC,
-                                 RECT{origin.x + caret.left, origin.y + caret.top, origin.x + caret.left + kCaretWidth,
-                                      origin.y + caret.bottom},
-                                 color);
+        CRenderEngine::DrawColor(hDC, EditCaret::barAt(origin, layout->charRect(m_iCaret)), color);
     }
 }
 

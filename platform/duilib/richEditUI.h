@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/duilib/containerUI.h"
+#include "platform/duilib/editCaret.h"
 
 namespace zth::duilib {
 
@@ -20,8 +21,6 @@ class CRichEditUI : public CContainerUI {
 public:
     // Several left-aligned lines, editable.
     CRichEditUI();
-    // Gives up the window's caret when it holds it.
-    ~CRichEditUI() override;
 
     LPCTSTR GetClass() const override;
     // The rich edit for "RichEdit"; other names as the container answers them.
@@ -79,7 +78,7 @@ private:
     int m_iFont = -1;
     DWORD m_dwTextColor = 0;
     int m_iCaret = 0;
-    bool m_bOwnsCaret = false;
+    EditCaret m_caret;
 };
 
 }  // namespace zth::duilib
