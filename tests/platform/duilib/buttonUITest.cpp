@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/duilib/horizontalLayoutUI.h"
 #include "tests/platform/duilib/controlFixture.h"
 
 namespace zth::duilib::test {
 namespace {
-
-constexpr DWORD kWhite = 0xFFFFFFFF;
 
 TEST(ButtonUITest, AttributesSetPicturesAndTextColours) {
     CButtonUI button;
@@ -37,22 +34,9 @@ protected:
     // Two buttons side by side, "left" (0-100) and "right" (100-200), above an empty strip.
     void SetUp() override {
         ControlTest::SetUp();
-        auto* root = new CVerticalLayoutUI;
-        root->SetBkColor(kWhite);
-        auto* row = new CHorizontalLayoutUI;
-        row->SetFixedHeight(40);
-        left = new CButtonUI;
-        left->SetName(L"left");
-        left->SetFixedWidth(100);
-        right = new CButtonUI;
-        right->SetName(L"right");
-        right->SetFixedWidth(100);
-        row->Add(left);
-        row->Add(right);
-        row->Add(new CControlUI);
-        root->Add(row);
-        root->Add(new CControlUI);
-        openWith(root, 300, 100);
+        left = fixed(new CButtonUI, L"left", 100, 0);
+        right = fixed(new CButtonUI, L"right", 100, 0);
+        openRowOf(40, {left, right}, 300, 100);
     }
 
     CButtonUI* left = nullptr;

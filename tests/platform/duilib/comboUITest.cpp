@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/listLabelElementUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -13,7 +12,6 @@
 namespace zth::duilib::test {
 namespace {
 
-constexpr DWORD kWhite = 0xFFFFFFFF;
 constexpr const wchar_t* kSizes[] = {L"10", L"11", L"12", L"14", L"16", L"18", L"20",
                                      L"22", L"24", L"26", L"28", L"36", L"48", L"72"};
 
@@ -44,24 +42,14 @@ protected:
     // and an empty area to its right.
     void SetUp() override {
         ControlTest::SetUp();
-        auto* root = new CVerticalLayoutUI;
-        root->SetBkColor(kWhite);
-        auto* row = new CHorizontalLayoutUI;
-        row->SetFixedHeight(28);
-        combo = new CComboUI;
-        combo->SetName(L"font");
-        combo->SetFixedWidth(60);
+        combo = fixed(new CComboUI, L"font", 60, 0);
         for (const wchar_t* size : kSizes) {
             auto* item = new CListLabelElementUI;
             item->SetText(size);
             item->SetFixedHeight(16);
             combo->Add(item);
         }
-        row->Add(combo);
-        row->Add(new CControlUI);
-        root->Add(row);
-        root->Add(new CControlUI);
-        openWith(root, 300, 300);
+        openRowOf(28, {combo}, 300, 300);
     }
 
     IListItemUI* item(int index) {

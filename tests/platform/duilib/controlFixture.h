@@ -9,15 +9,21 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
+#include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/gdi.h"
 #include "tests/platform/duilib/duiFixture.h"
 #include "tests/support/tempDir.h"
 
 namespace zth::duilib::test {
+
+// The background of the windows the tests open.
+constexpr DWORD kWhite = 0xFFFFFFFF;
 
 // A notification as a notifier saw it.
 struct Seen {
@@ -85,6 +91,40 @@ protected:
         hwnd = open(window, root, width, height);
         ASSERT_NE(hwnd, nullptr);
         pm().AddNotifier(&recorder);
+    }
+
+    // Opens a window of the size whose white column holds the controls one above the other, with
+    // empty space below them.
+    void openColumnOf(std::initializer_list<CControlUI*> controls, int width, int height) {
+        auto* root = new CVerticalLayoutUI;
+        root->SetBkColor(kWhite);
+        for (CControlUI* control : controls)
+            root->Add(control);
+        root->Add(new CControlUI);
+        openWith(root, width, height);
+    }
+
+    // Opens a window of the size whose white column starts with a row of the height holding the
+    // controls side by side; empty space lies to their right and below the row.
+    void openRowOf(int rowHeight, std::initializer_list<CControlUI*> controls, int width, int height) {
+        auto* row = new CHorizontalLayoutUI;
+        row->SetFixedHeight(rowHeight);
+        for (CControlUI* control : controls)
+            row->Add(control);
+        row->Add(new CControlUI);
+        openColumnOf({row}, width, height);
+    }
+
+    // The control with the name (none for nullptr) and the fixed width and height (0 leaves one free).
+    template <class Control>
+    static Control* fixed(Control* control, const wchar_t* name, int width, int height) {
+        if (name != nullptr)
+            control->SetName(name);
+        if (width > 0)
+            control->SetFixedWidth(width);
+        if (height > 0)
+            control->SetFixedHeight(height);
+        return control;
     }
 
     CPaintManagerUI& pm() { return window.manager(); }

@@ -10,8 +10,6 @@
 namespace zth::duilib::test {
 namespace {
 
-constexpr DWORD kWhite = 0xFFFFFFFF;
-
 TEST(EditUITest, AttributesSetTheEdit) {
     CEditUI edit;
     edit.ApplyAttributeList(
@@ -36,20 +34,9 @@ protected:
     // Two edits 200 x 30 one above the other: "first" and "second".
     void SetUp() override {
         ControlTest::SetUp();
-        auto* root = new CVerticalLayoutUI;
-        root->SetBkColor(kWhite);
-        first = new CEditUI;
-        first->SetName(L"first");
-        first->SetFixedHeight(30);
-        first->SetFixedWidth(200);
-        second = new CEditUI;
-        second->SetName(L"second");
-        second->SetFixedHeight(30);
-        second->SetFixedWidth(200);
-        root->Add(first);
-        root->Add(second);
-        root->Add(new CControlUI);
-        openWith(root, 300, 100);
+        first = fixed(new CEditUI, L"first", 200, 30);
+        second = fixed(new CEditUI, L"second", 200, 30);
+        openColumnOf({first, second}, 300, 100);
     }
 
     int count(const std::string& type) const { return static_cast<int>(recorder.of(type).size()); }

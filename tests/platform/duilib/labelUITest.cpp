@@ -11,7 +11,6 @@
 namespace zth::duilib::test {
 namespace {
 
-constexpr DWORD kWhite = 0xFFFFFFFF;
 constexpr UINT kDefaultStyle = DT_VCENTER | DT_SINGLELINE;
 // A glyph that fills its box: its pixels show the text colour unblended.
 constexpr const wchar_t* kBlock = L"\u2588\u2588";

@@ -10,8 +10,6 @@
 namespace zth::duilib::test {
 namespace {
 
-constexpr DWORD kWhite = 0xFFFFFFFF;
-
 TEST(OptionUITest, AttributesSetGroupStateAndLook) {
     COptionUI option;
     option.ApplyAttributeList(

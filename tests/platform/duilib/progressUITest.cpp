@@ -10,8 +10,6 @@
 namespace zth::duilib::test {
 namespace {
 
-constexpr DWORD kWhite = 0xFFFFFFFF;
-
 TEST(ProgressUITest, ValueStaysWithinTheRange) {
     struct Case {
         const wchar_t* attributes;
@@ -57,26 +55,15 @@ protected:
     // slider of 210 x 20 with a 10-pixel thumb: its value is the pixel of the thumb's left edge.
     void SetUp() override {
         ControlTest::SetUp();
-        auto* root = new CVerticalLayoutUI;
-        root->SetBkColor(kWhite);
-        across = add(root, new CProgressUI, 200, 20);
-        upright = add(root, new CProgressUI, 20, 200);
+        across = fixed(new CProgressUI, nullptr, 200, 20);
+        upright = fixed(new CProgressUI, nullptr, 20, 200);
         upright->SetHorizontal(false);
-        slider = static_cast<CSliderUI*>(add(root, new CSliderUI, 210, 20));
-        slider->SetName(L"slider");
+        slider = fixed(new CSliderUI, L"slider", 210, 20);
         slider->SetMaxValue(200);
-        root->Add(new CControlUI);
-        openWith(root, 300, 300);
+        openColumnOf({across, upright, slider}, 300, 300);
         const std::wstring fore = sys::utf8ToWide(solidPng(dir, "fore.png", 50, 50, 0xFFFF0000));
         across->SetForeImage(fore.c_str());
         upright->SetForeImage(fore.c_str());
-    }
-
-    static CProgressUI* add(CContainerUI* root, CProgressUI* progress, int width, int height) {
-        progress->SetFixedWidth(width);
-        progress->SetFixedHeight(height);
-        root->Add(progress);
-        return progress;
     }
 
     const zth::test::TempDir dir;

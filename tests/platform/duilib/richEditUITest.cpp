@@ -10,8 +10,6 @@
 namespace zth::duilib::test {
 namespace {
 
-constexpr DWORD kWhite = 0xFFFFFFFF;
-
 TEST(RichEditUITest, AttributesSetStyleAndLook) {
     struct Case {
         const wchar_t* attributes;
@@ -51,16 +49,9 @@ class RichEditTest : public ControlTest {
 protected:
     void SetUp() override {
         ControlTest::SetUp();
-        auto* root = new CVerticalLayoutUI;
-        root->SetBkColor(kWhite);
-        edit = new CRichEditUI;
-        edit->SetName(L"summary");
+        edit = fixed(new CRichEditUI, L"summary", 200, 100);
         edit->ApplyAttributeList(L"vscrollbar='true' inset='2,2,2,2'");
-        edit->SetFixedHeight(100);
-        edit->SetFixedWidth(200);
-        root->Add(edit);
-        root->Add(new CControlUI);
-        openWith(root, 300, 200);
+        openColumnOf({edit}, 300, 200);
     }
 
     CRichEditUI* edit = nullptr;

@@ -8,8 +8,6 @@
 namespace zth::duilib::test {
 namespace {
 
-constexpr DWORD kWhite = 0xFFFFFFFF;
-
 TEST(TextUITest, LinkTagsGiveTheLinksInOrder) {
     struct Case {
         const wchar_t* text;
