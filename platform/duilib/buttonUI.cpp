@@ -38,11 +38,11 @@ void CButtonUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
     Invalidate();
 }
 
-void CButtonUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_sNormalImage, pStrImage); }
-void CButtonUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_sHotImage, pStrImage); }
-void CButtonUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_sPushedImage, pStrImage); }
-void CButtonUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_sFocusedImage, pStrImage); }
-void CButtonUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_sDisabledImage, pStrImage); }
+void CButtonUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_images.normal, pStrImage); }
+void CButtonUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_images.hot, pStrImage); }
+void CButtonUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_images.pushed, pStrImage); }
+void CButtonUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_images.focused, pStrImage); }
+void CButtonUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_images.disabled, pStrImage); }
 
 void CButtonUI::SetHotTextColor(DWORD dwColor) {
     m_dwHotTextColor = dwColor;
@@ -124,16 +124,8 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (pstrName == nullptr || pstrValue == nullptr)
         return;
     const CDuiString name(pstrName);
-    if (name == L"normalimage")
-        SetNormalImage(pstrValue);
-    else if (name == L"hotimage")
-        SetHotImage(pstrValue);
-    else if (name == L"pushedimage")
-        SetPushedImage(pstrValue);
-    else if (name == L"focusedimage")
-        SetFocusedImage(pstrValue);
-    else if (name == L"disabledimage")
-        SetDisabledImage(pstrValue);
+    if (CDuiString* slot = m_images.slotFor(name))
+        setImage(*slot, pstrValue);
     else if (name == L"hottextcolor")
         SetHotTextColor(ParseColorAttribute(pstrValue));
     else if (name == L"pushedtextcolor")
@@ -142,20 +134,6 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         SetFocusedTextColor(ParseColorAttribute(pstrValue));
     else
         CLabelUI::SetAttribute(pstrName, pstrValue);
-}
-
-const CDuiString& CButtonUI::currentStateImage() const {
-    if (!IsEnabled() && !m_sDisabledImage.IsEmpty())
-        return m_sDisabledImage;
-    if (IsEnabled()) {
-        if ((m_uButtonState & UISTATE_PUSHED) != 0 && !m_sPushedImage.IsEmpty())
-            return m_sPushedImage;
-        if ((m_uButtonState & UISTATE_HOT) != 0 && !m_sHotImage.IsEmpty())
-            return m_sHotImage;
-        if (IsFocused() && !m_sFocusedImage.IsEmpty())
-            return m_sFocusedImage;
-    }
-    return m_sNormalImage;
 }
 
 DWORD CButtonUI::currentTextColor() const {
@@ -171,7 +149,8 @@ DWORD CButtonUI::currentTextColor() const {
 }
 
 void CButtonUI::PaintStatusImage(HDC hDC) {
-    const CDuiString& image = currentStateImage();
+    const CDuiString& image = m_images.current(IsEnabled(), (m_uButtonState & UISTATE_PUSHED) != 0,
+                                               (m_uButtonState & UISTATE_HOT) != 0, IsFocused());
     if (!image.IsEmpty())
         DrawImage(hDC, image);
 }

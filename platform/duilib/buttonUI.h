@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/duilib/labelUI.h"
+#include "platform/duilib/stateImages.h"
 
 namespace zth::duilib {
 
@@ -26,15 +27,15 @@ public:
     UINT GetButtonState() const { return m_uButtonState; }
 
     // Image strings per state; a state without its own picture shows the normal one.
-    LPCTSTR GetNormalImage() const { return m_sNormalImage; }
+    LPCTSTR GetNormalImage() const { return m_images.normal; }
     void SetNormalImage(LPCTSTR pStrImage);
-    LPCTSTR GetHotImage() const { return m_sHotImage; }
+    LPCTSTR GetHotImage() const { return m_images.hot; }
     void SetHotImage(LPCTSTR pStrImage);
-    LPCTSTR GetPushedImage() const { return m_sPushedImage; }
+    LPCTSTR GetPushedImage() const { return m_images.pushed; }
     void SetPushedImage(LPCTSTR pStrImage);
-    LPCTSTR GetFocusedImage() const { return m_sFocusedImage; }
+    LPCTSTR GetFocusedImage() const { return m_images.focused; }
     void SetFocusedImage(LPCTSTR pStrImage);
-    LPCTSTR GetDisabledImage() const { return m_sDisabledImage; }
+    LPCTSTR GetDisabledImage() const { return m_images.disabled; }
     void SetDisabledImage(LPCTSTR pStrImage);
 
     // Text colours per state (ARGB); 0 leaves the label's text colour.
@@ -52,18 +53,12 @@ public:
     void PaintStatusImage(HDC hDC) override;
 
 protected:
-    // The picture of the current state, falling back to the normal one; empty when none.
-    const CDuiString& currentStateImage() const;
     // The text colour of the current state, the label's rules applied for what is not set.
     DWORD currentTextColor() const override;
     void setImage(CDuiString& slot, LPCTSTR pStrImage);
 
     UINT m_uButtonState = 0;
-    CDuiString m_sNormalImage;
-    CDuiString m_sHotImage;
-    CDuiString m_sPushedImage;
-    CDuiString m_sFocusedImage;
-    CDuiString m_sDisabledImage;
+    StateImages m_images;
     DWORD m_dwHotTextColor = 0;
     DWORD m_dwPushedTextColor = 0;
     DWORD m_dwFocusedTextColor = 0;

@@ -366,11 +366,11 @@ void CComboUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
     Invalidate();
 }
 
-void CComboUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_sNormalImage, pStrImage); }
-void CComboUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_sHotImage, pStrImage); }
-void CComboUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_sPushedImage, pStrImage); }
-void CComboUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_sFocusedImage, pStrImage); }
-void CComboUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_sDisabledImage, pStrImage); }
+void CComboUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_images.normal, pStrImage); }
+void CComboUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_images.hot, pStrImage); }
+void CComboUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_images.pushed, pStrImage); }
+void CComboUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_images.focused, pStrImage); }
+void CComboUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_images.disabled, pStrImage); }
 
 void CComboUI::SetItemFont(int index) {
     m_ListInfo.nFont = index;
@@ -455,16 +455,8 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     const CDuiString name(pstrName);
     if (name == L"textpadding")
         SetTextPadding(ParseRectAttribute(pstrValue));
-    else if (name == L"normalimage")
-        SetNormalImage(pstrValue);
-    else if (name == L"hotimage")
-        SetHotImage(pstrValue);
-    else if (name == L"pushedimage")
-        SetPushedImage(pstrValue);
-    else if (name == L"focusedimage")
-        SetFocusedImage(pstrValue);
-    else if (name == L"disabledimage")
-        SetDisabledImage(pstrValue);
+    else if (CDuiString* slot = m_images.slotFor(name))
+        setImage(*slot, pstrValue);
     else if (name == L"dropboxsize")
         SetDropBoxSize(ParseSizeAttribute(pstrValue));
     else if (name == L"itemfont")
@@ -494,19 +486,9 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 void CComboUI::DoPaint(HDC hDC, const RECT& rcPaint) { CControlUI::DoPaint(hDC, rcPaint); }
 
 void CComboUI::PaintStatusImage(HDC hDC) {
-    const CDuiString* image = &m_sNormalImage;
-    if (!IsEnabled()) {
-        if (!m_sDisabledImage.IsEmpty())
-            image = &m_sDisabledImage;
-    } else if (m_pWindow != nullptr && !m_sPushedImage.IsEmpty()) {
-        image = &m_sPushedImage;
-    } else if (m_bHot && !m_sHotImage.IsEmpty()) {
-        image = &m_sHotImage;
-    } else if (IsFocused() && !m_sFocusedImage.IsEmpty()) {
-        image = &m_sFocusedImage;
-    }
-    if (!image->IsEmpty())
-        DrawImage(hDC, *image);
+    const CDuiString& image = m_images.current(IsEnabled(), m_pWindow != nullptr, m_bHot, IsFocused());
+    if (!image.IsEmpty())
+        DrawImage(hDC, image);
 }
 
 void CComboUI::PaintText(HDC hDC) {

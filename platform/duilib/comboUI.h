@@ -4,6 +4,7 @@
 
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/listElementUI.h"
+#include "platform/duilib/stateImages.h"
 
 namespace zth::duilib {
 
@@ -117,11 +118,7 @@ private:
     SIZE m_szDropBox;
     RECT m_rcTextPadding;
     bool m_bHot = false;
-    CDuiString m_sNormalImage;
-    CDuiString m_sHotImage;
-    CDuiString m_sPushedImage;
-    CDuiString m_sFocusedImage;
-    CDuiString m_sDisabledImage;
+    StateImages m_images;
 };
 
 }  // namespace zth::duilib
