@@ -4,11 +4,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/ratioReporter.h"
 #include "model/imageHeader.h"
 #include "platform/gdiplus/bitmap.h"
 #include "support/tempDir.h"
@@ -81,30 +81,10 @@ void BM_sizeFromDecode(benchmark::State& state) {
 BENCHMARK(BM_sizeFromHeader)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_sizeFromDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's wall time per iteration to print the ratio after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                times[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    fixture();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto header = reporter.times.find("BM_sizeFromHeader");
-    const auto decode = reporter.times.find("BM_sizeFromDecode");
-    if (header != reporter.times.end() && decode != reporter.times.end() && header->second > 0)
-        std::printf("size of %d PNG files, full decode / header: %.1fx\n", kPictureCount,
-                    decode->second / header->second);
-    benchmark::Shutdown();
-    return 0;
+    return zth::bench::runWithRatio(
+        argc, argv, [] { fixture(); }, "BM_sizeFromDecode", "BM_sizeFromHeader",
+        [](double ratio) { std::printf("size of %d PNG files, full decode / header: %.1fx\n", kPictureCount, ratio); });
 }

@@ -2,20 +2,16 @@
 // pictures (random pixels, so they do not compress) and 30 XML files. Prints zipFolder's time as
 // a multiple of zip's; the goal is at most 1.0.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <random>
 
+#include "bench/support/ratioReporter.h"
 #include "model/fileUtils.h"
+#include "support/runCommand.h"
 #include "support/tempDir.h"
-
-extern char** environ;
 
 namespace {
 
@@ -93,8 +89,8 @@ std::string randomPng(std::mt19937& random, uint32_t width, uint32_t height) {
 std::string themeXml(int index) {
     std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<resources>\r\n";
     for (int i = 0; i < 120 + index * 10; ++i)
-        xml += "    <color name=\"module_" + std::to_string(index) + "_colour_" + std::to_string(i) +
-               "\">#ff" + std::to_string(100000 + i * 37 % 899999) + "</color>\r\n";
+        xml += "    <color name=\"module_" + std::to_string(index) + "_colour_" + std::to_string(i) + "\">#ff" +
+               std::to_string(100000 + i * 37 % 899999) + "</color>\r\n";
     return xml + "</resources>\r\n";
 }
 
@@ -105,8 +101,8 @@ struct Fixture {
         std::mt19937 random(20240613);
         std::uniform_int_distribution<uint32_t> side(16, 40);
         for (int i = 0; i < kPictureCount; ++i)
-            dir.write("theme/icons/res/drawable-" + std::to_string(i % kPictureFolders) + "/icon_" +
-                          std::to_string(i) + ".png",
+            dir.write("theme/icons/res/drawable-" + std::to_string(i % kPictureFolders) + "/icon_" + std::to_string(i) +
+                          ".png",
                       randomPng(random, side(random), side(random)));
         for (int i = 0; i < kXmlCount; ++i)
             dir.write("theme/module" + std::to_string(i) + "/theme.xml", themeXml(i));
@@ -141,17 +137,7 @@ void BM_zipCommand(benchmark::State& state) {
     const std::string archive = f.dir / "command.zip";
     for (auto _ : state) {
         removeArchive(state, archive);
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addchdir_np(&actions, f.tree.c_str());
-        std::string arguments[] = {"zip", "-r", "-q", archive, "."};
-        char* argv[] = {arguments[0].data(), arguments[1].data(), arguments[2].data(), arguments[3].data(),
-                        arguments[4].data(), nullptr};
-        pid_t child = 0;
-        const int spawned = posix_spawnp(&child, "zip", &actions, nullptr, argv, environ);
-        posix_spawn_file_actions_destroy(&actions);
-        int status = 0;
-        if (spawned != 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (zth::test::runCommand({"zip", "-r", "-q", archive, "."}, f.tree) != 0) {
             state.SkipWithError("zip failed");
             break;
         }
@@ -163,29 +149,10 @@ void BM_zipCommand(benchmark::State& state) {
 BENCHMARK(BM_zipFolder)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_zipCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// Keeps each benchmark's wall time per iteration to print the ratio after the usual table.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.iterations > 0)
-                times[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    fixture();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    const auto ours = reporter.times.find("BM_zipFolder");
-    const auto zip = reporter.times.find("BM_zipCommand");
-    if (ours != reporter.times.end() && zip != reporter.times.end() && zip->second > 0)
-        std::printf("zipFolder / zip -r -q: %.2fx (goal: at most 1.0x)\n", ours->second / zip->second);
-    benchmark::Shutdown();
-    return 0;
+    return zth::bench::runWithRatio(
+        argc, argv, [] { fixture(); }, "BM_zipFolder", "BM_zipCommand",
+        [](double ratio) { std::printf("zipFolder / zip -r -q: %.2fx (goal: at most 1.0x)\n", ratio); });
 }
