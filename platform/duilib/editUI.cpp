@@ -176,28 +176,21 @@ void CEditUI::DoEvent(TEventUI& event) {
         insertChar(ch);
         return;
     }
-    case UIEVENT_KEYDOWN:
+    case UIEVENT_KEYDOWN: {
         if (isKey(event, win::VK_RETURN)) {
             if (m_pManager != nullptr)
                 m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
-        } else if (isKey(event, win::VK_BACK)) {
-            if (IsEnabled() && !m_bReadOnly && m_iCaret > 0)
-                eraseChar(m_iCaret - 1);
-        } else if (isKey(event, win::VK_DELETE)) {
-            if (IsEnabled() && !m_bReadOnly)
-                eraseChar(m_iCaret);
-        } else if (isKey(event, win::VK_LEFT)) {
-            moveCaret(m_iCaret - 1);
-        } else if (isKey(event, win::VK_RIGHT)) {
-            moveCaret(m_iCaret + 1);
-        } else if (isKey(event, win::VK_HOME)) {
-            moveCaret(0);
-        } else if (isKey(event, win::VK_END)) {
-            moveCaret(m_sText.GetLength());
-        } else {
-            break;
+            return;
         }
+        const KeyEdit edit = EditForKey(event.chKey, m_iCaret, m_sText.GetLength(), IsEnabled() && !m_bReadOnly);
+        if (edit.kind == KeyEdit::Kind::None)
+            break;
+        if (edit.kind == KeyEdit::Kind::Erase)
+            eraseChar(edit.index);
+        else if (edit.kind == KeyEdit::Kind::MoveCaret)
+            moveCaret(edit.index);
         return;
+    }
     default:
         break;
     }

@@ -208,34 +208,27 @@ void CRichEditUI::DoEvent(TEventUI& event) {
         if (editable && event.chKey >= L' ' && event.chKey != 0x7F)
             insertChar(event.chKey);
         return;
-    case UIEVENT_KEYDOWN:
+    case UIEVENT_KEYDOWN: {
         if (isKey(event, win::VK_RETURN)) {
             if (IsMultiLine() && editable)
                 insertChar(L'\n');
             else if (!IsMultiLine() && m_pManager != nullptr)
                 m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
-        } else if (isKey(event, win::VK_BACK)) {
-            if (editable && m_iCaret > 0)
-                eraseChar(m_iCaret - 1);
-        } else if (isKey(event, win::VK_DELETE)) {
-            if (editable)
-                eraseChar(m_iCaret);
-        } else if (isKey(event, win::VK_LEFT)) {
-            moveCaret(m_iCaret - 1);
-        } else if (isKey(event, win::VK_RIGHT)) {
-            moveCaret(m_iCaret + 1);
-        } else if (isKey(event, win::VK_UP)) {
-            moveCaretByLines(-1);
-        } else if (isKey(event, win::VK_DOWN)) {
-            moveCaretByLines(1);
-        } else if (isKey(event, win::VK_HOME)) {
-            moveCaret(0);
-        } else if (isKey(event, win::VK_END)) {
-            moveCaret(m_sText.GetLength());
-        } else {
-            break;
+            return;
         }
+        if (isKey(event, win::VK_UP) || isKey(event, win::VK_DOWN)) {
+            moveCaretByLines(isKey(event, win::VK_UP) ? -1 : 1);
+            return;
+        }
+        const KeyEdit edit = EditForKey(event.chKey, m_iCaret, m_sText.GetLength(), editable);
+        if (edit.kind == KeyEdit::Kind::None)
+            break;
+        if (edit.kind == KeyEdit::Kind::Erase)
+            eraseChar(edit.index);
+        else if (edit.kind == KeyEdit::Kind::MoveCaret)
+            moveCaret(edit.index);
         return;
+    }
     default:
         break;
     }
