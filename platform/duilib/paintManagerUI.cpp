@@ -330,8 +330,8 @@ void CPaintManagerUI::SetFocus(CControlUI* pControl) {
     if (pControl != nullptr && m_hWndPaint != nullptr && win::GetFocus() != m_hWndPaint)
         win::SetFocus(m_hWndPaint);
     CControlUI* old = std::exchange(m_pFocus, nullptr);
-    if (old != nullptr)
-        dispatchEvent(old, UIEVENT_KILLFOCUS, reinterpret_cast<WPARAM>(pControl), 0);
+    if (old != nullptr && !dispatchEvent(old, UIEVENT_KILLFOCUS, reinterpret_cast<WPARAM>(pControl), 0))
+        return;
     // The old control's handling may have moved the focus or removed the new control.
     if (m_pFocus != nullptr || (pControl != nullptr && pControl->GetManager() != this))
         return;
@@ -560,10 +560,10 @@ bool CPaintManagerUI::RemoveMessageFilter(IMessageFilterUI* pFilter) {
     return true;
 }
 
-void CPaintManagerUI::dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState,
+bool CPaintManagerUI::dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState,
                                     TCHAR chKey) {
     if (pControl == nullptr)
-        return;
+        return true;
     TEventUI event;
     event.Type = type;
     event.pSender = pControl;
@@ -577,9 +577,10 @@ void CPaintManagerUI::dispatchEvent(CControlUI* pControl, int type, WPARAM wPara
     ++m_nDispatchDepth;
     pControl->Event(event);
     if (!*alive)
-        return;
+        return false;
     if (--m_nDispatchDepth == 0 && !m_delayedCleanup.empty())
         scheduleCleanup();
+    return true;
 }
 
 void CPaintManagerUI::layout() {
@@ -651,6 +652,8 @@ void CPaintManagerUI::paint() {
 }
 
 bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    // Event handlers may end the window and its manager with it; nothing of it is touched then.
+    const std::shared_ptr<bool> alive = m_alive;
     const WORD keys = static_cast<WORD>(wParam & 0xFFFF);
     switch (uMsg) {
     case win::WM_MOUSEMOVE: {
@@ -664,13 +667,14 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         }
         CControlUI* hover = FindControl(pt);
         if (hover != m_pEventHover) {
-            if (CControlUI* old = std::exchange(m_pEventHover, nullptr))
-                dispatchEvent(old, UIEVENT_MOUSELEAVE, 0, lParam, keys);
+            CControlUI* old = std::exchange(m_pEventHover, nullptr);
+            if (old != nullptr && !dispatchEvent(old, UIEVENT_MOUSELEAVE, 0, lParam, keys))
+                return false;
             // The old control's handling may have changed the tree under the pointer.
             hover = FindControl(pt);
             m_pEventHover = hover;
-            if (hover != nullptr)
-                dispatchEvent(hover, UIEVENT_MOUSEENTER, 0, lParam, keys);
+            if (hover != nullptr && !dispatchEvent(hover, UIEVENT_MOUSEENTER, 0, lParam, keys))
+                return false;
         }
         if (m_pEventClick != nullptr)
             dispatchEvent(m_pEventClick, UIEVENT_MOUSEMOVE, 0, lParam, keys);
@@ -693,6 +697,8 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             return false;
         m_pEventClick = control;
         control->SetFocus();
+        if (!*alive)
+            return false;
         SetCapture();
         // SetFocus may have run handlers that removed the control.
         if (m_pEventClick == control)
@@ -715,7 +721,7 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         if (control == nullptr)
             return false;
         control->SetFocus();
-        if (FindControl(pt) == control)
+        if (*alive && FindControl(pt) == control)
             dispatchEvent(control, UIEVENT_RBUTTONDOWN, wParam, lParam, keys);
         return false;
     }

@@ -192,7 +192,8 @@ private:
     void deliverQueued();
     void scheduleCleanup();
     void runCleanup();
-    void dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState = 0,
+    // False when the handling destroyed the manager.
+    bool dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState = 0,
                        TCHAR chKey = 0);
     void layout();
     void paint();

@@ -244,7 +244,11 @@ LRESULT WindowImplBase::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         result = HandleCustomMessage(uMsg, wParam, lParam, handled);
     if (handled)
         return result;
+    const HWND hwnd = m_hWnd;
     if (m_PaintManager.MessageHandler(uMsg, wParam, lParam, result))
+        return result;
+    // A control's handling may have ended the window, and with it this object.
+    if (!win::IsWindow(hwnd))
         return result;
     return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
 }

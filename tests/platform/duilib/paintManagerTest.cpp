@@ -10,6 +10,7 @@
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
+#include "platform/win/window.h"
 #include "platform/win/winTypes.h"
 #include "tests/platform/duilib/duiFixture.h"
 
@@ -424,6 +425,51 @@ TEST_F(PaintManagerTest, WheelKeysTextAndContextMenuReachTheirControls) {
     left->SetContextMenuUsed(true);
     backend->click(hwnd, 50, 50, win::MouseButton::Right);
     EXPECT_EQ(log, (Log{"A:menu:left"}));
+}
+
+// A window object that deletes itself with its window, as dialogs that the program forgets do.
+class SelfDeletingWindow : public HostWindow {
+public:
+    explicit SelfDeletingWindow(bool* deleted) : _deleted(deleted) {}
+    ~SelfDeletingWindow() override { *_deleted = true; }
+
+protected:
+    void OnFinalMessage(HWND) override { delete this; }
+
+private:
+    bool* _deleted;
+};
+
+TEST_F(PaintManagerTest, AWindowMayEndItselfFromAnEventOrANotification) {
+    struct Case {
+        const char* name;
+        bool fromNotification;
+    };
+    for (const Case c : {Case{"from a press", false}, Case{"from a notification", true}}) {
+        bool deleted = false;
+        auto* dialog = new SelfDeletingWindow(&deleted);
+        auto* button = new ProbeUI(L"ButtonUI", L"closer");
+        const HWND dialogHwnd = open(*dialog, button, 100, 50);
+        ASSERT_NE(dialogHwnd, nullptr) << c.name;
+        Log seen;
+        LogNotifier closer(seen, "closer", [&](TNotifyUI&) { win::DestroyWindow(dialogHwnd); });
+        LogNotifier after(seen, "after");
+        if (c.fromNotification) {
+            dialog->manager().AddNotifier(&closer);
+            dialog->manager().AddNotifier(&after);
+            dialog->manager().SendNotify(button, L"close");
+            EXPECT_EQ(seen, (Log{"closer:close:closer"})) << c.name << ": nothing after the manager went";
+        } else {
+            button->onEvent = [&](TEventUI& event) {
+                if (event.Type == UIEVENT_BUTTONDOWN)
+                    win::DestroyWindow(dialogHwnd);
+                return event.Type == UIEVENT_BUTTONDOWN;
+            };
+            backend->click(dialogHwnd, 10, 10);
+        }
+        EXPECT_TRUE(deleted) << c.name;
+        EXPECT_FALSE(win::IsWindow(dialogHwnd)) << c.name;
+    }
 }
 
 TEST_F(PaintManagerTest, AnEventDelegateMayStopTheControlsOwnHandling) {
