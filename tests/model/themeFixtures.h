@@ -1,6 +1,8 @@
 // Themes made from the program folder's generated templates in a test's own base folder.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,5 +27,20 @@ inline std::unique_ptr<ThemeResource> makeTheme(const TempDir& base, const std::
         return nullptr;
     return ThemeResource::open(name, true, base.path());
 }
+
+// A suite whose tests share one base folder with the three templates, made before its first test
+// and removed after its last.
+class TemplatesSuite : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        base = new TempDir;
+        copyTemplates(*base);
+    }
+    static void TearDownTestSuite() {
+        delete base;
+        base = nullptr;
+    }
+    static inline TempDir* base = nullptr;
+};
 
 }  // namespace zth::test

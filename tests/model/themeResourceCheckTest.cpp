@@ -27,20 +27,7 @@ ResNode* node(ThemeResource& theme, const NodePath& path) {
     return found;
 }
 
-class ThemeCheck : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        base = new TempDir;
-        zth::test::copyTemplates(*base);
-    }
-    static void TearDownTestSuite() {
-        delete base;
-        base = nullptr;
-    }
-    static TempDir* base;
-};
-
-TempDir* ThemeCheck::base = nullptr;
+class ThemeCheck : public zth::test::TemplatesSuite {};
 
 }  // namespace
 

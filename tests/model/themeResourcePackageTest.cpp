@@ -2,9 +2,7 @@
 // package holds, imports that must not harm other themes, theme removal and the theme list's queries.
 #include <gtest/gtest.h>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <zip.h>
 
 #include <set>
@@ -12,12 +10,12 @@
 #include "model/fileUtils.h"
 #include "model/themeNode.h"
 #include "support/expectAssert.h"
+#include "support/runCommand.h"
 #include "support/tempDir.h"
 #include "themeFixtures.h"
 #include "zipFixtures.h"
 
-extern char** environ;
-
+using zth::test::runCommand;
 using zth::test::snapshot;
 using zth::test::TempDir;
 using zth::test::ZipEntry;
@@ -48,38 +46,7 @@ Tree archiveEntries(const std::string& path) {
     return entries;
 }
 
-// Runs the command with the arguments (no shell) in the folder and gives its exit status.
-int run(std::vector<std::string> arguments, const std::string& folder = ".") {
-    std::vector<char*> argv;
-    for (std::string& argument : arguments)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-class ThemePackageSuite : public testing::Test {
-protected:
-    static void SetUpTestSuite() {
-        base = new TempDir;
-        zth::test::copyTemplates(*base);
-    }
-    static void TearDownTestSuite() {
-        delete base;
-        base = nullptr;
-    }
-    static TempDir* base;
-};
-
-TempDir* ThemePackageSuite::base = nullptr;
+class ThemePackageSuite : public zth::test::TemplatesSuite {};
 
 class RoundTrip : public ThemePackageSuite, public testing::WithParamInterface<int> {};
 
@@ -109,7 +76,7 @@ TEST_P(RoundTrip, ExportThenImportGivesWhatAppliesToTheVersion) {
     ASSERT_TRUE(theme->exportPackage(package));
     base->write("tmp/" + name + "/stale.txt", "left from before");
     ASSERT_TRUE(theme->exportPackage(package));
-    EXPECT_EQ(run({"unzip", "-t", "-qq", package}), 0);
+    EXPECT_EQ(runCommand({"unzip", "-t", "-qq", package}), 0);
 
     // What the theme writes of itself into a folder is exactly what the package holds: the three
     // plain folders under their names, every other module folder as an archive of its contents.
@@ -336,11 +303,11 @@ TEST(ThemePackageImport, ReadsPackagesOfTheZipCommand) {
         dir.write("pkg/description.xml", "<theme/>");
         dir.write("pkg/wallpaper/home_wallpaper_0.jpg", "wallpaper");
         const std::string flags = folderEntries ? "-rq" : "-rqD";
-        ASSERT_EQ(run({"zip", flags, dir / "pkg/icons", "."}, dir / "icons"), 0);
+        ASSERT_EQ(runCommand({"zip", flags, dir / "pkg/icons", "."}, dir / "icons"), 0);
         ASSERT_TRUE(std::filesystem::exists(dir / "pkg/icons.zip"));
         std::filesystem::rename(dir / "pkg/icons.zip", dir / "pkg/icons");
-        ASSERT_EQ(run({"zip", flags, dir / "t.zth", "."}, dir / "pkg"), 0);
-        ASSERT_EQ(run({"unzip", "-t", "-qq", dir / "t.zth"}), 0);
+        ASSERT_EQ(runCommand({"zip", flags, dir / "t.zth", "."}, dir / "pkg"), 0);
+        ASSERT_EQ(runCommand({"unzip", "-t", "-qq", dir / "t.zth"}), 0);
 
         std::string name;
         ASSERT_TRUE(ThemeResource::importPackage(dir / "t.zth", name, dir / "base/")) << flags;
