@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "model/colorTextResNode.h"
+#include "nodeTreeFixtures.h"
 #include "support/tempDir.h"
 
 using namespace zth::test;
@@ -51,13 +52,6 @@ std::pair<std::string, std::vector<Element>> readColorFile(const std::string& pa
         elements.push_back({e->Name(), e->Attribute("name") ? e->Attribute("name") : "",
                             e->GetText() ? e->GetText() : ""});
     return {document.RootElement()->Name(), elements};
-}
-
-std::vector<std::string> childNames(const ResNode& node) {
-    std::vector<std::string> names;
-    for (ResNode* child = node.firstChild(); child != nullptr; child = child->next())
-        names.push_back(child->name());
-    return names;
 }
 
 // A theme root (of the given flags) over a temporary theme folder, with the module's colour node.
@@ -159,7 +153,7 @@ TEST(ConfigResNode, BuildsOneNodePerResourceWithItsDefault) {
     Module module(kFlagVexo80 | kFlagChineseEdition | kFlagBigTheme);
     EXPECT_EQ(module.text->kind(), kKindColor);
     EXPECT_EQ(module.text->value(), "");
-    EXPECT_EQ(childNames(*module.text),
+    EXPECT_EQ(childNames(module.text),
               (std::vector<std::string>{"accent", "text_switch", "bubble", "title_color", "text_color_black"}));
 
     struct Expected {

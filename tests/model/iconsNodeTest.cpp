@@ -16,9 +16,13 @@
 #include "model/staticIconList.h"
 #include "model/staticSystemNode.h"
 #include "model/thirdpartyIconsNode.h"
+#include "nodeTreeFixtures.h"
 #include "pictureFixtures.h"
 #include "support/tempDir.h"
 
+using zth::test::childNames;
+using zth::test::fileAt;
+using zth::test::moduleTree;
 using zth::test::pngHeader;
 using zth::test::TempDir;
 
@@ -26,25 +30,6 @@ namespace {
 
 constexpr uint32_t kVexo80Theme = 0x60000002;
 constexpr uint32_t kVexo91Theme = 0x60000004;
-
-// A theme root holding only the icon subtree.
-std::unique_ptr<ResNode> iconsTree(uint32_t mask, const std::string& themeFolder) {
-    auto root = std::make_unique<ResNode>(mask, "ZRTheme");
-    root->setPath(themeFolder);
-    root->addChild(new IconsNode(root.get()));
-    return root;
-}
-
-std::vector<std::string> childNames(const ResNode* node) {
-    std::vector<std::string> names;
-    for (const ResNode* child = node->firstChild(); child != nullptr; child = child->next())
-        names.push_back(child->name());
-    return names;
-}
-
-FileResNode* fileAt(ResNode* root, const NodePath& path) {
-    return dynamic_cast<FileResNode*>(root->findByPath(path));
-}
 
 bool isMakerIcon(const std::string& name) {
     return name.starts_with("com.quelta.");
@@ -117,7 +102,7 @@ TEST(StaticIconList, EditionIconsAreMakerIconsOfGroupsOneAndThree) {
 
 TEST(IconsNode, SubtreeHasItsNodesInOrder) {
     TempDir theme;
-    std::unique_ptr<ResNode> root = iconsTree(kVexo80Theme, theme.path());
+    std::unique_ptr<ResNode> root = moduleTree<IconsNode>(kVexo80Theme, theme.path());
     ResNode* icons = root->findChild("icons");
     ASSERT_NE(icons, nullptr);
     EXPECT_EQ(childNames(icons), (std::vector<std::string>{"system", "thirdparty"}));
@@ -144,7 +129,7 @@ TEST(IconsNode, DynamicPicturesLieInTheirAppFolders) {
     TempDir theme;
     theme.write("icons/dynamic_icons/com.quelta.android.nimbocast/sunny.png", pngHeader(192, 192));
     theme.write("com.quelta.android.launcher/res/drawable-xxhdpi/ic_widget_bg.png", pngHeader(192, 192));
-    std::unique_ptr<ResNode> root = iconsTree(kVexo80Theme, theme.path());
+    std::unique_ptr<ResNode> root = moduleTree<IconsNode>(kVexo80Theme, theme.path());
     ResNode* dynamic = root->findByPath({"icons", "system", "dynamic_icons"});
     ASSERT_NE(dynamic, nullptr);
 
@@ -219,7 +204,7 @@ TEST(IconsNode, FilesOfTheIconsFolderLandInTheirNodes) {
         theme.write(std::string("icons/") + c.file, pngHeader(192, 192));
     std::filesystem::create_directories(theme / "icons/folder.png");
 
-    std::unique_ptr<ResNode> root = iconsTree(kVexo80Theme, theme.path());
+    std::unique_ptr<ResNode> root = moduleTree<IconsNode>(kVexo80Theme, theme.path());
     ResNode* groups[] = {root->findByPath({"icons", "system", "static"}),
                          root->findByPath({"icons", "thirdparty", "mode"}),
                          root->findByPath({"icons", "thirdparty", "image"})};
@@ -248,7 +233,7 @@ TEST(IconsNode, WithoutThemeFolderOnlyBorderAndMaskAreFramePictures) {
     current.write("icons/com.some.other.app.png", pngHeader(192, 192));
     current.write("icons/icon_mask.png", pngHeader(192, 192));
     zth::test::ScopedCurrentDir inCurrent(current.path());
-    std::unique_ptr<ResNode> root = iconsTree(kVexo80Theme, "");
+    std::unique_ptr<ResNode> root = moduleTree<IconsNode>(kVexo80Theme, "");
     ASSERT_EQ(childNames(root->findByPath({"icons", "thirdparty", "mode"})),
               (std::vector<std::string>{"icon_border.png", "icon_mask.png"}));
     EXPECT_EQ(childNames(root->findByPath({"icons", "thirdparty", "image"})), std::vector<std::string>{});
@@ -277,7 +262,7 @@ TEST(IconsNode, LargeIconsAreRefusedOnVexo91Only) {
         theme.write("icons/dynamic_icons/com.android.calendar/calendar_background.png", pngHeader(c.size, c.size));
         theme.write("icons/icon_mask.png", pngHeader(c.size, c.size));
         theme.write("icons/com.some.other.app.png", pngHeader(c.size, c.size));
-        std::unique_ptr<ResNode> root = iconsTree(c.mask, theme.path());
+        std::unique_ptr<ResNode> root = moduleTree<IconsNode>(c.mask, theme.path());
         for (const NodePath& path : paths) {
             FileResNode* icon = fileAt(root.get(), path);
             ASSERT_NE(icon, nullptr) << path.back();

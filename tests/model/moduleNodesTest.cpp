@@ -13,6 +13,7 @@
 #include "model/configResNode.h"
 #include "model/moduleColorTables.h"
 #include "model/themeNode.h"
+#include "nodeTreeFixtures.h"
 #include "support/expectAssert.h"
 #include "support/tempDir.h"
 
@@ -77,13 +78,6 @@ std::string commonSettingDefault(const std::string& name) {
             return resource.defaultValue;
     }
     return {};
-}
-
-std::vector<std::string> childNames(const ResNode* node) {
-    std::vector<std::string> names;
-    for (ResNode* child = node->firstChild(); child != nullptr; child = child->next())
-        names.push_back(child->name());
-    return names;
 }
 
 }  // namespace

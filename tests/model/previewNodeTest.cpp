@@ -9,23 +9,18 @@
 #include <vector>
 
 #include "model/fileResNode.h"
+#include "nodeTreeFixtures.h"
 #include "pictureFixtures.h"
 #include "support/tempDir.h"
 
 using zth::test::jpegHeader;
+using zth::test::moduleTree;
 using zth::test::TempDir;
 
 namespace {
 
 constexpr uint32_t kVexo80Theme = 0x60000002;
 constexpr uint32_t kVexo91Theme = 0x60000004;
-
-std::unique_ptr<ResNode> previewTree(uint32_t mask, const std::string& themeFolder) {
-    auto root = std::make_unique<ResNode>(mask, "ZRTheme");
-    root->setPath(themeFolder);
-    root->addChild(new PreviewNode(root.get()));
-    return root;
-}
 
 struct Leaf {
     std::string name;
@@ -59,7 +54,7 @@ const std::vector<Leaf> kFixedLeaves = {
 }  // namespace
 
 TEST(PreviewNode, FixedPicturesWithoutThemeFolder) {
-    std::unique_ptr<ResNode> root = previewTree(kVexo80Theme, "");
+    std::unique_ptr<ResNode> root = moduleTree<PreviewNode>(kVexo80Theme, "");
     ResNode* preview = root->findChild("preview");
     EXPECT_EQ(leavesOf(preview), kFixedLeaves);
     for (ResNode* child = preview->firstChild(); child != nullptr; child = child->next()) {
@@ -104,7 +99,7 @@ TEST(PreviewNode, NumberedPicturesOfThePreviewFolderBecomeLeaves) {
     for (const char* name : {"preview_widget_3.jpg", "preview_icons_1.jpg", "preview_mms_2.jpg", "preview_icons_0.jpg",
                              "preview_launcher_0.jpg", "preview_icons_0.JPG", "preview_my_icons_2.jpg", "readme.txt"})
         theme.write(std::string("preview/") + name, jpegHeader(1080, 1920));
-    std::unique_ptr<ResNode> root = previewTree(kVexo80Theme, theme.path());
+    std::unique_ptr<ResNode> root = moduleTree<PreviewNode>(kVexo80Theme, theme.path());
     std::vector<Leaf> expected = kFixedLeaves;
     expected.push_back({"preview_icons_1.jpg", 0xF0000007});
     expected.push_back({"preview_mms_2.jpg", 0x70000007});
@@ -137,7 +132,7 @@ TEST(PreviewNode, PictureSizesFollowTheVersion) {
     for (const Case& c : cases) {
         TempDir theme;
         theme.write(std::string("preview/") + c.name, jpegHeader(c.width, c.height));
-        std::unique_ptr<ResNode> root = previewTree(c.mask, theme.path());
+        std::unique_ptr<ResNode> root = moduleTree<PreviewNode>(c.mask, theme.path());
         auto* leaf = dynamic_cast<FileResNode*>(root->findByPath({"preview", c.name}));
         ASSERT_NE(leaf, nullptr) << c.name;
         EXPECT_EQ(leaf->sizeRanges(), std::vector<SizeRange>{SizeRange::exact(c.width, c.height)}) << c.name;
@@ -148,7 +143,7 @@ TEST(PreviewNode, PictureSizesFollowTheVersion) {
         if (otherHeight == 0 || std::string(c.name) == "cover.jpg")
             continue;
         theme.write(std::string("preview/") + c.name, jpegHeader(c.width, otherHeight));
-        std::unique_ptr<ResNode> again = previewTree(c.mask, theme.path());
+        std::unique_ptr<ResNode> again = moduleTree<PreviewNode>(c.mask, theme.path());
         ResNode* refused = again->findByPath({"preview", c.name});
         ASSERT_NE(refused, nullptr) << c.name;
         EXPECT_EQ(refused->value(), "") << c.name;
@@ -167,7 +162,7 @@ TEST(PreviewNode, PictureBytesUpToTheLimit) {
         std::string bytes = jpegHeader(1080, 1920);
         bytes.resize(c.size, '\0');
         theme.write("preview/preview_widget_0.jpg", bytes);
-        std::unique_ptr<ResNode> root = previewTree(kVexo80Theme, theme.path());
+        std::unique_ptr<ResNode> root = moduleTree<PreviewNode>(kVexo80Theme, theme.path());
         const ResNode* leaf = root->findByPath({"preview", "preview_widget_0.jpg"});
         ASSERT_NE(leaf, nullptr);
         EXPECT_EQ(leaf->value().empty(), c.error != 0) << c.size;

@@ -7,19 +7,14 @@
 #include <algorithm>
 
 #include "model/simpleModeImplNode.h"
+#include "nodeTreeFixtures.h"
 #include "simpleModeFixtures.h"
 #include "support/expectAssert.h"
 
 using namespace simple_mode_test;
+using zth::test::childNames;
 
 namespace {
-
-std::vector<std::string> childNames(const ResNode* node) {
-    std::vector<std::string> names;
-    for (const ResNode* child = node != nullptr ? node->firstChild() : nullptr; child != nullptr; child = child->next())
-        names.push_back(child->name());
-    return names;
-}
 
 const SimpleModeImplNode* leafAt(ResNode* root, const NodePath& keyPath) {
     return dynamic_cast<const SimpleModeImplNode*>(root->findByPath(keyPath));

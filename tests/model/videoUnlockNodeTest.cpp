@@ -16,8 +16,11 @@
 #include "model/videoUnlockConfig.h"
 #include "model/videoUnlockImageSet.h"
 #include "model/wallpaperNode.h"
+#include "nodeTreeFixtures.h"
 #include "support/tempDir.h"
 
+using zth::test::childNames;
+using zth::test::moduleTree;
 using zth::test::TempDir;
 
 namespace {
@@ -36,20 +39,6 @@ std::unique_ptr<ResNode> videoTree(const std::string& themeFolder, const std::st
         config->addChild(new ResNode("dynamicPath", dynamicPath));
     unlock->addChild(new VideoUnlockNode(unlock));
     return root;
-}
-
-std::unique_ptr<ResNode> wallpaperTree(const std::string& themeFolder) {
-    auto root = std::make_unique<ResNode>(kTheme, "ZRTheme");
-    root->setPath(themeFolder);
-    root->addChild(new WallpaperNode(root.get()));
-    return root;
-}
-
-std::vector<std::string> childNames(const ResNode* node) {
-    std::vector<std::string> names;
-    for (const ResNode* child = node->firstChild(); child != nullptr; child = child->next())
-        names.push_back(child->name());
-    return names;
 }
 
 std::string childValue(ResNode* node, const NodePath& path) {
@@ -230,7 +219,7 @@ TEST(VideoUnlockConfig, WallpaperPairUsesItsOwnKeysAndFolder) {
     TempDir theme;
     theme.write("wallpaper/ext.properties", "wallpaper_video=moving.mp4\r\nunlockVideo=x.mp4\r\n");
     theme.write("wallpaper/moving.mp4", "video");
-    std::unique_ptr<ResNode> root = wallpaperTree(theme.path());
+    std::unique_ptr<ResNode> root = moduleTree<WallpaperNode>(kTheme, theme.path());
     ResNode* wallpaper = root->findChild("wallpaper");
     ResNode* settings = wallpaper->findChild("ext.properties");
     EXPECT_EQ(settings->path(), "wallpaper/");
@@ -239,7 +228,7 @@ TEST(VideoUnlockConfig, WallpaperPairUsesItsOwnKeysAndFolder) {
     EXPECT_EQ(childValue(wallpaper, {"image_set", "moving.mp4"}), theme / "wallpaper/moving.mp4");
 
     theme.write("wallpaper/ext.properties", "wallpaper_video=../../moving.mp4\r\n");
-    std::unique_ptr<ResNode> reopened = wallpaperTree(theme.path());
+    std::unique_ptr<ResNode> reopened = moduleTree<WallpaperNode>(kTheme, theme.path());
     EXPECT_EQ(childNames(reopened->findByPath({"wallpaper", "image_set"})), std::vector<std::string>{"wallpaper.mp4"});
 
     ASSERT_TRUE(settings->save(false));

@@ -9,10 +9,13 @@
 
 #include "model/fileResNode.h"
 #include "model/imageWallpaperNode.h"
+#include "nodeTreeFixtures.h"
 #include "pictureFixtures.h"
 #include "support/tempDir.h"
 
+using zth::test::childNames;
 using zth::test::jpegHeader;
+using zth::test::moduleTree;
 using zth::test::TempDir;
 
 namespace {
@@ -21,25 +24,11 @@ constexpr uint32_t kVexo50Theme = 0x60000001;
 constexpr uint32_t kVexo80Theme = 0x60000002;
 constexpr uint32_t kVexo91Theme = 0x60000004;
 
-std::unique_ptr<ResNode> wallpaperTree(uint32_t mask, const std::string& themeFolder) {
-    auto root = std::make_unique<ResNode>(mask, "ZRTheme");
-    root->setPath(themeFolder);
-    root->addChild(new WallpaperNode(root.get()));
-    return root;
-}
-
-std::vector<std::string> childNames(const ResNode* node) {
-    std::vector<std::string> names;
-    for (const ResNode* child = node->firstChild(); child != nullptr; child = child->next())
-        names.push_back(child->name());
-    return names;
-}
-
 }  // namespace
 
 TEST(WallpaperNode, ChildrenInOrder) {
     TempDir theme;
-    std::unique_ptr<ResNode> root = wallpaperTree(kVexo80Theme, theme.path());
+    std::unique_ptr<ResNode> root = moduleTree<WallpaperNode>(kVexo80Theme, theme.path());
     ResNode* wallpaper = root->findChild("wallpaper");
     EXPECT_EQ(childNames(wallpaper), (std::vector<std::string>{"image", "ext.properties", "image_set"}));
     EXPECT_EQ(childNames(wallpaper->findChild("image")),
@@ -74,14 +63,14 @@ TEST(ImageWallpaperNode, SizeOfEachPictureOnEachVersion) {
         const std::string where = std::string(c.name) + " on mask " + std::to_string(c.mask);
         TempDir theme;
         theme.write(std::string("wallpaper/") + c.name, jpegHeader(c.width, c.height));
-        std::unique_ptr<ResNode> root = wallpaperTree(c.mask, theme.path());
+        std::unique_ptr<ResNode> root = moduleTree<WallpaperNode>(c.mask, theme.path());
         auto* leaf = dynamic_cast<FileResNode*>(root->findByPath({"wallpaper", "image", c.name}));
         ASSERT_NE(leaf, nullptr) << where;
         EXPECT_EQ(leaf->sizeRanges(), std::vector<SizeRange>{SizeRange::exact(c.width, c.height)}) << where;
         EXPECT_EQ(leaf->value(), theme / "wallpaper/" + c.name) << where;
 
         theme.write(std::string("wallpaper/") + c.name, jpegHeader(c.width, c.otherVersionHeight));
-        std::unique_ptr<ResNode> again = wallpaperTree(c.mask, theme.path());
+        std::unique_ptr<ResNode> again = moduleTree<WallpaperNode>(c.mask, theme.path());
         const ResNode* refused = again->findByPath({"wallpaper", "image", c.name});
         ASSERT_NE(refused, nullptr) << where;
         EXPECT_EQ(refused->value(), "") << where;
@@ -100,7 +89,7 @@ TEST(ImageWallpaperNode, PictureBytesUpToOneMebibyte) {
         std::string bytes = jpegHeader(1080, 1920);
         bytes.resize(c.size, '\0');
         theme.write("wallpaper/unlock_wallpaper_1.jpg", bytes);
-        std::unique_ptr<ResNode> root = wallpaperTree(kVexo80Theme, theme.path());
+        std::unique_ptr<ResNode> root = moduleTree<WallpaperNode>(kVexo80Theme, theme.path());
         const ResNode* leaf = root->findByPath({"wallpaper", "image", "unlock_wallpaper_1.jpg"});
         ASSERT_NE(leaf, nullptr);
         EXPECT_EQ(leaf->value().empty(), c.error != 0) << c.size;
