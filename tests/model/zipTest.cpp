@@ -9,26 +9,13 @@
 
 #include "model/fileUtils.h"
 #include "support/tempDir.h"
+#include "zipFixtures.h"
 
 namespace fs = std::filesystem;
+using zth::test::snapshot;
 using zth::test::TempDir;
 
 namespace {
-
-// Every file (with its bytes) and folder (with a trailing '/' and no bytes) below root.
-std::map<std::string, std::string> snapshot(const std::string& root) {
-    std::map<std::string, std::string> tree;
-    if (!fs::exists(root))
-        return tree;
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-        const std::string relative = fs::relative(entry.path(), root).string();
-        if (entry.is_directory())
-            tree[relative + "/"] = "";
-        else
-            tree[relative] = TempDir::read(entry.path());
-    }
-    return tree;
-}
 
 // The entry names zipFolder gives, in its order: the folder's entries as the file system lists
 // them, each sub-folder's own entry after its contents, none for the top folder.
