@@ -1,6 +1,5 @@
-// The box model that the vertical and horizontal layouts share: children one after another along
-// an axis, fixed lengths first, the rest shared by the stretching children within their minimum
-// and maximum, child padding between neighbours, each child's padding around it.
+// The box model shared by the vertical and horizontal layouts: children along an axis, fixed
+// lengths first, the rest shared by the stretching ones within their limits.
 #pragma once
 
 #include <vector>

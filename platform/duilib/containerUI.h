@@ -1,6 +1,5 @@
-// A control that holds others: the item list with its add and remove operations, the inset,
-// child padding, scroll bars and scrolling, painting and hit testing of the children. The plain
-// container gives every non-floating child its whole inner rectangle; the layouts arrange them.
+// A control that holds others: the item list, inset and child padding, scroll bars, and the
+// painting and hit testing of its children.
 #pragma once
 
 #include <vector>
@@ -26,6 +25,8 @@ public:
     virtual void RemoveAll() = 0;
 };
 
+// The plain container gives every non-floating child its whole inner rectangle (the container's
+// rectangle less the inset and the visible scroll bars); the layouts arrange them instead.
 class CContainerUI : public CControlUI, public IContainerUI {
 public:
     CContainerUI();

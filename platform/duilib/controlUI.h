@@ -1,7 +1,5 @@
-// The base of every control: name, text and look, the box it asks for (fixed, minimum and maximum
-// size, padding, float with a fixed position) and the one it gets (SetPos), visibility, input
-// switches, events and painting. A control belongs to its parent container and reaches its
-// window through the paint manager it was attached to.
+// The base of every control: name, text and look, the box it asks for and the one it gets,
+// visibility, input switches, events and painting.
 #pragma once
 
 #include "platform/duilib/delegate.h"
@@ -43,6 +41,9 @@ SIZE ParseSizeAttribute(LPCTSTR value);
 DWORD ParseColorAttribute(LPCTSTR value);
 bool ParseBoolAttribute(LPCTSTR value);
 
+// The box a control asks for: fixed, minimum and maximum size, padding, and for a floating control
+// a fixed position; SetPos gives it its rectangle. A control belongs to its parent container and
+// reaches its window through the paint manager of the tree it joined.
 class CControlUI {
 public:
     CControlUI();

@@ -1,6 +1,5 @@
-// Callbacks that a control offers to others (its init, destroy, size, event, notify and paint
-// hooks): a CEventSource holds delegates made with MakeDelegate from a free function or from an
-// object and one of its member functions, and calls them in the order they were added.
+// Callbacks that a control offers to others (init, destroy, size, event, notify, paint), made with
+// MakeDelegate from a free function or an object's member function.
 #pragma once
 
 #include <cstring>

@@ -1,6 +1,5 @@
-// Builds a control tree from an XML layout: the window's own attributes and fonts from the root
-// "Window" element, then one control per element, made by tag from the registry of the library's
-// control classes or, for a tag the registry does not know, by the caller's callback.
+// Builds a control tree from an XML layout, with the registry of the library's control classes by
+// tag and the caller's callback for the tags it does not know.
 #pragma once
 
 #include <string>
@@ -45,10 +44,12 @@ public:
 
     // Reads the layout and builds its tree. The root "Window" element's attributes (size,
     // caption, roundcorner, sizebox, mininfo, maxinfo) and its Font elements go to the manager
-    // (when one is given); its first control element is the root returned. Each element's
-    // attributes go, in the order written, to its control's SetAttribute; children of a
-    // container are added to it. When pParent is given, the root is added to it. Null when the
-    // file cannot be read or parsed or has no control. `type` is accepted for the callers' sake.
+    // (when one is given); its first control element is the root returned. The children of a
+    // container element are built and added first, then the element's attributes go, in the order
+    // written, to its control's SetAttribute. The tree gets no manager here: it joins one when it
+    // is attached or added to a managed container. When pParent is given, the root is added to
+    // it. Null when the file cannot be read or parsed or has no control. `type` is accepted for
+    // the callers' sake.
     CControlUI* Create(STRINGorID xml, LPCTSTR type = nullptr, IDialogBuilderCallback* pCallback = nullptr,
                        CPaintManagerUI* pManager = nullptr, CControlUI* pParent = nullptr);
     // Builds again from the layout read by the last Create.

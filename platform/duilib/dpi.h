@@ -1,5 +1,5 @@
-// The process's screen-resolution awareness. Windows here are drawn at the pixel sizes the
-// layouts give, so asking for an awareness changes nothing; the call only reports success.
+// The process's screen-resolution awareness: windows are drawn at the layouts' pixel sizes, so
+// asking for an awareness changes nothing and only reports success.
 #pragma once
 
 namespace zth::duilib {

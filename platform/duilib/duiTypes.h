@@ -1,5 +1,5 @@
-// The library's small value types: the Windows-style names that controls and pages use, rectangles,
-// sizes and points with their helpers, and the pointer array that keeps its callers' order.
+// The library's small value types: the Windows-style names of controls and pages, rectangles,
+// sizes, points and the pointer array.
 #pragma once
 
 #include <cstdint>

@@ -1,12 +1,13 @@
-// A container that lines its children up left to right: fixed widths first, the rest of the width
-// shared by the children without one (within their minimum and maximum), with child padding
-// between neighbours and a horizontal scroll bar when the content is wider than the container.
+// A container that lines its children up left to right, with a horizontal scroll bar when they
+// are wider than it.
 #pragma once
 
 #include "platform/duilib/containerUI.h"
 
 namespace zth::duilib {
 
+// Fixed widths first, the rest of the width shared by the children without one (within their
+// minimum and maximum), child padding between neighbours (see boxLayout.h).
 class CHorizontalLayoutUI : public CContainerUI {
 public:
     CHorizontalLayoutUI();

@@ -1,6 +1,4 @@
-// The pictures that controls draw, decoded once and kept by file: an entry holds while the file's
-// modification time and size stay as they were when it was decoded, so a picture replaced on disk
-// shows at the next paint. Entries least recently used are dropped beyond a memory budget.
+// The pictures that controls draw, decoded once and kept by file while the file stays as it was.
 // UI thread only.
 #pragma once
 
@@ -14,6 +12,9 @@
 
 namespace zth::duilib {
 
+// An entry holds while the file's modification time and size stay as they were when it was
+// decoded, so a picture replaced on disk shows at the next paint. Entries least recently used are
+// dropped beyond a memory budget.
 class ImageCache {
 public:
     // The one cache of the program.

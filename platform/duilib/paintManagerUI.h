@@ -1,8 +1,5 @@
-// One window's control tree at work: it turns window messages into control events, lays the tree
-// out and paints it, delivers notifications to the registered notifiers (at once or queued),
-// passes messages to message filters, runs control timers, keeps fonts, names, option groups and
-// the picture cache, and holds the window's caption, size box, sizes and round corner. The
-// static part holds the program's instance and resource paths and the message loop.
+// One window's control tree at work: events, layout and painting, notifications, message filters,
+// timers, fonts, names and pictures; and the program's paths and message loop.
 #pragma once
 
 #include <atomic>
@@ -28,6 +25,11 @@ struct TFontInfo {
     bool bItalic = false;
 };
 
+// It turns window messages into control events, lays the tree out and paints it, delivers
+// notifications to the registered notifiers (at once or queued), passes messages to message
+// filters, runs control timers, keeps fonts, names, option groups and the picture cache, and
+// holds the window's caption, size box, sizes and round corner. The static part holds the
+// program's instance and resource paths and the message loop.
 class CPaintManagerUI {
 public:
     CPaintManagerUI();

@@ -1,7 +1,5 @@
-// Drawing for controls: colour fills, borders and lines, pictures from image strings (a file, a
-// source part, a destination part, 9-grid corners, a mask colour, a fade) and text in a font of
-// the paint manager with the DT_* styles, laid out with pango. Every call draws on a device
-// context of the window layer (its cairo context) and clips nothing beyond what it is given.
+// Drawing for controls on a device context of the window layer: colour fills, borders, pictures
+// from image strings, and text in the paint manager's fonts laid out with pango.
 #pragma once
 
 #include <cairo.h>

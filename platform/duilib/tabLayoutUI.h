@@ -1,5 +1,5 @@
-// A container that shows one of its children at a time (the selected page) over its whole inner
-// rectangle; the others are hidden. Pages can be added, removed and reordered.
+// A container that shows one of its children (the selected page) over its whole inner rectangle
+// and hides the others.
 #pragma once
 
 #include "platform/duilib/containerUI.h"

@@ -1,5 +1,4 @@
-// What moves through the control tree: events that the paint manager hands to one control
-// (TEventUI, numbered as the controls and pages compare them) and notifications that it hands to
+// What moves through the control tree: events for one control (TEventUI) and notifications for
 // every notifier (TNotifyUI), with the two listener interfaces and the library's own types.
 #pragma once
 

@@ -1,12 +1,13 @@
-// A container that stacks its children top to bottom: fixed heights first, the rest of the height
-// shared by the children without one (within their minimum and maximum), with child padding
-// between neighbours and a vertical scroll bar when the content is taller than the container.
+// A container that stacks its children top to bottom, with a vertical scroll bar when they are
+// taller than it.
 #pragma once
 
 #include "platform/duilib/containerUI.h"
 
 namespace zth::duilib {
 
+// Fixed heights first, the rest of the height shared by the children without one (within their
+// minimum and maximum), child padding between neighbours (see boxLayout.h).
 class CVerticalLayoutUI : public CContainerUI {
 public:
     CVerticalLayoutUI();

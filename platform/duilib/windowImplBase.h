@@ -1,7 +1,5 @@
-// The ready-made window of the library: a CWindowWnd with its own paint manager that builds its
-// content from a skin file (or leaves it to code when the file name is empty), sorts the window
-// messages into one virtual handler each, and is notifier, message filter and builder callback
-// of its own manager. CNotifyPump gives notifications to the handlers a window declares.
+// The ready-made window of the library: a CWindowWnd with its own paint manager, content from a
+// skin file or from code, and one virtual handler per window message.
 #pragma once
 
 #include "platform/duilib/dialogBuilder.h"
@@ -18,6 +16,8 @@ public:
     virtual void OnClick(TNotifyUI& msg);
 };
 
+// It is notifier, message filter and builder callback of its own manager; CNotifyPump gives
+// notifications to the handlers a window declares.
 class WindowImplBase : public CWindowWnd,
                        public CNotifyPump,
                        public INotifyUI,

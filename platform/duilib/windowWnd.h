@@ -1,12 +1,12 @@
-// A window object over a window of the window layer: it registers its class, creates the window
-// with itself as the target of every message (HandleMessage), shows it, runs it modally until
-// Close gives the code, centres it, and hears of its end (OnFinalMessage).
+// A window object over a window of the window layer: class, creation, showing, modal runs that
+// end with Close's code, centring, and the end of the window.
 #pragma once
 
 #include "platform/duilib/duiTypes.h"
 
 namespace zth::duilib {
 
+// The window's messages go to HandleMessage; OnFinalMessage hears of its end.
 class CWindowWnd {
 public:
     CWindowWnd();
