@@ -14,6 +14,8 @@
 namespace zth::duilib::test {
 namespace {
 
+using Log = std::vector<std::string>;
+
 // Records the tags it is asked for and makes a plain container for the ones it knows.
 class RecordingCallback : public IDialogBuilderCallback {
 public:
@@ -205,6 +207,43 @@ TEST_F(DialogBuilderWindowTest, AGivenParentTakesTheRootAndAManagedOneInitialise
     ASSERT_NE(again, nullptr);
     EXPECT_NE(again, built);
     EXPECT_EQ(root->GetCount(), 2);
+}
+
+// A page of the program: a container that registers as notifier when it joins the tree.
+class PageUI : public CVerticalLayoutUI, public INotifyUI {
+public:
+    explicit PageUI(Log& log) : _log(log) {}
+    ~PageUI() override {
+        if (m_pManager != nullptr)
+            m_pManager->RemoveNotifier(this);
+    }
+    void DoInit() override { m_pManager->AddNotifier(this); }
+    void Notify(TNotifyUI& msg) override { _log.push_back(narrow(GetName()) + ":" + narrow(msg.sType)); }
+
+private:
+    Log& _log;
+};
+
+TEST_F(DialogBuilderWindowTest, PagesOfALayoutRegisterWhenAttachedBeforeTheWindowDoes) {
+    Log log;
+    HostWindow window;
+    window.createControl = [&](LPCTSTR tag) -> CControlUI* {
+        return CDuiString(tag) == L"page" ? new PageUI(log) : nullptr;
+    };
+    ASSERT_NE(window.Create(nullptr, L"main", win::WS_POPUP, 0), nullptr);
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create(
+        L"<VerticalLayout><page name='p1'><page name='p1a'/></page><page name='p2'/></VerticalLayout>", nullptr,
+        &window, &window.manager());
+    ASSERT_NE(root, nullptr);
+    window.manager().SendNotify(nullptr, L"beforeAttach");
+    EXPECT_TRUE(log.empty()) << "a built tree has no manager yet";
+    window.manager().AttachDialog(root);
+    LogNotifier main(log, "main");
+    window.manager().AddNotifier(&main);
+    window.manager().SendNotify(nullptr, L"x");
+    EXPECT_EQ(log, (Log{"p1a:x", "p1:x", "p2:x", "main:x:-"}));
+    window.manager().RemoveNotifier(&main);
 }
 
 }  // namespace
