@@ -14,7 +14,6 @@ namespace zth::win::test {
 namespace {
 
 constexpr const wchar_t* kClass = L"ZthSmokeWindow";
-constexpr UINT kDeadlineMs = 10000;
 
 void fill(cairo_t* cr, const RECT& r, double red, double green, double blue) {
     cairo_set_source_rgb(cr, red, green, blue);
@@ -51,28 +50,6 @@ std::vector<SmokeMessage> SmokeWindow::messages(UINT message) const {
         if (m.message == message)
             result.push_back(m);
     return result;
-}
-
-bool SmokeWindow::pumpOnce() {
-    // One message, or one round of the desktop's events: what the test waits for may come from
-    // either.
-    MSG message;
-    if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-        return CurrentBackend()->waitForWork(nullptr, 0, NextTimerDue());
-    if (message.message == WM_QUIT)
-        return false;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-    return true;
-}
-
-void SmokeWindow::startDeadline() {
-    _expired = false;
-    SetTimer(_hwnd, kDeadlineTimer, kDeadlineMs, nullptr);
-}
-
-void SmokeWindow::stopDeadline() {
-    KillTimer(_hwnd, kDeadlineTimer);
 }
 
 void SmokeWindow::paint() {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/win/winTypes.h"
+#include "tests/gui/messagePump.h"
 
 namespace zth::win::test {
 
@@ -22,8 +23,6 @@ public:
     static constexpr RECT kEdit = {20, 70, 260, 96};
     static constexpr int kEditId = 100;
     static constexpr int kCaptionHeight = 32;
-    // Ends pumpUntil with a failure when it fires.
-    static constexpr UINT_PTR kDeadlineTimer = 999;
 
     // Registers the window class; once per running window system.
     static void registerClass();
@@ -45,29 +44,18 @@ public:
     // Runs the layer's message loop until `done` holds; false when ten seconds of the program's
     // clock pass first or the loop ends.
     template <class Done>
-    bool pumpUntil(Done done);
+    bool pumpUntil(Done done) {
+        return PumpUntil(_hwnd, _expired, done);
+    }
 
 private:
     static LRESULT proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     void paint();
-    bool pumpOnce();
-    void startDeadline();
-    void stopDeadline();
 
     HWND _hwnd = nullptr;
     HWND _edit = nullptr;
     bool _expired = false;
     std::vector<SmokeMessage> _journal;
 };
-
-template <class Done>
-bool SmokeWindow::pumpUntil(Done done) {
-    startDeadline();
-    bool met = done();
-    while (!met && !_expired && pumpOnce())
-        met = done();
-    stopDeadline();
-    return met;
-}
 
 }  // namespace zth::win::test
