@@ -1,7 +1,8 @@
 // The window layer on a real X display: a window clicked, typed into and dragged with real X
 // events, the layer's loop running timers, workers' posts, modal loops and GTK's own dialogs,
 // and a screenshot of the window compared with the headless rendering of the same window.
-// scripts/gui-smoke.sh runs it under a virtual display server.
+// The same for a window of the control library built from an XML layout. scripts/gui-smoke.sh
+// runs it under a virtual display server.
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -12,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/duilib/editUI.h"
 #include "platform/sys/utf.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/focusCapture.h"
@@ -27,6 +29,7 @@
 #include "platform/win/windowSystem.h"
 #include "tests/gui/smokeWindow.h"
 #include "tests/gui/xInput.h"
+#include "tests/gui/xmlSmokeWindow.h"
 #include "tests/support/tempDir.h"
 
 namespace zth::win::test {
@@ -44,6 +47,38 @@ std::string outputFolder() {
 POINT screenOf(HWND hwnd, POINT client) {
     ClientToScreen(hwnd, &client);
     return client;
+}
+
+// The pixels of a window as the desktop shows them.
+GdkPixbuf* screenshotOf(HWND hwnd) {
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top, rect.right - rect.left,
+                                      rect.bottom - rect.top);
+}
+
+// Fails unless two pictures of the same size match but for a few pixels: text may be
+// antialiased differently on the way to the screen; anything else must match.
+void expectAlike(GdkPixbuf* shot, GdkPixbuf* rendered) {
+    ASSERT_EQ(gdk_pixbuf_get_width(shot), gdk_pixbuf_get_width(rendered));
+    ASSERT_EQ(gdk_pixbuf_get_height(shot), gdk_pixbuf_get_height(rendered));
+    const int width = gdk_pixbuf_get_width(shot);
+    const int height = gdk_pixbuf_get_height(shot);
+    long different = 0;
+    for (int y = 0; y < height; ++y) {
+        const guchar* a = gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot);
+        const guchar* b = gdk_pixbuf_get_pixels(rendered) + y * gdk_pixbuf_get_rowstride(rendered);
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = a + x * gdk_pixbuf_get_n_channels(shot);
+            const guchar* q = b + x * gdk_pixbuf_get_n_channels(rendered);
+            int worst = 0;
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(p[c] - q[c]));
+            if (worst > 24)
+                ++different;
+        }
+    }
+    EXPECT_LE(different, width * height / 100) << different << " of " << width * height << " pixels differ";
 }
 
 POINT centre(const RECT& r) {
@@ -318,11 +353,8 @@ TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
     xType("zth");
     ASSERT_TRUE(window->pumpUntil([&] { return GetWindowTextString(window->edit()) == L"zth"; }));
     waitForDrawn();
-    RECT rect;
-    GetWindowRect(window->hwnd(), &rect);
     const std::string folder = outputFolder();
-    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top,
-                                                 rect.right - rect.left, rect.bottom - rect.top);
+    GdkPixbuf* shot = screenshotOf(window->hwnd());
     ASSERT_NE(shot, nullptr);
     ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + "gtk.png").c_str(), "png", nullptr, nullptr));
 
@@ -338,26 +370,111 @@ TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
 
     GdkPixbuf* rendered = gdk_pixbuf_new_from_file((folder + "headless.png").c_str(), nullptr);
     ASSERT_NE(rendered, nullptr);
-    ASSERT_EQ(gdk_pixbuf_get_width(shot), gdk_pixbuf_get_width(rendered));
-    ASSERT_EQ(gdk_pixbuf_get_height(shot), gdk_pixbuf_get_height(rendered));
-    const int width = gdk_pixbuf_get_width(shot);
-    const int height = gdk_pixbuf_get_height(shot);
-    long different = 0;
-    for (int y = 0; y < height; ++y) {
-        const guchar* a = gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot);
-        const guchar* b = gdk_pixbuf_get_pixels(rendered) + y * gdk_pixbuf_get_rowstride(rendered);
-        for (int x = 0; x < width; ++x) {
-            const guchar* p = a + x * gdk_pixbuf_get_n_channels(shot);
-            const guchar* q = b + x * gdk_pixbuf_get_n_channels(rendered);
-            int worst = 0;
-            for (int c = 0; c < 3; ++c)
-                worst = std::max(worst, std::abs(p[c] - q[c]));
-            if (worst > 24)
-                ++different;
-        }
+    expectAlike(shot, rendered);
+    g_object_unref(shot);
+    g_object_unref(rendered);
+}
+
+// The control library's window built from its XML layout, on the desktop.
+class XmlWindowSmokeTest : public GuiSmokeTest {
+protected:
+    void TearDown() override {
+        xmlWindow.reset();
+        GuiSmokeTest::TearDown();
     }
-    // Text may be antialiased differently on the way to the screen; anything else must match.
-    EXPECT_LE(different, width * height / 100) << different << " of " << width * height << " pixels differ";
+
+    // Writes the layout, builds the window from it and, on GTK, waits until the desktop has
+    // mapped and drawn it.
+    void showXmlWindow() {
+        skin.write("smoke.xml", XmlSmokeWindow::kLayout);
+        xmlWindow = std::make_unique<XmlSmokeWindow>(sys::utf8ToWide(skin.path()));
+        ASSERT_NE(xmlWindow->create(kWindowRect.left, kWindowRect.top), nullptr);
+        edit = static_cast<duilib::CEditUI*>(xmlWindow->find(L"name"));
+        button = xmlWindow->find(L"ok");
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(button, nullptr);
+        if (CurrentBackend() != backend)
+            return;
+        GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(xmlWindow->GetHWND()));
+        ASSERT_NE(widget, nullptr);
+        drawn.widget = widget;
+        drawHook = g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &drawn, nullptr);
+        ASSERT_TRUE(xmlWindow->pumpUntil([&] { return gtk_widget_get_mapped(widget) && drawn.draws > 0; }));
+    }
+
+    // The screen point at the centre of a control.
+    POINT screenCentreOf(duilib::CControlUI* control) {
+        return screenOf(xmlWindow->GetHWND(), centre(control->GetPos()));
+    }
+
+    zth::test::TempDir skin;
+    std::unique_ptr<XmlSmokeWindow> xmlWindow;
+    duilib::CEditUI* edit = nullptr;
+    duilib::CControlUI* button = nullptr;
+};
+
+TEST_F(XmlWindowSmokeTest, ARealClickOnTheButtonNotifiesOneClickFromIt) {
+    showXmlWindow();
+    xmlWindow->clear();
+    xClick(screenCentreOf(button));
+    // A click on the edit comes after every event of the first click: once the edit has the
+    // focus, the button has had all it will get.
+    xClick(screenCentreOf(edit));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return xmlWindow->manager().GetFocus() == edit; }));
+    const auto clicks = xmlWindow->notifications(L"click");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0].sender, button);
+}
+
+TEST_F(XmlWindowSmokeTest, TypedTextArrivesInTheEditWithTextChanged) {
+    showXmlWindow();
+    xClick(screenCentreOf(edit));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return xmlWindow->manager().GetFocus() == edit; }));
+    xmlWindow->clear();
+    xType("ab1");
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == L"ab1"; }))
+        << "text: " << sys::wideToUtf8(edit->GetText().str());
+    xKey(XK_BackSpace);
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == L"ab"; }));
+
+    // A character composed in the input method by its code (Ctrl+Shift+U, hex digits, space).
+    xKey(XK_u, true, true);
+    xType("4e2d ");
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == L"ab中"; }))
+        << "text: " << sys::wideToUtf8(edit->GetText().str());
+
+    const auto changes = xmlWindow->notifications(L"textchanged");
+    EXPECT_EQ(changes.size(), 5u);
+    for (const XmlSmokeNotification& change : changes)
+        EXPECT_EQ(change.sender, edit);
+}
+
+TEST_F(XmlWindowSmokeTest, TheScreenShowsWhatTheHeadlessBackendRendersOfTheLayout) {
+    showXmlWindow();
+    edit->SetText(L"zth");
+    InvalidateRect(xmlWindow->GetHWND(), nullptr, false);
+    UpdateWindow(xmlWindow->GetHWND());
+    const int before = drawn.draws;
+    gtk_widget_queue_draw(GTK_WIDGET(backend->gtkWindow(xmlWindow->GetHWND())));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return drawn.draws > before; }));
+    gdk_display_sync(gdk_display_get_default());
+    const std::string folder = outputFolder();
+    GdkPixbuf* shot = screenshotOf(xmlWindow->GetHWND());
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + "xml-gtk.png").c_str(), "png", nullptr, nullptr));
+
+    xmlWindow.reset();
+    StopWindowSystem();
+    ASSERT_TRUE(StartWindowSystem(std::make_unique<HeadlessBackend>()));
+    auto* headless = static_cast<HeadlessBackend*>(CurrentBackend());
+    showXmlWindow();
+    edit->SetText(L"zth");
+    headless->pumpUntilIdle();
+    ASSERT_TRUE(headless->saveWindowPng(xmlWindow->GetHWND(), folder + "xml-headless.png"));
+
+    GdkPixbuf* rendered = gdk_pixbuf_new_from_file((folder + "xml-headless.png").c_str(), nullptr);
+    ASSERT_NE(rendered, nullptr);
+    expectAlike(shot, rendered);
     g_object_unref(shot);
     g_object_unref(rendered);
 }
