@@ -7,15 +7,26 @@
 
 namespace zth::sys {
 
+namespace {
+std::string g_override;
+
+std::string withTrailingSlash(std::string folder) {
+    if (folder.empty() || folder.back() != '/')
+        folder += '/';
+    return folder;
+}
+}  // namespace
+
+void overrideProgramFolder(const std::string& folder) { g_override = folder.empty() ? folder : withTrailingSlash(folder); }
+
 std::string programFolder() {
+    if (!g_override.empty())
+        return g_override;
     std::error_code ec;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
         return currentDirectory();
-    std::string folder = exe.parent_path().string();
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
+    return withTrailingSlash(exe.parent_path().string());
 }
 
 std::string currentDirectory() {
@@ -23,9 +34,7 @@ std::string currentDirectory() {
     std::string folder = std::filesystem::current_path(ec).string();
     if (ec)
         return "./";
-    if (folder.empty() || folder.back() != '/')
-        folder += '/';
-    return folder;
+    return withTrailingSlash(std::move(folder));
 }
 
 bool setCurrentDirectory(const std::string& folder) { return ::chdir(folder.c_str()) == 0; }

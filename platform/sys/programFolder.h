@@ -7,6 +7,9 @@ namespace zth::sys {
 
 // The folder of the running executable, with '/' separators and a trailing '/'.
 std::string programFolder();
+// Makes programFolder() answer `folder` (a trailing '/' is added) instead, so that tests can run
+// code against a program folder they build; an empty text gives the executable's folder back.
+void overrideProgramFolder(const std::string& folder);
 
 std::string currentDirectory();
 bool setCurrentDirectory(const std::string& folder);

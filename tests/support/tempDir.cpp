@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/sys/programFolder.h"
 #include "platform/sys/zassert.h"
 #include "support/expectAssert.h"
 
@@ -53,6 +54,10 @@ ScopedCurrentDir::~ScopedCurrentDir() {
     std::error_code ec;
     fs::current_path(_previous, ec);
 }
+
+ScopedProgramFolder::ScopedProgramFolder(const std::string& folder) { sys::overrideProgramFolder(folder); }
+
+ScopedProgramFolder::~ScopedProgramFolder() { sys::overrideProgramFolder(""); }
 
 AssertCollector::AssertCollector() {
     setAssertHandler([this](const char* expression, const char*, int) { _expressions.emplace_back(expression); });

@@ -38,4 +38,14 @@ private:
     std::string _previous;
 };
 
+// Makes the given folder the program folder (zth::sys::programFolder) for the scope, so that code
+// finds its skin, templates and work folders there; the executable's folder comes back after.
+class ScopedProgramFolder {
+public:
+    explicit ScopedProgramFolder(const std::string& folder);
+    ~ScopedProgramFolder();
+    ScopedProgramFolder(const ScopedProgramFolder&) = delete;
+    ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
+};
+
 }  // namespace zth::test

@@ -1,0 +1,26 @@
+# The skin folder of the program folder: every file under skin/ is copied as it is, except SVG
+# pictures, which rsvg-convert renders to a PNG of the same name at the size the SVG states.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+function(zth_skin target)
+  file(GLOB_RECURSE files CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/skin ${CMAKE_SOURCE_DIR}/skin/*)
+  set(outputs)
+  foreach(relative IN LISTS files)
+    set(source ${CMAKE_SOURCE_DIR}/skin/${relative})
+    get_filename_component(folder ${ZTH_PROGRAM_DIR}/skin/${relative} DIRECTORY)
+    if(relative MATCHES "\\.svg$")
+      string(REGEX REPLACE "\\.svg$" ".png" output ${ZTH_PROGRAM_DIR}/skin/${relative})
+      add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+        COMMAND ${RSVG_CONVERT} --format=png --output=${output} ${source}
+        DEPENDS ${source} VERBATIM)
+    else()
+      set(output ${ZTH_PROGRAM_DIR}/skin/${relative})
+      add_custom_command(OUTPUT ${output}
+        COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
+        DEPENDS ${source} VERBATIM)
+    endif()
+    list(APPEND outputs ${output})
+  endforeach()
+  add_custom_target(${target} ALL DEPENDS ${outputs})
+endfunction()
