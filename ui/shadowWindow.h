@@ -1,0 +1,70 @@
+// The soft grey shadow around the borderless dialogs: a layered, click-through popup owned by the
+// dialog's window that follows its moves, size changes, minimising and hiding.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/win/winTypes.h"
+
+namespace OrbisLib {
+
+class CShadowWindow {
+public:
+    // Status bits.
+    static constexpr std::uint8_t StatusEnabled = 1;       // the shadow window exists
+    static constexpr std::uint8_t StatusVisible = 2;       // the shadow is shown
+    static constexpr std::uint8_t StatusOwnerVisible = 4;  // the owner is shown
+
+    static constexpr int MaxSize = 40;    // |size| allowed by SetSize
+    static constexpr int MaxOffset = 20;  // |offset| allowed by SetPosition
+
+    CShadowWindow();
+    virtual ~CShadowWindow();
+
+    // Registers the shadow's window class once per process. False when already done, or when the
+    // desktop cannot show per-pixel-alpha layered windows (then Create does nothing).
+    static bool Initialize(zth::win::HINSTANCE instance);
+    // Creates the shadow window for `owner` and takes over the owner's window procedure. The object
+    // must outlive the owner window.
+    void Create(zth::win::HWND owner);
+
+    // How far the shadow reaches beyond the owner on each side, -40 to 40.
+    bool SetSize(int size);
+    // How far the shadow is moved right and down, each -20 to 20.
+    bool SetPosition(int offsetX, int offsetY);
+    bool SetColor(zth::win::COLORREF color);
+
+    std::uint8_t status() const { return _status; }
+    bool updatePending() const { return _updatePending; }
+    int size() const { return _size; }
+    int offsetX() const { return _offsetX; }
+    int offsetY() const { return _offsetY; }
+    zth::win::COLORREF color() const { return _color; }
+    zth::win::HWND shadowWindow() const { return _shadowWindow; }
+
+    // The window class the shadow windows are made of.
+    static constexpr const wchar_t* ClassName = L"Tovarel.ShadowWindow.Class";
+
+private:
+    static zth::win::LRESULT OwnerProc(zth::win::HWND hwnd, zth::win::UINT message, zth::win::WPARAM wParam,
+                                       zth::win::LPARAM lParam);
+    // Decides whether the shadow is seen and shows or hides it.
+    void Show(zth::win::HWND owner);
+    // Draws the shadow for the owner's current outline and hands it to the shadow window.
+    void Update(zth::win::HWND owner);
+    void RepaintFromSetter();
+
+    zth::win::WNDPROC _ownerProc = nullptr;
+    std::uint8_t _status = 0;
+    std::uint8_t _darkness = 150;
+    std::uint8_t _sharpness = 5;
+    std::int8_t _size = 0;
+    std::int8_t _offsetX = 5;
+    std::int8_t _offsetY = 5;
+    zth::win::LPARAM _lastOwnerSize = 0;
+    bool _updatePending = false;
+    zth::win::COLORREF _color = 0;
+    zth::win::HWND _shadowWindow = nullptr;
+};
+
+}  // namespace OrbisLib
