@@ -48,13 +48,16 @@ public:
 private:
     static zth::win::LRESULT OwnerProc(zth::win::HWND hwnd, zth::win::UINT message, zth::win::WPARAM wParam,
                                        zth::win::LPARAM lParam);
-    // Decides whether the shadow is seen and shows or hides it.
-    void Show(zth::win::HWND owner);
+    // Decides whether the shadow is seen and shows or hides it. `ownerShown`: the owner is about
+    // to be shown and does not have WS_VISIBLE yet.
+    void Show(zth::win::HWND owner, bool ownerShown = false);
     // Draws the shadow for the owner's current outline and hands it to the shadow window.
     void Update(zth::win::HWND owner);
     void RepaintFromSetter();
+    // The owner's message, after the shadow has seen it; `ownerProc` is the owner's own procedure.
+    zth::win::LRESULT OnOwnerMessage(zth::win::WNDPROC ownerProc, zth::win::HWND owner, zth::win::UINT message,
+                                     zth::win::WPARAM wParam, zth::win::LPARAM lParam);
 
-    zth::win::WNDPROC _ownerProc = nullptr;
     std::uint8_t _status = 0;
     std::uint8_t _darkness = 150;
     std::uint8_t _sharpness = 5;

@@ -69,6 +69,9 @@ public:
     // window (hit == HTCAPTION) or one of its edges until the button is released.
     virtual void beginMoveDrag(HWND, LRESULT /*hit*/, POINT /*screenPoint*/) {}
 
+    // Whether the desktop shows layered windows with per-pixel alpha (it needs a compositor).
+    virtual bool supportsLayeredWindows() { return false; }
+
     virtual ScreenMetrics screenMetrics() = 0;
     virtual POINT cursorPos() = 0;
     virtual void setCursorPos(POINT) {}

@@ -14,6 +14,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
+#include "platform/win/windowSystem.h"
 
 namespace zth::win {
 
@@ -468,6 +469,11 @@ int GetWindowRgn(HWND hwnd, HRGN region) {
     std::get<RegionObject>(it->second).shape = *window->region;
     const bool rounded = window->region->ellipseWidth > 0 && window->region->ellipseHeight > 0;
     return rounded ? COMPLEXREGION : SIMPLEREGION;
+}
+
+bool LayeredWindowsSupported() {
+    Backend* backend = CurrentBackend();
+    return backend != nullptr && backend->supportsLayeredWindows();
 }
 
 bool UpdateLayeredWindow(HWND hwnd, HDC, const POINT* position, const SIZE* size, HDC source,

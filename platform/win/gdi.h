@@ -78,6 +78,8 @@ int SetWindowRgn(HWND hwnd, HRGN region, bool redraw);
 // SIMPLEREGION or COMPLEXREGION.
 int GetWindowRgn(HWND hwnd, HRGN region);
 
+// Whether the desktop can show layered windows with per-pixel alpha; without it they stay unseen.
+bool LayeredWindowsSupported();
 // A layered window (WS_EX_LAYERED) takes its pixels from a DC: it moves to `position` and takes
 // `size` when they are given, and `size` pixels of `source` from `sourcePoint` replace its surface.
 bool UpdateLayeredWindow(HWND hwnd, HDC destination, const POINT* position, const SIZE* size, HDC source,

@@ -243,6 +243,11 @@ void GtkBackend::beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) {
                                      _input.lastPressTime);
 }
 
+bool GtkBackend::supportsLayeredWindows() {
+    GdkScreen* screen = gdk_screen_get_default();
+    return screen != nullptr && gdk_screen_get_rgba_visual(screen) != nullptr && gdk_screen_is_composited(screen);
+}
+
 ScreenMetrics GtkBackend::screenMetrics() {
     return GtkScreenMetrics();
 }

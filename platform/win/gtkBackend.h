@@ -36,6 +36,8 @@ public:
     void caretChanged(HWND owner, const RECT& rect) override;
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
 
+    // Only where the screen has an RGBA visual and a compositor blends it.
+    bool supportsLayeredWindows() override;
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
     void setCursorPos(POINT point) override;

@@ -56,6 +56,7 @@ public:
     void wake() override;
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
     void caretChanged(HWND owner, const RECT& rect) override;
+    bool supportsLayeredWindows() override { return _layeredWindows; }
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
     void setCursorPos(POINT point) override;
@@ -74,6 +75,8 @@ public:
     void setMonitors(const std::vector<MonitorDesc>& monitors);
     void setFullScreenClientSize(SIZE size);
     void setDpi(int dpi);
+    // Whether layered windows are shown (true by default); false stands for a desktop without a compositor.
+    void setLayeredWindowsSupported(bool supported) { _layeredWindows = supported; }
 
     // --- Clock ---
     // The clock the program reads; set local time and UTC through it.
@@ -170,6 +173,7 @@ private:
     sys::ManualTimeSource _clock;
     ScreenMetrics _metrics;
     POINT _cursor;
+    bool _layeredWindows = true;
     bool _waitWhenIdle = false;
 
     std::mutex _wakeMutex;
