@@ -1,0 +1,32 @@
+// Boxes and separator lines for panels built in code: a horizontal and a vertical layout that
+// append fixed spacers, stretches and one-pixel lines.
+#pragma once
+
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
+#include "platform/win/winTypes.h"
+
+// A one-pixel horizontal line in an ARGB colour, indented by its left and right margins.
+class ZHLine : public zth::duilib::CControlUI {
+public:
+    ZHLine(zth::win::DWORD color, int leftMargin, int rightMargin);
+};
+
+// The spacers and stretches are plain controls owned by the box, like any other child.
+class ZHorizontalBox : public zth::duilib::CHorizontalLayoutUI {
+public:
+    // A spacer n pixels wide.
+    void addSpacing(int n);
+    // A spacer without a fixed width: it takes a share of the free width.
+    void addStretch();
+};
+
+class ZVerticalBox : public zth::duilib::CVerticalLayoutUI {
+public:
+    // Appends a line across the box and returns it.
+    ZHLine* addLine(zth::win::DWORD color, int leftMargin, int rightMargin);
+    // A spacer n pixels high.
+    void addSpacing(int n);
+    // A spacer without a fixed height: it takes a share of the free height.
+    void addStretch();
+};
