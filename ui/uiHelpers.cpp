@@ -10,8 +10,11 @@
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
+#include "platform/win/dialogs.h"
 #include "platform/win/screen.h"
 #include "platform/win/shellDrop.h"
+#include "ui/languageTables.h"
+#include "ui/mainWindowHandle.h"
 
 using zth::duilib::CControlUI;
 using zth::duilib::IContainerUI;
@@ -182,6 +185,14 @@ std::wstring FormatIntegersChecked(const std::wstring& format, std::span<const i
         }
     }
     return text;
+}
+
+void ShowBatchUploadResult(const BatchUploadCounts& counts, bool iconForm) {
+    if (counts[0] <= 0)
+        return;
+    const std::vector<int> values = GetBatchUploadResultValues(counts);
+    const std::wstring text = FormatIntegersChecked(GetLanguageText(GetBatchUploadResultKey(counts, iconForm)), values);
+    zth::win::MessageBoxW(g_mainWindowHandle, text.c_str(), L"", zth::win::MB_OK);
 }
 
 std::string GetAreaWarningKey(int code) {

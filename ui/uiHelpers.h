@@ -57,6 +57,9 @@ std::vector<int> GetBatchUploadResultValues(const BatchUploadCounts& counts);
 // other conversion, and a "%d" beyond the values given, stays as written, so a text never reads
 // more than it is given.
 std::wstring FormatIntegersChecked(const std::wstring& format, std::span<const int> values);
+// Tells the designer how a batch upload went, in a plain message box on the main window; nothing
+// when no file was handled. The system icons page passes iconForm for its own texts.
+void ShowBatchUploadResult(const BatchUploadCounts& counts, bool iconForm);
 
 // The language key of the warning for an area check's result.
 std::string GetAreaWarningKey(int code);
