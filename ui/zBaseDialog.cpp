@@ -1,0 +1,172 @@
+// The frameless dialog base: creation sequence, refused maximise, default content, caption drag.
+#include "ui/zBaseDialog.h"
+
+#include "platform/duilib/buttonUI.h"
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+
+using namespace zth::duilib;
+namespace win = zth::win;
+
+namespace {
+
+constexpr DWORD kDialogStyle = win::WS_POPUP | win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW;
+static_assert(kDialogStyle == 0x90CF0000);
+
+// The top band a press drags the window by.
+constexpr int kCaptionHeight = 55;
+
+// Controls that take a press in the caption band themselves instead of dragging the window.
+constexpr const wchar_t* kClickableClasses[] = {L"ButtonUI", L"OptionUI",   L"TextUI",    L"EditUI",
+                                                 L"ComboUI",  L"ComboBoxUI", L"RichEditUI"};
+
+bool takesClicks(CControlUI* control) {
+    for (const wchar_t* name : kClickableClasses)
+        if (CDuiString(control->GetClass()).CompareNoCase(name) == 0)
+            return true;
+    return false;
+}
+
+CButtonUI* captionButton(const wchar_t* name, int width, int height, const CDuiString& normal,
+                         const CDuiString& hot) {
+    auto* button = new CButtonUI;
+    button->SetName(name);
+    button->SetFixedWidth(width);
+    button->SetFixedHeight(height);
+    button->SetNormalImage(normal);
+    button->SetHotImage(hot);
+    button->SetPushedImage(hot);
+    return button;
+}
+
+}  // namespace
+
+ZBaseDialog::ZBaseDialog() = default;
+
+ZBaseDialog::~ZBaseDialog() = default;
+
+HWND ZBaseDialog::createWindow(HWND owner, LPCTSTR title) {
+    if (m_hWnd != nullptr)
+        return m_hWnd;
+    return Create(owner, title, kDialogStyle, 0, 0, 0, 0, 0);
+}
+
+void ZBaseDialog::hideWindowHandle(HWND hwnd) {
+    if (hwnd != nullptr)
+        win::ShowWindow(hwnd, win::SW_HIDE);
+}
+
+void ZBaseDialog::createShadow() {
+    OrbisLib::CShadowWindow::Initialize(CPaintManagerUI::GetInstance());
+    _shadow.SetSize(5);
+    _shadow.SetColor(win::RGB(100, 100, 100));
+    _shadow.SetPosition(0, 0);
+    _shadow.Create(m_hWnd);
+}
+
+LPCTSTR ZBaseDialog::GetWindowClassName() const { return L"ZBaseDialog"; }
+
+CDuiString ZBaseDialog::GetSkinFolder() { return CDuiString(); }
+
+CDuiString ZBaseDialog::GetSkinFile() { return CDuiString(); }
+
+void ZBaseDialog::OnFinalMessage(HWND) {}
+
+LRESULT ZBaseDialog::onCreate() {
+    win::SetWindowLongPtrW(m_hWnd, win::GWL_STYLE, GetStyle());
+    _paintManager.Init(m_hWnd);
+    _paintManager.SetCaptionRect(RECT{0, 0, 0, kCaptionHeight});
+    CControlUI* root = createContent();
+    setupWindowSize();
+    _paintManager.AttachDialog(root);
+    _paintManager.AddNotifier(this);
+    InitWindow();
+    return 0;
+}
+
+LRESULT ZBaseDialog::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == win::WM_CREATE)
+        return onCreate();
+    if (uMsg == win::WM_SYSCOMMAND && (wParam & 0xFFF0) == win::SC_MAXIMIZE && !_maximisable)
+        return 0;
+    const HWND hwnd = m_hWnd;
+    LRESULT result = 0;
+    if (_paintManager.MessageHandler(uMsg, wParam, lParam, result))
+        return result;
+    // A control's handling may have ended the window, and with it this object.
+    if (!win::IsWindow(hwnd))
+        return result;
+    return WindowImplBase::HandleMessage(uMsg, wParam, lParam);
+}
+
+CControlUI* ZBaseDialog::createContent() {
+    auto* root = new CVerticalLayoutUI;
+    root->SetInset(RECT{1, 1, 1, 1});
+    root->SetBkColor(0xFFD0E7F4);
+
+    auto* caption = new CHorizontalLayoutUI;
+    caption->SetFixedHeight(30);
+    caption->Add(new CControlUI);
+    const CDuiString folder = CPaintManagerUI::GetInstancePath();
+    caption->Add(captionButton(L"btnMin", 30, 28, folder + L"skin/Images1/Login/btn_min.png",
+                               folder + L"skin/Images1/Login/btn_min_hot.png"));
+    const CDuiString close = folder + L"skin/ZRThemeDesign/png/gb.png";
+    caption->Add(captionButton(L"btnClose", 30, 28, close, close));
+    root->Add(caption);
+
+    auto* tabs = new CTabLayoutUI;
+    tabs->SetName(L"MainWndClientTab");
+    tabs->SetBkColor(0xFFAAAAAA);
+    root->Add(tabs);
+    return root;
+}
+
+void ZBaseDialog::setupWindowSize() {
+    _paintManager.SetInitSize(800, 600);
+    _paintManager.SetMinInfo(800, 600);
+}
+
+void ZBaseDialog::Notify(TNotifyUI& msg) {
+    if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender != nullptr) {
+        const CDuiString name = msg.pSender->GetName();
+        if (name == L"btnClose") {
+            Close(2);
+            return;
+        }
+        if (name == L"btnMin") {
+            SendMessage(win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
+            return;
+        }
+    }
+    WindowImplBase::Notify(msg);
+}
+
+LRESULT ZBaseDialog::OnNcHitTest(UINT, WPARAM, LPARAM lParam, bool&) {
+    POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+    win::ScreenToClient(m_hWnd, &pt);
+    RECT client;
+    win::GetClientRect(m_hWnd, &client);
+    if (!win::IsZoomed(m_hWnd)) {
+        const RECT& box = _paintManager.GetSizeBox();
+        const bool left = pt.x < client.left + box.left;
+        const bool right = pt.x >= client.right - box.right;
+        if (pt.y < client.top + box.top)
+            return left ? win::HTTOPLEFT : (right ? win::HTTOPRIGHT : win::HTTOP);
+        if (pt.y >= client.bottom - box.bottom)
+            return left ? win::HTBOTTOMLEFT : (right ? win::HTBOTTOMRIGHT : win::HTBOTTOM);
+        if (left)
+            return win::HTLEFT;
+        if (right)
+            return win::HTRIGHT;
+    }
+    const RECT& caption = _paintManager.GetCaptionRect();
+    if (pt.y >= client.top + caption.top && pt.y < client.top + caption.bottom) {
+        CControlUI* control = _paintManager.FindControl(pt);
+        if (control != nullptr && !takesClicks(control))
+            return win::HTCAPTION;
+    }
+    return win::HTCLIENT;
+}
