@@ -29,17 +29,18 @@ std::string skinFilePath(const char* name) {
     return zth::sys::programFolder() + "skin/ZRThemeDesign/" + name;
 }
 
-// The whole file, or false when it cannot be opened or exceeds the bound.
+// The whole file, or false when it cannot be opened or read or exceeds the bound.
 bool readSkinFile(const std::string& path, std::string& content) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return false;
-    content.assign(kMaxSkinFileBytes + 1, '\0');
-    in.read(content.data(), static_cast<std::streamsize>(content.size()));
-    if (in.bad())
-        return false;
-    content.resize(static_cast<std::size_t>(in.gcount()));
-    return content.size() <= kMaxSkinFileBytes;
+    char chunk[64 * 1024];
+    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
+        content.append(chunk, static_cast<std::size_t>(in.gcount()));
+        if (content.size() > kMaxSkinFileBytes)
+            return false;
+    }
+    return !in.bad();
 }
 
 std::string_view trimmed(std::string_view line) {

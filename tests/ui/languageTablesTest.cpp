@@ -157,6 +157,9 @@ TEST_F(LanguageTablesTest, EachIndexReadsItsOwnFileAndAMissingFileEmptiesTheTabl
     std::filesystem::remove(skin / (kSkin + "Key.ini"));
     EXPECT_FALSE(LoadKeyIni());
     EXPECT_EQ(GetKeyMapFirst(L"kOK"), L"");
+    // A folder in place of the file cannot be read either.
+    std::filesystem::create_directory(skin / (kSkin + "Key.ini"));
+    EXPECT_FALSE(LoadKeyIni());
 }
 
 TEST_F(LanguageTablesTest, AFileBeyondFourMebibytesIsRefusedLikeAMissingOne) {
