@@ -89,9 +89,8 @@ bool LoadKeyIni() {
     std::string content;
     if (!readSkinFile(skinFilePath("Key.ini"), content))
         return false;
-    forEachEntry(content, SkinFileKind::keyMap, [](std::wstring key, std::wstring value) {
-        g_keyMap[std::move(key)].push_back(std::move(value));
-    });
+    forEachEntry(content, SkinFileKind::keyMap,
+                 [](std::wstring key, std::wstring value) { g_keyMap[std::move(key)].push_back(std::move(value)); });
     return true;
 }
 
@@ -107,11 +106,17 @@ bool LoadLanguageIni() {
     return true;
 }
 
-int GetUiLanguage() { return g_languageIndex; }
+int GetUiLanguage() {
+    return g_languageIndex;
+}
 
-void SetLanguageIndex(int index) { g_languageIndex = index; }
+void SetLanguageIndex(int index) {
+    g_languageIndex = index;
+}
 
-void SetLanguagePaintManager(zth::duilib::CPaintManagerUI* manager) { g_languagePaintManager = manager; }
+void SetLanguagePaintManager(zth::duilib::CPaintManagerUI* manager) {
+    g_languagePaintManager = manager;
+}
 
 std::wstring GetLanguageText(const std::wstring& key) {
     const auto found = g_languageMap.find(key);

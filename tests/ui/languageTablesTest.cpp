@@ -76,13 +76,16 @@ TEST_F(LanguageTablesTest, LanguageFileLinesFollowTheLineFormat) {
         {"kA=a\rb\n", {{L"kA", L"a\rb"}}},
         {"no equals sign\n\n\n=empty key\n", {{L"", L"empty key"}, {L"no equals sign", L""}}},
         {"kTitle=主题设计工具\nkEmoji=😀 ok\n", {{L"kTitle", L"主题设计工具"}, {L"kEmoji", L"😀 ok"}}},
-        {"kBad=a\xFF" "b\n", {{L"kBad", L"a\uFFFDb"}}},
+        {"kBad=a\xFF"
+         "b\n",
+         {{L"kBad", L"a\uFFFDb"}}},
     };
     for (const Case& c : cases) {
         writeSkinFile("Chinese.ini", c.file);
         ASSERT_TRUE(LoadLanguageIni()) << c.file;
         for (const Lookup& lookup : c.lookups)
-            EXPECT_EQ(GetLanguageText(lookup.key), lookup.text) << '"' << c.file << "\" key " << sys::wideToUtf8(lookup.key);
+            EXPECT_EQ(GetLanguageText(lookup.key), lookup.text)
+                << '"' << c.file << "\" key " << sys::wideToUtf8(lookup.key);
     }
 }
 
@@ -129,8 +132,8 @@ TEST_F(LanguageTablesTest, KeyMapTextIsTheTextOfTheFirstListedNameThatHasOne) {
         std::string key;
         const wchar_t* text;
     };
-    const Case cases[] = {{"clock.png", L"时钟"}, {"bg.png", L"其他"},  {"none.png", L""},
-                          {"missing.png", L""},  {"图标.png", L"图标名"}, {"", L""}};
+    const Case cases[] = {{"clock.png", L"时钟"}, {"bg.png", L"其他"},     {"none.png", L""},
+                          {"missing.png", L""},   {"图标.png", L"图标名"}, {"", L""}};
     for (const Case& c : cases)
         EXPECT_EQ(GetKeyMapText(c.key), c.text) << c.key;
 }
@@ -214,12 +217,13 @@ protected:
                    "title=the text of a name is never used\n");
         skin.write(kSkin + "English.ini", "kTitle=Theme\nkOK=OK\nkOnlyChinese=\nkCancel=Cancel\n");
         CDialogBuilder builder;
-        CControlUI* root = builder.Create(L"<Window><VerticalLayout name='root'>"
-                                          L"<Label name='title' text='-'/><Label name='caption' text='-'/>"
-                                          L"<Button name='btnOK' text='-'/><Button name='btnCancel' text='-'/>"
-                                          L"<Label name='hint' text='-'/><Label name='status' text='status'/>"
-                                          L"<Label name='unlisted' text='unlisted'/>"
-                                          L"</VerticalLayout></Window>");
+        CControlUI* root = builder.Create(
+            L"<Window><VerticalLayout name='root'>"
+            L"<Label name='title' text='-'/><Label name='caption' text='-'/>"
+            L"<Button name='btnOK' text='-'/><Button name='btnCancel' text='-'/>"
+            L"<Label name='hint' text='-'/><Label name='status' text='status'/>"
+            L"<Label name='unlisted' text='unlisted'/>"
+            L"</VerticalLayout></Window>");
         ASSERT_NE(root, nullptr) << narrow(builder.GetLastErrorMessage());
         hwnd = open(*window, root, 300, 200);
         ASSERT_NE(hwnd, nullptr);
@@ -261,19 +265,22 @@ TEST_F(RelabelTest, ApplyingOneKeyLabelsOnlyItsControls) {
 
 TEST_F(RelabelTest, TheRelabelMessageShowsTheNewLanguageOnEveryListedControl) {
     ApplyLanguageTexts();
-    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"主题", L"主题", L"确定", L"取消", L"提示", L"status", L"unlisted"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::wstring>{L"主题", L"主题", L"确定", L"取消", L"提示", L"status", L"unlisted"}));
 
     SetLanguageIndex(1);
     ASSERT_TRUE(LoadLanguageIni());
     win::SendMessageW(hwnd, kRelabelLanguageMessage, 0, 0);
     EXPECT_EQ(window->relabelCount, 1);
     // An empty English text leaves the Chinese one shown.
-    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"Theme", L"Theme", L"OK", L"Cancel", L"提示", L"status", L"unlisted"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::wstring>{L"Theme", L"Theme", L"OK", L"Cancel", L"提示", L"status", L"unlisted"}));
 
     SetLanguageIndex(0);
     ASSERT_TRUE(LoadLanguageIni());
     win::SendMessageW(hwnd, kRelabelLanguageMessage, 0, 0);
-    EXPECT_EQ(texts(), (std::vector<std::wstring>{L"主题", L"主题", L"确定", L"取消", L"提示", L"status", L"unlisted"}));
+    EXPECT_EQ(texts(),
+              (std::vector<std::wstring>{L"主题", L"主题", L"确定", L"取消", L"提示", L"status", L"unlisted"}));
 }
 
 TEST_F(RelabelTest, NothingIsLabelledWithoutAPaintManager) {
@@ -295,10 +302,11 @@ std::set<std::string> keysOfFile(const std::string& path) {
     return keys;
 }
 
+// The conversions ("%d" and any other, not "%%") a text holds.
 int placeholderCount(const std::wstring& text) {
     int count = 0;
     for (std::size_t at = text.find(L'%'); at != std::wstring::npos; at = text.find(L'%', at + 2))
-        count += at + 1 < text.size() && text[at + 1] == L'd' ? 1 : 0;
+        count += at + 1 < text.size() && text[at + 1] != L'%' ? 1 : 0;
     return count;
 }
 

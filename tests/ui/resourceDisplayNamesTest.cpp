@@ -68,8 +68,7 @@ TEST_F(ResourceDisplayNamesTest, NamesWithoutATextAreShortenedFromTheFileName) {
 }
 
 TEST_F(ResourceDisplayNamesTest, TheKeyMapTextWinsWholeInBothForms) {
-    load("com.example.clock.png=kClockName\nicon.png=kNoText\n",
-         "kClockName=一个很长很长很长很长的时钟名字\n");
+    load("com.example.clock.png=kClockName\nicon.png=kNoText\n", "kClockName=一个很长很长很长很长的时钟名字\n");
     EXPECT_EQ(GetResourceDisplayName("com.example.clock.png"), L"一个很长很长很长很长的时钟名字");
     EXPECT_EQ(GetResourceDisplayNameShort("com.example.clock.png"), L"一个很长很长很长很长的时钟名字");
     EXPECT_EQ(GetResourceDisplayName("icon.png"), L"icon");
@@ -87,10 +86,16 @@ TEST_F(ResourceDisplayNamesTest, ClockTextsComeFromTheLocalTimeAndTheLanguage) {
     // 3 March 2024 is a Sunday, 31 December 2025 a Wednesday.
     const Case cases[] = {
         {{2024, 3, 3, 0, 9, 5, 0, 0}, "monthname=M\ndatename=D\nweek0=Sun\n", L"03M03D", L"Sun", L"09:05"},
-        {{2025, 12, 31, 0, 23, 59, 59, 0}, "monthname=月\ndatename=日\nweek3=星期三\n", L"12月31日", L"星期三",
+        {{2025, 12, 31, 0, 23, 59, 59, 0},
+         "monthname=月\ndatename=日\nweek3=星期三\n",
+         L"12月31日",
+         L"星期三",
          L"23:59"},
         {{2024, 3, 3, 0, 0, 0, 0, 0}, "week1=Mon\n", L"0303", L"unchanged", L"00:00"},
-        {{2024, 3, 3, 0, 9, 5, 0, 0}, "monthname=%s%n%d\ndatename=%ls\nweek0=%d%%\n", L"03%s%n%d03%ls", L"%d%%",
+        {{2024, 3, 3, 0, 9, 5, 0, 0},
+         "monthname=%s%n%d\ndatename=%ls\nweek0=%d%%\n",
+         L"03%s%n%d03%ls",
+         L"%d%%",
          L"09:05"},
     };
     zth::sys::ManualTimeSource clock;
