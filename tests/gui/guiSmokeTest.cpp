@@ -15,6 +15,7 @@
 
 #include "platform/duilib/editUI.h"
 #include "platform/sys/utf.h"
+#include "platform/win/defWindowProc.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
@@ -179,6 +180,35 @@ TEST_F(GuiSmokeTest, ARealClickReachesTheWindowAtItsClientPoint) {
     xButton(4, false);
     ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_MOUSEWHEEL).empty(); }));
     EXPECT_EQ(GET_WHEEL_DELTA_WPARAM(window->messages(WM_MOUSEWHEEL)[0].wParam), WHEEL_DELTA);
+}
+
+// A layered window transparent to input (a dialog's shadow) lying over the window: a real click
+// goes through it to the window beneath.
+TEST_F(GuiSmokeTest, ARealClickGoesThroughAWindowTransparentToInput) {
+    showWindow();
+    WNDCLASSEXW overlayClass;
+    overlayClass.lpfnWndProc = &DefWindowProcW;
+    overlayClass.lpszClassName = L"ZthClickThroughOverlay";
+    RegisterClassExW(&overlayClass);
+    const HWND overlay = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr,
+                                         WS_POPUP | WS_VISIBLE, kWindowRect.left - 5, kWindowRect.top - 5,
+                                         kWindowRect.right - kWindowRect.left + 10,
+                                         kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr,
+                                         nullptr);
+    ASSERT_NE(overlay, nullptr);
+    GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(overlay));
+    ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(widget); }));
+    EXPECT_FALSE(gtk_window_get_accept_focus(GTK_WINDOW(widget)));
+
+    const POINT click = centre(SmokeWindow::kButton);
+    window->clear();
+    xClick(screenOf(window->hwnd(), click));
+    ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_LBUTTONUP).empty(); }));
+    const auto downs = window->messages(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(GET_X_LPARAM(downs[0].lParam), click.x);
+    EXPECT_EQ(GET_Y_LPARAM(downs[0].lParam), click.y);
+    DestroyWindow(overlay);
 }
 
 TEST_F(GuiSmokeTest, TypedTextReachesTheFocusedEditThroughTheInputMethod) {
