@@ -369,6 +369,9 @@ HWND WindowFromPoint(POINT point) {
         if ((window->style & WS_VISIBLE) == 0 || (window->style & WS_MINIMIZE) != 0 ||
             !contains(window->rect, point))
             continue;
+        // A layered window that is transparent to input lets the mouse through to what lies beneath.
+        if ((window->exStyle & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) == (WS_EX_LAYERED | WS_EX_TRANSPARENT))
+            continue;
         if (window->region && !window->region->contains(point.x - window->rect.left, point.y - window->rect.top))
             continue;
         return detail::deepestChildAt(hwnd, point);

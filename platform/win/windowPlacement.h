@@ -31,7 +31,8 @@ bool GetClientRect(HWND hwnd, RECT* rect);
 bool ClientToScreen(HWND hwnd, POINT* point);
 bool ScreenToClient(HWND hwnd, POINT* point);
 
-// The deepest visible window under a screen point (a window's region counts), or null.
+// The deepest visible window under a screen point (a window's region counts), or null. Layered
+// windows with WS_EX_TRANSPARENT (shadows, overlays) are passed through.
 HWND WindowFromPoint(POINT point);
 
 }  // namespace zth::win

@@ -148,6 +148,23 @@ TEST_F(WindowPlacementTest, TopmostWindowsStayAboveTheOthers) {
     EXPECT_EQ(WindowFromPoint({50, 50}), main);
 }
 
+TEST_F(WindowPlacementTest, TheMouseFallsThroughLayeredTransparentWindows) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 500, 500});
+    struct Case { DWORD exStyle; bool passesThrough; };
+    const Case cases[] = {
+        {WS_EX_LAYERED | WS_EX_TRANSPARENT, true},
+        {WS_EX_LAYERED, false},
+        {WS_EX_TRANSPARENT, false},
+        {0, false},
+    };
+    for (const Case& c : cases) {
+        const HWND over = windows.create(L"over", WS_POPUP | WS_VISIBLE, {0, 0, 200, 200}, main, c.exStyle);
+        EXPECT_EQ(WindowFromPoint({50, 50}), c.passesThrough ? main : over) << c.exStyle;
+        DestroyWindow(over);
+    }
+}
+
 TEST_F(WindowPlacementTest, ARoundedRegionCutsTheCornersOffTheWindow) {
     TestWindow windows(journal);
     const HWND hwnd = windows.create(L"rounded", WS_POPUP | WS_VISIBLE, {100, 100, 300, 200});
