@@ -1,0 +1,314 @@
+// The message box on the headless backend, shown through the helpers by language key: the button
+// that closes it, the auto-close time, its buttons and icon by style, and the link line.
+#include "ui/zMessageBoxDlg.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/duilib/buttonUI.h"
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/richEditUI.h"
+#include "platform/duilib/textUI.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "support/tempDir.h"
+#include "tests/platform/duilib/duiFixture.h"
+#include "ui/languageTables.h"
+#include "ui/messageBoxByKeys.h"
+
+namespace zth::duilib::test {
+namespace {
+
+constexpr const char* kChinese =
+    "kWarn_OK_btn=确定\n"
+    "kWarn_Cancel_btn=取消\n"
+    "kTitle=标题\n"
+    "kMsg=主题已保存\n";
+constexpr const char* kEnglish =
+    "kWarn_OK_btn=OK\n"
+    "kWarn_Cancel_btn=Cancel\n"
+    "kTitle=Title\n"
+    "kMsg=The theme was saved\n";
+
+class MessageBoxTest : public DuiTest {
+protected:
+    void SetUp() override {
+        DuiTest::SetUp();
+        _folder.write("skin/ZRThemeDesign/Chinese.ini", kChinese);
+        _folder.write("skin/ZRThemeDesign/English.ini", kEnglish);
+        useLanguage(0);
+    }
+
+    void TearDown() override {
+        // Leave no texts behind for other tests.
+        SetLanguageIndex(0);
+        zth::test::TempDir empty;
+        zth::test::ScopedProgramFolder none(empty.path());
+        LoadLanguageIni();
+        DuiTest::TearDown();
+    }
+
+    static void useLanguage(int index) {
+        SetLanguageIndex(index);
+        ASSERT_TRUE(LoadLanguageIni());
+    }
+
+    // The box behind a window of the modal loop.
+    static ZMessageBoxDlg& boxOf(HWND hwnd) {
+        auto* window = reinterpret_cast<CWindowWnd*>(win::GetWindowLongPtrW(hwnd, win::GWLP_USERDATA));
+        auto* box = dynamic_cast<ZMessageBoxDlg*>(window);
+        EXPECT_NE(box, nullptr);
+        return *box;
+    }
+
+    static CControlUI* find(ZMessageBoxDlg& box, const wchar_t* name) {
+        CControlUI* control = box.paintManager().FindControl(name);
+        EXPECT_NE(control, nullptr) << sys::wideToUtf8(name);
+        return control;
+    }
+
+    static std::wstring text(ZMessageBoxDlg& box, const wchar_t* name) { return find(box, name)->GetText().str(); }
+
+    static bool shown(ZMessageBoxDlg& box, const wchar_t* name) { return find(box, name)->IsVisible(); }
+
+    static CControlUI* icon(ZMessageBoxDlg& box) {
+        return static_cast<CContainerUI*>(find(box, L"ui_ctrl_hlayout_messagebox_icon"))->GetItemAt(1);
+    }
+
+    // The title label, first in the row of the close button.
+    static CControlUI* title(ZMessageBoxDlg& box) {
+        return static_cast<CContainerUI*>(find(box, L"btnClose")->GetParent())->GetItemAt(0);
+    }
+
+    void clickAt(HWND hwnd, const RECT& rc) { backend->click(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2); }
+
+    void clickControl(HWND hwnd, const wchar_t* name) { clickAt(hwnd, find(boxOf(hwnd), name)->GetPos()); }
+
+    // Shows a box by keys and runs `script` in its modal loop.
+    int show(const std::wstring& textKey, int style, const std::function<void(HWND, ZMessageBoxDlg&)>& script,
+             int autoClose = 0, const std::wstring& okText = L"", const std::wstring& cancelText = L"") {
+        backend->expectModal([&](HWND hwnd) { script(hwnd, boxOf(hwnd)); });
+        return ShowMessageBoxByKeys(textKey, L"kTitle", nullptr, style, autoClose, okText, cancelText);
+    }
+
+    // A box with its window and content but no modal loop.
+    static HWND open(ZMessageBoxDlg& box) { return box.createWindow(nullptr, nullptr); }
+
+    zth::test::TempDir _folder;
+    zth::test::ScopedProgramFolder _programFolder{_folder.path()};
+};
+
+TEST_F(MessageBoxTest, TheButtonThatClosesTheBoxGivesTheResult) {
+    struct Case { int style; const wchar_t* button; int expected; };
+    const Case cases[] = {
+        {1, L"CButtonUI_OK", 1},  {2, L"CButtonUI_OK", 1}, {2, L"CButtonUI_Cancel", 2},
+        {1, L"btnClose", 3},      {2, L"btnClose", 3},     {2 | 32, L"CButtonUI_Cancel", 2},
+    };
+    for (const Case& c : cases) {
+        const int result = show(L"kMsg", c.style, [&](HWND hwnd, ZMessageBoxDlg& box) {
+            EXPECT_EQ(text(box, L"ui_ctrl_label_messagebox_context"), L"主题已保存");
+            clickControl(hwnd, c.button);
+        });
+        EXPECT_EQ(result, c.expected) << c.style << " " << sys::wideToUtf8(c.button);
+        EXPECT_EQ(win::FindWindowW(L"ZMessageBoxDlg", nullptr), nullptr) << "the box's window is gone";
+    }
+}
+
+TEST_F(MessageBoxTest, TheAutoCloseFlagEndsTheBoxAfterItsDelayWithZero) {
+    const int result = show(L"kMsg", 2, [&](HWND hwnd, ZMessageBoxDlg&) {
+        backend->advanceClock(1499);
+        EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "still up just before the delay";
+        backend->advanceClock(1);
+    }, 1);
+    EXPECT_EQ(result, 0);
+
+    const int kept = show(L"kMsg", 2, [&](HWND hwnd, ZMessageBoxDlg&) {
+        backend->advanceClock(5000);
+        EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "no auto-close without the flag";
+        clickControl(hwnd, L"CButtonUI_OK");
+    });
+    EXPECT_EQ(kept, 1);
+}
+
+TEST_F(MessageBoxTest, TheStyleChoosesTheButtonsAndTheirTexts) {
+    struct Case {
+        int style;
+        const wchar_t* okText;
+        const wchar_t* cancelText;
+        bool cancelShown;
+        const wchar_t* okShown;
+        const wchar_t* cancelLabel;
+    };
+    const Case cases[] = {
+        {1, L"", L"", false, L"确定", L"取消"},
+        {1, L"好的", L"不要", false, L"确定", L"取消"},
+        {2, L"", L"", true, L"确定", L"取消"},
+        {2, L"保存", L"", true, L"保存", L"取消"},
+        {2, L"保存", L"放弃", true, L"保存", L"放弃"},
+    };
+    for (const Case& c : cases) {
+        show(L"kMsg", c.style, [&](HWND hwnd, ZMessageBoxDlg& box) {
+            EXPECT_EQ(shown(box, L"ui_ctrl_hlayout_messagebox_cancelhbox"), c.cancelShown) << c.style;
+            EXPECT_EQ(text(box, L"CButtonUI_OK"), c.okShown) << c.style;
+            EXPECT_EQ(text(box, L"CButtonUI_Cancel"), c.cancelLabel) << c.style;
+            EXPECT_EQ(text(box, L"ui_ctrl_label_messagebox_context"), L"主题已保存");
+            EXPECT_EQ(title(box)->GetText(), L"标题");
+            clickControl(hwnd, L"CButtonUI_OK");
+        }, 0, c.okText, c.cancelText);
+    }
+}
+
+TEST_F(MessageBoxTest, TheFirstIconBitPicksTheIconAndNoneHidesTheIconRow) {
+    struct Case { int style; const wchar_t* file; bool rowShown; };
+    const Case cases[] = {
+        {4, L"msgbox/icon_unkonw.png", true}, {8, L"msgbox/icon_waring.png", true},
+        {16, L"msgbox/icon_error.png", true}, {32, L"msgbox/icon_right.png", true},
+        {24, L"msgbox/icon_waring.png", true}, {12 | 2, L"msgbox/icon_unkonw.png", true},
+        {48, L"msgbox/icon_error.png", true}, {1, L"png/icon_tip.png", false},
+        {2, L"png/icon_tip.png", false},       {64, L"png/icon_tip.png", false},
+    };
+    const std::wstring skin = CPaintManagerUI::GetResourcePath().str();
+    EXPECT_EQ(skin, sys::utf8ToWide(_folder.path()) + L"skin/ZRThemeDesign/");
+    for (const Case& c : cases) {
+        ZMessageBoxDlg box;
+        ASSERT_NE(open(box), nullptr);
+        box.setIcon(c.style);
+        EXPECT_EQ(std::wstring(icon(box)->GetBkImage()), skin + c.file) << c.style;
+        EXPECT_EQ(shown(box, L"ui_ctrl_hlayout_messagebox_icon"), c.rowShown) << c.style;
+    }
+}
+
+TEST_F(MessageBoxTest, OnlyAWholeWebAddressAtTheEndBecomesTheLink) {
+    struct Case {
+        const wchar_t* message;
+        const wchar_t* shown;    // in the message control
+        const wchar_t* address;  // null: no link line
+    };
+    const Case cases[] = {
+        {L"请访问 http://example.com/help", L"请访问 ", L"http://example.com/help"},
+        {L"See https://example.com:8080/a?b=1&c=2#top", L"See ", L"https://example.com:8080/a?b=1&c=2#top"},
+        {L"Line one\nhttps://example.com", L"Line one\n", L"https://example.com"},
+        {L"Go to http://example.com/a(b)_c~d%20e", L"Go to ", L"http://example.com/a(b)_c~d%20e"},
+        // The Part's plain cases: an address at the start, and one written with a capital.
+        {L"http://example.com", L"http://example.com", nullptr},
+        {L"See Http://example.com", L"See Http://example.com", nullptr},
+        {L"No address here", L"No address here", nullptr},
+        // Tails that are no clean address show as plain text.
+        {L"Run javascript:alert(1)", L"Run javascript:alert(1)", nullptr},
+        {L"Run httpjavascript:alert(1)", L"Run httpjavascript:alert(1)", nullptr},
+        {L"Open http:/example.com", L"Open http:/example.com", nullptr},
+        {L"Open http://", L"Open http://", nullptr},
+        {L"Open ftp://x and httpd", L"Open ftp://x and httpd", nullptr},
+        {L"Open http://example.com then read", L"Open http://example.com then read", nullptr},
+        {L"Open http://exa{mple}.com", L"Open http://exa{mple}.com", nullptr},
+        {L"Open http://example.com/}x{/a}{a javascript:x}y", L"Open http://example.com/}x{/a}{a javascript:x}y",
+         nullptr},
+        {L"Open http://example.com/\"onclick", L"Open http://example.com/\"onclick", nullptr},
+        {L"Open http://example.com/it's", L"Open http://example.com/it's", nullptr},
+        {L"Open http://user@evil.example", L"Open http://user@evil.example", nullptr},
+        {L"Open http://-x.example", L"Open http://-x.example", nullptr},
+        {L"Open http://example.com:/", L"Open http://example.com:/", nullptr},
+        {L"Open http://example.com/\x01", L"Open http://example.com/\x01", nullptr},
+        {L"Open http://例子.com", L"Open http://例子.com", nullptr},
+        {L"Open http://example.com\\..\\x", L"Open http://example.com\\..\\x", nullptr},
+    };
+    for (const Case& c : cases) {
+        const std::string what = sys::wideToUtf8(c.message);
+        ZMessageBoxDlg box;
+        ASSERT_NE(open(box), nullptr);
+        box.setMessageText(c.message);
+        EXPECT_EQ(text(box, L"ui_ctrl_label_messagebox_context"), c.shown) << what;
+        auto* link = static_cast<CTextUI*>(find(box, L"ui_link_messagebox_context"));
+        EXPECT_EQ(shown(box, L"ui_link_messagebox_context_box"), c.address != nullptr) << what;
+        if (c.address == nullptr) {
+            EXPECT_FALSE(link->IsEnabled()) << what;
+            continue;
+        }
+        EXPECT_TRUE(link->IsEnabled()) << what;
+        EXPECT_TRUE(link->IsShowHtml()) << what;
+        ASSERT_EQ(link->GetLinkCount(), 1) << what;
+        EXPECT_EQ(link->GetLinkContent(0)->str(), c.address) << what;
+        EXPECT_EQ(link->GetText().str(), L"{a " + std::wstring(c.address) + L"} " + c.address + L" {/a}") << what;
+    }
+}
+
+TEST_F(MessageBoxTest, AClickOnTheLinkOpensTheAddressOnceWithTheDesktop) {
+    const int result = show(L"请访问 https://example.com/help?x=1", 1, [&](HWND hwnd, ZMessageBoxDlg& box) {
+        auto* link = static_cast<CTextUI*>(find(box, L"ui_link_messagebox_context"));
+        const std::vector<RECT> rects = link->GetLinkRects(0);
+        ASSERT_FALSE(rects.empty());
+        clickAt(hwnd, rects.front());
+        ASSERT_EQ(backend->shellOpens().size(), 1u);
+        EXPECT_EQ(backend->shellOpens().front(), L"https://example.com/help?x=1");
+        EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "the box stays up";
+        clickControl(hwnd, L"CButtonUI_OK");
+    });
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(backend->shellOpens().size(), 1u);
+}
+
+TEST_F(MessageBoxTest, ALinkLineTakesThirtySixPixelsInEnglishAndAShareOtherwise) {
+    struct Case { int language; int linkHeight; int messageHeight; };
+    // Without the icon row 120 pixels lie between the title row and the buttons.
+    const Case cases[] = {{1, 36, 84}, {0, 60, 60}};
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        show(L"Read http://example.com", 1, [&](HWND hwnd, ZMessageBoxDlg& box) {
+            const RECT link = find(box, L"ui_link_messagebox_context_box")->GetPos();
+            EXPECT_EQ(link.bottom - link.top, c.linkHeight) << c.language;
+            const RECT message = find(box, L"ui_ctrl_label_messagebox_context")->GetPos();
+            EXPECT_EQ(message.bottom - message.top, c.messageHeight) << c.language;
+            clickControl(hwnd, L"CButtonUI_OK");
+        });
+    }
+}
+
+TEST_F(MessageBoxTest, ReturnOnTheFocusedButtonClicksItOnce) {
+    std::vector<std::string> log;
+    LogNotifier notifier(log, "box");
+    const int result = show(L"kMsg", 2, [&](HWND hwnd, ZMessageBoxDlg& box) {
+        box.paintManager().AddNotifier(&notifier);
+        box.paintManager().SetFocus(find(box, L"CButtonUI_Cancel"));
+        backend->key(hwnd, win::VK_RETURN);
+    });
+    EXPECT_EQ(result, 2);
+    EXPECT_EQ(log, std::vector<std::string>{"box:click:CButtonUI_Cancel"});
+}
+
+TEST_F(MessageBoxTest, AKeyWithoutTextIsShownAsItIsAndAnEmptyOneShowsNothing) {
+    const int result = show(L"Disk full", 1, [&](HWND hwnd, ZMessageBoxDlg& box) {
+        EXPECT_EQ(text(box, L"ui_ctrl_label_messagebox_context"), L"Disk full");
+        clickControl(hwnd, L"CButtonUI_OK");
+    });
+    EXPECT_EQ(result, 1);
+
+    backend->expectModal([&](HWND hwnd) {
+        EXPECT_EQ(title(boxOf(hwnd))->GetText(), L"") << "a title key without text";
+        clickControl(hwnd, L"btnClose");
+    });
+    EXPECT_EQ(ShowMessageBoxByKeys(L"kMsg", L"kNoSuchTitle", nullptr, 1, 0, L"", L""), 3);
+
+    EXPECT_EQ(ShowMessageBoxByKeys(L"", L"kTitle", nullptr, 2, 0, L"", L""), 0);
+    EXPECT_EQ(ShowMessageBoxByKeysWithDetail(L"", L"a.png", L"kTitle", nullptr, 2, 0, L"", L""), 0);
+    EXPECT_EQ(backend->pendingModalActions(), 0u);
+    EXPECT_EQ(win::FindWindowW(L"ZMessageBoxDlg", nullptr), nullptr);
+}
+
+TEST_F(MessageBoxTest, TheDetailComesFirstWithOneBlank) {
+    struct Case { const wchar_t* key; const wchar_t* expected; };
+    const Case cases[] = {{L"kMsg", L"a.png 主题已保存"}, {L"Disk full", L"a.png Disk full"}};
+    for (const Case& c : cases) {
+        backend->expectModal([&](HWND hwnd) {
+            EXPECT_EQ(text(boxOf(hwnd), L"ui_ctrl_label_messagebox_context"), c.expected);
+            clickControl(hwnd, L"CButtonUI_Cancel");
+        });
+        EXPECT_EQ(ShowMessageBoxByKeysWithDetail(c.key, L"a.png", L"kTitle", nullptr, 2, 0, L"", L""), 2);
+    }
+}
+
+}  // namespace
+}  // namespace zth::duilib::test
