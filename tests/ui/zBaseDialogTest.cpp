@@ -173,13 +173,18 @@ TEST_F(ZBaseDialogTest, TheCloseButtonEndsTheModalLoopWithTwo) {
     EXPECT_EQ(dialog.GetHWND(), nullptr);
 }
 
-TEST_F(ZBaseDialogTest, TheMinimiseButtonMinimises) {
-    ZBaseDialog dialog;
+TEST_F(ZBaseDialogTest, TheMinimiseButtonMinimisesWithTheShadow) {
+    ShadowedDialog dialog;
     const HWND hwnd = dialog.createWindow(nullptr, nullptr);
+    dialog.createShadow();
     backend->pumpUntilIdle();
+    const HWND shadow = dialog.shadow().shadowWindow();
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(win::IsWindowVisible(shadow));
     clickControl(dialog, L"btnMin");
     EXPECT_TRUE(win::IsIconic(hwnd));
     EXPECT_TRUE(win::IsWindow(hwnd));
+    EXPECT_FALSE(win::IsWindowVisible(shadow));
 }
 
 TEST_F(ZBaseDialogTest, HideWindowHandleHidesTheGivenWindowOnly) {
