@@ -119,6 +119,10 @@ void CShadowWindow::Create(HWND owner) {
         SetWindowLongPtrW(owner, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CShadowWindow::OwnerProc)));
 }
 
+bool CShadowWindow::isHooked(HWND owner) {
+    return owners().count(owner) != 0;
+}
+
 bool CShadowWindow::SetSize(int size) {
     if (size < -MaxSize || size > MaxSize)
         return false;

@@ -41,6 +41,8 @@ public:
     int offsetY() const { return _offsetY; }
     zth::win::COLORREF color() const { return _color; }
     zth::win::HWND shadowWindow() const { return _shadowWindow; }
+    // Whether the owner's procedure is taken over, from Create until the owner's WM_NCDESTROY.
+    static bool isHooked(zth::win::HWND owner);
 
     // The window class the shadow windows are made of.
     static constexpr const wchar_t* ClassName = L"Tovarel.ShadowWindow.Class";

@@ -124,6 +124,16 @@ TEST_F(ShadowWindowTest, DialogGetsASoftFrameWithATransparentInside) {
         EXPECT_EQ(pixelAt(window, c.x, c.y), OrbisLib::shadowPixel(c.alpha, kGrey)) << c.x << ',' << c.y;
 }
 
+// The shadow lies above its owner but takes no mouse input: a click on the dialog reaches it.
+TEST_F(ShadowWindowTest, ClicksGoThroughTheShadowToTheOwner) {
+    createDialogShadow(shadow);
+    journal.clear();
+    backend->click(owner, 1, 1);
+    const std::vector<JournalEntry> downs = entries(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].hwnd, owner);
+}
+
 TEST_F(ShadowWindowTest, FollowsAMoveOfTheOwner) {
     createDialogShadow(shadow);
     SetWindowPos(owner, nullptr, 300, 250, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -217,8 +227,10 @@ TEST_F(ShadowWindowTest, DestroyingTheOwnerDestroysTheShadowWindow) {
     createDialogShadow(*own);
     const HWND window = own->shadowWindow();
     ASSERT_TRUE(IsWindow(window));
+    EXPECT_TRUE(CShadowWindow::isHooked(owner));
     DestroyWindow(owner);
     EXPECT_FALSE(IsWindow(window));
+    EXPECT_FALSE(CShadowWindow::isHooked(owner));
     EXPECT_EQ(own->shadowWindow(), nullptr);
     EXPECT_EQ(own->status(), 0);
     // With the owner gone the object touches no window and no owner entry.
@@ -243,8 +255,10 @@ TEST_F(ShadowWindowTest, OwnerOutlivingTheObjectKeepsWorking) {
     resizeOwner(320, 220);
     ShowWindow(owner, SW_HIDE);
     EXPECT_FALSE(windows.messagesOf(owner).empty());
+    EXPECT_TRUE(CShadowWindow::isHooked(owner));
     DestroyWindow(owner);
     EXPECT_FALSE(IsWindow(owner));
+    EXPECT_FALSE(CShadowWindow::isHooked(owner));
 }
 
 TEST_F(ShadowWindowTest, OneOwnerGetsOneShadow) {
@@ -266,6 +280,7 @@ TEST_F(ShadowWindowTest, NothingIsCreatedWithoutLayeredWindows) {
     EXPECT_EQ(shadow.shadowWindow(), nullptr);
     EXPECT_EQ(shadow.status(), 0);
     EXPECT_EQ(GetWindowLongPtrW(owner, GWLP_WNDPROC), ownerProc);
+    EXPECT_FALSE(CShadowWindow::isHooked(owner));
 }
 
 }  // namespace
