@@ -1,0 +1,66 @@
+// Screenshots of windows on the desktop and their comparison with rendered pictures.
+#include "tests/gui/screenPictures.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/win/windowPlacement.h"
+
+namespace zth::win::test {
+
+std::string outputFolder() {
+    const char* folder = std::getenv("ZTH_GUI_OUTPUT");
+    const std::string path = folder && folder[0] ? folder : "gui-smoke";
+    std::filesystem::create_directories(path);
+    return path + "/";
+}
+
+POINT screenOf(HWND hwnd, POINT client) {
+    ClientToScreen(hwnd, &client);
+    return client;
+}
+
+POINT centre(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+GdkPixbuf* screenshotOf(HWND hwnd) {
+    RECT rect;
+    GetWindowRect(hwnd, &rect);
+    return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top, rect.right - rect.left,
+                                      rect.bottom - rect.top);
+}
+
+void expectAlike(GdkPixbuf* shot, GdkPixbuf* rendered) {
+    ASSERT_EQ(gdk_pixbuf_get_width(shot), gdk_pixbuf_get_width(rendered));
+    ASSERT_EQ(gdk_pixbuf_get_height(shot), gdk_pixbuf_get_height(rendered));
+    const int width = gdk_pixbuf_get_width(shot);
+    const int height = gdk_pixbuf_get_height(shot);
+    long different = 0;
+    for (int y = 0; y < height; ++y) {
+        const guchar* a = gdk_pixbuf_get_pixels(shot) + y * gdk_pixbuf_get_rowstride(shot);
+        const guchar* b = gdk_pixbuf_get_pixels(rendered) + y * gdk_pixbuf_get_rowstride(rendered);
+        for (int x = 0; x < width; ++x) {
+            const guchar* p = a + x * gdk_pixbuf_get_n_channels(shot);
+            const guchar* q = b + x * gdk_pixbuf_get_n_channels(rendered);
+            int worst = 0;
+            for (int c = 0; c < 3; ++c)
+                worst = std::max(worst, std::abs(p[c] - q[c]));
+            if (worst > 24)
+                ++different;
+        }
+    }
+    EXPECT_LE(different, width * height / 100) << different << " of " << width * height << " pixels differ";
+}
+
+gboolean countDraw(GSignalInvocationHint*, guint, const GValue* values, gpointer data) {
+    auto* counter = static_cast<DrawCounter*>(data);
+    if (g_value_get_object(&values[0]) == counter->widget)
+        ++counter->draws;
+    return true;
+}
+
+}  // namespace zth::win::test

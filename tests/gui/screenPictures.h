@@ -1,0 +1,38 @@
+// What the end-to-end tests need to look at windows on the desktop: screen points of a window,
+// screenshots saved in the output folder, their comparison with a rendered picture, and a count
+// of a widget's draws to know when the desktop shows its latest pixels.
+#pragma once
+
+#include <gtk/gtk.h>
+
+#include <string>
+
+#include "platform/win/winTypes.h"
+
+namespace zth::win::test {
+
+// The folder for screenshots (ZTH_GUI_OUTPUT, else "gui-smoke" here), made if missing, with a
+// trailing '/'.
+std::string outputFolder();
+
+POINT screenOf(HWND hwnd, POINT client);
+POINT centre(const RECT& r);
+
+// The pixels of a window as the desktop shows them; the caller unrefs the picture.
+GdkPixbuf* screenshotOf(HWND hwnd);
+
+// Fails unless two pictures of the same size match but for a few pixels: text may be
+// antialiased differently on the way to the screen; anything else must match.
+void expectAlike(GdkPixbuf* shot, GdkPixbuf* rendered);
+
+// Counts the draws of one widget; an emission hook sees them even when a handler ends the
+// emission.
+struct DrawCounter {
+    GtkWidget* widget = nullptr;
+    int draws = 0;
+};
+
+// The emission hook of the "draw" signal for a DrawCounter passed as its data.
+gboolean countDraw(GSignalInvocationHint*, guint, const GValue* values, gpointer data);
+
+}  // namespace zth::win::test
