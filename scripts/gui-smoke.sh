@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end window test on a virtual X display (Xvfb through xvfb-run) and leaves its
 # screenshots (gtk.png from the screen, headless.png from the test backend; xml-gtk.png and
-# xml-headless.png for the window built from an XML layout) in the build folder.
+# xml-headless.png for the window built from an XML layout; msgbox-gtk.png and msgbox-headless.png
+# for the message box) in the build folder.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
 # Exits 77 when no display server can be started.
 set -euo pipefail
