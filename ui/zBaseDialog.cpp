@@ -19,17 +19,6 @@ static_assert(kDialogStyle == 0x90CF0000);
 // The top band a press drags the window by.
 constexpr int kCaptionHeight = 55;
 
-// Controls that take a press in the caption band themselves instead of dragging the window.
-constexpr const wchar_t* kClickableClasses[] = {L"ButtonUI", L"OptionUI",   L"TextUI",    L"EditUI",
-                                                 L"ComboUI",  L"ComboBoxUI", L"RichEditUI"};
-
-bool takesClicks(CControlUI* control) {
-    for (const wchar_t* name : kClickableClasses)
-        if (CDuiString(control->GetClass()).CompareNoCase(name) == 0)
-            return true;
-    return false;
-}
-
 CButtonUI* captionButton(const wchar_t* name, int width, int height, const CDuiString& normal,
                          const CDuiString& hot) {
     auto* button = new CButtonUI;
@@ -147,25 +136,14 @@ void ZBaseDialog::Notify(TNotifyUI& msg) {
 LRESULT ZBaseDialog::OnNcHitTest(UINT, WPARAM, LPARAM lParam, bool&) {
     POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
     win::ScreenToClient(m_hWnd, &pt);
+    if (const LRESULT border = HitTestSizeBox(pt, _paintManager.GetSizeBox()); border != win::HTNOWHERE)
+        return border;
     RECT client;
     win::GetClientRect(m_hWnd, &client);
-    if (!win::IsZoomed(m_hWnd)) {
-        const RECT& box = _paintManager.GetSizeBox();
-        const bool left = pt.x < client.left + box.left;
-        const bool right = pt.x >= client.right - box.right;
-        if (pt.y < client.top + box.top)
-            return left ? win::HTTOPLEFT : (right ? win::HTTOPRIGHT : win::HTTOP);
-        if (pt.y >= client.bottom - box.bottom)
-            return left ? win::HTBOTTOMLEFT : (right ? win::HTBOTTOMRIGHT : win::HTBOTTOM);
-        if (left)
-            return win::HTLEFT;
-        if (right)
-            return win::HTRIGHT;
-    }
     const RECT& caption = _paintManager.GetCaptionRect();
     if (pt.y >= client.top + caption.top && pt.y < client.top + caption.bottom) {
         CControlUI* control = _paintManager.FindControl(pt);
-        if (control != nullptr && !takesClicks(control))
+        if (control != nullptr && !TakesCaptionPress(control))
             return win::HTCAPTION;
     }
     return win::HTCLIENT;

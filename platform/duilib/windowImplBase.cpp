@@ -12,16 +12,9 @@ namespace zth::duilib {
 
 namespace {
 
-// Controls that take clicks themselves inside the caption.
+// Controls that take a press in the caption band themselves.
 constexpr const wchar_t* kClickableClasses[] = {L"ButtonUI", L"OptionUI", L"TextUI",     L"EditUI",
                                                  L"ComboUI",  L"ComboBoxUI", L"RichEditUI"};
-
-bool isClickable(const CControlUI* control) {
-    for (const wchar_t* name : kClickableClasses)
-        if (CDuiString(control->GetClass()).CompareNoCase(name) == 0)
-            return true;
-    return false;
-}
 
 }  // namespace
 
@@ -71,29 +64,43 @@ LRESULT WindowImplBase::OnNcCalcSize(UINT, WPARAM, LPARAM, bool&) { return 0; }
 
 LRESULT WindowImplBase::OnNcPaint(UINT, WPARAM, LPARAM, bool&) { return 0; }
 
+LRESULT WindowImplBase::HitTestSizeBox(POINT pt, const RECT& box) const {
+    if (win::IsZoomed(m_hWnd))
+        return win::HTNOWHERE;
+    RECT client;
+    win::GetClientRect(m_hWnd, &client);
+    const bool left = pt.x < client.left + box.left;
+    const bool right = pt.x >= client.right - box.right;
+    if (pt.y < client.top + box.top)
+        return left ? win::HTTOPLEFT : (right ? win::HTTOPRIGHT : win::HTTOP);
+    if (pt.y >= client.bottom - box.bottom)
+        return left ? win::HTBOTTOMLEFT : (right ? win::HTBOTTOMRIGHT : win::HTBOTTOM);
+    if (left)
+        return win::HTLEFT;
+    if (right)
+        return win::HTRIGHT;
+    return win::HTNOWHERE;
+}
+
+bool WindowImplBase::TakesCaptionPress(const CControlUI* control) {
+    for (const wchar_t* name : kClickableClasses)
+        if (CDuiString(control->GetClass()).CompareNoCase(name) == 0)
+            return true;
+    return false;
+}
+
 LRESULT WindowImplBase::OnNcHitTest(UINT, WPARAM, LPARAM lParam, bool&) {
     POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
     win::ScreenToClient(m_hWnd, &pt);
+    if (const LRESULT border = HitTestSizeBox(pt, m_PaintManager.GetSizeBox()); border != win::HTNOWHERE)
+        return border;
     RECT client;
     win::GetClientRect(m_hWnd, &client);
-    if (!win::IsZoomed(m_hWnd)) {
-        const RECT& box = m_PaintManager.GetSizeBox();
-        const bool left = pt.x < client.left + box.left;
-        const bool right = pt.x >= client.right - box.right;
-        if (pt.y < client.top + box.top)
-            return left ? win::HTTOPLEFT : (right ? win::HTTOPRIGHT : win::HTTOP);
-        if (pt.y >= client.bottom - box.bottom)
-            return left ? win::HTBOTTOMLEFT : (right ? win::HTBOTTOMRIGHT : win::HTBOTTOM);
-        if (left)
-            return win::HTLEFT;
-        if (right)
-            return win::HTRIGHT;
-    }
     const RECT& caption = m_PaintManager.GetCaptionRect();
     if (pt.x >= client.left + caption.left && pt.x < client.right - caption.right && pt.y >= caption.top &&
         pt.y < caption.bottom) {
         const CControlUI* control = m_PaintManager.FindControl(pt);
-        if (control == nullptr || !isClickable(control))
+        if (control == nullptr || !TakesCaptionPress(control))
             return win::HTCAPTION;
     }
     return win::HTCLIENT;

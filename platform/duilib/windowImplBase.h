@@ -78,6 +78,13 @@ protected:
     UINT GetClassStyle() const override;
     LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
+    // The resize border under a client point of a window that is not maximised, by the widths of
+    // `sizeBox`; HTNOWHERE when the point is on none.
+    LRESULT HitTestSizeBox(POINT point, const RECT& sizeBox) const;
+    // True for controls that take a press themselves, so that a press on them in the caption
+    // band clicks them instead of dragging the window.
+    static bool TakesCaptionPress(const CControlUI* control);
+
     CPaintManagerUI m_PaintManager;
 };
 
