@@ -1,0 +1,351 @@
+// The GIF button on the headless backend: loading, the frame timer on the test's clock, hiding and
+// showing, a new GIF while one plays, the layout attribute and the frames written as JPEG.
+#include "ui/buttonGifUI.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/imageEncoderLookup.h"
+#include "platform/duilib/dialogBuilder.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/sys/utf.h"
+#include "support/tempDir.h"
+#include "tests/platform/duilib/duiFixture.h"
+
+namespace zth::duilib::test {
+namespace {
+
+namespace fs = std::filesystem;
+using zth::test::TempDir;
+
+constexpr std::uint32_t kRed = 0xFFFF0000;
+constexpr std::uint32_t kGreen = 0xFF00FF00;
+constexpr std::uint32_t kBlue = 0xFF0000FF;
+constexpr std::uint32_t kGrey = 0xFF808080;
+// Palette indexes of the generated GIFs.
+enum GifColour : std::uint8_t { kGifRed = 0, kGifGreen = 1, kGifBlue = 2, kGifWhite = 3 };
+
+void put16(std::string& out, unsigned value) {
+    out += static_cast<char>(value & 0xFF);
+    out += static_cast<char>(value >> 8 & 0xFF);
+}
+
+// The image data of a solid frame: LZW with 2-bit pixels, a clear code before every pixel so that
+// every code stays 3 bits wide, packed from the lowest bit up into sub-blocks.
+std::string solidFrameData(int pixels, std::uint8_t index) {
+    constexpr unsigned kClear = 4;
+    constexpr unsigned kEnd = 5;
+    std::vector<unsigned> codes;
+    for (int i = 0; i < pixels; ++i) {
+        codes.push_back(kClear);
+        codes.push_back(index);
+    }
+    codes.push_back(kEnd);
+    std::string packed;
+    unsigned bits = 0;
+    int count = 0;
+    for (unsigned code : codes) {
+        bits |= code << count;
+        count += 3;
+        while (count >= 8) {
+            packed += static_cast<char>(bits & 0xFF);
+            bits >>= 8;
+            count -= 8;
+        }
+    }
+    if (count > 0)
+        packed += static_cast<char>(bits & 0xFF);
+    std::string out(1, '\x02');  // smallest code size
+    for (std::size_t at = 0; at < packed.size(); at += 255) {
+        const std::string block = packed.substr(at, 255);
+        out += static_cast<char>(block.size());
+        out += block;
+    }
+    out += '\0';
+    return out;
+}
+
+// A GIF89a of solid frames over a red, green, blue, white palette, looping for ever. Each frame
+// has a graphic control block with a delay of one second unless `withDelays` is false.
+std::string gifBytes(int width, int height, const std::vector<std::uint8_t>& frames, bool withDelays = true) {
+    std::string out = "GIF89a";
+    put16(out, static_cast<unsigned>(width));
+    put16(out, static_cast<unsigned>(height));
+    out += '\xF1';  // global table of 4 colours
+    out += '\0';
+    out += '\0';
+    out += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
+    out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
+    for (std::uint8_t colour : frames) {
+        if (withDelays) {
+            out += std::string("\x21\xF9\x04\x04", 4);  // left in place
+            put16(out, 100);
+            out += std::string("\x00\x00", 2);
+        }
+        out += '\x2C';
+        put16(out, 0);
+        put16(out, 0);
+        put16(out, static_cast<unsigned>(width));
+        put16(out, static_cast<unsigned>(height));
+        out += '\0';
+        out += solidFrameData(width * height, colour);
+    }
+    out += '\x3B';
+    return out;
+}
+
+std::wstring wide(const std::string& text) { return sys::utf8ToWide(text); }
+
+std::string pngBytes() {
+    TempDir dir;
+    gdiplus::Bitmap bitmap(4, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            bitmap.SetPixel(x, y, gdiplus::Color(static_cast<gdiplus::ARGB>(kRed)));
+    gdiplus::ClassId png;
+    EXPECT_GE(GetEncoderClsid(L"image/png", &png), 0);
+    EXPECT_EQ(bitmap.Save(dir / "p.png", png), gdiplus::Ok);
+    return TempDir::read(dir / "p.png");
+}
+
+class ButtonGifTest : public DuiTest {
+protected:
+    // The button alone fills a 40 x 40 window, grey where no GIF covers it.
+    HWND show(HostWindow& window, CButtonGifUI* button) {
+        button->SetBkColor(kGrey);
+        return open(window, button, 40, 40);
+    }
+
+    std::uint32_t centre(HWND hwnd) {
+        const std::string png = backend->windowPng(hwnd);
+        gdiplus::Bitmap picture(png.data(), png.size());
+        gdiplus::Color colour;
+        EXPECT_EQ(picture.GetPixel(20, 20, &colour), gdiplus::Ok);
+        return colour.GetValue();
+    }
+
+    TempDir dir;
+};
+
+TEST_F(ButtonGifTest, PlaysEveryFrameAtTwentyMillisecondsAndWrapsAround) {
+    auto* button = new CButtonGifUI;
+    button->setGifImage(wide(dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    EXPECT_EQ(button->frameCount(), 3u);
+    HostWindow window;
+    const HWND hwnd = show(window, button);
+
+    // The file's one-second delays are not used: each 20 ms shows the next frame. Before the
+    // first tick the button stands before the first frame and shows it; the tick moves it there.
+    const std::uint32_t expected[] = {kRed, kRed, kGreen, kBlue, kRed, kGreen};
+    for (std::uint32_t colour : expected) {
+        EXPECT_EQ(centre(hwnd), colour);
+        backend->advanceClock(CButtonGifUI::kFrameIntervalMs);
+    }
+}
+
+TEST_F(ButtonGifTest, PicturesThatAreNoAnimatedGifLeaveAPlainButton) {
+    struct Case {
+        const char* what;
+        std::string file;
+        bool write;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"png without frame delays", "still.png", true, pngBytes()},
+        {"gif without frame delays", "nodelay.gif", true, gifBytes(4, 4, {kGifRed, kGifBlue}, false)},
+        {"text", "text.gif", true, "GIF89a is what this is not"},
+        {"cut-off gif", "cut.gif", true, gifBytes(4, 4, {kGifRed, kGifBlue}).substr(0, 40)},
+        {"empty file", "empty.gif", true, ""},
+        {"missing file", "missing.gif", false, ""},
+        {"folder", "folder.gif", false, ""},
+    };
+    fs::create_directories(dir / "folder.gif");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HostWindow window;
+        auto* button = new CButtonGifUI;
+        const std::string path = c.write ? dir.write(c.file, c.bytes) : dir / c.file;
+        button->setGifImage(wide(path).c_str());
+        EXPECT_EQ(button->frameCount(), 0u);
+        EXPECT_EQ(button->gifImage(), wide(path));
+        const HWND hwnd = show(window, button);
+        EXPECT_EQ(centre(hwnd), kGrey);
+        backend->advanceClock(100);
+        EXPECT_EQ(centre(hwnd), kGrey);
+    }
+}
+
+TEST_F(ButtonGifTest, HidingStopsTheAnimationAndShowingRestartsIt) {
+    auto* button = new CButtonGifUI;
+    button->setGifImage(wide(dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    HostWindow window;
+    const HWND hwnd = show(window, button);
+    backend->advanceClock(40);
+    EXPECT_EQ(centre(hwnd), kGreen);
+
+    button->SetVisible(false);
+    backend->advanceClock(200);
+    button->SetVisible(true);
+    EXPECT_EQ(centre(hwnd), kGreen);
+    backend->advanceClock(20);
+    EXPECT_EQ(centre(hwnd), kBlue);
+
+    button->stopAnimation();
+    backend->advanceClock(100);
+    button->startAnimation();
+    backend->advanceClock(20);
+    EXPECT_EQ(centre(hwnd), kRed);
+}
+
+TEST_F(ButtonGifTest, ANewGifStartsAtItsFirstFrame) {
+    auto* button = new CButtonGifUI;
+    button->setGifImage(wide(dir.write("long.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    HostWindow window;
+    const HWND hwnd = show(window, button);
+    backend->advanceClock(40);
+    EXPECT_EQ(centre(hwnd), kGreen);
+
+    // The new GIF shows its first frame, not the one at the old GIF's place, and steps through
+    // its own two frames.
+    button->setGifImage(wide(dir.write("short.gif", gifBytes(4, 4, {kGifBlue, kGifWhite}))).c_str());
+    EXPECT_EQ(button->frameCount(), 2u);
+    const std::uint32_t expected[] = {kBlue, kBlue, 0xFFFFFFFF, kBlue};
+    for (std::uint32_t colour : expected) {
+        EXPECT_EQ(centre(hwnd), colour);
+        backend->advanceClock(CButtonGifUI::kFrameIntervalMs);
+    }
+
+    // A picture that fails to load stops the animation and leaves the plain button.
+    button->setGifImage(wide(dir / "missing.gif").c_str());
+    EXPECT_EQ(button->frameCount(), 0u);
+    EXPECT_EQ(centre(hwnd), kGrey);
+    button->setGifImage(nullptr);
+    EXPECT_EQ(button->gifImage(), wide(dir / "missing.gif"));
+}
+
+struct ResourcePathGuard {
+    explicit ResourcePathGuard(const std::string& path) { CPaintManagerUI::SetResourcePath(wide(path).c_str()); }
+    ~ResourcePathGuard() { CPaintManagerUI::SetResourcePath(L""); }
+};
+
+TEST_F(ButtonGifTest, APathThatNamesNoFileIsTakenFromTheResourceFolder) {
+    ResourcePathGuard guard(dir / "skin/");
+    dir.write("skin/anim/wait.gif", gifBytes(2, 2, {kGifRed, kGifGreen, kGifBlue, kGifWhite}));
+    CButtonGifUI button;
+    button.setGifImage(L"anim/wait.gif");
+    EXPECT_EQ(button.frameCount(), 4u);
+    button.setGifImage(L"anim/none.gif");
+    EXPECT_EQ(button.frameCount(), 0u);
+}
+
+// What the program's control factory does for the tag.
+class GifTagCallback : public IDialogBuilderCallback {
+public:
+    CControlUI* CreateControl(LPCTSTR pstrClass) override {
+        return std::wstring(pstrClass) == L"ButtonGif" ? new CButtonGifUI : nullptr;
+    }
+};
+
+TEST_F(ButtonGifTest, TheLayoutAttributeLoadsTheGifAndReachesTheButton) {
+    const std::string gif = dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifBlue}));
+    const std::wstring xml = L"<Window><ButtonGif name=\"wait\" gifImage=\"" + wide(gif) +
+                             L"\" bkcolor=\"#FF808080\" width=\"40\" /></Window>";
+    GifTagCallback callback;
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create(xml.c_str(), nullptr, &callback);
+    ASSERT_NE(root, nullptr);
+    auto* button = static_cast<CButtonGifUI*>(root->GetInterface(L"ButtonGif"));
+    ASSERT_EQ(button, root);
+    EXPECT_STREQ(button->GetClass(), L"ButtonGifUI");
+    EXPECT_EQ(button->GetInterface(L"Label"), nullptr);
+    EXPECT_EQ(button->GetInterface(L"Control"), root);
+    EXPECT_EQ(button->frameCount(), 2u);
+    EXPECT_EQ(button->gifImage(), wide(gif));
+    EXPECT_EQ(button->GetBkColor(), kGrey);
+    EXPECT_EQ(button->GetFixedWidth(), 40);
+
+    HostWindow window;
+    const HWND hwnd = open(window, root, 40, 40);
+    EXPECT_EQ(centre(hwnd), kRed);
+    backend->advanceClock(40);
+    EXPECT_EQ(centre(hwnd), kBlue);
+}
+
+std::uint32_t jpegCentre(const std::string& path) {
+    gdiplus::Bitmap picture(path);
+    gdiplus::Color colour;
+    EXPECT_EQ(picture.GetPixel(2, 2, &colour), gdiplus::Ok) << path;
+    return colour.GetValue();
+}
+
+// JPEG is lossy: a solid colour comes back close to what it was.
+bool near(std::uint32_t got, std::uint32_t want) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int a = static_cast<int>(got >> shift & 0xFF);
+        const int b = static_cast<int>(want >> shift & 0xFF);
+        if (a - b > 24 || b - a > 24)
+            return false;
+    }
+    return true;
+}
+
+TEST_F(ButtonGifTest, SavesEachFrameAsAJpegNamedByTimeAndIndex) {
+    zth::test::ScopedProgramFolder programFolder(dir.path());
+    backend->clock().setLocalTime(sys::CalendarTime{2019, 10, 15, 2, 9, 30, 5, 0});
+    CButtonGifUI button;
+    button.setGifImage(wide(dir.write("in.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    ASSERT_TRUE(button.saveFramesAsJpeg());
+
+    const std::uint32_t colours[] = {kRed, kGreen, kBlue};
+    ASSERT_EQ(button.frameFileTimes().size(), 3u);
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_EQ(button.frameFileTimes()[i], L"2019_10_15_09_30_05");
+        const std::string file = dir / ("GifToImage/GifToPic2019_10_15_09_30_05" + std::to_string(i) + ".jpg");
+        ASSERT_TRUE(fs::is_regular_file(file)) << file;
+        EXPECT_EQ(TempDir::read(file).substr(0, 3), "\xFF\xD8\xFF") << file;
+        EXPECT_TRUE(near(jpegCentre(file), colours[i])) << file << " " << std::hex << jpegCentre(file);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "GifToImage"), fs::directory_iterator()), 3);
+
+    // A second run empties the list first.
+    backend->clock().advance(1000);
+    ASSERT_TRUE(button.saveFramesAsJpeg());
+    EXPECT_EQ(button.frameFileTimes(), std::vector<std::wstring>(3, L"2019_10_15_09_30_06"));
+}
+
+TEST_F(ButtonGifTest, SavesAtMostTheFirstHundredFrames) {
+    zth::test::ScopedProgramFolder programFolder(dir.path());
+    std::vector<std::uint8_t> frames;
+    for (int i = 0; i < 150; ++i)
+        frames.push_back(static_cast<std::uint8_t>(i % 3));
+    CButtonGifUI button;
+    button.setGifImage(wide(dir.write("long.gif", gifBytes(4, 4, frames))).c_str());
+    EXPECT_EQ(button.frameCount(), 150u);
+    ASSERT_TRUE(button.saveFramesAsJpeg());
+    EXPECT_EQ(button.frameFileTimes().size(), 100u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "GifToImage"), fs::directory_iterator()), 100);
+    const std::string prefix = dir / "GifToImage/GifToPic1970_01_01_00_00_00";
+    EXPECT_TRUE(fs::exists(prefix + "99.jpg"));
+    EXPECT_FALSE(fs::exists(prefix + "100.jpg"));
+    EXPECT_TRUE(near(jpegCentre(prefix + "98.jpg"), kBlue));
+}
+
+TEST_F(ButtonGifTest, SavingFailsWithoutAGifOrAFolderToWriteTo) {
+    zth::test::ScopedProgramFolder programFolder(dir.path());
+    CButtonGifUI button;
+    EXPECT_FALSE(button.saveFramesAsJpeg());
+    EXPECT_FALSE(fs::exists(dir / "GifToImage"));
+
+    button.setGifImage(wide(dir.write("in.gif", gifBytes(4, 4, {kGifRed, kGifGreen}))).c_str());
+    dir.write("GifToImage", "a file where the folder goes");
+    EXPECT_FALSE(button.saveFramesAsJpeg());
+    EXPECT_TRUE(button.frameFileTimes().empty());
+}
+
+}  // namespace
+}  // namespace zth::duilib::test
