@@ -49,7 +49,9 @@ CButtonGifUI::~CButtonGifUI() {
         m_pManager->KillTimer(this, kFrameTimerId);
 }
 
-LPCTSTR CButtonGifUI::GetClass() const { return L"ButtonGifUI"; }
+LPCTSTR CButtonGifUI::GetClass() const {
+    return L"ButtonGifUI";
+}
 
 LPVOID CButtonGifUI::GetInterface(LPCTSTR pstrName) {
     if (pstrName != nullptr && std::wcscmp(pstrName, L"ButtonGif") == 0)
@@ -96,8 +98,7 @@ void CButtonGifUI::PaintStatusImage(HDC hDC) {
             zth::gdiplus::Graphics graphics(frame);
             graphics.DrawImage(_image.get(), 0, 0);
         }
-        CRenderEngine::DrawImage(hDC, frame, m_rcItem, m_rcPaint, RECT{0, 0, width, height}, RECT{0, 0, 0, 0},
-                                 true);
+        CRenderEngine::DrawImage(hDC, frame, m_rcItem, m_rcPaint, RECT{0, 0, width, height}, RECT{0, 0, 0, 0}, true);
     }
     cairo_surface_destroy(frame);
 

@@ -99,7 +99,16 @@ std::string gifBytes(int width, int height, const std::vector<std::uint8_t>& fra
     return out;
 }
 
-std::wstring wide(const std::string& text) { return sys::utf8ToWide(text); }
+std::wstring wide(const std::string& text) {
+    return sys::utf8ToWide(text);
+}
+
+// A small animation whose logical screen claims 65535 x 65535 pixels.
+std::string hugeScreenGif() {
+    std::string bytes = gifBytes(4, 4, {kGifRed, kGifBlue});
+    bytes.replace(6, 4, "\xFF\xFF\xFF\xFF");
+    return bytes;
+}
 
 std::string pngBytes() {
     TempDir dir;
@@ -159,6 +168,7 @@ TEST_F(ButtonGifTest, PicturesThatAreNoAnimatedGifLeaveAPlainButton) {
         {"png without frame delays", "still.png", true, pngBytes()},
         {"gif without frame delays", "nodelay.gif", true, gifBytes(4, 4, {kGifRed, kGifBlue}, false)},
         {"text", "text.gif", true, "GIF89a is what this is not"},
+        {"gif declaring 65535 x 65535", "huge.gif", true, hugeScreenGif()},
         {"cut-off gif", "cut.gif", true, gifBytes(4, 4, {kGifRed, kGifBlue}).substr(0, 40)},
         {"empty file", "empty.gif", true, ""},
         {"missing file", "missing.gif", false, ""},

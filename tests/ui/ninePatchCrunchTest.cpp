@@ -43,7 +43,9 @@ printf 'half' > "$5"
 exec sleep 600
 )";
 
-std::wstring wide(const std::string& text) { return sys::utf8ToWide(text); }
+std::wstring wide(const std::string& text) {
+    return sys::utf8ToWide(text);
+}
 
 class NinePatchCrunchTest : public ::testing::Test {
 protected:
@@ -170,8 +172,7 @@ std::string findOnPath(const std::string& name) {
     for (std::string folder; std::getline(folders, folder, ':');) {
         const fs::path candidate = fs::path(folder) / name;
         std::error_code error;
-        if (!folder.empty() && fs::is_regular_file(candidate, error) &&
-            ::access(candidate.c_str(), X_OK) == 0)
+        if (!folder.empty() && fs::is_regular_file(candidate, error) && ::access(candidate.c_str(), X_OK) == 0)
             return candidate.string();
     }
     return {};
