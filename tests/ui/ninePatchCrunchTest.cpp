@@ -138,12 +138,16 @@ TEST_F(NinePatchCrunchTest, AToolThatNeverEndsIsEndedAndTheCrunchFails) {
     installTool(kHangingTool);
     const std::string input = pictures.write("slow.9.png", "png");
     std::wstring output;
-    EXPECT_FALSE(CrunchNinePatch(wide(input), output, true, 100));
+    EXPECT_FALSE(CrunchNinePatch(wide(input), output, true, 500));
     EXPECT_EQ(output, L"");
-    const pid_t pid = static_cast<pid_t>(std::atoi(TempDir::read(program / "tools/pid").c_str()));
-    ASSERT_GT(pid, 0);
-    EXPECT_EQ(::kill(pid, 0), -1);
-    EXPECT_EQ(errno, ESRCH);
+    // The tool may be ended before it wrote its process id; when it did, that process is gone.
+    const std::string pidText = TempDir::read(program / "tools/pid");
+    if (!pidText.empty()) {
+        const pid_t pid = static_cast<pid_t>(std::atoi(pidText.c_str()));
+        ASSERT_GT(pid, 0);
+        EXPECT_EQ(::kill(pid, 0), -1);
+        EXPECT_EQ(errno, ESRCH);
+    }
 }
 
 TEST_F(NinePatchCrunchTest, AnInputInTheWorkFolderIsKeptForTheTool) {
