@@ -1,0 +1,46 @@
+// A row of the kit's lists: a container that paints its hover and selection colours, keeps the
+// section and row a list body placed it at, and tells the page when the pointer enters or leaves.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/duilib/containerUI.h"
+
+// Notifications of a cell, sent at once through its paint manager with wParam and lParam 0.
+inline constexpr const wchar_t* kListItemMouseEnter = L"listitemmousenter";
+inline constexpr const wchar_t* kListItemMouseLeave = L"listitemmousleave";
+
+class ZListCell : public zth::duilib::CContainerUI {
+public:
+    // Colours are ARGB; 0 paints nothing.
+    virtual void setNormalColor(zth::duilib::DWORD color);
+    virtual void setHotColor(zth::duilib::DWORD color);
+    virtual void setSelectedColor(zth::duilib::DWORD color);
+
+    // Whether the pointer entering the cell makes it hot (shows the hot colour).
+    void setHotTrack(bool hotTrack) { _hotTrack = hotTrack; }
+    // False on a disabled cell, which keeps its state.
+    bool setSelected(bool selected);
+    bool isSelected() const { return _selected; }
+    bool isHot() const { return (_state & zth::duilib::UISTATE_HOT) != 0; }
+
+    int section() const { return _section; }
+    // -1 for a section header.
+    int row() const { return _row; }
+
+    void DoEvent(zth::duilib::TEventUI& event) override;
+    // Normal, hot and selected colours over each other, then the children.
+    void DoPaint(zth::duilib::HDC hDC, const zth::duilib::RECT& rcPaint) override;
+
+private:
+    friend class ZListBody;
+
+    std::int32_t _section = 0;
+    std::int32_t _row = 0;
+    std::uint32_t _state = 0;
+    bool _selected = false;
+    zth::duilib::DWORD _normalColor = 0;
+    zth::duilib::DWORD _hotColor = 0xFFF4F4F4;
+    zth::duilib::DWORD _selectedColor = 0xFFE9E9E9;
+    bool _hotTrack = true;
+};

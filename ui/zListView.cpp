@@ -1,0 +1,187 @@
+// The list view: its control tree, the forwarding data source with the demonstration list, and
+// the styling of the body's scroll bar.
+#include "ui/zListView.h"
+
+#include <cstdint>
+#include <cwchar>
+#include <string>
+
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/scrollBarUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
+#include "ui/linesAndBoxes.h"
+#include "ui/zListBody.h"
+#include "ui/zListCell.h"
+
+using namespace zth::duilib;
+
+namespace {
+
+constexpr const wchar_t* kHeaderNamePrefix = L"ZListView_Header@";
+constexpr const wchar_t* kBodyNamePrefix = L"ZListView_Body@";
+
+constexpr int kDefaultSections = 1;
+constexpr int kDefaultRows = 10;
+constexpr int kDefaultHeight = 30;
+constexpr DWORD kDemoHeaderColor = 0xFF555555;
+constexpr DWORD kDemoCellColor = 0xFF889988;
+
+constexpr int kScrollBarWidth = 5;
+constexpr const wchar_t* kScrollThumbPicture = L"scroll.png";
+
+// A box of the colour with the text centred between two stretches.
+ZHorizontalBox* centredLabelBox(DWORD color, const std::wstring& text) {
+    auto* box = new ZHorizontalBox;
+    box->SetBkColor(color);
+    box->addStretch();
+    auto* label = new CLabelUI;
+    label->SetText(text.c_str());
+    box->Add(label);
+    box->addStretch();
+    return box;
+}
+
+}  // namespace
+
+LPCTSTR ZListView::GetClass() const { return L"ZListView"; }
+
+LPVOID ZListView::GetInterface(LPCTSTR pstrName) {
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"IContainer") == 0)
+        return static_cast<IContainerUI*>(this);
+    if (pstrName != nullptr && std::wcscmp(pstrName, L"ZListView") == 0)
+        return this;
+    return CControlUI::GetInterface(pstrName);
+}
+
+void ZListView::DoInit() { initScrollBar(); }
+
+bool ZListView::Add(CControlUI* pControl) { return CContainerUI::AddAt(pControl, GetCount()); }
+
+bool ZListView::AddAt(CControlUI*, int) { return false; }
+
+void ZListView::initScrollBar() {
+    ZListBody* listBody = body();
+    CScrollBarUI* bar = listBody != nullptr ? listBody->GetVerticalScrollBar() : nullptr;
+    if (bar == nullptr)
+        return;
+    bar->SetFixedWidth(kScrollBarWidth);
+    const CDuiString thumb = CDuiString(L"file='") + CPaintManagerUI::GetResourcePath() + kScrollThumbPicture +
+                             L"' source='0, 0, 6, 72' corner='0, 10, 4, 10'";
+    bar->SetThumbNormalImage(thumb);
+    bar->SetThumbHotImage(thumb);
+    bar->SetThumbPushedImage(thumb);
+    bar->SetShowButton1(false);
+    bar->SetShowButton2(false);
+}
+
+CDuiString ZListView::childName(const wchar_t* prefix) const {
+    return CDuiString(prefix) + CDuiString(std::to_wstring(reinterpret_cast<std::intptr_t>(this)));
+}
+
+void ZListView::createContent() {
+    if (_created)
+        return;
+    _created = true;
+    auto* layout = new CVerticalLayoutUI;
+    _headerContainer = new CContainerUI;
+    layout->Add(_headerContainer);
+    buildListHeader(false);
+    auto* listBody = new ZListBody;
+    layout->Add(listBody);
+    listBody->EnableScrollBar(_verticalScrollBar, false);
+    listBody->setDataSource(this);
+    listBody->SetName(childName(kBodyNamePrefix));
+    Add(layout);
+}
+
+void ZListView::buildListHeader(bool showContainer) {
+    CControlUI* header = listHeaderView();
+    if (header == nullptr) {
+        _headerContainer->SetVisible(false);
+        return;
+    }
+    const int height = listHeaderHeight();
+    _headerContainer->SetFixedHeight(height);
+    header->SetFixedHeight(height);
+    header->SetName(childName(kHeaderNamePrefix));
+    _headerContainer->Add(header);
+    if (showContainer)
+        _headerContainer->SetVisible(true);
+}
+
+void ZListView::reloadData(bool reloadHeader, bool) {
+    if (reloadHeader && _headerContainer != nullptr) {
+        _headerContainer->RemoveAll();
+        buildListHeader(true);
+    }
+    if (ZListBody* listBody = body())
+        listBody->reloadRows();
+}
+
+ZListBody* ZListView::body() {
+    if (!_created)
+        return nullptr;
+    const CDuiString name = childName(kBodyNamePrefix);
+    CControlUI* found = FindControl(
+        [](CControlUI* control, LPVOID data) -> CControlUI* {
+            return control->GetName() == *static_cast<const CDuiString*>(data) ? control : nullptr;
+        },
+        const_cast<CDuiString*>(&name), UIFIND_ALL);
+    return found != nullptr ? static_cast<ZListBody*>(found->GetInterface(L"ZListBody")) : nullptr;
+}
+
+CControlUI* ZListView::cellAtPoint(POINT point) {
+    ZListBody* listBody = body();
+    if (listBody == nullptr)
+        return nullptr;
+    for (int i = 0; i < listBody->GetCount(); ++i) {
+        CControlUI* item = listBody->GetItemAt(i);
+        if (PtInRect(item->GetPos(), point))
+            return item;
+    }
+    return nullptr;
+}
+
+void ZListView::setScrollY(int y) {
+    if (ZListBody* listBody = body())
+        listBody->SetScrollPos(SIZE{0, y});
+}
+
+int ZListView::numberOfSections() {
+    return _dataSource != nullptr ? _dataSource->numberOfSections() : kDefaultSections;
+}
+
+int ZListView::sectionHeaderHeight(int section) {
+    return _dataSource != nullptr ? _dataSource->sectionHeaderHeight(section) : kDefaultHeight;
+}
+
+ZListCell* ZListView::sectionHeaderView(int section) {
+    return _dataSource != nullptr ? _dataSource->sectionHeaderView(section) : nullptr;
+}
+
+int ZListView::numberOfRows(int section) {
+    return _dataSource != nullptr ? _dataSource->numberOfRows(section) : kDefaultRows;
+}
+
+int ZListView::rowHeight(int section, int row) {
+    return _dataSource != nullptr ? _dataSource->rowHeight(section, row) : kDefaultHeight;
+}
+
+ZListCell* ZListView::cellForRow(int section, int row) {
+    if (_dataSource != nullptr)
+        return _dataSource->cellForRow(section, row);
+    auto* cell = new ZListCell;
+    cell->Add(centredLabelBox(kDemoCellColor, L"Cell" + std::to_wstring(row)));
+    return cell;
+}
+
+int ZListView::listHeaderHeight() {
+    return _dataSource != nullptr ? _dataSource->listHeaderHeight() : kDefaultHeight;
+}
+
+CControlUI* ZListView::listHeaderView() {
+    if (_dataSource != nullptr)
+        return _dataSource->listHeaderView();
+    return centredLabelBox(kDemoHeaderColor, L"CellHeader");
+}

@@ -1,0 +1,31 @@
+// What a sectioned list view asks of the page that fills it: counts, heights and freshly made
+// row controls. Sections and rows count from 0.
+#pragma once
+
+namespace zth::duilib {
+class CControlUI;
+}
+
+class ZListCell;
+
+// The controls that the view gets from `sectionHeaderView`, `cellForRow` and `listHeaderView` are
+// made anew for each call and belong to the view from then on. Heights must be answered without
+// making controls: the view adds up every height on each rebuild.
+class ZListViewDataSource {
+public:
+    virtual int numberOfSections() = 0;
+    virtual int sectionHeaderHeight(int section) = 0;
+    // Null: the section shows no header.
+    virtual ZListCell* sectionHeaderView(int section) = 0;
+    virtual int numberOfRows(int section) = 0;
+    virtual int rowHeight(int section, int row) = 0;
+    // Null: the row takes no room, the rows below move up into its place.
+    virtual ZListCell* cellForRow(int section, int row) = 0;
+    virtual int listHeaderHeight() = 0;
+    // Null: the list has no header.
+    virtual zth::duilib::CControlUI* listHeaderView() = 0;
+
+protected:
+    // A source is never destroyed through this interface.
+    ~ZListViewDataSource() = default;
+};
