@@ -193,7 +193,7 @@ TEST_F(MessageBoxTest, OnlyAWholeWebAddressAtTheEndBecomesTheLink) {
         {L"See https://example.com:8080/a?b=1&c=2#top", L"See ", L"https://example.com:8080/a?b=1&c=2#top"},
         {L"Line one\nhttps://example.com", L"Line one\n", L"https://example.com"},
         {L"Go to http://example.com/a(b)_c~d%20e", L"Go to ", L"http://example.com/a(b)_c~d%20e"},
-        // The Part's plain cases: an address at the start, and one written with a capital.
+        // Plain cases: an address at the start, and one written with a capital.
         {L"http://example.com", L"http://example.com", nullptr},
         {L"See Http://example.com", L"See Http://example.com", nullptr},
         {L"No address here", L"No address here", nullptr},
