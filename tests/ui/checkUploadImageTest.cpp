@@ -1,0 +1,171 @@
+// The upload check of picture files generated in a fresh folder: which files pass with which
+// pixel size, and which warning box each refusal shows, in the program's own texts.
+#include "ui/checkUploadImage.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/textUtils.h"
+#include "uploadWarnings.h"
+#include "wallpaperFixtures.h"
+
+namespace zth::duilib::test {
+namespace {
+
+using namespace zth::test::wallpaper;
+using zth::test::TempDir;
+
+TEST(DoubleByteCharacters, TwoHighBytesInARowCount) {
+    struct Case {
+        const char* text;
+        int expected;
+    };
+    const Case cases[] = {
+        {"wallpaper.jpg", 0}, {"", 0}, {"\xE5\x9B\xBE.png", 1}, {"caf\xC3\xA9.png", 1},
+        {"a\x80" "b\x80.png", 0}, {"tail\x80", 0}, {"\x80\x80", 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(HasDoubleByteChar(c.text), c.expected) << c.text;
+    EXPECT_EQ(HasDoubleByteChar(nullptr), 0);
+}
+
+class CheckUploadImageTest : public UploadWarningTest {
+protected:
+    // The check of a file in the folder, with the limit and key the wallpaper pages use.
+    bool check(const std::string& file, int& width, int& height, bool skipNameCheck = true, int maxKB = 1024,
+               const std::wstring& sizeKey = L"kWarn_upload_lessthenoneM_pic") {
+        return CheckUploadImage(Utf8ToWstring(_folder / file), width, height, skipNameCheck, maxKB, sizeKey);
+    }
+
+    TempDir _folder;
+};
+
+TEST_F(CheckUploadImageTest, LowerCaseJpgAndPngEndingsPassWithTheSizeTheirHeaderDeclares) {
+    writePicture(_folder / "a.png", 30, 20, kWhite);
+    writePicture(_folder / "a.jpg", 40, 10, kWhite, {}, Encoding::Jpeg);
+    writePicture(_folder / "png-inside.jpg", 12, 34, kBlack);
+    writePicture(_folder / "nodotpng", 5, 6, kBlack);
+    const std::string whole = TempDir::read(_folder / "a.png");
+    _folder.write("cut.png", whole.substr(0, whole.size() - 20));
+    _folder.write("text.jpg", "no picture");
+    _folder.write("empty.png", "");
+    struct Case {
+        const char* file;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"a.png", 30, 20},    {"a.jpg", 40, 10}, {"png-inside.jpg", 12, 34}, {"nodotpng", 5, 6},
+        {"cut.png", 0, 0},    {"text.jpg", 0, 0}, {"empty.png", 0, 0},
+    };
+    for (const Case& c : cases) {
+        int width = -1;
+        int height = -1;
+        EXPECT_TRUE(check(c.file, width, height)) << c.file;
+        EXPECT_EQ(width, c.width) << c.file;
+        EXPECT_EQ(height, c.height) << c.file;
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(CheckUploadImageTest, RefusalsShowTheirWarningWithAnOkButtonOnly) {
+    writePicture(_folder / "a.PNG", 4, 4, kWhite);
+    writePicture(_folder / "a.JPG", 4, 4, kWhite, {}, Encoding::Jpeg);
+    writePicture(_folder / "a.Jpg", 4, 4, kWhite, {}, Encoding::Jpeg);
+    writePicture(_folder / "a.gif", 4, 4, kWhite);
+    writePicture(_folder / "a", 4, 4, kWhite);
+    writePicture(_folder / "\xE5\x9B\xBE\xE7\x89\x87.png", 4, 4, kWhite);
+    _folder.write("big.png", std::string(1025 * 1024, 'x'));
+    _folder.write("big.gif", std::string(1025 * 1024, 'x'));
+    struct Case {
+        const char* file;
+        bool skipNameCheck;
+        const wchar_t* key;
+    };
+    const Case cases[] = {
+        {"a.PNG", true, L"kWarn_upload_pic_lower"},
+        {"a.JPG", true, L"kWarn_upload_pic_lower"},
+        {"a.Jpg", true, L"kWarn_upload_jpgorpng_pic"},
+        {"a.gif", true, L"kWarn_upload_jpgorpng_pic"},
+        {"a", true, L"kWarn_upload_jpgorpng_pic"},
+        {"big.png", true, L"kWarn_upload_lessthenoneM_pic"},
+        {"big.gif", true, L"kWarn_upload_lessthenoneM_pic"},  // the size is checked before the ending
+        {"\xE5\x9B\xBE\xE7\x89\x87.png", false, L"kWarn_upload_include_ch"},
+        {"\xE5\x9B\xBE\xE7\x89\x87-missing.png", false, L"kWarn_upload_include_ch"},  // before the file is opened
+    };
+    for (const Case& c : cases) {
+        warnings.clear();
+        expectWarning();
+        int width = -1;
+        int height = -1;
+        EXPECT_FALSE(check(c.file, width, height, c.skipNameCheck)) << c.file;
+        EXPECT_EQ(backend->pendingModalActions(), 0u) << c.file << ": no warning shown";
+        ASSERT_EQ(warnings.size(), 1u) << c.file;
+        EXPECT_EQ(warnings[0], warningFor(c.key)) << c.file;
+    }
+}
+
+TEST_F(CheckUploadImageTest, TheProgramHasATextForEveryWarning) {
+    for (const wchar_t* key : {L"kWarn_upload_include_ch", L"kWarn_upload_lessthenoneM_pic", L"kWarn_upload_pic_lower",
+                               L"kWarn_upload_jpgorpng_pic"}) {
+        for (const int language : {0, 1}) {
+            zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
+            SetLanguageIndex(language);
+            ASSERT_TRUE(LoadLanguageIni());
+            EXPECT_FALSE(GetLanguageText(key).empty()) << sys::wideToUtf8(key) << " " << language;
+        }
+    }
+}
+
+TEST_F(CheckUploadImageTest, TheSizeLimitCountsWholeKilobytes) {
+    struct Case {
+        std::size_t bytes;
+        int maxKB;
+        bool passes;
+    };
+    const Case cases[] = {
+        {1024 * 1024 + 1023, 1024, true}, {1025 * 1024, 1024, false}, {0, 0, true},
+        {1023, 0, true},                  {1024, 0, false},           {0, -1, false},
+    };
+    for (const Case& c : cases) {
+        _folder.write("sized.png", std::string(c.bytes, 'x'));
+        warnings.clear();
+        if (!c.passes)
+            expectWarning();
+        int width = -1;
+        int height = -1;
+        // The caller's key words the warning.
+        EXPECT_EQ(check("sized.png", width, height, true, c.maxKB, L"kWarn_upload_jpgorpng_pic"), c.passes)
+            << c.bytes << " " << c.maxKB;
+        EXPECT_EQ(backend->pendingModalActions(), 0u);
+        const std::vector<ShownWarning> expected =
+            c.passes ? std::vector<ShownWarning>{} : std::vector<ShownWarning>{warningFor(L"kWarn_upload_jpgorpng_pic")};
+        EXPECT_EQ(warnings, expected) << c.bytes << " " << c.maxKB;
+    }
+}
+
+TEST_F(CheckUploadImageTest, WhatCannotBeOpenedIsRefusedSilently) {
+    std::filesystem::create_directories(_folder / "folder.png");
+    for (const char* file : {"missing.png", "folder.png"}) {
+        int width = -1;
+        int height = -1;
+        EXPECT_FALSE(check(file, width, height, false)) << file;
+        EXPECT_EQ(width, -1) << file;
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(CheckUploadImageTest, OnlyTheFileNameIsTestedForDoubleByteCharacters) {
+    writePicture(_folder / "\xE7\x9B\xAE\xE5\xBD\x95/a.png", 7, 8, kWhite);
+    int width = 0;
+    int height = 0;
+    EXPECT_TRUE(check("\xE7\x9B\xAE\xE5\xBD\x95/a.png", width, height, false));
+    EXPECT_EQ(width, 7);
+    EXPECT_TRUE(warnings.empty());
+}
+
+}  // namespace
+}  // namespace zth::duilib::test

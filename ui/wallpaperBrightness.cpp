@@ -1,0 +1,149 @@
+// Brightness of wallpaper regions and the light or dark overlay variant.
+#include "ui/wallpaperBrightness.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+
+#include "model/fileUtils.h"
+#include "model/pathUtils.h"
+#include "model/textUtils.h"
+#include "model/themeResource.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureHeader.h"
+#include "ui/languageTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const NodePath kWallpaperImages = {"wallpaper", "image"};
+constexpr int kShowTypeChange = 3;
+constexpr int kShowTypeOther = 4;
+
+// The whole file, or nothing when it is no regular file or is larger than the bound.
+std::optional<std::string> readBounded(const std::wstring& path) {
+    const fs::path file(WstringToUtf8(path));
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return std::nullopt;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error || size > kMaxBrightnessPictureBytes)
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return std::nullopt;
+    return bytes;
+}
+
+// The picture decoded when its header declares a size within the bounds; null otherwise.
+std::unique_ptr<zth::gdiplus::Bitmap> loadBounded(const std::wstring& path) {
+    const std::optional<std::string> bytes = readBounded(path);
+    if (!bytes)
+        return nullptr;
+    const zth::gdiplus::PictureHeader header = zth::gdiplus::readPictureHeader(*bytes);
+    if (!header.withinBounds() || std::uint64_t{header.width} * header.height > kMaxBrightnessPicturePixels)
+        return nullptr;
+    auto picture = std::make_unique<zth::gdiplus::Bitmap>(bytes->data(), bytes->size());
+    if (picture->GetLastStatus() != zth::gdiplus::Ok)
+        return nullptr;
+    return picture;
+}
+
+// Luminance in thousandths, so that rounding half up is exact: 191.5 is light.
+bool isLight(const zth::gdiplus::Color& color) {
+    const int thousandths = 299 * color.GetR() + 587 * color.GetG() + 114 * color.GetB();
+    return thousandths >= kLightLuminance * 1000 - 500;
+}
+
+std::wstring skinLanguageFolder() {
+    return GetModuleDir() + (GetUiLanguage() == 0 ? L"skin/ZRThemeDesign/CN/" : L"skin/ZRThemeDesign/EN/");
+}
+
+// The light name when the wallpaper region is light, else the dark one; `light` receives the test.
+std::wstring chooseVariant(const std::wstring& lightName, const std::wstring& darkName, bool& light, bool home,
+                           bool sidePicture, int showType) {
+    light = CheckUnlockPictureRegion(g_currentTheme, home, sidePicture, showType);
+    return skinLanguageFolder() + (light ? lightName : darkName);
+}
+
+}  // namespace
+
+bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region) {
+    // An empty region has no light pixels to outnumber the dark ones; nothing to decode.
+    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
+        return false;
+    const std::unique_ptr<zth::gdiplus::Bitmap> picture = loadBounded(path);
+    if (picture == nullptr)
+        return false;
+    const int width = static_cast<int>(picture->GetWidth());
+    const int height = static_cast<int>(picture->GetHeight());
+    if (width <= 0 || height <= 0 || region.width > width || region.height > height)
+        return false;
+    const int right = static_cast<int>(std::min<long long>(width, static_cast<long long>(region.x) + region.width));
+    const int bottom = static_cast<int>(std::min<long long>(height, static_cast<long long>(region.y) + region.height));
+    long long light = 0;
+    long long dark = 0;
+    for (int y = region.y; y < bottom; ++y) {
+        for (int x = region.x; x < right; ++x) {
+            zth::gdiplus::Color color;
+            if (picture->GetPixel(x, y, &color) != zth::gdiplus::Ok)
+                return false;
+            ++(isLight(color) ? light : dark);
+        }
+    }
+    return light > dark;
+}
+
+std::wstring GetTemplateWallpaperPath(int version, bool home) {
+    const std::wstring folder = version == kVersionVexo91 ? L"default9.1/" : L"default8.0/";
+    return GetModuleDir() + folder + (home ? L"wallpaper/home_wallpaper_0.jpg" : L"wallpaper/unlock_wallpaper_1.jpg");
+}
+
+PictureRegion GetBrightnessRegion(int showType, int version) {
+    switch (showType) {
+    case 0:
+        return {540, 0, 1080, 290};
+    case 1:
+        return {250, 575, 530, 290};
+    case 2:
+        return {0, version == kVersionVexo91 ? 1870 : 1630, 1080, 290};
+    default:
+        return {};
+    }
+}
+
+std::wstring GetBrightnessWallpaperPath(const ThemeResource& theme, bool home, bool sidePicture) {
+    if (sidePicture) {
+        const std::string side = theme.sideFilePath(home ? "wallpaper.jpg" : "unlock.jpg");
+        return !side.empty() && pathExists(side) ? AnsiToWstring(side) : GetTemplateWallpaperPath(theme.getVersion(), home);
+    }
+    return AnsiToWstring(theme.getValue(kWallpaperImages, home ? "home_wallpaper_0.jpg" : "unlock_wallpaper_1.jpg"));
+}
+
+bool CheckUnlockPictureRegion(const ThemeResource* theme, bool home, bool sidePicture, int showType) {
+    if (theme == nullptr)
+        return false;
+    if ((sidePicture && showType == kShowTypeOther) || (!home && showType == kShowTypeChange))
+        return false;
+    return IsPictureRegionLight(GetBrightnessWallpaperPath(*theme, home, sidePicture),
+                                GetBrightnessRegion(showType, theme->getVersion()));
+}
+
+std::wstring GetResourcePicturePath(const std::wstring& lightName91, const std::wstring& darkName91,
+                                    const std::wstring& lightNameOld, const std::wstring& darkNameOld, bool& light,
+                                    bool home, bool sidePicture, int showType) {
+    if (g_currentTheme == nullptr)
+        return {};
+    if (g_currentTheme->getVersion() == kVersionVexo91) {
+        if (showType == kShowTypeChange)
+            return GetModuleDir() + L"skin/ZRThemeDesign/CN/" + lightName91;
+        return chooseVariant(lightName91, darkName91, light, home, sidePicture, showType);
+    }
+    if (!lightNameOld.empty() && !darkNameOld.empty())
+        return chooseVariant(lightNameOld, darkNameOld, light, home, sidePicture, showType);
+    return chooseVariant(darkName91, darkName91, light, false, false, showType);
+}
