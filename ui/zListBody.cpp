@@ -90,7 +90,17 @@ void ZListBody::updateContentRect() {
         _content.bottom = _content.top;
 }
 
+bool ZListBody::focusInRows() const {
+    CControlUI* control = m_pManager != nullptr ? m_pManager->GetFocus() : nullptr;
+    while (control != nullptr && control->GetParent() != this)
+        control = control->GetParent();
+    return control != nullptr && GetItemIndex(control) >= 0;
+}
+
 void ZListBody::releaseRows() {
+    // The focus is usually on the pressed row; it would go with the row and the Up and Down keys
+    // would reach nobody. The body takes it over.
+    const bool takeFocus = focusInRows();
     // A row whose own event or notification started this rebuild is still running: with a paint
     // manager the rows are destroyed once that has ended.
     for (CControlUI* row : std::exchange(m_items, {})) {
@@ -99,6 +109,8 @@ void ZListBody::releaseRows() {
         else
             delete row;
     }
+    if (takeFocus)
+        m_pManager->SetFocus(this);
 }
 
 void ZListBody::reloadRows() {

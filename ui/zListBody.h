@@ -51,6 +51,8 @@ public:
 
 private:
     void updateContentRect();
+    // Whether the keyboard focus lies in one of the rows.
+    bool focusInRows() const;
     void releaseRows();
     // Shows or hides the vertical bar for the total height and drops a selection the source no
     // longer has.

@@ -371,6 +371,34 @@ TEST_F(ZListViewTest, ThePointerEnteringAndLeavingACellIsNotified) {
     }
 }
 
+TEST_F(ZListViewTest, ARightClickOnACellWithItsMenuInUseSendsMenu) {
+    TableSource source({SectionSpec{0, false, {30, 30}, {}}});
+    ZListView* view = openView(&source, 200, 150);
+    cellNamed(view->body(), L"0.1")->SetContextMenuUsed(true);
+    backend->click(hwnd, 10, 10, win::MouseButton::Right);
+    backend->click(hwnd, 10, 40, win::MouseButton::Right);
+    std::vector<std::string> menus;
+    for (const Seen& s : recorder.of("menu"))
+        menus.push_back(narrow(s.sender->GetName()));
+    EXPECT_EQ(menus, (std::vector<std::string>{"0.1"}));
+}
+
+TEST_F(ZListViewTest, TheBodysScrollBarIsAThinThumbWithoutArrows) {
+    ZListView* view = openView(nullptr, 200, 150);
+    CScrollBarUI* bar = view->body()->GetVerticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->GetFixedWidth(), 5);
+    const std::wstring thumb = L"file='" + CPaintManagerUI::GetResourcePath().str() +
+                               L"scroll.png' source='0, 0, 6, 72' corner='0, 10, 4, 10'";
+    EXPECT_EQ(std::wstring(bar->GetThumbNormalImage()), thumb);
+    EXPECT_EQ(std::wstring(bar->GetThumbHotImage()), thumb);
+    EXPECT_EQ(std::wstring(bar->GetThumbPushedImage()), thumb);
+    EXPECT_FALSE(bar->GetShowButton1());
+    EXPECT_FALSE(bar->GetShowButton2());
+    EXPECT_TRUE(bar->IsVisible());
+    EXPECT_EQ(bar->GetPos(), (RECT{195, 30, 200, 150}));
+}
+
 TEST_F(ZListViewTest, ACellPaintsItsNormalHotAndSelectedColours) {
     TableSource source({SectionSpec{0, false, {30, 30}, {}}});
     ZListView* view = openView(&source, 200, 150);
@@ -476,6 +504,27 @@ TEST_F(ZListViewTest, APageMayReloadTheListFromACellsNotification) {
         EXPECT_EQ(*source.live, view->body()->GetCount()) << type;
         host.manager().RemoveNotifier(&seen);
     }
+}
+
+TEST_F(ZListViewTest, KeysKeepWorkingAfterTheRowsWereRebuilt) {
+    TableSource source(oneSection(10, 40));
+    ZListView* view = openView(&source, 200, 150);
+    ZListBody* body = view->body();
+    // A page that reloads its list on each key (the rows are made anew, the pressed one with them).
+    std::vector<std::string> keys;
+    recorder.onNotify = [&](TNotifyUI& msg) {
+        if (msg.sType == L"listbodyvkupdown") {
+            keys.push_back(narrow(msg.pSender->GetName()) + " " + std::to_string(msg.wParam));
+            view->reloadData(false);
+        }
+    };
+    click(POINT{10, 50});
+    backend->key(hwnd, win::VK_DOWN);
+    backend->wheel(hwnd, 50, 50, -120);
+    backend->key(hwnd, win::VK_DOWN);
+    backend->key(hwnd, win::VK_UP);
+    EXPECT_EQ(keys, (std::vector<std::string>{"0.1 40", "0.1 40", "0.1 38"}));
+    EXPECT_EQ(body->GetScrollPos().cy, 56);
 }
 
 TEST_F(ZListViewTest, WithoutTheVerticalBarTheBodyShowsTheFirstRowsOnly) {
