@@ -133,7 +133,9 @@ ZListBody* ZListView::body() {
 
 CControlUI* ZListView::cellAtPoint(POINT point) {
     ZListBody* listBody = body();
-    if (listBody == nullptr)
+    // A row scrolled partly out of the body still has its whole rectangle; the part outside lies
+    // under the list header or below the view and is not the row's to answer for.
+    if (listBody == nullptr || !PtInRect(listBody->contentRect(), point))
         return nullptr;
     for (int i = 0; i < listBody->GetCount(); ++i) {
         CControlUI* item = listBody->GetItemAt(i);

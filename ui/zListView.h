@@ -39,7 +39,7 @@ public:
     // Null before createContent.
     ZListBody* body();
     // The first row or section header of the body whose rectangle holds the point (client
-    // coordinates); null when none.
+    // coordinates); null when none or when the point lies outside the body's content.
     zth::duilib::CControlUI* cellAtPoint(zth::duilib::POINT point);
     void setScrollY(int y);
 

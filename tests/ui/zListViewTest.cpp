@@ -587,6 +587,30 @@ TEST_F(ZListViewTest, TwoViewsInOneWindowFindTheirOwnBodies) {
     EXPECT_EQ(views[0]->cellAtPoint(POINT{50, 120}), nullptr);
 }
 
+TEST_F(ZListViewTest, APointOverTheListHeaderFindsNoRowScrolledUnderIt) {
+    TableSource source(oneSection(10, 40));
+    source.listHeader = 30;
+    ZListView* view = openView(&source, 200, 150);
+    view->setScrollY(20);
+    ZListBody* body = view->body();
+    ASSERT_EQ(placed(body).front(), "0.0@-20");
+    struct Case { POINT point; const wchar_t* expected; };
+    const Case cases[] = {
+        {{50, 15}, nullptr},
+        {{50, 31}, L"0.0"},
+        {{50, 60}, L"0.1"},
+        {{197, 60}, nullptr},
+        {{50, 150}, nullptr},
+    };
+    for (const Case& c : cases) {
+        CControlUI* found = view->cellAtPoint(c.point);
+        if (c.expected == nullptr)
+            EXPECT_EQ(found, nullptr) << c.point.x << "," << c.point.y;
+        else
+            EXPECT_TRUE(found != nullptr && found->GetName() == c.expected) << c.point.x << "," << c.point.y;
+    }
+}
+
 TEST_F(ZListViewTest, BeforeItsContentTheViewHasNoBody) {
     ZListView view;
     EXPECT_EQ(view.body(), nullptr);
