@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ private:
     std::shared_ptr<int> _live;
 };
 
-struct SectionSpec {
+struct SectionShape {
     int headerHeight;
     bool hasHeader;
     std::vector<int> rowHeights;
@@ -40,11 +41,11 @@ struct SectionSpec {
     std::set<int> nullRows;
 };
 
-// Section headers are named "H<section>", rows "<section>.<row>". Out-of-range questions throw
-// (at), so that a body asking past the end fails the test.
+// Section headers are named "H<section>", rows "<section>.<row>". Questions past the last section
+// or row throw, so that a body asking past the end fails the test.
 class TableSource : public ZListViewDataSource {
 public:
-    explicit TableSource(std::vector<SectionSpec> specs) : sections(std::move(specs)) {}
+    explicit TableSource(std::vector<SectionShape> shapes) : sections(std::move(shapes)) {}
 
     int numberOfSections() override { return static_cast<int>(sections.size()); }
     int sectionHeaderHeight(int section) override { return sections.at(section).headerHeight; }
@@ -54,9 +55,11 @@ public:
     int numberOfRows(int section) override { return static_cast<int>(sections.at(section).rowHeights.size()); }
     int rowHeight(int section, int row) override { return sections.at(section).rowHeights.at(row); }
     ZListCell* cellForRow(int section, int row) override {
-        if (sections.at(section).nullRows.count(row) != 0)
+        const SectionShape& shape = sections.at(section);
+        if (row < 0 || row >= static_cast<int>(shape.rowHeights.size()))
+            throw std::out_of_range("a cell past the last row");
+        if (shape.nullRows.count(row) != 0)
             return nullptr;
-        sections.at(section).rowHeights.at(row);
         return cell(std::to_wstring(section) + L"." + std::to_wstring(row));
     }
     int listHeaderHeight() override { return listHeader; }
@@ -68,7 +71,7 @@ public:
         return header;
     }
 
-    std::vector<SectionSpec> sections;
+    std::vector<SectionShape> sections;
     // The list header's height; 0 for none.
     int listHeader = 0;
     std::shared_ptr<int> live = std::make_shared<int>(0);
@@ -82,19 +85,25 @@ private:
 };
 
 // Uniform rows in one section without a header.
-std::vector<SectionSpec> oneSection(int rows, int height) {
-    return {SectionSpec{0, false, std::vector<int>(static_cast<std::size_t>(rows), height), {}}};
+std::vector<SectionShape> oneSection(int rows, int height) {
+    return {SectionShape{0, false, std::vector<int>(static_cast<std::size_t>(rows), height), {}}};
 }
 
 class ZListViewTest : public ControlTest {
 protected:
-    // A window of the size whose page holds the view, built as the pages build it.
-    ZListView* openView(ZListViewDataSource* source, int width, int height, bool verticalBar = true) {
+    // A view built as the pages build it, before it joins a window.
+    static ZListView* newView(ZListViewDataSource* source, bool verticalBar = true) {
         auto* view = new ZListView;
         view->setDataSource(source);
         view->setVerticalScrollBar(verticalBar);
         view->createContent();
-        page = new ProbeLayoutUI(L"PageUI", L"page");
+        return view;
+    }
+
+    // The fixture's window of the size, whose page holds the view.
+    ZListView* openView(ZListViewDataSource* source, int width, int height, bool verticalBar = true) {
+        ZListView* view = newView(source, verticalBar);
+        auto* page = new CVerticalLayoutUI;
         page->Add(view);
         openWith(page, width, height);
         return view;
@@ -127,19 +136,17 @@ protected:
                              std::to_string(static_cast<int>(s.lParam)));
         return result;
     }
-
-    ProbeLayoutUI* page = nullptr;
 };
 
 // Sections of varied heights: a header, rows of 30, 50 and 40; a 25-pixel section whose header
 // view is null; an empty section with a header; a header and rows of 100, 10, 10, 10. The total,
 // 425, counts the null header; the layout gives it no room, so rows end at 400.
-std::vector<SectionSpec> variedSections() {
+std::vector<SectionShape> variedSections() {
     return {
-        SectionSpec{20, true, {30, 50, 40}, {}},
-        SectionSpec{25, false, {60, 30}, {}},
-        SectionSpec{20, true, {}, {}},
-        SectionSpec{20, true, {100, 10, 10, 10}, {}},
+        SectionShape{20, true, {30, 50, 40}, {}},
+        SectionShape{25, false, {60, 30}, {}},
+        SectionShape{20, true, {}, {}},
+        SectionShape{20, true, {100, 10, 10, 10}, {}},
     };
 }
 
@@ -196,15 +203,15 @@ TEST_F(ZListViewTest, WithoutASourceItShowsTheDemonstrationList) {
 
 TEST_F(ZListViewTest, TheScrollBarShowsOnlyWhileRowsOverflow) {
     // The body is 150 pixels high.
-    struct Case { std::vector<SectionSpec> sections; bool shown; int range; };
+    struct Case { std::vector<SectionShape> sections; bool shown; int range; };
     const Case cases[] = {
         {oneSection(5, 30), false, 0},
         {oneSection(6, 25), false, 0},
         {oneSection(10, 30), true, 150},
         {oneSection(6, 26), true, 6},
-        {{SectionSpec{40, false, {50, 70}, {}}}, true, 10},
+        {{SectionShape{40, false, {50, 70}, {}}}, true, 10},
         {{}, false, 0},
-        {{SectionSpec{20, true, {}, {}}, SectionSpec{0, false, {}, {}}}, false, 0},
+        {{SectionShape{20, true, {}, {}}, SectionShape{0, false, {}, {}}}, false, 0},
     };
     TableSource source({});
     ZListView* view = openView(&source, 200, 150);
@@ -228,13 +235,13 @@ TEST_F(ZListViewTest, TheScrollBarShowsOnlyWhileRowsOverflow) {
 }
 
 TEST_F(ZListViewTest, ANullRowTakesNoRoomAndTheRowsBelowMoveUp) {
-    TableSource source({SectionSpec{0, false, {30, 30, 30, 30}, {1}}});
+    TableSource source({SectionShape{0, false, {30, 30, 30, 30}, {1}}});
     ZListView* view = openView(&source, 200, 150);
     EXPECT_EQ(placed(view->body()), (std::vector<std::string>{"0.0@0", "0.2@30", "0.3@60"}));
 }
 
 TEST_F(ZListViewTest, RowsAreRebuiltWhenTheViewIsResized) {
-    TableSource source({SectionSpec{0, false, std::vector<int>(20, 40), {}}});
+    TableSource source({SectionShape{0, false, std::vector<int>(20, 40), {}}});
     ZListView* view = openView(&source, 200, 100);
     ZListBody* body = view->body();
     EXPECT_EQ(placed(body), (std::vector<std::string>{"0.0@0", "0.1@40", "0.2@80"}));
@@ -250,11 +257,11 @@ TEST_F(ZListViewTest, RowsAreRebuiltWhenTheViewIsResized) {
 }
 
 TEST_F(ZListViewTest, AReloadFollowsASourceWhoseCountsChanged) {
-    TableSource source({SectionSpec{20, true, {30, 30}, {}}});
+    TableSource source({SectionShape{20, true, {30, 30}, {}}});
     ZListView* view = openView(&source, 200, 150);
     ZListBody* body = view->body();
     EXPECT_EQ(placed(body), (std::vector<std::string>{"H0@0", "0.0@20", "0.1@50"}));
-    source.sections.push_back(SectionSpec{10, true, {40, 40, 40}, {}});
+    source.sections.push_back(SectionShape{10, true, {40, 40, 40}, {}});
     // Counted anew only on reload.
     EXPECT_EQ(body->GetCount(), 3);
     view->reloadData(false);
@@ -270,7 +277,7 @@ TEST_F(ZListViewTest, AReloadFollowsASourceWhoseCountsChanged) {
 
 TEST_F(ZListViewTest, APressSelectsTheCellUnderThePointer) {
     // Body 150 high: header 0-20, rows 20-50, 50-90, nothing below 90.
-    TableSource source({SectionSpec{20, true, {30, 40}, {}}});
+    TableSource source({SectionShape{20, true, {30, 40}, {}}});
     ZListView* view = openView(&source, 200, 150);
     ZListBody* body = view->body();
     struct Case { POINT point; std::string notified; int section; int row; };
@@ -294,7 +301,7 @@ TEST_F(ZListViewTest, APressSelectsTheCellUnderThePointer) {
 }
 
 TEST_F(ZListViewTest, APressClearsTheSelectedStateOfTheSelectedCell) {
-    TableSource source({SectionSpec{0, false, {30, 30, 30}, {}}});
+    TableSource source({SectionShape{0, false, {30, 30, 30}, {}}});
     ZListView* view = openView(&source, 200, 150);
     ZListBody* body = view->body();
     ZListCell* first = cellNamed(body, L"0.0");
@@ -320,9 +327,7 @@ TEST_F(ZListViewTest, UpAndDownKeysComeFromTheSelectedCellWhileTheListScrolls) {
     for (const Case& c : cases) {
         TableSource source(oneSection(c.rows, 40));
         HostWindow host;
-        auto* view = new ZListView;
-        view->setDataSource(&source);
-        view->createContent();
+        ZListView* view = newView(&source);
         auto* column = new ProbeLayoutUI(L"PageUI", L"page");
         column->Add(view);
         const HWND window = open(host, column, 200, 150);
@@ -350,7 +355,7 @@ TEST_F(ZListViewTest, UpAndDownKeysComeFromTheSelectedCellWhileTheListScrolls) {
 }
 
 TEST_F(ZListViewTest, ThePointerEnteringAndLeavingACellIsNotified) {
-    TableSource source({SectionSpec{0, false, {30, 30, 30}, {}}});
+    TableSource source({SectionShape{0, false, {30, 30, 30}, {}}});
     ZListView* view = openView(&source, 200, 150);
     ZListBody* body = view->body();
     ZListCell* first = cellNamed(body, L"0.0");
@@ -372,7 +377,7 @@ TEST_F(ZListViewTest, ThePointerEnteringAndLeavingACellIsNotified) {
 }
 
 TEST_F(ZListViewTest, ARightClickOnACellWithItsMenuInUseSendsMenu) {
-    TableSource source({SectionSpec{0, false, {30, 30}, {}}});
+    TableSource source({SectionShape{0, false, {30, 30}, {}}});
     ZListView* view = openView(&source, 200, 150);
     cellNamed(view->body(), L"0.1")->SetContextMenuUsed(true);
     backend->click(hwnd, 10, 10, win::MouseButton::Right);
@@ -400,7 +405,7 @@ TEST_F(ZListViewTest, TheBodysScrollBarIsAThinThumbWithoutArrows) {
 }
 
 TEST_F(ZListViewTest, ACellPaintsItsNormalHotAndSelectedColours) {
-    TableSource source({SectionSpec{0, false, {30, 30}, {}}});
+    TableSource source({SectionShape{0, false, {30, 30}, {}}});
     ZListView* view = openView(&source, 200, 150);
     ZListCell* cell = cellNamed(view->body(), L"0.0");
     struct Case { bool hot; bool selected; DWORD expected; };
@@ -438,19 +443,17 @@ TEST_F(ZListViewTest, TheWheelScrollsByALineStepAndRebuildsTheRows) {
 }
 
 TEST_F(ZListViewTest, ASelectionTheSourceNoLongerHasIsDropped) {
-    struct Case { std::vector<SectionSpec> after; int section; int row; };
+    struct Case { std::vector<SectionShape> after; int section; int row; };
     const Case cases[] = {
         {oneSection(3, 30), -1, -1},
         {oneSection(4, 30), 0, 3},
         {{}, -1, -1},
-        {{SectionSpec{0, false, {}, {}}}, -1, -1},
+        {{SectionShape{0, false, {}, {}}}, -1, -1},
     };
     for (const Case& c : cases) {
         TableSource source(oneSection(6, 30));
         HostWindow host;
-        auto* view = new ZListView;
-        view->setDataSource(&source);
-        view->createContent();
+        ZListView* view = newView(&source);
         const HWND window = open(host, view, 200, 150);
         ASSERT_NE(window, nullptr);
         Recorder seen;
@@ -479,9 +482,7 @@ TEST_F(ZListViewTest, APageMayReloadTheListFromACellsNotification) {
     for (const char* type : types) {
         TableSource source(oneSection(10, 40));
         HostWindow host;
-        auto* view = new ZListView;
-        view->setDataSource(&source);
-        view->createContent();
+        ZListView* view = newView(&source);
         const HWND window = open(host, view, 200, 150);
         ASSERT_NE(window, nullptr);
         Recorder seen;
