@@ -71,6 +71,8 @@ TEST(PictureRegionBrightness, LightPixelsMustOutnumberDarkOnes) {
     writePicture(folder / "black.png", 100, 50, kBlack);
     writePicture(folder / "white.jpg", 100, 50, kWhite, {}, Encoding::Jpeg);
     writePicture(folder / "halves.png", 100, 50, kBlack, {{0, 0, 50, 50, kWhite}});
+    // Just light on the left, just dark on the right.
+    writePicture(folder / "threshold-halves.png", 100, 50, kGrey191, {{0, 0, 50, 50, kLuminance191_5}});
     writePicture(folder / "grey191.png", 10, 10, kGrey191);
     writePicture(folder / "grey192.png", 10, 10, kGrey192);
     writePicture(folder / "lum191_5.png", 10, 10, kLuminance191_5);
@@ -89,6 +91,9 @@ TEST(PictureRegionBrightness, LightPixelsMustOutnumberDarkOnes) {
         {"halves.png", {49, 0, 51, 50}, false},
         {"halves.png", {40, 10, 20, 1}, false},
         {"halves.png", {39, 10, 20, 1}, true},
+        {"threshold-halves.png", {0, 0, 100, 50}, false},
+        {"threshold-halves.png", {0, 0, 51, 50}, true},
+        {"threshold-halves.png", {0, 0, 100, 49}, false},
         {"grey191.png", {0, 0, 10, 10}, false},
         {"grey192.png", {0, 0, 10, 10}, true},
         {"lum191_5.png", {0, 0, 10, 10}, true},
