@@ -95,26 +95,29 @@ void ZFlowView::reloadData() {
     // the content fit again (nor more columns overflow), so a second round settles it.
     if (_wrapRows && _contentRect.right - _contentRect.left != widthBefore)
         columns = settleScrollBar(bar, run);
+    layoutCells(run, columns, bar != nullptr ? bar->GetScrollPos() : 0);
 
+    if (_notifyIconCreatShow && m_pManager != nullptr)
+        m_pManager->SendNotify(nullptr, kNotifyDynamicIconCreatShow, 0, 0, true);
+}
+
+void ZFlowView::layoutCells(const CellRun& run, long long columns, long long scroll) {
     const long long cellWidth = run.cellWidth;
     const long long cellHeight = run.cellHeight;
-    const long long count = run.count;
     const long long first = run.first;
-    const bool twoSections = run.twoSections;
     const long long columnStep = cellWidth + _horizontalSpacing;
     const long long rowStep = cellHeight + _verticalSpacing;
     const long long width = _contentRect.right - _contentRect.left;
     const long long visibleExtent = _wrapRows ? _contentRect.bottom - _contentRect.top : width;
-    const long long scroll = bar != nullptr ? bar->GetScrollPos() : 0;
     const long long left =
         _wrapRows ? _contentRect.left + (width - columnStep * columns + _horizontalSpacing) / 2 : _contentRect.left;
     const long long top = _contentRect.top;
 
     // Slots are the grid's places in row order. The first section fills slots 0 to first - 1; in
     // wrapped rows the second one starts at the first column of the next row.
-    const long long padding = twoSections && _wrapRows && first % columns != 0 ? columns - first % columns : 0;
+    const long long padding = run.twoSections && _wrapRows && first % columns != 0 ? columns - first % columns : 0;
     const long long secondStart = first + padding;
-    const long long slots = count + padding;
+    const long long slots = run.count + padding;
     const long long step = _wrapRows ? rowStep : columnStep;
     const long long cellExtent = _wrapRows ? cellHeight : cellWidth;
     const long long slotsPerLine = _wrapRows ? columns : 1;
@@ -150,9 +153,6 @@ void ZFlowView::reloadData() {
                                               cellWidth, cellHeight)
                                      : rectAt(left + along - scroll + shift, top, cellWidth, cellHeight));
     }
-
-    if (_notifyIconCreatShow && m_pManager != nullptr)
-        m_pManager->SendNotify(nullptr, kNotifyDynamicIconCreatShow, 0, 0, true);
 }
 
 long long ZFlowView::settleScrollBar(CScrollBarUI* bar, const CellRun& run) {

@@ -85,6 +85,8 @@ private:
     // Shows the bar with its range when the cells overflow the content, hides it at 0 otherwise,
     // and updates the content rectangle. Returns the number of columns.
     long long settleScrollBar(zth::duilib::CScrollBarUI* bar, const CellRun& run);
+    // Asks the source for the cells of the visible band at the scroll offset and places them.
+    void layoutCells(const CellRun& run, long long columns, long long scroll);
     // The rectangle less the inset and the visible bars, which it places.
     void updateContentRect();
     // Hands the controls of the last reload to their destruction.
