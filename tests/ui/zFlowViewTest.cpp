@@ -59,7 +59,9 @@ public:
     SIZE cellSize() override { return size; }
     CControlUI* cellAtIndex(int index) override {
         made.push_back(index);
-        return new Cell(index, live);
+        auto* cell = new Cell(index, live);
+        cell->SetBkColor(colour);
+        return cell;
     }
     CControlUI* unusedCell() override { return nullptr; }
     bool hasSecondSection() override { return secondSection; }
@@ -71,6 +73,7 @@ public:
 
     int count = 0;
     SIZE size{100, 100};
+    DWORD colour = 0;
     bool secondSection = false;
     int firstSection = 0;
     // The data indexes asked for, in order.
@@ -534,6 +537,30 @@ TEST_F(ZFlowViewTest, TheWheelOverACellScrollsAndTheCellOutlivesItsEvent) {
     EXPECT_EQ(*source.live, grid->cellCount());
 }
 
+TEST_F(ZFlowViewTest, DraggingTheThumbScrollsTheCells) {
+    FlowSource source;
+    source.count = 10000;
+    ZFlowView* grid = openGrid(source, 420, 400);
+    CScrollBarUI* bar = grid->GetVerticalScrollBar();
+    const RECT thumb = bar->GetThumbRect();
+    const POINT from{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+    ASSERT_TRUE(PtInRect(thumb, from));
+    backend->mouseMove(hwnd, from.x, from.y);
+    backend->mouseDown(hwnd, from.x, from.y);
+    backend->mouseMove(hwnd, from.x, from.y + 100);
+    backend->mouseUp(hwnd, from.x, from.y + 100);
+
+    const int position = bar->GetScrollPos();
+    ASSERT_GT(position, 100);
+    // The first row whose bottom lies below the offset, three cells a row.
+    const int firstRow = (position - 100) / 102 + 1;
+    EXPECT_EQ(grid->cellAt(0)->GetName(), (L"cell" + std::to_wstring(3 * firstRow)).c_str());
+    EXPECT_EQ(grid->cellAt(0)->GetPos().top, 102 * firstRow - position);
+    EXPECT_LE(grid->cellCount(), 15);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(*source.live, grid->cellCount());
+}
+
 TEST_F(ZFlowViewTest, ACellClickedIntoAReloadOutlivesTheNotification) {
     FlowSource source;
     source.count = 100;
@@ -616,6 +643,26 @@ TEST_F(ZFlowViewTest, TheGridsScrollBarIsThinWithTheSkinThumbAndNoArrows) {
         EXPECT_FALSE(bar->GetShowButton1());
         EXPECT_FALSE(bar->GetShowButton2());
     }
+}
+
+TEST_F(ZFlowViewTest, CellsAndTheSkinThumbArePainted) {
+    zth::test::ScopedProgramFolder programFolder(ZTH_PROGRAM_DIR);
+    FlowSource source;
+    source.count = 10000;
+    source.colour = 0xFF3366CC;
+    auto* root = new CVerticalLayoutUI;
+    root->SetBkColor(kWhite);
+    auto* grid = new ZFlowView;
+    grid->setDataSource(&source);
+    root->Add(grid);
+    openWith(root, 420, 400);
+    EXPECT_EQ(pixel(98, 50), 0xFF3366CCu) << "cell 0";
+    EXPECT_EQ(pixel(149, 50), kWhite) << "between the columns";
+    EXPECT_EQ(pixel(98, 101), kWhite) << "between the rows";
+    EXPECT_EQ(pixel(302, 390), 0xFF3366CCu) << "the fourth row, cut by the bottom";
+    // The thumb at the top of the bar, from scroll.png.
+    EXPECT_EQ(pixel(405, 10), 0xFFA9ADB8u);
+    EXPECT_EQ(pixel(415, 10), kWhite) << "the margin right of the bar";
 }
 
 TEST_F(ZFlowViewTest, TheGridAnswersItsClassAndInterfaces) {
