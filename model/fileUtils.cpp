@@ -113,10 +113,16 @@ bool readBoundedFile(const std::string& path, uint64_t maxSize, std::string& con
     struct stat st {};
     bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxSize;
     if (ok) {
-        // Read one byte past the limit so that a file that grew meanwhile is still refused.
-        contents.resize(maxSize + 1);
+        // Room for the size the file has now and one byte more, grown (up to one byte past the
+        // limit) when the file grew meanwhile, so that a file that outgrew the limit is refused.
+        contents.resize(static_cast<size_t>(st.st_size) + 1);
         size_t filled = 0;
-        while (filled < contents.size()) {
+        for (;;) {
+            if (filled == contents.size()) {
+                if (filled > maxSize)
+                    break;
+                contents.resize(static_cast<size_t>(std::min<uint64_t>(maxSize + 1, uint64_t{filled} * 2)));
+            }
             const ssize_t n = ::read(fd, contents.data() + filled, contents.size() - filled);
             if (n < 0 && errno == EINTR)
                 continue;
