@@ -108,8 +108,9 @@ TEST(ShadowBitmap, DialogShadowIsASoftFrameAroundATransparentOwner) {
             ASSERT_EQ(picture.at(x, y), picture.at(x, 100)) << x << ',' << y;
 }
 
-// A row-by-row reference of what the frame looks like: each pixel takes the darkest kernel
-// value of any owner pixel on the shadow's shape, and the owner area is cut out.
+// A pixel-by-pixel reference of what the frame looks like: the owner's shape, shrunk by one pixel
+// on every side (a 3 x 3 neighbourhood) for each step the sharpness exceeds the size; each pixel
+// takes the darkest kernel value of any pixel of that shape; the owner area is cut out.
 ShadowPixels stampEverywhere(int width, int height, const std::vector<ShadowSpan>& spans, const ShadowStyle& style) {
     const int s = style.size;
     const int K = std::max(s, style.sharpness);
@@ -118,25 +119,52 @@ ShadowPixels stampEverywhere(int width, int height, const std::vector<ShadowSpan
     picture.width = width + 2 * s;
     picture.height = height + 2 * s;
     picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
+    // The shape in shadow coordinates.
+    std::vector<char> shape(picture.pixels.size(), 0);
+    const auto inShape = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
+               shape[static_cast<std::size_t>(y) * picture.width + x] != 0;
+    };
     for (int r = 0; r < height; ++r)
         for (int x = spans[r].left; x < spans[r].right; ++x)
+            if (x + s >= 0 && x + s < picture.width && r + s >= 0 && r + s < picture.height)
+                shape[static_cast<std::size_t>(r + s) * picture.width + x + s] = 1;
+    for (int round = 0; round < style.sharpness - s; ++round) {
+        std::vector<char> shrunk(shape.size(), 0);
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                bool all = true;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        all = all && inShape(x + dx, y + dy);
+                shrunk[static_cast<std::size_t>(y) * picture.width + x] = all ? 1 : 0;
+            }
+        shape = std::move(shrunk);
+    }
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            if (!inShape(x, y))
+                continue;
             for (int dy = -K; dy <= K; ++dy)
                 for (int dx = -K; dx <= K; ++dx) {
-                    const int px = x + s + dx;
-                    const int py = r + s + dy;
+                    const int px = x + dx;
+                    const int py = y + dy;
                     if (px < 0 || py < 0 || px >= picture.width || py >= picture.height)
                         continue;
                     std::uint32_t& to = picture.pixels[static_cast<std::size_t>(py) * picture.width + px];
                     to = std::max(to, kernel[static_cast<std::size_t>(dy + K) * (2 * K + 1) + dx + K]);
                 }
+        }
     for (int r = 0; r < height; ++r)
         for (int x = spans[r].left; x < spans[r].right; ++x)
-            picture.pixels[static_cast<std::size_t>(r + s) * picture.width + x + s] = 0;
+            if (x + s >= 0 && x + s < picture.width && r + s >= 0 && r + s < picture.height)
+                picture.pixels[static_cast<std::size_t>(r + s) * picture.width + x + s] = 0;
     return picture;
 }
 
 // A rounded owner (a window region with cut corners): the edge-only stamping and the solid
-// interior give the same picture as stamping the kernel at every owner pixel.
+// interior give the same picture as stamping the kernel at every pixel of the shape, for sizes
+// above, at and below the sharpness (where the shape shrinks first).
 TEST(ShadowBitmap, RoundedOwnerMatchesStampingEveryPixel) {
     const int width = 40;
     const int height = 30;
@@ -148,14 +176,19 @@ TEST(ShadowBitmap, RoundedOwnerMatchesStampingEveryPixel) {
     };
     const std::vector<ShadowSpan> spans = ownerSpans(width, height, inside);
     ASSERT_GT(spans[0].left, 0);
-    const ShadowPixels picture = drawShadow(width, height, spans, dialogStyle());
-    const ShadowPixels expected = stampEverywhere(width, height, spans, dialogStyle());
-    ASSERT_EQ(picture.width, expected.width);
-    ASSERT_EQ(picture.height, expected.height);
-    for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x)
-            ASSERT_EQ(picture.at(x, y), expected.at(x, y)) << x << ',' << y;
+    for (int size : {5, 8, 3, 0, -3}) {
+        ShadowStyle style = dialogStyle();
+        style.size = size;
+        const ShadowPixels picture = drawShadow(width, height, spans, style);
+        const ShadowPixels expected = stampEverywhere(width, height, spans, style);
+        ASSERT_EQ(picture.width, expected.width) << size;
+        ASSERT_EQ(picture.height, expected.height) << size;
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x)
+                ASSERT_EQ(picture.at(x, y), expected.at(x, y)) << "size " << size << " at " << x << ',' << y;
+    }
     // The rounded corner leaves owner pixels outside the outline shaded, not cut out.
+    const ShadowPixels picture = drawShadow(width, height, spans, dialogStyle());
     EXPECT_GT(alphaOf(picture.at(5, 5)), 0);
 }
 

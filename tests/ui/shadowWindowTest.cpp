@@ -12,6 +12,7 @@
 #include <cairo.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
@@ -259,6 +260,50 @@ TEST_F(ShadowWindowTest, OwnerOutlivingTheObjectKeepsWorking) {
     DestroyWindow(owner);
     EXPECT_FALSE(IsWindow(owner));
     EXPECT_FALSE(CShadowWindow::isHooked(owner));
+}
+
+// The owner's own handling of WM_SHOWWINDOW runs before the shadow's and may end the dialog: it
+// may delete the shadow object or destroy the owner window. The shadow then touches neither.
+TEST_F(ShadowWindowTest, OwnerEndingTheDialogWhileShownOrHiddenLeavesTheShadowAlone) {
+    enum class Ending { DeleteObject, DestroyOwner };
+    struct Case { int command; Ending ending; };
+    const Case cases[] = {
+        {SW_HIDE, Ending::DeleteObject}, {SW_HIDE, Ending::DestroyOwner},
+        {SW_SHOW, Ending::DeleteObject}, {SW_SHOW, Ending::DestroyOwner},
+    };
+    for (const Case& c : cases) {
+        const bool destroyOwner = c.ending == Ending::DestroyOwner;
+        owner = windows.create(L"dialog", WS_POPUP | WS_VISIBLE, {100, 100, 400, 300});
+        auto own = std::make_unique<CShadowWindow>();
+        createDialogShadow(*own);
+        const HWND window = own->shadowWindow();
+        ASSERT_NE(window, nullptr);
+        if (c.command == SW_SHOW)
+            ShowWindow(owner, SW_HIDE);
+        bool armed = true;
+        windows.setHandler([&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (!armed || hwnd != owner || message != WM_SHOWWINDOW)
+                return std::nullopt;
+            armed = false;
+            if (destroyOwner)
+                DestroyWindow(hwnd);
+            else
+                own.reset();
+            return 0;
+        });
+        ShowWindow(owner, c.command);
+        windows.setHandler({});
+        EXPECT_FALSE(armed) << c.command;
+        EXPECT_FALSE(IsWindow(window)) << c.command << ' ' << destroyOwner;
+        EXPECT_EQ(IsWindow(owner), !destroyOwner) << c.command;
+        EXPECT_EQ(CShadowWindow::isHooked(owner), !destroyOwner) << c.command;
+        if (destroyOwner) {
+            EXPECT_EQ(own->shadowWindow(), nullptr) << c.command;
+            EXPECT_EQ(own->status(), 0) << c.command;
+        } else {
+            DestroyWindow(owner);
+        }
+    }
 }
 
 TEST_F(ShadowWindowTest, OneOwnerGetsOneShadow) {
