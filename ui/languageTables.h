@@ -26,7 +26,8 @@ void SetLanguagePaintManager(zth::duilib::CPaintManagerUI* manager);
 std::wstring GetLanguageText(const std::wstring& key);
 // The first name the key map lists for the key; empty when the key is not in the map.
 std::wstring GetKeyMapFirst(const std::wstring& key);
-// The text of the first name listed for the key (UTF-8) that has a text in the language table.
+// The text of the first name listed for the key (UTF-8) that is a key of the language table, even
+// when that text is empty; empty when no listed name is.
 std::wstring GetKeyMapText(const std::string& key);
 
 // Sets the key's text on every control the key map lists for it; missing controls and an empty

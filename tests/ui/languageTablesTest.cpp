@@ -118,22 +118,24 @@ TEST_F(LanguageTablesTest, KeyMapLinesListTheirNamesInFileOrder) {
     }
 }
 
-// The key map's names are tried in file order, duplicates included, and the first one with a text wins.
-TEST_F(LanguageTablesTest, KeyMapTextIsTheTextOfTheFirstListedNameThatHasOne) {
+// The key map's names are tried in file order, duplicates included, and the first one that is a
+// key of the language table gives the text, even an empty one.
+TEST_F(LanguageTablesTest, KeyMapTextIsTheTextOfTheFirstListedNameInTheLanguageTable) {
     writeSkinFile("Key.ini",
                   "clock.png=kNoText\nclock.png=kClock\nclock.png=kOther\n"
                   "bg.png=kOther\nbg.png=kClock\n"
                   "none.png=kNoText\n"
+                  "blank.png=kBlank\nblank.png=kClock\n"
                   "图标.png=kIcon\n");
-    writeSkinFile("Chinese.ini", "kClock=时钟\nkOther=其他\nkIcon=图标名\n");
+    writeSkinFile("Chinese.ini", "kClock=时钟\nkOther=其他\nkIcon=图标名\nkBlank=\n");
     ASSERT_TRUE(LoadKeyIni());
     ASSERT_TRUE(LoadLanguageIni());
     struct Case {
         std::string key;
         const wchar_t* text;
     };
-    const Case cases[] = {{"clock.png", L"时钟"}, {"bg.png", L"其他"},     {"none.png", L""},
-                          {"missing.png", L""},   {"图标.png", L"图标名"}, {"", L""}};
+    const Case cases[] = {{"clock.png", L"时钟"},   {"bg.png", L"其他"},     {"none.png", L""}, {"blank.png", L""},
+                          {"missing.png", L""}, {"图标.png", L"图标名"}, {"", L""}};
     for (const Case& c : cases)
         EXPECT_EQ(GetKeyMapText(c.key), c.text) << c.key;
 }
@@ -310,10 +312,18 @@ int placeholderCount(const std::wstring& text) {
     return count;
 }
 
+// The skin's own files in the build's program folder; the tables are emptied again however the
+// test ends.
+class SkinLanguageFiles : public ::testing::Test {
+protected:
+    void TearDown() override { resetTables(); }
+
+    ScopedProgramFolder programFolder{ZTH_PROGRAM_DIR};
+};
+
 // The skin's two language files carry the same keys, and a text filled with counts takes as many
 // in both languages.
-TEST(SkinLanguageFiles, BothLanguagesDefineTheSameKeysWithTheSamePlaceholders) {
-    const ScopedProgramFolder folder(ZTH_PROGRAM_DIR);
+TEST_F(SkinLanguageFiles, BothLanguagesDefineTheSameKeysWithTheSamePlaceholders) {
     const std::string skin = std::string(ZTH_PROGRAM_DIR) + "/" + kSkin;
     const std::set<std::string> chineseKeys = keysOfFile(skin + "Chinese.ini");
     const std::set<std::string> englishKeys = keysOfFile(skin + "English.ini");
@@ -362,7 +372,6 @@ TEST(SkinLanguageFiles, BothLanguagesDefineTheSameKeysWithTheSamePlaceholders) {
                             {L"kIcon_systemIcon_BatchUpload_SuccessAll_result", 1}};
     for (const Count& c : counts)
         EXPECT_EQ(placeholderCount(GetLanguageText(c.key)), c.placeholders) << sys::wideToUtf8(c.key);
-    resetTables();
 }
 
 }  // namespace

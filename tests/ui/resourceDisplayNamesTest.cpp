@@ -31,6 +31,8 @@ protected:
 
     TempDir skin;
     ScopedProgramFolder programFolder{skin.path()};
+    // Outlives the test body, so the clock in use never points at a destroyed one.
+    zth::sys::ManualTimeSource clock;
 };
 
 TEST_F(ResourceDisplayNamesTest, NamesWithoutATextAreShortenedFromTheFileName) {
@@ -98,7 +100,6 @@ TEST_F(ResourceDisplayNamesTest, ClockTextsComeFromTheLocalTimeAndTheLanguage) {
          L"%d%%",
          L"09:05"},
     };
-    zth::sys::ManualTimeSource clock;
     clock.setUtcOffsetMinutes(480);
     zth::sys::setTimeSource(&clock);
     for (const Case& c : cases) {
