@@ -21,6 +21,13 @@ bool exists(const std::string& path) {
     return fs::exists(fs::path(path), error);
 }
 
+// Both paths name one existing file, also when spelt differently ("./", "//", a relative path,
+// a linked folder).
+bool sameFile(const std::string& first, const std::string& second) {
+    std::error_code error;
+    return first == second || fs::equivalent(fs::path(first), fs::path(second), error);
+}
+
 // Found, or made now (by this call or by a crunch running at the same time).
 bool makeWorkFolder(const std::string& folder) {
     std::error_code error;
@@ -60,8 +67,8 @@ bool CrunchNinePatch(const std::wstring& inputPath, std::wstring& outputPath, bo
     const std::wstring output = workFolder + name;
     const std::string outputFile = zth::sys::wideToUtf8(output);
     // An old copy must never be taken for the new result; an input that is itself the output
-    // (a picture of the work folder) is kept for the tool to read.
-    if (input != outputFile) {
+    // (a picture of the work folder, however its path is spelt) is kept for the tool to read.
+    if (!sameFile(input, outputFile)) {
         std::error_code error;
         fs::remove(fs::path(outputFile), error);
         if (exists(outputFile))

@@ -32,7 +32,7 @@ namespace fs = std::filesystem;
 constexpr const char* kCopyingTool = R"(#!/bin/sh
 for a in "$@"; do printf '%s\n' "$a"; done > "$(dirname "$0")/args.txt"
 [ -f "$3" ] || exit 1
-[ "$3" = "$5" ] || cp "$3" "$5"
+[ "$3" -ef "$5" ] || cp "$3" "$5"
 )";
 constexpr const char* kFailingTool = "#!/bin/sh\ncp \"$3\" \"$5\"\nexit 3\n";
 constexpr const char* kSilentTool = "#!/bin/sh\nexit 0\n";
@@ -157,6 +157,29 @@ TEST_F(NinePatchCrunchTest, AnInputInTheWorkFolderIsKeptForTheTool) {
     ASSERT_TRUE(CrunchNinePatch(wide(input), output, true));
     EXPECT_EQ(output, wide(input));
     EXPECT_EQ(TempDir::read(input), "kept");
+}
+
+TEST_F(NinePatchCrunchTest, AnInputInTheWorkFolderSpeltAnotherWayIsKeptForTheTool) {
+    installTool(kCopyingTool);
+    fs::create_directory_symlink(program / "Temp9Png", pictures / "work-link");
+    ScopedCurrentDir cwd(program.path());
+    struct Case {
+        const char* file;
+        std::string input;
+    };
+    const Case cases[] = {
+        {"dot.9.png", program / "Temp9Png/./dot.9.png"},
+        {"double.9.png", program / "Temp9Png//double.9.png"},
+        {"relative.9.png", "Temp9Png/relative.9.png"},
+        {"linked.9.png", pictures / "work-link/linked.9.png"},
+    };
+    for (const Case& c : cases) {
+        const std::string stored = program.write(std::string("Temp9Png/") + c.file, "kept");
+        std::wstring output;
+        EXPECT_TRUE(CrunchNinePatch(wide(c.input), output, true)) << c.input;
+        EXPECT_EQ(output, wide(stored)) << c.input;
+        EXPECT_EQ(TempDir::read(stored), "kept") << c.input;
+    }
 }
 
 TEST_F(NinePatchCrunchTest, FailsWhenTheWorkFolderCannotBeMade) {
