@@ -12,6 +12,7 @@
 #include "model/imageEncoderLookup.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
 #include "support/tempDir.h"
@@ -236,6 +237,25 @@ TEST_F(ButtonGifTest, ANewGifStartsAtItsFirstFrame) {
     EXPECT_EQ(centre(hwnd), kGrey);
     button->setGifImage(nullptr);
     EXPECT_EQ(button->gifImage(), wide(dir / "missing.gif"));
+}
+
+TEST_F(ButtonGifTest, APlayingButtonTakenOutOfItsContainerGetsNoMoreTicks) {
+    auto* box = new CVerticalLayoutUI;
+    box->SetBkColor(kGrey);
+    auto* button = new CButtonGifUI;
+    ASSERT_TRUE(box->Add(button));
+    button->setGifImage(wide(dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    HostWindow window;
+    const HWND hwnd = open(window, box, 40, 40);
+    backend->advanceClock(40);
+    EXPECT_EQ(centre(hwnd), kGreen);
+
+    // A page may still start it between the removal and the delayed deletion.
+    ASSERT_TRUE(box->Remove(button));
+    button->startAnimation();
+    backend->pumpUntilIdle();
+    backend->advanceClock(200);
+    EXPECT_EQ(centre(hwnd), kGrey);
 }
 
 struct ResourcePathGuard {
