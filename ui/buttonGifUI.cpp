@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "model/fileUtils.h"
 #include "model/imageEncoderLookup.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
@@ -33,11 +34,6 @@ std::string frameTimeText() {
     std::snprintf(text, sizeof text, "%04d_%02d_%02d_%02d_%02d_%02d", now.year, now.month, now.day, now.hour,
                   now.minute, now.second);
     return text;
-}
-
-bool fileExists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(fs::path(path), error);
 }
 
 }  // namespace
@@ -128,7 +124,7 @@ void CButtonGifUI::setGifImage(LPCTSTR path) {
 void CButtonGifUI::loadGif(const std::wstring& path) {
     _gifPath = path;
     std::string file = zth::sys::wideToUtf8(path);
-    if (!fileExists(file))
+    if (!pathExists(file))
         file = zth::sys::wideToUtf8(CPaintManagerUI::GetResourcePath().str()) + file;
     // The decoder reads the file whole within its size bound and checks the header's sizes and
     // frames before it decodes anything; an empty, unreadable or cut-off file fails there.

@@ -5,6 +5,7 @@
 #include <string>
 #include <system_error>
 
+#include "model/fileUtils.h"
 #include "model/pathUtils.h"
 #include "platform/sys/process.h"
 #include "platform/sys/utf.h"
@@ -15,11 +16,6 @@ namespace {
 
 constexpr const wchar_t* kWorkFolder = L"Temp9Png/";
 constexpr const wchar_t* kTool = L"tools/aapt";
-
-bool exists(const std::string& path) {
-    std::error_code error;
-    return fs::exists(fs::path(path), error);
-}
 
 // Both paths name one existing file, also when spelt differently ("./", "//", a relative path,
 // a linked folder).
@@ -49,7 +45,7 @@ std::wstring outputName(const std::wstring& input) {
 bool CrunchNinePatch(const std::wstring& inputPath, std::wstring& outputPath, bool ninePatchOnly, int toolTimeoutMs) {
     outputPath.clear();
     const std::string input = zth::sys::wideToUtf8(inputPath);
-    if (inputPath.size() < 5 || !exists(input))
+    if (inputPath.size() < 5 || !pathExists(input))
         return false;
 
     const std::wstring workFolder = GetModuleDir() + kWorkFolder;
@@ -71,7 +67,7 @@ bool CrunchNinePatch(const std::wstring& inputPath, std::wstring& outputPath, bo
     if (!sameFile(input, outputFile)) {
         std::error_code error;
         fs::remove(fs::path(outputFile), error);
-        if (exists(outputFile))
+        if (pathExists(outputFile))
             return false;
     }
 
@@ -88,7 +84,7 @@ bool CrunchNinePatch(const std::wstring& inputPath, std::wstring& outputPath, bo
         tool.end();
         return false;
     }
-    if (tool.exitCode() != 0 || !exists(outputFile))
+    if (tool.exitCode() != 0 || !pathExists(outputFile))
         return false;
     outputPath = output;
     return true;
