@@ -13,6 +13,8 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/richEditUI.h"
 #include "platform/duilib/textUI.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "support/tempDir.h"
@@ -296,6 +298,56 @@ TEST_F(MessageBoxTest, AKeyWithoutTextIsShownAsItIsAndAnEmptyOneShowsNothing) {
     EXPECT_EQ(ShowMessageBoxByKeysWithDetail(L"", L"a.png", L"kTitle", nullptr, 2, 0, L"", L""), 0);
     EXPECT_EQ(backend->pendingModalActions(), 0u);
     EXPECT_EQ(win::FindWindowW(L"ZMessageBoxDlg", nullptr), nullptr);
+}
+
+TEST_F(MessageBoxTest, TheBoxSitsCentredOverItsOwnerWhichTakesNoInputMeanwhile) {
+    HostWindow owner;
+    const HWND ownerHwnd = owner.Create(nullptr, L"owner", win::WS_POPUP | win::WS_VISIBLE, 0, 100, 80, 400, 400);
+    ASSERT_NE(ownerHwnd, nullptr);
+    backend->pumpUntilIdle();
+    bool ownerEnabled = true;
+    RECT placed{};
+    HWND shadow = nullptr;
+    backend->expectModal([&](HWND hwnd) {
+        ownerEnabled = win::IsWindowEnabled(ownerHwnd);
+        win::GetWindowRect(hwnd, &placed);
+        shadow = win::FindWindowW(OrbisLib::CShadowWindow::ClassName, nullptr);
+        clickControl(hwnd, L"CButtonUI_OK");
+    });
+    EXPECT_EQ(ShowMessageBoxByKeys(L"kMsg", L"kTitle", ownerHwnd, 1, 0, L"", L""), 1);
+    EXPECT_EQ(placed, (RECT{150, 180, 450, 380}));
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(win::IsWindowEnabled(ownerHwnd));
+    EXPECT_NE(shadow, nullptr) << "the box has its shadow while it is up";
+    EXPECT_FALSE(win::IsWindow(shadow));
+}
+
+TEST_F(MessageBoxTest, TheBoxHasTenFontsFromTenToFiftyPixels) {
+    const int sizes[] = {10, 12, 13, 14, 16, 18, 20, 24, 30, 50};
+    ZMessageBoxDlg box;
+    ASSERT_NE(open(box), nullptr);
+    ASSERT_EQ(box.paintManager().GetFontCount(), 10);
+    for (int i = 0; i < 10; ++i) {
+        const TFontInfo& font = box.paintManager().GetFontInfo(i);
+        EXPECT_EQ(font.iSize, sizes[i]) << i;
+        EXPECT_EQ(font.sFontName, L"微软雅黑") << i;
+        EXPECT_FALSE(font.bBold || font.bUnderline || font.bItalic) << i;
+    }
+}
+
+TEST_F(MessageBoxTest, TheTitleDragsTheBoxAndItsCloseButtonClicks) {
+    ZMessageBoxDlg box;
+    const HWND hwnd = open(box);
+    ASSERT_NE(hwnd, nullptr);
+    backend->pumpUntilIdle();
+    const auto hitTest = [&](CControlUI* control) {
+        const RECT rc = control->GetPos();
+        POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        win::ClientToScreen(hwnd, &pt);
+        return win::SendMessageW(hwnd, win::WM_NCHITTEST, 0, win::MAKELPARAM(pt.x, pt.y));
+    };
+    EXPECT_EQ(hitTest(title(box)), win::HTCAPTION);
+    EXPECT_EQ(hitTest(find(box, L"btnClose")), win::HTCLIENT);
 }
 
 TEST_F(MessageBoxTest, TheDetailComesFirstWithOneBlank) {
