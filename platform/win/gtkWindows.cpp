@@ -117,9 +117,11 @@ void GtkTopLevel::applyStyle(GtkWindow* owner) {
     gtk_window_set_skip_pager_hint(window(), skip);
     gtk_window_set_transient_for(window(), owner);
     gtk_window_set_keep_above(window(), (record->exStyle & WS_EX_TOPMOST) != 0);
-    // A window transparent to input (a dialog's shadow) lets the pointer through to what lies
-    // beneath (an empty input shape) and never takes the focus.
-    const bool clickThrough = (record->exStyle & WS_EX_TRANSPARENT) != 0;
+    // A layered window transparent to input (a dialog's shadow) lets the pointer through to what
+    // lies beneath (an empty input shape) and never takes the focus; WS_EX_TRANSPARENT alone does
+    // not, as WindowFromPoint sees it.
+    constexpr DWORD clickThroughStyle = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+    const bool clickThrough = (record->exStyle & clickThroughStyle) == clickThroughStyle;
     gtk_window_set_accept_focus(window(), !clickThrough);
     if (clickThrough) {
         cairo_region_t* nothing = cairo_region_create();

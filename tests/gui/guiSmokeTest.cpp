@@ -148,6 +148,37 @@ TEST_F(GuiSmokeTest, ARealClickGoesThroughAWindowTransparentToInput) {
     DestroyWindow(overlay);
 }
 
+// Transparent to input without being layered, a window over another takes the click itself, as
+// WindowFromPoint finds it.
+TEST_F(GuiSmokeTest, ARealClickStopsAtAWindowThatIsOnlyTransparent) {
+    showWindow();
+    static int overlayClicks = 0;
+    overlayClicks = 0;
+    WNDCLASSEXW overlayClass;
+    overlayClass.lpfnWndProc = [](HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) -> LRESULT {
+        if (message == WM_LBUTTONUP)
+            ++overlayClicks;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    };
+    overlayClass.lpszClassName = L"ZthTransparentOnlyOverlay";
+    RegisterClassExW(&overlayClass);
+    const HWND overlay = CreateWindowExW(WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE,
+                                         kWindowRect.left - 5, kWindowRect.top - 5,
+                                         kWindowRect.right - kWindowRect.left + 10,
+                                         kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr,
+                                         nullptr);
+    ASSERT_NE(overlay, nullptr);
+    GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(overlay));
+    ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(widget); }));
+    EXPECT_TRUE(gtk_window_get_accept_focus(GTK_WINDOW(widget)));
+
+    window->clear();
+    xClick(screenOf(window->hwnd(), centre(SmokeWindow::kButton)));
+    ASSERT_TRUE(window->pumpUntil([&] { return overlayClicks > 0; }));
+    EXPECT_TRUE(window->messages(WM_LBUTTONDOWN).empty());
+    DestroyWindow(overlay);
+}
+
 TEST_F(GuiSmokeTest, TypedTextReachesTheFocusedEditThroughTheInputMethod) {
     showWindow();
     xClick(screenOf(window->edit(), {5, 5}));
