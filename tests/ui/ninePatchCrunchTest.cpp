@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/imageEncoderLookup.h"
@@ -179,6 +180,33 @@ TEST_F(NinePatchCrunchTest, AnInputInTheWorkFolderSpeltAnotherWayIsKeptForTheToo
         EXPECT_TRUE(CrunchNinePatch(wide(c.input), output, true)) << c.input;
         EXPECT_EQ(output, wide(stored)) << c.input;
         EXPECT_EQ(TempDir::read(stored), "kept") << c.input;
+    }
+}
+
+// The batch import crunches from several worker threads at once, each on files of its own.
+TEST_F(NinePatchCrunchTest, CrunchesOnSeveralThreadsAtOnceEachGetTheirOwnResult) {
+    installTool(kCopyingTool);
+    constexpr int kThreads = 6;
+    constexpr int kFilesPerThread = 5;
+    std::vector<std::string> inputs;
+    for (int i = 0; i < kThreads * kFilesPerThread; ++i)
+        inputs.push_back(pictures.write("p" + std::to_string(i) + ".9.png", "picture " + std::to_string(i)));
+    std::vector<std::wstring> outputs(inputs.size());
+    std::vector<char> results(inputs.size(), 0);
+    std::vector<std::thread> workers;
+    for (int t = 0; t < kThreads; ++t) {
+        workers.emplace_back([&, t] {
+            for (int i = t * kFilesPerThread; i < (t + 1) * kFilesPerThread; ++i)
+                results[i] = CrunchNinePatch(wide(inputs[i]), outputs[i], true) ? 1 : 0;
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const std::string expected = program / ("Temp9Png/p" + std::to_string(i) + ".9.png");
+        EXPECT_TRUE(results[i]) << inputs[i];
+        EXPECT_EQ(outputs[i], wide(expected)) << inputs[i];
+        EXPECT_EQ(TempDir::read(expected), "picture " + std::to_string(i)) << inputs[i];
     }
 }
 
