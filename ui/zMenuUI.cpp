@@ -161,6 +161,15 @@ LRESULT ZMenuUI::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     }
     if (uMsg == win::WM_RBUTTONDOWN && messageOutside())
         Close(1);
+    if (uMsg == win::WM_LBUTTONUP) {
+        const HWND hwnd = m_hWnd;
+        const LRESULT result = ZBaseDialog::HandleMessage(uMsg, wParam, lParam);
+        // The release gave the capture up; without it a press outside the menu, after a press
+        // inside that chose nothing, would not reach the menu and leave it open.
+        if (win::IsWindow(hwnd))
+            _paintManager.SetCapture();
+        return result;
+    }
     return ZBaseDialog::HandleMessage(uMsg, wParam, lParam);
 }
 

@@ -236,11 +236,9 @@ TEST_F(ZMenuUITest, PressesInsideAndTheLossOfTheFocusLeaveItOpen) {
         EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "right click on an item";
         win::SetFocus(_ownerWindow);
         EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "focus on the owner";
-        // A press on the border goes to the item box, whose release gives the capture up; the
-        // next item the pointer enters takes it back, so that a press outside still counts.
         backend->click(hwnd, 50, 0);
         EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "left click on the border";
-        EXPECT_NE(win::GetCapture(), hwnd);
+        EXPECT_EQ(win::GetCapture(), hwnd) << "the menu keeps the capture after a release inside";
         moveOnto(hwnd, find(menu, L"C"));
         EXPECT_EQ(win::GetCapture(), hwnd);
         pressOwner(50, 50, win::MouseButton::Left);
@@ -248,6 +246,46 @@ TEST_F(ZMenuUITest, PressesInsideAndTheLossOfTheFocusLeaveItOpen) {
     EXPECT_EQ(code, 1u);
     EXPECT_EQ(menu.selectedIndex(), -1);
     EXPECT_TRUE(backend->messages(win::WM_MENU_CHOICE).empty());
+}
+
+TEST_F(ZMenuUITest, APressOutsideStillClosesItAfterAPressInsideThatChoseNothing) {
+    struct Case { const char* what; std::function<void(ZMenuUI&, HWND)> act; };
+    const Case cases[] = {
+        {"released on the border", [&](ZMenuUI&, HWND hwnd) { backend->click(hwnd, 50, 0); }},
+        {"pressed on an item, released outside the menu",
+         [&](ZMenuUI& menu, HWND hwnd) {
+             const POINT at = centre(find(menu, L"A")->GetPos());
+             backend->mouseMove(hwnd, at.x, at.y);
+             backend->mouseDown(hwnd, at.x, at.y);
+             backend->mouseUp(hwnd, 150, at.y);
+         }},
+        {"pressed on an item, released on another one",
+         [&](ZMenuUI& menu, HWND hwnd) {
+             const POINT a = centre(find(menu, L"A")->GetPos());
+             const POINT b = centre(find(menu, L"B")->GetPos());
+             backend->mouseMove(hwnd, a.x, a.y);
+             backend->mouseDown(hwnd, a.x, a.y);
+             backend->mouseMove(hwnd, b.x, b.y);
+             backend->mouseUp(hwnd, b.x, b.y);
+             backend->mouseMove(hwnd, 150, b.y);
+         }},
+    };
+    for (const Case& c : cases) {
+        backend->clearMessages();
+        ZMenuUI menu(0);
+        fill(menu, {L"A", L"B", L"C"}, {0, 1, 2});
+        HWND shown = nullptr;
+        const UINT code = show(menu, 300, 200, [&](HWND hwnd) {
+            shown = hwnd;
+            c.act(menu, hwnd);
+            EXPECT_TRUE(win::IsWindowVisible(hwnd)) << c.what;
+            pressOwner(50, 50, win::MouseButton::Left);
+        });
+        EXPECT_EQ(code, 1u) << c.what;
+        EXPECT_EQ(menu.selectedIndex(), -1) << c.what;
+        EXPECT_FALSE(win::IsWindow(shown)) << c.what;
+        EXPECT_TRUE(backend->messages(win::WM_MENU_CHOICE).empty()) << c.what;
+    }
 }
 
 TEST_F(ZMenuUITest, TheEndedMenuHandsCaptureAndFocusToItsParentWindow) {
