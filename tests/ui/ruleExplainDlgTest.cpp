@@ -105,6 +105,23 @@ TEST_F(RuleExplainDlgTest, NextToTheAnchorTheDialogStandsRightAlignedBelowItsTop
     }
 }
 
+TEST_F(RuleExplainDlgTest, ASizeOfZeroNextToTheAnchorGivesAnEmptyWindow) {
+    struct Case { int mode; RECT expected; };
+    // The anchor covers 100,100 to 700,500.
+    const Case cases[] = {{0, {700, 120, 700, 120}}, {1, {100, 120, 100, 120}}};
+    for (const Case& c : cases) {
+        ShadowedRuleDlg dialog;
+        dialog.SetRuleText(longRule(20));
+        backend->expectModal([&](HWND hwnd) {
+            EXPECT_EQ(windowRect(hwnd), c.expected) << "mode " << c.mode;
+            backend->mouseMove(hwnd, 0, 0);
+            backend->wheel(hwnd, c.expected.left, c.expected.top, -1);
+            win::PostMessageW(hwnd, win::WM_CLOSE, 2, 0);
+        });
+        EXPECT_EQ(dialog.ShowModalAt(_anchorWindow, L"", c.mode), 2u) << "mode " << c.mode;
+    }
+}
+
 TEST_F(RuleExplainDlgTest, CentredTheDialogTakesItsOwnSizeAndComesToTheFront) {
     struct Case { int compact; RECT expected; };
     // Centred over the anchor, kept on the work area from 0,0 to 1920,1040.

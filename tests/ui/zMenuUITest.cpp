@@ -236,6 +236,8 @@ TEST_F(ZMenuUITest, PressesInsideAndTheLossOfTheFocusLeaveItOpen) {
         EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "right click on an item";
         win::SetFocus(_ownerWindow);
         EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "focus on the owner";
+        backend->activateApp();
+        EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "the application activated";
         backend->click(hwnd, 50, 0);
         EXPECT_TRUE(win::IsWindowVisible(hwnd)) << "left click on the border";
         EXPECT_EQ(win::GetCapture(), hwnd) << "the menu keeps the capture after a release inside";
