@@ -20,6 +20,9 @@ public:
 
     CShadowWindow();
     virtual ~CShadowWindow();
+    // The owner map holds the object's address, and the shadow window belongs to one object.
+    CShadowWindow(const CShadowWindow&) = delete;
+    CShadowWindow& operator=(const CShadowWindow&) = delete;
 
     // Registers the shadow's window class once per process. False when already done, or when the
     // desktop cannot show per-pixel-alpha layered windows (then Create does nothing).

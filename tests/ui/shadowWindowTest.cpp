@@ -13,6 +13,7 @@
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
@@ -24,6 +25,9 @@ namespace zth::win::test {
 namespace {
 
 using OrbisLib::CShadowWindow;
+
+// A copy would share the shadow window while the owner map knows only the original.
+static_assert(!std::is_copy_constructible_v<CShadowWindow> && !std::is_copy_assignable_v<CShadowWindow>);
 
 constexpr std::uint8_t kAllVisible =
     CShadowWindow::StatusEnabled | CShadowWindow::StatusVisible | CShadowWindow::StatusOwnerVisible;
