@@ -158,8 +158,11 @@ TEST_F(ZBaseDialogTest, NeverMaximises) {
     EXPECT_FALSE(win::IsZoomed(hwnd)) << "double click on the caption";
     EXPECT_EQ(std::count(dialog.commands.begin(), dialog.commands.end(), win::SC_MAXIMIZE), 1)
         << "the double click asked to maximise";
-    win::SendMessageW(hwnd, win::WM_SYSCOMMAND, win::SC_MAXIMIZE, 0);
-    EXPECT_FALSE(win::IsZoomed(hwnd)) << "system command";
+    // The low four bits of the command say where it came from; only the command counts.
+    for (const WPARAM command : {win::SC_MAXIMIZE, win::SC_MAXIMIZE | 2}) {
+        win::SendMessageW(hwnd, win::WM_SYSCOMMAND, command, 0);
+        EXPECT_FALSE(win::IsZoomed(hwnd)) << "system command " << command;
+    }
     EXPECT_TRUE(win::IsWindowVisible(hwnd));
 }
 
