@@ -189,6 +189,23 @@ TEST_F(ShadowWindowTest, HidingTheOwnerHidesTheShadowAndShowingBringsItBack) {
     EXPECT_TRUE(hasRect(window, {195, 195, 505, 405}));
 }
 
+// A change of the desktop's composition weighs the owner's state again: the shadow is shown
+// again over a shown owner and stays hidden for a minimised one.
+TEST_F(ShadowWindowTest, CompositionChangeShowsTheShadowAgainForAShownOwner) {
+    createDialogShadow(shadow);
+    const HWND window = shadow.shadowWindow();
+    struct Case { int ownerCommand; bool shown; };
+    const Case cases[] = {{SW_SHOWNA, true}, {SW_MINIMIZE, false}, {SW_RESTORE, true}};
+    for (const Case& c : cases) {
+        ShowWindow(owner, c.ownerCommand);
+        ShowWindow(window, SW_HIDE);
+        SendMessageW(owner, WM_DWMCOMPOSITIONCHANGED, 0, 0);
+        EXPECT_EQ(IsWindowVisible(window), c.shown) << c.ownerCommand;
+        EXPECT_EQ((shadow.status() & CShadowWindow::StatusVisible) != 0, c.shown) << c.ownerCommand;
+    }
+    EXPECT_TRUE(hasRect(window, {95, 95, 405, 305}));
+}
+
 TEST_F(ShadowWindowTest, GrowingWaitsForThePaintAndShrinkingRepaintsAtOnce) {
     createDialogShadow(shadow);
     const HWND window = shadow.shadowWindow();
