@@ -408,6 +408,9 @@ void CPaintManagerUI::AddDelayedCleanup(CControlUI* pControl) {
     if (pControl == nullptr)
         return;
     DetachControls(pControl);
+    // Out of the tree: the parent may be destroyed before the clean-up runs, and the control's
+    // own destruction (a container repainting as it empties) must not reach it then.
+    pControl->SetManager(this, nullptr, false);
     if (std::find(m_delayedCleanup.begin(), m_delayedCleanup.end(), pControl) == m_delayedCleanup.end())
         m_delayedCleanup.push_back(pControl);
     scheduleCleanup();

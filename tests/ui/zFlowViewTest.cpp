@@ -53,12 +53,28 @@ private:
     std::shared_ptr<int> _live;
 };
 
+// A cell that holds controls of its own, as the picture cells of the pages do.
+class BoxCell : public CContainerUI {
+public:
+    BoxCell(int index, std::shared_ptr<int> live) : _live(std::move(live)) {
+        ++*_live;
+        SetName((L"cell" + std::to_wstring(index)).c_str());
+        Add(new CControlUI);
+    }
+    ~BoxCell() override { --*_live; }
+
+private:
+    std::shared_ptr<int> _live;
+};
+
 class FlowSource : public ZFlowViewDataSource {
 public:
     int numberOfCells() override { return count; }
     SIZE cellSize() override { return size; }
     CControlUI* cellAtIndex(int index) override {
         made.push_back(index);
+        if (boxCells)
+            return new BoxCell(index, live);
         auto* cell = new Cell(index, live);
         cell->SetBkColor(colour);
         return cell;
@@ -76,6 +92,7 @@ public:
     DWORD colour = 0;
     bool secondSection = false;
     int firstSection = 0;
+    bool boxCells = false;
     // The data indexes asked for, in order.
     std::vector<int> made;
     std::vector<int> separatorWidths;
@@ -584,6 +601,26 @@ TEST_F(ZFlowViewTest, ACellClickedIntoAReloadOutlivesTheNotification) {
     EXPECT_EQ(*source.live, grid->cellCount());
     pm().RemoveNotifier(&reloader);
     pm().RemoveNotifier(&observer);
+}
+
+TEST_F(ZFlowViewTest, ReleasedCellsOutliveAGridDestroyedBeforeTheirCleanUp) {
+    FlowSource source;
+    source.count = 100;
+    source.boxCells = true;
+    source.secondSection = true;
+    source.firstSection = 5;
+    auto* page = new CVerticalLayoutUI;
+    auto* grid = new ZFlowView;
+    grid->setDataSource(&source);
+    page->Add(grid);
+    openWith(page, 420, 400);
+    grid->reloadData();
+    ASSERT_GT(*source.live, grid->cellCount()) << "the cells of the first build await their clean-up";
+    // The page takes the grid out and destroys it itself, before the clean-up has run.
+    ASSERT_TRUE(page->Remove(grid, true));
+    delete grid;
+    backend->pumpUntilIdle();
+    EXPECT_EQ(*source.live, 0);
 }
 
 TEST_F(ZFlowViewTest, EventsReachTheParentOrTheMenuAsTheGridHandlesThem) {

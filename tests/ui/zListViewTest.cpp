@@ -507,6 +507,20 @@ TEST_F(ZListViewTest, APageMayReloadTheListFromACellsNotification) {
     }
 }
 
+TEST_F(ZListViewTest, ReleasedRowsAndHeaderOutliveAViewDestroyedBeforeTheirCleanUp) {
+    TableSource source(oneSection(10, 40));
+    source.listHeader = 20;
+    ZListView* view = openView(&source, 200, 150);
+    view->reloadData(true);
+    ASSERT_GT(*source.live, view->body()->GetCount()) << "the rows of the first build await their clean-up";
+    // The page takes the view out and destroys it itself, before the clean-up has run.
+    auto* page = static_cast<CContainerUI*>(view->GetParent()->GetInterface(L"Container"));
+    ASSERT_TRUE(page->Remove(view, true));
+    delete view;
+    backend->pumpUntilIdle();
+    EXPECT_EQ(*source.live, 0);
+}
+
 TEST_F(ZListViewTest, KeysKeepWorkingAfterTheRowsWereRebuilt) {
     TableSource source(oneSection(10, 40));
     ZListView* view = openView(&source, 200, 150);
