@@ -69,6 +69,23 @@ protected:
     }
 };
 
+// The default content with one more button at the bottom; writes down the clicks that reach it.
+class ClickDialog : public ZBaseDialog {
+public:
+    std::vector<std::wstring> clicks;
+
+protected:
+    CControlUI* createContent() override {
+        auto* root = static_cast<CVerticalLayoutUI*>(ZBaseDialog::createContent());
+        auto* button = new CButtonUI;
+        button->SetName(L"btnOther");
+        button->SetFixedHeight(40);
+        root->Add(button);
+        return root;
+    }
+    void OnClick(TNotifyUI& msg) override { clicks.push_back(msg.pSender->GetName().str()); }
+};
+
 class ShadowedDialog : public ZBaseDialog {
 public:
     const OrbisLib::CShadowWindow& shadow() const { return _shadow; }
@@ -174,6 +191,17 @@ TEST_F(ZBaseDialogTest, TheCloseButtonEndsTheModalLoopWithTwo) {
     EXPECT_EQ(dialog.ShowModal(), 2u);
     EXPECT_FALSE(win::IsWindow(hwnd));
     EXPECT_EQ(dialog.GetHWND(), nullptr);
+}
+
+TEST_F(ZBaseDialogTest, ClicksOnOtherControlsGoOnToTheWindowsClickHandler) {
+    ClickDialog dialog;
+    const HWND hwnd = dialog.createWindow(nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    backend->pumpUntilIdle();
+    clickControl(dialog, L"btnOther");
+    clickControl(dialog, L"btnMin");
+    EXPECT_EQ(dialog.clicks, std::vector<std::wstring>{L"btnOther"});
+    EXPECT_TRUE(win::IsIconic(hwnd));
 }
 
 TEST_F(ZBaseDialogTest, TheMinimiseButtonMinimisesWithTheShadow) {
