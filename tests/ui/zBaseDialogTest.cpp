@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/duilib/buttonUI.h"
@@ -202,6 +203,25 @@ TEST_F(ZBaseDialogTest, ClicksOnOtherControlsGoOnToTheWindowsClickHandler) {
     clickControl(dialog, L"btnMin");
     EXPECT_EQ(dialog.clicks, std::vector<std::wstring>{L"btnOther"});
     EXPECT_TRUE(win::IsIconic(hwnd));
+}
+
+TEST_F(ZBaseDialogTest, AClickHandlerMayDeleteTheDialog) {
+    // Deletes the dialog it watches on the first click, as a page does that is done with it.
+    struct Owner : INotifyUI {
+        ClickDialog* dialog = new ClickDialog;
+        void Notify(TNotifyUI& msg) override {
+            if (msg.sType == DUI_MSGTYPE_CLICK)
+                delete std::exchange(dialog, nullptr);
+        }
+    } owner;
+    const HWND hwnd = owner.dialog->createWindow(nullptr, nullptr);
+    ASSERT_NE(hwnd, nullptr);
+    owner.dialog->paintManager().AddNotifier(&owner);
+    backend->pumpUntilIdle();
+    clickControl(*owner.dialog, L"btnOther");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(owner.dialog, nullptr);
+    EXPECT_FALSE(win::IsWindow(hwnd));
 }
 
 TEST_F(ZBaseDialogTest, TheMinimiseButtonMinimisesWithTheShadow) {
