@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <set>
 
 namespace OrbisLib {
@@ -110,7 +112,8 @@ TEST(ShadowBitmap, DialogShadowIsASoftFrameAroundATransparentOwner) {
 
 // A pixel-by-pixel reference of what the frame looks like: the owner's shape, shrunk by one pixel
 // on every side (a 3 x 3 neighbourhood) for each step the sharpness exceeds the size; each pixel
-// takes the darkest kernel value of any pixel of that shape; the owner area is cut out.
+// takes the darkest kernel value of any pixel of that shape; the owner area, where the offsets
+// put it, is cut out.
 ShadowPixels stampEverywhere(int width, int height, const std::vector<ShadowSpan>& spans, const ShadowStyle& style) {
     const int s = style.size;
     const int K = std::max(s, style.sharpness);
@@ -120,29 +123,33 @@ ShadowPixels stampEverywhere(int width, int height, const std::vector<ShadowSpan
     picture.height = height + 2 * s;
     picture.pixels.assign(static_cast<std::size_t>(picture.width) * picture.height, 0);
     // The shape in shadow coordinates.
-    std::vector<char> shape(picture.pixels.size(), 0);
+    // The shape in shadow rows; its columns may reach beyond the picture's sides (a negative size
+    // moves the owner's columns left of it), so the grid is wider by a margin on both sides.
+    const int margin = 2 * (std::abs(s) + 1);
+    const int gridWidth = picture.width + 2 * margin;
+    std::vector<char> shape(static_cast<std::size_t>(gridWidth) * picture.height, 0);
     const auto inShape = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < picture.width && y < picture.height &&
-               shape[static_cast<std::size_t>(y) * picture.width + x] != 0;
+        return x >= -margin && y >= 0 && x < picture.width + margin && y < picture.height &&
+               shape[static_cast<std::size_t>(y) * gridWidth + x + margin] != 0;
     };
     for (int r = 0; r < height; ++r)
         for (int x = spans[r].left; x < spans[r].right; ++x)
-            if (x + s >= 0 && x + s < picture.width && r + s >= 0 && r + s < picture.height)
-                shape[static_cast<std::size_t>(r + s) * picture.width + x + s] = 1;
+            if (r + s >= 0 && r + s < picture.height)
+                shape[static_cast<std::size_t>(r + s) * gridWidth + x + s + margin] = 1;
     for (int round = 0; round < style.sharpness - s; ++round) {
         std::vector<char> shrunk(shape.size(), 0);
         for (int y = 0; y < picture.height; ++y)
-            for (int x = 0; x < picture.width; ++x) {
+            for (int x = -margin; x < picture.width + margin; ++x) {
                 bool all = true;
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx)
                         all = all && inShape(x + dx, y + dy);
-                shrunk[static_cast<std::size_t>(y) * picture.width + x] = all ? 1 : 0;
+                shrunk[static_cast<std::size_t>(y) * gridWidth + x + margin] = all ? 1 : 0;
             }
         shape = std::move(shrunk);
     }
     for (int y = 0; y < picture.height; ++y)
-        for (int x = 0; x < picture.width; ++x) {
+        for (int x = -margin; x < picture.width + margin; ++x) {
             if (!inShape(x, y))
                 continue;
             for (int dy = -K; dy <= K; ++dy)
@@ -155,16 +162,23 @@ ShadowPixels stampEverywhere(int width, int height, const std::vector<ShadowSpan
                     to = std::max(to, kernel[static_cast<std::size_t>(dy + K) * (2 * K + 1) + dx + K]);
                 }
         }
+    // The owner lies at (s - offset x, s - offset y) in the shadow.
+    const int ownerX = s - style.offsetX;
+    const int ownerY = s - style.offsetY;
     for (int r = 0; r < height; ++r)
-        for (int x = spans[r].left; x < spans[r].right; ++x)
-            if (x + s >= 0 && x + s < picture.width && r + s >= 0 && r + s < picture.height)
-                picture.pixels[static_cast<std::size_t>(r + s) * picture.width + x + s] = 0;
+        for (int x = spans[r].left; x < spans[r].right; ++x) {
+            const int px = x + ownerX;
+            const int py = r + ownerY;
+            if (px >= 0 && px < picture.width && py >= 0 && py < picture.height)
+                picture.pixels[static_cast<std::size_t>(py) * picture.width + px] = 0;
+        }
     return picture;
 }
 
 // A rounded owner (a window region with cut corners): the edge-only stamping and the solid
 // interior give the same picture as stamping the kernel at every pixel of the shape, for sizes
-// above, at and below the sharpness (where the shape shrinks first).
+// above, at and below the sharpness (where the shape shrinks first), and with the shadow moved
+// against the owner as far as the offsets go.
 TEST(ShadowBitmap, RoundedOwnerMatchesStampingEveryPixel) {
     const int width = 40;
     const int height = 30;
@@ -176,16 +190,24 @@ TEST(ShadowBitmap, RoundedOwnerMatchesStampingEveryPixel) {
     };
     const std::vector<ShadowSpan> spans = ownerSpans(width, height, inside);
     ASSERT_GT(spans[0].left, 0);
-    for (int size : {5, 8, 3, 0, -3}) {
+    struct Case { int size, offsetX, offsetY; };
+    const Case cases[] = {
+        {5, 0, 0}, {8, 0, 0}, {3, 0, 0}, {0, 0, 0}, {-3, 0, 0},
+        {5, 3, -4}, {5, -20, 20}, {8, 20, 7}, {0, 5, 5}, {-3, -9, 12},
+    };
+    for (const Case& c : cases) {
         ShadowStyle style = dialogStyle();
-        style.size = size;
+        style.size = c.size;
+        style.offsetX = c.offsetX;
+        style.offsetY = c.offsetY;
         const ShadowPixels picture = drawShadow(width, height, spans, style);
         const ShadowPixels expected = stampEverywhere(width, height, spans, style);
-        ASSERT_EQ(picture.width, expected.width) << size;
-        ASSERT_EQ(picture.height, expected.height) << size;
+        ASSERT_EQ(picture.width, expected.width) << c.size;
+        ASSERT_EQ(picture.height, expected.height) << c.size;
         for (int y = 0; y < picture.height; ++y)
             for (int x = 0; x < picture.width; ++x)
-                ASSERT_EQ(picture.at(x, y), expected.at(x, y)) << "size " << size << " at " << x << ',' << y;
+                ASSERT_EQ(picture.at(x, y), expected.at(x, y))
+                    << "size " << c.size << " offset " << c.offsetX << ',' << c.offsetY << " at " << x << ',' << y;
     }
     // The rounded corner leaves owner pixels outside the outline shaded, not cut out.
     const ShadowPixels picture = drawShadow(width, height, spans, dialogStyle());
