@@ -354,6 +354,49 @@ TEST_F(ZListViewTest, UpAndDownKeysComeFromTheSelectedCellWhileTheListScrolls) {
     }
 }
 
+TEST_F(ZListViewTest, BodyAndCellEventsReachThePageOnlyWhenTheyDoNotHandleThem) {
+    struct Case { bool toCell; int type; WPARAM key; bool mouseEnabled; bool enabled; bool pageSees; int selectedRow; };
+    const Case cases[] = {
+        // A body that takes no mouse input passes a press on without selecting.
+        {false, UIEVENT_BUTTONDOWN, 0, false, true, true, -1},
+        {false, UIEVENT_BUTTONDOWN, 0, true, false, true, -1},
+        {false, UIEVENT_BUTTONDOWN, 0, true, true, false, 1},
+        {false, UIEVENT_DBLCLICK, 0, true, true, false, -1},
+        {false, UIEVENT_DBLCLICK, 0, true, false, false, -1},
+        {false, UIEVENT_KEYDOWN, win::VK_RETURN, true, true, false, -1},
+        {false, UIEVENT_KEYDOWN, win::VK_RETURN, true, false, true, -1},
+        {true, UIEVENT_KEYDOWN, win::VK_RETURN, true, true, false, -1},
+        // A cell that takes no mouse input hands the press to the body, which selects it.
+        {true, UIEVENT_BUTTONDOWN, 0, false, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        TableSource source(oneSection(10, 40));
+        HostWindow host;
+        ZListView* view = newView(&source);
+        auto* page = new ProbeLayoutUI(L"PageUI", L"page");
+        page->Add(view);
+        ASSERT_NE(open(host, page, 200, 150), nullptr);
+        ZListBody* body = view->body();
+        ZListCell* cell = cellNamed(body, L"0.1");
+        ASSERT_NE(cell, nullptr);
+        CControlUI* target = c.toCell ? static_cast<CControlUI*>(cell) : body;
+        target->SetMouseEnabled(c.mouseEnabled);
+        target->SetEnabled(c.enabled);
+        page->events.clear();
+        TEventUI event;
+        event.Type = c.type;
+        event.pSender = target;
+        event.chKey = static_cast<TCHAR>(c.key);
+        event.ptMouse = centre(cell);
+        target->Event(event);
+        const std::string label = std::string(c.toCell ? "cell " : "body ") + std::to_string(c.type) + " key " +
+                                  std::to_string(c.key) + " mouse " + std::to_string(c.mouseEnabled) + " enabled " +
+                                  std::to_string(c.enabled);
+        EXPECT_EQ(page->count(c.type) > 0, c.pageSees) << label;
+        EXPECT_EQ(body->selectedRow(), c.selectedRow) << label;
+    }
+}
+
 TEST_F(ZListViewTest, ThePointerEnteringAndLeavingACellIsNotified) {
     TableSource source({SectionShape{0, false, {30, 30, 30}, {}}});
     ZListView* view = openView(&source, 200, 150);
@@ -632,6 +675,7 @@ TEST_F(ZListViewTest, BeforeItsContentTheViewHasNoBody) {
     EXPECT_EQ(view.cellAtPoint(POINT{1, 1}), nullptr);
     view.setScrollY(10);
     view.initScrollBar();
+    view.reloadData(true);
     EXPECT_EQ(view.GetCount(), 0);
 }
 
