@@ -10,6 +10,7 @@
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
+#include "ui/virtualScrolling.h"
 
 using zth::duilib::CControlUI;
 using zth::duilib::CPaintManagerUI;
@@ -40,8 +41,6 @@ int toInt(long long value) { return static_cast<int>(std::clamp<long long>(value
 RECT rectAt(long long left, long long top, long long width, long long height) {
     return RECT{toInt(left), toInt(top), toInt(left + width), toInt(top + height)};
 }
-
-bool shown(const CScrollBarUI* bar) { return bar != nullptr && bar->IsVisible(); }
 
 void hideBar(CScrollBarUI* bar) {
     bar->SetVisible(false);
@@ -77,7 +76,7 @@ struct ZFlowView::CellRun {
 };
 
 void ZFlowView::reloadData() {
-    discardCells();
+    DiscardCells(std::exchange(m_items, {}), m_pManager);
     if (_dataSource == nullptr)
         return;
     CScrollBarUI* bar = gridScrollBar();
@@ -248,17 +247,7 @@ void ZFlowView::SetPos(RECT rc, bool bNeedInvalidate) {
 }
 
 void ZFlowView::SetScrollPos(SIZE szPos) {
-    bool moved = false;
-    const auto move = [&moved](CScrollBarUI* bar, int position) {
-        if (!shown(bar))
-            return;
-        const int before = bar->GetScrollPos();
-        bar->SetScrollPos(position);
-        moved = moved || bar->GetScrollPos() != before;
-    };
-    move(m_pVerticalScrollBar, szPos.cy);
-    move(m_pHorizontalScrollBar, szPos.cx);
-    if (!moved)
+    if (!MoveScrollBars(m_pVerticalScrollBar, m_pHorizontalScrollBar, szPos))
         return;
     reloadData();
     Invalidate();
@@ -283,33 +272,9 @@ CScrollBarUI* ZFlowView::gridScrollBar() const {
 }
 
 void ZFlowView::updateContentRect() {
-    RECT rc{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
-            m_rcItem.bottom - m_rcInset.bottom};
-    if (shown(m_pVerticalScrollBar)) {
-        const int barWidth = m_pVerticalScrollBar->GetFixedWidth();
-        rc.right -= barWidth + kBarMargin;
-        m_pVerticalScrollBar->SetPos(RECT{rc.right, rc.top, rc.right + barWidth, rc.bottom});
-    }
-    if (shown(m_pHorizontalScrollBar)) {
-        const int barHeight = m_pHorizontalScrollBar->GetFixedHeight();
-        rc.bottom -= barHeight;
-        m_pHorizontalScrollBar->SetPos(RECT{rc.left, rc.bottom, rc.right, rc.bottom + barHeight});
-    }
-    // A grid smaller than its inset and bar has an empty content, never a negative one.
-    rc.right = std::max(rc.right, rc.left);
-    rc.bottom = std::max(rc.bottom, rc.top);
-    _contentRect = rc;
-}
-
-void ZFlowView::discardCells() {
-    // A cell may be the one whose event or notification runs now (a click that makes the page
-    // reload): the paint manager destroys it once that has ended.
-    for (CControlUI* control : std::exchange(m_items, {})) {
-        if (CPaintManagerUI* manager = control->GetManager())
-            manager->AddDelayedCleanup(control);
-        else
-            delete control;
-    }
+    const RECT area{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
+                    m_rcItem.bottom - m_rcInset.bottom};
+    _contentRect = PlaceScrollBars(area, m_pVerticalScrollBar, kBarMargin, m_pHorizontalScrollBar, true);
 }
 
 void ZFlowView::placeControl(CControlUI* control, const RECT& rc) {

@@ -89,8 +89,6 @@ private:
     void layoutCells(const CellRun& run, long long columns, long long scroll);
     // The rectangle less the inset and the visible bars, which it places.
     void updateContentRect();
-    // Hands the controls of the last reload to their destruction.
-    void discardCells();
     // Makes the control a floating child of the grid at the rectangle.
     void placeControl(zth::duilib::CControlUI* control, const zth::duilib::RECT& rc);
 

@@ -10,15 +10,10 @@
 #include "platform/duilib/scrollBarUI.h"
 #include "ui/zListCell.h"
 #include "ui/zListViewDataSource.h"
+#include "ui/virtualScrolling.h"
 
 using namespace zth::duilib;
 namespace win = zth::win;
-
-namespace {
-
-bool shown(const CScrollBarUI* bar) { return bar != nullptr && bar->IsVisible(); }
-
-}  // namespace
 
 LPCTSTR ZListBody::GetClass() const { return L"ZListBody"; }
 
@@ -43,17 +38,7 @@ void ZListBody::SetPos(RECT rc, bool bNeedInvalidate) {
 }
 
 void ZListBody::SetScrollPos(SIZE szPos) {
-    bool moved = false;
-    const auto move = [&moved](CScrollBarUI* bar, int position) {
-        if (!shown(bar))
-            return;
-        const int before = bar->GetScrollPos();
-        bar->SetScrollPos(position);
-        moved = moved || bar->GetScrollPos() != before;
-    };
-    move(m_pVerticalScrollBar, szPos.cy);
-    move(m_pHorizontalScrollBar, szPos.cx);
-    if (!moved)
+    if (!MoveScrollBars(m_pVerticalScrollBar, m_pHorizontalScrollBar, szPos))
         return;
     reloadRows();
     Invalidate();
@@ -70,24 +55,9 @@ void ZListBody::LineDown() {
 }
 
 void ZListBody::updateContentRect() {
-    _content = RECT{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
+    const RECT area{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
                     m_rcItem.bottom - m_rcInset.bottom};
-    if (shown(m_pVerticalScrollBar)) {
-        const int width = m_pVerticalScrollBar->GetFixedWidth();
-        _content.right -= width;
-        m_pVerticalScrollBar->SetPos(RECT{_content.right, _content.top, _content.right + width, _content.bottom},
-                                     false);
-    }
-    if (shown(m_pHorizontalScrollBar)) {
-        const int height = m_pHorizontalScrollBar->GetFixedHeight();
-        _content.bottom -= height;
-        m_pHorizontalScrollBar->SetPos(RECT{_content.left, _content.bottom, _content.right, _content.bottom + height},
-                                       false);
-    }
-    if (_content.right < _content.left)
-        _content.right = _content.left;
-    if (_content.bottom < _content.top)
-        _content.bottom = _content.top;
+    _content = PlaceScrollBars(area, m_pVerticalScrollBar, 0, m_pHorizontalScrollBar, false);
 }
 
 bool ZListBody::focusInRows() const {
@@ -101,14 +71,7 @@ void ZListBody::releaseRows() {
     // The focus is usually on the pressed row; it would go with the row and the Up and Down keys
     // would reach nobody. The body takes it over.
     const bool takeFocus = focusInRows();
-    // A row whose own event or notification started this rebuild is still running: with a paint
-    // manager the rows are destroyed once that has ended.
-    for (CControlUI* row : std::exchange(m_items, {})) {
-        if (m_pManager != nullptr)
-            m_pManager->AddDelayedCleanup(row);
-        else
-            delete row;
-    }
+    DiscardCells(std::exchange(m_items, {}), m_pManager);
     if (takeFocus)
         m_pManager->SetFocus(this);
 }
@@ -221,7 +184,7 @@ void ZListBody::DoEvent(TEventUI& event) {
         press(event.ptMouse);
         return;
     }
-    if (shown(m_pVerticalScrollBar) && m_pVerticalScrollBar->IsEnabled()) {
+    if (IsScrollBarShown(m_pVerticalScrollBar) && m_pVerticalScrollBar->IsEnabled()) {
         if (event.Type == UIEVENT_KEYDOWN && (key == win::VK_UP || key == win::VK_DOWN)) {
             sendKeyFromSelection(key);
             return;
