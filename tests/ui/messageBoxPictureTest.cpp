@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/duilib/textUI.h"
-#include "platform/gdiplus/bitmap.h"
 #include "platform/win/window.h"
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
+#include "tests/ui/savedPicture.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/zMessageBoxDlg.h"
@@ -42,36 +42,23 @@ TEST_F(MessageBoxPictureTest, TheBoxShowsItsIconTextLinkAndButtonsInBothLanguage
                 reinterpret_cast<CWindowWnd*>(win::GetWindowLongPtrW(hwnd, win::GWLP_USERDATA)));
             ASSERT_NE(box, nullptr);
             CPaintManagerUI& manager = box->paintManager();
-            gdiplus::Bitmap shot(png);
-            ASSERT_EQ(shot.GetWidth(), 300u);
-            ASSERT_EQ(shot.GetHeight(), 200u);
-            const auto color = [&](int x, int y) {
-                gdiplus::Color pixel;
-                shot.GetPixel(x, y, &pixel);
-                return pixel.GetValue();
-            };
-            // Pixels of a control's rectangle that differ from the colour behind it.
-            const auto inkIn = [&](const RECT& rc, std::uint32_t background) {
-                int ink = 0;
-                for (int y = rc.top; y < rc.bottom; ++y)
-                    for (int x = rc.left; x < rc.right; ++x)
-                        ink += color(x, y) != background ? 1 : 0;
-                return ink;
-            };
+            const zth::test::SavedPicture shot(png);
+            ASSERT_EQ(shot.width(), 300u);
+            ASSERT_EQ(shot.height(), 200u);
             const auto rectOf = [&](const wchar_t* name) { return manager.FindControl(name)->GetPos(); };
             const RECT ok = rectOf(L"CButtonUI_OK");
-            EXPECT_EQ(color(ok.left + 2, ok.top + 2), 0xFF007DFFu) << c.file << ": OK button";
-            EXPECT_GT(inkIn(ok, 0xFF007DFF), 20) << c.file << ": OK text";
-            EXPECT_GT(inkIn(rectOf(L"CButtonUI_Cancel"), 0xFF007DFF), 20) << c.file << ": Cancel text";
+            EXPECT_EQ(shot.color(ok.left + 2, ok.top + 2), 0xFF007DFFu) << c.file << ": OK button";
+            EXPECT_GT(shot.inkIn(ok, 0xFF007DFF), 20) << c.file << ": OK text";
+            EXPECT_GT(shot.inkIn(rectOf(L"CButtonUI_Cancel"), 0xFF007DFF), 20) << c.file << ": Cancel text";
             const RECT icon = static_cast<CContainerUI*>(manager.FindControl(L"ui_ctrl_hlayout_messagebox_icon"))
                                   ->GetItemAt(1)
                                   ->GetPos();
-            EXPECT_GT(inkIn(icon, 0xFFF0F0F0), 48 * 48 / 2) << c.file << ": warning icon";
-            EXPECT_GT(inkIn(rectOf(L"ui_ctrl_label_messagebox_context"), 0xFFF0F0F0), 100) << c.file << ": message";
+            EXPECT_GT(shot.inkIn(icon, 0xFFF0F0F0), 48 * 48 / 2) << c.file << ": warning icon";
+            EXPECT_GT(shot.inkIn(rectOf(L"ui_ctrl_label_messagebox_context"), 0xFFF0F0F0), 100) << c.file << ": message";
             auto* link = static_cast<CTextUI*>(manager.FindControl(L"ui_link_messagebox_context"));
             ASSERT_EQ(link->GetLinkRects(0).size(), 1u) << c.file;
-            EXPECT_GT(inkIn(link->GetLinkRects(0).front(), 0xFFF0F0F0), 100) << c.file << ": link";
-            EXPECT_GT(inkIn(rectOf(L"btnClose"), 0xFFFFFFFF), 10) << c.file << ": close cross";
+            EXPECT_GT(shot.inkIn(link->GetLinkRects(0).front(), 0xFFF0F0F0), 100) << c.file << ": link";
+            EXPECT_GT(shot.inkIn(rectOf(L"btnClose"), 0xFFFFFFFF), 10) << c.file << ": close cross";
             backend->click(hwnd, (ok.left + ok.right) / 2, (ok.top + ok.bottom) / 2);
         });
         EXPECT_EQ(ShowMessageBoxByKeys(c.message, L"kDialog_Title_Waning_Info", nullptr, 2 | 8, 0, L"", L""), 1);

@@ -14,13 +14,13 @@
 #include "platform/duilib/richEditUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/textUI.h"
-#include "platform/gdiplus/bitmap.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
+#include "tests/ui/savedPicture.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -273,32 +273,20 @@ TEST_F(RuleExplainDlgTest, PicturesOfTheDialogNextToAnAnchorAndCentred) {
         dialog.SetRuleText(longRule(c.mode == 0 ? 12 : 40));
         expectDialog(dialog, [&](HWND hwnd) {
             ASSERT_TRUE(backend->saveWindowPng(hwnd, png)) << c.file;
-            gdiplus::Bitmap shot(png);
-            ASSERT_EQ(static_cast<int>(shot.GetWidth()), c.width);
-            ASSERT_EQ(static_cast<int>(shot.GetHeight()), c.height);
-            const auto color = [&](int x, int y) {
-                gdiplus::Color pixel;
-                shot.GetPixel(x, y, &pixel);
-                return pixel.GetValue();
-            };
-            const auto inkIn = [&](const RECT& rc, std::uint32_t background) {
-                int ink = 0;
-                for (int y = rc.top; y < rc.bottom; ++y)
-                    for (int x = rc.left; x < rc.right; ++x)
-                        ink += color(x, y) != background ? 1 : 0;
-                return ink;
-            };
-            EXPECT_EQ(color(5, 5), 0xFFF3F4F5u) << c.file << ": caption row";
-            EXPECT_EQ(color(0, c.height - 1), 0xFFF8F8F9u) << c.file << ": frame";
-            EXPECT_GT(inkIn(dialog.paintManager().FindControl(L"btnClose")->GetPos(), 0xFFF3F4F5), 10)
+            const zth::test::SavedPicture shot(png);
+            ASSERT_EQ(static_cast<int>(shot.width()), c.width);
+            ASSERT_EQ(static_cast<int>(shot.height()), c.height);
+            EXPECT_EQ(shot.color(5, 5), 0xFFF3F4F5u) << c.file << ": caption row";
+            EXPECT_EQ(shot.color(0, c.height - 1), 0xFFF8F8F9u) << c.file << ": frame";
+            EXPECT_GT(shot.inkIn(dialog.paintManager().FindControl(L"btnClose")->GetPos(), 0xFFF3F4F5), 10)
                 << c.file << ": close cross";
             CRichEditUI* area = dialog.textArea();
             const RECT rc = area->GetPos();
-            EXPECT_GT(inkIn(RECT{rc.left, rc.top, rc.left + 100, rc.bottom}, 0xFFF8F8F9), 500) << c.file << ": text";
+            EXPECT_GT(shot.inkIn(RECT{rc.left, rc.top, rc.left + 100, rc.bottom}, 0xFFF8F8F9), 500) << c.file << ": text";
             CScrollBarUI* bar = area->GetVerticalScrollBar();
-            EXPECT_GT(inkIn(bar->GetThumbRect(), 0xFFF8F8F9), 10) << c.file << ": thumb";
-            EXPECT_GT(inkIn(bar->GetButton1Rect(), 0xFFF3F4F5), 5) << c.file << ": up arrow";
-            EXPECT_GT(inkIn(bar->GetButton2Rect(), 0xFFF3F4F5), 5) << c.file << ": down arrow";
+            EXPECT_GT(shot.inkIn(bar->GetThumbRect(), 0xFFF8F8F9), 10) << c.file << ": thumb";
+            EXPECT_GT(shot.inkIn(bar->GetButton1Rect(), 0xFFF3F4F5), 5) << c.file << ": up arrow";
+            EXPECT_GT(shot.inkIn(bar->GetButton2Rect(), 0xFFF3F4F5), 5) << c.file << ": down arrow";
         });
         EXPECT_EQ(dialog.ShowModalAt(_anchorWindow, L"", c.mode), 2u);
     }

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/duilib/optionUI.h"
-#include "platform/gdiplus/bitmap.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
+#include "tests/ui/savedPicture.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -330,33 +330,21 @@ TEST_F(ZMenuUITest, PictureOfTheMenuWithIconsAndTheSecondItemLit) {
         CControlUI* second = find(menu, L"Replace picture_ZMenuItem");
         moveOnto(hwnd, second);
         ASSERT_TRUE(backend->saveWindowPng(hwnd, png));
-        gdiplus::Bitmap shot(png);
-        ASSERT_EQ(shot.GetWidth(), 100u);
-        ASSERT_EQ(shot.GetHeight(), 107u);
-        const auto color = [&](int x, int y) {
-            gdiplus::Color pixel;
-            shot.GetPixel(x, y, &pixel);
-            return pixel.GetValue();
-        };
-        const auto inkIn = [&](const RECT& rc, std::uint32_t background) {
-            int ink = 0;
-            for (int y = rc.top; y < rc.bottom; ++y)
-                for (int x = rc.left; x < rc.right; ++x)
-                    ink += color(x, y) != background ? 1 : 0;
-            return ink;
-        };
-        EXPECT_EQ(color(0, 0), 0xFFAAAAAAu) << "border";
-        EXPECT_EQ(color(99, 106), 0xFFAAAAAAu) << "border";
-        EXPECT_EQ(color(5, 5), 0xFFFFFFFFu) << "first row";
-        EXPECT_EQ(color(5, 40), 0xFFAAAAAAu) << "lit second row";
+        const zth::test::SavedPicture shot(png);
+        ASSERT_EQ(shot.width(), 100u);
+        ASSERT_EQ(shot.height(), 107u);
+        EXPECT_EQ(shot.color(0, 0), 0xFFAAAAAAu) << "border";
+        EXPECT_EQ(shot.color(99, 106), 0xFFAAAAAAu) << "border";
+        EXPECT_EQ(shot.color(5, 5), 0xFFFFFFFFu) << "first row";
+        EXPECT_EQ(shot.color(5, 40), 0xFFAAAAAAu) << "lit second row";
         const RECT first = find(menu, L"Add picture_ZMenuItem")->GetPos();
         // Text at the left, the icon in the 16 pixels left of the right inset.
-        EXPECT_GT(inkIn(RECT{first.left + 10, first.top, first.right - 36, first.bottom}, 0xFFFFFFFF), 30) << "text";
-        EXPECT_GT(inkIn(RECT{first.right - 26, first.top + 9, first.right - 10, first.bottom - 9}, 0xFFFFFFFF),
+        EXPECT_GT(shot.inkIn(RECT{first.left + 10, first.top, first.right - 36, first.bottom}, 0xFFFFFFFF), 30) << "text";
+        EXPECT_GT(shot.inkIn(RECT{first.right - 26, first.top + 9, first.right - 10, first.bottom - 9}, 0xFFFFFFFF),
                   16 * 16 / 3)
             << "icon";
         const RECT third = find(menu, L"Delete this picture from the theme_ZMenuItem")->GetPos();
-        EXPECT_EQ(inkIn(RECT{third.right - 36, third.top, third.right - 26, third.bottom}, 0xFFFFFFFF), 0)
+        EXPECT_EQ(shot.inkIn(RECT{third.right - 36, third.top, third.right - 26, third.bottom}, 0xFFFFFFFF), 0)
             << "the long text ends before the icon's spacing";
         backend->deactivateApp();
     });
