@@ -16,9 +16,6 @@ namespace win = zth::win;
 
 namespace {
 
-constexpr DWORD kDialogStyle = win::WS_POPUP | win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW;
-static_assert(kDialogStyle == 0x90CF0000);
-
 constexpr int kCaptionHeight = 30;
 constexpr int kTitleHeight = 30;
 // Below the anchor's top, and above its bottom when the dialog would pass it.

@@ -13,8 +13,9 @@ namespace win = zth::win;
 
 namespace {
 
-constexpr DWORD kDialogStyle = win::WS_POPUP | win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW;
-static_assert(kDialogStyle == 0x90CF0000);
+static_assert(ZBaseDialog::kDialogStyle == (win::WS_POPUP | win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW));
+static_assert(ZBaseDialog::kBoxStyle == (win::WS_POPUP | win::WS_VISIBLE | win::WS_CLIPSIBLINGS |
+                                         win::WS_CLIPCHILDREN | win::WS_CAPTION | win::WS_SYSMENU));
 
 // The top band a press drags the window by.
 constexpr int kCaptionHeight = 55;
@@ -134,17 +135,5 @@ void ZBaseDialog::Notify(TNotifyUI& msg) {
 }
 
 LRESULT ZBaseDialog::OnNcHitTest(UINT, WPARAM, LPARAM lParam, bool&) {
-    POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
-    win::ScreenToClient(m_hWnd, &pt);
-    if (const LRESULT border = HitTestSizeBox(pt, _paintManager.GetSizeBox()); border != win::HTNOWHERE)
-        return border;
-    RECT client;
-    win::GetClientRect(m_hWnd, &client);
-    const RECT& caption = _paintManager.GetCaptionRect();
-    if (pt.y >= client.top + caption.top && pt.y < client.top + caption.bottom) {
-        CControlUI* control = _paintManager.FindControl(pt);
-        if (control != nullptr && !TakesCaptionPress(control))
-            return win::HTCAPTION;
-    }
-    return win::HTCLIENT;
+    return HitTestFrameless(_paintManager, lParam);
 }

@@ -10,6 +10,12 @@
 // whoever created it.
 class ZBaseDialog : public zth::duilib::WindowImplBase {
 public:
+    // The family's window styles: the dialogs' own (popup and visible with the overlapped
+    // window's bits), and that of the small boxes (popup and visible, clipping, with caption and
+    // system menu bits), the message box and the popup menu. The caption goes at creation.
+    static constexpr zth::win::DWORD kDialogStyle = 0x90CF0000;
+    static constexpr zth::win::DWORD kBoxStyle = 0x96C80000;
+
     ZBaseDialog();
     // Releases the shadow, then the paint manager with the tree, then the window if still there.
     ~ZBaseDialog() override;

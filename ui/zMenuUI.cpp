@@ -17,10 +17,6 @@ namespace win = zth::win;
 
 namespace {
 
-constexpr DWORD kMenuStyle = win::WS_POPUP | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN |
-                             win::WS_CAPTION | win::WS_SYSMENU;
-static_assert(kMenuStyle == 0x96C80000);
-
 // An item lights up in this colour until the menu gives it its own.
 constexpr DWORD kItemHotColor = 0xFFF4F4F4;
 constexpr DWORD kMenuHotColor = 0xFFAAAAAA;
@@ -113,7 +109,7 @@ UINT ZMenuUI::showAt(HWND owner, int x, int y, int placement, HWND parent) {
     _owner = owner;
     _parent = parent;
     _shown = true;
-    if (m_hWnd == nullptr && Create(nullptr, L"", kMenuStyle, 0) == nullptr)
+    if (m_hWnd == nullptr && Create(nullptr, L"", kBoxStyle, 0) == nullptr)
         return static_cast<UINT>(-1);
     int top = y;
     if (placement != 0) {

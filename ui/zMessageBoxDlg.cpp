@@ -19,10 +19,6 @@ namespace win = zth::win;
 
 namespace {
 
-constexpr DWORD kBoxStyle = win::WS_POPUP | win::WS_VISIBLE | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN |
-                            win::WS_CAPTION | win::WS_SYSMENU;
-static_assert(kBoxStyle == 0x96C80000);
-
 constexpr UINT_PTR kAutoCloseTimer = 235;
 
 constexpr const wchar_t* kIconRow = L"ui_ctrl_hlayout_messagebox_icon";
