@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/imageEncoderLookup.h"
@@ -15,6 +16,7 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
+#include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
 
@@ -31,73 +33,20 @@ constexpr std::uint32_t kGrey = 0xFF808080;
 // Palette indexes of the generated GIFs.
 enum GifColour : std::uint8_t { kGifRed = 0, kGifGreen = 1, kGifBlue = 2, kGifWhite = 3 };
 
-void put16(std::string& out, unsigned value) {
-    out += static_cast<char>(value & 0xFF);
-    out += static_cast<char>(value >> 8 & 0xFF);
-}
-
-// The image data of a solid frame: LZW with 2-bit pixels, a clear code before every pixel so that
-// every code stays 3 bits wide, packed from the lowest bit up into sub-blocks.
-std::string solidFrameData(int pixels, std::uint8_t index) {
-    constexpr unsigned kClear = 4;
-    constexpr unsigned kEnd = 5;
-    std::vector<unsigned> codes;
-    for (int i = 0; i < pixels; ++i) {
-        codes.push_back(kClear);
-        codes.push_back(index);
+// A GIF of solid width x height frames in the palette's colours, one second apart, or without
+// any graphic control block (so without delays) when `withDelays` is false.
+std::string solidGif(int width, int height, const std::vector<std::uint8_t>& colours, bool withDelays = true) {
+    std::vector<zth::test::GifFrame> frames;
+    for (std::uint8_t colour : colours) {
+        zth::test::GifFrame frame;
+        frame.width = width;
+        frame.height = height;
+        frame.delayHundredths = 100;
+        frame.indexes.assign(static_cast<std::size_t>(width * height), colour);
+        frame.controlBlock = withDelays;
+        frames.push_back(std::move(frame));
     }
-    codes.push_back(kEnd);
-    std::string packed;
-    unsigned bits = 0;
-    int count = 0;
-    for (unsigned code : codes) {
-        bits |= code << count;
-        count += 3;
-        while (count >= 8) {
-            packed += static_cast<char>(bits & 0xFF);
-            bits >>= 8;
-            count -= 8;
-        }
-    }
-    if (count > 0)
-        packed += static_cast<char>(bits & 0xFF);
-    std::string out(1, '\x02');  // smallest code size
-    for (std::size_t at = 0; at < packed.size(); at += 255) {
-        const std::string block = packed.substr(at, 255);
-        out += static_cast<char>(block.size());
-        out += block;
-    }
-    out += '\0';
-    return out;
-}
-
-// A GIF89a of solid frames over a red, green, blue, white palette, looping for ever. Each frame
-// has a graphic control block with a delay of one second unless `withDelays` is false.
-std::string gifBytes(int width, int height, const std::vector<std::uint8_t>& frames, bool withDelays = true) {
-    std::string out = "GIF89a";
-    put16(out, static_cast<unsigned>(width));
-    put16(out, static_cast<unsigned>(height));
-    out += '\xF1';  // global table of 4 colours
-    out += '\0';
-    out += '\0';
-    out += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
-    out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);
-    for (std::uint8_t colour : frames) {
-        if (withDelays) {
-            out += std::string("\x21\xF9\x04\x04", 4);  // left in place
-            put16(out, 100);
-            out += std::string("\x00\x00", 2);
-        }
-        out += '\x2C';
-        put16(out, 0);
-        put16(out, 0);
-        put16(out, static_cast<unsigned>(width));
-        put16(out, static_cast<unsigned>(height));
-        out += '\0';
-        out += solidFrameData(width * height, colour);
-    }
-    out += '\x3B';
-    return out;
+    return zth::test::gifBytes(width, height, frames);
 }
 
 std::wstring wide(const std::string& text) {
@@ -106,7 +55,7 @@ std::wstring wide(const std::string& text) {
 
 // A small animation whose logical screen claims 65535 x 65535 pixels.
 std::string hugeScreenGif() {
-    std::string bytes = gifBytes(4, 4, {kGifRed, kGifBlue});
+    std::string bytes = solidGif(4, 4, {kGifRed, kGifBlue});
     bytes.replace(6, 4, "\xFF\xFF\xFF\xFF");
     return bytes;
 }
@@ -144,7 +93,7 @@ protected:
 
 TEST_F(ButtonGifTest, PlaysEveryFrameAtTwentyMillisecondsAndWrapsAround) {
     auto* button = new CButtonGifUI;
-    button->setGifImage(wide(dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    button->setGifImage(wide(dir.write("wait.gif", solidGif(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
     EXPECT_EQ(button->frameCount(), 3u);
     HostWindow window;
     const HWND hwnd = show(window, button);
@@ -167,10 +116,10 @@ TEST_F(ButtonGifTest, PicturesThatAreNoAnimatedGifLeaveAPlainButton) {
     };
     const Case cases[] = {
         {"png without frame delays", "still.png", true, pngBytes()},
-        {"gif without frame delays", "nodelay.gif", true, gifBytes(4, 4, {kGifRed, kGifBlue}, false)},
+        {"gif without frame delays", "nodelay.gif", true, solidGif(4, 4, {kGifRed, kGifBlue}, false)},
         {"text", "text.gif", true, "GIF89a is what this is not"},
         {"gif declaring 65535 x 65535", "huge.gif", true, hugeScreenGif()},
-        {"cut-off gif", "cut.gif", true, gifBytes(4, 4, {kGifRed, kGifBlue}).substr(0, 40)},
+        {"cut-off gif", "cut.gif", true, solidGif(4, 4, {kGifRed, kGifBlue}).substr(0, 40)},
         {"empty file", "empty.gif", true, ""},
         {"missing file", "missing.gif", false, ""},
         {"folder", "folder.gif", false, ""},
@@ -193,7 +142,7 @@ TEST_F(ButtonGifTest, PicturesThatAreNoAnimatedGifLeaveAPlainButton) {
 
 TEST_F(ButtonGifTest, HidingStopsTheAnimationAndShowingRestartsIt) {
     auto* button = new CButtonGifUI;
-    button->setGifImage(wide(dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    button->setGifImage(wide(dir.write("wait.gif", solidGif(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
     HostWindow window;
     const HWND hwnd = show(window, button);
     backend->advanceClock(40);
@@ -215,7 +164,7 @@ TEST_F(ButtonGifTest, HidingStopsTheAnimationAndShowingRestartsIt) {
 
 TEST_F(ButtonGifTest, ANewGifStartsAtItsFirstFrame) {
     auto* button = new CButtonGifUI;
-    button->setGifImage(wide(dir.write("long.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    button->setGifImage(wide(dir.write("long.gif", solidGif(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
     HostWindow window;
     const HWND hwnd = show(window, button);
     backend->advanceClock(40);
@@ -223,7 +172,7 @@ TEST_F(ButtonGifTest, ANewGifStartsAtItsFirstFrame) {
 
     // The new GIF shows its first frame, not the one at the old GIF's place, and steps through
     // its own two frames.
-    button->setGifImage(wide(dir.write("short.gif", gifBytes(4, 4, {kGifBlue, kGifWhite}))).c_str());
+    button->setGifImage(wide(dir.write("short.gif", solidGif(4, 4, {kGifBlue, kGifWhite}))).c_str());
     EXPECT_EQ(button->frameCount(), 2u);
     const std::uint32_t expected[] = {kBlue, kBlue, 0xFFFFFFFF, kBlue};
     for (std::uint32_t colour : expected) {
@@ -244,7 +193,7 @@ TEST_F(ButtonGifTest, APlayingButtonTakenOutOfItsContainerGetsNoMoreTicks) {
     box->SetBkColor(kGrey);
     auto* button = new CButtonGifUI;
     ASSERT_TRUE(box->Add(button));
-    button->setGifImage(wide(dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    button->setGifImage(wide(dir.write("wait.gif", solidGif(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
     HostWindow window;
     const HWND hwnd = open(window, box, 40, 40);
     backend->advanceClock(40);
@@ -265,7 +214,7 @@ struct ResourcePathGuard {
 
 TEST_F(ButtonGifTest, APathThatNamesNoFileIsTakenFromTheResourceFolder) {
     ResourcePathGuard guard(dir / "skin/");
-    dir.write("skin/anim/wait.gif", gifBytes(2, 2, {kGifRed, kGifGreen, kGifBlue, kGifWhite}));
+    dir.write("skin/anim/wait.gif", solidGif(2, 2, {kGifRed, kGifGreen, kGifBlue, kGifWhite}));
     CButtonGifUI button;
     button.setGifImage(L"anim/wait.gif");
     EXPECT_EQ(button.frameCount(), 4u);
@@ -282,7 +231,7 @@ public:
 };
 
 TEST_F(ButtonGifTest, TheLayoutAttributeLoadsTheGifAndReachesTheButton) {
-    const std::string gif = dir.write("wait.gif", gifBytes(4, 4, {kGifRed, kGifBlue}));
+    const std::string gif = dir.write("wait.gif", solidGif(4, 4, {kGifRed, kGifBlue}));
     const std::wstring xml = L"<Window><ButtonGif name=\"wait\" gifImage=\"" + wide(gif) +
                              L"\" bkcolor=\"#FF808080\" width=\"40\" /></Window>";
     GifTagCallback callback;
@@ -328,7 +277,7 @@ TEST_F(ButtonGifTest, SavesEachFrameAsAJpegNamedByTimeAndIndex) {
     zth::test::ScopedProgramFolder programFolder(dir.path());
     backend->clock().setLocalTime(sys::CalendarTime{2019, 10, 15, 2, 9, 30, 5, 0});
     CButtonGifUI button;
-    button.setGifImage(wide(dir.write("in.gif", gifBytes(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    button.setGifImage(wide(dir.write("in.gif", solidGif(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
     ASSERT_TRUE(button.saveFramesAsJpeg());
 
     const std::uint32_t colours[] = {kRed, kGreen, kBlue};
@@ -354,7 +303,7 @@ TEST_F(ButtonGifTest, SavesAtMostTheFirstHundredFrames) {
     for (int i = 0; i < 150; ++i)
         frames.push_back(static_cast<std::uint8_t>(i % 3));
     CButtonGifUI button;
-    button.setGifImage(wide(dir.write("long.gif", gifBytes(4, 4, frames))).c_str());
+    button.setGifImage(wide(dir.write("long.gif", solidGif(4, 4, frames))).c_str());
     EXPECT_EQ(button.frameCount(), 150u);
     ASSERT_TRUE(button.saveFramesAsJpeg());
     EXPECT_EQ(button.frameFileTimes().size(), 100u);
@@ -371,7 +320,7 @@ TEST_F(ButtonGifTest, SavingFailsWithoutAGifOrAFolderToWriteTo) {
     EXPECT_FALSE(button.saveFramesAsJpeg());
     EXPECT_FALSE(fs::exists(dir / "GifToImage"));
 
-    button.setGifImage(wide(dir.write("in.gif", gifBytes(4, 4, {kGifRed, kGifGreen}))).c_str());
+    button.setGifImage(wide(dir.write("in.gif", solidGif(4, 4, {kGifRed, kGifGreen}))).c_str());
     dir.write("GifToImage", "a file where the folder goes");
     EXPECT_FALSE(button.saveFramesAsJpeg());
     EXPECT_TRUE(button.frameFileTimes().empty());

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pictureFixtures.h"
+#include "support/pictureFixtures.h"
 
 using namespace zth::gdiplus;
 

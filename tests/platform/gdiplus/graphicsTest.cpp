@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pictureFixtures.h"
+#include "support/pictureFixtures.h"
 
 using namespace zth::gdiplus;
 

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "pictureFixtures.h"
+#include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 
 using namespace zth::gdiplus;

@@ -24,9 +24,12 @@ struct GifFrame {
     std::vector<std::uint8_t> indexes;
     // What becomes of the frame before the next: 1 left in place, 2 cleared to the background.
     int disposal = 1;
+    // Without its graphic control block a frame has no delay and no disposal at all.
+    bool controlBlock = true;
 };
 
-// A GIF89a with the four-colour palette and a graphic control block (the delay) per frame.
+// A GIF89a with the four-colour palette, looping for ever, with a graphic control block (the
+// delay) before each frame that asks for one.
 std::string gifBytes(int screenWidth, int screenHeight, const std::vector<GifFrame>& frames);
 
 // An uncompressed 24-bit BMP of the given ARGB pixels (alpha dropped), rows bottom-up, or

@@ -1,5 +1,5 @@
 // Byte-level writers of the test pictures.
-#include "pictureFixtures.h"
+#include "support/pictureFixtures.h"
 
 #include "support/tempDir.h"
 
@@ -81,10 +81,12 @@ std::string gifBytes(int screenWidth, int screenHeight, const std::vector<GifFra
     }
     out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);  // loop for ever
     for (const GifFrame& frame : frames) {
-        out += std::string("\x21\xF9\x04", 3);
-        out += static_cast<char>(frame.disposal << 2);
-        le16(out, static_cast<std::uint32_t>(frame.delayHundredths));
-        out += std::string("\x00\x00", 2);
+        if (frame.controlBlock) {
+            out += std::string("\x21\xF9\x04", 3);
+            out += static_cast<char>(frame.disposal << 2);
+            le16(out, static_cast<std::uint32_t>(frame.delayHundredths));
+            out += std::string("\x00\x00", 2);
+        }
         out += '\x2C';
         le16(out, static_cast<std::uint32_t>(frame.x));
         le16(out, static_cast<std::uint32_t>(frame.y));
