@@ -1,5 +1,4 @@
-// The about window: creation on its own paint manager, its content, the close button and the
-// caption drag band.
+// The about window: its content, fonts, placement and the close button.
 #include "app/resEditAboutWn.h"
 
 #include <string>
@@ -13,15 +12,12 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "ui/languageTables.h"
-#include "ui/zBaseDialog.h"
 
 using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {
 
-// The top band a press drags the window by.
-constexpr int kCaptionHeight = 55;
 constexpr int kWidth = 610;
 constexpr int kHeight = 385;
 
@@ -137,7 +133,7 @@ CResEditAboutWn::~CResEditAboutWn() = default;
 
 UINT CResEditAboutWn::showModalAbout(HWND owner, LPCTSTR title) {
     if (m_hWnd == nullptr)
-        Create(owner, title, ZBaseDialog::kDialogStyle, 0, 0, 0, 0, 0);
+        Create(owner, title, kDialogStyle, 0, 0, 0, 0, 0);
     CenterWindow();
     constexpr UINT keep = win::SWP_NOMOVE | win::SWP_NOSIZE;
     win::SetWindowPos(m_hWnd, win::HWND_TOPMOST, 0, 0, 0, 0, keep);
@@ -146,39 +142,6 @@ UINT CResEditAboutWn::showModalAbout(HWND owner, LPCTSTR title) {
 }
 
 LPCTSTR CResEditAboutWn::GetWindowClassName() const { return L"CresEditAbout"; }
-
-CDuiString CResEditAboutWn::GetSkinFolder() { return CDuiString(); }
-
-CDuiString CResEditAboutWn::GetSkinFile() { return CDuiString(); }
-
-void CResEditAboutWn::OnFinalMessage(HWND) {}
-
-LRESULT CResEditAboutWn::onCreate() {
-    win::SetWindowLongPtrW(m_hWnd, win::GWL_STYLE, GetStyle());
-    _paintManager.Init(m_hWnd);
-    _paintManager.SetCaptionRect(RECT{0, 0, 0, kCaptionHeight});
-    for (const FontDef& font : kFonts)
-        _paintManager.AddFont(font.index, kFontFace, font.size, font.bold, false, false);
-    CControlUI* root = createContent();
-    setupWindowSize();
-    _paintManager.AttachDialog(root);
-    _paintManager.AddNotifier(this);
-    InitWindow();
-    return 0;
-}
-
-LRESULT CResEditAboutWn::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    if (uMsg == win::WM_CREATE)
-        return onCreate();
-    const HWND hwnd = m_hWnd;
-    LRESULT result = 0;
-    if (_paintManager.MessageHandler(uMsg, wParam, lParam, result))
-        return result;
-    // A control's handling may have ended the window, and with it this object.
-    if (!win::IsWindow(hwnd))
-        return result;
-    return WindowImplBase::HandleMessage(uMsg, wParam, lParam);
-}
 
 CControlUI* CResEditAboutWn::createContent() {
     auto* root = new CVerticalLayoutUI;
@@ -203,13 +166,11 @@ CControlUI* CResEditAboutWn::createContent() {
 void CResEditAboutWn::setupWindowSize() {
     _paintManager.SetInitSize(kWidth, kHeight);
     _paintManager.SetMinInfo(kWidth, kHeight);
+    for (const FontDef& font : kFonts)
+        _paintManager.AddFont(font.index, kFontFace, font.size, font.bold, false, false);
 }
 
 void CResEditAboutWn::Notify(TNotifyUI& msg) {
     if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender != nullptr && msg.pSender->GetName() == kCloseName)
         Close(2);
-}
-
-LRESULT CResEditAboutWn::OnNcHitTest(UINT, WPARAM, LPARAM lParam, bool&) {
-    return HitTestFrameless(_paintManager, lParam);
 }

@@ -1,4 +1,4 @@
-// The frameless dialog base: creation sequence, refused maximise, default content, caption drag.
+// The frameless dialog base: refused maximise, default content, its buttons and the shadow.
 #include "ui/zBaseDialog.h"
 
 #include "platform/duilib/buttonUI.h"
@@ -12,13 +12,6 @@ using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {
-
-static_assert(ZBaseDialog::kDialogStyle == (win::WS_POPUP | win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW));
-static_assert(ZBaseDialog::kBoxStyle == (win::WS_POPUP | win::WS_VISIBLE | win::WS_CLIPSIBLINGS |
-                                         win::WS_CLIPCHILDREN | win::WS_CAPTION | win::WS_SYSMENU));
-
-// The top band a press drags the window by.
-constexpr int kCaptionHeight = 55;
 
 CButtonUI* captionButton(const wchar_t* name, int width, int height, const CDuiString& normal,
                          const CDuiString& hot) {
@@ -59,37 +52,10 @@ void ZBaseDialog::createShadow() {
 
 LPCTSTR ZBaseDialog::GetWindowClassName() const { return L"ZBaseDialog"; }
 
-CDuiString ZBaseDialog::GetSkinFolder() { return CDuiString(); }
-
-CDuiString ZBaseDialog::GetSkinFile() { return CDuiString(); }
-
-void ZBaseDialog::OnFinalMessage(HWND) {}
-
-LRESULT ZBaseDialog::onCreate() {
-    win::SetWindowLongPtrW(m_hWnd, win::GWL_STYLE, GetStyle());
-    _paintManager.Init(m_hWnd);
-    _paintManager.SetCaptionRect(RECT{0, 0, 0, kCaptionHeight});
-    CControlUI* root = createContent();
-    setupWindowSize();
-    _paintManager.AttachDialog(root);
-    _paintManager.AddNotifier(this);
-    InitWindow();
-    return 0;
-}
-
 LRESULT ZBaseDialog::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    if (uMsg == win::WM_CREATE)
-        return onCreate();
     if (uMsg == win::WM_SYSCOMMAND && (wParam & 0xFFF0) == win::SC_MAXIMIZE && !_maximisable)
         return 0;
-    const HWND hwnd = m_hWnd;
-    LRESULT result = 0;
-    if (_paintManager.MessageHandler(uMsg, wParam, lParam, result))
-        return result;
-    // A control's handling may have ended the window, and with it this object.
-    if (!win::IsWindow(hwnd))
-        return result;
-    return WindowImplBase::HandleMessage(uMsg, wParam, lParam);
+    return ZFramelessWindow::HandleMessage(uMsg, wParam, lParam);
 }
 
 CControlUI* ZBaseDialog::createContent() {
@@ -131,9 +97,5 @@ void ZBaseDialog::Notify(TNotifyUI& msg) {
             return;
         }
     }
-    WindowImplBase::Notify(msg);
-}
-
-LRESULT ZBaseDialog::OnNcHitTest(UINT, WPARAM, LPARAM lParam, bool&) {
-    return HitTestFrameless(_paintManager, lParam);
+    ZFramelessWindow::Notify(msg);
 }

@@ -89,22 +89,6 @@ bool WindowImplBase::TakesCaptionPress(const CControlUI* control) {
     return false;
 }
 
-LRESULT WindowImplBase::HitTestFrameless(CPaintManagerUI& manager, LPARAM lParam) const {
-    POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
-    win::ScreenToClient(m_hWnd, &pt);
-    if (const LRESULT border = HitTestSizeBox(pt, manager.GetSizeBox()); border != win::HTNOWHERE)
-        return border;
-    RECT client;
-    win::GetClientRect(m_hWnd, &client);
-    const RECT& caption = manager.GetCaptionRect();
-    if (pt.y >= client.top + caption.top && pt.y < client.top + caption.bottom) {
-        const CControlUI* control = manager.FindControl(pt);
-        if (control != nullptr && !TakesCaptionPress(control))
-            return win::HTCAPTION;
-    }
-    return win::HTCLIENT;
-}
-
 LRESULT WindowImplBase::OnNcHitTest(UINT, WPARAM, LPARAM lParam, bool&) {
     POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
     win::ScreenToClient(m_hWnd, &pt);

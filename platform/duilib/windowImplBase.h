@@ -84,10 +84,6 @@ protected:
     // True for controls that take a press themselves, so that a press on them in the caption
     // band clicks them instead of dragging the window.
     static bool TakesCaptionPress(const CControlUI* control);
-    // The hit test of a frameless window whose tree lives in `manager`: the resize borders of its
-    // size box, then across the whole width of its caption band HTCAPTION over a control that does
-    // not take the press itself, HTCLIENT elsewhere. `lParam` holds the screen point.
-    LRESULT HitTestFrameless(CPaintManagerUI& manager, LPARAM lParam) const;
 
     CPaintManagerUI m_PaintManager;
 };
