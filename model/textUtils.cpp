@@ -1,11 +1,13 @@
 // Text conversion over the platform's UTF-8 converter, text helpers and time texts.
 #include "model/textUtils.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <iterator>
 #include <string_view>
 
 #include "platform/sys/timeSource.h"
@@ -118,6 +120,14 @@ void TrimBothA(std::string& text) {
     }
     text.erase(text.find_last_not_of(kBlanks) + 1);
     text.erase(0, first);
+}
+
+bool IsBlankChar(wchar_t c) { return c == L' ' || c == L'\t' || c == L'\r'; }
+
+std::wstring TrimString(const std::wstring& text) {
+    const auto first = std::find_if_not(text.begin(), text.end(), IsBlankChar);
+    const auto last = std::find_if_not(text.rbegin(), std::make_reverse_iterator(first), IsBlankChar);
+    return std::wstring(first, last.base());
 }
 
 int FormatString(std::wstring& out, const wchar_t* format, ...) {

@@ -38,6 +38,10 @@ bool ToLowerA(std::string& text);
 bool ToLowerW(std::wstring& text);
 // Removes spaces, tabs, form feeds, vertical tabs and NUL bytes from both ends; CR and LF stay.
 void TrimBothA(std::string& text);
+// The blanks of the names a user types: space, tab and carriage return (not line feed).
+bool IsBlankChar(wchar_t c);
+// `text` without the blanks of IsBlankChar at both ends; an all-blank text gives the empty text.
+std::wstring TrimString(const std::wstring& text);
 
 // Formats like the C library's wide printf family (so "%ls" for wide text, "%s" for narrow) and
 // stores the whole result in `out`: 1 on success, 0 when the format fails (out untouched).

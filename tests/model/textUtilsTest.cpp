@@ -219,6 +219,24 @@ TEST(TrimBothA, TrimsBlanksAndNulButKeepsLineEnds) {
     }
 }
 
+TEST(TrimString, TrimsSpacesTabsAndCarriageReturnsOnly) {
+    struct Case {
+        std::wstring text, expected;
+    };
+    const Case cases[] = {
+        {L"  a b  ", L"a b"},
+        {L"\t\r a\t\r ", L"a"},
+        {L" \t\r ", L""},
+        {L"", L""},
+        {L"\na\n", L"\na\n"},
+        {L"\f\va\u3000", L"\f\va\u3000"},
+        {L"x", L"x"},
+        {L" \u4E3B\u9898 ", L"\u4E3B\u9898"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TrimString(c.text), c.expected) << WstringToUtf8(c.text);
+}
+
 TEST(FormatString, FormatsIntoTextOfExactlyTheNeededLength) {
     std::wstring out = L"old";
     EXPECT_EQ(FormatString(out, L"%d-%ls-%s", 7, L"\u4E3B", "ab"), 1);
