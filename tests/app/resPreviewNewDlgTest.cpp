@@ -329,6 +329,40 @@ TEST_F(ResPreviewNewDlgTest, AThemeTheModelCannotMakeIsWarnedAboutAndTheOpenThem
     EXPECT_EQ(ThemeResource::listThemes(""), std::vector<std::string>{"Old"}) << "no half-made folder";
 }
 
+TEST_F(ResPreviewNewDlgTest, AChoiceLeftWithoutVersionOrSizeIsWarnedAboutAfterTheNames) {
+    struct Case {
+        std::vector<const wchar_t*> cleared;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{L"VEXO9Btn"}, "no version"},
+        {{L"ResNewDlgBigTheme"}, "no size"},
+    };
+    for (const Case& c : cases) {
+        CResPreviewNewDlg dialog;
+        show(dialog, [&](HWND hwnd) {
+            for (const wchar_t* name : c.cleared)
+                option(dialog, name)->Selected(false);
+            fill(dialog, L"Fine", L"好");
+            pressOkExpectingWarning(dialog);
+            expectWarned(warnings, L"kWarn_theme_config_not_complite", hwnd, c.what);
+            clickNamed(dialog, L"btnClose");
+        });
+    }
+    EXPECT_FALSE(fs::exists(_base / "res"));
+}
+
+TEST(ResPreviewNewDlgTrimName, RemovesSpacesTabsAndCarriageReturnsAtBothEnds) {
+    struct Case {
+        std::string text, expected;
+    };
+    const Case cases[] = {
+        {" \t Blue Sky\r ", "Blue Sky"}, {"  ", ""}, {"", ""}, {"\nx\n", "\nx\n"}, {" 蓝天 ", "蓝天"}, {"a", "a"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CResPreviewNewDlg::trimName(c.text), c.expected) << '"' << c.text << '"';
+}
+
 TEST_F(ResPreviewNewDlgTest, TheSizeOptionsShowTheChoiceByColourAndDescription) {
     CResPreviewNewDlg dialog;
     show(dialog, [&](HWND) {
