@@ -369,9 +369,12 @@ std::string CResPreviewNewDlg::trimName(const std::string& text) {
 }
 
 bool CResPreviewNewDlg::createTheme() {
-    const int version = _vexo50Selected ? kVersionVexo50 : _vexo80Selected ? kVersionVexo80
-                                                       : _vexo91Selected ? kVersionVexo91
-                                                                         : kVersionVexo50;
+    // VEXO5.0 also when no version is chosen.
+    int version = kVersionVexo50;
+    if (!_vexo50Selected && _vexo80Selected)
+        version = kVersionVexo80;
+    else if (!_vexo50Selected && _vexo91Selected)
+        version = kVersionVexo91;
     const bool small = !_bigSelected && _smallSelected;
     std::string name;
     WidePtrToUtf8Into(_englishName.c_str(), name);
