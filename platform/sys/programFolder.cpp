@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <utility>
 
 namespace zth::sys {
 
@@ -17,7 +18,9 @@ std::string withTrailingSlash(std::string folder) {
 }
 }  // namespace
 
-void overrideProgramFolder(const std::string& folder) { g_override = folder.empty() ? folder : withTrailingSlash(folder); }
+std::string overrideProgramFolder(const std::string& folder) {
+    return std::exchange(g_override, folder.empty() ? folder : withTrailingSlash(folder));
+}
 
 std::string programFolder() {
     if (!g_override.empty())

@@ -9,7 +9,8 @@ namespace zth::sys {
 std::string programFolder();
 // Makes programFolder() answer `folder` (a trailing '/' is added) instead, so that tests can run
 // code against a program folder they build; an empty text gives the executable's folder back.
-void overrideProgramFolder(const std::string& folder);
+// Returns the override that was in force (empty for none), so that it can be put back.
+std::string overrideProgramFolder(const std::string& folder);
 
 std::string currentDirectory();
 bool setCurrentDirectory(const std::string& folder);

@@ -55,9 +55,9 @@ ScopedCurrentDir::~ScopedCurrentDir() {
     fs::current_path(_previous, ec);
 }
 
-ScopedProgramFolder::ScopedProgramFolder(const std::string& folder) { sys::overrideProgramFolder(folder); }
+ScopedProgramFolder::ScopedProgramFolder(const std::string& folder) : _previous(sys::overrideProgramFolder(folder)) {}
 
-ScopedProgramFolder::~ScopedProgramFolder() { sys::overrideProgramFolder(""); }
+ScopedProgramFolder::~ScopedProgramFolder() { sys::overrideProgramFolder(_previous); }
 
 AssertCollector::AssertCollector() {
     setAssertHandler([this](const char* expression, const char*, int) { _expressions.emplace_back(expression); });

@@ -39,13 +39,17 @@ private:
 };
 
 // Makes the given folder the program folder (zth::sys::programFolder) for the scope, so that code
-// finds its skin, templates and work folders there; the executable's folder comes back after.
+// finds its skin, templates and work folders there; the folder in force before comes back after,
+// so scopes nest.
 class ScopedProgramFolder {
 public:
     explicit ScopedProgramFolder(const std::string& folder);
     ~ScopedProgramFolder();
     ScopedProgramFolder(const ScopedProgramFolder&) = delete;
     ScopedProgramFolder& operator=(const ScopedProgramFolder&) = delete;
+
+private:
+    std::string _previous;
 };
 
 }  // namespace zth::test
