@@ -6,11 +6,11 @@
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/labelUI.h"
-#include "platform/duilib/renderEngine.h"
 #include "platform/duilib/textUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "ui/imageFileText.h"
 #include "ui/languageTables.h"
 
 using namespace zth::duilib;
@@ -36,19 +36,6 @@ constexpr const wchar_t* kFontFace = L"微软雅黑";
 constexpr DWORD kCaptionTextColor = 0xFFFFFFFF;
 constexpr DWORD kTitleColor = 0x262626;
 constexpr DWORD kGreyColor = 0x8F8F8F;
-
-// An image attribute naming the file `path`. A plain path is read as attributes when a '=' in it
-// stands before a quote; such a path goes into file='...' with a quote it does not hold. One that
-// holds both quotes cannot be written down and names no picture.
-std::wstring imageText(const std::wstring& path) {
-    TDrawInfo info;
-    if (CRenderEngine::ParseImageString(path.c_str(), info) && info.sImageName.str() == path)
-        return path;
-    for (const wchar_t quote : {L'\'', L'"'})
-        if (path.find(quote) == std::wstring::npos)
-            return L"file=" + std::wstring(1, quote) + path + quote;
-    return std::wstring();
-}
 
 // A layout without fixed size: it takes the free room.
 CControlUI* space() { return new CVerticalLayoutUI; }
@@ -106,7 +93,7 @@ CHorizontalLayoutUI* captionRow() {
     close->SetFixedWidth(13);
     close->SetFixedHeight(13);
     close->SetPadding(RECT{0, 5, 0, 0});
-    const std::wstring picture = imageText(CPaintManagerUI::GetInstancePath().str() + kClosePicture);
+    const std::wstring picture = ImageFileText(CPaintManagerUI::GetInstancePath().str() + kClosePicture);
     for (const wchar_t* state : {L"normalimage", L"hotimage", L"pushedimage"})
         close->SetAttribute(state, picture.c_str());
     auto* closeBox = new CHorizontalLayoutUI;

@@ -23,6 +23,7 @@
 #include "ui/mainWindowHandle.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/themeNameRules.h"
+#include "ui/imageFileText.h"
 
 using namespace zth::duilib;
 namespace win = zth::win;
@@ -61,7 +62,7 @@ constexpr const wchar_t* kRadioPicture = L"skin/ZRThemeDesign/radio_un.png";
 constexpr const wchar_t* kRadioSelectedPicture = L"skin/ZRThemeDesign/radio_sel.png";
 
 // The pictures are named by their full path in the program folder.
-std::wstring picturePath(const wchar_t* path) { return CPaintManagerUI::GetInstancePath().str() + path; }
+std::wstring picturePath(const wchar_t* path) { return ImageFileText(CPaintManagerUI::GetInstancePath().str() + path); }
 
 void setSize(CControlUI* control, int width, int height, RECT padding) {
     if (width > 0)

@@ -10,6 +10,7 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "ui/imageFileText.h"
 
 using namespace zth::duilib;
 namespace win = zth::win;
@@ -103,10 +104,10 @@ CControlUI* CRuleExplainDlg::createContent() {
     close->SetFixedWidth(17);
     close->SetFixedHeight(17);
     close->SetPadding(RECT{0, 6, 0, 0});
-    const CDuiString closeImage = CPaintManagerUI::GetInstancePath() + L"skin/ZRThemeDesign/png/gb.png";
-    close->SetNormalImage(closeImage);
-    close->SetHotImage(closeImage);
-    close->SetPushedImage(closeImage);
+    const std::wstring closeImage = ImageFileText(CPaintManagerUI::GetInstancePath().str() + L"skin/ZRThemeDesign/png/gb.png");
+    close->SetNormalImage(closeImage.c_str());
+    close->SetHotImage(closeImage.c_str());
+    close->SetPushedImage(closeImage.c_str());
     caption->Add(close);
 
     // The body and the text area take the window's height below the caption, so that the whole

@@ -1,27 +1,31 @@
 // The frameless dialog base: refused maximise, default content, its buttons and the shadow.
 #include "ui/zBaseDialog.h"
 
+#include <string>
+
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "ui/imageFileText.h"
 
 using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {
 
-CButtonUI* captionButton(const wchar_t* name, int width, int height, const CDuiString& normal,
-                         const CDuiString& hot) {
+// A caption button whose pictures lie at these paths under the program folder.
+CButtonUI* captionButton(const wchar_t* name, int width, int height, const wchar_t* normal, const wchar_t* hot) {
+    const std::wstring folder = CPaintManagerUI::GetInstancePath().str();
     auto* button = new CButtonUI;
     button->SetName(name);
     button->SetFixedWidth(width);
     button->SetFixedHeight(height);
-    button->SetNormalImage(normal);
-    button->SetHotImage(hot);
-    button->SetPushedImage(hot);
+    button->SetNormalImage(ImageFileText(folder + normal).c_str());
+    button->SetHotImage(ImageFileText(folder + hot).c_str());
+    button->SetPushedImage(ImageFileText(folder + hot).c_str());
     return button;
 }
 
@@ -66,11 +70,9 @@ CControlUI* ZBaseDialog::createContent() {
     auto* caption = new CHorizontalLayoutUI;
     caption->SetFixedHeight(30);
     caption->Add(new CControlUI);
-    const CDuiString folder = CPaintManagerUI::GetInstancePath();
-    caption->Add(captionButton(L"btnMin", 30, 28, folder + L"skin/Images1/Login/btn_min.png",
-                               folder + L"skin/Images1/Login/btn_min_hot.png"));
-    const CDuiString close = folder + L"skin/ZRThemeDesign/png/gb.png";
-    caption->Add(captionButton(L"btnClose", 30, 28, close, close));
+    caption->Add(captionButton(L"btnMin", 30, 28, L"skin/Images1/Login/btn_min.png",
+                               L"skin/Images1/Login/btn_min_hot.png"));
+    caption->Add(captionButton(L"btnClose", 30, 28, L"skin/ZRThemeDesign/png/gb.png", L"skin/ZRThemeDesign/png/gb.png"));
     root->Add(caption);
 
     auto* tabs = new CTabLayoutUI;

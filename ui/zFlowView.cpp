@@ -11,6 +11,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "ui/virtualScrolling.h"
+#include "ui/imageFileText.h"
 
 using zth::duilib::CControlUI;
 using zth::duilib::CPaintManagerUI;
@@ -258,8 +259,8 @@ void ZFlowView::initScrollBar() {
     if (bar == nullptr)
         return;
     bar->SetFixedWidth(kBarThickness);
-    const std::wstring thumb = L"file='" + CPaintManagerUI::GetResourcePath().str() + kThumbPicture +
-                               L"' source='0, 0, 6, 72' corner='0, 10, 4, 10'";
+    const std::wstring thumb = ImageFileText(CPaintManagerUI::GetResourcePath().str() + kThumbPicture,
+                                             L"source='0, 0, 6, 72' corner='0, 10, 4, 10'");
     bar->SetThumbNormalImage(thumb.c_str());
     bar->SetThumbHotImage(thumb.c_str());
     bar->SetThumbPushedImage(thumb.c_str());

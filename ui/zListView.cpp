@@ -13,6 +13,7 @@
 #include "ui/linesAndBoxes.h"
 #include "ui/zListBody.h"
 #include "ui/zListCell.h"
+#include "ui/imageFileText.h"
 
 using namespace zth::duilib;
 
@@ -66,11 +67,11 @@ void ZListView::initScrollBar() {
     if (bar == nullptr)
         return;
     bar->SetFixedWidth(kScrollBarWidth);
-    const CDuiString thumb = CDuiString(L"file='") + CPaintManagerUI::GetResourcePath() + kScrollThumbPicture +
-                             L"' source='0, 0, 6, 72' corner='0, 10, 4, 10'";
-    bar->SetThumbNormalImage(thumb);
-    bar->SetThumbHotImage(thumb);
-    bar->SetThumbPushedImage(thumb);
+    const std::wstring thumb = ImageFileText(CPaintManagerUI::GetResourcePath().str() + kScrollThumbPicture,
+                                             L"source='0, 0, 6, 72' corner='0, 10, 4, 10'");
+    bar->SetThumbNormalImage(thumb.c_str());
+    bar->SetThumbHotImage(thumb.c_str());
+    bar->SetThumbPushedImage(thumb.c_str());
     bar->SetShowButton1(false);
     bar->SetShowButton2(false);
 }

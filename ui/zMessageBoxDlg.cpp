@@ -13,6 +13,7 @@
 #include "platform/win/window.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
+#include "ui/imageFileText.h"
 
 using namespace zth::duilib;
 namespace win = zth::win;
@@ -134,11 +135,11 @@ int ZMessageBoxDlg::showModal(HWND owner, std::wstring title, std::wstring messa
 void ZMessageBoxDlg::setIcon(int style) {
     for (const StyleIcon& icon : kStyleIcons) {
         if ((style & icon.bit) != 0) {
-            _icon->SetBkImage((_resourcePath + icon.file).c_str());
+            _icon->SetBkImage(ImageFileText(_resourcePath + icon.file).c_str());
             return;
         }
     }
-    _icon->SetBkImage((_resourcePath + L"png/icon_tip.png").c_str());
+    _icon->SetBkImage(ImageFileText(_resourcePath + L"png/icon_tip.png").c_str());
     _paintManager.FindControl(kIconRow)->SetVisible(false);
 }
 
@@ -242,7 +243,7 @@ CControlUI* ZMessageBoxDlg::createContent() {
     close->SetName(L"btnClose");
     close->SetFixedWidth(17);
     close->SetFixedHeight(17);
-    const std::wstring closeImage = L"file='" + _resourcePath + L"png/gb.png' source='0, 0, 17, 17'";
+    const std::wstring closeImage = ImageFileText(_resourcePath + L"png/gb.png", L"source='0, 0, 17, 17'");
     close->SetNormalImage(closeImage.c_str());
     close->SetHotImage(closeImage.c_str());
     close->SetPushedImage(closeImage.c_str());
@@ -256,7 +257,7 @@ CControlUI* ZMessageBoxDlg::createContent() {
     _icon = new CControlUI;
     _icon->SetFixedWidth(48);
     _icon->SetFixedHeight(48);
-    _icon->SetBkImage((_resourcePath + L"msgbox/icon_right.png").c_str());
+    _icon->SetBkImage(ImageFileText(_resourcePath + L"msgbox/icon_right.png").c_str());
     iconRow->Add(_icon);
     iconRow->addStretch();
     root->Add(iconRow);
