@@ -104,7 +104,8 @@ CControlUI* CRuleExplainDlg::createContent() {
     close->SetFixedWidth(17);
     close->SetFixedHeight(17);
     close->SetPadding(RECT{0, 6, 0, 0});
-    const std::wstring closeImage = ImageFileText(CPaintManagerUI::GetInstancePath().str() + L"skin/ZRThemeDesign/png/gb.png");
+    const std::wstring closeImage =
+        ImageFileText(CPaintManagerUI::GetInstancePath().str() + L"skin/ZRThemeDesign/png/gb.png");
     close->SetNormalImage(closeImage.c_str());
     close->SetHotImage(closeImage.c_str());
     close->SetPushedImage(closeImage.c_str());

@@ -72,7 +72,8 @@ CControlUI* ZBaseDialog::createContent() {
     caption->Add(new CControlUI);
     caption->Add(captionButton(L"btnMin", 30, 28, L"skin/Images1/Login/btn_min.png",
                                L"skin/Images1/Login/btn_min_hot.png"));
-    caption->Add(captionButton(L"btnClose", 30, 28, L"skin/ZRThemeDesign/png/gb.png", L"skin/ZRThemeDesign/png/gb.png"));
+    constexpr const wchar_t* kClose = L"skin/ZRThemeDesign/png/gb.png";
+    caption->Add(captionButton(L"btnClose", 30, 28, kClose, kClose));
     root->Add(caption);
 
     auto* tabs = new CTabLayoutUI;
