@@ -19,6 +19,7 @@
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
 #include "tests/ui/savedPicture.h"
+#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 
 namespace zth::duilib::test {
@@ -27,11 +28,7 @@ namespace {
 class ResEditAboutWnTest : public DuiTest {
 protected:
     void TearDown() override {
-        // Leave no texts behind for other tests.
-        SetLanguageIndex(0);
-        zth::test::TempDir empty;
-        zth::test::ScopedProgramFolder none(empty.path());
-        LoadLanguageIni();
+        zth::test::unloadLanguageTexts();
         DuiTest::TearDown();
     }
 

@@ -23,6 +23,7 @@
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
 #include "tests/ui/savedPicture.h"
+#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/mainWindowHandle.h"
 #include "ui/zMessageBoxDlg.h"
@@ -61,11 +62,7 @@ protected:
         g_bigThemeMode = false;
         g_mainWindowHandle = nullptr;
         _program.reset();
-        // Leave no texts behind for other tests.
-        SetLanguageIndex(0);
-        zth::test::TempDir empty;
-        zth::test::ScopedProgramFolder none(empty.path());
-        LoadLanguageIni();
+        zth::test::unloadLanguageTexts();
         DuiTest::TearDown();
     }
 
@@ -137,20 +134,11 @@ protected:
     // The next message box is recorded in `warnings` and closed with its OK button.
     void expectWarning() {
         backend->expectModal([this](HWND hwnd) {
-            auto* box = dynamic_cast<ZMessageBoxDlg*>(
-                reinterpret_cast<CWindowWnd*>(win::GetWindowLongPtrW(hwnd, win::GWLP_USERDATA)));
-            ASSERT_NE(box, nullptr);
-            CPaintManagerUI& manager = box->paintManager();
-            CControlUI* close = manager.FindControl(L"btnClose");
-            CControlUI* message = manager.FindControl(L"ui_ctrl_label_messagebox_context");
-            CControlUI* cancel = manager.FindControl(L"ui_ctrl_hlayout_messagebox_cancelhbox");
-            CControlUI* ok = manager.FindControl(L"CButtonUI_OK");
-            ASSERT_TRUE(close != nullptr && message != nullptr && cancel != nullptr && ok != nullptr);
-            EXPECT_FALSE(cancel->IsVisible()) << "OK only";
-            const std::wstring title = static_cast<CContainerUI*>(close->GetParent())->GetItemAt(0)->GetText().str();
-            warnings.push_back({title, message->GetText().str(), win::GetWindow(hwnd, win::GW_OWNER)});
-            const RECT rc = ok->GetPos();
-            backend->click(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+            zth::test::ShownMessageBox shown;
+            ASSERT_TRUE(zth::test::readMessageBox(hwnd, shown));
+            EXPECT_FALSE(shown.cancelShown) << "OK only";
+            warnings.push_back({shown.title, shown.text, win::GetWindow(hwnd, win::GW_OWNER)});
+            zth::test::pressMessageBoxOk(*backend, hwnd);
         });
     }
 

@@ -11,6 +11,7 @@
 #include "platform/win/window.h"
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
+#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/zMessageBoxDlg.h"
 
@@ -32,30 +33,17 @@ protected:
     }
 
     void TearDown() override {
-        // Leave no texts behind for other tests.
-        SetLanguageIndex(0);
-        zth::test::TempDir empty;
-        zth::test::ScopedProgramFolder none(empty.path());
-        LoadLanguageIni();
+        zth::test::unloadLanguageTexts();
         DuiTest::TearDown();
     }
 
     // The next message box is recorded in `warnings` and closed with OK.
     void expectWarning() {
         backend->expectModal([this](HWND hwnd) {
-            auto* box = dynamic_cast<ZMessageBoxDlg*>(
-                reinterpret_cast<CWindowWnd*>(win::GetWindowLongPtrW(hwnd, win::GWLP_USERDATA)));
-            ASSERT_NE(box, nullptr);
-            CPaintManagerUI& manager = box->paintManager();
-            CControlUI* close = manager.FindControl(L"btnClose");
-            CControlUI* message = manager.FindControl(L"ui_ctrl_label_messagebox_context");
-            CControlUI* cancel = manager.FindControl(L"ui_ctrl_hlayout_messagebox_cancelhbox");
-            CControlUI* ok = manager.FindControl(L"CButtonUI_OK");
-            ASSERT_TRUE(close != nullptr && message != nullptr && cancel != nullptr && ok != nullptr);
-            const std::wstring title = static_cast<CContainerUI*>(close->GetParent())->GetItemAt(0)->GetText().str();
-            warnings.push_back({title, message->GetText().str(), cancel->IsVisible()});
-            const RECT rc = ok->GetPos();
-            backend->click(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+            zth::test::ShownMessageBox shown;
+            ASSERT_TRUE(zth::test::readMessageBox(hwnd, shown));
+            warnings.push_back({shown.title, shown.text, shown.cancelShown});
+            zth::test::pressMessageBoxOk(*backend, hwnd);
         });
     }
 

@@ -19,6 +19,7 @@
 #include "platform/win/windowPlacement.h"
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"
+#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 
@@ -46,11 +47,7 @@ protected:
     }
 
     void TearDown() override {
-        // Leave no texts behind for other tests.
-        SetLanguageIndex(0);
-        zth::test::TempDir empty;
-        zth::test::ScopedProgramFolder none(empty.path());
-        LoadLanguageIni();
+        zth::test::unloadLanguageTexts();
         DuiTest::TearDown();
     }
 
@@ -61,8 +58,7 @@ protected:
 
     // The box behind a window of the modal loop.
     static ZMessageBoxDlg& boxOf(HWND hwnd) {
-        auto* window = reinterpret_cast<CWindowWnd*>(win::GetWindowLongPtrW(hwnd, win::GWLP_USERDATA));
-        auto* box = dynamic_cast<ZMessageBoxDlg*>(window);
+        ZMessageBoxDlg* box = zth::test::messageBoxOf(hwnd);
         EXPECT_NE(box, nullptr);
         return *box;
     }
