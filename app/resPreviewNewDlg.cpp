@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "app/themeModeFlags.h"
-#include "model/textUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/textUtils.h"
+#include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/horizontalLayoutUI.h"

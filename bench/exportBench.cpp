@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "bench/support/ratioReporter.h"
-#include "model/fileUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/fileUtils.h"
+#include "model/theme/themeResource.h"
 #include "support/runCommand.h"
 #include "support/tempDir.h"
 

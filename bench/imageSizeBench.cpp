@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "bench/support/ratioReporter.h"
-#include "model/imageHeader.h"
+#include "model/utils/imageHeader.h"
 #include "platform/gdiplus/bitmap.h"
 #include "support/tempDir.h"
 

@@ -9,7 +9,7 @@
 #include <random>
 
 #include "bench/support/ratioReporter.h"
-#include "model/fileUtils.h"
+#include "model/utils/fileUtils.h"
 #include "support/runCommand.h"
 #include "support/tempDir.h"
 

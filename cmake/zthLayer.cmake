@@ -16,10 +16,11 @@ function(zth_layer target dir)
   endforeach()
 endfunction()
 
-# One GoogleTest executable per test folder (tests/<layer>), named test_<layer with '_' for '/'>.
+# One GoogleTest executable per test folder (tests/<layer>, sub-folders included), named
+# test_<layer with '_' for '/'>.
 function(zth_test_suite dir)
   cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
   endif()

@@ -8,8 +8,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/fileUtils.h"
-#include "model/imageEncoderLookup.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/imageEncoderLookup.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/gdiplus/graphics.h"

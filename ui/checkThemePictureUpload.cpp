@@ -1,8 +1,8 @@
 // The uploaded wallpaper as a preview's background.
 #include "ui/checkThemePictureUpload.h"
 
-#include "model/textUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/textUtils.h"
+#include "model/theme/themeResource.h"
 #include "ui/checkUploadImage.h"
 #include "ui/previewCanvas.h"
 #include "ui/wallpaperBrightness.h"

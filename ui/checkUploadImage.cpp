@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "model/pathUtils.h"
-#include "model/textUtils.h"
+#include "model/utils/pathUtils.h"
+#include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/pictureHeader.h"
 #include "ui/mainWindowHandle.h"

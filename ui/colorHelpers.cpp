@@ -3,8 +3,8 @@
 
 #include <cstdio>
 
-#include "model/textUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/textUtils.h"
+#include "model/theme/themeResource.h"
 #include "platform/duilib/controlUI.h"
 #include "ui/colorPickerState.h"
 

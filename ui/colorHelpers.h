@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/resNode.h"
+#include "model/nodes/resNode.h"
 
 namespace zth::duilib {
 class CControlUI;

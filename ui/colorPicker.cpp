@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-#include "model/textUtils.h"
+#include "model/utils/textUtils.h"
 #include "platform/win/colorDialog.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"

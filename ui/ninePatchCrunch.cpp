@@ -5,8 +5,8 @@
 #include <string>
 #include <system_error>
 
-#include "model/fileUtils.h"
-#include "model/pathUtils.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/pathUtils.h"
 #include "platform/sys/process.h"
 #include "platform/sys/utf.h"
 

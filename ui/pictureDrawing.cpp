@@ -3,7 +3,7 @@
 
 #include <cmath>
 
-#include "model/pathUtils.h"
+#include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"

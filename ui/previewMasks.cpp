@@ -1,7 +1,7 @@
 // Mask and charging items of the wallpaper previews.
 #include "ui/previewMasks.h"
 
-#include "model/themeResource.h"
+#include "model/theme/themeResource.h"
 #include "ui/previewCanvas.h"
 #include "ui/wallpaperBrightness.h"
 

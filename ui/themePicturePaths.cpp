@@ -1,9 +1,9 @@
 // Picture paths over the open theme.
 #include "ui/themePicturePaths.h"
 
-#include "model/pathUtils.h"
-#include "model/textUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/pathUtils.h"
+#include "model/utils/textUtils.h"
+#include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 

@@ -6,7 +6,7 @@
 #include <climits>
 #include <cwchar>
 
-#include "model/pathUtils.h"
+#include "model/utils/pathUtils.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"

@@ -7,10 +7,10 @@
 #include <memory>
 #include <optional>
 
-#include "model/fileUtils.h"
-#include "model/pathUtils.h"
-#include "model/textUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/pathUtils.h"
+#include "model/utils/textUtils.h"
+#include "model/theme/themeResource.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/pictureHeader.h"
 #include "ui/languageTables.h"

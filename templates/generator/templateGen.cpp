@@ -17,12 +17,12 @@
 #include <set>
 #include <string>
 
-#include "model/configResNode.h"
-#include "model/fileResNode.h"
-#include "model/fileUtils.h"
-#include "model/imageEncoderLookup.h"
-#include "model/themeNode.h"
-#include "model/themeResource.h"
+#include "model/nodes/configResNode.h"
+#include "model/nodes/fileResNode.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/imageEncoderLookup.h"
+#include "model/theme/themeNode.h"
+#include "model/theme/themeResource.h"
 #include "platform/gdiplus/pictureEncoder.h"
 #include "platform/gdiplus/pictureHeader.h"
 #include "platform/gdiplus/pixelBuffer.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/themeModeFlags.h"
-#include "model/textUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/textUtils.h"
+#include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/optionUI.h"

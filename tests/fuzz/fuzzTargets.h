@@ -9,14 +9,14 @@
 #include <cstdint>
 #include <string>
 
-#include "model/amazingChild.h"
-#include "model/decoration.h"
-#include "model/intExpression.h"
-#include "model/lockWallPaper.h"
-#include "model/screenHeightForm.h"
-#include "model/srcPictureNames.h"
-#include "model/timeAboutImage.h"
-#include "model/unlockerData.h"
+#include "model/amazing/amazingChild.h"
+#include "model/amazing/decoration.h"
+#include "model/amazing/intExpression.h"
+#include "model/amazing/lockWallPaper.h"
+#include "model/amazing/screenHeightForm.h"
+#include "model/amazing/srcPictureNames.h"
+#include "model/amazing/timeAboutImage.h"
+#include "model/amazing/unlockerData.h"
 
 namespace zth::fuzz {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/amazingUnlockNode.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "support/tempDir.h"
 
 namespace zth::test {

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "model/amazingUnlockNode.h"
-#include "model/lockWallPaper.h"
-#include "model/resNode.h"
-#include "model/timeAboutImage.h"
+#include "model/amazing/amazingUnlockNode.h"
+#include "model/amazing/lockWallPaper.h"
+#include "model/nodes/resNode.h"
+#include "model/amazing/timeAboutImage.h"
 #include "support/tempDir.h"
 
 // Theme masks of a big Chinese theme of each version.

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "model/fileResNode.h"
-#include "model/resNode.h"
+#include "model/nodes/fileResNode.h"
+#include "model/nodes/resNode.h"
 
 namespace zth::test {
 

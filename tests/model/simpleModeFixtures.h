@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "model/colorTextResNode.h"
-#include "model/resNode.h"
-#include "model/simpleModeImplNode.h"
-#include "model/simpleModeTables.h"
+#include "model/nodes/colorTextResNode.h"
+#include "model/nodes/resNode.h"
+#include "model/nodes/simpleModeImplNode.h"
+#include "model/nodes/simpleModeTables.h"
 
 namespace simple_mode_test {
 

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "model/themeResource.h"
+#include "model/theme/themeResource.h"
 #include "support/tempDir.h"
 
 namespace zth::test {

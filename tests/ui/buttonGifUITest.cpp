@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/imageEncoderLookup.h"
+#include "model/utils/imageEncoderLookup.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/verticalLayoutUI.h"

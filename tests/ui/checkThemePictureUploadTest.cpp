@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "model/textUtils.h"
+#include "model/utils/textUtils.h"
 #include "uploadWarnings.h"
 #include "wallpaperFixtures.h"
 

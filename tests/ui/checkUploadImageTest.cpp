@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/textUtils.h"
+#include "model/utils/textUtils.h"
 #include "uploadWarnings.h"
 #include "wallpaperFixtures.h"
 

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "model/imageEncoderLookup.h"
+#include "model/utils/imageEncoderLookup.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
 #include "support/tempDir.h"

@@ -6,9 +6,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "model/pathUtils.h"
-#include "model/textUtils.h"
-#include "model/themeResource.h"
+#include "model/utils/pathUtils.h"
+#include "model/utils/textUtils.h"
+#include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "support/tempDir.h"
 #include "tests/platform/duilib/duiFixture.h"

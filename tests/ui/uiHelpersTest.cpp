@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "model/pathUtils.h"
+#include "model/utils/pathUtils.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"

@@ -9,8 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "model/pathUtils.h"
-#include "model/textUtils.h"
+#include "model/utils/pathUtils.h"
+#include "model/utils/textUtils.h"
 #include "ui/languageTables.h"
 #include "wallpaperFixtures.h"
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/themeResource.h"
+#include "model/theme/themeResource.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"

@@ -1,0 +1,143 @@
+// The theme check of the amazing lock screen: pictures of the layout present in the picture
+// folder, the music control complete, its toggle buttons clear of the phone's reserved areas.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "model/amazing/amazingUnlockNode.h"
+#include "model/amazing/screenHeightForm.h"
+#include "model/amazing/timeAboutImage.h"
+
+namespace {
+
+constexpr const char* kMusicItemPrefix = "music_control/";
+constexpr int32_t kShowButtonOverReservedAreas = -36;
+constexpr int32_t kHideButtonOverReservedAreas = -37;
+
+struct Area {
+    int64_t x;
+    int64_t y;
+    int64_t w;
+    int64_t h;
+};
+
+// Decimal text as the phone reads it: leading blanks, an optional sign, the leading digits; 0
+// when there are none. Values beyond 32 bits are of no use on a screen and are clamped.
+int64_t leadingInteger(const std::string& text) {
+    size_t i = 0;
+    while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i])) != 0)
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        negative = text[i++] == '-';
+    int64_t value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
+        value = std::min<int64_t>(value * 10 + (text[i] - '0'), INT32_MAX);
+    return negative ? -value : value;
+}
+
+// Both sizes together exceed the span from the leftmost to the rightmost edge, on both axes.
+bool overlaps(const Area& a, const Area& b) {
+    const int64_t spanX = std::max(a.x + a.w, b.x + b.w) - std::min(a.x, b.x);
+    const int64_t spanY = std::max(a.y + a.h, b.y + b.h) - std::min(a.y, b.y);
+    return a.w + b.w - spanX >= 1 && a.h + b.h - spanY >= 1;
+}
+
+}  // namespace
+
+int32_t AmazingUnlockNode::validate(const std::string&) {
+    const std::string style = _parent != nullptr ? _parent->value() : std::string();
+    if (style == _name)
+        return validateAmazing();
+    if (style == "video")
+        return validateVideo();
+    return 0;
+}
+
+int32_t AmazingUnlockNode::validateAmazing() {
+    missingItems.clear();
+    const std::string folder = imageFolderOf(_path);
+    int32_t result = musicControlComplete() ? 0 : -4;
+    for (const ElementPtr& element : elementsToStore()) {
+        if (element->validate(folder))
+            continue;
+        result = -2;
+        const std::vector<std::string> missing = element->missingImages();
+        missingItems.insert(missingItems.end(), missing.begin(), missing.end());
+    }
+    return result;
+}
+
+// The video layout keeps the clock, whose minute-units digit names the ten digit pictures and
+// whose colon names its own; both are copied with the video layout.
+int32_t AmazingUnlockNode::validateVideo() {
+    missingItems.clear();
+    if (clockMinute2 == nullptr || clockColon == nullptr) {
+        missingItems.emplace_back(kMissingClockItem);
+        return -2;
+    }
+    const std::string folder = imageFolderOf(_path);
+    int32_t result = 0;
+    for (AmazingChild* element : {static_cast<AmazingChild*>(clockMinute2), clockColon}) {
+        if (element->validate(folder))
+            continue;
+        result = -2;
+        const std::vector<std::string> missing = element->missingImages();
+        missingItems.insert(missingItems.end(), missing.begin(), missing.end());
+    }
+    return result;
+}
+
+bool AmazingUnlockNode::musicControlComplete() {
+    if (musicControl == nullptr)
+        return true;
+    struct Part {
+        const AmazingChild* element;
+        int32_t code;
+    };
+    const Part parts[] = {
+        {musicPrevButton, -24},         {musicNextButton, -25},  {musicPauseButton, -26},
+        {musicPlayButton, -27},         {musicPrevPicture, -28}, {musicPrevPressedPicture, -29},
+        {musicNextPicture, -30},        {musicNextPressedPicture, -31},
+        {musicPausePicture, -32},       {musicPlayPicture, -33},
+    };
+    const auto missingCount = std::count_if(std::begin(parts), std::end(parts),
+                                            [](const Part& part) { return part.element == nullptr; });
+    bool complete = true;
+    // A control with none of its parts is a bare background picture, which the phone accepts.
+    if (missingCount != 0 && missingCount != static_cast<long>(std::size(parts))) {
+        complete = false;
+        for (const Part& part : parts) {
+            if (part.element == nullptr)
+                missingItems.push_back(kMusicItemPrefix + std::to_string(part.code));
+        }
+    }
+    const bool vexo91 = maskHasBits(root()->flags(), kFlagVexo91);
+    const std::pair<const AmazingChild*, int32_t> toggles[] = {
+        {musicShowButton, kShowButtonOverReservedAreas},
+        {musicHideButton, kHideButtonOverReservedAreas},
+    };
+    for (const auto& [button, code] : toggles) {
+        if (button != nullptr && toggleButtonOverReservedAreas(*button, vexo91)) {
+            complete = false;
+            missingItems.push_back(kMusicItemPrefix + std::to_string(code));
+        }
+    }
+    return complete;
+}
+
+bool AmazingUnlockNode::toggleButtonOverReservedAreas(const AmazingChild& button, bool vexo91) const {
+    int64_t values[4] = {};
+    const char* const names[] = {"x", "y", "w", "h"};
+    for (size_t i = 0; i < std::size(names); ++i) {
+        const std::string value = button.getAttr(names[i]);
+        if (value.empty())
+            return false;
+        values[i] = leadingInteger(toPixels(value, screenHeight));
+    }
+    const Area area{values[0], values[1], values[2], values[3]};
+    const int64_t height = screenHeight;
+    const Area everyVersion{420, height - 942, 240, 360};
+    const Area vexo91Only{420, height - 444, 240, 420};
+    return overlaps(area, everyVersion) && (!vexo91 || overlaps(area, vexo91Only));
+}

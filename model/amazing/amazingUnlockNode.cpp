@@ -1,0 +1,134 @@
+// The amazing lock-screen node: construction, folders and paths, and the helpers that the
+// element operations share.
+#include "model/amazing/amazingUnlockNode.h"
+
+#include "model/amazing/amazingLayoutTables.h"
+#include "model/utils/fileUtils.h"
+#include "model/amazing/lockWallPaper.h"
+#include "model/amazing/screenHeightForm.h"
+#include "model/amazing/srcPictureNames.h"
+#include "platform/sys/zassert.h"
+
+namespace {
+
+constexpr const char* kImageFolder = "unlock/drawable-hdpi/";
+constexpr const char* kDefaultLayoutName = "layout1";
+
+static_assert(kChargeConditions.size() == AmazingUnlockNode::kChargeSlotCount);
+
+}  // namespace
+
+AmazingUnlockNode::AmazingUnlockNode(ResNode* parent)
+    : ResNode(parent, kFlagsEveryTheme, "amazing"), imageFolder(kImageFolder) {
+    _path = rootPath();
+    if (!_path.empty() && _path.back() != '/')
+        _path += '/';
+    screenHeight = maskHasBits(rootFlags(), kFlagVexo91) ? kScreenHeight2160 : kScreenHeight1920;
+    for (size_t slot = 0; slot < kChargeConditions.size(); ++slot) {
+        chargePercent.emplace_back(kChargeConditions[slot]);
+        chargePercentAndIndex[kChargeConditions[slot]] = static_cast<int32_t>(slot);
+    }
+
+    const std::string base = layoutFolder(_path) + layoutName();
+    const std::string fullLayout = base + "_full.xml";
+    readLayout(fileExists(fullLayout) ? fullLayout : base + ".xml");
+
+    lockWallpaperEnabled = lockWallpaper != nullptr;
+    if (hasClickUnlocker && hasSlideUnlocker) {
+        unlockMode = 3;
+        for (const ElementPtr& element : elements) {
+            if (tagKind(element->getTag()) == kTagKindUnlocker)
+                thirdGroup.push_back(std::make_shared<AmazingChild>(*element));
+        }
+    }
+}
+
+AmazingUnlockNode::~AmazingUnlockNode() = default;
+
+int32_t AmazingUnlockNode::tagKind(const std::string& tag) {
+    if (tag == "text")
+        return kTagKindText;
+    if (tag == "image")
+        return kTagKindImage;
+    if (tag == "unlocker")
+        return kTagKindUnlocker;
+    if (tag == "MusicControl")
+        return kTagKindMusicControl;
+    if (tag == "button")
+        return kTagKindButton;
+    return kTagKindOther;
+}
+
+std::string AmazingUnlockNode::layoutName() const {
+    const ResNode* layout = _parent != nullptr ? _parent->findByPath({"config", "layout"}) : nullptr;
+    if (layout == nullptr || layout->value().empty())
+        return kDefaultLayoutName;
+    return layout->value();
+}
+
+std::string AmazingUnlockNode::layoutFolder(const std::string& root) { return root + "unlock/" + "layout-hdpi/"; }
+
+std::string AmazingUnlockNode::imageFolderOf(const std::string& root) { return root + "unlock/" + "drawable-hdpi/"; }
+
+std::string AmazingUnlockNode::imageFolderPath() {
+    if (_path.empty())
+        _path = "res/";
+    if (imageFolder.empty())
+        imageFolder = kImageFolder;
+    return _path + imageFolder;
+}
+
+std::string AmazingUnlockNode::imagePath(const std::string& fileName) const {
+    if (!ZASSERT(!_path.empty()) || !ZASSERT(!fileName.empty()))
+        return {};
+    return _path + imageFolder + fileName;
+}
+
+void AmazingUnlockNode::absoluteSrc(AttributeMap& attrs) const {
+    const auto src = attrs.find("src");
+    if (src != attrs.end())
+        src->second = isBarePictureName(src->second) ? imagePath(src->second) : std::string();
+}
+
+void AmazingUnlockNode::toPixelPosition(AttributeMap& attrs) const {
+    for (const char* name : {"y", "x"}) {
+        const auto value = attrs.find(name);
+        if (value != attrs.end())
+            value->second = toPixels(value->second, screenHeight);
+    }
+}
+
+void AmazingUnlockNode::toScreenHeightFormY(AttributeMap& attrs) const {
+    const auto y = attrs.find("y");
+    if (y != attrs.end())
+        y->second = toScreenHeightForm(y->second, screenHeight);
+}
+
+int32_t AmazingUnlockNode::setElementAttribute(AmazingChild* element, const std::string& name,
+                                               const std::string& value) const {
+    if (element == nullptr)
+        return -14;
+    return element->setAttr(name, name == "y" ? toScreenHeightForm(value, screenHeight) : value);
+}
+
+int32_t AmazingUnlockNode::setElementAttributes(AmazingChild* element, const AttributeMap& attrs) const {
+    if (element == nullptr)
+        return -14;
+    AttributeMap stored = attrs;
+    toScreenHeightFormY(stored);
+    return element->setAttrs(stored);
+}
+
+void AmazingUnlockNode::shiftOrderDown(int32_t removedIndex) {
+    for (int32_t& entry : pendantOrder) {
+        if (entry >= removedIndex)
+            --entry;
+    }
+}
+
+int32_t AmazingUnlockNode::setScreenHeight(int32_t height) {
+    if (height != kScreenHeight1920 && height != kScreenHeight2160)
+        return -9;
+    screenHeight = height;
+    return 0;
+}

@@ -1,9 +1,0 @@
-// A module's copy of the theme-wide common settings: pictures and colours.
-#pragma once
-
-#include "model/resNode.h"
-
-class CommonSettingNode : public ResNode {
-public:
-    explicit CommonSettingNode(ResNode* parent);
-};

@@ -1,9 +1,0 @@
-// The contacts module: its colours, pictures and common settings.
-#pragma once
-
-#include "model/resNode.h"
-
-class ContactsNode : public ResNode {
-public:
-    explicit ContactsNode(ResNode* parent);
-};

@@ -1,0 +1,163 @@
+// Module colour files: children from the version groups, values read from and written to theme.xml.
+#include "model/nodes/configResNode.h"
+
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "model/nodes/colorTextResNode.h"
+#include "model/utils/fileUtils.h"
+#include "model/nodes/textResNode.h"
+#include "platform/sys/zassert.h"
+
+namespace {
+
+constexpr const char* kColorFileName = "theme.xml";
+constexpr const char* kColorElementName = "color";
+
+// An order-preserving union of two name lists: names common to both are emitted once where they
+// meet; a name of the earlier list that the rest of the group lacks comes first, otherwise the
+// group's names in front of it do.
+std::vector<std::string> mergeTwo(const std::vector<std::string>& earlier, const std::vector<std::string>& group) {
+    std::vector<std::string> merged;
+    size_t i = 0;
+    size_t j = 0;
+    while (i < earlier.size() && j < group.size()) {
+        if (earlier[i] == group[j]) {
+            merged.push_back(earlier[i]);
+            ++i;
+            ++j;
+            continue;
+        }
+        const auto found = std::find(group.begin() + static_cast<std::ptrdiff_t>(j), group.end(), earlier[i]);
+        if (found == group.end()) {
+            merged.push_back(earlier[i]);
+            ++i;
+            continue;
+        }
+        for (; group.begin() + static_cast<std::ptrdiff_t>(j) != found; ++j)
+            merged.push_back(group[j]);
+    }
+    merged.insert(merged.end(), earlier.begin() + static_cast<std::ptrdiff_t>(i), earlier.end());
+    merged.insert(merged.end(), group.begin() + static_cast<std::ptrdiff_t>(j), group.end());
+    return merged;
+}
+
+std::vector<std::string> withoutDuplicates(const std::vector<std::string>& names) {
+    std::vector<std::string> unique;
+    std::unordered_set<std::string> seen;
+    for (const std::string& name : names) {
+        if (seen.insert(name).second)
+            unique.push_back(name);
+    }
+    return unique;
+}
+
+}  // namespace
+
+ConfigResNode::ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name,
+                             const ResourceGroups& groups, const TextMap& defaultValues,
+                             const std::string& defaultElementName, const TextMap& elementMap,
+                             const std::string& folder)
+    : ResNode(parent, flags, name), _defaultElementName(defaultElementName), _elementMap(elementMap) {
+    _kind = kKindColor;
+    _folder = folder;
+    buildChildren(groups, defaultValues);
+    load();
+}
+
+std::map<std::string, uint32_t> ConfigResNode::masksByName(const ResourceGroups& groups) {
+    std::map<std::string, uint32_t> masks;
+    for (const ResourceGroup& group : groups) {
+        for (const std::string& name : group.names)
+            masks[name] |= group.mask;
+    }
+    return masks;
+}
+
+std::vector<std::string> ConfigResNode::mergedNames(const ResourceGroups& groups) {
+    std::vector<std::string> names;
+    for (const ResourceGroup& group : groups)
+        names = withoutDuplicates(mergeTwo(names, group.names));
+    return names;
+}
+
+std::string ConfigResNode::elementNameOf(const std::string& resource) const {
+    const auto entry = _elementMap.find(resource);
+    return entry != _elementMap.end() ? entry->second : _defaultElementName;
+}
+
+std::string ConfigResNode::filePath() {
+    const std::string folder = absolutePath();
+    return folder.empty() ? std::string() : folder + kColorFileName;
+}
+
+void ConfigResNode::buildChildren(const ResourceGroups& groups, const TextMap& defaultValues) {
+    const std::map<std::string, uint32_t> masks = masksByName(groups);
+    for (const std::string& name : mergedNames(groups)) {
+        const auto mask = masks.find(name);
+        const uint32_t flags = mask != masks.end() ? mask->second : _flags;
+        const auto entry = defaultValues.find(name);
+        const std::string value = entry != defaultValues.end() ? entry->second : std::string();
+        if (elementNameOf(name) == kColorElementName)
+            addChild(new ColorTextResNode(flags, name, value));
+        else
+            addChild(new TextResNode(flags, name, value));
+    }
+}
+
+void ConfigResNode::load() {
+    const std::string path = filePath();
+    tinyxml2::XMLDocument document;
+    if (path.empty() || !loadXml(&document, path))
+        return;
+    const tinyxml2::XMLElement* rootElement = document.RootElement();
+    if (rootElement == nullptr)
+        return;
+    _rootElementName = rootElement->Name();
+    // A later element of the same name replaces an earlier one; values are applied in name order.
+    TextMap texts;
+    for (const tinyxml2::XMLElement* element = rootElement->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        const char* resource = element->Attribute("name");
+        const char* text = element->GetText();
+        if (resource != nullptr && text != nullptr)
+            texts[resource] = text;
+    }
+    for (const auto& [resource, text] : texts) {
+        ResNode* child = findChild(resource);
+        if (child == nullptr)
+            continue;
+        const int32_t result = child->setValue(text);
+        if (result != 0)
+            child->recordError(result);
+    }
+}
+
+bool ConfigResNode::save(bool allVersions) {
+    const std::string folder = absolutePath();
+    if (folder.empty() || !makeDirs(folder))
+        return false;
+    tinyxml2::XMLDocument document;
+    document.InsertEndChild(document.NewDeclaration());
+    tinyxml2::XMLElement* rootElement = document.NewElement(_rootElementName.c_str());
+    document.InsertEndChild(rootElement);
+    const uint32_t themeMask = rootFlags();
+    bool anyElement = false;
+    for (ResNode* child = _firstChild; child != nullptr; child = child->next()) {
+        if (!allVersions && !child->hasFlags(themeMask))
+            continue;
+        const std::string elementName = elementNameOf(child->name());
+        if (!ZASSERT(!elementName.empty()))
+            return false;
+        tinyxml2::XMLElement* element = document.NewElement(elementName.c_str());
+        element->SetAttribute("name", child->name().c_str());
+        element->SetText(child->value().c_str());
+        rootElement->InsertEndChild(element);
+        anyElement = true;
+    }
+    if (!anyElement)
+        return true;
+    return saveXml(&document, folder + kColorFileName);
+}

@@ -1,0 +1,119 @@
+// File resources: validation by extension, byte size and header pixel size; copying into the theme.
+#include "model/nodes/fileResNode.h"
+
+#include "model/utils/fileUtils.h"
+#include "model/utils/imageHeader.h"
+#include "platform/sys/zassert.h"
+
+namespace {
+
+enum VexoVersion { VEXO_UNKOWN, VEXO50, VEXO80, VEXO91 };
+
+VexoVersion versionOfMask(uint32_t mask) {
+    if (maskHasBits(mask, kFlagVexo91))
+        return VEXO91;
+    if (maskHasBits(mask, kFlagVexo80))
+        return VEXO80;
+    if (maskHasBits(mask, kFlagVexo50))
+        return VEXO50;
+    return VEXO_UNKOWN;
+}
+
+const char* templateFolderOf(VexoVersion version) {
+    switch (version) {
+    case VEXO50:
+        return "default5.0/";
+    case VEXO80:
+        return "default8.0/";
+    default:
+        return "default9.1/";
+    }
+}
+
+}  // namespace
+
+uint32_t fileTypeOf(const std::string& path) {
+    std::string extension = fileExtension(path);
+    for (char& c : extension) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    if (extension == ".png")
+        return kFileTypePng;
+    if (extension == ".jpg")
+        return kFileTypeJpeg;
+    return kFileTypeOther;
+}
+
+int32_t FileResNode::check(const std::string& candidate) const {
+    if (candidate.empty() || !fileExists(candidate))
+        return -2;
+    const uint64_t size = fileSize(candidate);
+    if (size == 0 || (_sizeLimit != 0 && size > _sizeLimit))
+        return -20;
+    const uint32_t type = fileTypeOf(candidate);
+    if ((type & _typeMask) == 0)
+        return -21;
+    if (type == kFileTypeOther)
+        return 0;
+    const PixelSize pixels = type == kFileTypePng ? readPngSize(candidate) : readJpegSize(candidate);
+    if (pixels.width == 0 && pixels.height == 0)
+        return -23;
+    if (pixels.width == 0 || pixels.height == 0)
+        return -22;
+    if (_sizeRanges.empty())
+        return 0;
+    for (const SizeRange& range : _sizeRanges) {
+        if (range.contains(pixels.width, pixels.height))
+            return 0;
+    }
+    return -22;
+}
+
+int32_t FileResNode::validate(const std::string& candidate) {
+    const int32_t result = check(candidate);
+    if (result != 0)
+        recordError(result);
+    return result;
+}
+
+int32_t FileResNode::setValue(const std::string& candidate) {
+    const int32_t result = validate(candidate);
+    if (result != 0)
+        return result;
+    const std::string folder = absolutePath();
+    if (folder.empty()) {
+        _value = candidate;
+        return 0;
+    }
+    if (!makeDirs(folder))
+        return -17;
+    // The file takes the resource's name whatever the source was called. The source is the very
+    // path that was validated: a backslash is an ordinary file-name character here.
+    const std::string destination = folder + _name;
+    if (!copyFile(candidate, destination))
+        return -3;
+    _value = destination;
+    return 0;
+}
+
+bool FileResNode::save(bool) {
+    const std::string folder = absolutePath();
+    if (folder.empty())
+        return false;
+    const std::string destination = folder + _name;
+    if (_value == destination)
+        return true;
+    if (!makeDirs(folder))
+        return false;
+    return copyFile(_value, destination);
+}
+
+std::string FileResNode::defaultValue() {
+    const VexoVersion version = versionOfMask(rootFlags());
+    if (!ZASSERT(version != VEXO_UNKOWN))
+        return {};
+    if (_folder.empty())
+        return {};
+    return templateFolderOf(version) + _folder + _name;
+}

@@ -1,9 +1,0 @@
-// The dialler module: its colours, pictures and common settings.
-#pragma once
-
-#include "model/resNode.h"
-
-class PhoneNode : public ResNode {
-public:
-    explicit PhoneNode(ResNode* parent);
-};

@@ -1,9 +1,0 @@
-// The notification-panel module: its colours, pictures and common settings.
-#pragma once
-
-#include "model/resNode.h"
-
-class SystemuiNode : public ResNode {
-public:
-    explicit SystemuiNode(ResNode* parent);
-};

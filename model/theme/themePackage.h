@@ -1,0 +1,18 @@
+// Unpacking a theme package: its entries, then each nested module archive back into the folder
+// whose name it carries.
+#pragma once
+
+#include <string>
+
+#include "model/utils/fileUtils.h"
+
+// Unpacks the package into the folder (ending with '/'); every top-level file whose extension is
+// not ".xml" is a nested module archive and becomes a folder of its own name. The limits bound the
+// package and its nested archives together. False at the first failure; what was unpacked stays.
+bool unpackPackage(const std::string& packagePath, const std::string& folder, const UnzipLimits& limits);
+
+// Turns the unpacked nested archive `folder` into the folder of that name: the file is renamed to
+// archivePath (folder + ".zip"), extracted into folder + "/" and deleted. False when any step
+// fails, also when something of the name archivePath exists already.
+bool expandNestedZip(const std::string& archivePath, const std::string& folder);
+bool expandNestedZip(const std::string& archivePath, const std::string& folder, const UnzipLimits& limits);

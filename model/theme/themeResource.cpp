@@ -1,0 +1,359 @@
+// The theme manager: opening and creating themes, the side file, versions and value access.
+#include "model/theme/themeResource.h"
+
+#include <charconv>
+
+#include <tinyxml2.h>
+
+#include "model/amazing/amazingUnlockNode.h"
+#include "model/utils/fileUtils.h"
+#include "model/nodes/simpleModeNode.h"
+#include "model/theme/themeNode.h"
+#include "platform/sys/zassert.h"
+
+ThemeResource* g_currentTheme = nullptr;
+
+namespace {
+
+constexpr const char* kSideFile = "config.txt";
+constexpr const char* kTypeKey = "type";
+constexpr const char* kLockWallpaperKey = "lock wallpaper";
+constexpr const char* kParentKey = "parent key";
+
+// The dynamic-icon switches: side-file key, the theme folder that stands in for a missing key.
+struct DynamicSwitch {
+    const char* package;
+    bool ThemeResource::*field;
+};
+
+std::string orCurrentDir(const std::string& baseDir) {
+    return baseDir.empty() ? "./" : baseDir;
+}
+
+// "type" as saveConfig writes it: an unsigned decimal that fits in 32 bits; anything else is
+// treated as missing.
+bool parseMask(const std::string& text, uint32_t& mask) {
+    if (text.empty())
+        return false;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), mask);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+}  // namespace
+
+ThemeResource::ThemeResource(const std::string& name, const std::string& baseDir)
+    : baseDir(orCurrentDir(baseDir)), _name(name) {}
+
+ThemeResource::~ThemeResource() {
+    simpleModeTree.reset();
+    if (resTree) {
+        saveConfig();
+        resTree.reset();
+    }
+}
+
+bool ThemeResource::isValidThemeName(const std::string& name) {
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (const char c : name) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || byte < 0x20 || byte == 0x7F)
+            return false;
+    }
+    return true;
+}
+
+std::unique_ptr<ThemeResource> ThemeResource::open(const std::string& name, bool chinese, const std::string& baseDir) {
+    if (!ZASSERT(!name.empty()) || !isValidThemeName(name))
+        return nullptr;
+    std::unique_ptr<ThemeResource> theme(new ThemeResource(name, baseDir));
+    const std::string sidePath = theme->sideFilePath(kSideFile);
+    const KeyValueMap sideFile = fileExists(sidePath) ? readKeyValueFile(sidePath) : KeyValueMap();
+
+    uint32_t mask = 0;
+    const auto type = sideFile.find(kTypeKey);
+    if (type == sideFile.end() || !parseMask(type->second, mask))
+        mask = detectType(name, theme->baseDir);
+
+    theme->resTree = std::make_unique<ThemeNode>(mask, theme->themeFolderPath(name, false));
+    theme->amazingNode = dynamic_cast<AmazingUnlockNode*>(theme->resTree->findByPath({"unlock", "amazing"}));
+    if (!ZASSERT(theme->amazingNode))
+        return nullptr;
+    theme->applySideFile(sideFile);
+    theme->fillKnownIconNames();
+    if (!ZASSERT(!theme->simpleModeTree))
+        return nullptr;
+    theme->simpleModeTree = buildSimpleModeTree(theme->resTree.get());
+    theme->setUiEdition(chinese);
+    return theme;
+}
+
+std::unique_ptr<ThemeResource> ThemeResource::create(const std::string& name, int version, bool small, bool chinese,
+                                                     const std::string& baseDir) {
+    if (!isValidThemeName(name) || defaultTemplateFolder(version).empty())
+        return nullptr;
+    const std::string base = orCurrentDir(baseDir);
+    const std::string folder = base + "res/" + name + "/";
+    const std::vector<std::string> themes = listThemes(base);
+    const bool isNew = std::find(themes.begin(), themes.end(), name) == themes.end();
+    if (isNew) {
+        const std::string templateFolder = base + defaultTemplateFolder(version);
+        if (!pathExists(templateFolder) || !makeDirs(folder))
+            return nullptr;
+        if (!copyFolder(folder, templateFolder)) {
+            removeDir(folder);
+            return nullptr;
+        }
+    }
+
+    static constexpr uint32_t kVersionBits[] = {kFlagVexo50, kFlagVexo80, kFlagVexo91};
+    const uint32_t mask = kVersionBits[version] | (small ? kFlagSmallTheme : kFlagBigTheme) |
+                          (chinese ? kFlagChineseEdition : kFlagEnglishEdition);
+    std::unique_ptr<ThemeResource> theme(new ThemeResource("", base));
+    theme->resTree = std::make_unique<ThemeNode>(mask, folder);
+    theme->amazingNode = dynamic_cast<AmazingUnlockNode*>(theme->resTree->findByPath({"unlock", "amazing"}));
+    if (!ZASSERT(theme->amazingNode))
+        return nullptr;
+    theme->fillKnownIconNames();
+    if (!ZASSERT(!theme->simpleModeTree))
+        return nullptr;
+    theme->simpleModeTree = buildSimpleModeTree(theme->resTree.get());
+
+    theme->setThemeName(name);
+    theme->setBigTheme(!small);
+    theme->setUiEdition(chinese);
+    theme->changeVersion(version);
+    if (isNew && !chinese) {
+        theme->setValue({}, "title-cn", "Chinese Name");
+        theme->setValue({}, "author", "Author Name");
+        theme->setValue({}, "designer", "Designer Name");
+        theme->commit({});
+    }
+    return theme;
+}
+
+void ThemeResource::applySideFile(const std::map<std::string, std::string>& sideFile) {
+    static constexpr DynamicSwitch kSwitches[] = {
+        {"com.android.calendar", &ThemeResource::dynamicCalendar},
+        {"com.android.deskclock", &ThemeResource::dynamicClock},
+        {"com.quelta.android.nimbocast", &ThemeResource::dynamicWeather},
+    };
+    const std::string folder = resTree->path();
+    for (const DynamicSwitch& dynamic : kSwitches) {
+        const auto entry = sideFile.find(dynamic.package);
+        this->*dynamic.field = entry != sideFile.end() ? entry->second == "true"
+                                                       : pathExists(folder + "icons/dynamic_icons/" + dynamic.package);
+    }
+    const auto lockWallpaper = sideFile.find(kLockWallpaperKey);
+    if (lockWallpaper != sideFile.end())
+        amazingNode->setLockWallpaperEnabled(lockWallpaper->second == "true");
+}
+
+void ThemeResource::saveConfig() {
+    if (!resTree || _name.empty())
+        return;
+    const std::string path = sideFilePath(kSideFile);
+    if (!makeParentDir(path))
+        return;
+    const auto text = [](bool on) { return std::string(on ? "true" : "false"); };
+    KeyValueMap values;
+    values[kTypeKey] = std::to_string(resTree->flags());
+    values["com.android.calendar"] = text(dynamicCalendar);
+    values["com.android.deskclock"] = text(dynamicClock);
+    values["com.quelta.android.nimbocast"] = text(dynamicWeather);
+    values[kLockWallpaperKey] = text(amazingNode != nullptr && amazingNode->isLockWallpaperEnabled());
+    writeKeyValueFile(values, path);
+}
+
+std::vector<std::string> ThemeResource::listThemes(const std::string& baseDir) {
+    return listFolders(orCurrentDir(baseDir) + "res/");
+}
+
+std::string ThemeResource::defaultTemplateFolder(int version) {
+    switch (version) {
+        case kVersionVexo50:
+            return "default5.0/";
+        case kVersionVexo80:
+            return "default8.0/";
+        case kVersionVexo91:
+            return "default9.1/";
+        default:
+            return {};
+    }
+}
+
+ValueMap ThemeResource::readDescription(const std::string& name, const std::string& baseDir) {
+    ValueMap texts;
+    for (const DescriptionKey& key : kDescriptionKeys)
+        texts[key.key] = "";
+    if (!isValidThemeName(name))
+        return texts;
+    tinyxml2::XMLDocument document;
+    if (!loadXml(&document, orCurrentDir(baseDir) + "res/" + name + "/" + kDescriptionFile) ||
+        document.RootElement() == nullptr)
+        return texts;
+    for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        const auto known = texts.find(element->Name());
+        if (known != texts.end() && element->GetText() != nullptr)
+            known->second = element->GetText();
+    }
+    return texts;
+}
+
+uint32_t ThemeResource::detectType(const std::string& name, const std::string& baseDir) {
+    if (!ZASSERT(!name.empty()))
+        return kFlagVexo91 | kFlagSmallTheme | kFlagChineseEdition;
+    const std::string version = readDescription(name, baseDir)["version"];
+    uint32_t mask = kFlagVexo91;
+    if (!version.empty() && version[0] == '5')
+        mask = kFlagVexo50;
+    else if (!version.empty() && version[0] == '8')
+        mask = kFlagVexo80;
+    const bool big = isValidThemeName(name) && pathExists(orCurrentDir(baseDir) + "res/" + name + "/com.android.mms/");
+    return mask | (big ? kFlagBigTheme : kFlagSmallTheme) | kFlagChineseEdition;
+}
+
+std::string ThemeResource::sideFileName(const std::string& fileName) const {
+    if (!ZASSERT(!fileName.empty() && !_name.empty()))
+        return {};
+    return _name + "_" + fileName;
+}
+
+std::string ThemeResource::sideFilePath(const std::string& fileName) const {
+    if (fileName.empty())
+        return {};
+    const std::string file = sideFileName(fileName);
+    return file.empty() ? std::string() : baseDir + "config/" + file;
+}
+
+std::string ThemeResource::themeFolderPath(const std::string& name, bool workFolder) const {
+    if (!isValidThemeName(name))
+        return {};
+    return baseDir + (workFolder ? "tmp/" : "res/") + name + "/";
+}
+
+int ThemeResource::getVersion() const {
+    if (!resTree)
+        return kVersionNone;
+    if (resTree->hasFlags(kFlagVexo50))
+        return kVersionVexo50;
+    if (resTree->hasFlags(kFlagVexo80))
+        return kVersionVexo80;
+    if (resTree->hasFlags(kFlagVexo91))
+        return kVersionVexo91;
+    return kVersionNone;
+}
+
+void ThemeResource::changeVersion(int version) {
+    if (!resTree)
+        return;
+    const int old = getVersion();
+    if (old == kVersionVexo91 || version == kVersionVexo91)
+        rebuildPreviewNodes(version);
+    resTree->setVersion(version);
+    applyEditionMasks();
+    if (version != old)
+        recheckModuleImages();
+}
+
+void ThemeResource::setBigTheme(bool big) {
+    if (resTree)
+        resTree->setSize(big);
+}
+
+bool ThemeResource::isBigTheme() const {
+    return resTree && resTree->hasFlags(kFlagBigTheme);
+}
+
+void ThemeResource::setUiEdition(bool chinese) {
+    if (!resTree)
+        return;
+    resTree->setVariant(chinese);
+    applyEditionIconMasks();
+    applyLauncherEditImageMasks();
+}
+
+bool ThemeResource::isChineseEdition() const {
+    return !resTree || resTree->hasFlags(kFlagChineseEdition);
+}
+
+bool ThemeResource::isCompatible(uint32_t mask) const {
+    return resTree && maskHasBits(mask, resTree->flags());
+}
+
+ResNode* ThemeResource::applyingChild(const NodePath& path, const std::string& name) const {
+    ResNode* node = resTree ? resTree->findByPathAndName(path, name) : nullptr;
+    return node != nullptr && isCompatible(node->flags()) ? node : nullptr;
+}
+
+std::string ThemeResource::getValue(const NodePath& path, const std::string& name) const {
+    const ResNode* node = applyingChild(path, name);
+    return node != nullptr ? node->value() : std::string();
+}
+
+int32_t ThemeResource::setValue(const NodePath& path, const std::string& name, const std::string& value) {
+    ResNode* node = resTree ? resTree->findByPathAndName(path, name) : nullptr;
+    return node != nullptr ? node->setValue(value) : -14;
+}
+
+bool ThemeResource::commit(const NodePath& path) {
+    ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
+    return node != nullptr && node->save(true);
+}
+
+namespace {
+
+// The applying children of a node by name; the first child of a name wins.
+void fillApplyingChildren(const ThemeResource& theme, const ResNode* node, ValueMap& map) {
+    for (const ResNode* child = node->firstChild(); child != nullptr; child = child->next()) {
+        if (theme.isCompatible(child->flags()))
+            map.emplace(child->name(), child->value());
+    }
+}
+
+}  // namespace
+
+ValueMap ThemeResource::getChildren(const NodePath& path) const {
+    ValueMap map;
+    const ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
+    if (node != nullptr && isCompatible(node->flags()))
+        fillApplyingChildren(*this, node, map);
+    return map;
+}
+
+void ThemeResource::getChildMap(const NodePath& path, const std::string& name, ValueMap& map) const {
+    const ResNode* node = applyingChild(path, name);
+    if (node == nullptr)
+        return;
+    map.clear();
+    fillApplyingChildren(*this, node, map);
+}
+
+ResultMap ThemeResource::setValues(const NodePath& path, const ValueMap& values) {
+    ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
+    if (node == nullptr)
+        return {{kParentKey, -14}};
+    ResultMap results;
+    for (const auto& [name, value] : values) {
+        ResNode* child = node->findChild(name);
+        if (child != nullptr)
+            results[name] = child->setValue(value);
+    }
+    return results;
+}
+
+std::string ThemeResource::getDefaultValue(const NodePath& path, const std::string& name) const {
+    ResNode* node = resTree ? resTree->findByPathAndName(path, name) : nullptr;
+    return node != nullptr ? node->defaultValue() : std::string();
+}
+
+std::string ThemeResource::getValueByPathString(const NodePath& names, int occurrence) const {
+    const ResNode* node = resTree ? resTree->findByPathString(names, occurrence) : nullptr;
+    return node != nullptr ? node->value() : std::string();
+}
+
+int32_t ThemeResource::setValueByPathString(const NodePath& names, const std::string& value, int occurrence) {
+    ResNode* node = resTree ? resTree->findByPathString(names, occurrence) : nullptr;
+    return node != nullptr ? node->setValue(value) : -14;
+}

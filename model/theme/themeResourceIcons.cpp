@@ -1,0 +1,228 @@
+// The theme manager's icon operations: other apps' icons, the icon backgrounds, the names those may
+// not take, and the icon and launcher picture masks that depend on the theme's version and edition.
+#include "model/theme/themeResource.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "model/nodes/dynamicIconList.h"
+#include "model/nodes/fileResNodeFactories.h"
+#include "model/utils/fileUtils.h"
+#include "model/nodes/staticIconList.h"
+#include "model/theme/themeNode.h"
+#include "platform/sys/zassert.h"
+
+namespace {
+
+constexpr const char* kIconsFolder = "icons/";
+constexpr const char* kBackgroundStem = "icon_background";
+constexpr uint32_t kLastBackgroundIndex = 99;
+
+const NodePath kOtherAppIconsPath{"icons", "thirdparty", "image"};
+const NodePath kFramePicturesPath{"icons", "thirdparty", "mode"};
+const NodePath kStaticIconsPath{"icons", "system", "static"};
+const NodePath kLauncherImagePath{"launcher", "image"};
+
+constexpr const char* kFramePictureNames[] = {"icon_border.png", "icon_mask.png"};
+
+// The launcher's edit-mode pictures, which a VEXO5.0 theme has only in the English edition.
+constexpr const char* kLauncherEditPictures[] = {
+    "ic_arrow.png",
+    "ic_edit_share.9.png",
+    "ic_mark.9.png",
+    "launcher_edit_transition_box_current.png",
+    "launcher_edit_transition_defult_current.png",
+    "launcher_edit_transition_filpover_current.png",
+    "launcher_edit_transition_page_current.png",
+    "launcher_edit_transition_prespective_current.png",
+    "launcher_edit_transition_rotate_current.png",
+    "launcher_edit_transition_squeeze_current.png",
+    "launcher_edit_transition_windmill_current.png",
+    "widget_resize_frame_holo.9.png",
+    "widget_resize_handle_horizontal.png",
+    "widget_resize_handle_vertical.png",
+};
+
+std::string iconBackgroundName(uint32_t index) {
+    if (index == 0)
+        return std::string(kBackgroundStem) + ".png";
+    return std::string(kBackgroundStem) + (index < 10 ? "_0" : "_") + std::to_string(index) + ".png";
+}
+
+// An icon's file is the theme folder's icons/ plus its name, so the name must be a plain file name.
+bool isBareFileName(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+// The icon child of that name, or a new icon node appended for it; created tells which.
+FileResNode* iconChild(ResNode* parent, const std::string& name, bool squareOnly, bool& created) {
+    auto* icon = dynamic_cast<FileResNode*>(parent->findChild(name));
+    created = icon == nullptr;
+    if (created)
+        icon = static_cast<FileResNode*>(parent->appendChild(makeIconNode(name, kIconsFolder, squareOnly)));
+    return icon;
+}
+
+// Takes the picture into the icon; a node made for a picture that was refused is removed again.
+int32_t setIconPicture(ResNode* parent, const std::string& name, const std::string& path, bool squareOnly) {
+    bool created = false;
+    FileResNode* icon = iconChild(parent, name, squareOnly, created);
+    if (!ZASSERT(icon))
+        return -6;
+    const int32_t result = icon->setValue(path);
+    if (result != 0 && created)
+        parent->deleteChild(icon);
+    return result;
+}
+
+}  // namespace
+
+void ThemeResource::fillKnownIconNames() {
+    knownIconNames.clear();
+    for (const StaticIcon& icon : kStaticIcons)
+        knownIconNames.insert(icon.name);
+    for (const DynamicIconFolder& folder : kDynamicIconFolders)
+        knownIconNames.insert(folder.names.begin(), folder.names.end());
+    knownIconNames.insert(std::begin(kFramePictureNames), std::end(kFramePictureNames));
+}
+
+bool ThemeResource::isReservedIconName(const std::string& name) const {
+    return knownIconNames.count(name) != 0 || name.find(kBackgroundStem) != std::string::npos;
+}
+
+ResultMap ThemeResource::addThirdPartyIcons(const std::vector<std::string>& paths) {
+    if (!ZASSERT(resTree))
+        return {{"image", -6}};
+    ResNode* icons = resTree->findByPath(kOtherAppIconsPath);
+    if (icons == nullptr)
+        return {{"image", -6}};
+    const bool squareOnly = resTree->hasFlags(kFlagVexo91);
+    ResultMap results;
+    for (const std::string& path : paths) {
+        const std::string name = fileNameOf(path);
+        if (isReservedIconName(name) || !isBareFileName(name))
+            results[name] = -9;
+        else if (!isPrintableAscii(name))
+            results[name] = -5;
+        else
+            results[name] = setIconPicture(icons, name, path, squareOnly);
+    }
+    return results;
+}
+
+int32_t ThemeResource::removeNodeFile(ResNode* node) {
+    if (!ZASSERT(node && resTree))
+        return -10;
+    std::string path = node->value();
+    if (path.empty() && !node->path().empty())
+        path = resTree->path() + node->path() + node->name();
+    if (path.empty() || !fileExists(path))
+        return 0;
+    return removeFile(path) ? 0 : -10;
+}
+
+int32_t ThemeResource::removeThirdPartyIcon(const std::string& name) {
+    if (!ZASSERT(resTree))
+        return -6;
+    ResNode* icons = resTree->findByPath(kOtherAppIconsPath);
+    if (icons == nullptr)
+        return -6;
+    ResNode* icon = icons->findChild(name);
+    if (icon == nullptr)
+        return -14;
+    if (removeNodeFile(icon) != 0)
+        return -10;
+    icons->deleteChild(icon);
+    return 0;
+}
+
+int32_t ThemeResource::clearThirdPartyIcons() {
+    if (!ZASSERT(resTree))
+        return -6;
+    ResNode* icons = resTree->findByPath(kOtherAppIconsPath);
+    if (icons == nullptr)
+        return -6;
+    // An icon whose file is still there keeps its node: the theme would show it again when opened.
+    int32_t result = 0;
+    ResNode* icon = icons->firstChild();
+    while (icon != nullptr) {
+        ResNode* next = icon->next();
+        if (removeNodeFile(icon) == 0)
+            icons->deleteChild(icon);
+        else
+            result = -10;
+        icon = next;
+    }
+    return result;
+}
+
+int32_t ThemeResource::setIconBackground(uint32_t index, const std::string& path) {
+    if (!ZASSERT(resTree))
+        return -6;
+    if (index > kLastBackgroundIndex)
+        return -9;
+    if (!fileExists(path))
+        return -2;
+    if (!isPrintableAsciiFileName(path))
+        return -5;
+    ResNode* parentNode = resTree->findByPath(kFramePicturesPath);
+    if (!ZASSERT(parentNode))
+        return -6;
+    return setIconPicture(parentNode, iconBackgroundName(index), path, resTree->hasFlags(kFlagVexo91));
+}
+
+int32_t ThemeResource::removeIconBackground(uint32_t index) {
+    if (!ZASSERT(resTree))
+        return -14;
+    if (index > kLastBackgroundIndex)
+        return -9;
+    ResNode* frames = resTree->findByPath(kFramePicturesPath);
+    ResNode* background = frames != nullptr ? frames->findChild(iconBackgroundName(index)) : nullptr;
+    if (background == nullptr)
+        return -14;
+    if (!removeFile(background->value()))
+        return -10;
+    frames->deleteChild(background);
+    return 0;
+}
+
+void ThemeResource::applyEditionMasks() {
+    applyEditionIconMasks();
+    applyLauncherEditImageMasks();
+}
+
+void ThemeResource::applyEditionIconMasks() {
+    if (!resTree)
+        return;
+    uint32_t mask = kFlagsEveryTheme;
+    if (getVersion() == kVersionVexo50 && resTree->hasFlags(kFlagChineseEdition))
+        mask = clearMaskBits(mask, kFlagChineseEdition);
+    ResNode* icons = resTree->findByPath(kStaticIconsPath);
+    if (icons == nullptr)
+        return;
+    for (const char* name : kEditionIconNames) {
+        if (ResNode* icon = icons->findChild(name))
+            icon->setFlags(mask);
+    }
+}
+
+void ThemeResource::applyLauncherEditImageMasks() {
+    if (!resTree)
+        return;
+    const int version = getVersion();
+    const bool has = version == kVersionVexo80 ||
+                     (version == kVersionVexo50 && !resTree->hasFlags(kFlagChineseEdition));
+    ResNode* pictures = resTree->findByPath(kLauncherImagePath);
+    if (pictures == nullptr)
+        return;
+    for (ResNode* picture = pictures->firstChild(); picture != nullptr; picture = picture->next()) {
+        const std::string name = picture->name();
+        if (std::none_of(std::begin(kLauncherEditPictures), std::end(kLauncherEditPictures),
+                         [&](const char* edit) { return name == edit; }))
+            continue;
+        if (has)
+            picture->addFlags(kFlagVexo50);
+        else
+            picture->clearFlags(kFlagVexo50);
+    }
+}

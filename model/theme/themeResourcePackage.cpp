@@ -1,0 +1,174 @@
+// The .zth package of a theme: export through the work folder, import beside the theme folder,
+// removal of a theme with its side files, and the theme list's queries.
+#include <errno.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+
+#include "model/utils/fileUtils.h"
+#include "model/theme/themeNode.h"
+#include "model/theme/themePackage.h"
+#include "model/theme/themeResource.h"
+#include "platform/sys/zassert.h"
+
+namespace {
+
+// Module folders that the package holds as plain folders; every other one becomes a nested archive.
+constexpr const char* kPlainModuleFolders[] = {"unlock/", "wallpaper/", "preview/"};
+
+// The side files of a theme in config/, each after the theme name and '_'.
+constexpr const char* kSideFiles[] = {"config.txt", "wallpaper.jpg", "unlock.jpg"};
+
+// The dynamic-icon keys of the side file, each "true" when the theme holds its folder.
+constexpr const char* kDynamicIconPackages[] = {"com.android.calendar", "com.android.deskclock",
+                                                "com.quelta.android.nimbocast"};
+
+std::string orCurrentDir(const std::string& baseDir) { return baseDir.empty() ? "./" : baseDir; }
+
+// A new, empty folder in `parent` (which ends with '/'), named from `prefix` and a random number,
+// with the permissions of any folder the program makes; its path without a trailing '/', or empty
+// when none can be made.
+std::string makeTempFolder(const std::string& parent, const std::string& prefix) {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const std::string path = parent + prefix + std::to_string(random());
+        if (::mkdir(path.c_str(), 0777) == 0)
+            return path;
+        if (errno != EEXIST)
+            break;
+    }
+    return {};
+}
+
+bool removeIfPresent(const std::string& path) { return removeFile(path) || errno == ENOENT; }
+
+// Puts the unpacked folder in place of `target` (no trailing '/'). An old folder there is moved
+// aside first and only removed once the new one stands, so a failure leaves the old theme whole.
+bool replaceFolder(const std::string& unpacked, const std::string& target, const std::string& parent) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0)
+        return errno == ENOENT && std::rename(unpacked.c_str(), target.c_str()) == 0;
+    // rename() replaces an empty folder, so the old theme can take the place of a fresh one.
+    const std::string old = makeTempFolder(parent, ".replaced-");
+    if (old.empty())
+        return false;
+    if (std::rename(target.c_str(), old.c_str()) != 0) {
+        removeDir(old + "/");
+        return false;
+    }
+    if (std::rename(unpacked.c_str(), target.c_str()) != 0) {
+        std::rename(old.c_str(), target.c_str());
+        return false;
+    }
+    // The new theme stands; an old copy that cannot be removed costs disk space, not the import.
+    removeDir(old + "/");
+    return true;
+}
+
+}  // namespace
+
+bool ThemeResource::exportPackage(const std::string& packagePath) {
+    if (packagePath.empty() || !resTree)
+        return false;
+    const std::string work = themeFolderPath(_name, true);
+    if (work.empty() || !removeDir(work) || !saveTo(work))
+        return false;
+    std::vector<std::string> modules = listFolders(work);
+    for (const char* plain : kPlainModuleFolders)
+        eraseFolderName(modules, plain);
+    for (const std::string& module : modules) {
+        const std::string folder = work + module;
+        if (!zipFolder(folder + "/", folder + ".zip") || !removeDir(folder + "/") ||
+            std::rename((folder + ".zip").c_str(), folder.c_str()) != 0)
+            return false;
+    }
+    return zipFolder(work, packagePath);
+}
+
+bool ThemeResource::saveTo(const std::string& folder) {
+    if (folder.empty() || !resTree || resTree->path().empty())
+        return false;
+    const std::string ownFolder = resTree->path();
+    resTree->setPath(folder);
+    const std::unordered_set<const ResNode*> optional = optionalCheckNodes();
+    bool saved = true;
+    for (ResNode* node : resTree->collectAllExcept(checkExclusions())) {
+        if (optional.count(node) != 0 && node->value().empty())
+            continue;
+        if (!node->save(false)) {
+            saved = false;
+            break;
+        }
+    }
+    resTree->setPath(ownFolder);
+    return saved;
+}
+
+void ThemeResource::eraseFolderName(std::vector<std::string>& folderNames, const std::string& dirPath) {
+    if (!ZASSERT(!dirPath.empty() && dirPath.back() == '/'))
+        return;
+    const auto found = std::find(folderNames.begin(), folderNames.end(), dirPath.substr(0, dirPath.size() - 1));
+    if (found != folderNames.end())
+        folderNames.erase(found);
+}
+
+bool ThemeResource::importPackage(const std::string& packagePath, std::string& themeName, const std::string& baseDir) {
+    std::string package = packagePath;
+    std::replace(package.begin(), package.end(), '\\', '/');
+    themeName = fileStemOf(package);
+    // The name becomes a folder under res/; ".." or a name with a separator would reach outside it.
+    if (package.empty() || !fileExists(package) || !isValidThemeName(themeName))
+        return false;
+    const std::string themes = orCurrentDir(baseDir) + "res/";
+    if (!makeDirs(themes))
+        return false;
+    const std::string unpacked = makeTempFolder(themes, ".import-");
+    if (unpacked.empty())
+        return false;
+    const std::string target = themes + themeName;
+    if (!unpackPackage(package, unpacked + "/", kUnzipLimits) || !replaceFolder(unpacked, target, themes)) {
+        removeDir(unpacked + "/");
+        return false;
+    }
+    KeyValueMap sideFile;
+    for (const char* app : kDynamicIconPackages)
+        sideFile[app] = pathExists(target + "/icons/dynamic_icons/" + app) ? "true" : "false";
+    // The theme stands without it: its switches then follow the dynamic-icon folders.
+    writeKeyValueFile(sideFile, orCurrentDir(baseDir) + "config/" + themeName + "_config.txt");
+    return true;
+}
+
+bool ThemeResource::deleteTheme(const std::string& name, const std::string& baseDir) {
+    if (name.empty())
+        return true;
+    if (!isValidThemeName(name))
+        return false;
+    const std::string base = orCurrentDir(baseDir);
+    const std::string folder = base + "res/" + name + "/";
+    bool removed = !pathExists(folder) || removeDir(folder);
+    // Only this theme's own side files: those of a theme named name + "_" + something stay.
+    for (const char* sideFile : kSideFiles)
+        removed = removeIfPresent(base + "config/" + name + "_" + sideFile) && removed;
+    return removed;
+}
+
+int64_t ThemeResource::lastModifiedTime(const std::string& name, const std::string& baseDir) {
+    if (!isValidThemeName(name))
+        return 0;
+    return latestWriteTime(orCurrentDir(baseDir) + "res/" + name + "/");
+}
+
+std::vector<std::string> ThemeResource::listPreviewPictures(const std::string& name, const std::string& baseDir) {
+    std::vector<std::string> pictures;
+    if (!isValidThemeName(name))
+        return pictures;
+    const std::string folder = orCurrentDir(baseDir) + "res/" + name + "/preview/";
+    for (const std::string& file : listFiles(folder)) {
+        if (file.find(".jpg") != std::string::npos)
+            pictures.push_back(folder + file);
+    }
+    return pictures;
+}

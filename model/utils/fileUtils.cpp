@@ -1,0 +1,538 @@
+// The model's disk access: path text tests, files and folder trees, key=value files, XML
+// documents and zip archives.
+#include "model/utils/fileUtils.h"
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <tinyxml2.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <string_view>
+
+#include "platform/sys/atomicFile.h"
+#include "platform/sys/utf.h"
+#include "platform/sys/zassert.h"
+
+namespace {
+
+// Theme XML files (layouts, colour lists, descriptions) stay well below a megabyte; the bound
+// keeps a file from a foreign package from making the parser allocate without limit.
+constexpr uint64_t kMaxXmlFileSize = uint64_t{16} << 20;
+
+// Block in which an archive entry is read and written out.
+constexpr size_t kExtractBlockSize = 64 * 1024;
+
+// Entries whose data is compressed already: deflating them again costs time and saves nothing.
+constexpr std::array<std::string_view, 8> kStoredExtensions = {".png", ".jpg", ".jpeg", ".gif",
+                                                              ".mp4", ".zip", ".zth", ".apk"};
+
+// A zip archive without entries: only the end of central directory record.
+constexpr std::string_view kEmptyArchive{"PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22};
+
+struct DirEntry {
+    std::string name;
+    bool isFolder;
+};
+
+// The entries of a folder in the file system's order, without "." and "..". A symbolic link is
+// never taken for a folder, so no walk leaves the tree it was given or runs in a circle.
+bool listEntries(const std::string& folder, std::vector<DirEntry>& entries) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return false;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr)
+            break;
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        bool isFolder = entry->d_type == DT_DIR;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            isFolder = ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+        }
+        entries.push_back({std::string(name), isFolder});
+    }
+    const bool complete = errno == 0;
+    ::closedir(dir);
+    return complete;
+}
+
+bool isFolderEntry(const dirent* entry, int dirFd) {
+    if (entry->d_type != DT_UNKNOWN)
+        return entry->d_type == DT_DIR;
+    struct stat st {};
+    return ::fstatat(dirFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Deletes everything in the open folder; takes over the descriptor. Works through descriptors
+// opened without following links, so a link met on the way is deleted, never what it points to.
+bool removeContents(int folderFd) {
+    DIR* dir = ::fdopendir(folderFd);
+    if (dir == nullptr) {
+        ::close(folderFd);
+        return false;
+    }
+    const int fd = ::dirfd(dir);
+    bool ok = true;
+    while (ok) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            ok = errno == 0;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (isFolderEntry(entry, fd)) {
+            const int child = ::openat(fd, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ok = child >= 0 && removeContents(child) && ::unlinkat(fd, entry->d_name, AT_REMOVEDIR) == 0;
+        } else {
+            ok = ::unlinkat(fd, entry->d_name, 0) == 0;
+        }
+    }
+    ::closedir(dir);
+    return ok;
+}
+
+// Reads a whole regular file of at most maxSize bytes.
+bool readBoundedFile(const std::string& path, uint64_t maxSize, std::string& contents) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxSize;
+    if (ok) {
+        // Room for the size the file has now and one byte more, grown (up to one byte past the
+        // limit) when the file grew meanwhile, so that a file that outgrew the limit is refused.
+        contents.resize(static_cast<size_t>(st.st_size) + 1);
+        size_t filled = 0;
+        for (;;) {
+            if (filled == contents.size()) {
+                if (filled > maxSize)
+                    break;
+                contents.resize(static_cast<size_t>(std::min<uint64_t>(maxSize + 1, uint64_t{filled} * 2)));
+            }
+            const ssize_t n = ::read(fd, contents.data() + filled, contents.size() - filled);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            filled += static_cast<size_t>(n);
+        }
+        contents.resize(filled);
+        ok = ok && filled <= maxSize;
+    }
+    ::close(fd);
+    return ok;
+}
+
+bool isStoredExtension(const std::string& name) {
+    std::string extension = fileExtension(name);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return std::find(kStoredExtensions.begin(), kStoredExtensions.end(), extension) != kStoredExtensions.end();
+}
+
+// Adds the files below base + relative (which ends with '/') under names relative to base. A
+// sub-folder's own entry follows the entries of its contents; the top folder has none.
+bool zipFolderEntries(zip_t* archive, const std::string& base, const std::string& relative, bool isSubFolder) {
+    const std::string folder = base + relative;
+    std::vector<DirEntry> entries;
+    if (!ZASSERT(archive != nullptr) || folder.empty() || !listEntries(folder, entries))
+        return false;
+    for (const DirEntry& entry : entries) {
+        if (entry.isFolder) {
+            if (!zipFolderEntries(archive, base, relative + entry.name + "/", true))
+                return false;
+            continue;
+        }
+        // The file is only referenced here; its bytes are read once, when the archive is closed.
+        zip_source_t* source = zip_source_file(archive, (folder + entry.name).c_str(), 0, 0);
+        if (source == nullptr)
+            return false;
+        const zip_int64_t index = zip_file_add(archive, (relative + entry.name).c_str(), source, 0);
+        if (index < 0) {
+            zip_source_free(source);
+            return false;
+        }
+        if (isStoredExtension(entry.name) &&
+            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
+            return false;
+    }
+    return !isSubFolder || zip_dir_add(archive, relative.c_str(), 0) >= 0;
+}
+
+// A name that stays inside the target folder whatever the target is: relative, no drive, no
+// leading backslash and no ".." component, so that no normalising can take it above the target.
+bool isSafeEntryName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.front() == '\\')
+        return false;
+    if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
+        return false;
+    size_t start = 0;
+    while (start <= name.size()) {
+        const size_t slash = std::min(name.find('/', start), name.size());
+        if (name.substr(start, slash - start) == "..")
+            return false;
+        start = slash + 1;
+    }
+    return true;
+}
+
+// Only regular files and folders are extracted. Archivers on Unix record the file type in the
+// upper half of the external attributes; a link or device entry is refused.
+bool isPlainEntry(zip_t* archive, zip_uint64_t index, bool isFolderName) {
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
+        return false;
+    if (system != ZIP_OPSYS_UNIX)
+        return true;
+    const mode_t type = (attributes >> 16) & S_IFMT;
+    return type == 0 || type == (isFolderName ? S_IFDIR : S_IFREG);
+}
+
+const char* entryName(zip_t* archive, zip_uint64_t index) { return zip_get_name(archive, index, ZIP_FL_ENC_RAW); }
+
+// Looks at every entry before anything is written, so a refused archive leaves no trace.
+bool checkEntries(zip_t* archive, zip_uint64_t count, const UnzipLimits& limits) {
+    if (count > limits.maxEntries)
+        return false;
+    uint64_t declaredBytes = 0;
+    for (zip_uint64_t i = 0; i < count; ++i) {
+        const char* name = entryName(archive, i);
+        if (name == nullptr || !isSafeEntryName(name))
+            return false;
+        const bool isFolderName = std::string_view(name).back() == '/';
+        if (!isPlainEntry(archive, i, isFolderName))
+            return false;
+        zip_stat_t st;
+        if (zip_stat_index(archive, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0)
+            declaredBytes += st.size;
+        if (declaredBytes > limits.maxTotalBytes)
+            return false;
+    }
+    return true;
+}
+
+// Writes one entry whole; the bytes read are taken from the budget, and exceeding it fails.
+bool extractEntry(zip_t* archive, zip_uint64_t index, const std::string& outputPath, uint64_t& budget) {
+    zip_file_t* entry = zip_fopen_index(archive, index, 0);
+    if (entry == nullptr)
+        return false;
+    bool ok = makeDirs(parentDirOf(outputPath));
+    zth::sys::AtomicFile output(ok ? outputPath : std::string(), zth::sys::FlushMode::byCaller);
+    ok = ok && output.isOpen();
+    std::string block(kExtractBlockSize, '\0');
+    while (ok) {
+        const zip_int64_t n = zip_fread(entry, block.data(), block.size());
+        if (n == 0)
+            break;
+        if (n < 0 || static_cast<uint64_t>(n) > budget) {
+            ok = false;
+            break;
+        }
+        budget -= static_cast<uint64_t>(n);
+        ok = output.write(std::string_view(block.data(), static_cast<size_t>(n)));
+    }
+    ok = zip_fclose(entry) == 0 && ok;
+    return ok && output.commit();
+}
+
+}  // namespace
+
+std::wstring utf8ToUtf16(const std::string& text) { return zth::sys::utf8ToWide(text); }
+
+std::string utf16ToUtf8(const std::wstring& text) { return zth::sys::wideToUtf8(text); }
+
+bool pathExists(const std::string& path) {
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0;
+}
+
+bool fileExists(const std::string& path) {
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return false;
+    if (S_ISDIR(st.st_mode))
+        return true;
+    if (::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0)
+        return false;
+    // The superuser passes every access test; for it, a file that nobody may write (the Unix form
+    // of a read-only file) still fails.
+    return ::geteuid() != 0 || (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0;
+}
+
+bool isPrintableAscii(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= 32 && c <= 126; });
+}
+
+bool isPrintableAsciiFileName(const std::string& path) { return isPrintableAscii(fileNameOf(path)); }
+
+bool isAllDigits(const std::string& text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string parentDirOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+std::string fileNameOf(const std::string& path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string fileStemOf(const std::string& path) {
+    const std::string name = fileNameOf(path);
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(0, dot);
+}
+
+std::string fileExtension(const std::string& path) {
+    const size_t dot = path.rfind('.');
+    return dot == std::string::npos ? std::string() : path.substr(dot);
+}
+
+uint64_t fileSize(const std::string& path) {
+    if (path.empty())
+        return 0;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    ::close(fd);
+    return known ? static_cast<uint64_t>(st.st_size) : 0;
+}
+
+bool makeDirs(const std::string& folder) {
+    std::string prefix;
+    prefix.reserve(folder.size());
+    for (size_t i = 0; i < folder.size(); ++i) {
+        prefix += folder[i];
+        if (folder[i] != '/' && i + 1 != folder.size())
+            continue;
+        // EEXIST: someone else created it between the test and the call.
+        if (!pathExists(prefix) && ::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST)
+            return false;
+    }
+    return true;
+}
+
+bool makeParentDir(const std::string& filePath) {
+    const size_t slash = filePath.rfind('/');
+    return slash != std::string::npos && makeDirs(filePath.substr(0, slash));
+}
+
+bool copyFile(const std::string& source, const std::string& target) {
+    if (!fileExists(source) || !makeParentDir(target))
+        return false;
+    if (source == target)
+        return true;
+    // Theme pictures are copied by the hundred (a new theme, an export). The rename still keeps
+    // every file whole; flushing each one to disk on its own made an export twenty times slower.
+    return zth::sys::copyFileAtomically(source, target, zth::sys::FlushMode::byCaller);
+}
+
+bool copyFolder(const std::string& target, const std::string& source) {
+    std::string from = source;
+    std::replace(from.begin(), from.end(), '\\', '/');
+    std::vector<DirEntry> entries;
+    if (!listEntries(from, entries))
+        return false;
+    bool complete = true;
+    for (const DirEntry& entry : entries) {
+        if (!entry.isFolder) {
+            complete = makeDirs(target) && copyFile(from + entry.name, target + entry.name) && complete;
+            continue;
+        }
+        if (entry.name == "unlock_magazine")
+            continue;
+        // Both unlock styles of a template end up in the theme's one lock-screen folder.
+        const bool isUnlockStyle = entry.name == "unlock_amazing" || entry.name == "unlock_slide";
+        complete = copyFolder(target + (isUnlockStyle ? "unlock" : entry.name) + "/", from + entry.name + "/") && complete;
+    }
+    return complete;
+}
+
+bool removeFile(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
+
+bool removeDir(const std::string& folder) {
+    // An empty path would mean the current folder, which is the program folder.
+    if (folder.empty())
+        return false;
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR;
+    if (S_ISLNK(st.st_mode))
+        return ::unlink(path.c_str()) == 0;
+    if (!S_ISDIR(st.st_mode))
+        return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    return fd >= 0 && removeContents(fd) && ::rmdir(path.c_str()) == 0;
+}
+
+std::vector<std::string> listFolders(const std::string& folder) {
+    std::vector<DirEntry> entries;
+    std::vector<std::string> names;
+    if (!listEntries(folder, entries))
+        return names;
+    for (DirEntry& entry : entries)
+        if (entry.isFolder)
+            names.push_back(std::move(entry.name));
+    return names;
+}
+
+std::vector<std::string> listFiles(const std::string& folder) {
+    std::vector<DirEntry> entries;
+    std::vector<std::string> names;
+    if (!listEntries(folder, entries))
+        return names;
+    for (DirEntry& entry : entries)
+        if (!entry.isFolder)
+            names.push_back(std::move(entry.name));
+    return names;
+}
+
+int64_t latestWriteTime(const std::string& folder) {
+    std::vector<DirEntry> entries;
+    int64_t newest = 0;
+    if (!listEntries(folder, entries))
+        return newest;
+    for (const DirEntry& entry : entries) {
+        if (entry.isFolder) {
+            newest = std::max(newest, latestWriteTime(folder + entry.name + "/"));
+            continue;
+        }
+        struct stat st {};
+        if (::lstat((folder + entry.name).c_str(), &st) == 0)
+            newest = std::max(newest, static_cast<int64_t>(st.st_mtim.tv_sec));
+    }
+    return newest;
+}
+
+KeyValueMap readKeyValueFile(const std::string& path) {
+    KeyValueMap map;
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return map;
+    std::string line;
+    while (std::getline(in, line)) {
+        // A carriage return before the line feed belongs to the line end.
+        if (!in.eof() && !line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.front() == '#')
+            continue;
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos || equals + 1 == line.size())
+            continue;
+        std::string value = line.substr(equals + 1);
+        if (value.back() == '\r')
+            value.pop_back();
+        map[line.substr(0, equals)] = std::move(value);
+    }
+    return map;
+}
+
+bool writeKeyValueFile(const KeyValueMap& map, const std::string& path) {
+    std::string text;
+    for (const auto& [key, value] : map) {
+        text += key;
+        text += '=';
+        text += value;
+        text += "\r\n";
+    }
+    return zth::sys::writeFileAtomically(path, text);
+}
+
+bool loadXml(tinyxml2::XMLDocument* document, const std::string& path) {
+    std::string text;
+    if (document == nullptr || path.empty() || !readBoundedFile(path, kMaxXmlFileSize, text))
+        return false;
+    return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+}
+
+bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
+    if (document == nullptr || path.empty())
+        return false;
+    tinyxml2::XMLPrinter printer(nullptr, false);
+    document->Print(&printer);
+    // The printer's size counts the closing NUL.
+    const std::string_view printed(printer.CStr(), static_cast<size_t>(std::max(printer.CStrSize() - 1, 0)));
+    std::string text;
+    text.reserve(printed.size() + printed.size() / 16);
+    for (const char c : printed) {
+        if (c == '\n')
+            text += '\r';
+        text += c;
+    }
+    return zth::sys::writeFileAtomically(path, text);
+}
+
+bool zipFolder(const std::string& folder, const std::string& archivePath) {
+    if (folder.empty() || archivePath.empty())
+        return false;
+    int error = 0;
+    zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (archive == nullptr)
+        return false;
+    if (!zipFolderEntries(archive, folder, "", false)) {
+        zip_discard(archive);
+        return false;
+    }
+    // libzip writes no file at all for an archive without entries; an empty folder still gives
+    // an archive, one that holds nothing.
+    if (zip_get_num_entries(archive, 0) == 0) {
+        zip_discard(archive);
+        return zth::sys::writeFileAtomically(archivePath, kEmptyArchive);
+    }
+    // libzip writes a temporary and renames it on close, so a failure leaves an old archive whole.
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        return false;
+    }
+    return true;
+}
+
+bool unzipFile(const std::string& archivePath, const std::string& target) {
+    return unzipFile(archivePath, target, kUnzipLimits);
+}
+
+bool unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits) {
+    if (archivePath.empty())
+        return false;
+    int error = 0;
+    zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+    if (archive == nullptr)
+        return false;
+    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    bool ok = count >= 0 && checkEntries(archive, static_cast<zip_uint64_t>(count), limits);
+    uint64_t budget = limits.maxTotalBytes;
+    for (zip_uint64_t i = 0; ok && i < static_cast<zip_uint64_t>(count); ++i) {
+        const std::string name = entryName(archive, i);
+        ok = name.back() == '/' ? makeDirs(target + name) : extractEntry(archive, i, target + name, budget);
+    }
+    if (zip_close(archive) != 0) {
+        zip_discard(archive);
+        return false;
+    }
+    // The entries were not flushed one by one; one flush for all of them is many times faster.
+    return ok && (count == 0 || zth::sys::flushFileSystemOf(target));
+}

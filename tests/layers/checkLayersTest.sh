@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The layer check refuses every include that runs against the layer order, and accepts the
+# includes that follow it: each case builds a one-file tree in a temporary folder and runs the check.
+set -uo pipefail
+checker=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+run_case() {  # expected (pass|fail), file, included header
+  local expected=$1 file=$2 header=$3 tree="$scratch/tree"
+  rm -rf "$tree"
+  mkdir -p "$tree/$(dirname "$file")"
+  printf '#include <string>\n#include "%s"\n' "$header" > "$tree/$file"
+  local got=pass
+  "$checker" "$tree" > "$scratch/out" 2>&1 || got=fail
+  if [[ $got != "$expected" ]]; then
+    echo "FAILED: $file including $header: expected $expected, got $got"
+    cat "$scratch/out"
+    failures=$((failures + 1))
+  fi
+}
+
+# Every direction the order forbids.
+run_case fail platform/sys/a.cpp platform/gdiplus/image.h
+run_case fail platform/gdiplus/a.cpp platform/win/window.h
+run_case fail platform/win/a.cpp platform/duilib/controlUI.h
+run_case fail platform/duilib/a.cpp ui/zBaseDialog.h
+run_case fail platform/duilib/a.cpp model/nodes/resNode.h
+run_case fail model/nodes/a.cpp platform/win/window.h
+run_case fail model/nodes/a.cpp platform/duilib/controlUI.h
+run_case fail model/utils/a.cpp platform/gdiplus/image.h
+run_case fail model/theme/a.h ui/languageTables.h
+run_case fail ui/a.cpp editkit/zResPicturePage.h
+run_case fail ui/a.cpp app/mainWnd.h
+run_case fail editkit/a.cpp export/resExportDlg.h
+run_case fail editkit/a.cpp modules/mms/resEditMmsPage.h
+run_case fail editkit/a.cpp lockscreen/resEditUnlockPage.h
+run_case fail export/a.cpp modules/contacts/resEditContactsPage.h
+run_case fail modules/contacts/a.cpp modules/mms/resEditMmsPage.h
+run_case fail modules/mms/a.cpp lockscreen/resEditUnlockPage.h
+run_case fail modules/global_icons/a.cpp export/resExportDlg.h
+run_case fail modules/launcher_wallpaper_systemui/a.cpp app/resEditPage.h
+run_case fail lockscreen/amazing/a.cpp modules/contacts/resEditContactsPage.h
+run_case fail lockscreen/a.cpp app/resEditPage.h
+run_case fail tests/model/a.cpp ui/languageTables.h
+run_case fail tests/ui/a.cpp app/resPreviewNewDlg.h
+# What the order allows.
+run_case pass model/nodes/a.cpp platform/gdiplus/imageEncoders.h
+run_case pass model/theme/a.cpp model/utils/fileUtils.h
+run_case pass ui/a.cpp platform/duilib/controlUI.h
+run_case pass editkit/a.cpp ui/zBaseDialog.h
+run_case pass modules/mms/a.cpp editkit/zResPicturePage.h
+run_case pass lockscreen/amazing/a.cpp lockscreen/b.h
+run_case pass app/a.cpp modules/contacts/resEditContactsPage.h
+run_case pass tests/ui/a.cpp support/tempDir.h
+run_case pass ui/a.cpp gtest/gtest.h
+
+[[ $failures -eq 0 ]] && echo "layer check: every case as expected"
+exit $((failures > 0))

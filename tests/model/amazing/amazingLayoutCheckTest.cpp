@@ -1,0 +1,177 @@
+// The theme check of the amazing lock screen: missing pictures, the music control's parts, its
+// toggle buttons over the reserved areas, and the video lock screen's clock.
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "model/amazing/amazingUnlockNode.h"
+#include "model/amazingFixtures.h"
+
+using zth::test::AmazingTheme;
+using zth::test::clockXml;
+using zth::test::imageXml;
+using zth::test::wallpaperXml;
+
+using Items = std::vector<std::string>;
+
+namespace {
+
+// A music control with the parts whose bit is set, bit n standing for the part of code -24 - n:
+// the prev, next, pause and play buttons, the prev button's normal and pressed pictures, the next
+// button's, then the pause and play pictures. A button's pictures come only with the button.
+std::string musicControlXml(unsigned parts) {
+    const auto has = [parts](int bit) { return (parts & (1u << bit)) != 0; };
+    const auto stateButton = [&has](const char* name, int button, int normal, int pressed) {
+        if (!has(button))
+            return std::string();
+        std::string xml = std::string("<button name=\"") + name + "\">";
+        if (has(normal))
+            xml += R"(<NormalState><image src="n.png"/></NormalState>)";
+        if (has(pressed))
+            xml += R"(<PressedState><image src="p.png"/></PressedState>)";
+        return xml + "</button>";
+    };
+    std::string body = R"(<image src="music_bg.png" visible="system.music_visible eq 1"/>)";
+    body += stateButton("music_prev", 0, 4, 5) + stateButton("music_next", 1, 6, 7);
+    if (has(2))
+        body += R"(<button name="music_pause"/>)";
+    if (has(3))
+        body += R"(<button name="music_play"/>)";
+    if (has(8))
+        body += R"(<image src="pause.png" visible="system.music_visible eq 1 and system.music_state eq 1"/>)";
+    if (has(9))
+        body += R"(<image src="play.png" visible="system.music_visible eq 1 and system.music_state eq 0"/>)";
+    return "<MusicControl name=\"music_control\" visibility=\"false\" x=\"0\" y=\"0\">" + body + "</MusicControl>";
+}
+
+void writeMusicPictures(const AmazingTheme& theme) {
+    for (const char* name : {"music_bg.png", "n.png", "p.png", "pause.png", "play.png"})
+        theme.writePicture(name);
+}
+
+Items musicItems(std::initializer_list<int> codes) {
+    Items items;
+    for (const int code : codes)
+        items.push_back("music_control/" + std::to_string(code));
+    return items;
+}
+
+}  // namespace
+
+TEST(AmazingLayoutCheck, MusicControlIsCompleteOrBare) {
+    struct Case {
+        unsigned parts;
+        Items items;
+    };
+    const Case cases[] = {
+        {0x3FF, {}},
+        {0x000, {}},
+        {0x3FF & ~0x004u, musicItems({-26})},
+        {0x3FF & ~0x008u, musicItems({-27})},
+        {0x3FF & ~0x020u, musicItems({-29})},
+        {0x3FF & ~0x040u, musicItems({-30})},
+        {0x3FF & ~0x100u, musicItems({-32})},
+        {0x3FF & ~0x200u, musicItems({-33})},
+        {0x3FF & ~0x001u, musicItems({-24, -28, -29})},
+        {0x001, musicItems({-25, -26, -27, -28, -29, -30, -31, -32, -33})},
+    };
+    for (const Case& c : cases) {
+        AmazingTheme theme(kVexo80Theme, musicControlXml(c.parts));
+        writeMusicPictures(theme);
+        EXPECT_EQ(theme.node->validate(""), c.items.empty() ? 0 : -4) << std::hex << c.parts;
+        EXPECT_EQ(theme.node->getCheckErrors(), c.items) << std::hex << c.parts;
+    }
+}
+
+TEST(AmazingLayoutCheck, ToggleButtonsOverEveryReservedArea) {
+    struct Case {
+        uint32_t mask;
+        const char* button;
+        const char* geometry;
+        Items items;
+    };
+    const Case cases[] = {
+        {kVexo80Theme, "button_music_show", R"(x="400" y="1000" w="100" h="100")", {"music_control/-36"}},
+        {kVexo80Theme, "button_music_hide", R"(x="400" y="1000" w="100" h="100")", {"music_control/-37"}},
+        {kVexo80Theme, "button_music_show", R"(x="400" y="system.screen_height-920" w="100" h="100")",
+         {"music_control/-36"}},
+        {kVexo80Theme, "button_music_show", R"(x="300" y="1000" w="120" h="100")", {}},
+        {kVexo80Theme, "button_music_show", R"(x="400" y="1000" w="100")", {}},
+        {kVexo80Theme, "button_music_show", R"(x="46" y="1720" w="100" h="100")", {}},
+        {kVexo91Theme, "button_music_show", R"(x="400" y="1300" w="100" h="100")", {}},
+        {kVexo91Theme, "button_music_show", R"(x="400" y="1500" w="100" h="300")", {"music_control/-36"}},
+        {kVexo91Theme, "button_music_hide", R"(x="400" y="1500" w="100" h="300")", {"music_control/-37"}},
+    };
+    for (const Case& c : cases) {
+        AmazingTheme theme(c.mask, musicControlXml(0x3FF) + "<button name=\"" + c.button + "\" " + c.geometry + "/>");
+        writeMusicPictures(theme);
+        EXPECT_EQ(theme.node->validate(""), c.items.empty() ? 0 : -4) << c.button << ' ' << c.geometry;
+        EXPECT_EQ(theme.node->getCheckErrors(), c.items) << c.button << ' ' << c.geometry;
+    }
+    // Without a music control its toggle buttons are not looked at.
+    AmazingTheme bare(kVexo80Theme, R"(<button name="button_music_show" x="400" y="1000" w="100" h="100"/>)");
+    EXPECT_EQ(bare.node->validate(""), 0);
+}
+
+TEST(AmazingLayoutCheck, MissingPicturesAreListedAfterTheMusicItems) {
+    AmazingTheme theme(kVexo80Theme, musicControlXml(0x001) + wallpaperXml() + imageXml("star.png") + clockXml());
+    for (int digit = 0; digit < 10; ++digit) {
+        theme.writePicture("number_" + std::to_string(digit) + ".png");
+        if (digit != 3)
+            theme.writePicture("bg_" + std::to_string(digit) + ".jpg");
+        theme.writePicture("2160_bg_" + std::to_string(digit) + ".jpg");
+    }
+    theme.writePicture("music_bg.png");
+    EXPECT_EQ(theme.node->validate(""), -2);
+    const Items items = theme.node->getCheckErrors();
+    ASSERT_EQ(items.size(), 12u);
+    EXPECT_EQ(items.front(), "music_control/-25");
+    EXPECT_EQ(Items(items.begin() + 9, items.end()),
+              (Items{"drawable-hdpi/bg_3.jpg/-2", "drawable-hdpi/star.png/-2", "drawable-hdpi/colon.png/-2"}));
+
+    theme.node->setLockWallpaperEnabled(false);
+    theme.writePicture("star.png");
+    theme.writePicture("colon.png");
+    EXPECT_EQ(theme.node->validate(""), -4);
+    EXPECT_EQ(theme.node->getCheckErrors().size(), 9u);
+}
+
+TEST(AmazingLayoutCheck, OtherStylesAreNotChecked) {
+    AmazingTheme theme(kVexo80Theme, imageXml("star.png"));
+    EXPECT_EQ(theme.node->validate(""), -2);
+    theme.root->findChild("unlock")->setValueRaw("slide");
+    EXPECT_EQ(theme.node->validate(""), 0);
+    EXPECT_EQ(theme.node->getCheckErrors(), (Items{"drawable-hdpi/star.png/-2"}));
+}
+
+TEST(AmazingLayoutCheck, VideoStyleListsItsOwnMissingPicturesOnly) {
+    struct Case {
+        const char* what;
+        std::string layout;
+        bool digitsPresent;
+        int32_t result;
+        Items items;
+    };
+    const Case cases[] = {
+        {"complete clock", clockXml(), true, 0, {}},
+        {"a digit picture missing", clockXml(), false, -2, {"drawable-hdpi/number_7.png/-2"}},
+        {"no minute-units digit", imageXml(zth::test::digitSrc("hour1")) + imageXml("colon.png"), true, -2,
+         {"clock/-2"}},
+        {"no colon", imageXml(zth::test::digitSrc("min2")), true, -2, {"clock/-2"}},
+    };
+    for (const Case& c : cases) {
+        AmazingTheme theme(kVexo80Theme, imageXml("star.png") + c.layout);
+        for (int digit = 0; digit < 10; ++digit) {
+            if (c.digitsPresent || digit != 7)
+                theme.writePicture("number_" + std::to_string(digit) + ".png");
+        }
+        theme.writePicture("colon.png");
+        // The amazing check leaves an item that the video check must not report again.
+        ASSERT_EQ(theme.node->validate(""), -2) << c.what;
+        theme.root->findChild("unlock")->setValueRaw("video");
+        EXPECT_EQ(theme.node->validate(""), c.result) << c.what;
+        EXPECT_EQ(theme.node->getCheckErrors(), c.items) << c.what;
+    }
+}

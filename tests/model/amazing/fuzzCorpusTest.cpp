@@ -1,0 +1,54 @@
+// Replays every kept fuzz input (seeds and the crash inputs found) through the fuzz targets'
+// bodies, so a fault found once stays fixed in the normal test run.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "fuzz/fuzzTargets.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<fs::path> inputsOf(const std::string& target) {
+    const fs::path folder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" / target;
+    std::vector<fs::path> inputs;
+    std::error_code ec;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
+        if (entry.is_regular_file())
+            inputs.push_back(entry.path());
+    }
+    std::sort(inputs.begin(), inputs.end());
+    return inputs;
+}
+
+std::string bytesOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const uint8_t* dataOf(const std::string& bytes) { return reinterpret_cast<const uint8_t*>(bytes.data()); }
+
+}  // namespace
+
+TEST(FuzzCorpus, GeometryValuesKeepTheirInvariants) {
+    const std::vector<fs::path> inputs = inputsOf("intExpression");
+    ASSERT_FALSE(inputs.empty());
+    for (const fs::path& input : inputs) {
+        const std::string bytes = bytesOf(input);
+        EXPECT_TRUE(zth::fuzz::runIntExpressionInput(dataOf(bytes), bytes.size())) << input;
+    }
+}
+
+TEST(FuzzCorpus, LayoutElementsKeepTheirInvariants) {
+    const std::vector<fs::path> inputs = inputsOf("layoutElement");
+    ASSERT_FALSE(inputs.empty());
+    for (const fs::path& input : inputs) {
+        const std::string bytes = bytesOf(input);
+        EXPECT_TRUE(zth::fuzz::runLayoutElementInput(dataOf(bytes), bytes.size())) << input;
+    }
+}

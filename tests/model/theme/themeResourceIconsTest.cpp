@@ -1,0 +1,313 @@
+// The theme manager's icon operations: other apps' icons, icon backgrounds, reserved names, the
+// dynamic-icon switches and the masks that follow the theme's version and edition.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+#include "model/utils/fileUtils.h"
+#include "model/theme/themeNode.h"
+#include "model/theme/themeResource.h"
+#include "model/pictureFixtures.h"
+#include "model/templateTheme.h"
+
+using zth::test::pngHeader;
+using zth::test::TemplateTheme;
+using zth::test::TempDir;
+
+namespace {
+
+const NodePath kOtherApps{"icons", "thirdparty", "image"};
+const NodePath kFrames{"icons", "thirdparty", "mode"};
+
+// A PNG file of that pixel size outside the theme, to be taken in.
+std::string sourcePng(const TemplateTheme& t, const std::string& name, uint32_t size = 192) {
+    return t.dir.write("src/" + name, pngHeader(size, size));
+}
+
+std::vector<std::string> childNames(ThemeResource& theme, const NodePath& path) {
+    std::vector<std::string> names;
+    for (const ResNode* child = theme.tree()->findByPath(path)->firstChild(); child != nullptr; child = child->next())
+        names.push_back(child->name());
+    return names;
+}
+
+// Puts a folder with content where the icon's file was, so that deleting the file fails.
+void makeUndeletable(const std::string& path) {
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path + "/keep");
+}
+
+}  // namespace
+
+TEST(ThemeResourceIcons, AddOtherAppsIconsCodePerFileName) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    struct Case {
+        std::string path;
+        std::string name;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {sourcePng(t, "com.android.email.png"), "com.android.email.png", -9},
+        {sourcePng(t, "calendar_background.png"), "calendar_background.png", -9},
+        {sourcePng(t, "windy.png"), "windy.png", -9},
+        {sourcePng(t, "icon_mask.png"), "icon_mask.png", -9},
+        {sourcePng(t, "my_icon_background_x.png"), "my_icon_background_x.png", -9},
+        {sourcePng(t, "图标.png"), "图标.png", -5},
+        {sourcePng(t, "caf\xc3\xa9.png"), "caf\xc3\xa9.png", -5},
+        {sourcePng(t, "com.other.app.png"), "com.other.app.png", 0},
+        {sourcePng(t, "com.big.app.png", 256), "com.big.app.png", 0},
+        {sourcePng(t, "com.tiny.app.png", 100), "com.tiny.app.png", -22},
+        {t.dir / "src/missing.png", "missing.png", -2},
+        // The name is the text after the last separator of either kind: a bare name in icons/.
+        {t.dir.write("src/dir\\win.png", pngHeader(192, 192)), "win.png", 0},
+        {t.dir / "src/..", "..", -9},
+        {t.dir / "src/", "", -9},
+    };
+    std::vector<std::string> paths;
+    for (const Case& c : cases)
+        paths.push_back(c.path);
+    const ResultMap results = t.theme->addThirdPartyIcons(paths);
+    EXPECT_EQ(results.size(), std::size(cases));
+    for (const Case& c : cases) {
+        ASSERT_EQ(results.count(c.name), 1u) << c.path;
+        EXPECT_EQ(results.at(c.name), c.expected) << c.path;
+        const ResNode* node = t.theme->tree()->findByPathAndName(kOtherApps, c.name);
+        EXPECT_EQ(node != nullptr, c.expected == 0) << c.path;
+        if (c.expected == 0) {
+            EXPECT_EQ(node->value(), t.themeFile("icons/" + c.name)) << c.path;
+        }
+    }
+    EXPECT_EQ(childNames(*t.theme, kOtherApps), (std::vector<std::string>{"com.other.app.png", "com.big.app.png",
+                                                                          "win.png"}));
+    EXPECT_FALSE(pathExists(t.themeFile("icons/com.tiny.app.png")));
+    EXPECT_FALSE(pathExists(t.dir / "res/t/win.png"));
+}
+
+TEST(ThemeResourceIcons, VexoNineAcceptsOnlySquareIconsOf192) {
+    TemplateTheme t(kVersionVexo91, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    const ResultMap results =
+        t.theme->addThirdPartyIcons({sourcePng(t, "a.app.png", 256), sourcePng(t, "b.app.png", 192)});
+    EXPECT_EQ(results, (ResultMap{{"a.app.png", -22}, {"b.app.png", 0}}));
+    EXPECT_EQ(childNames(*t.theme, kOtherApps), std::vector<std::string>{"b.app.png"});
+}
+
+TEST(ThemeResourceIcons, RefusedReplacementKeepsTheOldIcon) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    ASSERT_EQ(t.theme->addThirdPartyIcons({sourcePng(t, "com.other.app.png")}).at("com.other.app.png"), 0);
+    const std::string wrong = t.dir.write("wrong/com.other.app.png", pngHeader(100, 100));
+    EXPECT_EQ(t.theme->addThirdPartyIcons({wrong}).at("com.other.app.png"), -22);
+    const ResNode* icon = t.theme->tree()->findByPathAndName(kOtherApps, "com.other.app.png");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->value(), t.themeFile("icons/com.other.app.png"));
+    EXPECT_EQ(TempDir::read(icon->value()), pngHeader(192, 192));
+    EXPECT_EQ(childNames(*t.theme, kOtherApps).size(), 1u);
+}
+
+TEST(ThemeResourceIcons, RemoveOtherAppsIcon) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    t.theme->addThirdPartyIcons({sourcePng(t, "a.app.png"), sourcePng(t, "b.app.png")});
+    EXPECT_EQ(t.theme->removeThirdPartyIcon("a.app.png"), 0);
+    EXPECT_FALSE(pathExists(t.themeFile("icons/a.app.png")));
+    EXPECT_EQ(t.theme->removeThirdPartyIcon("a.app.png"), -14);
+    EXPECT_EQ(t.theme->removeThirdPartyIcon("com.android.email.png"), -14);
+
+    makeUndeletable(t.themeFile("icons/b.app.png"));
+    EXPECT_EQ(t.theme->removeThirdPartyIcon("b.app.png"), -10);
+    EXPECT_EQ(childNames(*t.theme, kOtherApps), std::vector<std::string>{"b.app.png"});
+}
+
+TEST(ThemeResourceIcons, ClearKeepsTheIconsWhoseFileStays) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    t.theme->addThirdPartyIcons({sourcePng(t, "a.app.png"), sourcePng(t, "b.app.png"), sourcePng(t, "c.app.png")});
+    makeUndeletable(t.themeFile("icons/b.app.png"));
+    EXPECT_EQ(t.theme->clearThirdPartyIcons(), -10);
+    EXPECT_EQ(childNames(*t.theme, kOtherApps), std::vector<std::string>{"b.app.png"});
+    EXPECT_FALSE(pathExists(t.themeFile("icons/a.app.png")));
+    EXPECT_FALSE(pathExists(t.themeFile("icons/c.app.png")));
+
+    std::filesystem::remove_all(t.themeFile("icons/b.app.png"));
+    EXPECT_EQ(t.theme->clearThirdPartyIcons(), 0);
+    EXPECT_TRUE(childNames(*t.theme, kOtherApps).empty());
+    EXPECT_EQ(t.theme->clearThirdPartyIcons(), 0);
+}
+
+TEST(ThemeResourceIcons, IconBackgroundNamesByIndex) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    struct Case {
+        uint32_t index;
+        const char* name;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {0, "icon_background.png", 0},     {1, "icon_background_01.png", 0},  {7, "icon_background_07.png", 0},
+        {10, "icon_background_10.png", 0}, {42, "icon_background_42.png", 0}, {99, "icon_background_99.png", 0},
+        {100, "icon_background_100.png", -9}, {4294967295u, "icon_background_4294967295.png", -9},
+    };
+    const std::string source = sourcePng(t, "frame.png");
+    for (const Case& c : cases) {
+        EXPECT_EQ(t.theme->setIconBackground(c.index, source), c.expected) << c.index;
+        EXPECT_EQ(pathExists(t.themeFile(std::string("icons/") + c.name)), c.expected == 0) << c.index;
+        EXPECT_EQ(t.theme->tree()->findByPathAndName(kFrames, c.name) != nullptr, c.expected == 0) << c.index;
+    }
+    // Taken in again as frame pictures, not as other apps' icons, when the theme is opened.
+    t.reopen();
+    ASSERT_NE(t.theme, nullptr);
+    EXPECT_EQ(childNames(*t.theme, kFrames),
+              (std::vector<std::string>{"icon_border.png", "icon_mask.png", "icon_background.png",
+                                        "icon_background_01.png", "icon_background_07.png", "icon_background_10.png",
+                                        "icon_background_42.png", "icon_background_99.png"}));
+    EXPECT_TRUE(childNames(*t.theme, kOtherApps).empty());
+}
+
+TEST(ThemeResourceIcons, SetIconBackgroundRefusals) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    EXPECT_EQ(t.theme->setIconBackground(3, t.dir / "src/none.png"), -2);
+    EXPECT_EQ(t.theme->setIconBackground(3, sourcePng(t, "背景.png")), -5);
+    EXPECT_EQ(t.theme->setIconBackground(3, sourcePng(t, "small.png", 100)), -22);
+    EXPECT_EQ(t.theme->tree()->findByPathAndName(kFrames, "icon_background_03.png"), nullptr);
+
+    ASSERT_EQ(t.theme->setIconBackground(3, sourcePng(t, "good.png")), 0);
+    EXPECT_EQ(t.theme->setIconBackground(3, sourcePng(t, "small.png", 100)), -22);
+    EXPECT_EQ(TempDir::read(t.themeFile("icons/icon_background_03.png")), pngHeader(192, 192));
+}
+
+TEST(ThemeResourceIcons, RemoveIconBackground) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    // A background file that fails its size rule is listed with an empty value.
+    t.dir.write("res/t/icons/icon_background_05.png", pngHeader(100, 100));
+    t.reopen();
+    ASSERT_NE(t.theme, nullptr);
+    ASSERT_EQ(t.theme->setIconBackground(2, sourcePng(t, "frame.png")), 0);
+
+    EXPECT_EQ(t.theme->removeIconBackground(100), -9);
+    EXPECT_EQ(t.theme->removeIconBackground(3), -14);
+    EXPECT_EQ(t.theme->removeIconBackground(5), -10);
+    EXPECT_NE(t.theme->tree()->findByPathAndName(kFrames, "icon_background_05.png"), nullptr);
+    EXPECT_EQ(t.theme->removeIconBackground(2), 0);
+    EXPECT_FALSE(pathExists(t.themeFile("icons/icon_background_02.png")));
+    EXPECT_EQ(t.theme->tree()->findByPathAndName(kFrames, "icon_background_02.png"), nullptr);
+    EXPECT_EQ(t.theme->removeIconBackground(2), -14);
+}
+
+TEST(ThemeResourceIcons, ReservedNames) {
+    TemplateTheme t(kVersionVexo91, true, false);
+    ASSERT_NE(t.theme, nullptr);
+    const std::map<std::string, bool> cases = {
+        {"com.android.browser.png", true},   {"com.quelta.wellbeing.png", true},
+        {"com.instagram.android.png", true}, {"calendar_background.png", true},
+        {"deskclock_bg.png", true},          {"most-cloudy-night.png", true},
+        {"ic_widget_preview.png", true},     {"icon_border.png", true},
+        {"icon_mask.png", true},             {"icon_background_77.png", true},
+        {"xicon_backgroundx", true},         {"com.android.browser.PNG", false},
+        {"Icon_Background.png", false},      {"icon_shortcut_mask2.png", false},
+        {"com.other.app.png", false},        {"", false},
+    };
+    for (const auto& [name, reserved] : cases)
+        EXPECT_EQ(t.theme->isReservedIconName(name), reserved) << name;
+}
+
+TEST(ThemeResourceIcons, DynamicIconSwitchesReachTheSideFile) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    t.theme->setCalendarDynamicIcon(true);
+    t.theme->setDeskclockDynamicIcon(false);
+    t.theme->setWeatherDynamicIcon(true);
+    EXPECT_TRUE(t.theme->isDynamicCalendar());
+    EXPECT_FALSE(t.theme->isDynamicClock());
+    EXPECT_TRUE(t.theme->isDynamicWeather());
+    t.reopen();
+    ASSERT_NE(t.theme, nullptr);
+    EXPECT_TRUE(t.theme->isDynamicCalendar());
+    EXPECT_FALSE(t.theme->isDynamicClock());
+    EXPECT_TRUE(t.theme->isDynamicWeather());
+}
+
+namespace {
+
+const char* const kLauncherEditPictures[] = {
+    "ic_arrow.png",
+    "ic_edit_share.9.png",
+    "ic_mark.9.png",
+    "launcher_edit_transition_box_current.png",
+    "launcher_edit_transition_defult_current.png",
+    "launcher_edit_transition_filpover_current.png",
+    "launcher_edit_transition_page_current.png",
+    "launcher_edit_transition_prespective_current.png",
+    "launcher_edit_transition_rotate_current.png",
+    "launcher_edit_transition_squeeze_current.png",
+    "launcher_edit_transition_windmill_current.png",
+    "widget_resize_frame_holo.9.png",
+    "widget_resize_handle_horizontal.png",
+    "widget_resize_handle_vertical.png",
+};
+const char* const kEditionIcons[] = {"com.quelta.findphone.png", "com.quelta.globalstore.png"};
+
+// Whether the launcher's edit-mode pictures carry the VEXO5.0 bit and belong to the theme, and
+// whether the edition-dependent icons belong to it.
+void expectEditionDependents(ThemeResource& theme, bool vexo50Bit, bool editPictures, bool icons,
+                             const std::string& what) {
+    ResNode* launcherImage = theme.tree()->findByPath({"launcher", "image"});
+    for (const char* name : kLauncherEditPictures) {
+        int found = 0;
+        for (ResNode* picture = launcherImage->findChild(name); picture != nullptr;
+             picture = launcherImage->findChild(name, picture)) {
+            ++found;
+            EXPECT_EQ(picture->hasFlags(kFlagVexo50), vexo50Bit) << what << ": " << name;
+        }
+        EXPECT_GT(found, 0) << name;
+        EXPECT_EQ(theme.getChildren({"launcher", "image"}).count(name) != 0, editPictures) << what << ": " << name;
+    }
+    for (const char* name : kEditionIcons) {
+        const ResNode* icon = theme.tree()->findByPathAndName({"icons", "system", "static"}, name);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_EQ(theme.isCompatible(icon->flags()), icons) << what << ": " << name;
+    }
+}
+
+}  // namespace
+
+TEST(ThemeResourceIcons, EditionMasksFollowVersionAndEdition) {
+    struct Case {
+        int version;
+        bool chinese;
+        bool vexo50Bit;
+        bool editPictures;
+        uint32_t iconMask;
+    };
+    const Case cases[] = {
+        {kVersionVexo50, true, false, false, 0xE0000007u}, {kVersionVexo50, false, true, true, 0xF0000007u},
+        {kVersionVexo80, true, true, true, 0xF0000007u},   {kVersionVexo80, false, true, true, 0xF0000007u},
+        {kVersionVexo91, true, false, true, 0xF0000007u},  {kVersionVexo91, false, false, true, 0xF0000007u},
+    };
+    for (const Case& c : cases) {
+        const std::string what = "version " + std::to_string(c.version) + (c.chinese ? " Chinese" : " English");
+        TemplateTheme t(c.version, false, c.chinese);
+        ASSERT_NE(t.theme, nullptr) << what;
+        for (const char* name : kEditionIcons) {
+            EXPECT_EQ(t.theme->tree()->findByPathAndName({"icons", "system", "static"}, name)->flags(), c.iconMask)
+                << what << ": " << name;
+        }
+        expectEditionDependents(*t.theme, c.vexo50Bit, c.editPictures, c.iconMask == 0xF0000007u, what);
+    }
+}
+
+TEST(ThemeResourceIcons, EditionSwitchOfAVexoFiveTheme) {
+    TemplateTheme t(kVersionVexo50, false, false);
+    ASSERT_NE(t.theme, nullptr);
+    expectEditionDependents(*t.theme, true, true, true, "English");
+    t.theme->setUiEdition(true);
+    expectEditionDependents(*t.theme, false, false, false, "Chinese");
+    t.theme->setUiEdition(false);
+    expectEditionDependents(*t.theme, true, true, true, "English again");
+    t.theme->changeVersion(kVersionVexo91);
+    expectEditionDependents(*t.theme, false, true, true, "VEXO9.1");
+}

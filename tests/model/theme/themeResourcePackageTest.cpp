@@ -1,0 +1,322 @@
+// The theme package through the theme manager: export -> import round trips per version, what the
+// package holds, imports that must not harm other themes, theme removal and the theme list's queries.
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <set>
+
+#include "model/utils/fileUtils.h"
+#include "model/theme/themeNode.h"
+#include "support/expectAssert.h"
+#include "support/runCommand.h"
+#include "support/tempDir.h"
+#include "model/themeFixtures.h"
+#include "model/zipFixtures.h"
+
+using zth::test::runCommand;
+using zth::test::snapshot;
+using zth::test::TempDir;
+using zth::test::ZipEntry;
+
+namespace {
+
+using Tree = std::map<std::string, std::string>;
+
+// The entries of an archive, each name with its bytes (folders with none).
+Tree archiveEntries(const std::string& path) {
+    Tree entries;
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &error);
+    if (archive == nullptr)
+        return entries;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
+        std::string data(st.size, '\0');
+        zip_file_t* file = zip_fopen_index(archive, static_cast<zip_uint64_t>(i), 0);
+        if (file != nullptr) {
+            zip_fread(file, data.data(), data.size());
+            zip_fclose(file);
+        }
+        entries[st.name] = data;
+    }
+    zip_close(archive);
+    return entries;
+}
+
+class ThemePackageSuite : public zth::test::TemplatesSuite {};
+
+class RoundTrip : public ThemePackageSuite, public testing::WithParamInterface<int> {};
+
+}  // namespace
+
+// A VEXO9.1-only icon, planted in every theme's folder: packed only where it applies.
+constexpr const char* kVexo91Icon = "com.quelta.focusmode.png";
+
+TEST_P(RoundTrip, ExportThenImportGivesWhatAppliesToTheVersion) {
+    const int version = GetParam();
+    const std::string name = "rt" + std::to_string(version);
+    ASSERT_NE(ThemeResource::create(name, version, false, true, base->path()), nullptr);
+    std::filesystem::copy_file(ZTH_PROGRAM_DIR "/default9.1/icons/" + std::string(kVexo91Icon),
+                               *base / ("res/" + name + "/icons/" + kVexo91Icon),
+                               std::filesystem::copy_options::overwrite_existing);
+    auto theme = ThemeResource::open(name, true, base->path());
+    ASSERT_NE(theme, nullptr);
+    ASSERT_EQ(theme->tree()->findByPath({"unlock"})->setValue("slide"), 0);
+    // Switched off, the clock's dynamic picture is neither checked nor packed.
+    theme->setCalendarDynamicIcon(true);
+    theme->setWeatherDynamicIcon(true);
+    theme->setDeskclockDynamicIcon(false);
+
+    // A second export first clears the work folder of the first.
+    const std::string package = *base / ("out/" + name + ".zth");
+    ASSERT_TRUE(makeDirs(*base / "out/"));
+    ASSERT_TRUE(theme->exportPackage(package));
+    base->write("tmp/" + name + "/stale.txt", "left from before");
+    ASSERT_TRUE(theme->exportPackage(package));
+    EXPECT_EQ(runCommand({"unzip", "-t", "-qq", package}), 0);
+
+    // What the theme writes of itself into a folder is exactly what the package holds: the three
+    // plain folders under their names, every other module folder as an archive of its contents.
+    const std::string expectedFolder = *base / ("expected" + std::to_string(version) + "/");
+    ASSERT_TRUE(theme->saveTo(expectedFolder));
+    EXPECT_EQ(theme->tree()->path(), *base / ("res/" + name + "/"));
+    const Tree expected = snapshot(expectedFolder);
+    Tree packed;
+    std::set<std::string> nestedNames;
+    for (const auto& [entry, data] : archiveEntries(package)) {
+        const bool plain = entry.find('/') != std::string::npos || entry == "description.xml";
+        if (plain) {
+            EXPECT_TRUE(entry.rfind("unlock/", 0) == 0 || entry.rfind("wallpaper/", 0) == 0 ||
+                        entry.rfind("preview/", 0) == 0 || entry == "description.xml")
+                << entry;
+            packed[entry] = data;
+            continue;
+        }
+        nestedNames.insert(entry);
+        packed[entry + "/"] = "";
+        base->write("nested.zip", data);
+        for (const auto& [inner, innerData] : archiveEntries(*base / "nested.zip"))
+            packed[entry + "/" + inner] = innerData;
+    }
+    EXPECT_EQ(packed, expected);
+    EXPECT_TRUE(nestedNames.count("icons") == 1 && nestedNames.count("com.android.contacts") == 1);
+    EXPECT_EQ(packed.count("unlock/theme.xml"), 1u);
+    EXPECT_EQ(packed.count("icons/dynamic_icons/com.android.calendar/calendar_background.png"), 1u);
+    EXPECT_EQ(packed.count("icons/dynamic_icons/com.android.deskclock/deskclock_bg.png"), 0u);
+    EXPECT_EQ(packed.count(std::string("icons/") + kVexo91Icon), version == kVersionVexo91 ? 1u : 0u);
+    EXPECT_EQ(packed.count("tmp/stale.txt") + packed.count("stale.txt"), 0u);
+
+    // Imported under another name, the package gives what the theme wrote of itself.
+    const std::string copyPackage = *base / ("out/copy" + std::to_string(version) + ".zth");
+    std::filesystem::copy_file(package, copyPackage);
+    std::string imported;
+    ASSERT_TRUE(ThemeResource::importPackage(copyPackage, imported, base->path()));
+    EXPECT_EQ(imported, "copy" + std::to_string(version));
+    EXPECT_EQ(snapshot(*base / ("res/" + imported)), expected);
+    // The side file carries the dynamic-icon folders found and no "type", so the type is detected.
+    const KeyValueMap sideFile = readKeyValueFile(*base / ("config/" + imported + "_config.txt"));
+    EXPECT_EQ(sideFile, (KeyValueMap{{"com.android.calendar", "true"},
+                                     {"com.android.deskclock", "false"},
+                                     {"com.quelta.android.nimbocast", "true"}}));
+    auto copy = ThemeResource::open(imported, true, base->path());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->getVersion(), version);
+    EXPECT_TRUE(copy->isBigTheme());
+    std::vector<std::string> errors;
+    EXPECT_TRUE(copy->checkTheme(errors)) << (errors.empty() ? "" : errors.front());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachVersion, RoundTrip, testing::Values(kVersionVexo50, kVersionVexo80, kVersionVexo91));
+
+// A failed export leaves an earlier package at the path as it was, and the theme's folder as the
+// nodes' folder.
+TEST_F(ThemePackageSuite, FailedExportWritesNoPackage) {
+    auto theme = zth::test::makeTheme(*base, "broken", kVersionVexo91, true);
+    ASSERT_NE(theme, nullptr);
+    ASSERT_TRUE(removeFile(theme->tree()->findByPath({"preview", "cover.jpg"})->value()));
+    const std::string package = base->write("broken.zth", "earlier package");
+    EXPECT_FALSE(theme->exportPackage(package));
+    EXPECT_EQ(TempDir::read(package), "earlier package");
+    EXPECT_EQ(theme->tree()->path(), *base / "res/broken/");
+    EXPECT_FALSE(theme->exportPackage(""));
+}
+
+TEST(ThemePackageImport, PackageNameMustBeAThemeName) {
+    TempDir base;
+    base.write("res/other/description.xml", "<theme/>");
+    base.write("config/other_config.txt", "type=1\r\n");
+    const std::vector<ZipEntry> package = {{"description.xml", "<theme/>"}};
+    ASSERT_TRUE(makeDirs(base / "in/"));
+    for (const char* file : {"in/..zth", "in/...zth", "in/plain.zth", "in/noext"})
+        ASSERT_TRUE(zth::test::writeZip(base / file, package));
+    const Tree before = snapshot(base.path());
+    struct Case {
+        std::string path;
+        const char* name;
+        bool imported;
+    };
+    const Case cases[] = {
+        {base / "in/..zth", ".", false},
+        {base / "in/...zth", "..", false},
+        {"", "", false},
+        {base / "in/missing.zth", "missing", false},
+        {base / "in" + "\\plain.zth", "plain", true},
+        {base / "in/noext", "noext", true},
+    };
+    for (const Case& c : cases) {
+        std::string name = "unset";
+        EXPECT_EQ(ThemeResource::importPackage(c.path, name, base.path()), c.imported) << c.path;
+        EXPECT_EQ(name, c.name) << c.path;
+    }
+    Tree after = snapshot(base.path());
+    EXPECT_EQ(after.erase("res/plain/description.xml") + after.erase("res/plain/") +
+                  after.erase("res/noext/description.xml") + after.erase("res/noext/") +
+                  after.erase("config/plain_config.txt") + after.erase("config/noext_config.txt"),
+              6u);
+    EXPECT_EQ(after, before);
+}
+
+// A package that fails to import leaves the theme of its name, and every other, exactly as it was.
+TEST(ThemePackageImport, FailedImportKeepsTheOldTheme) {
+    TempDir base;
+    base.write("res/keep/description.xml", "<old/>");
+    base.write("res/keep/icons/a.png", "old icon");
+    base.write("res/keep_b/description.xml", "<neighbour/>");
+    base.write("config/keep_config.txt", "type=1\r\n");
+    const std::string icons = zth::test::zipBytes({{"a.png", "new icon"}});
+    struct Case {
+        const char* what;
+        std::vector<ZipEntry> entries;
+    };
+    const Case cases[] = {
+        {"parent folder entry", {{"description.xml", "<new/>"}, {"../keep_b/description.xml", "<taken/>"}}},
+        {"absolute entry", {{"description.xml", "<new/>"}, {base / "res/keep_b/description.xml", "<taken/>"}}},
+        {"link entry", {{"description.xml", "<new/>"}, {"wallpaper", "../keep_b", true}}},
+        {"plain top-level file", {{"description.xml", "<new/>"}, {"icons", icons}, {"readme.txt", "hello"}}},
+        {"nested traversal",
+         {{"description.xml", "<new/>"}, {"icons", zth::test::zipBytes({{"../../keep_b/x.png", "taken"}})}}},
+        {"nested huge declared size",
+         {{"description.xml", "<new/>"},
+          {"icons", zth::test::withHugeDeclaredSizes(zth::test::zipBytes({{"a.png", "A"}, {"b.png", "B"}}))}}},
+    };
+    const Tree before = snapshot(base.path());
+    for (const Case& c : cases) {
+        ASSERT_TRUE(zth::test::writeZip(base / "keep.zth", c.entries)) << c.what;
+        std::string name;
+        EXPECT_FALSE(ThemeResource::importPackage(base / "keep.zth", name, base.path())) << c.what;
+        ASSERT_TRUE(removeFile(base / "keep.zth"));
+        EXPECT_EQ(snapshot(base.path()), before) << c.what;
+    }
+
+    // A sound package replaces the old theme whole.
+    ASSERT_TRUE(zth::test::writeZip(base / "keep.zth", {{"description.xml", "<new/>"}, {"icons", icons}}));
+    std::string name;
+    ASSERT_TRUE(ThemeResource::importPackage(base / "keep.zth", name, base.path()));
+    EXPECT_EQ(snapshot(base / "res/keep"),
+              (Tree{{"description.xml", "<new/>"}, {"icons/", ""}, {"icons/a.png", "new icon"}}));
+    EXPECT_EQ(ThemeResource::listThemes(base.path()).size(), 2u) << "no folder left behind in res/";
+    EXPECT_EQ(TempDir::read(base / "res/keep_b/description.xml"), "<neighbour/>");
+    EXPECT_EQ(readKeyValueFile(base / "config/keep_config.txt").count("type"), 0u);
+}
+
+TEST(ThemePackageImport, SideFileNeedsTheConfigFolder) {
+    TempDir base;
+    ASSERT_TRUE(zth::test::writeZip(base / "t.zth", {{"description.xml", "<theme/>"}}));
+    std::string name;
+    EXPECT_TRUE(ThemeResource::importPackage(base / "t.zth", name, base.path()));
+    EXPECT_FALSE(pathExists(base / "config"));
+}
+
+TEST(ThemeRemoval, DeletesOnlyTheThemesOwnSideFiles) {
+    TempDir base;
+    for (const char* file : {"res/a/description.xml", "res/a/icons/x.png", "res/a_b/description.xml",
+                             "res/data/description.xml", "config/a_config.txt", "config/a_wallpaper.jpg",
+                             "config/a_unlock.jpg", "config/a_b_config.txt", "config/a_b_wallpaper.jpg",
+                             "config/data_config.txt", "config/a_notes.txt"})
+        base.write(file, "x");
+    EXPECT_TRUE(ThemeResource::deleteTheme("a", base.path()));
+    const Tree expected = {{"res/", ""},
+                           {"res/a_b/", ""},
+                           {"res/a_b/description.xml", "x"},
+                           {"res/data/", ""},
+                           {"res/data/description.xml", "x"},
+                           {"config/", ""},
+                           {"config/a_b_config.txt", "x"},
+                           {"config/a_b_wallpaper.jpg", "x"},
+                           {"config/data_config.txt", "x"},
+                           {"config/a_notes.txt", "x"}};
+    EXPECT_EQ(snapshot(base.path()), expected);
+
+    // Nothing to remove is no failure; a name that is no theme folder's name removes nothing.
+    EXPECT_TRUE(ThemeResource::deleteTheme("a", base.path()));
+    EXPECT_TRUE(ThemeResource::deleteTheme("", base.path()));
+    for (const char* name : {"..", ".", "a_b/..", "../res"})
+        EXPECT_FALSE(ThemeResource::deleteTheme(name, base.path())) << name;
+    EXPECT_EQ(snapshot(base.path()), expected);
+}
+
+TEST(ThemeQueries, PreviewPicturesAndLastChange) {
+    TempDir base;
+    for (const char* file : {"res/t/preview/a.jpg", "res/t/preview/b.png", "res/t/preview/c.jpg.bak",
+                             "res/t/preview/sub/d.jpg", "res/t/description.xml"})
+        base.write(file, "x");
+    const std::vector<std::string> pictures = ThemeResource::listPreviewPictures("t", base.path());
+    EXPECT_EQ(std::set<std::string>(pictures.begin(), pictures.end()),
+              (std::set<std::string>{base / "res/t/preview/a.jpg", base / "res/t/preview/c.jpg.bak"}));
+    EXPECT_EQ(ThemeResource::listPreviewPictures("none", base.path()), std::vector<std::string>{});
+    EXPECT_EQ(ThemeResource::listPreviewPictures("..", base.path()), std::vector<std::string>{});
+
+    const struct timespec times[2] = {{1000, 0}, {1000, 0}};
+    const struct timespec newest[2] = {{1700000000, 0}, {1700000000, 0}};
+    for (const char* file : {"res/t/preview/a.jpg", "res/t/preview/b.png", "res/t/preview/c.jpg.bak",
+                             "res/t/description.xml"})
+        ASSERT_EQ(::utimensat(AT_FDCWD, (base / file).c_str(), times, 0), 0);
+    ASSERT_EQ(::utimensat(AT_FDCWD, (base / "res/t/preview/sub/d.jpg").c_str(), newest, 0), 0);
+    EXPECT_EQ(ThemeResource::lastModifiedTime("t", base.path()), 1700000000);
+    base.write("res/empty/sub/.keep", "");
+    ASSERT_TRUE(removeFile(base / "res/empty/sub/.keep"));
+    EXPECT_EQ(ThemeResource::lastModifiedTime("empty", base.path()), 0);
+}
+
+TEST(ThemePackageFolders, EraseFolderNameTakesOutTheFirstMatch) {
+    std::vector<std::string> names = {"icons", "unlock", "preview", "unlock"};
+    ThemeResource::eraseFolderName(names, "unlock/");
+    EXPECT_EQ(names, (std::vector<std::string>{"icons", "preview", "unlock"}));
+    ThemeResource::eraseFolderName(names, "wallpaper/");
+    EXPECT_EQ(names, (std::vector<std::string>{"icons", "preview", "unlock"}));
+
+    zth::test::AssertCollector asserts;
+    ThemeResource::eraseFolderName(names, "unlock");
+    ThemeResource::eraseFolderName(names, "");
+    EXPECT_EQ(names, (std::vector<std::string>{"icons", "preview", "unlock"}));
+    EXPECT_EQ(asserts.expressions().size(), 2u);
+}
+
+// Packages made by another archiver, with or without folder entries, are read like our own.
+TEST(ThemePackageImport, ReadsPackagesOfTheZipCommand) {
+    for (const bool folderEntries : {true, false}) {
+        TempDir dir;
+        dir.write("icons/res/a.png", "icon");
+        dir.write("pkg/description.xml", "<theme/>");
+        dir.write("pkg/wallpaper/home_wallpaper_0.jpg", "wallpaper");
+        const std::string flags = folderEntries ? "-rq" : "-rqD";
+        ASSERT_EQ(runCommand({"zip", flags, dir / "pkg/icons", "."}, dir / "icons"), 0);
+        ASSERT_TRUE(std::filesystem::exists(dir / "pkg/icons.zip"));
+        std::filesystem::rename(dir / "pkg/icons.zip", dir / "pkg/icons");
+        ASSERT_EQ(runCommand({"zip", flags, dir / "t.zth", "."}, dir / "pkg"), 0);
+        ASSERT_EQ(runCommand({"unzip", "-t", "-qq", dir / "t.zth"}), 0);
+
+        std::string name;
+        ASSERT_TRUE(ThemeResource::importPackage(dir / "t.zth", name, dir / "base/")) << flags;
+        Tree expected = {{"description.xml", "<theme/>"},
+                         {"wallpaper/home_wallpaper_0.jpg", "wallpaper"},
+                         {"wallpaper/", ""},
+                         {"icons/", ""},
+                         {"icons/res/", ""},
+                         {"icons/res/a.png", "icon"}};
+        EXPECT_EQ(snapshot(dir / "base/res/t"), expected) << flags;
+    }
+}

@@ -1,0 +1,240 @@
+// Packing a folder into a zip archive and extracting archives, hostile ones included.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "model/utils/fileUtils.h"
+#include "support/tempDir.h"
+#include "model/zipFixtures.h"
+
+namespace fs = std::filesystem;
+using zth::test::snapshot;
+using zth::test::TempDir;
+
+namespace {
+
+// The entry names zipFolder gives, in its order: the folder's entries as the file system lists
+// them, each sub-folder's own entry after its contents, none for the top folder.
+void expectedEntries(const std::string& base, const std::string& relative, std::vector<std::string>& names) {
+    for (const auto& entry : fs::directory_iterator(base + relative)) {
+        const std::string name = relative + entry.path().filename().string();
+        if (entry.is_directory()) {
+            expectedEntries(base, name + "/", names);
+            names.push_back(name + "/");
+        } else {
+            names.push_back(name);
+        }
+    }
+}
+
+struct StoredEntry {
+    std::string name;
+    int32_t method;
+};
+
+std::vector<StoredEntry> entriesOf(const std::string& archivePath) {
+    std::vector<StoredEntry> entries;
+    int error = 0;
+    zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+    if (archive == nullptr) {
+        ADD_FAILURE() << "cannot open " << archivePath;
+        return entries;
+    }
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
+        entries.push_back({st.name, st.comp_method});
+    }
+    zip_discard(archive);
+    return entries;
+}
+
+// One entry of an archive built by a test: a folder when the name ends with '/', else a file;
+// `unixMode` (when not 0) is recorded as the entry's Unix type and permissions.
+struct FixtureEntry {
+    std::string name;
+    std::string contents;
+    uint32_t unixMode = 0;
+};
+
+void writeArchive(const std::string& path, const std::vector<FixtureEntry>& entries) {
+    int error = 0;
+    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    ASSERT_NE(archive, nullptr);
+    for (const FixtureEntry& entry : entries) {
+        zip_int64_t index;
+        if (!entry.name.empty() && entry.name.back() == '/') {
+            index = zip_dir_add(archive, entry.name.c_str(), ZIP_FL_ENC_RAW);
+        } else {
+            zip_source_t* source = zip_source_buffer(archive, entry.contents.data(), entry.contents.size(), 0);
+            index = zip_file_add(archive, entry.name.c_str(), source, ZIP_FL_ENC_RAW);
+        }
+        ASSERT_GE(index, 0) << entry.name << ": " << zip_strerror(archive);
+        if (entry.unixMode != 0)
+            zip_file_set_external_attributes(archive, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
+                                             entry.unixMode << 16);
+    }
+    ASSERT_EQ(zip_close(archive), 0);
+}
+
+std::string pngLike(size_t size) {
+    std::string bytes = "\x89PNG\r\n\x1a\n";
+    bytes.resize(size, 'p');
+    return bytes;
+}
+
+}  // namespace
+
+TEST(Zip, FolderRoundTripKeepsTreeAndEmptyFolders) {
+    TempDir dir;
+    // Every file compresses well, so only the choice of method can store it.
+    const std::string text(5000, 'm');
+    dir.write("theme/description.xml", text);
+    dir.write("theme/icons/res/drawable-xxhdpi/phone.png", pngLike(3000));
+    dir.write("theme/icons/res/drawable-xxhdpi/PHOTO.JPG", pngLike(3000));
+    dir.write("theme/unlock/manifest.xml", text);
+    dir.write("theme/preview/cover.webp", text);
+    dir.write("theme/\xE4\xB8\xBB\xE9\xA2\x98.txt", text);
+    fs::create_directories(dir / "theme/empty/emptier");
+
+    const std::string archive = dir / "theme.zth";
+    ASSERT_TRUE(zipFolder(dir / "theme/", archive));
+
+    std::vector<std::string> expected;
+    expectedEntries(dir / "theme/", "", expected);
+    const std::vector<StoredEntry> entries = entriesOf(archive);
+    std::vector<std::string> names;
+    for (const StoredEntry& entry : entries) {
+        names.push_back(entry.name);
+        const std::string extension = fileExtension(entry.name);
+        const bool stored = extension == ".png" || extension == ".JPG" || entry.name.back() == '/';
+        EXPECT_EQ(entry.method, stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE) << entry.name;
+    }
+    EXPECT_EQ(names, expected);
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).count("empty/emptier/"), 1u);
+
+    ASSERT_TRUE(unzipFile(archive, dir / "out/"));
+    EXPECT_EQ(snapshot(dir / "out/"), snapshot(dir / "theme/"));
+}
+
+TEST(Zip, EmptyFolderGivesArchiveWithoutEntries) {
+    TempDir dir;
+    fs::create_directories(dir / "empty");
+    ASSERT_TRUE(zipFolder(dir / "empty/", dir / "empty.zip"));
+    EXPECT_TRUE(entriesOf(dir / "empty.zip").empty());
+    EXPECT_TRUE(unzipFile(dir / "empty.zip", dir / "out/"));
+}
+
+// A failed packing writes nothing: an archive already at the path stays as it was.
+TEST(Zip, FailedZipKeepsOldArchive) {
+    TempDir dir;
+    dir.write("theme/a.txt", "a");
+    const std::string archive = dir / "theme.zth";
+    ASSERT_TRUE(zipFolder(dir / "theme/", archive));
+    const std::string before = TempDir::read(archive);
+
+    EXPECT_FALSE(zipFolder(dir / "missing/", archive));
+    EXPECT_FALSE(zipFolder("", archive));
+    EXPECT_FALSE(zipFolder(dir / "theme/", ""));
+    EXPECT_FALSE(zipFolder(dir / "theme/", dir / "no/folder.zth"));
+    EXPECT_EQ(TempDir::read(archive), before);
+    EXPECT_EQ(snapshot(dir.path()).size(), 3u);
+}
+
+TEST(Zip, UnzipRefusesHostileArchivesBeforeWritingAnything) {
+    const std::string absolute = "/tmp/zth-unzip-absolute-" + std::to_string(::getpid());
+    struct Case {
+        const char* what;
+        std::vector<FixtureEntry> entries;
+    };
+    const std::vector<Case> cases = {
+        {"parent", {{"ok.txt", "ok"}, {"../x", "evil"}}},
+        {"absolute", {{"ok.txt", "ok"}, {absolute, "evil"}}},
+        {"parent after a folder", {{"ok.txt", "ok"}, {"a/../../x", "evil"}}},
+        {"parent folder entry", {{"ok.txt", "ok"}, {"a/../../d/", ""}}},
+        {"trailing parent", {{"ok.txt", "ok"}, {"a/..", "evil"}}},
+        {"backslash", {{"ok.txt", "ok"}, {"\\x", "evil"}}},
+        {"drive", {{"ok.txt", "ok"}, {"C:x", "evil"}}},
+        {"drive and slash", {{"ok.txt", "ok"}, {"c:/x", "evil"}}},
+        {"empty name first", {{"", "evil"}, {"ok.txt", "ok"}}},
+        {"symbolic link", {{"ok.txt", "ok"}, {"link", "/etc", S_IFLNK | 0777}, {"link/passwd", "evil"}}},
+        {"link as folder", {{"ok.txt", "ok"}, {"dir/", "", S_IFLNK | 0777}}},
+        {"device", {{"ok.txt", "ok"}, {"null", "", S_IFCHR | 0666}}},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const std::string archive = dir / "hostile.zip";
+        writeArchive(archive, c.entries);
+        EXPECT_FALSE(unzipFile(archive, dir / "jail/target/")) << c.what;
+        EXPECT_EQ(snapshot(dir.path()).size(), 1u) << c.what;
+        EXPECT_FALSE(fs::exists(fs::symlink_status(absolute))) << c.what;
+    }
+}
+
+TEST(Zip, UnzipAcceptsPlainUnixEntries) {
+    TempDir dir;
+    writeArchive(dir / "plain.zip", {{"bin/", "", S_IFDIR | 0755}, {"bin/run", "#!", S_IFREG | 0755},
+                                     {"notes..txt", "dots"}, {"a/./b.txt", "b"}});
+    ASSERT_TRUE(unzipFile(dir / "plain.zip", dir / "out/"));
+    const std::map<std::string, std::string> expected = {
+        {"bin/", ""}, {"bin/run", "#!"}, {"notes..txt", "dots"}, {"a/", ""}, {"a/b.txt", "b"}};
+    EXPECT_EQ(snapshot(dir / "out/"), expected);
+}
+
+TEST(Zip, UnzipEnforcesEntryAndSizeLimits) {
+    TempDir dir;
+    const std::string archive = dir / "limits.zip";
+    writeArchive(archive, {{"a/", ""}, {"a/one.txt", std::string(600, '1')}, {"two.txt", std::string(600, '2')}});
+
+    struct Case { UnzipLimits limits; bool result; };
+    const Case cases[] = {
+        {{3, 1200}, true},
+        {{2, 1200}, false},
+        {{3, 1199}, false},
+    };
+    for (const Case& c : cases) {
+        const std::string target = dir / "out/";
+        EXPECT_EQ(unzipFile(archive, target, c.limits), c.result)
+            << c.limits.maxEntries << " entries, " << c.limits.maxTotalBytes << " bytes";
+        if (!c.result) {
+            EXPECT_FALSE(fs::exists(target));
+        }
+        fs::remove_all(target);
+    }
+}
+
+// The byte limit counts what is actually read, so an archive that understates an entry's size
+// is stopped as well.
+TEST(Zip, UnzipCountsBytesActuallyRead) {
+    TempDir dir;
+    const std::string archive = dir / "liar.zip";
+    writeArchive(archive, {{"big.bin", std::string(4000, 'x')}});
+    std::string bytes = TempDir::read(archive);
+    // Claim 10 bytes in the central directory and the local header (uncompressed size fields).
+    for (size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4))
+        bytes.replace(at + 24, 4, std::string("\x0A\0\0\0", 4));
+    for (size_t at = bytes.find("PK\x03\x04"); at != std::string::npos; at = bytes.find("PK\x03\x04", at + 4))
+        bytes.replace(at + 22, 4, std::string("\x0A\0\0\0", 4));
+    dir.write("liar.zip", bytes);
+    EXPECT_FALSE(unzipFile(archive, dir / "out/", {10, 100}));
+    EXPECT_TRUE(snapshot(dir / "out/").empty());
+}
+
+// An entry that cannot be written fails the whole call, and no partial file remains.
+TEST(Zip, UnzipFailsWhenAnEntryCannotBeWritten) {
+    TempDir dir;
+    const std::string archive = dir / "blocked.zip";
+    writeArchive(archive, {{"first.txt", "1"}, {"blocked", "x"}, {"after.txt", "2"}});
+    fs::create_directories(dir / "out/blocked");
+    EXPECT_FALSE(unzipFile(archive, dir / "out/"));
+    const std::map<std::string, std::string> expected = {{"first.txt", "1"}, {"blocked/", ""}};
+    EXPECT_EQ(snapshot(dir / "out/"), expected);
+
+    EXPECT_FALSE(unzipFile(dir / "missing.zip", dir / "out/"));
+    EXPECT_FALSE(unzipFile("", dir / "out/"));
+    EXPECT_FALSE(unzipFile(dir.write("notZip.zip", "plain text"), dir / "out/"));
+}
