@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::vector<fs::path> inputsOf(const std::string& target) {
-    const fs::path folder = fs::path(__FILE__).parent_path().parent_path().parent_path() / "fuzz" / "corpus" / target;
+    const fs::path folder = fs::path(ZTH_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / target;
     std::vector<fs::path> inputs;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
