@@ -7,6 +7,7 @@
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
+#include "model/utils/pathUtils.h"
 #include "model/nodes/simpleModeNode.h"
 #include "model/theme/themeNode.h"
 #include "platform/sys/zassert.h"
@@ -25,10 +26,6 @@ struct DynamicSwitch {
     const char* package;
     bool ThemeResource::*field;
 };
-
-std::string orCurrentDir(const std::string& baseDir) {
-    return baseDir.empty() ? "./" : baseDir;
-}
 
 // "type" as saveConfig writes it: an unsigned decimal that fits in 32 bits; anything else is
 // treated as missing.

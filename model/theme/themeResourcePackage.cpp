@@ -8,6 +8,7 @@
 #include <random>
 
 #include "model/utils/fileUtils.h"
+#include "model/utils/pathUtils.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themePackage.h"
 #include "model/theme/themeResource.h"
@@ -24,8 +25,6 @@ constexpr const char* kSideFiles[] = {"config.txt", "wallpaper.jpg", "unlock.jpg
 // The dynamic-icon keys of the side file, each "true" when the theme holds its folder.
 constexpr const char* kDynamicIconPackages[] = {"com.android.calendar", "com.android.deskclock",
                                                 "com.quelta.android.nimbocast"};
-
-std::string orCurrentDir(const std::string& baseDir) { return baseDir.empty() ? "./" : baseDir; }
 
 // A new, empty folder in `parent` (which ends with '/'), named from `prefix` and a random number,
 // with the permissions of any folder the program makes; its path without a trailing '/', or empty
