@@ -3,8 +3,6 @@
 
 #include <tinyxml2.h>
 
-#include <map>
-
 #include "model/nodes/commonSettingNode.h"
 #include "model/nodes/contactsNode.h"
 #include "model/utils/fileUtils.h"
@@ -18,6 +16,7 @@
 #include "model/nodes/textResNode.h"
 #include "model/nodes/unlockNode.h"
 #include "model/nodes/wallpaperNode.h"
+#include "model/utils/stringMap.h"
 
 namespace {
 
@@ -64,7 +63,7 @@ void ThemeNode::buildModules() {
 }
 
 void ThemeNode::buildDescription() {
-    std::map<std::string, std::string> texts;
+    StringMap texts;
     for (const DescriptionKey& key : kDescriptionKeys)
         texts[key.key] = key.defaultValue;
 

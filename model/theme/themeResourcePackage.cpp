@@ -132,7 +132,7 @@ bool ThemeResource::importPackage(const std::string& packagePath, std::string& t
         removeDir(unpacked + "/");
         return false;
     }
-    KeyValueMap sideFile;
+    StringMap sideFile;
     for (const char* app : kDynamicIconPackages)
         sideFile[app] = pathExists(target + "/icons/dynamic_icons/" + app) ? "true" : "false";
     // The theme stands without it: its switches then follow the dynamic-icon folders.
