@@ -62,20 +62,25 @@ void ThemeNode::buildModules() {
     addChild(new SystemuiNode(this));
 }
 
+void readDescriptionTexts(const std::string& path, StringMap& texts) {
+    tinyxml2::XMLDocument document;
+    if (!loadXml(&document, path) || document.RootElement() == nullptr)
+        return;
+    for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        const auto known = texts.find(element->Name());
+        if (known != texts.end() && element->GetText() != nullptr)
+            known->second = element->GetText();
+    }
+}
+
 void ThemeNode::buildDescription() {
     StringMap texts;
     for (const DescriptionKey& key : kDescriptionKeys)
         texts[key.key] = key.defaultValue;
 
-    tinyxml2::XMLDocument document;
-    if (!_folder.empty() && loadXml(&document, _folder + kDescriptionFile) && document.RootElement() != nullptr) {
-        for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement(); element != nullptr;
-             element = element->NextSiblingElement()) {
-            const auto known = texts.find(element->Name());
-            if (known != texts.end() && element->GetText() != nullptr)
-                known->second = element->GetText();
-        }
-    }
+    if (!_folder.empty())
+        readDescriptionTexts(_folder + kDescriptionFile, texts);
     for (const DescriptionKey& key : kDescriptionKeys) {
         auto* node = new TextResNode(std::string(key.key), texts[key.key]);
         node->setPattern(key.pattern);

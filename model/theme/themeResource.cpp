@@ -3,8 +3,6 @@
 
 #include <charconv>
 
-#include <tinyxml2.h>
-
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
@@ -183,18 +181,8 @@ StringMap ThemeResource::readDescription(const std::string& name, const std::str
     StringMap texts;
     for (const DescriptionKey& key : kDescriptionKeys)
         texts[key.key] = "";
-    if (!isValidThemeName(name))
-        return texts;
-    tinyxml2::XMLDocument document;
-    if (!loadXml(&document, orCurrentDir(baseDir) + "res/" + name + "/" + kDescriptionFile) ||
-        document.RootElement() == nullptr)
-        return texts;
-    for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement(); element != nullptr;
-         element = element->NextSiblingElement()) {
-        const auto known = texts.find(element->Name());
-        if (known != texts.end() && element->GetText() != nullptr)
-            known->second = element->GetText();
-    }
+    if (isValidThemeName(name))
+        readDescriptionTexts(orCurrentDir(baseDir) + "res/" + name + "/" + kDescriptionFile, texts);
     return texts;
 }
 
