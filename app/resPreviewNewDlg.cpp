@@ -394,7 +394,7 @@ bool CResPreviewNewDlg::createTheme() {
     g_currentTheme = theme.release();
     g_bigThemeMode = !small;
 
-    ValueMap description;
+    StringMap description;
     if (!chineseName.empty())
         description["title-cn"] = chineseName;
     g_currentTheme->setValues({}, description);

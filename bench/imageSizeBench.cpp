@@ -1,4 +1,4 @@
-// Reading the pixel size of 1,000 icon-sized PNG files: from their headers (the model's IHDR
+// Reading the pixel size of 1,000 icon-sized PNG files: from their headers (the theme checks' IHDR
 // reader) against a full decode through the imaging layer. Prints how many times longer the
 // decode takes, the reason validity checks read headers.
 #include <benchmark/benchmark.h>
@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "bench/support/ratioReporter.h"
-#include "model/utils/imageHeader.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/sys/pictureHeader.h"
 #include "support/tempDir.h"
 
 namespace {
@@ -55,7 +55,7 @@ void BM_sizeFromHeader(benchmark::State& state) {
     for (auto _ : state) {
         std::uint64_t sum = 0;
         for (const std::string& path : f.paths) {
-            const PixelSize size = readPngSize(path);
+            const zth::sys::PixelSize size = zth::sys::readPngSize(path);
             sum += size.width + size.height;
         }
         if (sum != f.sizeSum)

@@ -7,7 +7,7 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
-#include "platform/gdiplus/pictureHeader.h"
+#include "platform/sys/pictureHeader.h"
 #include "ui/mainWindowHandle.h"
 #include "ui/messageBoxByKeys.h"
 
@@ -37,8 +37,8 @@ void readDeclaredSize(std::ifstream& in, std::uintmax_t size, int& width, int& h
     in.seekg(0);
     if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
         return;
-    const zth::gdiplus::PictureHeader header = zth::gdiplus::readPictureHeader(bytes);
-    if (header.format == zth::gdiplus::PictureFormat::Unknown || !header.complete || !header.withinBounds())
+    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
+    if (header.format == zth::sys::PictureFormat::Unknown || !header.complete || !header.withinBounds())
         return;
     width = static_cast<int>(header.width);
     height = static_cast<int>(header.height);

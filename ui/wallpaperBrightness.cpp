@@ -12,7 +12,7 @@
 #include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
 #include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/pictureHeader.h"
+#include "platform/sys/pictureHeader.h"
 #include "ui/languageTables.h"
 
 namespace {
@@ -44,7 +44,7 @@ std::unique_ptr<zth::gdiplus::Bitmap> loadBounded(const std::wstring& path) {
     const std::optional<std::string> bytes = readBounded(path);
     if (!bytes)
         return nullptr;
-    const zth::gdiplus::PictureHeader header = zth::gdiplus::readPictureHeader(*bytes);
+    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(*bytes);
     if (!header.withinBounds() || std::uint64_t{header.width} * header.height > kMaxBrightnessPicturePixels)
         return nullptr;
     auto picture = std::make_unique<zth::gdiplus::Bitmap>(bytes->data(), bytes->size());

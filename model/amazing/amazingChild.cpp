@@ -23,7 +23,7 @@ bool loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path
 
 AmazingChild::AmazingChild(const std::string& tag) : _tag(tag) {}
 
-AmazingChild::AmazingChild(const std::string& tag, const AttributeMap& attrs) : _tag(tag), _attrs(attrs) {}
+AmazingChild::AmazingChild(const std::string& tag, const StringMap& attrs) : _tag(tag), _attrs(attrs) {}
 
 AmazingChild::AmazingChild(const tinyxml2::XMLElement* element) { readXml(element, 1); }
 
@@ -36,7 +36,7 @@ AmazingChild& AmazingChild::operator=(const AmazingChild& other) {
     if (this == &other)
         return *this;
     std::string tag = other._tag;
-    AttributeMap attrs = other._attrs;
+    StringMap attrs = other._attrs;
     ChildList children = other.copyChildren();
     _tag = std::move(tag);
     _attrs = std::move(attrs);
@@ -84,7 +84,7 @@ int32_t AmazingChild::setAttr(const std::string& name, const std::string& value)
     return 0;
 }
 
-int32_t AmazingChild::setAttrs(const AttributeMap& attrs) {
+int32_t AmazingChild::setAttrs(const StringMap& attrs) {
     for (const auto& [name, value] : attrs) {
         if (!value.empty())
             _attrs[name] = value;

@@ -3,18 +3,16 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "model/utils/stringMap.h"
 
 namespace tinyxml2 {
 class XMLDocument;
 class XMLElement;
 }  // namespace tinyxml2
-
-// Attribute name to text; names compare byte by byte, which is the order they are written in.
-using AttributeMap = std::map<std::string, std::string>;
 
 // Layout elements nest a few levels (MusicControl > button > NormalState > image); children
 // deeper than this below an element being read are left out, which bounds the recursion of
@@ -35,7 +33,7 @@ public:
 
     explicit AmazingChild(const std::string& tag);
     // The map is taken whole, empty values included.
-    AmazingChild(const std::string& tag, const AttributeMap& attrs);
+    AmazingChild(const std::string& tag, const StringMap& attrs);
     // Reads the element and its child elements; a missing or nameless element gives an element
     // with an empty tag.
     explicit AmazingChild(const tinyxml2::XMLElement* element);
@@ -50,7 +48,7 @@ public:
     virtual bool copyImages(const std::string& fromFolder, const std::string& toFolder) const;
 
     std::string getTag() const { return _tag; }
-    AttributeMap getAttrs() const { return _attrs; }
+    StringMap getAttrs() const { return _attrs; }
     // Callers may reorder, insert or erase entries; an erased child is deleted with its entry.
     ChildList& children() { return _children; }
     const ChildList& children() const { return _children; }
@@ -63,7 +61,7 @@ public:
     int32_t setAttr(const std::string& name, const std::string& value);
     // Writes every pair whose value is not empty, so a map never deletes or empties an
     // attribute; always 0.
-    int32_t setAttrs(const AttributeMap& attrs);
+    int32_t setAttrs(const StringMap& attrs);
     void removeAttr(const std::string& name);
     // An existing empty value counts.
     bool hasAttr(const std::string& name) const;
@@ -100,7 +98,7 @@ private:
     ChildList copyChildren() const;
 
     std::string _tag;
-    AttributeMap _attrs;
+    StringMap _attrs;
     ChildList _children;
     std::vector<std::string> _missingImages;
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int32_t kColonPicture = 10;
 
-AttributeMap clockPartAttributes(const ClockPartDefault& part) {
+StringMap clockPartAttributes(const ClockPartDefault& part) {
     return {{"x", part.x},
             {"y", kClockY},
             {"w", part.bit == kClockColon ? kClockColonW : kClockDigitW},
@@ -22,9 +22,9 @@ AttributeMap clockPartAttributes(const ClockPartDefault& part) {
             {"src", part.src}};
 }
 
-AttributeMap textAttributes(const TextDefault& text) {
-    AttributeMap attrs{{"src", text.binding}, {"x", text.x},         {"y", text.y},         {"w", text.w},
-                       {"h", text.h},         {"align", text.align}, {"size", text.size}, {"color", text.color}};
+StringMap textAttributes(const TextDefault& text) {
+    StringMap attrs{{"src", text.binding}, {"x", text.x},         {"y", text.y},       {"w", text.w},
+                    {"h", text.h},         {"align", text.align}, {"size", text.size}, {"color", text.color}};
     if (text.visible != nullptr)
         attrs["visible"] = text.visible;
     if (text.ellipsize != nullptr)
@@ -55,7 +55,7 @@ void AmazingUnlockNode::ensureClockElements() {
     for (const ClockPartDefault& part : kClockPartDefaults) {
         if (clockPart(part.bit) != nullptr)
             continue;
-        const AttributeMap attrs = clockPartAttributes(part);
+        const StringMap attrs = clockPartAttributes(part);
         if (part.bit == kClockColon) {
             clockColon = appendElement(std::make_shared<AmazingChild>("image", attrs));
             continue;
@@ -85,16 +85,16 @@ std::vector<std::string> AmazingUnlockNode::clockImageFiles() {
     return files;
 }
 
-AttributeMap AmazingUnlockNode::clockElement(uint32_t bit) const {
+StringMap AmazingUnlockNode::clockElement(uint32_t bit) const {
     const AmazingChild* part = clockPart(bit);
     if (part == nullptr)
         return {};
-    AttributeMap attrs = part->getAttrs();
+    StringMap attrs = part->getAttrs();
     toPixelPosition(attrs);
     return attrs;
 }
 
-int32_t AmazingUnlockNode::setClockElement(uint32_t bit, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setClockElement(uint32_t bit, const StringMap& attrs) {
     AmazingChild* part = clockPart(bit);
     if (part == nullptr)
         return -14;
@@ -125,15 +125,15 @@ AmazingChild* AmazingUnlockNode::findText(const std::string& binding) const {
     return nullptr;
 }
 
-AttributeMap AmazingUnlockNode::textElementFor(const std::string& binding) {
+StringMap AmazingUnlockNode::textElementFor(const std::string& binding) {
     if (const AmazingChild* text = findText(binding)) {
-        AttributeMap attrs = text->getAttrs();
+        StringMap attrs = text->getAttrs();
         toPixelPosition(attrs);
         return attrs;
     }
     for (const TextDefault& text : kTextDefaults) {
         if (binding == text.binding) {
-            AttributeMap attrs = textAttributes(text);
+            StringMap attrs = textAttributes(text);
             appendElement(std::make_shared<AmazingChild>("text", attrs));
             return attrs;
         }
@@ -149,23 +149,23 @@ int32_t AmazingUnlockNode::setTextAttribute(const std::string& binding, const st
     return text->setAttr(name, value);
 }
 
-int32_t AmazingUnlockNode::setTextAttributes(const std::string& binding, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setTextAttributes(const std::string& binding, const StringMap& attrs) {
     AmazingChild* text = findText(binding);
     if (text == nullptr)
         return -1;
     return setElementAttributes(text, attrs);
 }
 
-AttributeMap AmazingUnlockNode::chargeImageAt(int32_t n) const {
+StringMap AmazingUnlockNode::chargeImageAt(int32_t n) const {
     if (n < 0 || static_cast<size_t>(n) >= kChargeSlotCount || chargeSlots[static_cast<size_t>(n)] == nullptr)
         return {};
-    AttributeMap attrs = chargeSlots[static_cast<size_t>(n)]->getAttrs();
+    StringMap attrs = chargeSlots[static_cast<size_t>(n)]->getAttrs();
     absoluteSrc(attrs);
     toPixelPosition(attrs);
     return attrs;
 }
 
-void AmazingUnlockNode::createChargeImage(size_t slot, const AttributeMap& attrs) {
+void AmazingUnlockNode::createChargeImage(size_t slot, const StringMap& attrs) {
     if (!ZASSERT(slot < chargePercent.size() && chargePercentAndIndex.size() == chargePercent.size()))
         return;
     auto picture = std::make_shared<Decoration>("image", attrs);
@@ -173,10 +173,10 @@ void AmazingUnlockNode::createChargeImage(size_t slot, const AttributeMap& attrs
     chargeSlots[slot] = appendElement(std::move(picture));
 }
 
-int32_t AmazingUnlockNode::setChargeImage(int32_t n, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setChargeImage(int32_t n, const StringMap& attrs) {
     if (n < 0 || static_cast<size_t>(n) >= kChargeSlotCount)
         return -14;
-    AttributeMap stored = attrs;
+    StringMap stored = attrs;
     const int32_t imported = importPicture(stored);
     if (imported != 0)
         return imported;
@@ -199,7 +199,7 @@ AmazingChild* AmazingUnlockNode::findSmartIcon() const {
 
 AmazingChild* AmazingUnlockNode::createSmartIcon() {
     return appendElement(
-        std::make_shared<AmazingChild>(kSmartIconTag, AttributeMap{{"y", kSmartIconY}, {"color", kSmartIconColor}}));
+        std::make_shared<AmazingChild>(kSmartIconTag, StringMap{{"y", kSmartIconY}, {"color", kSmartIconColor}}));
 }
 
 std::string AmazingUnlockNode::smartIconAttribute(const std::string& name) {

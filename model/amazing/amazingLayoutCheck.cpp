@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <vector>
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/amazing/screenHeightForm.h"
@@ -43,6 +44,16 @@ bool overlaps(const Area& a, const Area& b) {
     return a.w + b.w - spanX >= 1 && a.h + b.h - spanY >= 1;
 }
 
+// True when every picture the element names lies in the folder; otherwise its missing pictures
+// are added to `missing`.
+bool picturesPresent(AmazingChild& element, const std::string& folder, std::vector<std::string>& missing) {
+    if (element.validate(folder))
+        return true;
+    const std::vector<std::string> names = element.missingImages();
+    missing.insert(missing.end(), names.begin(), names.end());
+    return false;
+}
+
 }  // namespace
 
 int32_t AmazingUnlockNode::validate(const std::string&) {
@@ -59,11 +70,8 @@ int32_t AmazingUnlockNode::validateAmazing() {
     const std::string folder = imageFolderOf(_path);
     int32_t result = musicControlComplete() ? 0 : -4;
     for (const ElementPtr& element : elementsToStore()) {
-        if (element->validate(folder))
-            continue;
-        result = -2;
-        const std::vector<std::string> missing = element->missingImages();
-        missingItems.insert(missingItems.end(), missing.begin(), missing.end());
+        if (!picturesPresent(*element, folder, missingItems))
+            result = -2;
     }
     return result;
 }
@@ -79,11 +87,8 @@ int32_t AmazingUnlockNode::validateVideo() {
     const std::string folder = imageFolderOf(_path);
     int32_t result = 0;
     for (AmazingChild* element : {static_cast<AmazingChild*>(clockMinute2), clockColon}) {
-        if (element->validate(folder))
-            continue;
-        result = -2;
-        const std::vector<std::string> missing = element->missingImages();
-        missingItems.insert(missingItems.end(), missing.begin(), missing.end());
+        if (!picturesPresent(*element, folder, missingItems))
+            result = -2;
     }
     return result;
 }

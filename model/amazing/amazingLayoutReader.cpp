@@ -32,8 +32,8 @@ bool AmazingUnlockNode::readLayout(const std::string& path) {
     return true;
 }
 
-AttributeMap AmazingUnlockNode::readAttributes(const tinyxml2::XMLElement* element) {
-    AttributeMap attrs;
+StringMap AmazingUnlockNode::readAttributes(const tinyxml2::XMLElement* element) {
+    StringMap attrs;
     if (element == nullptr)
         return attrs;
     for (const tinyxml2::XMLAttribute* a = element->FirstAttribute(); a != nullptr; a = a->Next()) {
@@ -43,7 +43,7 @@ AttributeMap AmazingUnlockNode::readAttributes(const tinyxml2::XMLElement* eleme
     return attrs;
 }
 
-bool AmazingUnlockNode::isLockWallpaperGeometry(const AttributeMap& attrs) {
+bool AmazingUnlockNode::isLockWallpaperGeometry(const StringMap& attrs) {
     const auto is = [&attrs](const char* name, const char* value) {
         const auto found = attrs.find(name);
         return found != attrs.end() && found->second == value;
@@ -71,7 +71,7 @@ uint32_t AmazingUnlockNode::clockBitOf(const std::string& src) {
 void AmazingUnlockNode::readElement(tinyxml2::XMLElement* xml) {
     if (xml->Name() == nullptr || *xml->Name() == '\0')
         return;
-    AttributeMap attrs = readAttributes(xml);
+    StringMap attrs = readAttributes(xml);
     // Geometry is normalised on the XML element too, so that the element built from it below
     // carries the normalised values.
     for (const char* name : {"x", "y", "w", "h"}) {
@@ -108,7 +108,7 @@ AmazingChild* AmazingUnlockNode::appendElement(ElementPtr element) {
     return elements.back().get();
 }
 
-void AmazingUnlockNode::readImage(const tinyxml2::XMLElement* xml, const AttributeMap& attrs) {
+void AmazingUnlockNode::readImage(const tinyxml2::XMLElement* xml, const StringMap& attrs) {
     const auto found = attrs.find("src");
     const std::string src = found != attrs.end() ? found->second : std::string();
     const bool isClockSource = src.find(kClockTerm) != std::string::npos;
@@ -234,7 +234,7 @@ void AmazingUnlockNode::readMusicControl(const tinyxml2::XMLElement* xml) {
     }
 }
 
-void AmazingUnlockNode::readButton(const tinyxml2::XMLElement* xml, const AttributeMap& attrs) {
+void AmazingUnlockNode::readButton(const tinyxml2::XMLElement* xml, const StringMap& attrs) {
     const auto found = attrs.find("name");
     const std::string name = found != attrs.end() ? found->second : std::string();
     AmazingChild* button = appendElement(std::make_shared<AmazingChild>(xml));

@@ -15,7 +15,7 @@ bool isMusicItem(int32_t n) { return n >= 0 && n < kMusicItemCount; }
 
 const MusicItemDefaults& musicItem(int32_t n) { return kMusicItems[static_cast<size_t>(n)]; }
 
-AttributeMap geometryMap(const MusicGeometry& geometry) {
+StringMap geometryMap(const MusicGeometry& geometry) {
     return {{"x", geometry.x}, {"y", geometry.y}, {"w", geometry.w}, {"h", geometry.h}};
 }
 
@@ -32,7 +32,7 @@ std::string extensionOf(const std::string& fileName) {
     return dot == std::string::npos ? std::string() : fileName.substr(dot);
 }
 
-bool hasGeometryKeys(const AttributeMap& attrs) {
+bool hasGeometryKeys(const StringMap& attrs) {
     for (const char* key : {"x", "y", "w", "h"}) {
         if (attrs.count(key) == 0)
             return false;
@@ -40,7 +40,7 @@ bool hasGeometryKeys(const AttributeMap& attrs) {
     return true;
 }
 
-int32_t readToggleButton(const AmazingChild* button, const AmazingUnlockNode& node, AttributeMap& attrs) {
+int32_t readToggleButton(const AmazingChild* button, const AmazingUnlockNode& node, StringMap& attrs) {
     if (button == nullptr)
         return -14;
     attrs = button->getAttrs();
@@ -48,7 +48,7 @@ int32_t readToggleButton(const AmazingChild* button, const AmazingUnlockNode& no
     return 0;
 }
 
-int32_t writeToggleButton(AmazingChild* button, const AmazingUnlockNode& node, AttributeMap& attrs) {
+int32_t writeToggleButton(AmazingChild* button, const AmazingUnlockNode& node, StringMap& attrs) {
     if (attrs.empty())
         return -1;
     node.toScreenHeightFormY(attrs);
@@ -88,7 +88,7 @@ AmazingChild* AmazingUnlockNode::musicPictureOf(int32_t n) const {
 
 AmazingChild* AmazingUnlockNode::ensureMusicControl() {
     if (musicControl == nullptr) {
-        const AttributeMap attrs{{"name", kMusicControlName}, {"x", "0"}, {"y", "0"}, {"visibility", "false"}};
+        const StringMap attrs{{"name", kMusicControlName}, {"x", "0"}, {"y", "0"}, {"visibility", "false"}};
         musicControl = appendElement(std::make_shared<AmazingChild>("MusicControl", attrs));
     }
     return musicControl;
@@ -101,7 +101,7 @@ AmazingChild* AmazingUnlockNode::ensureMusicButton(int32_t n) {
     AmazingChild*& button = this->*member;
     if (button == nullptr) {
         const MusicItemDefaults& item = musicItem(n);
-        AttributeMap attrs = geometryMap(item.geometry);
+        StringMap attrs = geometryMap(item.geometry);
         attrs["name"] = item.buttonName;
         attrs["visible"] = item.buttonVisible;
         button = ensureMusicControl()->addChild(std::make_unique<AmazingChild>("button", attrs));
@@ -123,7 +123,7 @@ AmazingChild* AmazingUnlockNode::ensureMusicItemPicture(int32_t n, const std::st
     AmazingChild* parent = item.stateTag != nullptr
                                ? button->addChild(std::make_unique<AmazingChild>(item.stateTag))
                                : ensureMusicControl();
-    AttributeMap attrs = geometryMap(item.geometry);
+    StringMap attrs = geometryMap(item.geometry);
     attrs["visible"] = item.pictureVisible;
     attrs["src"] = fileName;
     picture = parent->addChild(std::make_unique<AmazingChild>("image", attrs));
@@ -136,14 +136,14 @@ AmazingChild* AmazingUnlockNode::ensureMusicToggleButton(bool show) {
     if (button != nullptr)
         return button;
     const MusicToggleDefaults& defaults = show ? kMusicShowToggle : kMusicHideToggle;
-    AttributeMap attrs = geometryMap(defaults.geometry);
+    StringMap attrs = geometryMap(defaults.geometry);
     attrs["name"] = defaults.name;
     auto created = std::make_shared<AmazingChild>("button", attrs);
     AmazingChild* triggers = created->addChild(std::make_unique<AmazingChild>("triggers"));
     AmazingChild* trigger = triggers->addChild(
-        std::make_unique<AmazingChild>("trigger", AttributeMap{{"name", kMusicShowTriggerName}, {"action", "double"}}));
+        std::make_unique<AmazingChild>("trigger", StringMap{{"name", kMusicShowTriggerName}, {"action", "double"}}));
     trigger->addChild(
-        std::make_unique<AmazingChild>("command", AttributeMap{{"target", kMusicControlName}, {"visible", "true"}}));
+        std::make_unique<AmazingChild>("command", StringMap{{"target", kMusicControlName}, {"visible", "true"}}));
     button = appendElement(std::move(created));
     return button;
 }
@@ -160,8 +160,8 @@ bool AmazingUnlockNode::copyIntoImageFolder(const std::string& source, const std
     return copyFile(source, imagePath(name));
 }
 
-AttributeMap AmazingUnlockNode::copyGeometry(const AmazingChild& element) {
-    AttributeMap geometry;
+StringMap AmazingUnlockNode::copyGeometry(const AmazingChild& element) {
+    StringMap geometry;
     for (const char* key : {"x", "y", "w", "h"}) {
         if (element.hasAttr(key))
             geometry[key] = element.getAttr(key);
@@ -169,10 +169,10 @@ AttributeMap AmazingUnlockNode::copyGeometry(const AmazingChild& element) {
     return geometry;
 }
 
-AttributeMap AmazingUnlockNode::pixelGeometry(const AmazingChild* element) const {
+StringMap AmazingUnlockNode::pixelGeometry(const AmazingChild* element) const {
     if (element == nullptr)
         return {};
-    AttributeMap geometry = copyGeometry(*element);
+    StringMap geometry = copyGeometry(*element);
     toPixelPosition(geometry);
     return geometry;
 }
@@ -187,19 +187,19 @@ int32_t AmazingUnlockNode::ensureMusicHideButton() { return ensureMusicToggleBut
 
 int32_t AmazingUnlockNode::ensureMusicShowButton() { return ensureMusicToggleButton(true) != nullptr ? 0 : -1; }
 
-int32_t AmazingUnlockNode::getMusicHideButton(AttributeMap& attrs) const {
+int32_t AmazingUnlockNode::getMusicHideButton(StringMap& attrs) const {
     return readToggleButton(musicHideButton, *this, attrs);
 }
 
-int32_t AmazingUnlockNode::getMusicShowButton(AttributeMap& attrs) const {
+int32_t AmazingUnlockNode::getMusicShowButton(StringMap& attrs) const {
     return readToggleButton(musicShowButton, *this, attrs);
 }
 
-int32_t AmazingUnlockNode::setMusicHideButton(AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setMusicHideButton(StringMap& attrs) {
     return writeToggleButton(musicHideButton, *this, attrs);
 }
 
-int32_t AmazingUnlockNode::setMusicShowButton(AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setMusicShowButton(StringMap& attrs) {
     return writeToggleButton(musicShowButton, *this, attrs);
 }
 
@@ -212,7 +212,7 @@ int32_t AmazingUnlockNode::setMusicBackgroundPicture(const std::string& source, 
     if (!copyIntoImageFolder(source, name))
         return -3;
     AmazingChild*& background = musicBackgrounds[0];
-    AttributeMap attrs = background != nullptr ? background->getAttrs() : geometryMap(kMusicBackgroundGeometry);
+    StringMap attrs = background != nullptr ? background->getAttrs() : geometryMap(kMusicBackgroundGeometry);
     attrs["src"] = name;
     attrs["visible"] = kMusicVisible;
     if (background == nullptr)
@@ -222,9 +222,9 @@ int32_t AmazingUnlockNode::setMusicBackgroundPicture(const std::string& source, 
     return 0;
 }
 
-AttributeMap AmazingUnlockNode::musicBackground0Rect() const { return pixelGeometry(musicBackgrounds[0]); }
+StringMap AmazingUnlockNode::musicBackground0Rect() const { return pixelGeometry(musicBackgrounds[0]); }
 
-int32_t AmazingUnlockNode::setMusicBackground(int32_t number, AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setMusicBackground(int32_t number, StringMap& attrs) {
     toScreenHeightFormY(attrs);
     if (number != 0 && number != 1)
         return -1;
@@ -257,16 +257,16 @@ std::vector<std::string> AmazingUnlockNode::musicItemImagePaths() {
     return paths;
 }
 
-AttributeMap AmazingUnlockNode::musicButtonRect(int32_t n) const { return pixelGeometry(musicButtonOf(n)); }
+StringMap AmazingUnlockNode::musicButtonRect(int32_t n) const { return pixelGeometry(musicButtonOf(n)); }
 
-AttributeMap AmazingUnlockNode::musicItemImageRect(int32_t n) const { return pixelGeometry(musicPictureOf(n)); }
+StringMap AmazingUnlockNode::musicItemImageRect(int32_t n) const { return pixelGeometry(musicPictureOf(n)); }
 
-int32_t AmazingUnlockNode::setMusicButton(int32_t n, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setMusicButton(int32_t n, const StringMap& attrs) {
     AmazingChild* button = musicButtonOf(n);
     return button != nullptr ? setElementAttributes(button, attrs) : -1;
 }
 
-int32_t AmazingUnlockNode::setMusicItemImage(int32_t n, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setMusicItemImage(int32_t n, const StringMap& attrs) {
     AmazingChild* picture = musicPictureOf(n);
     return picture != nullptr ? setElementAttributes(picture, attrs) : -1;
 }

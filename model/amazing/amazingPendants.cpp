@@ -54,23 +54,23 @@ void AmazingUnlockNode::removePendantOrder(int32_t d) {
         pendantOrder.erase(pendantOrder.begin() + d);
 }
 
-AttributeMap AmazingUnlockNode::pendantAt(int32_t d) const {
+StringMap AmazingUnlockNode::pendantAt(int32_t d) const {
     const Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
         return {};
-    AttributeMap attrs = pendant->getAttrs();
+    StringMap attrs = pendant->getAttrs();
     absoluteSrc(attrs);
     toPixelPosition(attrs);
     return attrs;
 }
 
-AttributeMap AmazingUnlockNode::pendantSummary(int32_t d) const {
+StringMap AmazingUnlockNode::pendantSummary(int32_t d) const {
     const Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
         return {};
-    AttributeMap summary{{"name", pendant->getAttr("name")},
-                         {"src", pendant->firstPicture()},
-                         {"type", std::to_string(pendant->kindBits())}};
+    StringMap summary{{"name", pendant->getAttr("name")},
+                      {"src", pendant->firstPicture()},
+                      {"type", std::to_string(pendant->kindBits())}};
     absoluteSrc(summary);
     return summary;
 }
@@ -80,8 +80,8 @@ uint32_t AmazingUnlockNode::pendantKind(int32_t d) const {
     return pendant != nullptr ? pendant->kindBits() : 0;
 }
 
-int32_t AmazingUnlockNode::addPendant(const AttributeMap& attrs) {
-    AttributeMap stored = attrs;
+int32_t AmazingUnlockNode::addPendant(const StringMap& attrs) {
+    StringMap stored = attrs;
     const int32_t imported = importPicture(stored);
     if (imported != 0)
         return imported;
@@ -102,8 +102,8 @@ int32_t AmazingUnlockNode::addPendant(const AttributeMap& attrs) {
     return displayIndex;
 }
 
-int32_t AmazingUnlockNode::replacePendant(int32_t d, const AttributeMap& attrs) {
-    AttributeMap stored = attrs;
+int32_t AmazingUnlockNode::replacePendant(int32_t d, const StringMap& attrs) {
+    StringMap stored = attrs;
     if (importPicture(stored) != 0)
         return -3;
     toScreenHeightFormY(stored);
@@ -139,11 +139,11 @@ int32_t AmazingUnlockNode::swapPendants(int32_t d1, int32_t d2) {
     return 0;
 }
 
-int32_t AmazingUnlockNode::setPendantAttributes(int32_t d, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setPendantAttributes(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
         return -14;
-    AttributeMap stored = attrs;
+    StringMap stored = attrs;
     const int32_t imported = importPicture(stored);
     if (imported != 0)
         return imported;
@@ -152,7 +152,7 @@ int32_t AmazingUnlockNode::setPendantAttributes(int32_t d, const AttributeMap& a
     return 0;
 }
 
-std::vector<int32_t> AmazingUnlockNode::pendantsMatching(const AttributeMap& attrs) const {
+std::vector<int32_t> AmazingUnlockNode::pendantsMatching(const StringMap& attrs) const {
     std::vector<int32_t> found;
     if (attrs.empty())
         return found;
@@ -287,7 +287,7 @@ std::vector<int32_t> AmazingUnlockNode::pendantsMovedBy(const std::string& name)
     return found;
 }
 
-int32_t AmazingUnlockNode::addPendantAnimation(int32_t d, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::addPendantAnimation(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     return pendant != nullptr ? pendant->addAnimation(attrs) : -6;
 }
@@ -307,22 +307,22 @@ uint32_t AmazingUnlockNode::pendantAnimationType(int32_t d, int32_t n) const {
     return pendant != nullptr ? pendant->animationType(n) : 0;
 }
 
-AttributeMap AmazingUnlockNode::pendantAnimationAt(int32_t d, int32_t n) const {
+StringMap AmazingUnlockNode::pendantAnimationAt(int32_t d, int32_t n) const {
     const Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->animationAttrsAt(n) : AttributeMap();
+    return pendant != nullptr ? pendant->animationAttrsAt(n) : StringMap();
 }
 
-int32_t AmazingUnlockNode::setPendantAnimationAt(int32_t d, int32_t n, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setPendantAnimationAt(int32_t d, int32_t n, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     return pendant != nullptr ? pendant->setAnimationAt(n, attrs) : -6;
 }
 
-AttributeMap AmazingUnlockNode::pendantAnimationSet(int32_t d) const {
+StringMap AmazingUnlockNode::pendantAnimationSet(int32_t d) const {
     const Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->animationSetAttrs() : AttributeMap();
+    return pendant != nullptr ? pendant->animationSetAttrs() : StringMap();
 }
 
-int32_t AmazingUnlockNode::setPendantAnimationSet(int32_t d, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setPendantAnimationSet(int32_t d, const StringMap& attrs) {
     const Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
         return -6;
@@ -333,26 +333,26 @@ int32_t AmazingUnlockNode::setPendantAnimationSet(int32_t d, const AttributeMap&
     return 0;
 }
 
-int32_t AmazingUnlockNode::setPendantFrameAnimation(int32_t d, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setPendantFrameAnimation(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     return pendant != nullptr ? pendant->setFrameAnimation(attrs) : -6;
 }
 
-int32_t AmazingUnlockNode::updatePendantFrameAnimation(int32_t d, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::updatePendantFrameAnimation(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     return pendant != nullptr ? pendant->updateFrameAnimation(attrs) : -6;
 }
 
-AttributeMap AmazingUnlockNode::pendantFrameAnimation(int32_t d) const {
+StringMap AmazingUnlockNode::pendantFrameAnimation(int32_t d) const {
     const Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->frameAnimationAttrs() : AttributeMap();
+    return pendant != nullptr ? pendant->frameAnimationAttrs() : StringMap();
 }
 
-int32_t AmazingUnlockNode::addPendantFrame(int32_t d, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::addPendantFrame(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
         return -6;
-    AttributeMap stored = attrs;
+    StringMap stored = attrs;
     if (importPicture(stored) != 0)
         return -3;
     return pendant->addFrame(stored);
@@ -363,16 +363,16 @@ int32_t AmazingUnlockNode::pendantFrameCount(int32_t d) const {
     return pendant != nullptr ? pendant->frameCount() : 0;
 }
 
-AttributeMap AmazingUnlockNode::pendantFrameAt(int32_t d, int32_t n) const {
+StringMap AmazingUnlockNode::pendantFrameAt(int32_t d, int32_t n) const {
     const Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
         return {};
-    AttributeMap attrs = pendant->frameAttrsAt(n);
+    StringMap attrs = pendant->frameAttrsAt(n);
     absoluteSrc(attrs);
     return attrs;
 }
 
-int32_t AmazingUnlockNode::setPendantFrameAt(int32_t d, int32_t n, const AttributeMap& attrs) {
+int32_t AmazingUnlockNode::setPendantFrameAt(int32_t d, int32_t n, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     return pendant != nullptr ? pendant->setFrameAt(n, attrs) : -6;
 }

@@ -28,7 +28,7 @@ bool samePicture(const std::string& source, const std::string& stored) {
 
 }  // namespace
 
-int32_t AmazingUnlockNode::importPicture(AttributeMap& attrs) {
+int32_t AmazingUnlockNode::importPicture(StringMap& attrs) {
     const auto src = attrs.find("src");
     if (src == attrs.end())
         return 0;

@@ -84,13 +84,13 @@ std::string AmazingUnlockNode::imagePath(const std::string& fileName) const {
     return _path + imageFolder + fileName;
 }
 
-void AmazingUnlockNode::absoluteSrc(AttributeMap& attrs) const {
+void AmazingUnlockNode::absoluteSrc(StringMap& attrs) const {
     const auto src = attrs.find("src");
     if (src != attrs.end())
         src->second = isBarePictureName(src->second) ? imagePath(src->second) : std::string();
 }
 
-void AmazingUnlockNode::toPixelPosition(AttributeMap& attrs) const {
+void AmazingUnlockNode::toPixelPosition(StringMap& attrs) const {
     for (const char* name : {"y", "x"}) {
         const auto value = attrs.find(name);
         if (value != attrs.end())
@@ -98,7 +98,7 @@ void AmazingUnlockNode::toPixelPosition(AttributeMap& attrs) const {
     }
 }
 
-void AmazingUnlockNode::toScreenHeightFormY(AttributeMap& attrs) const {
+void AmazingUnlockNode::toScreenHeightFormY(StringMap& attrs) const {
     const auto y = attrs.find("y");
     if (y != attrs.end())
         y->second = toScreenHeightForm(y->second, screenHeight);
@@ -111,10 +111,10 @@ int32_t AmazingUnlockNode::setElementAttribute(AmazingChild* element, const std:
     return element->setAttr(name, name == "y" ? toScreenHeightForm(value, screenHeight) : value);
 }
 
-int32_t AmazingUnlockNode::setElementAttributes(AmazingChild* element, const AttributeMap& attrs) const {
+int32_t AmazingUnlockNode::setElementAttributes(AmazingChild* element, const StringMap& attrs) const {
     if (element == nullptr)
         return -14;
-    AttributeMap stored = attrs;
+    StringMap stored = attrs;
     toScreenHeightFormY(stored);
     return element->setAttrs(stored);
 }

@@ -82,18 +82,18 @@ public:
     int32_t ensureMusicShowButton();
     // -14 without the button; else the map holds its attributes. (The plain names belong to the
     // button references.)
-    int32_t getMusicHideButton(AttributeMap& attrs) const;
-    int32_t getMusicShowButton(AttributeMap& attrs) const;
+    int32_t getMusicHideButton(StringMap& attrs) const;
+    int32_t getMusicShowButton(StringMap& attrs) const;
     // The map's "y" is put into its screen-height form in place; -1 for an empty map or without
     // the button, -11 when one of "x", "y", "w", "h" is absent; else its non-empty values are
     // stored and the result is 0.
-    int32_t setMusicHideButton(AttributeMap& attrs);
-    int32_t setMusicShowButton(AttributeMap& attrs);
+    int32_t setMusicHideButton(StringMap& attrs);
+    int32_t setMusicShowButton(StringMap& attrs);
     // Only background 0 takes a picture: -1 for another number, -2 no source file, -3 not copied.
     int32_t setMusicBackgroundPicture(const std::string& source, int32_t number);
-    AttributeMap musicBackground0Rect() const;
+    StringMap musicBackground0Rect() const;
     // The map's "y" is put into its screen-height form in place; -1 without that background.
-    int32_t setMusicBackground(int32_t number, AttributeMap& attrs);
+    int32_t setMusicBackground(int32_t number, StringMap& attrs);
     // The paths of the background pictures that exist: how many were set, or -2 when a picture
     // file is missing (the first missing one ends the search).
     int32_t musicBackgroundFiles(std::string& path0, std::string& path1);
@@ -101,11 +101,11 @@ public:
     // 5, 3, 2.
     std::string musicItemImagePath(int32_t n);
     std::vector<std::string> musicItemImagePaths();
-    AttributeMap musicButtonRect(int32_t n) const;
-    AttributeMap musicItemImageRect(int32_t n) const;
+    StringMap musicButtonRect(int32_t n) const;
+    StringMap musicItemImageRect(int32_t n) const;
     // -1 without the item's button / picture.
-    int32_t setMusicButton(int32_t n, const AttributeMap& attrs);
-    int32_t setMusicItemImage(int32_t n, const AttributeMap& attrs);
+    int32_t setMusicButton(int32_t n, const StringMap& attrs);
+    int32_t setMusicItemImage(int32_t n, const StringMap& attrs);
     // -1 for an item outside 0-5, -2 no source file, -3 not copied; else 0.
     int32_t setMusicItemPicture(int32_t n, const std::string& source);
     // Takes the music control and both toggle buttons out of the element list and deletes them.
@@ -123,20 +123,20 @@ public:
     int32_t addClickUnlocker(const std::string& target, std::string& name);
     int32_t removeClickUnlocker(const std::string& name);
     // Sets the start and end areas of the click unlockers of that name: 0, or -1 when none was set.
-    int32_t setClickUnlocker(const std::string& name, const AttributeMap& area);
+    int32_t setClickUnlocker(const std::string& name, const StringMap& area);
     // Adds the start area of the click unlockers of that name to the map (present keys stay).
-    int32_t getClickUnlocker(const std::string& name, AttributeMap& area) const;
+    int32_t getClickUnlocker(const std::string& name, StringMap& area) const;
     std::string clickUnlockerTarget(const std::string& name) const;
     // The start area of the last click unlocker that opens the target: 0, or -1 and an empty map.
-    int32_t listClickUnlockers(const std::string& target, AttributeMap& area) const;
+    int32_t listClickUnlockers(const std::string& target, StringMap& area) const;
     std::string findClickUnlockerForTarget(const std::string& target) const;
     // Creates the slide unlocker or the end area for the target when missing, then places that
     // end area: 0, or -1 when there is no end area for the target.
-    int32_t ensureSlideUnlocker(const std::string& target, const AttributeMap& area);
+    int32_t ensureSlideUnlocker(const std::string& target, const StringMap& area);
     // Places the slide unlockers' start areas and recomputes every end area's path: 0, or -1
     // when there is no start area.
-    int32_t setSlideStartArea(const AttributeMap& area);
-    int32_t slideUnlockerAreas(const std::string& target, AttributeMap& area) const;
+    int32_t setSlideStartArea(const StringMap& area);
+    int32_t slideUnlockerAreas(const std::string& target, StringMap& area) const;
     std::string slideEndTargets(int32_t n) const;
     // -1 when the slide group holds neither a start nor an end area.
     int32_t slideEndPointCount() const;
@@ -166,13 +166,13 @@ public:
     // Attribute maps between the pages and the elements. The pages see "x" and "y" in pixels and
     // "src" as a path; a "y" from the pages is stored in its screen-height form. A "src" that is
     // not a bare file name forms no path: it becomes empty.
-    void absoluteSrc(AttributeMap& attrs) const;
-    void toPixelPosition(AttributeMap& attrs) const;
-    void toScreenHeightFormY(AttributeMap& attrs) const;
+    void absoluteSrc(StringMap& attrs) const;
+    void toPixelPosition(StringMap& attrs) const;
+    void toScreenHeightFormY(StringMap& attrs) const;
     // -14 for a null element; -1 for an empty name; else 0.
     int32_t setElementAttribute(AmazingChild* element, const std::string& name, const std::string& value) const;
     // -14 for a null element; else the non-empty values are stored and the result is 0.
-    int32_t setElementAttributes(AmazingChild* element, const AttributeMap& attrs) const;
+    int32_t setElementAttributes(AmazingChild* element, const StringMap& attrs) const;
     // After the element at removedIndex left `elements`: every display entry not below the index
     // is lowered by one, so that each keeps designating its pendant.
     void shiftOrderDown(int32_t removedIndex);
@@ -187,9 +187,9 @@ public:
     // loaded as XML or has no element.
     bool readLayout(const std::string& path);
     // The element's attributes; a nameless one is left out, a missing value reads as empty.
-    static AttributeMap readAttributes(const tinyxml2::XMLElement* element);
+    static StringMap readAttributes(const tinyxml2::XMLElement* element);
     // Full screen from the top: x "0", y "0", w "1080" and a screen's height as "h".
-    static bool isLockWallpaperGeometry(const AttributeMap& attrs);
+    static bool isLockWallpaperGeometry(const StringMap& attrs);
     // The clock part a picture's "src" names: a digit bit for "'...'+system.time.hourN+'.png'" or
     // "...minN...", the colon bit for any other ".png" picture, else 0.
     static uint32_t clockBitOf(const std::string& src);
@@ -208,29 +208,29 @@ public:
     // copied. A different picture that already has the name in the folder is never replaced: the
     // new one gets the first free name of the form stem_N.ext, which "src" then holds. The same
     // file, or one of identical content, keeps the name.
-    int32_t importPicture(AttributeMap& attrs);
+    int32_t importPicture(StringMap& attrs);
 
     // Pendants, addressed by their display index d in `pendantOrder`. A "src" coming in names the
     // designer's picture file, which is imported first; "y" coming in is stored in its
     // screen-height form; maps going out carry pixels and absolute picture paths.
     int32_t pendantCount() const { return static_cast<int32_t>(pendantOrder.size()); }
-    AttributeMap pendantAt(int32_t d) const;
-    AttributeMap pendantSummary(int32_t d) const;
+    StringMap pendantAt(int32_t d) const;
+    StringMap pendantSummary(int32_t d) const;
     uint32_t pendantKind(int32_t d) const;
     // The new display index, or the import code -2, -5, -20 or -3. The pendant is inserted before
     // the hour tens clock digit, so that the clock is drawn over it.
-    int32_t addPendant(const AttributeMap& attrs);
+    int32_t addPendant(const StringMap& attrs);
     // 0; -3 when the picture is not imported; -14 for a display index without element.
-    int32_t replacePendant(int32_t d, const AttributeMap& attrs);
+    int32_t replacePendant(int32_t d, const StringMap& attrs);
     // 0; -13 for an index not below the count; -14 for an entry outside the element list.
     int32_t deletePendant(int32_t d);
     // Exchanges the two pendants' elements, and so their display indexes and drawing order; 0 or -4.
     int32_t swapPendants(int32_t d1, int32_t d2);
     // -14 without pendant; else the import code, and only with 0 are the non-empty values stored.
-    int32_t setPendantAttributes(int32_t d, const AttributeMap& attrs);
+    int32_t setPendantAttributes(int32_t d, const StringMap& attrs);
     // The pendants whose attributes ("x" and "y" as pixels) equal every pair of a non-empty map;
     // a pendant whose "visible" is "false" never matches.
-    std::vector<int32_t> pendantsMatching(const AttributeMap& attrs) const;
+    std::vector<int32_t> pendantsMatching(const StringMap& attrs) const;
     // The whole visibility text of a pendant: -6 without pendant, else 0.
     int32_t setPendantVisibility(int32_t d, const std::string& expression);
     int32_t clearPendantVisibility(int32_t d);
@@ -245,22 +245,22 @@ public:
     int32_t bindPendantMove(int32_t d, bool followX, bool followY, const std::string& name);
     std::vector<int32_t> pendantsMovedBy(const std::string& name) const;
     // Animations and frames of a pendant; -6 (an empty map, 0) without pendant.
-    int32_t addPendantAnimation(int32_t d, const AttributeMap& attrs);
+    int32_t addPendantAnimation(int32_t d, const StringMap& attrs);
     int32_t removePendantAnimation(int32_t d, int32_t n);
     int32_t pendantAnimationCount(int32_t d) const;
     uint32_t pendantAnimationType(int32_t d, int32_t n) const;
-    AttributeMap pendantAnimationAt(int32_t d, int32_t n) const;
-    int32_t setPendantAnimationAt(int32_t d, int32_t n, const AttributeMap& attrs);
-    AttributeMap pendantAnimationSet(int32_t d) const;
-    int32_t setPendantAnimationSet(int32_t d, const AttributeMap& attrs);
-    int32_t setPendantFrameAnimation(int32_t d, const AttributeMap& attrs);
-    int32_t updatePendantFrameAnimation(int32_t d, const AttributeMap& attrs);
-    AttributeMap pendantFrameAnimation(int32_t d) const;
+    StringMap pendantAnimationAt(int32_t d, int32_t n) const;
+    int32_t setPendantAnimationAt(int32_t d, int32_t n, const StringMap& attrs);
+    StringMap pendantAnimationSet(int32_t d) const;
+    int32_t setPendantAnimationSet(int32_t d, const StringMap& attrs);
+    int32_t setPendantFrameAnimation(int32_t d, const StringMap& attrs);
+    int32_t updatePendantFrameAnimation(int32_t d, const StringMap& attrs);
+    StringMap pendantFrameAnimation(int32_t d) const;
     // The new frame's index; -3 when its picture is not imported; -6 without frame animation.
-    int32_t addPendantFrame(int32_t d, const AttributeMap& attrs);
+    int32_t addPendantFrame(int32_t d, const StringMap& attrs);
     int32_t pendantFrameCount(int32_t d) const;
-    AttributeMap pendantFrameAt(int32_t d, int32_t n) const;
-    int32_t setPendantFrameAt(int32_t d, int32_t n, const AttributeMap& attrs);
+    StringMap pendantFrameAt(int32_t d, int32_t n) const;
+    int32_t setPendantFrameAt(int32_t d, int32_t n, const StringMap& attrs);
 
     // Clock, texts, charge pictures, smart icon and lock wallpaper; the elements the pages edit by
     // role are created with their defaults on first use.
@@ -268,19 +268,19 @@ public:
     // The ten digit pictures, then the colon picture, as paths.
     std::vector<std::string> clockImageFiles();
     // By one selector bit (kClockHour1 ... kClockColon): pixels; empty / -14 for another value.
-    AttributeMap clockElement(uint32_t bit) const;
-    int32_t setClockElement(uint32_t bit, const AttributeMap& attrs);
+    StringMap clockElement(uint32_t bit) const;
+    int32_t setClockElement(uint32_t bit, const StringMap& attrs);
     // Replaces picture n (0-9 the digits, 10 the colon) with the source file: 0 or -1.
     int32_t setClockPicture(int32_t n, const std::string& source);
     // The text bound to the binding (its "src"); one of the default bindings that has no text yet
     // gets its default text, whose map is returned as stored. Empty for any other binding.
-    AttributeMap textElementFor(const std::string& binding);
+    StringMap textElementFor(const std::string& binding);
     // -1 when there is no text of that binding or the name is empty; else 0.
     int32_t setTextAttribute(const std::string& binding, const std::string& name, const std::string& value);
-    int32_t setTextAttributes(const std::string& binding, const AttributeMap& attrs);
-    AttributeMap chargeImageAt(int32_t n) const;
+    int32_t setTextAttributes(const std::string& binding, const StringMap& attrs);
+    StringMap chargeImageAt(int32_t n) const;
     // 0; -14 for a slot above 9; the import code.
-    int32_t setChargeImage(int32_t n, const AttributeMap& attrs);
+    int32_t setChargeImage(int32_t n, const StringMap& attrs);
     // Only "y" and "color", only on VEXO9.1: the value, or the empty text.
     std::string smartIconAttribute(const std::string& name);
     // 0; -7 not VEXO9.1; -9 another name; -1 no smart icon.
@@ -304,11 +304,11 @@ private:
 
     // Reading, one element kind each.
     void readElement(tinyxml2::XMLElement* xml);
-    void readImage(const tinyxml2::XMLElement* xml, const AttributeMap& attrs);
+    void readImage(const tinyxml2::XMLElement* xml, const StringMap& attrs);
     void readClockPart(const tinyxml2::XMLElement* xml, uint32_t bit);
     void readUnlocker(const tinyxml2::XMLElement* xml);
     void readMusicControl(const tinyxml2::XMLElement* xml);
-    void readButton(const tinyxml2::XMLElement* xml, const AttributeMap& attrs);
+    void readButton(const tinyxml2::XMLElement* xml, const StringMap& attrs);
     AmazingChild* appendElement(ElementPtr element);
 
     // Pendant helpers: the element index behind a display index, the pendant there (null when
@@ -328,7 +328,7 @@ private:
     // Role helpers of the clock, texts, charge pictures, smart icon and lock wallpaper.
     AmazingChild* clockPart(uint32_t bit) const;
     AmazingChild* findText(const std::string& binding) const;
-    void createChargeImage(size_t slot, const AttributeMap& attrs);
+    void createChargeImage(size_t slot, const StringMap& attrs);
     AmazingChild* findSmartIcon() const;
     AmazingChild* createSmartIcon();
     void createLockWallpaper();
@@ -366,9 +366,9 @@ private:
     static std::string musicPictureName(const std::string& sourceFileName, int32_t n);
     bool copyIntoImageFolder(const std::string& source, const std::string& name);
     // "x", "y", "w" and "h", those present.
-    static AttributeMap copyGeometry(const AmazingChild& element);
+    static StringMap copyGeometry(const AmazingChild& element);
     // The element's geometry in pixels; empty for a null element.
-    AttributeMap pixelGeometry(const AmazingChild* element) const;
+    StringMap pixelGeometry(const AmazingChild* element) const;
     // The picture's path in the picture folder; empty without picture or for a "src" that is no
     // bare file name.
     std::string musicPicturePath(const AmazingChild* picture);
@@ -376,7 +376,7 @@ private:
     // Unlocker helpers.
     const ElementList& unlockerGroup(int32_t group) const;
     // Stores the area on a start or end area element, "y" in its screen-height form.
-    void setPointArea(AmazingChild& point, const AttributeMap& area) const;
+    void setPointArea(AmazingChild& point, const StringMap& area) const;
     // The end area's offset from the start point, when its first child is its "Path".
     void updatePath(AmazingChild& endPoint, int64_t startX, int64_t startY) const;
 
@@ -412,7 +412,7 @@ private:
     ElementList clickGroup;
     ElementList slideGroup;
     ElementList thirdGroup;
-    std::map<std::string, std::string> unlockerNames;
+    StringMap unlockerNames;
     bool hasClickUnlocker = false;
     bool hasSlideUnlocker = false;
     int32_t unlockMode = -1;

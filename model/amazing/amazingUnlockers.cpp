@@ -23,7 +23,7 @@ int64_t decimalValue(const std::string& text) {
     return std::clamp<long long>(value, INT32_MIN, INT32_MAX);
 }
 
-std::string areaValue(const AttributeMap& area, const char* key) {
+std::string areaValue(const StringMap& area, const char* key) {
     const auto found = area.find(key);
     return found != area.end() ? found->second : std::string();
 }
@@ -65,18 +65,18 @@ bool pointUsable(const AmazingChild& point) {
 }
 
 std::unique_ptr<AmazingChild> zeroPoint(const char* tag) {
-    return std::make_unique<AmazingChild>(tag, AttributeMap{{"x", "0"}, {"y", "0"}, {"w", "0"}, {"h", "0"}});
+    return std::make_unique<AmazingChild>(tag, StringMap{{"x", "0"}, {"y", "0"}, {"w", "0"}, {"h", "0"}});
 }
 
 std::unique_ptr<AmazingChild> newEndPoint(const std::string& target) {
     std::unique_ptr<AmazingChild> endPoint = zeroPoint(kEndPoint);
-    endPoint->addChild(std::make_unique<AmazingChild>("Path", AttributeMap{{"x", "0"}, {"y", "0"}}));
-    endPoint->addChild(std::make_unique<AmazingChild>("Intent", AttributeMap{{"type", target}}));
+    endPoint->addChild(std::make_unique<AmazingChild>("Path", StringMap{{"x", "0"}, {"y", "0"}}));
+    endPoint->addChild(std::make_unique<AmazingChild>("Intent", StringMap{{"type", target}}));
     return endPoint;
 }
 
 AmazingUnlockNode::ElementPtr newUnlocker(const std::string& name) {
-    return std::make_shared<AmazingChild>("unlocker", AttributeMap{{"name", name}, {"visible", "true"}});
+    return std::make_shared<AmazingChild>("unlocker", StringMap{{"name", name}, {"visible", "true"}});
 }
 
 }  // namespace
@@ -95,7 +95,7 @@ const AmazingUnlockNode::ElementList& AmazingUnlockNode::unlockerGroup(int32_t g
     }
 }
 
-void AmazingUnlockNode::setPointArea(AmazingChild& point, const AttributeMap& area) const {
+void AmazingUnlockNode::setPointArea(AmazingChild& point, const StringMap& area) const {
     point.setAttr("x", areaValue(area, "x"));
     point.setAttr("y", toScreenHeightForm(areaValue(area, "y"), screenHeight));
     point.setAttr("w", areaValue(area, "w"));
@@ -199,7 +199,7 @@ int32_t AmazingUnlockNode::removeClickUnlocker(const std::string& name) {
     return 0;
 }
 
-int32_t AmazingUnlockNode::setClickUnlocker(const std::string& name, const AttributeMap& area) {
+int32_t AmazingUnlockNode::setClickUnlocker(const std::string& name, const StringMap& area) {
     bool anySet = false;
     for (const ElementPtr& unlocker : clickGroup) {
         if (unlocker->getAttr("name") != name)
@@ -219,7 +219,7 @@ int32_t AmazingUnlockNode::setClickUnlocker(const std::string& name, const Attri
     return anySet ? 0 : -1;
 }
 
-int32_t AmazingUnlockNode::getClickUnlocker(const std::string& name, AttributeMap& area) const {
+int32_t AmazingUnlockNode::getClickUnlocker(const std::string& name, StringMap& area) const {
     bool found = false;
     for (const ElementPtr& unlocker : clickGroup) {
         if (unlocker->getAttr("name") != name)
@@ -250,16 +250,16 @@ std::string AmazingUnlockNode::clickUnlockerTarget(const std::string& name) cons
     return {};
 }
 
-int32_t AmazingUnlockNode::listClickUnlockers(const std::string& target, AttributeMap& area) const {
-    std::map<std::string, AttributeMap> startAreas;
+int32_t AmazingUnlockNode::listClickUnlockers(const std::string& target, StringMap& area) const {
+    std::map<std::string, StringMap> startAreas;
     for (int32_t n = 0; n < unlockerCount(1); ++n) {
         const std::string name = getUnlockerName(1, n);
-        AttributeMap start;
+        StringMap start;
         if (getClickUnlocker(name, start) == 0)
             startAreas[clickUnlockerTarget(name)] = start;
     }
     const auto found = startAreas.find(target);
-    area = found != startAreas.end() ? found->second : AttributeMap();
+    area = found != startAreas.end() ? found->second : StringMap();
     return area.empty() ? -1 : 0;
 }
 
@@ -273,7 +273,7 @@ std::string AmazingUnlockNode::findClickUnlockerForTarget(const std::string& tar
     return {};
 }
 
-int32_t AmazingUnlockNode::ensureSlideUnlocker(const std::string& target, const AttributeMap& area) {
+int32_t AmazingUnlockNode::ensureSlideUnlocker(const std::string& target, const StringMap& area) {
     const std::vector<AmazingChild*> endPoints = groupPoints(slideGroup, kEndPoint);
     const bool targetKnown = std::any_of(endPoints.begin(), endPoints.end(), [&target](const AmazingChild* endPoint) {
         return secondChildHasType(*endPoint, target);
@@ -306,7 +306,7 @@ int32_t AmazingUnlockNode::ensureSlideUnlocker(const std::string& target, const 
     return -1;
 }
 
-int32_t AmazingUnlockNode::setSlideStartArea(const AttributeMap& area) {
+int32_t AmazingUnlockNode::setSlideStartArea(const StringMap& area) {
     if (slideGroup.empty()) {
         const std::string name = makeUnlockerName();
         registerUnlockerName(name);
@@ -329,7 +329,7 @@ int32_t AmazingUnlockNode::setSlideStartArea(const AttributeMap& area) {
     return result;
 }
 
-int32_t AmazingUnlockNode::slideUnlockerAreas(const std::string& target, AttributeMap& area) const {
+int32_t AmazingUnlockNode::slideUnlockerAreas(const std::string& target, StringMap& area) const {
     for (const AmazingChild* endPoint : groupPoints(slideGroup, kEndPoint)) {
         if (!opensTarget(*endPoint, target))
             continue;

@@ -24,27 +24,27 @@ AmazingChild* childAt(const AmazingChild* parent, int n) {
     return parent->children()[static_cast<size_t>(n)].get();
 }
 
-AttributeMap attrsOf(const AmazingChild* element) { return element != nullptr ? element->getAttrs() : AttributeMap(); }
+StringMap attrsOf(const AmazingChild* element) { return element != nullptr ? element->getAttrs() : StringMap(); }
 
 }  // namespace
 
-Decoration::Decoration(const std::string& tag, const AttributeMap& attrs) : AmazingChild(tag, attrs) {}
+Decoration::Decoration(const std::string& tag, const StringMap& attrs) : AmazingChild(tag, attrs) {}
 
 Decoration::Decoration(const tinyxml2::XMLElement* element) : AmazingChild(element) {}
 
 Decoration::~Decoration() = default;
 
-int32_t Decoration::addAnimation(const AttributeMap& attrs) {
+int32_t Decoration::addAnimation(const StringMap& attrs) {
     AmazingChild* set = animationSet();
     if (set == nullptr) {
-        const AttributeMap setAttrs{{"interval", "0"}, {"delay", "0"}};
+        const StringMap setAttrs{{"interval", "0"}, {"delay", "0"}};
         set = addChild(std::make_unique<AmazingChild>(kAnimationSetTag, setAttrs));
     }
     set->addChild(std::make_unique<AmazingChild>("animation", attrs));
     return static_cast<int32_t>(set->children().size() - 1);
 }
 
-int32_t Decoration::addFrame(const AttributeMap& attrs) {
+int32_t Decoration::addFrame(const StringMap& attrs) {
     AmazingChild* frames = frameAnimation();
     if (frames == nullptr)
         return -6;
@@ -52,7 +52,7 @@ int32_t Decoration::addFrame(const AttributeMap& attrs) {
     return static_cast<int32_t>(frames->children().size() - 1);
 }
 
-int32_t Decoration::setFrameAnimation(const AttributeMap& attrs) {
+int32_t Decoration::setFrameAnimation(const StringMap& attrs) {
     if (AmazingChild* frames = frameAnimation())
         frames->setAttrs(attrs);
     else
@@ -60,7 +60,7 @@ int32_t Decoration::setFrameAnimation(const AttributeMap& attrs) {
     return 0;
 }
 
-int32_t Decoration::updateFrameAnimation(const AttributeMap& attrs) {
+int32_t Decoration::updateFrameAnimation(const StringMap& attrs) {
     AmazingChild* frames = frameAnimation();
     if (frames == nullptr)
         return -14;
@@ -120,7 +120,7 @@ AmazingChild* Decoration::animationAt(int n) const {
 
 AmazingChild* Decoration::frameAt(int n) const { return childAt(frameAnimation(), n); }
 
-int32_t Decoration::setAnimationAt(int n, const AttributeMap& attrs) {
+int32_t Decoration::setAnimationAt(int n, const StringMap& attrs) {
     AmazingChild* animation = animationAt(n);
     if (animation == nullptr)
         return -14;
@@ -128,7 +128,7 @@ int32_t Decoration::setAnimationAt(int n, const AttributeMap& attrs) {
     return 0;
 }
 
-int32_t Decoration::setFrameAt(int n, const AttributeMap& attrs) {
+int32_t Decoration::setFrameAt(int n, const StringMap& attrs) {
     if (frameAnimation() == nullptr)
         return -6;
     AmazingChild* frame = frameAt(n);
@@ -138,10 +138,10 @@ int32_t Decoration::setFrameAt(int n, const AttributeMap& attrs) {
     return 0;
 }
 
-AttributeMap Decoration::animationAttrsAt(int n) const { return attrsOf(animationAt(n)); }
-AttributeMap Decoration::animationSetAttrs() const { return attrsOf(animationSet()); }
-AttributeMap Decoration::frameAnimationAttrs() const { return attrsOf(frameAnimation()); }
-AttributeMap Decoration::frameAttrsAt(int n) const { return attrsOf(frameAt(n)); }
+StringMap Decoration::animationAttrsAt(int n) const { return attrsOf(animationAt(n)); }
+StringMap Decoration::animationSetAttrs() const { return attrsOf(animationSet()); }
+StringMap Decoration::frameAnimationAttrs() const { return attrsOf(frameAnimation()); }
+StringMap Decoration::frameAttrsAt(int n) const { return attrsOf(frameAt(n)); }
 
 int32_t Decoration::frameCount() const {
     const AmazingChild* frames = frameAnimation();

@@ -19,30 +19,30 @@ constexpr uint32_t kAnimationFrames = 32;
 
 class Decoration : public AmazingChild {
 public:
-    Decoration(const std::string& tag, const AttributeMap& attrs);
+    Decoration(const std::string& tag, const StringMap& attrs);
     explicit Decoration(const tinyxml2::XMLElement* element);
     ~Decoration() override;
 
     // Appends an "animation" with the attributes (empty values included) to the animation set,
     // creating the set (interval "0", delay "0") when there is none; its index in the set.
-    int32_t addAnimation(const AttributeMap& attrs);
+    int32_t addAnimation(const StringMap& attrs);
     // -6 without a frame animation; else appends a "frame" and returns its index.
-    int32_t addFrame(const AttributeMap& attrs);
+    int32_t addFrame(const StringMap& attrs);
     // Creates the frame animation with the attributes, or writes the non-empty ones over it; 0.
-    int32_t setFrameAnimation(const AttributeMap& attrs);
+    int32_t setFrameAnimation(const StringMap& attrs);
     // -14 without a frame animation; else writes the non-empty attributes over it; 0.
-    int32_t updateFrameAnimation(const AttributeMap& attrs);
+    int32_t updateFrameAnimation(const StringMap& attrs);
     // Deletes entry n of the animation sequence; -14 when there is none.
     int32_t removeAnimation(int n);
-    int32_t setAnimationAt(int n, const AttributeMap& attrs);
+    int32_t setAnimationAt(int n, const StringMap& attrs);
     // -6 without a frame animation, -14 when there is no frame n.
-    int32_t setFrameAt(int n, const AttributeMap& attrs);
+    int32_t setFrameAt(int n, const StringMap& attrs);
 
     // Copies of attributes; empty when the element is missing.
-    AttributeMap animationAttrsAt(int n) const;
-    AttributeMap animationSetAttrs() const;
-    AttributeMap frameAnimationAttrs() const;
-    AttributeMap frameAttrsAt(int n) const;
+    StringMap animationAttrsAt(int n) const;
+    StringMap animationSetAttrs() const;
+    StringMap frameAnimationAttrs() const;
+    StringMap frameAttrsAt(int n) const;
 
     int32_t frameCount() const;
     // Animations of a known type in every animation set, plus one per frame animation.

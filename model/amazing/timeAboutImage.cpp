@@ -6,9 +6,9 @@
 #include "model/amazing/srcPictureNames.h"
 
 TimeAboutImage::TimeAboutImage(const std::string& tag)
-    : AmazingChild(tag, AttributeMap{{"x", ""}, {"y", ""}, {"w", ""}, {"h", ""}, {"src", ""}}) {}
+    : AmazingChild(tag, StringMap{{"x", ""}, {"y", ""}, {"w", ""}, {"h", ""}, {"src", ""}}) {}
 
-TimeAboutImage::TimeAboutImage(const std::string& tag, const AttributeMap& attrs) : AmazingChild(tag, attrs) {}
+TimeAboutImage::TimeAboutImage(const std::string& tag, const StringMap& attrs) : AmazingChild(tag, attrs) {}
 
 TimeAboutImage::TimeAboutImage(const tinyxml2::XMLElement* element) : AmazingChild(element) {}
 

@@ -11,7 +11,7 @@ class TimeAboutImage : public AmazingChild {
 public:
     // With empty "x", "y", "w", "h" and "src".
     explicit TimeAboutImage(const std::string& tag);
-    TimeAboutImage(const std::string& tag, const AttributeMap& attrs);
+    TimeAboutImage(const std::string& tag, const StringMap& attrs);
     explicit TimeAboutImage(const tinyxml2::XMLElement* element);
     ~TimeAboutImage() override;
 

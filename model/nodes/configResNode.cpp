@@ -56,10 +56,9 @@ std::vector<std::string> withoutDuplicates(const std::vector<std::string>& names
 
 }  // namespace
 
-ConfigResNode::ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name,
-                             const ResourceGroups& groups, const TextMap& defaultValues,
-                             const std::string& defaultElementName, const TextMap& elementMap,
-                             const std::string& folder)
+ConfigResNode::ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name, const ResourceGroups& groups,
+                             const StringMap& defaultValues, const std::string& defaultElementName,
+                             const StringMap& elementMap, const std::string& folder)
     : ResNode(parent, flags, name), _defaultElementName(defaultElementName), _elementMap(elementMap) {
     _kind = kKindColor;
     _folder = folder;
@@ -93,7 +92,7 @@ std::string ConfigResNode::filePath() {
     return folder.empty() ? std::string() : folder + kColorFileName;
 }
 
-void ConfigResNode::buildChildren(const ResourceGroups& groups, const TextMap& defaultValues) {
+void ConfigResNode::buildChildren(const ResourceGroups& groups, const StringMap& defaultValues) {
     const std::map<std::string, uint32_t> masks = masksByName(groups);
     for (const std::string& name : mergedNames(groups)) {
         const auto mask = masks.find(name);
@@ -117,7 +116,7 @@ void ConfigResNode::load() {
         return;
     _rootElementName = rootElement->Name();
     // A later element of the same name replaces an earlier one; values are applied in name order.
-    TextMap texts;
+    StringMap texts;
     for (const tinyxml2::XMLElement* element = rootElement->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement()) {
         const char* resource = element->Attribute("name");

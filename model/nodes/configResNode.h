@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/nodes/resNode.h"
+#include "model/utils/stringMap.h"
 
 // The resources of one set of skin versions, in the order the module lists them.
 struct ResourceGroup {
@@ -16,14 +17,13 @@ struct ResourceGroup {
 };
 
 using ResourceGroups = std::vector<ResourceGroup>;
-using TextMap = std::map<std::string, std::string>;
 
 class ConfigResNode : public ResNode {
 public:
     // Builds the children from the groups and defaults, then reads [theme folder][folder]theme.xml.
     // elementMap names the element of each resource not written as defaultElementName.
     ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name, const ResourceGroups& groups,
-                  const TextMap& defaultValues, const std::string& defaultElementName, const TextMap& elementMap,
+                  const StringMap& defaultValues, const std::string& defaultElementName, const StringMap& elementMap,
                   const std::string& folder);
 
     // Writes theme.xml from the children; without allVersions only the resources of the open
@@ -36,12 +36,12 @@ public:
     static std::vector<std::string> mergedNames(const ResourceGroups& groups);
 
 private:
-    void buildChildren(const ResourceGroups& groups, const TextMap& defaultValues);
+    void buildChildren(const ResourceGroups& groups, const StringMap& defaultValues);
     void load();
     std::string elementNameOf(const std::string& resource) const;
     std::string filePath();
 
     std::string _rootElementName = "resources";
     std::string _defaultElementName;
-    TextMap _elementMap;
+    StringMap _elementMap;
 };

@@ -2,7 +2,7 @@
 #include "model/nodes/fileResNode.h"
 
 #include "model/utils/fileUtils.h"
-#include "model/utils/imageHeader.h"
+#include "platform/sys/pictureHeader.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -56,7 +56,8 @@ int32_t FileResNode::check(const std::string& candidate) const {
         return -21;
     if (type == kFileTypeOther)
         return 0;
-    const PixelSize pixels = type == kFileTypePng ? readPngSize(candidate) : readJpegSize(candidate);
+    const zth::sys::PixelSize pixels =
+        type == kFileTypePng ? zth::sys::readPngSize(candidate) : zth::sys::readJpegSize(candidate);
     if (pixels.width == 0 && pixels.height == 0)
         return -23;
     if (pixels.width == 0 || pixels.height == 0)

@@ -13,8 +13,8 @@
 // table's resources of that skin in table order, with the defaults and the element map.
 struct ModuleColorDefaults {
     ResourceGroups groups;
-    TextMap defaultValues;
-    TextMap elementMap;
+    StringMap defaultValues;
+    StringMap elementMap;
 };
 ModuleColorDefaults moduleColorDefaults(std::span<const ColorResource> table, uint32_t groupBase);
 

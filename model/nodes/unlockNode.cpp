@@ -3,12 +3,11 @@
 
 #include <tinyxml2.h>
 
-#include <map>
-
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
 #include "model/nodes/textResNode.h"
 #include "model/nodes/videoUnlockNode.h"
+#include "model/utils/stringMap.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -51,7 +50,7 @@ void UnlockNode::readConfigFile() {
     const tinyxml2::XMLElement* rootElement = document.RootElement();
     if (rootElement == nullptr)
         return;
-    std::map<std::string, std::string> items;
+    StringMap items;
     for (const tinyxml2::XMLElement* item = rootElement->FirstChildElement("item"); item != nullptr;
          item = item->NextSiblingElement("item")) {
         const tinyxml2::XMLAttribute* attribute = item->FirstAttribute();

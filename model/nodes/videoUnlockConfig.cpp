@@ -35,7 +35,7 @@ VideoSettings VideoUnlockConfig::settingsOf(const ResNode* owner) {
     return {};
 }
 
-KeyValueMap VideoUnlockConfig::readSettings(ResNode* owner, const VideoSettings& settings) {
+StringMap VideoUnlockConfig::readSettings(ResNode* owner, const VideoSettings& settings) {
     if (!ZASSERT(owner))
         return {};
     const std::string themeFolder = owner->rootPath();
@@ -44,7 +44,7 @@ KeyValueMap VideoUnlockConfig::readSettings(ResNode* owner, const VideoSettings&
     return readKeyValueFile(themeFolder + settings.folder + kVideoSettingsFile);
 }
 
-std::string VideoUnlockConfig::videoFileName(const KeyValueMap& file, const VideoSettings& settings) {
+std::string VideoUnlockConfig::videoFileName(const StringMap& file, const VideoSettings& settings) {
     const auto found = file.find(settings.videoKey);
     if (found != file.end() && isBareFileName(found->second))
         return found->second;
@@ -56,8 +56,8 @@ VideoUnlockConfig::VideoUnlockConfig(ResNode* parent) : ResNode(parent, kFlagsEv
     if (settings.folder.empty() || settings.videoKey.empty())
         return;
     _folder = settings.folder;
-    const KeyValueMap file = readSettings(this, settings);
-    KeyValueMap values{{settings.videoKey, videoFileName(file, settings)}, {kVideoModeKey, kVideoModeDefault}};
+    const StringMap file = readSettings(this, settings);
+    StringMap values{{settings.videoKey, videoFileName(file, settings)}, {kVideoModeKey, kVideoModeDefault}};
     const auto mode = file.find(kVideoModeKey);
     if (mode != file.end() && !mode->second.empty())
         values[kVideoModeKey] = mode->second;
@@ -68,7 +68,7 @@ VideoUnlockConfig::VideoUnlockConfig(ResNode* parent) : ResNode(parent, kFlagsEv
 bool VideoUnlockConfig::save(bool allVersions) {
     if (!allVersions && (_parent == nullptr || !(_parent->value().empty() || _parent->value() == _name)))
         return true;
-    KeyValueMap values;
+    StringMap values;
     for (const ResNode* child = _firstChild; child != nullptr; child = child->next())
         values[child->name()] = child->value();
     const std::string themeFolder = rootPath();

@@ -34,8 +34,8 @@ public:
     // "wallpaper/" for "wallpaper".
     static VideoSettings settingsOf(const ResNode* owner);
     // The settings file of the owner as it is in the theme; empty when there is none.
-    static KeyValueMap readSettings(ResNode* owner, const VideoSettings& settings);
+    static StringMap readSettings(ResNode* owner, const VideoSettings& settings);
     // The video's file name: the file's value of the video key when it is a bare file name, else
     // the default. The name becomes a path in the theme, so "../x.mp4" or "/tmp/x.mp4" are refused.
-    static std::string videoFileName(const KeyValueMap& file, const VideoSettings& settings);
+    static std::string videoFileName(const StringMap& file, const VideoSettings& settings);
 };

@@ -3,8 +3,6 @@
 
 #include <tinyxml2.h>
 
-#include <map>
-
 #include "model/nodes/commonSettingNode.h"
 #include "model/nodes/contactsNode.h"
 #include "model/utils/fileUtils.h"
@@ -18,6 +16,7 @@
 #include "model/nodes/textResNode.h"
 #include "model/nodes/unlockNode.h"
 #include "model/nodes/wallpaperNode.h"
+#include "model/utils/stringMap.h"
 
 namespace {
 
@@ -63,20 +62,25 @@ void ThemeNode::buildModules() {
     addChild(new SystemuiNode(this));
 }
 
+void readDescriptionTexts(const std::string& path, StringMap& texts) {
+    tinyxml2::XMLDocument document;
+    if (!loadXml(&document, path) || document.RootElement() == nullptr)
+        return;
+    for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement(); element != nullptr;
+         element = element->NextSiblingElement()) {
+        const auto known = texts.find(element->Name());
+        if (known != texts.end() && element->GetText() != nullptr)
+            known->second = element->GetText();
+    }
+}
+
 void ThemeNode::buildDescription() {
-    std::map<std::string, std::string> texts;
+    StringMap texts;
     for (const DescriptionKey& key : kDescriptionKeys)
         texts[key.key] = key.defaultValue;
 
-    tinyxml2::XMLDocument document;
-    if (!_folder.empty() && loadXml(&document, _folder + kDescriptionFile) && document.RootElement() != nullptr) {
-        for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement(); element != nullptr;
-             element = element->NextSiblingElement()) {
-            const auto known = texts.find(element->Name());
-            if (known != texts.end() && element->GetText() != nullptr)
-                known->second = element->GetText();
-        }
-    }
+    if (!_folder.empty())
+        readDescriptionTexts(_folder + kDescriptionFile, texts);
     for (const DescriptionKey& key : kDescriptionKeys) {
         auto* node = new TextResNode(std::string(key.key), texts[key.key]);
         node->setPattern(key.pattern);

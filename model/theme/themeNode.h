@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/nodes/resNode.h"
+#include "model/utils/stringMap.h"
 
 // One key of "description.xml" with its default text and the pattern its value must match.
 struct DescriptionKey {
@@ -27,6 +28,11 @@ inline constexpr std::array<DescriptionKey, 9> kDescriptionKeys{{
 }};
 
 inline constexpr const char* kDescriptionFile = "description.xml";
+
+// Reads a description file into `texts`: each element under the root whose name is already a key
+// of `texts` and that has text replaces that key's text. Other elements, and a missing or
+// unreadable file, change nothing.
+void readDescriptionTexts(const std::string& path, StringMap& texts);
 
 class ThemeNode : public ResNode {
 public:

@@ -3,10 +3,9 @@
 
 #include <charconv>
 
-#include <tinyxml2.h>
-
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
+#include "model/utils/pathUtils.h"
 #include "model/nodes/simpleModeNode.h"
 #include "model/theme/themeNode.h"
 #include "platform/sys/zassert.h"
@@ -25,10 +24,6 @@ struct DynamicSwitch {
     const char* package;
     bool ThemeResource::*field;
 };
-
-std::string orCurrentDir(const std::string& baseDir) {
-    return baseDir.empty() ? "./" : baseDir;
-}
 
 // "type" as saveConfig writes it: an unsigned decimal that fits in 32 bits; anything else is
 // treated as missing.
@@ -68,7 +63,7 @@ std::unique_ptr<ThemeResource> ThemeResource::open(const std::string& name, bool
         return nullptr;
     std::unique_ptr<ThemeResource> theme(new ThemeResource(name, baseDir));
     const std::string sidePath = theme->sideFilePath(kSideFile);
-    const KeyValueMap sideFile = fileExists(sidePath) ? readKeyValueFile(sidePath) : KeyValueMap();
+    const StringMap sideFile = fileExists(sidePath) ? readKeyValueFile(sidePath) : StringMap();
 
     uint32_t mask = 0;
     const auto type = sideFile.find(kTypeKey);
@@ -132,7 +127,7 @@ std::unique_ptr<ThemeResource> ThemeResource::create(const std::string& name, in
     return theme;
 }
 
-void ThemeResource::applySideFile(const std::map<std::string, std::string>& sideFile) {
+void ThemeResource::applySideFile(const StringMap& sideFile) {
     static constexpr DynamicSwitch kSwitches[] = {
         {"com.android.calendar", &ThemeResource::dynamicCalendar},
         {"com.android.deskclock", &ThemeResource::dynamicClock},
@@ -156,7 +151,7 @@ void ThemeResource::saveConfig() {
     if (!makeParentDir(path))
         return;
     const auto text = [](bool on) { return std::string(on ? "true" : "false"); };
-    KeyValueMap values;
+    StringMap values;
     values[kTypeKey] = std::to_string(resTree->flags());
     values["com.android.calendar"] = text(dynamicCalendar);
     values["com.android.deskclock"] = text(dynamicClock);
@@ -182,22 +177,12 @@ std::string ThemeResource::defaultTemplateFolder(int version) {
     }
 }
 
-ValueMap ThemeResource::readDescription(const std::string& name, const std::string& baseDir) {
-    ValueMap texts;
+StringMap ThemeResource::readDescription(const std::string& name, const std::string& baseDir) {
+    StringMap texts;
     for (const DescriptionKey& key : kDescriptionKeys)
         texts[key.key] = "";
-    if (!isValidThemeName(name))
-        return texts;
-    tinyxml2::XMLDocument document;
-    if (!loadXml(&document, orCurrentDir(baseDir) + "res/" + name + "/" + kDescriptionFile) ||
-        document.RootElement() == nullptr)
-        return texts;
-    for (const tinyxml2::XMLElement* element = document.RootElement()->FirstChildElement(); element != nullptr;
-         element = element->NextSiblingElement()) {
-        const auto known = texts.find(element->Name());
-        if (known != texts.end() && element->GetText() != nullptr)
-            known->second = element->GetText();
-    }
+    if (isValidThemeName(name))
+        readDescriptionTexts(orCurrentDir(baseDir) + "res/" + name + "/" + kDescriptionFile, texts);
     return texts;
 }
 
@@ -305,7 +290,7 @@ bool ThemeResource::commit(const NodePath& path) {
 namespace {
 
 // The applying children of a node by name; the first child of a name wins.
-void fillApplyingChildren(const ThemeResource& theme, const ResNode* node, ValueMap& map) {
+void fillApplyingChildren(const ThemeResource& theme, const ResNode* node, StringMap& map) {
     for (const ResNode* child = node->firstChild(); child != nullptr; child = child->next()) {
         if (theme.isCompatible(child->flags()))
             map.emplace(child->name(), child->value());
@@ -314,15 +299,15 @@ void fillApplyingChildren(const ThemeResource& theme, const ResNode* node, Value
 
 }  // namespace
 
-ValueMap ThemeResource::getChildren(const NodePath& path) const {
-    ValueMap map;
+StringMap ThemeResource::getChildren(const NodePath& path) const {
+    StringMap map;
     const ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
     if (node != nullptr && isCompatible(node->flags()))
         fillApplyingChildren(*this, node, map);
     return map;
 }
 
-void ThemeResource::getChildMap(const NodePath& path, const std::string& name, ValueMap& map) const {
+void ThemeResource::getChildMap(const NodePath& path, const std::string& name, StringMap& map) const {
     const ResNode* node = applyingChild(path, name);
     if (node == nullptr)
         return;
@@ -330,7 +315,7 @@ void ThemeResource::getChildMap(const NodePath& path, const std::string& name, V
     fillApplyingChildren(*this, node, map);
 }
 
-ResultMap ThemeResource::setValues(const NodePath& path, const ValueMap& values) {
+ResultMap ThemeResource::setValues(const NodePath& path, const StringMap& values) {
     ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
     if (node == nullptr)
         return {{kParentKey, -14}};

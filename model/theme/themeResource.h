@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "model/nodes/resNode.h"
+#include "model/utils/stringMap.h"
 
 class AmazingUnlockNode;
 class ThemeNode;
 
-using ValueMap = std::map<std::string, std::string>;
 using ResultMap = std::map<std::string, int32_t>;
 
 // Version indexes of getVersion.
@@ -43,7 +43,7 @@ public:
     static bool isValidThemeName(const std::string& name);
     static std::vector<std::string> listThemes(const std::string& baseDir);
     static std::string defaultTemplateFolder(int version);
-    static ValueMap readDescription(const std::string& name, const std::string& baseDir);
+    static StringMap readDescription(const std::string& name, const std::string& baseDir);
     static uint32_t detectType(const std::string& name, const std::string& baseDir);
 
     std::string sideFilePath(const std::string& fileName) const;
@@ -67,20 +67,20 @@ public:
     // Music control of the amazing lock screen.
     void ensureMusicHideButton();
     void ensureMusicShowButton();
-    int32_t getMusicHideButton(ValueMap& attrs) const;
-    int32_t getMusicShowButton(ValueMap& attrs) const;
-    void setMusicHideButton(ValueMap& attrs);
-    int32_t setMusicShowButton(ValueMap& attrs);
+    int32_t getMusicHideButton(StringMap& attrs) const;
+    int32_t getMusicShowButton(StringMap& attrs) const;
+    void setMusicHideButton(StringMap& attrs);
+    int32_t setMusicShowButton(StringMap& attrs);
     void setMusicImagePicture(const std::string& source, int32_t number);
-    ValueMap getMusicImage0Rect() const;
-    void setMusicImage(int32_t number, ValueMap& attrs);
+    StringMap getMusicImage0Rect() const;
+    void setMusicImage(int32_t number, StringMap& attrs);
     void getMusicImageFiles(std::string& path0, std::string& path1);
     std::vector<std::string> getMusicImagePaths();
     std::string getMusicButtonImagePath(int32_t n);
-    ValueMap getMusicButtonRect(int32_t n) const;
-    ValueMap getMusicButtonImageRect(int32_t n) const;
-    int32_t setMusicButton(int32_t n, const ValueMap& attrs);
-    void setMusicButtonImage(int32_t n, const ValueMap& attrs);
+    StringMap getMusicButtonRect(int32_t n) const;
+    StringMap getMusicButtonImageRect(int32_t n) const;
+    int32_t setMusicButton(int32_t n, const StringMap& attrs);
+    void setMusicButtonImage(int32_t n, const StringMap& attrs);
     void setMusicButtonPicture(int32_t n, const std::string& source);
     void removeMusicControl();
 
@@ -89,13 +89,13 @@ public:
     int32_t setUnlockMode(int32_t mode);
     int32_t addClickUnlocker(const std::string& target, std::string& name);
     int32_t removeClickUnlocker(const std::string& name);
-    int32_t setClickUnlocker(const std::string& name, const ValueMap& area);
-    int32_t listClickUnlockers(const std::string& target, ValueMap& area) const;
+    int32_t setClickUnlocker(const std::string& name, const StringMap& area);
+    int32_t listClickUnlockers(const std::string& target, StringMap& area) const;
     std::string findClickUnlockerForTarget(const std::string& target) const;
     int32_t getClickUnlockerCount() const;
-    int32_t ensureSlideUnlocker(const std::string& target, const ValueMap& area);
-    int32_t setSlideStartArea(const ValueMap& area);
-    int32_t getSlideUnlockerAreas(const std::string& target, ValueMap& area) const;
+    int32_t ensureSlideUnlocker(const std::string& target, const StringMap& area);
+    int32_t setSlideStartArea(const StringMap& area);
+    int32_t getSlideUnlockerAreas(const std::string& target, StringMap& area) const;
     std::string getSlideEndTargets(int32_t n) const;
     int32_t getSlideEndPointCount() const;
     std::string getUnlockerNameAt() const;
@@ -105,9 +105,9 @@ public:
     std::string getValue(const NodePath& path, const std::string& name) const;
     int32_t setValue(const NodePath& path, const std::string& name, const std::string& value);
     bool commit(const NodePath& path);
-    ValueMap getChildren(const NodePath& path) const;
-    void getChildMap(const NodePath& path, const std::string& name, ValueMap& map) const;
-    ResultMap setValues(const NodePath& path, const ValueMap& values);
+    StringMap getChildren(const NodePath& path) const;
+    void getChildMap(const NodePath& path, const std::string& name, StringMap& map) const;
+    ResultMap setValues(const NodePath& path, const StringMap& values);
     std::string getDefaultValue(const NodePath& path, const std::string& name) const;
     std::string getValueByPathString(const NodePath& names, int occurrence) const;
     int32_t setValueByPathString(const NodePath& names, const std::string& value, int occurrence);
@@ -160,46 +160,46 @@ public:
     // Pendants of the amazing lock screen, by display index d (the node gives each operation's
     // results).
     int32_t getPendantCount() const;
-    ValueMap getPendantAt(int32_t d) const;
-    ValueMap getPendantSummary(int32_t d) const;
+    StringMap getPendantAt(int32_t d) const;
+    StringMap getPendantSummary(int32_t d) const;
     uint32_t getPendantKind(int32_t d) const;
-    int32_t addPendant(const ValueMap& attrs);
-    int32_t replacePendant(int32_t d, const ValueMap& attrs);
+    int32_t addPendant(const StringMap& attrs);
+    int32_t replacePendant(int32_t d, const StringMap& attrs);
     int32_t deletePendant(int32_t d);
     int32_t swapPendants(int32_t d1, int32_t d2);
-    int32_t setPendantAttributes(int32_t d, const ValueMap& attrs);
-    std::vector<int32_t> findPendantsMatching(const ValueMap& attrs) const;
+    int32_t setPendantAttributes(int32_t d, const StringMap& attrs);
+    std::vector<int32_t> findPendantsMatching(const StringMap& attrs) const;
     int32_t setPendantVisibility(int32_t d, const std::string& expression);
     int32_t clearPendantVisibility(int32_t d);
     std::vector<int32_t> findPendantsVisibleWhen(const std::string& expression) const;
     int32_t bindPendantMove(int32_t d, bool followX, bool followY, const std::string& name);
     std::vector<int32_t> getPendantsMovedBy(const std::string& name) const;
-    int32_t addPendantAnimation(int32_t d, const ValueMap& attrs);
+    int32_t addPendantAnimation(int32_t d, const StringMap& attrs);
     int32_t removePendantAnimation(int32_t d, int32_t n);
     int32_t getPendantAnimationCount(int32_t d) const;
     uint32_t getPendantAnimationType(int32_t d, int32_t n) const;
-    ValueMap getPendantAnimationAt(int32_t d, int32_t n) const;
-    int32_t setPendantAnimationAt(int32_t d, int32_t n, const ValueMap& attrs);
-    ValueMap getPendantAnimationSet(int32_t d) const;
-    int32_t setPendantAnimationSet(int32_t d, const ValueMap& attrs);
-    int32_t setPendantFrameAnimation(int32_t d, const ValueMap& attrs);
-    int32_t updatePendantFrameAnimation(int32_t d, const ValueMap& attrs);
-    ValueMap getPendantFrameAnimation(int32_t d) const;
-    int32_t addPendantFrame(int32_t d, const ValueMap& attrs);
+    StringMap getPendantAnimationAt(int32_t d, int32_t n) const;
+    int32_t setPendantAnimationAt(int32_t d, int32_t n, const StringMap& attrs);
+    StringMap getPendantAnimationSet(int32_t d) const;
+    int32_t setPendantAnimationSet(int32_t d, const StringMap& attrs);
+    int32_t setPendantFrameAnimation(int32_t d, const StringMap& attrs);
+    int32_t updatePendantFrameAnimation(int32_t d, const StringMap& attrs);
+    StringMap getPendantFrameAnimation(int32_t d) const;
+    int32_t addPendantFrame(int32_t d, const StringMap& attrs);
     int32_t getPendantFrameCount(int32_t d) const;
-    ValueMap getPendantFrameAt(int32_t d, int32_t n) const;
-    int32_t setPendantFrameAt(int32_t d, int32_t n, const ValueMap& attrs);
+    StringMap getPendantFrameAt(int32_t d, int32_t n) const;
+    int32_t setPendantFrameAt(int32_t d, int32_t n, const StringMap& attrs);
 
     // Clock, texts, charge pictures, smart icon and lock wallpaper of the amazing lock screen.
     std::vector<std::string> getClockImageFiles();
-    ValueMap getClockElement(uint32_t bit) const;
-    int32_t setClockElement(uint32_t bit, const ValueMap& attrs);
+    StringMap getClockElement(uint32_t bit) const;
+    int32_t setClockElement(uint32_t bit, const StringMap& attrs);
     int32_t setClockPicture(int32_t n, const std::string& source);
-    ValueMap getTextElement(const std::string& binding);
+    StringMap getTextElement(const std::string& binding);
     int32_t setTextAttribute(const std::string& binding, const std::string& name, const std::string& value);
-    int32_t setTextAttributes(const std::string& binding, const ValueMap& attrs);
-    ValueMap getChargeImageAt(int32_t n) const;
-    int32_t setChargeImage(int32_t n, const ValueMap& attrs);
+    int32_t setTextAttributes(const std::string& binding, const StringMap& attrs);
+    StringMap getChargeImageAt(int32_t n) const;
+    int32_t setChargeImage(int32_t n, const StringMap& attrs);
     std::string getSmartIconAttribute(const std::string& name);
     int32_t setSmartIconAttribute(const std::string& name, const std::string& value);
     bool isLockWallpaperEnabled() const;
@@ -252,7 +252,7 @@ private:
     ThemeResource(const std::string& name, const std::string& baseDir);
 
     void buildTree(uint32_t mask);
-    void applySideFile(const std::map<std::string, std::string>& sideFile);
+    void applySideFile(const StringMap& sideFile);
     void saveConfig();
     ResNode* applyingChild(const NodePath& path, const std::string& name) const;
 

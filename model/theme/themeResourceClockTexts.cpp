@@ -10,13 +10,13 @@ std::vector<std::string> ThemeResource::getClockImageFiles() {
     return amazingNode->clockImageFiles();
 }
 
-ValueMap ThemeResource::getClockElement(uint32_t bit) const {
+StringMap ThemeResource::getClockElement(uint32_t bit) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->clockElement(bit);
 }
 
-int32_t ThemeResource::setClockElement(uint32_t bit, const ValueMap& attrs) {
+int32_t ThemeResource::setClockElement(uint32_t bit, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setClockElement(bit, attrs);
@@ -28,7 +28,7 @@ int32_t ThemeResource::setClockPicture(int32_t n, const std::string& source) {
     return amazingNode->setClockPicture(n, source);
 }
 
-ValueMap ThemeResource::getTextElement(const std::string& binding) {
+StringMap ThemeResource::getTextElement(const std::string& binding) {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->textElementFor(binding);
@@ -40,19 +40,19 @@ int32_t ThemeResource::setTextAttribute(const std::string& binding, const std::s
     return amazingNode->setTextAttribute(binding, name, value);
 }
 
-int32_t ThemeResource::setTextAttributes(const std::string& binding, const ValueMap& attrs) {
+int32_t ThemeResource::setTextAttributes(const std::string& binding, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setTextAttributes(binding, attrs);
 }
 
-ValueMap ThemeResource::getChargeImageAt(int32_t n) const {
+StringMap ThemeResource::getChargeImageAt(int32_t n) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->chargeImageAt(n);
 }
 
-int32_t ThemeResource::setChargeImage(int32_t n, const ValueMap& attrs) {
+int32_t ThemeResource::setChargeImage(int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setChargeImage(n, attrs);

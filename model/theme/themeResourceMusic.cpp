@@ -14,24 +14,24 @@ void ThemeResource::ensureMusicShowButton() {
         amazingNode->ensureMusicShowButton();
 }
 
-int32_t ThemeResource::getMusicHideButton(ValueMap& attrs) const {
+int32_t ThemeResource::getMusicHideButton(StringMap& attrs) const {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->getMusicHideButton(attrs);
 }
 
-int32_t ThemeResource::getMusicShowButton(ValueMap& attrs) const {
+int32_t ThemeResource::getMusicShowButton(StringMap& attrs) const {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->getMusicShowButton(attrs);
 }
 
-void ThemeResource::setMusicHideButton(ValueMap& attrs) {
+void ThemeResource::setMusicHideButton(StringMap& attrs) {
     if (ZASSERT(amazingNode))
         amazingNode->setMusicHideButton(attrs);
 }
 
-int32_t ThemeResource::setMusicShowButton(ValueMap& attrs) {
+int32_t ThemeResource::setMusicShowButton(StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setMusicShowButton(attrs);
@@ -42,13 +42,13 @@ void ThemeResource::setMusicImagePicture(const std::string& source, int32_t numb
         amazingNode->setMusicBackgroundPicture(source, number);
 }
 
-ValueMap ThemeResource::getMusicImage0Rect() const {
+StringMap ThemeResource::getMusicImage0Rect() const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->musicBackground0Rect();
 }
 
-void ThemeResource::setMusicImage(int32_t number, ValueMap& attrs) {
+void ThemeResource::setMusicImage(int32_t number, StringMap& attrs) {
     if (ZASSERT(amazingNode))
         amazingNode->setMusicBackground(number, attrs);
 }
@@ -70,25 +70,25 @@ std::string ThemeResource::getMusicButtonImagePath(int32_t n) {
     return amazingNode->musicItemImagePath(n);
 }
 
-ValueMap ThemeResource::getMusicButtonRect(int32_t n) const {
+StringMap ThemeResource::getMusicButtonRect(int32_t n) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->musicButtonRect(n);
 }
 
-ValueMap ThemeResource::getMusicButtonImageRect(int32_t n) const {
+StringMap ThemeResource::getMusicButtonImageRect(int32_t n) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->musicItemImageRect(n);
 }
 
-int32_t ThemeResource::setMusicButton(int32_t n, const ValueMap& attrs) {
+int32_t ThemeResource::setMusicButton(int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setMusicButton(n, attrs);
 }
 
-void ThemeResource::setMusicButtonImage(int32_t n, const ValueMap& attrs) {
+void ThemeResource::setMusicButtonImage(int32_t n, const StringMap& attrs) {
     if (ZASSERT(amazingNode))
         amazingNode->setMusicItemImage(n, attrs);
 }

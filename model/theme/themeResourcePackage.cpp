@@ -8,6 +8,7 @@
 #include <random>
 
 #include "model/utils/fileUtils.h"
+#include "model/utils/pathUtils.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themePackage.h"
 #include "model/theme/themeResource.h"
@@ -24,8 +25,6 @@ constexpr const char* kSideFiles[] = {"config.txt", "wallpaper.jpg", "unlock.jpg
 // The dynamic-icon keys of the side file, each "true" when the theme holds its folder.
 constexpr const char* kDynamicIconPackages[] = {"com.android.calendar", "com.android.deskclock",
                                                 "com.quelta.android.nimbocast"};
-
-std::string orCurrentDir(const std::string& baseDir) { return baseDir.empty() ? "./" : baseDir; }
 
 // A new, empty folder in `parent` (which ends with '/'), named from `prefix` and a random number,
 // with the permissions of any folder the program makes; its path without a trailing '/', or empty
@@ -133,7 +132,7 @@ bool ThemeResource::importPackage(const std::string& packagePath, std::string& t
         removeDir(unpacked + "/");
         return false;
     }
-    KeyValueMap sideFile;
+    StringMap sideFile;
     for (const char* app : kDynamicIconPackages)
         sideFile[app] = pathExists(target + "/icons/dynamic_icons/" + app) ? "true" : "false";
     // The theme stands without it: its switches then follow the dynamic-icon folders.

@@ -10,13 +10,13 @@ int32_t ThemeResource::getPendantCount() const {
     return amazingNode->pendantCount();
 }
 
-ValueMap ThemeResource::getPendantAt(int32_t d) const {
+StringMap ThemeResource::getPendantAt(int32_t d) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->pendantAt(d);
 }
 
-ValueMap ThemeResource::getPendantSummary(int32_t d) const {
+StringMap ThemeResource::getPendantSummary(int32_t d) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->pendantSummary(d);
@@ -28,13 +28,13 @@ uint32_t ThemeResource::getPendantKind(int32_t d) const {
     return amazingNode->pendantKind(d);
 }
 
-int32_t ThemeResource::addPendant(const ValueMap& attrs) {
+int32_t ThemeResource::addPendant(const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->addPendant(attrs);
 }
 
-int32_t ThemeResource::replacePendant(int32_t d, const ValueMap& attrs) {
+int32_t ThemeResource::replacePendant(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->replacePendant(d, attrs);
@@ -52,13 +52,13 @@ int32_t ThemeResource::swapPendants(int32_t d1, int32_t d2) {
     return amazingNode->swapPendants(d1, d2);
 }
 
-int32_t ThemeResource::setPendantAttributes(int32_t d, const ValueMap& attrs) {
+int32_t ThemeResource::setPendantAttributes(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setPendantAttributes(d, attrs);
 }
 
-std::vector<int32_t> ThemeResource::findPendantsMatching(const ValueMap& attrs) const {
+std::vector<int32_t> ThemeResource::findPendantsMatching(const StringMap& attrs) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->pendantsMatching(attrs);
@@ -94,7 +94,7 @@ std::vector<int32_t> ThemeResource::getPendantsMovedBy(const std::string& name) 
     return amazingNode->pendantsMovedBy(name);
 }
 
-int32_t ThemeResource::addPendantAnimation(int32_t d, const ValueMap& attrs) {
+int32_t ThemeResource::addPendantAnimation(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->addPendantAnimation(d, attrs);
@@ -118,49 +118,49 @@ uint32_t ThemeResource::getPendantAnimationType(int32_t d, int32_t n) const {
     return amazingNode->pendantAnimationType(d, n);
 }
 
-ValueMap ThemeResource::getPendantAnimationAt(int32_t d, int32_t n) const {
+StringMap ThemeResource::getPendantAnimationAt(int32_t d, int32_t n) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->pendantAnimationAt(d, n);
 }
 
-int32_t ThemeResource::setPendantAnimationAt(int32_t d, int32_t n, const ValueMap& attrs) {
+int32_t ThemeResource::setPendantAnimationAt(int32_t d, int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setPendantAnimationAt(d, n, attrs);
 }
 
-ValueMap ThemeResource::getPendantAnimationSet(int32_t d) const {
+StringMap ThemeResource::getPendantAnimationSet(int32_t d) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->pendantAnimationSet(d);
 }
 
-int32_t ThemeResource::setPendantAnimationSet(int32_t d, const ValueMap& attrs) {
+int32_t ThemeResource::setPendantAnimationSet(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setPendantAnimationSet(d, attrs);
 }
 
-int32_t ThemeResource::setPendantFrameAnimation(int32_t d, const ValueMap& attrs) {
+int32_t ThemeResource::setPendantFrameAnimation(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setPendantFrameAnimation(d, attrs);
 }
 
-int32_t ThemeResource::updatePendantFrameAnimation(int32_t d, const ValueMap& attrs) {
+int32_t ThemeResource::updatePendantFrameAnimation(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->updatePendantFrameAnimation(d, attrs);
 }
 
-ValueMap ThemeResource::getPendantFrameAnimation(int32_t d) const {
+StringMap ThemeResource::getPendantFrameAnimation(int32_t d) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->pendantFrameAnimation(d);
 }
 
-int32_t ThemeResource::addPendantFrame(int32_t d, const ValueMap& attrs) {
+int32_t ThemeResource::addPendantFrame(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->addPendantFrame(d, attrs);
@@ -172,13 +172,13 @@ int32_t ThemeResource::getPendantFrameCount(int32_t d) const {
     return amazingNode->pendantFrameCount(d);
 }
 
-ValueMap ThemeResource::getPendantFrameAt(int32_t d, int32_t n) const {
+StringMap ThemeResource::getPendantFrameAt(int32_t d, int32_t n) const {
     if (!ZASSERT(amazingNode))
         return {};
     return amazingNode->pendantFrameAt(d, n);
 }
 
-int32_t ThemeResource::setPendantFrameAt(int32_t d, int32_t n, const ValueMap& attrs) {
+int32_t ThemeResource::setPendantFrameAt(int32_t d, int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setPendantFrameAt(d, n, attrs);

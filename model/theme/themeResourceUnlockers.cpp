@@ -35,13 +35,13 @@ int32_t ThemeResource::removeClickUnlocker(const std::string& name) {
     return amazingNode->removeClickUnlocker(name);
 }
 
-int32_t ThemeResource::setClickUnlocker(const std::string& name, const ValueMap& area) {
+int32_t ThemeResource::setClickUnlocker(const std::string& name, const StringMap& area) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setClickUnlocker(name, area);
 }
 
-int32_t ThemeResource::listClickUnlockers(const std::string& target, ValueMap& area) const {
+int32_t ThemeResource::listClickUnlockers(const std::string& target, StringMap& area) const {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->listClickUnlockers(target, area);
@@ -59,19 +59,19 @@ int32_t ThemeResource::getClickUnlockerCount() const {
     return amazingNode->unlockerCount(kClickGroup);
 }
 
-int32_t ThemeResource::ensureSlideUnlocker(const std::string& target, const ValueMap& area) {
+int32_t ThemeResource::ensureSlideUnlocker(const std::string& target, const StringMap& area) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->ensureSlideUnlocker(target, area);
 }
 
-int32_t ThemeResource::setSlideStartArea(const ValueMap& area) {
+int32_t ThemeResource::setSlideStartArea(const StringMap& area) {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->setSlideStartArea(area);
 }
 
-int32_t ThemeResource::getSlideUnlockerAreas(const std::string& target, ValueMap& area) const {
+int32_t ThemeResource::getSlideUnlockerAreas(const std::string& target, StringMap& area) const {
     if (!ZASSERT(amazingNode))
         return -14;
     return amazingNode->slideUnlockerAreas(target, area);

@@ -428,8 +428,8 @@ int64_t latestWriteTime(const std::string& folder) {
     return newest;
 }
 
-KeyValueMap readKeyValueFile(const std::string& path) {
-    KeyValueMap map;
+StringMap readKeyValueFile(const std::string& path) {
+    StringMap map;
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return map;
@@ -451,7 +451,7 @@ KeyValueMap readKeyValueFile(const std::string& path) {
     return map;
 }
 
-bool writeKeyValueFile(const KeyValueMap& map, const std::string& path) {
+bool writeKeyValueFile(const StringMap& map, const std::string& path) {
     std::string text;
     for (const auto& [key, value] : map) {
         text += key;

@@ -4,15 +4,14 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <vector>
+
+#include "model/utils/stringMap.h"
 
 namespace tinyxml2 {
 class XMLDocument;
 }
-
-using KeyValueMap = std::map<std::string, std::string>;
 
 std::wstring utf8ToUtf16(const std::string& text);
 std::string utf16ToUtf8(const std::wstring& text);
@@ -43,8 +42,8 @@ std::vector<std::string> listFolders(const std::string& folder);
 std::vector<std::string> listFiles(const std::string& folder);
 int64_t latestWriteTime(const std::string& folder);
 
-KeyValueMap readKeyValueFile(const std::string& path);
-bool writeKeyValueFile(const KeyValueMap& map, const std::string& path);
+StringMap readKeyValueFile(const std::string& path);
+bool writeKeyValueFile(const StringMap& map, const std::string& path);
 
 // A file over 16 MiB is refused before it is parsed.
 bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);

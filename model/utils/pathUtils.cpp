@@ -57,3 +57,5 @@ int DeleteDirectoryTree(const std::wstring& folder) {
     removeTree(root);
     return 0;
 }
+
+std::string orCurrentDir(const std::string& baseDir) { return baseDir.empty() ? "./" : baseDir; }

@@ -1,5 +1,6 @@
 // Paths in wide text for the pages: the program folder, paths relative to it, file names, and
-// removing a folder tree. Paths use '/'; a '\' in an input is accepted as a separator.
+// removing a folder tree. Paths use '/'; a '\' in an input is accepted as a separator. Also the
+// base folder of the theme operations, in UTF-8 like every model path.
 #pragma once
 
 #include <string>
@@ -18,3 +19,6 @@ std::wstring GetFileNameW(const std::wstring& path);
 // removed as a link and never followed. -1 for an empty path or a folder that cannot be listed
 // (missing, a file, a link); otherwise 0, passing over single deletions that fail.
 int DeleteDirectoryTree(const std::wstring& folder);
+// The base folder that the theme operations join "res/", "config/" and the templates onto:
+// "./" (the current folder) for an empty one, any other unchanged.
+std::string orCurrentDir(const std::string& baseDir);

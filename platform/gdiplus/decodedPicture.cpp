@@ -32,24 +32,24 @@ struct DecodedPicture::Gdk {
 
 namespace {
 
-const char* loaderType(PictureFormat format) {
+const char* loaderType(sys::PictureFormat format) {
     switch (format) {
-    case PictureFormat::Png:
+    case sys::PictureFormat::Png:
         return "png";
-    case PictureFormat::Jpeg:
+    case sys::PictureFormat::Jpeg:
         return "jpeg";
-    case PictureFormat::Gif:
+    case sys::PictureFormat::Gif:
         return "gif";
-    case PictureFormat::Bmp:
+    case sys::PictureFormat::Bmp:
         return "bmp";
-    case PictureFormat::Unknown:
+    case sys::PictureFormat::Unknown:
         break;
     }
     return nullptr;
 }
 
 bool sizeWithinBounds(int width, int height) {
-    PictureHeader size;
+    sys::PictureHeader size;
     size.width = width > 0 ? static_cast<std::uint32_t>(width) : 0;
     size.height = height > 0 ? static_cast<std::uint32_t>(height) : 0;
     return size.withinBounds();
@@ -64,7 +64,7 @@ void refuseOversized(GdkPixbufLoader* loader, int width, int height, gpointer re
     }
 }
 
-GdkPixbufAnimation* decodeWithGdk(PictureFormat format, std::string_view bytes, Status& status) {
+GdkPixbufAnimation* decodeWithGdk(sys::PictureFormat format, std::string_view bytes, Status& status) {
     GError* error = nullptr;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(loaderType(format), &error);
     if (loader == nullptr) {
@@ -146,7 +146,7 @@ Status readWholeFile(const std::string& path, std::string& bytes) {
 
 }  // namespace
 
-DecodedPicture::DecodedPicture(PictureHeader header, std::unique_ptr<Gdk> gdk)
+DecodedPicture::DecodedPicture(sys::PictureHeader header, std::unique_ptr<Gdk> gdk)
     : _header(std::move(header)), _gdk(std::move(gdk)) {
     _width = gdk_pixbuf_animation_get_width(_gdk->animation);
     _height = gdk_pixbuf_animation_get_height(_gdk->animation);
@@ -163,8 +163,8 @@ std::unique_ptr<DecodedPicture> DecodedPicture::fromFile(const std::string& path
 }
 
 std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes, Status& status) {
-    PictureHeader header = readPictureHeader(bytes);
-    if (header.format == PictureFormat::Unknown || header.frameCount == 0) {
+    sys::PictureHeader header = sys::readPictureHeader(bytes);
+    if (header.format == sys::PictureFormat::Unknown || header.frameCount == 0) {
         status = UnknownImageFormat;
         return nullptr;
     }

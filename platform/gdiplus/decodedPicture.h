@@ -3,8 +3,8 @@
 // until one is asked for, so a long animation costs no more memory than its file).
 #pragma once
 
-#include "platform/gdiplus/pictureHeader.h"
 #include "platform/gdiplus/status.h"
+#include "platform/sys/pictureHeader.h"
 
 #include <memory>
 #include <string>
@@ -30,7 +30,7 @@ public:
     // UnknownImageFormat; a declared size beyond the bounds gives ValueOverflow, before decoding.
     static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status);
 
-    const PictureHeader& header() const { return _header; }
+    const sys::PictureHeader& header() const { return _header; }
     int width() const { return _width; }
     int height() const { return _height; }
 
@@ -41,9 +41,9 @@ public:
 private:
     struct Gdk;
 
-    DecodedPicture(PictureHeader header, std::unique_ptr<Gdk> gdk);
+    DecodedPicture(sys::PictureHeader header, std::unique_ptr<Gdk> gdk);
 
-    PictureHeader _header;
+    sys::PictureHeader _header;
     std::unique_ptr<Gdk> _gdk;
     int _width = 0;
     int _height = 0;

@@ -23,7 +23,7 @@ Image::Image(const void* data, std::size_t size) {
 }
 
 Image::Image(int width, int height) {
-    PictureHeader size;
+    sys::PictureHeader size;
     size.width = width > 0 ? static_cast<std::uint32_t>(width) : 0;
     size.height = height > 0 ? static_cast<std::uint32_t>(height) : 0;
     if (!size.withinBounds()) {

@@ -13,7 +13,7 @@ namespace zth::gdiplus {
 class PixelBuffer {
 public:
     // A buffer of the given size, every pixel 0 (transparent). Sizes must be within the picture
-    // bounds (pictureHeader.h); the caller checks them.
+    // bounds (platform/sys/pictureHeader.h); the caller checks them.
     PixelBuffer(int width, int height);
     ~PixelBuffer();
     PixelBuffer(const PixelBuffer&) = delete;

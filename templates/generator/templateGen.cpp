@@ -24,17 +24,17 @@
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "platform/gdiplus/pictureEncoder.h"
-#include "platform/gdiplus/pictureHeader.h"
 #include "platform/gdiplus/pixelBuffer.h"
 #include "platform/sys/atomicFile.h"
+#include "platform/sys/pictureHeader.h"
 #include "platform/sys/zassert.h"
 
 namespace {
 
 using zth::gdiplus::ClassId;
-using zth::gdiplus::kMaxPicturePixels;
-using zth::gdiplus::kMaxPictureSide;
 using zth::gdiplus::PixelBuffer;
+using zth::sys::kMaxPicturePixels;
+using zth::sys::kMaxPictureSide;
 
 // The size of a picture that accepts any size: big enough for a 9-patch's border and centre.
 constexpr uint32_t kAnySize = 32;

@@ -33,7 +33,7 @@ struct AmazingUnlockNodeTestAccess {
     static const Node::ElementList& clickGroup(const Node& node) { return node.clickGroup; }
     static const Node::ElementList& slideGroup(const Node& node) { return node.slideGroup; }
     static const Node::ElementList& thirdGroup(const Node& node) { return node.thirdGroup; }
-    static const std::map<std::string, std::string>& unlockerNames(const Node& node) { return node.unlockerNames; }
+    static const StringMap& unlockerNames(const Node& node) { return node.unlockerNames; }
 
     // The clock parts by their bits.
     static std::map<uint32_t, const AmazingChild*> clock(const Node& node) {

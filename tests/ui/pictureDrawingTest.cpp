@@ -8,6 +8,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
+#include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "support/tempDir.h"
 #include "tests/platform/win/headlessFixture.h"
@@ -31,7 +32,7 @@ std::wstring writePicture(const zth::test::TempDir& dir, const std::string& name
             picture.SetPixel(x, y, Color(x < split ? left : right));
     const std::string path = dir / name;
     EXPECT_EQ(picture.Save(path, gdiplus::makeEncoderClassId(5)), gdiplus::Ok);
-    return std::wstring(path.begin(), path.end());
+    return sys::utf8ToWide(path);
 }
 
 std::uint32_t pixelAt(cairo_surface_t* surface, int x, int y) {

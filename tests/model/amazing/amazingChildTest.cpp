@@ -70,10 +70,10 @@ TEST(AmazingChild, EmptyValueStaysInMemoryButNotInTheFile) {
 TEST(AmazingChild, SetAttrsNeverEmptiesOrDeletes) {
     AmazingChild image("image", {{"src", "a.png"}, {"x", "1"}});
     EXPECT_EQ(image.setAttrs({{"src", ""}, {"x", "2"}, {"visible", "true"}}), 0);
-    EXPECT_EQ(image.getAttrs(), (AttributeMap{{"src", "a.png"}, {"visible", "true"}, {"x", "2"}}));
+    EXPECT_EQ(image.getAttrs(), (StringMap{{"src", "a.png"}, {"visible", "true"}, {"x", "2"}}));
     image.removeAttr("visible");
     image.removeAttr("");
-    EXPECT_EQ(image.getAttrs(), (AttributeMap{{"src", "a.png"}, {"x", "2"}}));
+    EXPECT_EQ(image.getAttrs(), (StringMap{{"src", "a.png"}, {"x", "2"}}));
 }
 
 TEST(AmazingChild, ReadsTagAttributesAndChildElementsOnly) {
@@ -82,7 +82,7 @@ TEST(AmazingChild, ReadsTagAttributesAndChildElementsOnly) {
         "<animationset delay=\"0\"><animation type=\"alpha\"/><animation type=\"scale\"/></animationset>"
         "<frameAnimation/></image>");
     EXPECT_EQ(pendant.getTag(), "image");
-    EXPECT_EQ(pendant.getAttrs(), (AttributeMap{{"name", "p"}, {"src", "a.png"}}));
+    EXPECT_EQ(pendant.getAttrs(), (StringMap{{"name", "p"}, {"src", "a.png"}}));
     ASSERT_EQ(pendant.children().size(), 2u);
     EXPECT_EQ(pendant.children()[0]->getTag(), "animationset");
     EXPECT_EQ(pendant.children()[0]->children()[1]->getAttr("type"), "scale");

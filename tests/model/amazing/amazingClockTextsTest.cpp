@@ -41,7 +41,7 @@ TEST(AmazingClockTexts, FreshClockIsCreatedInFileOrderWithElevenPictures) {
 
     struct Case {
         uint32_t bit;
-        AttributeMap expected;
+        StringMap expected;
     };
     const Case cases[] = {
         {kClockHour1, {{"x", "10"}, {"y", "208"}, {"w", "100"}, {"h", "200"}, {"src", "'number_'+system.time.hour1+'.png'"}}},
@@ -131,43 +131,43 @@ TEST(AmazingClockTexts, DefaultTextIsCreatedOnFirstRead) {
     };
     for (const Case& c : cases) {
         AmazingTheme theme(c.mask, "");
-        const AttributeMap first = theme.node->textElementFor(c.binding);
+        const StringMap first = theme.node->textElementFor(c.binding);
         EXPECT_EQ(first.at("y"), c.firstY) << c.binding;
         EXPECT_EQ(first.at("src"), c.binding);
-        const AttributeMap second = theme.node->textElementFor(c.binding);
+        const StringMap second = theme.node->textElementFor(c.binding);
         EXPECT_EQ(second.at("y"), c.secondY) << c.binding;
         EXPECT_EQ(countTag(*theme.node, "text"), 1u) << c.binding;
     }
 
     AmazingTheme theme(kVexo80Theme, "");
     EXPECT_EQ(theme.node->textElementFor("system.ownerinfo.text"),
-              (AttributeMap{{"src", "system.ownerinfo.text"},
-                            {"x", "0"},
-                            {"y", "system.screen_height-170"},
-                            {"w", "1080"},
-                            {"h", "70"},
-                            {"align", "center"},
-                            {"size", "14"},
-                            {"color", "#3e3e3e"},
-                            {"visible", "!system.charge.show and system.ownerinfo.show"},
-                            {"ellipsize", "marquee"}}));
+              (StringMap{{"src", "system.ownerinfo.text"},
+                         {"x", "0"},
+                         {"y", "system.screen_height-170"},
+                         {"w", "1080"},
+                         {"h", "70"},
+                         {"align", "center"},
+                         {"size", "14"},
+                         {"color", "#3e3e3e"},
+                         {"visible", "!system.charge.show and system.ownerinfo.show"},
+                         {"ellipsize", "marquee"}}));
     EXPECT_EQ(theme.node->textElementFor("system.time.ampm"),
-              (AttributeMap{{"src", "system.time.ampm"},
-                            {"x", "450"},
-                            {"y", "210"},
-                            {"w", "200"},
-                            {"h", "100"},
-                            {"align", "left"},
-                            {"size", "20"},
-                            {"color", "#FF3e3e3e"},
-                            {"visible", "system.time.showampm"}}));
+              (StringMap{{"src", "system.time.ampm"},
+                         {"x", "450"},
+                         {"y", "210"},
+                         {"w", "200"},
+                         {"h", "100"},
+                         {"align", "left"},
+                         {"size", "20"},
+                         {"color", "#FF3e3e3e"},
+                         {"visible", "system.time.showampm"}}));
 }
 
 TEST(AmazingClockTexts, TextsOnlyExistOnceRead) {
     AmazingTheme theme(kVexo80Theme, "<text src=\"custom.binding\" x=\"5\" y=\"1000\"/>\n");
     AmazingUnlockNode& node = *theme.node;
-    EXPECT_EQ(node.textElementFor(""), AttributeMap{});
-    EXPECT_EQ(node.textElementFor("system.weather"), AttributeMap{});
+    EXPECT_EQ(node.textElementFor(""), StringMap{});
+    EXPECT_EQ(node.textElementFor("system.weather"), StringMap{});
     EXPECT_EQ(countTag(node, "text"), 1u);
     EXPECT_EQ(node.textElementFor("custom.binding").at("y"), "1000");
 
@@ -205,17 +205,17 @@ TEST(AmazingClockTexts, ChargePicturesFillTheirSlots) {
     EXPECT_EQ(slot->getAttr("y"), "system.screen_height-420");
     EXPECT_EQ(node.pendantCount(), 0) << "a charge picture is no pendant";
     EXPECT_EQ(node.chargeImageAt(3),
-              (AttributeMap{{"src", theme.picturePath("battery.png")},
-                            {"x", "10"},
-                            {"y", "1500"},
-                            {"visible", kChargeConditions[3]}}));
+              (StringMap{{"src", theme.picturePath("battery.png")},
+                         {"x", "10"},
+                         {"y", "1500"},
+                         {"visible", kChargeConditions[3]}}));
 
     EXPECT_EQ(node.setChargeImage(3, {{"x", "20"}}), 0);
     EXPECT_EQ(Access::chargeSlot(node, 3), slot);
     EXPECT_EQ(slot->getAttr("x"), "20");
     EXPECT_EQ(Access::elements(node).size(), 6u);
-    EXPECT_EQ(node.chargeImageAt(4), AttributeMap{});
-    EXPECT_EQ(node.chargeImageAt(10), AttributeMap{});
+    EXPECT_EQ(node.chargeImageAt(4), StringMap{});
+    EXPECT_EQ(node.chargeImageAt(10), StringMap{});
 }
 
 TEST(AmazingClockTexts, SmartIconOnlyOnVexo91) {

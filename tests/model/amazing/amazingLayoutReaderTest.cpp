@@ -230,11 +230,11 @@ TEST(AmazingLayoutReader, TopLevelGeometryIsNormalisedChildrenKeepTheirTexts) {
                           <text src="system.date" y="500 + system.pendant1_moveX"/>)");
     const auto& elements = Access::elements(*theme.node);
     ASSERT_EQ(elements.size(), 2u);
-    EXPECT_EQ(elements[0]->getAttrs(), (AttributeMap{{"src", "a.png"},
-                                                     {"x", "150"},
-                                                     {"y", "system.screen_height-240"},
-                                                     {"w", "300"},
-                                                     {"h", "3"}}));
+    EXPECT_EQ(elements[0]->getAttrs(), (StringMap{{"src", "a.png"},
+                                                  {"x", "150"},
+                                                  {"y", "system.screen_height-240"},
+                                                  {"w", "300"},
+                                                  {"h", "3"}}));
     EXPECT_EQ(elements[0]->children()[0]->children()[0]->getAttr("y"), "system.screen_height - 240");
     EXPECT_EQ(elements[1]->getAttr("y"), "500+system.pendant1_moveX");
 }

@@ -163,22 +163,22 @@ TEST(AmazingMusicControl, ToggleButtonsComeWithTheControlAndTheirTrigger) {
 
 TEST(AmazingMusicControl, ToggleButtonAttributes) {
     AmazingTheme theme(kVexo80Theme, "");
-    AttributeMap read{{"stale", "1"}};
+    StringMap read{{"stale", "1"}};
     EXPECT_EQ(theme.node->getMusicShowButton(read), -14);
-    AttributeMap complete{{"x", "40"}, {"y", "1700"}, {"w", "90"}, {"h", "95"}};
+    StringMap complete{{"x", "40"}, {"y", "1700"}, {"w", "90"}, {"h", "95"}};
     EXPECT_EQ(theme.node->setMusicShowButton(complete), -1);
     theme.node->ensureMusicShowButton();
     theme.node->ensureMusicHideButton();
 
     struct Case {
         const char* label;
-        AttributeMap attrs;
+        StringMap attrs;
         int32_t expected;
         // The map after the call, and the show button read back in pixels.
-        AttributeMap afterCall;
-        AttributeMap shown;
+        StringMap afterCall;
+        StringMap shown;
     };
-    const AttributeMap defaults{{"h", "100"}, {"name", "button_music_show"}, {"w", "100"}, {"x", "46"}, {"y", "1720"}};
+    const StringMap defaults{{"h", "100"}, {"name", "button_music_show"}, {"w", "100"}, {"x", "46"}, {"y", "1720"}};
     const Case cases[] = {
         {"empty map", {}, -1, {}, defaults},
         {"no h", {{"x", "1"}, {"y", "1000"}, {"w", "2"}}, -11, {{"x", "1"}, {"y", "system.screen_height-920"}, {"w", "2"}}, defaults},
@@ -196,18 +196,18 @@ TEST(AmazingMusicControl, ToggleButtonAttributes) {
     for (const Case& c : cases) {
         AmazingTheme fresh(kVexo80Theme, "");
         fresh.node->ensureMusicShowButton();
-        AttributeMap attrs = c.attrs;
+        StringMap attrs = c.attrs;
         EXPECT_EQ(fresh.node->setMusicShowButton(attrs), c.expected) << c.label;
         EXPECT_EQ(attrs, c.afterCall) << c.label;
-        AttributeMap shown;
+        StringMap shown;
         EXPECT_EQ(fresh.node->getMusicShowButton(shown), 0) << c.label;
         EXPECT_EQ(shown, c.shown) << c.label;
     }
 
-    AttributeMap hide{{"x", "1"}, {"y", "2"}, {"w", "3"}, {"h", "4"}};
+    StringMap hide{{"x", "1"}, {"y", "2"}, {"w", "3"}, {"h", "4"}};
     EXPECT_EQ(theme.node->setMusicHideButton(hide), 0);
     EXPECT_EQ(theme.node->getMusicHideButton(read), 0);
-    EXPECT_EQ(read, (AttributeMap{{"h", "4"}, {"name", "button_music_hide"}, {"w", "3"}, {"x", "1"}, {"y", "2"}}));
+    EXPECT_EQ(read, (StringMap{{"h", "4"}, {"name", "button_music_hide"}, {"w", "3"}, {"x", "1"}, {"y", "2"}}));
 }
 
 TEST(AmazingMusicControl, BackgroundPictureZero) {
@@ -225,7 +225,7 @@ TEST(AmazingMusicControl, BackgroundPictureZero) {
     EXPECT_EQ(TempDir::read(theme.picturePath("music_bg.png")), "background");
 
     // A new picture keeps the geometry the designer gave the background.
-    AttributeMap moved{{"x", "20"}, {"y", "2000"}};
+    StringMap moved{{"x", "20"}, {"y", "2000"}};
     EXPECT_EQ(theme.node->setMusicBackground(0, moved), 0);
     EXPECT_EQ(moved.at("y"), "system.screen_height-160");
     ASSERT_EQ(theme.node->setMusicBackgroundPicture(sourcePicture(theme, "bg2.jpg"), 0), 0);
@@ -233,8 +233,8 @@ TEST(AmazingMusicControl, BackgroundPictureZero) {
               kControl +
                   R"(<image h="104" src="music_bg.jpg" visible="system.music_visible eq 1" w="104" x="20" y="system.screen_height-160"/>)" +
                   "</MusicControl>");
-    EXPECT_EQ(theme.node->musicBackground0Rect(), (AttributeMap{{"h", "104"}, {"w", "104"}, {"x", "20"}, {"y", "2000"}}));
-    AttributeMap unused{{"x", "1"}};
+    EXPECT_EQ(theme.node->musicBackground0Rect(), (StringMap{{"h", "104"}, {"w", "104"}, {"x", "20"}, {"y", "2000"}}));
+    StringMap unused{{"x", "1"}};
     EXPECT_EQ(theme.node->setMusicBackground(1, unused), -1);
 }
 
@@ -296,9 +296,9 @@ TEST(AmazingMusicControl, ItemGeometryInPixels) {
         <button name="music_next" x="794" y="system.screen_height-1000" w="104" h="104">
           <PressedState><image src="n.png" x="7" y="1900" w="8" h="9" visible="v"/></PressedState></button>
         </MusicControl>)");
-    EXPECT_EQ(theme.node->musicButtonRect(4), (AttributeMap{{"h", "104"}, {"w", "104"}, {"x", "794"}, {"y", "920"}}));
+    EXPECT_EQ(theme.node->musicButtonRect(4), (StringMap{{"h", "104"}, {"w", "104"}, {"x", "794"}, {"y", "920"}}));
     EXPECT_EQ(theme.node->musicButtonRect(5), theme.node->musicButtonRect(4));
-    EXPECT_EQ(theme.node->musicItemImageRect(5), (AttributeMap{{"h", "9"}, {"w", "8"}, {"x", "7"}, {"y", "1900"}}));
+    EXPECT_EQ(theme.node->musicItemImageRect(5), (StringMap{{"h", "9"}, {"w", "8"}, {"x", "7"}, {"y", "1900"}}));
     for (const int32_t missing : {-1, 0, 2, 4, 6}) {
         EXPECT_TRUE(theme.node->musicItemImageRect(missing).empty()) << missing;
         EXPECT_EQ(theme.node->musicItemImagePath(missing), "") << missing;
@@ -351,10 +351,10 @@ TEST(AmazingMusicControl, ThemeManagerHandsTheOperationsToTheNode) {
     theme->ensureMusicShowButton();
     EXPECT_EQ(theme->getMusicButtonImagePath(2), theme->amazing()->imagePath("music_play.png"));
     EXPECT_EQ(theme->getMusicImagePaths().at(5), theme->amazing()->imagePath("music_play.png"));
-    EXPECT_EQ(theme->getMusicButtonRect(2), (ValueMap{{"h", "130"}, {"w", "130"}, {"x", "478"}, {"y", "825"}}));
-    AttributeMap incomplete{{"x", "1"}};
+    EXPECT_EQ(theme->getMusicButtonRect(2), (StringMap{{"h", "130"}, {"w", "130"}, {"x", "478"}, {"y", "825"}}));
+    StringMap incomplete{{"x", "1"}};
     EXPECT_EQ(theme->setMusicShowButton(incomplete), -11);
-    AttributeMap shown;
+    StringMap shown;
     EXPECT_EQ(theme->getMusicShowButton(shown), 0);
     EXPECT_EQ(theme->getMusicHideButton(shown), -14);
     theme->removeMusicControl();

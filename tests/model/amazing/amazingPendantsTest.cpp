@@ -133,7 +133,7 @@ TEST(AmazingPendants, DeleteRefusesAnEntryOutsideTheElements) {
     EXPECT_EQ(Access::elements(*theme.node).size(), 2u);
     EXPECT_EQ(theme.node->swapPendants(0, 1), -4);
     EXPECT_EQ(theme.node->replacePendant(1, {{"name", "z"}}), -14);
-    EXPECT_EQ(theme.node->pendantAt(1), AttributeMap{});
+    EXPECT_EQ(theme.node->pendantAt(1), StringMap{});
 }
 
 TEST(AmazingPendants, SwapExchangesElementsAndKeepsTheTable) {
@@ -177,7 +177,7 @@ TEST(AmazingPendants, ReplaceTakesThePlaceOfTheOldElement) {
 
     struct Case {
         int32_t d;
-        AttributeMap attrs;
+        StringMap attrs;
         int32_t result;
     };
     const Case cases[] = {
@@ -297,11 +297,11 @@ TEST(AmazingPendants, MapsGoOutInPixelsWithAbsolutePictures) {
     AmazingTheme theme(kVexo80Theme,
                        "<image name=\"star\" src=\"star.png\" x=\"100+system.moon_moveX\" "
                        "y=\"system.screen_height-360\"/>\n");
-    const AttributeMap attrs = theme.node->pendantAt(0);
+    const StringMap attrs = theme.node->pendantAt(0);
     EXPECT_EQ(attrs.at("y"), "1560");
     EXPECT_EQ(attrs.at("x"), "100");
     EXPECT_EQ(attrs.at("src"), theme.picturePath("star.png"));
-    EXPECT_EQ(theme.node->pendantAt(1), AttributeMap{});
+    EXPECT_EQ(theme.node->pendantAt(1), StringMap{});
 
     EXPECT_EQ(theme.node->setPendantAttributes(0, {{"y", "1500"}, {"w", ""}, {"h", "90"}}), 0);
     const AmazingChild& pendant = *Access::elements(*theme.node).front();
@@ -322,7 +322,7 @@ TEST(AmazingPendants, IndexesBeyondTheDisplayOrderAddressNothing) {
     EXPECT_EQ(node.setPendantVisibility(1, "true"), -6);
     EXPECT_EQ(node.setPendantAttributes(1, {{"x", "9"}}), -14);
     EXPECT_EQ(node.bindPendantMove(1, true, true, "a"), -14);
-    EXPECT_EQ(node.pendantAt(1), AttributeMap{});
+    EXPECT_EQ(node.pendantAt(1), StringMap{});
     EXPECT_EQ(Access::elements(node)[1]->getAttr("visible"), kChargeConditions[4]);
     EXPECT_EQ(Access::elements(node)[1]->getAttr("x"), "10");
 }
@@ -333,11 +333,11 @@ TEST(AmazingPendants, SummaryAndKind) {
                            "<image name=\"frames\" x=\"1\" y=\"2\"><frameAnimation><frame src=\"f1.png\"/>"
                            "<frame src=\"f2.png\"/></frameAnimation></image>\n");
     EXPECT_EQ(theme.node->pendantSummary(0),
-              (AttributeMap{{"name", "still"}, {"src", theme.picturePath("still.png")}, {"type", "1"}}));
+              (StringMap{{"name", "still"}, {"src", theme.picturePath("still.png")}, {"type", "1"}}));
     EXPECT_EQ(theme.node->pendantSummary(1),
-              (AttributeMap{{"name", "frames"}, {"src", theme.picturePath("f1.png")}, {"type", "32"}}));
+              (StringMap{{"name", "frames"}, {"src", theme.picturePath("f1.png")}, {"type", "32"}}));
     EXPECT_EQ(theme.node->pendantKind(1), kAnimationFrames);
-    EXPECT_EQ(theme.node->pendantSummary(2), AttributeMap{});
+    EXPECT_EQ(theme.node->pendantSummary(2), StringMap{});
     EXPECT_EQ(theme.node->pendantKind(2), 0u);
 }
 
@@ -347,7 +347,7 @@ TEST(AmazingPendants, MatchingComparesPixelsAndSkipsHiddenPendants) {
                        "<image name=\"b\" src=\"b.png\" x=\"100\" y=\"20\" visible=\"false\"/>\n"
                        "<image name=\"c\" src=\"c.png\" x=\"100\" y=\"20\" visible=\"system.press\"/>\n");
     struct Case {
-        AttributeMap query;
+        StringMap query;
         std::vector<int32_t> found;
     };
     const Case cases[] = {
@@ -525,15 +525,15 @@ TEST(AmazingPendants, AnimationsAndFramesByDisplayIndex) {
     EXPECT_EQ(node.removePendantAnimation(1, 0), -6);
     EXPECT_EQ(node.pendantAnimationCount(1), 0);
     EXPECT_EQ(node.pendantAnimationType(1, 0), 0u);
-    EXPECT_EQ(node.pendantAnimationAt(1, 0), AttributeMap{});
+    EXPECT_EQ(node.pendantAnimationAt(1, 0), StringMap{});
     EXPECT_EQ(node.setPendantAnimationAt(1, 0, {{"to", "1"}}), -6);
-    EXPECT_EQ(node.pendantAnimationSet(1), AttributeMap{});
+    EXPECT_EQ(node.pendantAnimationSet(1), StringMap{});
     EXPECT_EQ(node.setPendantAnimationSet(1, {{"interval", "1"}}), -6);
     EXPECT_EQ(node.setPendantFrameAnimation(1, {{"condition", "x"}}), -6);
     EXPECT_EQ(node.updatePendantFrameAnimation(1, {{"condition", "x"}}), -6);
-    EXPECT_EQ(node.pendantFrameAnimation(1), AttributeMap{});
+    EXPECT_EQ(node.pendantFrameAnimation(1), StringMap{});
     EXPECT_EQ(node.addPendantFrame(1, {{"src", designer / "f.png"}}), -6);
     EXPECT_EQ(node.pendantFrameCount(1), 0);
-    EXPECT_EQ(node.pendantFrameAt(1, 0), AttributeMap{});
+    EXPECT_EQ(node.pendantFrameAt(1, 0), StringMap{});
     EXPECT_EQ(node.setPendantFrameAt(1, 0, {{"duration", "1"}}), -6);
 }

@@ -44,7 +44,7 @@ TEST(AmazingPictureImport, ResultCodes) {
     std::filesystem::create_directories(designer / "sub");
     for (const Case& c : cases) {
         AmazingTheme theme(kVexo80Theme, "");
-        AttributeMap attrs{{"src", c.src}, {"x", "1"}};
+        StringMap attrs{{"src", c.src}, {"x", "1"}};
         EXPECT_EQ(theme.node->importPicture(attrs), c.result) << c.what;
         if (c.result == 0) {
             EXPECT_EQ(attrs.at("src"), c.storedName) << c.what;
@@ -58,16 +58,16 @@ TEST(AmazingPictureImport, ResultCodes) {
 
 TEST(AmazingPictureImport, MapWithoutSrcIsLeftAlone) {
     AmazingTheme theme(kVexo80Theme, "");
-    AttributeMap attrs{{"x", "1"}};
+    StringMap attrs{{"x", "1"}};
     EXPECT_EQ(theme.node->importPicture(attrs), 0);
-    EXPECT_EQ(attrs, (AttributeMap{{"x", "1"}}));
+    EXPECT_EQ(attrs, (StringMap{{"x", "1"}}));
 }
 
 TEST(AmazingPictureImport, FailedCopyLeavesSrcAsItWas) {
     AmazingTheme theme(kVexo80Theme, "");
     theme.dir.write("unlock/drawable-hdpi", "a file where the picture folder belongs");
     TempDir designer;
-    AttributeMap attrs{{"src", designer.write("star.png", "star")}};
+    StringMap attrs{{"src", designer.write("star.png", "star")}};
     EXPECT_EQ(theme.node->importPicture(attrs), -3);
     EXPECT_EQ(attrs.at("src"), designer / "star.png");
 }
@@ -89,7 +89,7 @@ TEST(AmazingPictureImport, AnotherPictureOfTheSameNameIsNeverReplaced) {
         {"a picture equal to a renamed one", "another pendant", "number_1_1.png"},
     };
     for (const Case& c : cases) {
-        AttributeMap attrs{{"src", designer.write("pendants/number_1.png", c.bytes)}};
+        StringMap attrs{{"src", designer.write("pendants/number_1.png", c.bytes)}};
         ASSERT_EQ(theme.node->importPicture(attrs), 0) << c.what;
         EXPECT_EQ(attrs.at("src"), c.storedName) << c.what;
         EXPECT_EQ(TempDir::read(theme.picturePath(c.storedName)), c.bytes) << c.what;
@@ -97,7 +97,7 @@ TEST(AmazingPictureImport, AnotherPictureOfTheSameNameIsNeverReplaced) {
     EXPECT_EQ(TempDir::read(theme.picturePath("number_1.png")), "clock digit");
     EXPECT_EQ(TempDir::read(theme.picturePath("number_1_1.png")), "another pendant");
 
-    AttributeMap stored{{"src", theme.picturePath("number_1.png")}};
+    StringMap stored{{"src", theme.picturePath("number_1.png")}};
     EXPECT_EQ(theme.node->importPicture(stored), 0);
     EXPECT_EQ(stored.at("src"), "number_1.png");
     EXPECT_EQ(TempDir::read(theme.picturePath("number_1.png")), "clock digit");

@@ -138,13 +138,13 @@ TEST(AmazingUnlockNode, AttributeMapsBetweenPagesAndElements) {
     const auto root = amazingTree(dir.path(), kVexo80Theme);
     AmazingUnlockNode& node = *amazingOf(root.get());
 
-    AttributeMap shown{{"x", "300+system.a_moveX"}, {"y", "system.screen_height-240"}, {"w", "system.screen_height-1"}};
+    StringMap shown{{"x", "300+system.a_moveX"}, {"y", "system.screen_height-240"}, {"w", "system.screen_height-1"}};
     node.toPixelPosition(shown);
-    EXPECT_EQ(shown, (AttributeMap{{"x", "300"}, {"y", "1680"}, {"w", "system.screen_height-1"}}));
+    EXPECT_EQ(shown, (StringMap{{"x", "300"}, {"y", "1680"}, {"w", "system.screen_height-1"}}));
 
-    AttributeMap stored{{"x", "1500"}, {"y", "1500"}};
+    StringMap stored{{"x", "1500"}, {"y", "1500"}};
     node.toScreenHeightFormY(stored);
-    EXPECT_EQ(stored, (AttributeMap{{"x", "1500"}, {"y", "system.screen_height-420"}}));
+    EXPECT_EQ(stored, (StringMap{{"x", "1500"}, {"y", "system.screen_height-420"}}));
 
     const std::pair<std::string, std::string> sources[] = {
         {"star.png", dir.path() + "unlock/drawable-hdpi/star.png"},
@@ -152,13 +152,13 @@ TEST(AmazingUnlockNode, AttributeMapsBetweenPagesAndElements) {
         {"", ""},
     };
     for (const auto& [src, expected] : sources) {
-        AttributeMap attrs{{"src", src}};
+        StringMap attrs{{"src", src}};
         node.absoluteSrc(attrs);
         EXPECT_EQ(attrs.at("src"), expected) << src;
     }
-    AttributeMap noSrc{{"x", "1"}};
+    StringMap noSrc{{"x", "1"}};
     node.absoluteSrc(noSrc);
-    EXPECT_EQ(noSrc, (AttributeMap{{"x", "1"}}));
+    EXPECT_EQ(noSrc, (StringMap{{"x", "1"}}));
 }
 
 TEST(AmazingUnlockNode, SetElementAttributesStoresYInItsScreenHeightForm) {
@@ -177,5 +177,5 @@ TEST(AmazingUnlockNode, SetElementAttributesStoresYInItsScreenHeightForm) {
 
     EXPECT_EQ(node.setElementAttributes(&element, {{"y", "1800"}, {"src", ""}, {"w", "5"}}), 0);
     EXPECT_EQ(element.getAttrs(),
-              (AttributeMap{{"src", "a.png"}, {"w", "5"}, {"x", "2000"}, {"y", "system.screen_height-360"}}));
+              (StringMap{{"src", "a.png"}, {"w", "5"}, {"x", "2000"}, {"y", "system.screen_height-360"}}));
 }

@@ -68,7 +68,7 @@ void replaceOnce(std::string& text, const std::string& from, const std::string& 
     text.replace(at, from.size(), to);
 }
 
-AttributeMap area(const char* x, const char* y, const char* w, const char* h) {
+StringMap area(const char* x, const char* y, const char* w, const char* h) {
     return {{"x", x}, {"y", y}, {"w", w}, {"h", h}};
 }
 
@@ -298,7 +298,7 @@ TEST(AmazingUnlockers, PathHoldsTheOffsetFromTheStartArea) {
                                         R"("><Path x="200" y=")" + c.pathY + R"("/>)";
         EXPECT_NE(text.find(expectedEnd), std::string::npos) << c.endY << "\n" << text;
 
-        AttributeMap shown;
+        StringMap shown;
         EXPECT_EQ(theme.node->slideUnlockerAreas("default", shown), 0);
         EXPECT_EQ(shown, area("300", c.endY, "80", "90")) << c.endY;
     }
@@ -341,9 +341,9 @@ TEST(AmazingUnlockers, EndAreasByTarget) {
     EXPECT_EQ(theme.node->slideEndPointCount(), -1);
     EXPECT_EQ(theme.node->slideEndTargets(0), "");
     EXPECT_EQ(theme.node->unlockerNameAt(2, 0), "");
-    AttributeMap none{{"kept", "1"}};
+    StringMap none{{"kept", "1"}};
     EXPECT_EQ(theme.node->slideUnlockerAreas("camera", none), -1);
-    EXPECT_EQ(none, (AttributeMap{{"kept", "1"}}));
+    EXPECT_EQ(none, (StringMap{{"kept", "1"}}));
 
     ASSERT_EQ(theme.node->ensureSlideUnlocker("camera", area("1", "2", "3", "4")), 0);
     ASSERT_EQ(theme.node->ensureSlideUnlocker("music", area("5", "6", "7", "8")), 0);
@@ -359,9 +359,9 @@ TEST(AmazingUnlockers, EndAreasByTarget) {
                          theme.node->slideEndTargets(2), theme.node->slideEndTargets(3)};
     EXPECT_EQ(targets, (Labels{"default", "camera", "music", ""}));
     EXPECT_EQ(theme.node->unlockerNameAt(2, 0), "unlocker1");
-    AttributeMap shown{{"x", "kept"}};
+    StringMap shown{{"x", "kept"}};
     EXPECT_EQ(theme.node->slideUnlockerAreas("music", shown), 0);
-    EXPECT_EQ(shown, (AttributeMap{{"x", "kept"}, {"y", "6"}, {"w", "7"}, {"h", "8"}}));
+    EXPECT_EQ(shown, (StringMap{{"x", "kept"}, {"y", "6"}, {"w", "7"}, {"h", "8"}}));
 
     EXPECT_EQ(theme.node->removeSlideEndPoint("camera"), 0);
     EXPECT_EQ(theme.node->removeSlideEndPoint("camera"), -1);
@@ -382,7 +382,7 @@ TEST(AmazingUnlockers, ClickAreasByNameAndTarget) {
     AmazingTheme theme(kVexo80Theme, clickXml("u1", R"(x="1" y="system.screen_height-100" w="3" h="4")", "camera") +
                                          clickXml("u2", R"(x="5" y="6" w="7" h="8")", "camera") +
                                          clickXml("u3", R"(x="9" y="10" w="11" h="12")", "music"));
-    AttributeMap found;
+    StringMap found;
     EXPECT_EQ(theme.node->listClickUnlockers("camera", found), 0);
     EXPECT_EQ(found, area("5", "6", "7", "8"));
     found = {{"stale", "1"}};
@@ -395,9 +395,9 @@ TEST(AmazingUnlockers, ClickAreasByNameAndTarget) {
     EXPECT_EQ(theme.node->clickUnlockerTarget("u3"), "music");
     EXPECT_EQ(theme.node->clickUnlockerTarget("nobody"), "");
 
-    AttributeMap start{{"w", "kept"}};
+    StringMap start{{"w", "kept"}};
     EXPECT_EQ(theme.node->getClickUnlocker("u1", start), 0);
-    EXPECT_EQ(start, (AttributeMap{{"x", "1"}, {"y", "1820"}, {"w", "kept"}, {"h", "4"}}));
+    EXPECT_EQ(start, (StringMap{{"x", "1"}, {"y", "1820"}, {"w", "kept"}, {"h", "4"}}));
     EXPECT_EQ(theme.node->getClickUnlocker("nobody", start), -1);
 
     EXPECT_EQ(theme.node->setClickUnlocker("nobody", area("1", "1", "1", "1")), -1);
@@ -423,7 +423,7 @@ TEST(AmazingUnlockers, ThemeManagerHandsTheOperationsToTheNode) {
     EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), name);
     EXPECT_EQ(theme->setClickUnlocker(name, area("1", "2", "3", "4")), 0);
     EXPECT_EQ(theme->getClickUnlockerCount(), 1);
-    ValueMap shown;
+    StringMap shown;
     EXPECT_EQ(theme->listClickUnlockers("camera", shown), 0);
     EXPECT_EQ(theme->ensureSlideUnlocker("music", area("5", "6", "7", "8")), 0);
     EXPECT_EQ(theme->setSlideStartArea(area("1", "1", "9", "9")), 0);

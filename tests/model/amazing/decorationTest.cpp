@@ -100,8 +100,8 @@ TEST(Decoration, AddAnimationCreatesTheSetOnFirstUse) {
     Decoration pendant("image", {{"src", "a.png"}});
     EXPECT_TRUE(pendant.animationSetAttrs().empty());
     EXPECT_EQ(pendant.addAnimation({{"type", "scale"}, {"from", ""}}), 0);
-    EXPECT_EQ(pendant.animationSetAttrs(), (AttributeMap{{"delay", "0"}, {"interval", "0"}}));
-    EXPECT_EQ(pendant.animationAttrsAt(0), (AttributeMap{{"from", ""}, {"type", "scale"}}));
+    EXPECT_EQ(pendant.animationSetAttrs(), (StringMap{{"delay", "0"}, {"interval", "0"}}));
+    EXPECT_EQ(pendant.animationAttrsAt(0), (StringMap{{"from", ""}, {"type", "scale"}}));
     EXPECT_EQ(pendant.addAnimation({{"type", "rotate"}}), 1);
     EXPECT_EQ(pendant.children().size(), 1u);
     EXPECT_EQ(pendant.kindBits(), kAnimationScale | kAnimationRotate);
@@ -116,10 +116,10 @@ TEST(Decoration, FrameOperationsNeedTheFrameAnimation) {
     EXPECT_TRUE(pendant.children().empty());
 
     EXPECT_EQ(pendant.setFrameAnimation({{"condition", "c"}, {"oneShot", ""}}), 0);
-    EXPECT_EQ(pendant.frameAnimationAttrs(), (AttributeMap{{"condition", "c"}, {"oneShot", ""}}));
+    EXPECT_EQ(pendant.frameAnimationAttrs(), (StringMap{{"condition", "c"}, {"oneShot", ""}}));
     EXPECT_EQ(pendant.setFrameAnimation({{"condition", ""}, {"oneShot", "false"}}), 0);
     EXPECT_EQ(pendant.updateFrameAnimation({{"oneShot", "true"}}), 0);
-    EXPECT_EQ(pendant.frameAnimationAttrs(), (AttributeMap{{"condition", "c"}, {"oneShot", "true"}}));
+    EXPECT_EQ(pendant.frameAnimationAttrs(), (StringMap{{"condition", "c"}, {"oneShot", "true"}}));
     EXPECT_EQ(pendant.children().size(), 1u);
 
     EXPECT_EQ(pendant.addFrame({{"src", "f0.png"}}), 0);

@@ -45,11 +45,11 @@ std::unique_ptr<LockWallPaper> wallpaperWithPairs(const TempDir& dir, int pairs)
 
 TEST(LockWallPaper, FromATagIsTheDefaultFullScreenWallpaper) {
     const LockWallPaper wallpaper("image");
-    EXPECT_EQ(wallpaper.getAttrs(), (AttributeMap{{"h", "system.screen_height"},
-                                                  {"src", kDefaultSrc},
-                                                  {"w", "1080"},
-                                                  {"x", "0"},
-                                                  {"y", "0"}}));
+    EXPECT_EQ(wallpaper.getAttrs(), (StringMap{{"h", "system.screen_height"},
+                                               {"src", kDefaultSrc},
+                                               {"w", "1080"},
+                                               {"x", "0"},
+                                               {"y", "0"}}));
     EXPECT_TRUE(wallpaper.pictureLists().first.empty());
     EXPECT_TRUE(wallpaper.pictureLists().second.empty());
     EXPECT_EQ(wallpaper.changePeriod(), 1);

@@ -20,7 +20,7 @@ TimeAboutImage digit(const std::string& src) { return TimeAboutImage("image", {{
 
 TEST(TimeAboutImage, FromATagAloneHasEmptyGeometryAndSrc) {
     const TimeAboutImage image("image");
-    EXPECT_EQ(image.getAttrs(), (AttributeMap{{"h", ""}, {"src", ""}, {"w", ""}, {"x", ""}, {"y", ""}}));
+    EXPECT_EQ(image.getAttrs(), (StringMap{{"h", ""}, {"src", ""}, {"w", ""}, {"x", ""}, {"y", ""}}));
     EXPECT_TRUE(image.clockFileNames().empty());
 }
 

@@ -25,11 +25,11 @@ const ResourceGroups kGroups = {
     {kBig | kFlagVexo80, {"accent", "bubble", "title_color"}},
     {kBig | kFlagVexo91, {"bubble", "text_color_black"}},
 };
-const TextMap kDefaults = {
-    {"accent", "#007dff"},   {"bubble", "#80242424"}, {"title_color", "#242424"},
+const StringMap kDefaults = {
+    {"accent", "#007dff"},   {"bubble", "#80242424"},         {"title_color", "#242424"},
     {"text_switch", "true"}, {"text_color_black", "#242424"},
 };
-const TextMap kElements = {{"text_switch", "bool"}, {"text_color_black", "drawable"}};
+const StringMap kElements = {{"text_switch", "bool"}, {"text_color_black", "drawable"}};
 
 struct Element {
     std::string kind;

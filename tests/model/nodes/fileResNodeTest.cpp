@@ -10,8 +10,8 @@
 #include <optional>
 
 #include "model/nodes/fileResNodeFactories.h"
-#include "model/pictureFixtures.h"
 #include "support/expectAssert.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
 using namespace zth::test;

@@ -17,7 +17,7 @@
 #include "model/nodes/staticSystemNode.h"
 #include "model/nodes/thirdpartyIconsNode.h"
 #include "model/nodeTreeFixtures.h"
-#include "model/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
 using zth::test::childNames;

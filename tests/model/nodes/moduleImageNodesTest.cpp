@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "model/nodes/fileResNode.h"
-#include "model/pictureFixtures.h"
 #include "model/theme/themeResource.h"
 #include "support/expectAssert.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
 using namespace zth::test;

@@ -10,7 +10,7 @@
 
 #include "model/nodes/fileResNode.h"
 #include "model/nodeTreeFixtures.h"
-#include "model/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
 using zth::test::jpegHeader;

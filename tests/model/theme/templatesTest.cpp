@@ -99,9 +99,10 @@ TEST_P(Templates, ThemeCreatedFromTheTemplateHasTheDefaultAmazingClock) {
                  {kClockMinute1, "240", "100"},
                  {kClockMinute2, "340", "100"}};
     for (const auto& part : clock) {
-        const ValueMap attrs = node.clockElement(part.bit);
+        const StringMap attrs = node.clockElement(part.bit);
         EXPECT_EQ(attrs.count("src"), 1u) << part.bit;
-        EXPECT_EQ(attrs, (ValueMap{{"x", part.x}, {"y", "208"}, {"w", part.w}, {"h", "200"}, {"src", attrs.at("src")}}))
+        EXPECT_EQ(attrs,
+                  (StringMap{{"x", part.x}, {"y", "208"}, {"w", part.w}, {"h", "200"}, {"src", attrs.at("src")}}))
             << part.bit;
     }
     for (const std::string& picture : node.clockImageFiles())

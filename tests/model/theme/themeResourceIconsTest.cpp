@@ -8,8 +8,8 @@
 #include "model/utils/fileUtils.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
-#include "model/pictureFixtures.h"
 #include "model/templateTheme.h"
+#include "support/pictureHeaderBytes.h"
 
 using zth::test::pngHeader;
 using zth::test::TemplateTheme;

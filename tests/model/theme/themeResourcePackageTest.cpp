@@ -117,10 +117,10 @@ TEST_P(RoundTrip, ExportThenImportGivesWhatAppliesToTheVersion) {
     EXPECT_EQ(imported, "copy" + std::to_string(version));
     EXPECT_EQ(snapshot(*base / ("res/" + imported)), expected);
     // The side file carries the dynamic-icon folders found and no "type", so the type is detected.
-    const KeyValueMap sideFile = readKeyValueFile(*base / ("config/" + imported + "_config.txt"));
-    EXPECT_EQ(sideFile, (KeyValueMap{{"com.android.calendar", "true"},
-                                     {"com.android.deskclock", "false"},
-                                     {"com.quelta.android.nimbocast", "true"}}));
+    const StringMap sideFile = readKeyValueFile(*base / ("config/" + imported + "_config.txt"));
+    EXPECT_EQ(sideFile, (StringMap{{"com.android.calendar", "true"},
+                                   {"com.android.deskclock", "false"},
+                                   {"com.quelta.android.nimbocast", "true"}}));
     auto copy = ThemeResource::open(imported, true, base->path());
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->getVersion(), version);

@@ -47,7 +47,7 @@ TEST(ThemeResourcePendants, PendantAddedThroughTheManagerIsWrittenBeforeTheClock
     auto theme = ThemeResource::open("t", true, dir.path());
     ASSERT_NE(theme, nullptr);
     EXPECT_EQ(theme->getPendantCount(), 2);
-    const ValueMap first = theme->getPendantAt(0);
+    const StringMap first = theme->getPendantAt(0);
     EXPECT_EQ(first.at("y"), "1700");
     EXPECT_EQ(first.at("src"), dir / "res/t/unlock/drawable-hdpi/star.png");
     EXPECT_EQ(theme->getPendantsMovedBy("star"), std::vector<int32_t>{1});

@@ -7,8 +7,8 @@
 #include "model/utils/fileUtils.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
-#include "model/pictureFixtures.h"
 #include "model/templateTheme.h"
+#include "support/pictureHeaderBytes.h"
 
 using zth::test::jpegHeader;
 using zth::test::pngHeader;

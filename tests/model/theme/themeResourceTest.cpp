@@ -60,7 +60,7 @@ TEST(ThemeResource, CreateCopiesTheTemplateAndWritesTheSideFileOnDestruction) {
             EXPECT_EQ(theme->isChineseEdition(), c.chinese);
         }
         EXPECT_EQ(TempDir::read(folder.themeFile("t", "unlock/marker.txt")), c.marker);
-        const KeyValueMap side = readKeyValueFile(folder.dir / "config/t_config.txt");
+        const StringMap side = readKeyValueFile(folder.dir / "config/t_config.txt");
         EXPECT_EQ(side.at("type"), std::to_string(c.mask));
 
         auto reopened = ThemeResource::open("t", c.chinese, folder.base());
@@ -72,7 +72,7 @@ TEST(ThemeResource, CreateCopiesTheTemplateAndWritesTheSideFileOnDestruction) {
 TEST(ThemeResource, EnglishCreateWritesDescriptionPlaceholders) {
     ThemeFolder folder;
     ASSERT_NE(ThemeResource::create("t", 0, true, false, folder.base()), nullptr);
-    const ValueMap description = ThemeResource::readDescription("t", folder.base());
+    const StringMap description = ThemeResource::readDescription("t", folder.base());
     EXPECT_EQ(description.at("title-cn"), "Chinese Name");
     EXPECT_EQ(description.at("author"), "Author Name");
     EXPECT_EQ(description.at("designer"), "Designer Name");
@@ -175,7 +175,7 @@ TEST(ThemeResource, OpenReadsTypeAndSwitchesFromTheSideFile) {
     ASSERT_NE(english, nullptr);
     EXPECT_EQ(english->tree()->flags(), 0x60000004u);
     english.reset();
-    const KeyValueMap side = readKeyValueFile(dir / "config/t_config.txt");
+    const StringMap side = readKeyValueFile(dir / "config/t_config.txt");
     EXPECT_EQ(side.at("type"), "1610612740");
     EXPECT_EQ(side.at("com.android.calendar"), "true");
     EXPECT_EQ(side.at("com.android.deskclock"), "false");
@@ -234,7 +234,7 @@ TEST(ThemeResource, ValueAccessHidesNodesThatDoNotApply) {
     unlock->addChild(new ResNode("dup", "second"));
 
     EXPECT_EQ(theme->getValue({"contacts"}, "big_only"), "");
-    EXPECT_EQ(theme->getChildren({"contacts"}), ValueMap());
+    EXPECT_EQ(theme->getChildren({"contacts"}), StringMap());
     EXPECT_EQ(theme->setValue({"contacts"}, "big_only", "w"), 0);
     EXPECT_EQ(contacts->findChild("big_only")->value(), "w");
     EXPECT_EQ(theme->setValue({"nowhere"}, "x", "w"), -14);
@@ -247,9 +247,9 @@ TEST(ThemeResource, ValueAccessHidesNodesThatDoNotApply) {
     EXPECT_EQ(theme->getValueByPathString({"unlock", "dup"}, 2), "third");
     EXPECT_EQ(theme->setValueByPathString({"unlock", "gone"}, "x", 1), -14);
 
-    ValueMap kept{{"k", "v"}};
+    StringMap kept{{"k", "v"}};
     theme->getChildMap({}, "missing", kept);
-    EXPECT_EQ(kept, (ValueMap{{"k", "v"}}));
+    EXPECT_EQ(kept, (StringMap{{"k", "v"}}));
     theme->getChildMap({"unlock"}, "config", kept);
     EXPECT_EQ(kept.count("k"), 0u);
     EXPECT_EQ(kept.at("layout"), "layout1");

@@ -279,9 +279,9 @@ TEST(FileUtils, ReadKeyValueFilePassesOverWhatIsNoEntry) {
         "dup=first\n"
         "dup=second\r\n"
         "last=noLineEnd";
-    const KeyValueMap expected = {
-        {"a", "x=y"}, {"b", "1"}, {"", "valueOfEmptyKey"}, {" spaced ", " kept "}, {"dup", "second"},
-        {"last", "noLineEnd"},
+    const StringMap expected = {
+        {"a", "x=y"},           {"b", "1"},        {"", "valueOfEmptyKey"},
+        {" spaced ", " kept "}, {"dup", "second"}, {"last", "noLineEnd"},
     };
     EXPECT_EQ(readKeyValueFile(dir.write("side.txt", text)), expected);
     EXPECT_TRUE(readKeyValueFile(dir / "missing.txt").empty());
@@ -290,14 +290,14 @@ TEST(FileUtils, ReadKeyValueFilePassesOverWhatIsNoEntry) {
 TEST(FileUtils, KeyValueFileIsWrittenSortedWithCrLfAndReadsBack) {
     TempDir dir;
     const std::string path = dir / "config_theme.txt";
-    const KeyValueMap map = {{"zeta", "1"}, {"Alpha", "v=w"}, {"alpha", "\xE4\xB8\xBB"}, {"mid", "a b"}};
+    const StringMap map = {{"zeta", "1"}, {"Alpha", "v=w"}, {"alpha", "\xE4\xB8\xBB"}, {"mid", "a b"}};
     ASSERT_TRUE(writeKeyValueFile(map, path));
     EXPECT_EQ(TempDir::read(path), "Alpha=v=w\r\nalpha=\xE4\xB8\xBB\r\nmid=a b\r\nzeta=1\r\n");
     EXPECT_EQ(readKeyValueFile(path), map);
 
     ASSERT_TRUE(writeKeyValueFile({{"empty", ""}, {"k", "v"}}, path));
     EXPECT_EQ(TempDir::read(path), "empty=\r\nk=v\r\n");
-    EXPECT_EQ(readKeyValueFile(path), (KeyValueMap{{"k", "v"}}));
+    EXPECT_EQ(readKeyValueFile(path), (StringMap{{"k", "v"}}));
 
     EXPECT_FALSE(writeKeyValueFile(map, dir / "missing/folder.txt"));
 }

@@ -1,6 +1,5 @@
 // Decoding, encoding and refusing pictures, with every picture made by the test.
 #include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/pictureHeader.h"
 #include "platform/sys/utf.h"
 
 #include <gtest/gtest.h>

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sys/utf.h"
 #include "support/tempDir.h"
 
 using zth::test::TempDir;
@@ -192,7 +193,7 @@ TEST(PrivateProfile, WritingHandlesFileEdges) {
 
 TEST(PrivateProfile, WritingCreatesAMissingFileButNoFolder) {
     TempDir dir;
-    const std::wstring path = std::wstring(dir.path().begin(), dir.path().end()) + L"config.ini";
+    const std::wstring path = zth::sys::utf8ToWide(dir.path()) + L"config.ini";
     ASSERT_TRUE(zth::sys::WritePrivateProfileStringW(L"Special_for_init_select_language",
                                                      L"kSpecial_for_init_select_language", L"2", path.c_str()));
     EXPECT_EQ(TempDir::read(dir / "config.ini"),

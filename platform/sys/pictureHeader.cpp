@@ -1,10 +1,12 @@
-// Structure walkers for PNG, JPEG, GIF and BMP. Every read is checked against the data's end, so a
-// cut-off or corrupt picture ends the walk as incomplete and never reads past the data.
-#include "platform/gdiplus/pictureHeader.h"
+// Structure walkers for PNG, JPEG, GIF and BMP, and the quick PNG and JPEG size reads on files.
+// Every read is checked against the end of the data or the file, so a cut-off or corrupt picture
+// ends the walk as incomplete (or without a size) and never reads past its end.
+#include "platform/sys/pictureHeader.h"
 
 #include <cstring>
+#include <fstream>
 
-namespace zth::gdiplus {
+namespace zth::sys {
 
 namespace {
 
@@ -65,6 +67,43 @@ private:
 
     std::string_view _bytes;
     std::size_t _position = 0;
+};
+
+// A file read at given offsets, never past its end: the quick size reads take a few bytes at a
+// time and leave the rest of the file unread.
+class HeaderFile {
+public:
+    explicit HeaderFile(const std::string& path) : _in(path, std::ios::binary) {
+        if (!_in)
+            return;
+        _in.seekg(0, std::ios::end);
+        const std::streamoff end = _in.tellg();
+        if (end > 0)
+            _size = static_cast<std::uint64_t>(end);
+    }
+
+    bool readAt(std::uint64_t offset, char* out, std::uint64_t count) {
+        if (offset > _size || count > _size - offset)
+            return false;
+        _in.clear();
+        _in.seekg(static_cast<std::streamoff>(offset));
+        _in.read(out, static_cast<std::streamsize>(count));
+        return static_cast<std::uint64_t>(_in.gcount()) == count;
+    }
+    bool u8At(std::uint64_t offset, std::uint32_t& out) { return numberAt(offset, 1, out); }
+    bool be16At(std::uint64_t offset, std::uint32_t& out) { return numberAt(offset, 2, out); }
+
+private:
+    bool numberAt(std::uint64_t offset, unsigned count, std::uint32_t& out) {
+        char bytes[2];
+        if (!readAt(offset, bytes, count))
+            return false;
+        ByteReader in(std::string_view(bytes, count));
+        return count == 1 ? in.u8(out) : in.be16(out);
+    }
+
+    std::ifstream _in;
+    std::uint64_t _size = 0;
 };
 
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
@@ -300,4 +339,54 @@ PictureHeader readPictureHeader(std::string_view bytes) {
     return header;
 }
 
-}  // namespace zth::gdiplus
+PixelSize readPngSize(const std::string& path) {
+    HeaderFile file(path);
+    char header[24];
+    if (!file.readAt(0, header, sizeof header))
+        return {};
+    ByteReader in(std::string_view(header, sizeof header));
+    if (!in.startsWith(kPngSignature))
+        return {};
+    // Without an IHDR chunk first, the eight bytes behind the signature stand for the size.
+    in.seekTo(std::string_view(header + 12, 4) == "IHDR" ? 16 : 8);
+    PixelSize size;
+    in.be32(size.width);
+    in.be32(size.height);
+    return size;
+}
+
+PixelSize readJpegSize(const std::string& path) {
+    HeaderFile file(path);
+    std::uint32_t startOfImage = 0;
+    if (!file.be16At(0, startOfImage) || startOfImage != 0xFFD8)
+        return {};
+    // Walk the segments: each is a marker (after any 0xFF fill bytes) and a big-endian length
+    // that counts itself. Every step moves forward by at least three bytes, so the walk ends.
+    std::uint64_t position = 0;
+    std::uint64_t skip = 2;
+    std::uint32_t marker = 0;
+    while (!isStartOfFrame(marker)) {
+        position += skip;
+        std::uint32_t byte = 0xFF;
+        while (byte == 0xFF) {
+            if (!file.u8At(position, byte))
+                return {};
+            ++position;
+        }
+        marker = byte;
+        std::uint32_t length = 0;
+        if (!file.be16At(position, length))
+            return {};
+        position += 2;
+        if (length < 2)
+            return {};
+        skip = length - 2;
+    }
+    // Behind the length: the sample precision, then height and width.
+    PixelSize size;
+    if (!file.be16At(position + 1, size.height) || !file.be16At(position + 3, size.width))
+        return {};
+    return size;
+}
+
+}  // namespace zth::sys

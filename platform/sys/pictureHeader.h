@@ -1,19 +1,22 @@
-// What a picture file says about itself before any pixel is decoded: its format, its declared
-// size, its frames (GIF) and whether its structure is whole. The decoder refuses a picture on this
-// reading alone, so a huge declared size or a cut-off file never reaches the codec.
+// What a picture file says about itself before any pixel is decoded. The whole walk gives its
+// format, its declared size, its frames (GIF) and whether its structure is whole: the decoder
+// refuses a picture on this reading alone, so a huge declared size or a cut-off file never reaches
+// the codec. The quick size reads of the theme checks read a PNG or JPEG file only as far as its
+// size and judge nothing else.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
-namespace zth::gdiplus {
+namespace zth::sys {
 
 enum class PictureFormat { Unknown, Png, Jpeg, Gif, Bmp };
 
-// The largest picture the layer decodes: no side above the drawing surface's limit and at most
-// 64 Mi pixels (256 MiB as ARGB), many times the largest phone picture a theme holds.
+// The largest picture the imaging layer decodes: no side above the drawing surface's limit and at
+// most 64 Mi pixels (256 MiB as ARGB), many times the largest phone picture a theme holds.
 inline constexpr std::uint32_t kMaxPictureSide = 32767;
 inline constexpr std::uint64_t kMaxPicturePixels = 64ull * 1024 * 1024;
 
@@ -40,4 +43,17 @@ struct PictureHeader {
 
 PictureHeader readPictureHeader(std::string_view bytes);
 
-}  // namespace zth::gdiplus
+// Width and height in pixels; (0, 0) when the size cannot be read.
+struct PixelSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+// The size of a PNG file from its IHDR chunk (the first 24 bytes). When the first chunk is no IHDR
+// chunk, the eight bytes behind the signature stand for the size.
+PixelSize readPngSize(const std::string& path);
+// The size of a JPEG file from its first start-of-frame segment, any coding process, found by
+// following the segment lengths from the start of image.
+PixelSize readJpegSize(const std::string& path);
+
+}  // namespace zth::sys
