@@ -25,7 +25,6 @@
 #include "ui/themeNameRules.h"
 #include "ui/imageFileText.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {

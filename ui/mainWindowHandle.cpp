@@ -1,4 +1,4 @@
 // The main window's handle.
 #include "ui/mainWindowHandle.h"
 
-zth::win::HWND g_mainWindowHandle = nullptr;
+HWND g_mainWindowHandle = nullptr;

@@ -12,7 +12,6 @@
 #include "ui/zListViewDataSource.h"
 #include "ui/virtualScrolling.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 LPCTSTR ZListBody::GetClass() const { return L"ZListBody"; }
