@@ -14,7 +14,7 @@
 #include "platform/win/screen.h"
 #include "platform/win/shellDrop.h"
 #include "ui/languageTables.h"
-#include "ui/mainWindowHandle.h"
+#include "ui/shellState.h"
 
 namespace {
 

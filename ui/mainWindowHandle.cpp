@@ -1,4 +1,0 @@
-// The main window's handle.
-#include "ui/mainWindowHandle.h"
-
-HWND g_mainWindowHandle = nullptr;
