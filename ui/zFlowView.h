@@ -4,11 +4,7 @@
 
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
-
-// Sent synchronously, with the grid as sender, after every resize of a grid.
-inline constexpr const wchar_t* kMessageSetPreviewIndex = L"MESSAGE_SET_PREVIEW_INDEX";
-// Queued, without sender, at the end of every reload of a grid whose icon notice is on.
-inline constexpr const wchar_t* kNotifyDynamicIconCreatShow = L"Notify_Dynamic_IconCreatShow";
+#include "ui/notifyTypes.h"
 
 // What a grid asks of the page that owns its cells. The page destroys the implementing object
 // through its own type, never through this interface.
@@ -36,7 +32,9 @@ protected:
 
 // Cells wrap into rows that scroll vertically, or stand in one row that scrolls sideways. The
 // item list holds exactly the controls of the last reload, in creation order: the visible cells
-// and at most one separator.
+// and at most one separator. Its notifications: kMessageSetPreviewIndex, sent synchronously with the
+// grid as sender after every resize, and kNotifyDynamicIconCreatShow, queued without sender at the
+// end of every reload while the icon notice is on.
 class ZFlowView : public CContainerUI {
 public:
     // With the vertical scroll bar and without the horizontal one.

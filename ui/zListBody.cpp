@@ -33,7 +33,7 @@ void ZListBody::SetPos(RECT rc, bool bNeedInvalidate) {
     updateContentRect();
     reloadRows();
     if (m_pManager != nullptr)
-        m_pManager->SendNotify(this, kListBodyAfterComboCreated);
+        m_pManager->SendNotify(this, kAfterComboCreated);
 }
 
 void ZListBody::SetScrollPos(SIZE szPos) {

@@ -5,18 +5,15 @@
 
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
+#include "ui/notifyTypes.h"
 
 class ZListCell;
 class ZListViewDataSource;
 
-// Notifications of a body, sent through its paint manager. "listbodyselectitem" is queued, from
+// Notifications of a body, sent through its paint manager. kListBodySelectItem is queued, from
 // the pressed cell, with the section in wParam and the row in lParam that were selected before;
-// "listbodyvkupdown" comes at once from the selected cell with the Up or Down key in wParam;
-// "afterComboCreated" comes from the body after every change of its rectangle.
-inline constexpr const wchar_t* kListBodySelectItem = L"listbodyselectitem";
-inline constexpr const wchar_t* kListBodyVkUpDown = L"listbodyvkupdown";
-inline constexpr const wchar_t* kListBodyAfterComboCreated = L"afterComboCreated";
-
+// kListBodyVkUpDown comes at once from the selected cell with the Up or Down key in wParam;
+// kAfterComboCreated comes from the body after every change of its rectangle.
 class ZListBody : public CContainerUI {
 public:
     // "ZListBody".
@@ -29,7 +26,7 @@ public:
     bool AddAt(CControlUI* pControl, int iIndex) override;
 
     void DoEvent(TEventUI& event) override;
-    // Takes the rectangle, rebuilds the rows for it and sends "afterComboCreated".
+    // Takes the rectangle, rebuilds the rows for it and sends kAfterComboCreated.
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Moves the visible bars; rebuilds the rows when a bar moved.
     void SetScrollPos(SIZE szPos) override;

@@ -6,11 +6,10 @@
 
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
+#include "ui/notifyTypes.h"
 
-// Notifications of a cell, sent at once through its paint manager with wParam and lParam 0.
-inline constexpr const wchar_t* kListItemMouseEnter = L"listitemmousenter";
-inline constexpr const wchar_t* kListItemMouseLeave = L"listitemmousleave";
-
+// Notifications of a cell, kListItemMouseEnter and kListItemMouseLeave, are sent at once through
+// its paint manager with wParam and lParam 0.
 class ZListCell : public CContainerUI {
 public:
     // Colours are ARGB; 0 paints nothing.
