@@ -54,7 +54,6 @@ using zth::duilib::CListLabelElementUI;
 using zth::duilib::COptionUI;
 using zth::duilib::CPaintManagerUI;
 using zth::duilib::CProgressUI;
-using zth::duilib::CRenderEngine;
 using zth::duilib::CRichEditUI;
 using zth::duilib::CScrollBarUI;
 using zth::duilib::CSliderUI;
@@ -108,8 +107,9 @@ using zth::duilib::UISTATE_PUSHED;
 using zth::duilib::UISTATE_READONLY;
 using zth::duilib::UISTATE_SELECTED;
 
-// Drawing: image attributes, clipping, and the text and edit styles.
+// Drawing: the render engine, image attributes, clipping, and the text and edit styles.
 using zth::duilib::CRenderClip;
+using zth::duilib::CRenderEngine;
 using zth::duilib::TDrawInfo;
 using zth::duilib::DT_BOTTOM;
 using zth::duilib::DT_CALCRECT;
