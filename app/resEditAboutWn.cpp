@@ -13,7 +13,6 @@
 #include "ui/imageFileText.h"
 #include "ui/languageTables.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {

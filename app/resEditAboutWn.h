@@ -2,6 +2,7 @@
 // shown modally over the main window until its close button is pressed.
 #pragma once
 
+#include "ui/duiNames.h"
 #include "ui/zFramelessWindow.h"
 
 // A frameless window without shadow that may be maximised. The caller owns the object: it
@@ -14,17 +15,17 @@ public:
     // Creates the window once (owner and title may be null), centres it, brings it to the front
     // of the windows that are not topmost and runs it modally. Returns the code that closed it:
     // 2 for the close button.
-    zth::duilib::UINT showModalAbout(zth::win::HWND owner, zth::duilib::LPCTSTR title);
+    UINT showModalAbout(HWND owner, LPCTSTR title);
 
-    void Notify(zth::duilib::TNotifyUI& msg) override;
+    void Notify(TNotifyUI& msg) override;
 
 protected:
-    zth::duilib::LPCTSTR GetWindowClassName() const override;
+    LPCTSTR GetWindowClassName() const override;
 
     // The root of the tree: caption row with the title label and the close button, then the
     // logo, title, version and last line, each centred, with free rows between them. The texts
     // are read from the language table now.
-    zth::duilib::CControlUI* createContent() override;
+    CControlUI* createContent() override;
     // 610 x 385, also the minimum, and the fonts the texts name.
     void setupWindowSize() override;
 };

@@ -6,7 +6,6 @@
 #include <memory>
 #include <vector>
 
-#include "app/themeModeFlags.h"
 #include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
@@ -20,12 +19,11 @@
 #include "platform/win/windowPlacement.h"
 #include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
-#include "ui/mainWindowHandle.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/shellState.h"
 #include "ui/themeNameRules.h"
 #include "ui/imageFileText.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {

@@ -4,15 +4,8 @@
 
 #include <string>
 
+#include "ui/duiNames.h"
 #include "ui/zBaseDialog.h"
-
-namespace zth::duilib {
-class CButtonUI;
-class CEditUI;
-class CLabelUI;
-class COptionUI;
-class CTextUI;
-}  // namespace zth::duilib
 
 // A frameless dialog with shadow that never maximises. The caller owns the object: it outlives
 // its window and is destroyed after the modal run. Nothing is written before the input passed
@@ -25,17 +18,17 @@ public:
     // Creates the window once, centres it, brings it to the front of the windows that are not
     // topmost, gives it its shadow and runs it modally. Returns 1 after a theme was created, 2
     // for the close button, or the code of whatever else closed it.
-    zth::duilib::UINT showModalCentered(zth::win::HWND owner, zth::duilib::LPCTSTR title);
+    UINT showModalCentered(HWND owner, LPCTSTR title);
 
-    void Notify(zth::duilib::TNotifyUI& msg) override;
+    void Notify(TNotifyUI& msg) override;
 
     // The UTF-8 text between its first and last byte that is not a blank (IsBlankChar).
     static std::string trimName(const std::string& text);
 
 protected:
-    zth::duilib::LPCTSTR GetWindowClassName() const override;
+    LPCTSTR GetWindowClassName() const override;
     // The tree of buildLayout.
-    zth::duilib::CControlUI* createContent() override;
+    CControlUI* createContent() override;
     // 716 x 472, also the minimum; the resize borders and the font of the texts.
     void setupWindowSize() override;
     // Labels the tree once it is attached.
@@ -45,10 +38,10 @@ private:
     // Title bar, the two name rows, the version and size rows, the size description and the OK
     // button. The hints and the size description get their texts here, the rest in
     // applyLanguageTexts.
-    zth::duilib::CControlUI* buildLayout();
+    CControlUI* buildLayout();
     void applyLanguageTexts();
     // True when the click was the dialog's to handle.
-    bool onClick(zth::duilib::CControlUI* sender);
+    bool onClick(CControlUI* sender);
     // Shows the size choice: the chosen option selected and coloured, and its description.
     void selectSize(bool big);
     // Checks the input step by step; the first fault is warned about and gives false.
@@ -59,26 +52,26 @@ private:
     // could not make it. The theme open before stays open then.
     bool createTheme();
 
-    zth::duilib::CEditUI* _englishEdit = nullptr;
-    zth::duilib::CEditUI* _chineseEdit = nullptr;
-    zth::duilib::COptionUI* _vexo50Option = nullptr;
-    zth::duilib::COptionUI* _vexo80Option = nullptr;
-    zth::duilib::COptionUI* _vexo91Option = nullptr;
+    CEditUI* _englishEdit = nullptr;
+    CEditUI* _chineseEdit = nullptr;
+    COptionUI* _vexo50Option = nullptr;
+    COptionUI* _vexo80Option = nullptr;
+    COptionUI* _vexo91Option = nullptr;
     // Which version and size were chosen at the last check.
     bool _vexo50Selected = false;
     bool _vexo80Selected = false;
     bool _vexo91Selected = false;
-    zth::duilib::CTextUI* _sizeText = nullptr;
-    zth::duilib::COptionUI* _bigOption = nullptr;
-    zth::duilib::COptionUI* _smallOption = nullptr;
+    CTextUI* _sizeText = nullptr;
+    COptionUI* _bigOption = nullptr;
+    COptionUI* _smallOption = nullptr;
     bool _bigSelected = true;
     bool _smallSelected = false;
-    zth::duilib::CLabelUI* _titleLabel = nullptr;
-    zth::duilib::CLabelUI* _englishLabel = nullptr;
-    zth::duilib::CLabelUI* _chineseLabel = nullptr;
-    zth::duilib::CLabelUI* _versionLabel = nullptr;
-    zth::duilib::CLabelUI* _choiceLabel = nullptr;
-    zth::duilib::CButtonUI* _okButton = nullptr;
+    CLabelUI* _titleLabel = nullptr;
+    CLabelUI* _englishLabel = nullptr;
+    CLabelUI* _chineseLabel = nullptr;
+    CLabelUI* _versionLabel = nullptr;
+    CLabelUI* _choiceLabel = nullptr;
+    CButtonUI* _okButton = nullptr;
     // The English edit's text as read at the last check.
     std::wstring _englishName;
 };

@@ -18,7 +18,6 @@
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
 
-using namespace zth::duilib;
 namespace fs = std::filesystem;
 
 namespace {

@@ -7,17 +7,18 @@
 #include <vector>
 
 #include "platform/duilib/buttonUI.h"
+#include "ui/duiNames.h"
 
 namespace zth::gdiplus {
 class Image;
 }
 
-class CButtonGifUI : public zth::duilib::CButtonUI {
+class CButtonGifUI : public CButtonUI {
 public:
     // The paint-manager timer that steps the frames.
-    static constexpr zth::duilib::UINT kFrameTimerId = 15;
+    static constexpr UINT kFrameTimerId = 15;
     // Every GIF plays at this pace; the delays stored in the file are not used.
-    static constexpr zth::duilib::UINT kFrameIntervalMs = 20;
+    static constexpr UINT kFrameIntervalMs = 20;
     // saveFramesAsJpeg writes at most this many frames (indices 0 to 99).
     static constexpr unsigned kMaxSavedFrames = 100;
 
@@ -25,24 +26,24 @@ public:
     ~CButtonGifUI() override;
 
     // "ButtonGifUI".
-    zth::duilib::LPCTSTR GetClass() const override;
+    LPCTSTR GetClass() const override;
     // The button for "ButtonGif"; any other name as a plain control answers it.
-    zth::duilib::LPVOID GetInterface(zth::duilib::LPCTSTR pstrName) override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
     // Starts (shown) or stops (hidden) the animation of a loaded GIF.
     void SetVisible(bool bVisible = true) override;
     // The frame timer shows the next frame, after the last one the first again.
-    void DoEvent(zth::duilib::TEventUI& event) override;
+    void DoEvent(TEventUI& event) override;
     // "gifImage" loads the GIF; every attribute, that one included, then goes to the button.
-    void SetAttribute(zth::duilib::LPCTSTR pstrName, zth::duilib::LPCTSTR pstrValue) override;
+    void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
     // The current frame over the whole control, or the button's own pictures without a GIF.
     // Painting (re)starts the frame timer while the control is visible, so the animation runs
     // only while it is painted.
-    void PaintStatusImage(zth::duilib::HDC hDC) override;
+    void PaintStatusImage(HDC hDC) override;
 
     // Loads the GIF at `path`, or, when no file is there, at the resource path followed by
     // `path`. Only a picture that decodes with at least one frame and frame delays is kept; the
     // button then plays it from the first frame on its next paint. Nothing for a null path.
-    void setGifImage(zth::duilib::LPCTSTR path);
+    void setGifImage(LPCTSTR path);
     const std::wstring& gifImage() const { return _gifPath; }
     // The frames of the last loaded GIF; 0 without one.
     unsigned frameCount() const { return _frameCount; }
@@ -63,7 +64,7 @@ private:
     std::wstring _gifPath;
     std::unique_ptr<zth::gdiplus::Image> _image;
     // Milliseconds between frames; 0 while no GIF plays.
-    zth::duilib::UINT _frameInterval = 0;
+    UINT _frameInterval = 0;
     unsigned _frameCount = 0;
     // Painted as frame 0 until the first timer tick.
     int _currentFrame = -1;

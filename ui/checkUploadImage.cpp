@@ -8,8 +8,8 @@
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
 #include "platform/sys/pictureHeader.h"
-#include "ui/mainWindowHandle.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/shellState.h"
 
 namespace {
 

@@ -89,7 +89,7 @@ std::uint32_t FlattenColorOnWhite(std::uint32_t colour) {
     return blend(16) * 65536u + blend(8) * 256u + blend(0);
 }
 
-void ShowColorOnControl(zth::duilib::CControlUI* control, std::uint32_t colour) {
+void ShowColorOnControl(CControlUI* control, std::uint32_t colour) {
     if (control != nullptr)
         control->SetBkColor(FlattenColorOnWhite(colour) | 0xFF000000u);
 }

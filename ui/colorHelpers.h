@@ -7,10 +7,7 @@
 #include <string>
 
 #include "model/nodes/resNode.h"
-
-namespace zth::duilib {
-class CControlUI;
-}
+#include "ui/duiNames.h"
 
 // "#" and eight lower-case digits, alpha first.
 std::string ColorToText(std::uint32_t colour);
@@ -25,7 +22,7 @@ bool IsTransparentColorText(const std::string& text);
 // The colour blended over white, as red, green, blue with a zero top byte.
 std::uint32_t FlattenColorOnWhite(std::uint32_t colour);
 // Paints the control's background with the colour as it looks over white.
-void ShowColorOnControl(zth::duilib::CControlUI* control, std::uint32_t colour);
+void ShowColorOnControl(CControlUI* control, std::uint32_t colour);
 
 // The picker's start texts from the open theme's value of a colour resource; nothing without a
 // theme.

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 // The control id of the hexadecimal field, clear of the dialog's own ids.
 constexpr int kColorPickerHexFieldId = 0x04F0;
@@ -13,4 +13,4 @@ constexpr int kColorPickerHexFieldId = 0x04F0;
 // Runs the dialog modally over `owner`. `ok` tells whether it was closed with OK; `digits` gets
 // the picked digits (UTF-8) whatever the outcome. The result is those digits as a colour number,
 // opaque unless alpha was typed into the field.
-std::uint32_t PickColor(bool& ok, std::string& digits, zth::win::HWND owner = nullptr);
+std::uint32_t PickColor(bool& ok, std::string& digits, HWND owner = nullptr);

@@ -10,8 +10,8 @@ std::wstring g_colorPickerArgbText;
 bool g_colorPickerArgbMode = true;
 bool g_colorPickerPlain = false;
 std::wstring g_pickedColorText;
-std::array<zth::win::COLORREF, 16> g_customColors = [] {
-    std::array<zth::win::COLORREF, 16> colours;
+std::array<COLORREF, 16> g_customColors = [] {
+    std::array<COLORREF, 16> colours;
     colours.fill(0x00FFFFFFu);
     return colours;
 }();

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 // Start texts, loaded by a page right before PickColor and emptied when the dialog closes.
 extern std::wstring g_colorPickerRgbText;   // six digits: red, green, blue
@@ -20,7 +20,7 @@ extern bool g_colorPickerPlain;
 // The digits of the colour being picked, without prefix.
 extern std::wstring g_pickedColorText;
 // The dialog's custom colours, white at start; the first is the start colour of the last run.
-extern std::array<zth::win::COLORREF, 16> g_customColors;
+extern std::array<COLORREF, 16> g_customColors;
 
 // The state of one run of the dialog and the reactions of its fields.
 class ColorPickerRun {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 class ICustomMessageHandler {
 public:
@@ -13,8 +13,7 @@ public:
     ICustomMessageHandler(const ICustomMessageHandler&) = delete;
     ICustomMessageHandler& operator=(const ICustomMessageHandler&) = delete;
 
-    virtual zth::win::LRESULT handleCustomMessage(zth::win::UINT message, zth::win::WPARAM wParam,
-                                                  zth::win::LPARAM lParam, bool& handled) = 0;
+    virtual LRESULT handleCustomMessage(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) = 0;
 };
 
 // The live handlers, oldest first.

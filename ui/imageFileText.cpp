@@ -2,8 +2,7 @@
 #include "ui/imageFileText.h"
 
 #include "platform/duilib/renderEngine.h"
-
-using namespace zth::duilib;
+#include "ui/duiNames.h"
 
 std::wstring ImageFileText(const std::wstring& path, const std::wstring& attributes) {
     // A plain path is read as attributes when a '=' in it stands before a quote.

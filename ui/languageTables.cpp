@@ -21,7 +21,7 @@ constexpr std::size_t kMaxSkinFileBytes = 4u * 1024u * 1024u;
 std::map<std::wstring, std::wstring> g_languageMap;
 std::map<std::wstring, std::vector<std::wstring>> g_keyMap;
 int g_languageIndex = 0;
-zth::duilib::CPaintManagerUI* g_languagePaintManager = nullptr;
+CPaintManagerUI* g_languagePaintManager = nullptr;
 
 enum class SkinFileKind { keyMap, language };
 
@@ -114,7 +114,7 @@ void SetLanguageIndex(int index) {
     g_languageIndex = index;
 }
 
-void SetLanguagePaintManager(zth::duilib::CPaintManagerUI* manager) {
+void SetLanguagePaintManager(CPaintManagerUI* manager) {
     g_languagePaintManager = manager;
 }
 
@@ -148,7 +148,7 @@ void ApplyLanguageTextForKey(const std::wstring& key) {
     if (text.empty())
         return;
     for (const std::wstring& name : found->second) {
-        if (zth::duilib::CControlUI* control = g_languagePaintManager->FindControl(name.c_str()))
+        if (CControlUI* control = g_languagePaintManager->FindControl(name.c_str()))
             control->SetText(text.c_str());
     }
 }

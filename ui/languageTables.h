@@ -4,11 +4,7 @@
 
 #include <string>
 
-#include "platform/win/winTypes.h"
-
-namespace zth::duilib {
-class CPaintManagerUI;
-}
+#include "ui/duiNames.h"
 
 // Reads <programFolder>skin/ZRThemeDesign/Key.ini into the key map (key to the names of the
 // controls, or other keys, it stands for). False when the file cannot be read; the map is then empty.
@@ -20,7 +16,7 @@ bool LoadLanguageIni();
 int GetUiLanguage();
 void SetLanguageIndex(int index);
 // The paint manager whose controls ApplyLanguageTexts and ApplyLanguageTextForKey re-label.
-void SetLanguagePaintManager(zth::duilib::CPaintManagerUI* manager);
+void SetLanguagePaintManager(CPaintManagerUI* manager);
 
 // The key's text in the current language; empty when the key is unknown.
 std::wstring GetLanguageText(const std::wstring& key);
@@ -37,4 +33,4 @@ void ApplyLanguageTextForKey(const std::wstring& key);
 void ApplyLanguageTexts();
 
 // The message that tells the main window to re-label its controls (10001).
-constexpr zth::win::UINT kRelabelLanguageMessage = 10001;
+constexpr UINT kRelabelLanguageMessage = 10001;

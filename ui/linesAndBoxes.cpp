@@ -1,12 +1,10 @@
 // Boxes and separator lines for panels built in code.
 #include "ui/linesAndBoxes.h"
 
-using zth::duilib::CControlUI;
-
-ZHLine::ZHLine(zth::win::DWORD color, int leftMargin, int rightMargin) {
+ZHLine::ZHLine(DWORD color, int leftMargin, int rightMargin) {
     SetBkColor(color);
     SetFixedHeight(1);
-    SetPadding(zth::win::RECT{leftMargin, 0, rightMargin, 0});
+    SetPadding(RECT{leftMargin, 0, rightMargin, 0});
 }
 
 void ZHorizontalBox::addSpacing(int n) {
@@ -17,7 +15,7 @@ void ZHorizontalBox::addSpacing(int n) {
 
 void ZHorizontalBox::addStretch() { Add(new CControlUI); }
 
-ZHLine* ZVerticalBox::addLine(zth::win::DWORD color, int leftMargin, int rightMargin) {
+ZHLine* ZVerticalBox::addLine(DWORD color, int leftMargin, int rightMargin) {
     auto* line = new ZHLine(color, leftMargin, rightMargin);
     Add(line);
     return line;

@@ -4,16 +4,16 @@
 
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
-#include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 // A one-pixel horizontal line in an ARGB colour, indented by its left and right margins.
-class ZHLine : public zth::duilib::CControlUI {
+class ZHLine : public CControlUI {
 public:
-    ZHLine(zth::win::DWORD color, int leftMargin, int rightMargin);
+    ZHLine(DWORD color, int leftMargin, int rightMargin);
 };
 
 // The spacers and stretches are plain controls owned by the box, like any other child.
-class ZHorizontalBox : public zth::duilib::CHorizontalLayoutUI {
+class ZHorizontalBox : public CHorizontalLayoutUI {
 public:
     // A spacer n pixels wide.
     void addSpacing(int n);
@@ -21,10 +21,10 @@ public:
     void addStretch();
 };
 
-class ZVerticalBox : public zth::duilib::CVerticalLayoutUI {
+class ZVerticalBox : public CVerticalLayoutUI {
 public:
     // Appends a line across the box and returns it.
-    ZHLine* addLine(zth::win::DWORD color, int leftMargin, int rightMargin);
+    ZHLine* addLine(DWORD color, int leftMargin, int rightMargin);
     // A spacer n pixels high.
     void addSpacing(int n);
     // A spacer without a fixed height: it takes a share of the free height.

@@ -20,7 +20,7 @@ std::optional<std::wstring> messageOf(const std::wstring& textKey) {
     return std::nullopt;
 }
 
-int show(const std::wstring& message, const std::wstring& titleKey, zth::win::HWND owner, int style, int autoClose,
+int show(const std::wstring& message, const std::wstring& titleKey, HWND owner, int style, int autoClose,
          const std::wstring& okText, const std::wstring& cancelText) {
     ZMessageBoxDlg box;
     return box.showModal(owner, GetLanguageText(titleKey), message, style, autoClose, okText, cancelText,
@@ -29,7 +29,7 @@ int show(const std::wstring& message, const std::wstring& titleKey, zth::win::HW
 
 }  // namespace
 
-int ShowMessageBoxByKeys(const std::wstring& textKey, const std::wstring& titleKey, zth::win::HWND owner, int style,
+int ShowMessageBoxByKeys(const std::wstring& textKey, const std::wstring& titleKey, HWND owner, int style,
                          int autoClose, const std::wstring& okText, const std::wstring& cancelText) {
     const std::optional<std::wstring> message = messageOf(textKey);
     if (!message)
@@ -38,7 +38,7 @@ int ShowMessageBoxByKeys(const std::wstring& textKey, const std::wstring& titleK
 }
 
 int ShowMessageBoxByKeysWithDetail(const std::wstring& textKey, const std::wstring& detail,
-                                   const std::wstring& titleKey, zth::win::HWND owner, int style, int autoClose,
+                                   const std::wstring& titleKey, HWND owner, int style, int autoClose,
                                    const std::wstring& okText, const std::wstring& cancelText) {
     const std::optional<std::wstring> message = messageOf(textKey);
     if (!message)

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 namespace zth::gdiplus {
 class Graphics;
@@ -14,12 +14,10 @@ class Graphics;
 // fitted by height or by width (never enlarged; with either flag set the better fit is chosen),
 // or stretched over the area when both flags are clear; centred. Empty for a picture or area
 // without size.
-zth::win::RECT GetFittedPictureRect(int pictureWidth, int pictureHeight, const zth::win::RECT& rect,
-                                    bool fitByHeight, bool fitByWidth);
+RECT GetFittedPictureRect(int pictureWidth, int pictureHeight, const RECT& rect, bool fitByHeight, bool fitByWidth);
 // Paints the picture (a "./" path lies under the program folder) into `rect` of the device
 // context as GetFittedPictureRect places it, over light grey.
-void PaintPictureFitted(const std::wstring& path, const zth::win::RECT& rect, bool fitByHeight, bool fitByWidth,
-                        zth::win::HDC dc);
+void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHeight, bool fitByWidth, HDC dc);
 // Scales the picture to width x height and draws the part at (x, y) of partWidth x partHeight,
 // unscaled, at the origin of `target`. Nothing when a size is below 1.
 void DrawImageFileScaled(int width, int height, int x, int y, zth::gdiplus::Graphics* target, const std::wstring& path,

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 class PreviewCanvas {
 public:
@@ -18,5 +18,5 @@ public:
     // Registers the name and adds, on top of the items before it, an item covering `rect` (design
     // pixels: left, top, right, bottom) that draws the picture and is fixed: the designer can
     // neither select nor move it. The canvas owns the item.
-    virtual void addFixedPicture(const std::string& name, const zth::win::RECT& rect, const std::wstring& picture) = 0;
+    virtual void addFixedPicture(const std::string& name, const RECT& rect, const std::wstring& picture) = 0;
 };

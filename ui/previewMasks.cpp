@@ -2,15 +2,16 @@
 #include "ui/previewMasks.h"
 
 #include "model/theme/themeResource.h"
+#include "ui/duiNames.h"
 #include "ui/previewCanvas.h"
 #include "ui/wallpaperBrightness.h"
 
 namespace {
 
 constexpr PictureRegion kStatusStrip = {0, 0, 1080, 60};
-constexpr zth::win::RECT kHomeMaskRect = {0, 0, 1080, 100};
-constexpr zth::win::RECT kLockMaskRect = {0, 0, 1080, 350};
-constexpr zth::win::RECT kChargingRect = {0, 0, 1080, 60};
+constexpr RECT kHomeMaskRect = {0, 0, 1080, 100};
+constexpr RECT kLockMaskRect = {0, 0, 1080, 350};
+constexpr RECT kChargingRect = {0, 0, 1080, 60};
 constexpr const wchar_t* kHomeMaskPicture = L"./skin/ZRThemeDesign/launcher.png";
 constexpr const wchar_t* kLockMaskPicture = L"./skin/ZRThemeDesign/unlock.png";
 constexpr const wchar_t* kChargingPicture = L"./skin/ZRThemeDesign/charnging.png";

@@ -12,7 +12,6 @@
 #include "platform/win/windowPlacement.h"
 #include "ui/imageFileText.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {

@@ -5,11 +5,8 @@
 #include <string>
 
 #include "platform/duilib/containerUI.h"
+#include "ui/duiNames.h"
 #include "ui/zBaseDialog.h"
-
-namespace zth::duilib {
-class CRichEditUI;
-}
 
 // Placement modes of ShowModalAt and ShowModal.
 // Right-aligned with the anchor window, below its top; width x height.
@@ -22,7 +19,7 @@ constexpr int kRulePlaceCentred = 2;
 
 // The caller creates the dialog on the heap, calls the setters, shows it once and deletes it. The
 // container part is in no control tree.
-class CRuleExplainDlg : public zth::duilib::CContainerUI, public ZBaseDialog {
+class CRuleExplainDlg : public CContainerUI, public ZBaseDialog {
 public:
     CRuleExplainDlg();
     ~CRuleExplainDlg() override;
@@ -42,23 +39,23 @@ public:
     // Places the dialog by mode against the anchor window's screen rectangle and runs it modally
     // with the anchor as owner; returns the loop's code (2 for the close button, -1 when the
     // window cannot be created).
-    zth::win::UINT ShowModalAt(zth::win::HWND anchor, zth::duilib::LPCTSTR title, int mode);
+    UINT ShowModalAt(HWND anchor, LPCTSTR title, int mode);
     // Runs the dialog modally at a screen point, never centred.
-    zth::win::UINT ShowModal(zth::win::HWND owner, zth::duilib::LPCTSTR title, int x, int y, int mode);
+    UINT ShowModal(HWND owner, LPCTSTR title, int x, int y, int mode);
 
     // The text area, once the window exists.
-    zth::duilib::CRichEditUI* textArea() const { return _textArea; }
+    CRichEditUI* textArea() const { return _textArea; }
 
 protected:
-    zth::duilib::LPCTSTR GetWindowClassName() const override;
-    zth::duilib::CControlUI* createContent() override;
+    LPCTSTR GetWindowClassName() const override;
+    CControlUI* createContent() override;
     void setupWindowSize() override;
 
 private:
     bool sizedByCaller() const { return _mode == kRulePlaceBesideAnchor || _mode == kRulePlaceTitled; }
-    zth::win::UINT runModal();
+    UINT runModal();
 
-    zth::duilib::CRichEditUI* _textArea = nullptr;
+    CRichEditUI* _textArea = nullptr;
     std::wstring _ruleText;
     std::wstring _bkImage;
     int _offsetX = 0;

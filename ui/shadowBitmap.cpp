@@ -35,7 +35,7 @@ void fillRow(ShadowPixels& picture, int y, int from, int to, std::uint32_t value
 
 }  // namespace
 
-std::uint32_t shadowPixel(int alpha, zth::win::COLORREF color) {
+std::uint32_t shadowPixel(int alpha, COLORREF color) {
     const auto a = static_cast<std::uint32_t>(alpha);
     const auto red = static_cast<std::uint32_t>(zth::win::GetRValue(color)) * a / 255;
     const auto green = static_cast<std::uint32_t>(zth::win::GetGValue(color)) * a / 255;

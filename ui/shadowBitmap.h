@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 namespace OrbisLib {
 
@@ -21,7 +21,7 @@ struct ShadowStyle {
     int size = 0;       // how far the shadow reaches beyond the owner on each side
     int sharpness = 5;  // how many pixels the shadow takes to fade out
     int darkness = 150; // alpha of the solid shadow
-    zth::win::COLORREF color = 0;
+    COLORREF color = 0;
     int offsetX = 0;    // the shadow moved right and down against the owner
     int offsetY = 0;
 };
@@ -35,7 +35,7 @@ struct ShadowPixels {
 };
 
 // A premultiplied pixel of `color` with `alpha`.
-std::uint32_t shadowPixel(int alpha, zth::win::COLORREF color);
+std::uint32_t shadowPixel(int alpha, COLORREF color);
 
 // The square, (2K + 1) pixels on a side with K = max(size, sharpness), that is laid along the
 // shadow's edges: full darkness near the centre, fading out over `sharpness` pixels.

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/win/winTypes.h"
+#include "ui/duiNames.h"
 
 namespace OrbisLib {
 
@@ -26,42 +27,40 @@ public:
 
     // Registers the shadow's window class once per process. False when already done, or when the
     // desktop cannot show per-pixel-alpha layered windows (then Create does nothing).
-    static bool Initialize(zth::win::HINSTANCE instance);
+    static bool Initialize(HINSTANCE instance);
     // Creates the shadow window for `owner` and takes over the owner's window procedure. The object
     // must outlive the owner window.
-    void Create(zth::win::HWND owner);
+    void Create(HWND owner);
 
     // How far the shadow reaches beyond the owner on each side, -40 to 40.
     bool SetSize(int size);
     // How far the shadow is moved right and down, each -20 to 20.
     bool SetPosition(int offsetX, int offsetY);
-    bool SetColor(zth::win::COLORREF color);
+    bool SetColor(COLORREF color);
 
     std::uint8_t status() const { return _status; }
     bool updatePending() const { return _updatePending; }
     int size() const { return _size; }
     int offsetX() const { return _offsetX; }
     int offsetY() const { return _offsetY; }
-    zth::win::COLORREF color() const { return _color; }
-    zth::win::HWND shadowWindow() const { return _shadowWindow; }
+    COLORREF color() const { return _color; }
+    HWND shadowWindow() const { return _shadowWindow; }
     // Whether the owner's procedure is taken over, from Create until the owner's WM_NCDESTROY.
-    static bool isHooked(zth::win::HWND owner);
+    static bool isHooked(HWND owner);
 
     // The window class the shadow windows are made of.
     static constexpr const wchar_t* ClassName = L"Tovarel.ShadowWindow.Class";
 
 private:
-    static zth::win::LRESULT OwnerProc(zth::win::HWND hwnd, zth::win::UINT message, zth::win::WPARAM wParam,
-                                       zth::win::LPARAM lParam);
+    static LRESULT OwnerProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     // Decides whether the shadow is seen and shows or hides it. `ownerShown`: the owner is about
     // to be shown and does not have WS_VISIBLE yet.
-    void Show(zth::win::HWND owner, bool ownerShown = false);
+    void Show(HWND owner, bool ownerShown = false);
     // Draws the shadow for the owner's current outline and hands it to the shadow window.
-    void Update(zth::win::HWND owner);
+    void Update(HWND owner);
     void RepaintFromSetter();
     // The owner's message, after the shadow has seen it; `ownerProc` is the owner's own procedure.
-    zth::win::LRESULT OnOwnerMessage(zth::win::WNDPROC ownerProc, zth::win::HWND owner, zth::win::UINT message,
-                                     zth::win::WPARAM wParam, zth::win::LPARAM lParam);
+    LRESULT OnOwnerMessage(zth::win::WNDPROC ownerProc, HWND owner, UINT message, WPARAM wParam, LPARAM lParam);
 
     std::uint8_t _status = 0;
     std::uint8_t _darkness = 150;
@@ -69,10 +68,10 @@ private:
     std::int8_t _size = 0;
     std::int8_t _offsetX = 5;
     std::int8_t _offsetY = 5;
-    zth::win::LPARAM _lastOwnerSize = 0;
+    LPARAM _lastOwnerSize = 0;
     bool _updatePending = false;
-    zth::win::COLORREF _color = 0;
-    zth::win::HWND _shadowWindow = nullptr;
+    COLORREF _color = 0;
+    HWND _shadowWindow = nullptr;
 };
 
 }  // namespace OrbisLib

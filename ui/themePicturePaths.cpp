@@ -82,10 +82,10 @@ void GetThemePicturePath(const std::string& part1, const std::string& part2, std
         output += AnsiToWstring(relative);
 }
 
-bool IsVideoUnlockChecked(zth::duilib::CPaintManagerUI* manager) {
+bool IsVideoUnlockChecked(CPaintManagerUI* manager) {
     if (manager == nullptr)
         return false;
-    zth::duilib::CControlUI* control = manager->FindControl(L"UserItSelfUnlockVideo_Check");
-    auto* option = control != nullptr ? static_cast<zth::duilib::COptionUI*>(control->GetInterface(L"Option")) : nullptr;
+    CControlUI* control = manager->FindControl(L"UserItSelfUnlockVideo_Check");
+    auto* option = control != nullptr ? static_cast<COptionUI*>(control->GetInterface(L"Option")) : nullptr;
     return option != nullptr && option->IsSelected();
 }

@@ -7,10 +7,7 @@
 #include <string>
 
 #include "model/nodes/resNode.h"
-
-namespace zth::duilib {
-class CPaintManagerUI;
-}
+#include "ui/duiNames.h"
 
 // The program folder's neutral default picture and the picture shown for a missing one; also
 // without a theme.
@@ -36,4 +33,4 @@ std::wstring GetThemeResourceFilePath(const NodePath& path, const std::string& n
 void GetThemePicturePath(const std::string& part1, const std::string& part2, std::wstring& output,
                          const std::wstring& name, const std::string& part3 = {});
 // True when the paint manager holds the option "UserItSelfUnlockVideo_Check" and it is selected.
-bool IsVideoUnlockChecked(zth::duilib::CPaintManagerUI* manager);
+bool IsVideoUnlockChecked(CPaintManagerUI* manager);

@@ -14,10 +14,7 @@
 #include "platform/win/screen.h"
 #include "platform/win/shellDrop.h"
 #include "ui/languageTables.h"
-#include "ui/mainWindowHandle.h"
-
-using zth::duilib::CControlUI;
-using zth::duilib::IContainerUI;
+#include "ui/shellState.h"
 
 namespace {
 
@@ -62,14 +59,14 @@ void FitControlToScreen(CControlUI* control, int margin) {
 
 std::vector<std::wstring> GetDroppedFiles(zth::win::HDROP drop) {
     std::vector<std::wstring> paths;
-    const zth::win::UINT count = zth::win::DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
+    const UINT count = zth::win::DragQueryFileW(drop, 0xFFFFFFFFu, nullptr, 0);
     if (count == 0)
         return paths;
-    for (zth::win::UINT i = 0; i < count; ++i) {
+    for (UINT i = 0; i < count; ++i) {
         // Read whole: paths here may be longer than the old 260-character limit, and a cut path
         // would name another file.
         std::wstring path(zth::win::DragQueryFileW(drop, i, nullptr, 0) + 1, L'\0');
-        path.resize(zth::win::DragQueryFileW(drop, i, path.data(), static_cast<zth::win::UINT>(path.size())));
+        path.resize(zth::win::DragQueryFileW(drop, i, path.data(), static_cast<UINT>(path.size())));
         paths.push_back(std::move(path));
     }
     zth::win::DragFinish(drop);
@@ -80,9 +77,9 @@ std::vector<std::wstring> GetDroppedFiles(zth::win::HDROP drop) {
 bool IsDropPointInControl(zth::win::HDROP drop, CControlUI* control) {
     if (control == nullptr || !control->IsVisible())
         return false;
-    zth::win::POINT point;
+    POINT point;
     zth::win::DragQueryPoint(drop, &point);
-    const zth::win::RECT& rect = control->GetPos();
+    const RECT& rect = control->GetPos();
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 
@@ -148,8 +145,8 @@ void SetControlTextInt(int value, CControlUI* control) {
         control->SetText(std::to_wstring(value).c_str());
 }
 
-zth::duilib::CButtonUI* CreateAddButton(int height, int width) {
-    auto* button = new zth::duilib::CButtonUI();
+CButtonUI* CreateAddButton(int height, int width) {
+    auto* button = new CButtonUI();
     button->SetBkColor(0xFFEEF0F2u);
     const std::wstring picture = GetModuleDir() + L"skin/ZRThemeDesign/png/" + (height == width ? L"add-new.png" : L"tj@2x.png");
     button->SetBkImage(picture.c_str());

@@ -9,22 +9,18 @@
 #include <vector>
 
 #include "platform/win/winTypes.h"
-
-namespace zth::duilib {
-class CButtonUI;
-class CControlUI;
-}
+#include "ui/duiNames.h"
 
 // Adds the child to the container, or empties the container when there is no child. Nothing for
 // a null container or a control that is no container.
-void AddToContainer(zth::duilib::CControlUI* container, zth::duilib::CControlUI* child);
+void AddToContainer(CControlUI* container, CControlUI* child);
 // Limits the control's maximum width on screens narrower than 1280 pixels.
-void FitControlToScreen(zth::duilib::CControlUI* control, int margin);
+void FitControlToScreen(CControlUI* control, int margin);
 
 // The paths of a drop, sorted by character code; the drop is released.
 std::vector<std::wstring> GetDroppedFiles(zth::win::HDROP drop);
 // True when the control is shown and the drop point lies in its rectangle.
-bool IsDropPointInControl(zth::win::HDROP drop, zth::duilib::CControlUI* control);
+bool IsDropPointInControl(zth::win::HDROP drop, CControlUI* control);
 
 // The pieces between any of the delimiter characters, trimmed of white space, up to the first
 // piece that is empty after trimming.
@@ -34,15 +30,15 @@ bool ParseBoolText(const std::string& text);
 
 // The control's text as a number. A text that is empty, holds other characters than digits and
 // "-" (and one "." for the float), or cannot be read is replaced by "0" and gives 0.
-float DuiStringToFloat(zth::duilib::CControlUI* control);
-int DuiStringToInt(zth::duilib::CControlUI* control);
+float DuiStringToFloat(CControlUI* control);
+int DuiStringToInt(CControlUI* control);
 // "%f" without its trailing zeros (2 shows as "2."), and "%d".
-void SetControlTextFloat(float value, zth::duilib::CControlUI* control);
-void SetControlTextInt(int value, zth::duilib::CControlUI* control);
+void SetControlTextFloat(float value, CControlUI* control);
+void SetControlTextInt(int value, CControlUI* control);
 
 // A new "add" button for the picture grids: light grey, with the square or the wide picture by
 // its shape, 80 pixels high unless a height is given. The caller owns it until it is added.
-zth::duilib::CButtonUI* CreateAddButton(int height, int width);
+CButtonUI* CreateAddButton(int height, int width);
 
 // The counts of a batch picture upload: files handled, files that succeeded, then the number of
 // each kind of failure.

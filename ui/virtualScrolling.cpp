@@ -7,8 +7,6 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 
-using namespace zth::duilib;
-
 bool IsScrollBarShown(const CScrollBarUI* bar) { return bar != nullptr && bar->IsVisible(); }
 
 bool MoveScrollBars(CScrollBarUI* vertical, CScrollBarUI* horizontal, SIZE position) {

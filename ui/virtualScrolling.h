@@ -5,23 +5,16 @@
 #include <vector>
 
 #include "platform/duilib/duiTypes.h"
-
-namespace zth::duilib {
-class CControlUI;
-class CPaintManagerUI;
-class CScrollBarUI;
-}  // namespace zth::duilib
+#include "ui/duiNames.h"
 
 // True for a bar that exists and is shown.
-bool IsScrollBarShown(const zth::duilib::CScrollBarUI* bar);
+bool IsScrollBarShown(const CScrollBarUI* bar);
 // Moves the shown bars to the position; true when one of them moved.
-bool MoveScrollBars(zth::duilib::CScrollBarUI* vertical, zth::duilib::CScrollBarUI* horizontal,
-                    zth::duilib::SIZE position);
+bool MoveScrollBars(CScrollBarUI* vertical, CScrollBarUI* horizontal, SIZE position);
 // Places the shown bars inside `area` (the vertical one `verticalGap` pixels from the right edge,
 // the horizontal one along the bottom) and returns what is left for the cells, never negative.
-zth::duilib::RECT PlaceScrollBars(zth::duilib::RECT area, zth::duilib::CScrollBarUI* vertical, int verticalGap,
-                                  zth::duilib::CScrollBarUI* horizontal, bool invalidate);
+RECT PlaceScrollBars(RECT area, CScrollBarUI* vertical, int verticalGap, CScrollBarUI* horizontal, bool invalidate);
 // Lets go of the cells of the last build. A cell may be the one whose event or notification runs
 // now (a click that makes the page reload): with a paint manager it is destroyed once that has
 // ended, without one at once.
-void DiscardCells(std::vector<zth::duilib::CControlUI*> cells, zth::duilib::CPaintManagerUI* manager);
+void DiscardCells(std::vector<CControlUI*> cells, CPaintManagerUI* manager);

@@ -11,7 +11,6 @@
 #include "platform/win/windowPlacement.h"
 #include "ui/imageFileText.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {

@@ -2,6 +2,7 @@
 // is dragged by its top band, never maximises, and may get the soft drop shadow.
 #pragma once
 
+#include "ui/duiNames.h"
 #include "ui/shadowWindow.h"
 #include "ui/zFramelessWindow.h"
 
@@ -16,23 +17,22 @@ public:
     // Creates the window once (popup, visible, with the overlapped window's bits) at 0,0 with the
     // size setupWindowSize gives; returns its handle, the existing one on later calls, null when
     // creation fails. Owner and title may be null.
-    zth::win::HWND createWindow(zth::win::HWND owner, zth::duilib::LPCTSTR title);
+    HWND createWindow(HWND owner, LPCTSTR title);
     // Hides that window (not the dialog); nothing for null.
-    void hideWindowHandle(zth::win::HWND hwnd);
+    void hideWindowHandle(HWND hwnd);
     // Gives the window its grey shadow, five pixels wide; once, after the window exists.
     void createShadow();
 
-    void Notify(zth::duilib::TNotifyUI& msg) override;
+    void Notify(TNotifyUI& msg) override;
 
 protected:
-    zth::duilib::LPCTSTR GetWindowClassName() const override;
+    LPCTSTR GetWindowClassName() const override;
     // Refuses maximising, from the system menu or by a double click on the caption.
-    zth::duilib::LRESULT HandleMessage(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam,
-                                       zth::duilib::LPARAM lParam) override;
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
 
     // The root of the dialog's tree. By default a caption row with the minimise and close
     // buttons above an empty tab layout "MainWndClientTab".
-    zth::duilib::CControlUI* createContent() override;
+    CControlUI* createContent() override;
     // Sizes the window through the paint manager; by default 800 x 600, also the minimum.
     void setupWindowSize() override;
 

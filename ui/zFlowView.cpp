@@ -13,16 +13,6 @@
 #include "ui/virtualScrolling.h"
 #include "ui/imageFileText.h"
 
-using zth::duilib::CControlUI;
-using zth::duilib::CPaintManagerUI;
-using zth::duilib::CScrollBarUI;
-using zth::duilib::LPCTSTR;
-using zth::duilib::LPVOID;
-using zth::duilib::POINT;
-using zth::duilib::RECT;
-using zth::duilib::SIZE;
-using zth::duilib::TEventUI;
-
 namespace {
 
 // A cell width or height below 1 is taken as this.
@@ -200,7 +190,7 @@ CControlUI* ZFlowView::cellAtPoint(POINT pt) const {
     // Only the separator overlaps other controls (the second section's first row, drawn over
     // it): the topmost control wins, as in the paint manager's own hit test.
     for (auto it = m_items.rbegin(); it != m_items.rend(); ++it) {
-        if (zth::duilib::PtInRect((*it)->GetPos(), pt))
+        if (PtInRect((*it)->GetPos(), pt))
             return *it;
     }
     return nullptr;
@@ -210,7 +200,7 @@ LPCTSTR ZFlowView::GetClass() const { return L"ZFlowView"; }
 
 LPVOID ZFlowView::GetInterface(LPCTSTR pstrName) {
     if (pstrName != nullptr && std::wcscmp(pstrName, L"IContainer") == 0)
-        return static_cast<zth::duilib::IContainerUI*>(this);
+        return static_cast<IContainerUI*>(this);
     if (pstrName != nullptr && std::wcscmp(pstrName, L"ZFlowView") == 0)
         return this;
     return CControlUI::GetInterface(pstrName);
@@ -219,19 +209,19 @@ LPVOID ZFlowView::GetInterface(LPCTSTR pstrName) {
 void ZFlowView::DoInit() { initScrollBar(); }
 
 void ZFlowView::DoEvent(TEventUI& event) {
-    if (zth::duilib::IsMouseEvent(event.Type) && !IsMouseEnabled()) {
+    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
         if (m_pParent != nullptr)
             m_pParent->DoEvent(event);
         else
             CContainerUI::DoEvent(event);
         return;
     }
-    if (event.Type == zth::duilib::UIEVENT_CONTEXTMENU && IsContextMenuUsed()) {
+    if (event.Type == UIEVENT_CONTEXTMENU && IsContextMenuUsed()) {
         if (m_pManager != nullptr)
-            m_pManager->SendNotify(this, zth::duilib::DUI_MSGTYPE_MENU, event.wParam, event.lParam);
+            m_pManager->SendNotify(this, DUI_MSGTYPE_MENU, event.wParam, event.lParam);
         return;
     }
-    if (event.Type == zth::duilib::UIEVENT_MOUSEENTER || event.Type == zth::duilib::UIEVENT_MOUSELEAVE)
+    if (event.Type == UIEVENT_MOUSEENTER || event.Type == UIEVENT_MOUSELEAVE)
         return;
     CContainerUI::DoEvent(event);
 }

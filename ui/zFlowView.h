@@ -3,11 +3,8 @@
 #pragma once
 
 #include "platform/duilib/containerUI.h"
-
-// Sent synchronously, with the grid as sender, after every resize of a grid.
-inline constexpr const wchar_t* kMessageSetPreviewIndex = L"MESSAGE_SET_PREVIEW_INDEX";
-// Queued, without sender, at the end of every reload of a grid whose icon notice is on.
-inline constexpr const wchar_t* kNotifyDynamicIconCreatShow = L"Notify_Dynamic_IconCreatShow";
+#include "ui/duiNames.h"
+#include "ui/notifyTypes.h"
 
 // What a grid asks of the page that owns its cells. The page destroys the implementing object
 // through its own type, never through this interface.
@@ -16,18 +13,18 @@ public:
     // The number of cells of both sections together.
     virtual int numberOfCells() = 0;
     // The size of every cell; the grid takes 30 for a width or height below 1.
-    virtual zth::duilib::SIZE cellSize() = 0;
+    virtual SIZE cellSize() = 0;
     // A new cell control for the data index, or null to leave its place empty. The grid owns it.
-    virtual zth::duilib::CControlUI* cellAtIndex(int index) = 0;
+    virtual CControlUI* cellAtIndex(int index) = 0;
     // Never called by the grid; implementations return null.
-    virtual zth::duilib::CControlUI* unusedCell() = 0;
+    virtual CControlUI* unusedCell() = 0;
     // True when the cells from firstSectionCount() on form a second section that starts on a new
     // row below a separator.
     virtual bool hasSecondSection() = 0;
     virtual int firstSectionCount() = 0;
     // A new separator control for a grid whose content is `width` pixels wide, or null. The grid
     // owns it.
-    virtual zth::duilib::CControlUI* sectionSeparator(int width) = 0;
+    virtual CControlUI* sectionSeparator(int width) = 0;
 
 protected:
     ~ZFlowViewDataSource() = default;
@@ -35,8 +32,10 @@ protected:
 
 // Cells wrap into rows that scroll vertically, or stand in one row that scrolls sideways. The
 // item list holds exactly the controls of the last reload, in creation order: the visible cells
-// and at most one separator.
-class ZFlowView : public zth::duilib::CContainerUI {
+// and at most one separator. Its notifications: kMessageSetPreviewIndex, sent synchronously with the
+// grid as sender after every resize, and kNotifyDynamicIconCreatShow, queued without sender at the
+// end of every reload while the icon notice is on.
+class ZFlowView : public CContainerUI {
 public:
     // With the vertical scroll bar and without the horizontal one.
     ZFlowView();
@@ -58,21 +57,21 @@ public:
     // source's count.
     int cellCount() const;
     // The control at that place of the item list; null outside it.
-    zth::duilib::CControlUI* cellAt(int index) const;
+    CControlUI* cellAt(int index) const;
     // The control whose rectangle holds the client point, or null; a cell of the second
     // section's first row is found rather than the separator behind it.
-    zth::duilib::CControlUI* cellAtPoint(zth::duilib::POINT pt) const;
+    CControlUI* cellAtPoint(POINT pt) const;
 
-    zth::duilib::LPCTSTR GetClass() const override;
+    LPCTSTR GetClass() const override;
     // The item list for "IContainer", the grid for "ZFlowView".
-    zth::duilib::LPVOID GetInterface(zth::duilib::LPCTSTR pstrName) override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
     void DoInit() override;
     // Mouse enter and leave are swallowed; the context menu sends "menu" while it is in use.
-    void DoEvent(zth::duilib::TEventUI& event) override;
+    void DoEvent(TEventUI& event) override;
     // Places the grid and its scroll bar, reloads and sends kMessageSetPreviewIndex.
-    void SetPos(zth::duilib::RECT rc, bool bNeedInvalidate = true) override;
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Moves the visible bars; when either moved the grid reloads.
-    void SetScrollPos(zth::duilib::SIZE szPos) override;
+    void SetScrollPos(SIZE szPos) override;
 
     // Gives the grid's scroll bar its thin look without arrow buttons.
     virtual void initScrollBar();
@@ -81,21 +80,21 @@ private:
     struct CellRun;
 
     // The bar that scrolls the cells: the vertical one for wrapped rows, else the horizontal one.
-    zth::duilib::CScrollBarUI* gridScrollBar() const;
+    CScrollBarUI* gridScrollBar() const;
     // Shows the bar with its range when the cells overflow the content, hides it at 0 otherwise,
     // and updates the content rectangle. Returns the number of columns.
-    long long settleScrollBar(zth::duilib::CScrollBarUI* bar, const CellRun& run);
+    long long settleScrollBar(CScrollBarUI* bar, const CellRun& run);
     // Asks the source for the cells of the visible band at the scroll offset and places them.
     void layoutCells(const CellRun& run, long long columns, long long scroll);
     // The rectangle less the inset and the visible bars, which it places.
     void updateContentRect();
     // Makes the control a floating child of the grid at the rectangle.
-    void placeControl(zth::duilib::CControlUI* control, const zth::duilib::RECT& rc);
+    void placeControl(CControlUI* control, const RECT& rc);
 
     int _horizontalSpacing = 2;
     int _verticalSpacing = 2;
     bool _notifyIconCreatShow = false;
     bool _wrapRows = true;
     ZFlowViewDataSource* _dataSource = nullptr;
-    zth::duilib::RECT _contentRect;
+    RECT _contentRect;
 };

@@ -4,7 +4,6 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {

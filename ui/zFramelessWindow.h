@@ -4,49 +4,48 @@
 #pragma once
 
 #include "platform/duilib/windowImplBase.h"
+#include "ui/duiNames.h"
 
 // Subclasses build their tree in createContent and size the window (and add its fonts) in
 // setupWindowSize; both run while the window is created, before InitWindow. The object outlives
 // its window and belongs to whoever created it.
-class ZFramelessWindow : public zth::duilib::WindowImplBase {
+class ZFramelessWindow : public WindowImplBase {
 public:
     // The windows' styles: that of the dialogs and the about window (popup and visible with the
     // overlapped window's bits), and that of the small boxes, the message box and the popup menu
     // (popup and visible, clipping, with caption and system menu bits). The caption goes at
     // creation.
-    static constexpr zth::win::DWORD kDialogStyle = 0x90CF0000;
-    static constexpr zth::win::DWORD kBoxStyle = 0x96C80000;
+    static constexpr DWORD kDialogStyle = 0x90CF0000;
+    static constexpr DWORD kBoxStyle = 0x96C80000;
 
     ZFramelessWindow();
     // Releases the paint manager with the tree, then the window if it is still there.
     ~ZFramelessWindow() override;
 
     // The window's own paint manager, for those who look into its tree.
-    zth::duilib::CPaintManagerUI& paintManager() { return _paintManager; }
+    CPaintManagerUI& paintManager() { return _paintManager; }
 
     // The resize borders of the (empty) size box, then HTCAPTION across the top 55 pixels over
     // anything but a control that takes the press itself, HTCLIENT elsewhere.
-    zth::duilib::LRESULT OnNcHitTest(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam,
-                                     zth::duilib::LPARAM lParam, bool& bHandled) override;
+    LRESULT OnNcHitTest(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 protected:
-    zth::duilib::CDuiString GetSkinFolder() override;
-    zth::duilib::CDuiString GetSkinFile() override;
+    CDuiString GetSkinFolder() override;
+    CDuiString GetSkinFile() override;
     // WM_CREATE runs the creation sequence; every other message goes to the own paint manager
     // first and, when it does not take it, to the window base.
-    zth::duilib::LRESULT HandleMessage(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam,
-                                       zth::duilib::LPARAM lParam) override;
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     // Nothing: the object outlives its window.
-    void OnFinalMessage(zth::duilib::HWND hWnd) override;
+    void OnFinalMessage(HWND hWnd) override;
 
     // The root of the window's tree.
-    virtual zth::duilib::CControlUI* createContent() = 0;
+    virtual CControlUI* createContent() = 0;
     // Sizes the window through the paint manager.
     virtual void setupWindowSize() = 0;
 
     // The window's own manager: its tree, fonts, caption band and sizes.
-    zth::duilib::CPaintManagerUI _paintManager;
+    CPaintManagerUI _paintManager;
 
 private:
-    zth::duilib::LRESULT onCreate();
+    LRESULT onCreate();
 };

@@ -12,7 +12,6 @@
 #include "ui/zListViewDataSource.h"
 #include "ui/virtualScrolling.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 LPCTSTR ZListBody::GetClass() const { return L"ZListBody"; }
@@ -34,7 +33,7 @@ void ZListBody::SetPos(RECT rc, bool bNeedInvalidate) {
     updateContentRect();
     reloadRows();
     if (m_pManager != nullptr)
-        m_pManager->SendNotify(this, kListBodyAfterComboCreated);
+        m_pManager->SendNotify(this, kAfterComboCreated);
 }
 
 void ZListBody::SetScrollPos(SIZE szPos) {

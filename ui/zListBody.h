@@ -4,34 +4,32 @@
 #pragma once
 
 #include "platform/duilib/containerUI.h"
+#include "ui/duiNames.h"
+#include "ui/notifyTypes.h"
 
 class ZListCell;
 class ZListViewDataSource;
 
-// Notifications of a body, sent through its paint manager. "listbodyselectitem" is queued, from
+// Notifications of a body, sent through its paint manager. kListBodySelectItem is queued, from
 // the pressed cell, with the section in wParam and the row in lParam that were selected before;
-// "listbodyvkupdown" comes at once from the selected cell with the Up or Down key in wParam;
-// "afterComboCreated" comes from the body after every change of its rectangle.
-inline constexpr const wchar_t* kListBodySelectItem = L"listbodyselectitem";
-inline constexpr const wchar_t* kListBodyVkUpDown = L"listbodyvkupdown";
-inline constexpr const wchar_t* kListBodyAfterComboCreated = L"afterComboCreated";
-
-class ZListBody : public zth::duilib::CContainerUI {
+// kListBodyVkUpDown comes at once from the selected cell with the Up or Down key in wParam;
+// kAfterComboCreated comes from the body after every change of its rectangle.
+class ZListBody : public CContainerUI {
 public:
     // "ZListBody".
-    zth::duilib::LPCTSTR GetClass() const override;
+    LPCTSTR GetClass() const override;
     // "IContainer" gives the item list, "ZListBody" the body; no other container names.
-    zth::duilib::LPVOID GetInterface(zth::duilib::LPCTSTR pstrName) override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
 
     // Appends as a container does; inserting at a place is refused.
-    bool Add(zth::duilib::CControlUI* pControl) override;
-    bool AddAt(zth::duilib::CControlUI* pControl, int iIndex) override;
+    bool Add(CControlUI* pControl) override;
+    bool AddAt(CControlUI* pControl, int iIndex) override;
 
-    void DoEvent(zth::duilib::TEventUI& event) override;
-    // Takes the rectangle, rebuilds the rows for it and sends "afterComboCreated".
-    void SetPos(zth::duilib::RECT rc, bool bNeedInvalidate = true) override;
+    void DoEvent(TEventUI& event) override;
+    // Takes the rectangle, rebuilds the rows for it and sends kAfterComboCreated.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Moves the visible bars; rebuilds the rows when a bar moved.
-    void SetScrollPos(zth::duilib::SIZE szPos) override;
+    void SetScrollPos(SIZE szPos) override;
     // One line step (56 pixels) up or down.
     void LineUp() override;
     void LineDown() override;
@@ -45,7 +43,7 @@ public:
     int selectedSection() const { return _selectedSection; }
     int selectedRow() const { return _selectedRow; }
     // The body's rectangle less the inset and the visible scroll bars.
-    const zth::duilib::RECT& contentRect() const { return _content; }
+    const RECT& contentRect() const { return _content; }
 
     static constexpr int kLineStep = 56;
 
@@ -59,11 +57,11 @@ private:
     void updateScrollRange();
     void layOutVisibleRows();
     void place(ZListCell* cell, int section, int row, int top, int height, int scroll);
-    void press(zth::duilib::POINT point);
-    void sendKeyFromSelection(zth::duilib::WPARAM key);
+    void press(POINT point);
+    void sendKeyFromSelection(WPARAM key);
 
     ZListViewDataSource* _dataSource = nullptr;
-    zth::duilib::RECT _content;
+    RECT _content;
     int _selectedSection = -1;
     int _selectedRow = -1;
 };

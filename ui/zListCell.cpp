@@ -4,8 +4,6 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
 
-using namespace zth::duilib;
-
 void ZListCell::setNormalColor(DWORD color) {
     _normalColor = color;
     Invalidate();

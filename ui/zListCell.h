@@ -5,32 +5,32 @@
 #include <cstdint>
 
 #include "platform/duilib/containerUI.h"
+#include "ui/duiNames.h"
+#include "ui/notifyTypes.h"
 
-// Notifications of a cell, sent at once through its paint manager with wParam and lParam 0.
-inline constexpr const wchar_t* kListItemMouseEnter = L"listitemmousenter";
-inline constexpr const wchar_t* kListItemMouseLeave = L"listitemmousleave";
-
-class ZListCell : public zth::duilib::CContainerUI {
+// Notifications of a cell, kListItemMouseEnter and kListItemMouseLeave, are sent at once through
+// its paint manager with wParam and lParam 0.
+class ZListCell : public CContainerUI {
 public:
     // Colours are ARGB; 0 paints nothing.
-    virtual void setNormalColor(zth::duilib::DWORD color);
-    virtual void setHotColor(zth::duilib::DWORD color);
-    virtual void setSelectedColor(zth::duilib::DWORD color);
+    virtual void setNormalColor(DWORD color);
+    virtual void setHotColor(DWORD color);
+    virtual void setSelectedColor(DWORD color);
 
     // Whether the pointer entering the cell makes it hot (shows the hot colour).
     void setHotTrack(bool hotTrack) { _hotTrack = hotTrack; }
     // False on a disabled cell, which keeps its state.
     bool setSelected(bool selected);
     bool isSelected() const { return _selected; }
-    bool isHot() const { return (_state & zth::duilib::UISTATE_HOT) != 0; }
+    bool isHot() const { return (_state & UISTATE_HOT) != 0; }
 
     int section() const { return _section; }
     // -1 for a section header.
     int row() const { return _row; }
 
-    void DoEvent(zth::duilib::TEventUI& event) override;
+    void DoEvent(TEventUI& event) override;
     // Normal, hot and selected colours over each other, then the children.
-    void DoPaint(zth::duilib::HDC hDC, const zth::duilib::RECT& rcPaint) override;
+    void DoPaint(HDC hDC, const RECT& rcPaint) override;
 
 private:
     friend class ZListBody;
@@ -39,8 +39,8 @@ private:
     std::int32_t _row = 0;
     std::uint32_t _state = 0;
     bool _selected = false;
-    zth::duilib::DWORD _normalColor = 0;
-    zth::duilib::DWORD _hotColor = 0xFFF4F4F4;
-    zth::duilib::DWORD _selectedColor = 0xFFE9E9E9;
+    DWORD _normalColor = 0;
+    DWORD _hotColor = 0xFFF4F4F4;
+    DWORD _selectedColor = 0xFFE9E9E9;
     bool _hotTrack = true;
 };

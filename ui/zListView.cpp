@@ -15,8 +15,6 @@
 #include "ui/zListCell.h"
 #include "ui/imageFileText.h"
 
-using namespace zth::duilib;
-
 namespace {
 
 constexpr const wchar_t* kHeaderNamePrefix = L"ZListView_Header@";

@@ -4,24 +4,25 @@
 #pragma once
 
 #include "platform/duilib/containerUI.h"
+#include "ui/duiNames.h"
 #include "ui/zListViewDataSource.h"
 
 class ZListBody;
 
 // The view is its own data source: each answer comes from the external source when one is set,
 // else a demonstration list (a "CellHeader" header and one section of ten 30-pixel rows).
-class ZListView : public zth::duilib::CContainerUI, public ZListViewDataSource {
+class ZListView : public CContainerUI, public ZListViewDataSource {
 public:
     // "ZListView".
-    zth::duilib::LPCTSTR GetClass() const override;
+    LPCTSTR GetClass() const override;
     // "IContainer" gives the item list, "ZListView" the view; no other container names.
-    zth::duilib::LPVOID GetInterface(zth::duilib::LPCTSTR pstrName) override;
+    LPVOID GetInterface(LPCTSTR pstrName) override;
     // Styles the body's scroll bar (initScrollBar).
     void DoInit() override;
 
     // Appends as a container does; inserting at a place is refused.
-    bool Add(zth::duilib::CControlUI* pControl) override;
-    bool AddAt(zth::duilib::CControlUI* pControl, int iIndex) override;
+    bool Add(CControlUI* pControl) override;
+    bool AddAt(CControlUI* pControl, int iIndex) override;
 
     // A thin bar with the skin's "scroll.png" thumb and no arrow buttons.
     virtual void initScrollBar();
@@ -40,7 +41,7 @@ public:
     ZListBody* body();
     // The first row or section header of the body whose rectangle holds the point (client
     // coordinates); null when none or when the point lies outside the body's content.
-    zth::duilib::CControlUI* cellAtPoint(zth::duilib::POINT point);
+    CControlUI* cellAtPoint(POINT point);
     void setScrollY(int y);
 
     int numberOfSections() override;
@@ -50,16 +51,16 @@ public:
     int rowHeight(int section, int row) override;
     ZListCell* cellForRow(int section, int row) override;
     int listHeaderHeight() override;
-    zth::duilib::CControlUI* listHeaderView() override;
+    CControlUI* listHeaderView() override;
 
 private:
     // Puts the list header in its container, or hides the container when there is none.
     void buildListHeader(bool showContainer);
     // The name of a child, made distinct per view by the view's address.
-    zth::duilib::CDuiString childName(const wchar_t* prefix) const;
+    CDuiString childName(const wchar_t* prefix) const;
 
     bool _verticalScrollBar = true;
-    zth::duilib::CContainerUI* _headerContainer = nullptr;
+    CContainerUI* _headerContainer = nullptr;
     bool _created = false;
     ZListViewDataSource* _dataSource = nullptr;
 };

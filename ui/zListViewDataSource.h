@@ -2,9 +2,7 @@
 // row controls. Sections and rows count from 0.
 #pragma once
 
-namespace zth::duilib {
-class CControlUI;
-}
+#include "ui/duiNames.h"
 
 class ZListCell;
 
@@ -23,7 +21,7 @@ public:
     virtual ZListCell* cellForRow(int section, int row) = 0;
     virtual int listHeaderHeight() = 0;
     // Null: the list has no header.
-    virtual zth::duilib::CControlUI* listHeaderView() = 0;
+    virtual CControlUI* listHeaderView() = 0;
 
 protected:
     // A source is never destroyed through this interface.

@@ -5,11 +5,9 @@
 #include <string>
 
 #include "platform/duilib/containerUI.h"
+#include "ui/duiNames.h"
 #include "ui/zBaseDialog.h"
 
-namespace zth::duilib {
-class COptionUI;
-}
 class ZVerticalBox;
 
 // What the caller gives for one entry of the menu.
@@ -25,23 +23,23 @@ struct ZMenuItemRecord {
 
 // One row of the menu: the text with the icon to its right, under a transparent option that takes
 // the clicks and shows the text as tooltip. The row lights up while the mouse is over it.
-class ZMenuItem : public zth::duilib::CContainerUI {
+class ZMenuItem : public CContainerUI {
 public:
     explicit ZMenuItem(const ZMenuItemRecord& record);
     ~ZMenuItem() override;
 
     void DoInit() override;
-    void setHotColor(zth::win::DWORD color) { _hotColor = color; }
+    void setHotColor(DWORD color) { _hotColor = color; }
     // The option over the row; its "click" is the menu's choice.
-    zth::duilib::COptionUI* clickOverlay() const { return _overlay; }
+    COptionUI* clickOverlay() const { return _overlay; }
 
 private:
     bool onOverlayEvent(void* param);
 
-    zth::duilib::COptionUI* _overlay = nullptr;
-    zth::win::DWORD _hotColor;
+    COptionUI* _overlay = nullptr;
+    DWORD _hotColor;
     // The window that shows the item, known once the item is in its tree.
-    zth::win::HWND _window = nullptr;
+    HWND _window = nullptr;
 };
 
 // Built as a local object: setWidth, addItem for each entry, showAt, then selectedIndex; the
@@ -64,33 +62,30 @@ public:
     // would pass the bottom of the screen, then above it; with 0 above the point when there is
     // room, else below it. Runs it modally and returns the loop's code (1 for every way the menu
     // closes; -1 when the window cannot be created).
-    zth::win::UINT showAt(zth::win::HWND owner, int x, int y, int placement, zth::win::HWND parent);
+    UINT showAt(HWND owner, int x, int y, int placement, HWND parent);
     // The id of the clicked item, -1 when the menu closed without a choice.
     int selectedIndex() const { return _chosenId; }
 
-    void Notify(zth::duilib::TNotifyUI& msg) override;
+    void Notify(TNotifyUI& msg) override;
     // Losing the keyboard focus does not close the menu.
-    zth::duilib::LRESULT OnKillFocus(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam, zth::duilib::LPARAM lParam,
-                                     bool& bHandled) override;
+    LRESULT OnKillFocus(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
     // A press outside the menu closes it without a choice.
-    zth::duilib::LRESULT OnLButtonDown(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam,
-                                       zth::duilib::LPARAM lParam, bool& bHandled) override;
+    LRESULT OnLButtonDown(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 protected:
-    zth::duilib::LPCTSTR GetWindowClassName() const override;
-    zth::duilib::LRESULT HandleMessage(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam,
-                                       zth::duilib::LPARAM lParam) override;
-    void OnFinalMessage(zth::duilib::HWND hWnd) override;
+    LPCTSTR GetWindowClassName() const override;
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void OnFinalMessage(HWND hWnd) override;
     void InitWindow() override;
-    zth::duilib::CControlUI* createContent() override;
+    CControlUI* createContent() override;
     void setupWindowSize() override;
 
 private:
     // Whether the point of the message being handled lies outside the menu's window.
     bool messageOutside() const;
 
-    zth::win::HWND _owner = nullptr;
-    zth::win::HWND _parent = nullptr;
+    HWND _owner = nullptr;
+    HWND _parent = nullptr;
     bool _shown = false;
     int _width = 0;
     int _totalHeight = 0;

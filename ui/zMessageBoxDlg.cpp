@@ -15,7 +15,6 @@
 #include "ui/linesAndBoxes.h"
 #include "ui/imageFileText.h"
 
-using namespace zth::duilib;
 namespace win = zth::win;
 
 namespace {

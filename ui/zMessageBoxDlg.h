@@ -4,13 +4,8 @@
 
 #include <string>
 
+#include "ui/duiNames.h"
 #include "ui/zBaseDialog.h"
-
-namespace zth::duilib {
-class CLabelUI;
-class CRichEditUI;
-class CTextUI;
-}
 
 // Style bits of showModal.
 constexpr int kMessageBoxOkCancel = 2;
@@ -35,8 +30,8 @@ public:
     // 0, until `autoCloseMs` have passed. Empty button texts keep the language's default texts;
     // without the OK-and-Cancel bit only OK shows and `okText` is ignored. Returns 1 for OK, 2 for
     // Cancel, 3 for the close button and 0 when the time ran out.
-    int showModal(zth::win::HWND owner, std::wstring title, std::wstring message, int style, int autoClose,
-                  std::wstring okText, std::wstring cancelText, int autoCloseMs);
+    int showModal(HWND owner, std::wstring title, std::wstring message, int style, int autoClose, std::wstring okText,
+                  std::wstring cancelText, int autoCloseMs);
     // The first icon bit of the style, in the order question, warning, error, success, picks the
     // icon; with none the icon row is hidden.
     void setIcon(int style);
@@ -44,25 +39,23 @@ public:
     // on the line below; any other message shows whole.
     void setMessageText(const std::wstring& message);
     // Timer 235 (the auto-close) closes the box without setting a result. Returns 1.
-    virtual zth::duilib::LRESULT onTimer(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam,
-                                         zth::duilib::LPARAM lParam, bool& bHandled);
+    virtual LRESULT onTimer(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled);
 
-    void Notify(zth::duilib::TNotifyUI& msg) override;
+    void Notify(TNotifyUI& msg) override;
 
 protected:
-    zth::duilib::LPCTSTR GetWindowClassName() const override;
-    zth::duilib::LRESULT HandleMessage(zth::duilib::UINT uMsg, zth::duilib::WPARAM wParam,
-                                       zth::duilib::LPARAM lParam) override;
-    void OnFinalMessage(zth::duilib::HWND hWnd) override;
+    LPCTSTR GetWindowClassName() const override;
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    void OnFinalMessage(HWND hWnd) override;
     void InitWindow() override;
-    zth::duilib::CControlUI* createContent() override;
+    CControlUI* createContent() override;
     void setupWindowSize() override;
 
 private:
-    zth::duilib::CLabelUI* _title = nullptr;
-    zth::duilib::CRichEditUI* _message = nullptr;
-    zth::duilib::CTextUI* _link = nullptr;
-    zth::duilib::CControlUI* _icon = nullptr;
+    CLabelUI* _title = nullptr;
+    CRichEditUI* _message = nullptr;
+    CTextUI* _link = nullptr;
+    CControlUI* _icon = nullptr;
     // The skin folder, ending with '/'; every picture of the box lies below it.
     std::wstring _resourcePath;
     int _result = 0;

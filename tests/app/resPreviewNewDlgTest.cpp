@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/themeModeFlags.h"
 #include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
@@ -25,7 +24,7 @@
 #include "tests/ui/savedPicture.h"
 #include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
-#include "ui/mainWindowHandle.h"
+#include "ui/shellState.h"
 #include "ui/zMessageBoxDlg.h"
 
 namespace zth::duilib::test {
@@ -59,8 +58,7 @@ protected:
     void TearDown() override {
         delete g_currentTheme;
         g_currentTheme = nullptr;
-        g_bigThemeMode = false;
-        g_mainWindowHandle = nullptr;
+        ResetShellState();
         _program.reset();
         zth::test::unloadLanguageTexts();
         DuiTest::TearDown();

@@ -5,7 +5,7 @@
 #include "tests/platform/win/headlessFixture.h"
 #include "tests/support/tempDir.h"
 #include "ui/languageTables.h"
-#include "ui/mainWindowHandle.h"
+#include "ui/shellState.h"
 #include "ui/uiHelpers.h"
 
 namespace zth::win::test {
@@ -30,7 +30,7 @@ protected:
     }
 
     void TearDown() override {
-        g_mainWindowHandle = nullptr;
+        ResetShellState();
         skin.write("skin/ZRThemeDesign/Chinese.ini", "");
         LoadLanguageIni();
         HeadlessTest::TearDown();

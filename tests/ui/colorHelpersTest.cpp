@@ -94,7 +94,7 @@ TEST(ColorHelpers, ShowColorOnControlPaintsTheOpaqueBlend) {
     };
     const Case cases[] = {{0x00000000u, 0xFFFFFFFFu}, {0x80FF0000u, 0xFFFE7E7Eu}, {0xFF102030u, 0xFF102030u}};
     for (const Case& c : cases) {
-        zth::duilib::CControlUI swatch;
+        CControlUI swatch;
         ShowColorOnControl(&swatch, c.colour);
         EXPECT_EQ(swatch.GetBkColor(), c.background) << std::hex << c.colour;
     }

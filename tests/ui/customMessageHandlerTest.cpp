@@ -9,9 +9,7 @@ namespace {
 
 class Page : public ICustomMessageHandler {
 public:
-    zth::win::LRESULT handleCustomMessage(zth::win::UINT, zth::win::WPARAM, zth::win::LPARAM, bool&) override {
-        return 0;
-    }
+    LRESULT handleCustomMessage(UINT, WPARAM, LPARAM, bool&) override { return 0; }
 };
 
 std::vector<ICustomMessageHandler*> expected(std::initializer_list<ICustomMessageHandler*> pages) { return pages; }

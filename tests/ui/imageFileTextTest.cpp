@@ -4,13 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/duilib/renderEngine.h"
 #include "platform/sys/utf.h"
+#include "ui/duiNames.h"
 
 namespace {
-
-using zth::duilib::CRenderEngine;
-using zth::duilib::TDrawInfo;
 
 TEST(ImageFileText, TheLibraryReadsBackTheFileAndItsAttributes) {
     struct Case {

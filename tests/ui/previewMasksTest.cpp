@@ -84,7 +84,7 @@ TEST_F(MaskItems, ALightTopStripGetsTheScreensMask) {
         }
         ASSERT_EQ(canvas.names(), Names{"Unknow_Show_Type_MaskType"}) << where;
         EXPECT_EQ(canvas.items[0].picture, c.mask) << where;
-        EXPECT_EQ(canvas.items[0].rect, (zth::win::RECT{0, 0, 1080, c.maskBottom})) << where;
+        EXPECT_EQ(canvas.items[0].rect, (RECT{0, 0, 1080, c.maskBottom})) << where;
     }
 }
 
@@ -108,7 +108,7 @@ TEST_F(MaskItems, Styles1To3AddTheChargingHintOnBothScreens) {
             }
             ASSERT_EQ(canvas.names(), Names{c.charging}) << c.showType << " home " << home;
             EXPECT_EQ(canvas.items[0].picture, L"./skin/ZRThemeDesign/charnging.png");
-            EXPECT_EQ(canvas.items[0].rect, (zth::win::RECT{0, 0, 1080, 60}));
+            EXPECT_EQ(canvas.items[0].rect, (RECT{0, 0, 1080, 60}));
         }
     }
 }

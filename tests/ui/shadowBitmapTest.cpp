@@ -11,7 +11,7 @@
 namespace OrbisLib {
 namespace {
 
-constexpr zth::win::COLORREF kGrey = zth::win::RGB(100, 100, 100);
+constexpr COLORREF kGrey = zth::win::RGB(100, 100, 100);
 
 // The style the dialogs use.
 ShadowStyle dialogStyle() {

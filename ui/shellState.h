@@ -1,0 +1,30 @@
+// The shell's state that the pages below it read and write: the main window's handle and the
+// controls of it that other pages reach, the open theme's size and the flags that pass between
+// the editing pages. The shell sets them; the pages read them.
+#pragma once
+
+#include <array>
+
+#include "ui/duiNames.h"
+
+class CResEditErrorPage;
+
+// The main window's handle, owner of every message box and file or colour dialog; null until the main window's init.
+extern HWND g_mainWindowHandle;
+// The theme error page that shows every error list; null until the main window's init, and without its place.
+extern CResEditErrorPage* g_errorPage;
+// Whether the open theme is a big theme: the main window enables its big-theme module buttons by it.
+extern bool g_bigThemeMode;
+// The main window's big/small switch "ThemeMenuCheck", read by the export dialog; null until its theme menu is set up.
+extern CCheckBoxUI* g_themeMenuCheck;
+// The editing page's module tab layout "TabLayoutModule"; its current page tells which module is shown.
+extern CTabLayoutUI* g_moduleTabLayout;
+// Set from the editing page's export button until the export dialog is closed or confirmed; the picture grid reads it.
+extern bool g_exportDialogOpen;
+// Whether the amazing wallpaper page's 1920 and 2160 lock-wallpaper lists held as many pictures at the last save click.
+extern bool g_unlockWallpapersBalanced;
+// The font sizes that the preview canvas's text items offer, in this order.
+inline constexpr std::array<int, 14> g_fontSizes = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// Puts every variable above back to its value at start.
+void ResetShellState();
