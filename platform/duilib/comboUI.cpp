@@ -361,11 +361,6 @@ void CComboUI::SetTextPadding(RECT rc) {
     Invalidate();
 }
 
-void CComboUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
-    slot = pStrImage;
-    Invalidate();
-}
-
 void CComboUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_images.normal, pStrImage); }
 void CComboUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_images.hot, pStrImage); }
 void CComboUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_images.pushed, pStrImage); }
@@ -416,10 +411,8 @@ CControlUI* CComboUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlag
 }
 
 void CComboUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CControlUI::DoEvent(event);
+    if (mouseEventToParent(event) || followHover(event, m_bHot))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
@@ -428,11 +421,6 @@ void CComboUI::DoEvent(TEventUI& event) {
         return;
     case UIEVENT_BUTTONUP:
     case UIEVENT_MOUSEMOVE:
-        return;
-    case UIEVENT_MOUSEENTER:
-    case UIEVENT_MOUSELEAVE:
-        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
-        Invalidate();
         return;
     case UIEVENT_KEYDOWN:
         if (isKey(event, win::VK_UP) || isKey(event, win::VK_DOWN)) {
@@ -453,10 +441,10 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (pstrName == nullptr || pstrValue == nullptr)
         return;
     const CDuiString name(pstrName);
+    if (setImageAttribute(m_images, name, pstrValue))
+        return;
     if (name == L"textpadding")
         SetTextPadding(ParseRectAttribute(pstrValue));
-    else if (CDuiString* slot = m_images.slotFor(name))
-        setImage(*slot, pstrValue);
     else if (name == L"dropboxsize")
         SetDropBoxSize(ParseSizeAttribute(pstrValue));
     else if (name == L"itemfont")
@@ -486,9 +474,7 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 void CComboUI::DoPaint(HDC hDC, const RECT& rcPaint) { CControlUI::DoPaint(hDC, rcPaint); }
 
 void CComboUI::PaintStatusImage(HDC hDC) {
-    const CDuiString& image = m_images.current(IsEnabled(), m_pWindow != nullptr, m_bHot, IsFocused());
-    if (!image.IsEmpty())
-        DrawImage(hDC, image);
+    drawPicture(hDC, m_images.current(IsEnabled(), m_pWindow != nullptr, m_bHot, IsFocused()));
 }
 
 void CComboUI::PaintText(HDC hDC) {

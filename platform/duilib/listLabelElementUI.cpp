@@ -17,10 +17,8 @@ LPVOID CListLabelElementUI::GetInterface(LPCTSTR pstrName) {
 }
 
 void CListLabelElementUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CListElementUI::DoEvent(event);
+    if (mouseEventToParent(event) || followHover(event, m_bHot))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
@@ -34,11 +32,6 @@ void CListLabelElementUI::DoEvent(TEventUI& event) {
         }
         return;
     case UIEVENT_MOUSEMOVE:
-        return;
-    case UIEVENT_MOUSEENTER:
-    case UIEVENT_MOUSELEAVE:
-        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
-        Invalidate();
         return;
     default:
         break;
