@@ -47,10 +47,7 @@ void CProgressUI::SetValue(int nValue) {
     Invalidate();
 }
 
-void CProgressUI::SetForeImage(LPCTSTR pStrImage) {
-    m_sForeImage = pStrImage;
-    Invalidate();
-}
+void CProgressUI::SetForeImage(LPCTSTR pStrImage) { setImage(m_sForeImage, pStrImage); }
 
 double CProgressUI::fraction() const {
     if (m_nMax <= m_nMin)

@@ -171,10 +171,8 @@ void CRichEditUI::eraseChar(int index) {
 }
 
 void CRichEditUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CContainerUI::DoEvent(event);
+    if (mouseEventToParent(event))
         return;
-    }
     const bool editable = IsEnabled() && !IsReadOnly();
     switch (event.Type) {
     case UIEVENT_SETFOCUS:

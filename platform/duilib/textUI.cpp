@@ -122,10 +122,8 @@ int CTextUI::linkAt(POINT pt) const {
 }
 
 void CTextUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CLabelUI::DoEvent(event);
+    if (mouseEventToParent(event))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
