@@ -415,10 +415,12 @@ void CControlUI::DoEvent(TEventUI& event) {
         m_pParent->DoEvent(event);
 }
 
+CDuiString CControlUI::attributeName(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    return pstrName != nullptr && pstrValue != nullptr ? CDuiString(pstrName) : CDuiString();
+}
+
 void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"pos") {
         const RECT rc = ParseRectAttribute(pstrValue);
         SetFixedXY(SIZE{rc.left, rc.top});

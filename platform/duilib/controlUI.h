@@ -174,7 +174,8 @@ public:
     // events up to the parent.
     virtual void DoEvent(TEventUI& event);
 
-    // Unknown names are ignored, so that derived classes pass everything down.
+    // Unknown names are ignored, so that derived classes pass everything down; so is an attribute
+    // without a name or a value.
     virtual void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue);
     // A list of name="value" pairs (values in double quotes, or single quotes).
     CControlUI* ApplyAttributeList(LPCTSTR pstrList);
@@ -196,6 +197,10 @@ public:
     CEventSource OnPaint;
 
 protected:
+    // The name that SetAttribute compares; empty, which names no attribute, when the name or the
+    // value is missing.
+    static CDuiString attributeName(LPCTSTR pstrName, LPCTSTR pstrValue);
+
     // What the controls with pictures and states share.
     // Sets an image string and repaints when it changed.
     void setImage(CDuiString& slot, LPCTSTR pStrImage);

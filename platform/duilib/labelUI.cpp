@@ -110,9 +110,7 @@ void CLabelUI::updateAutoWidth() {
 }
 
 void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"align") {
         SetTextStyle(ApplyAlignAttribute(m_uTextStyle, pstrValue));
     } else if (name == L"valign") {

@@ -81,9 +81,7 @@ void COptionUI::SetSelectedBkColor(DWORD dwBkColor) {
 }
 
 void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"group")
         SetGroup(pstrValue);
     else if (name == L"selected")

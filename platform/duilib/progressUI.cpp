@@ -56,9 +56,7 @@ double CProgressUI::fraction() const {
 }
 
 void CProgressUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"hor")
         SetHorizontal(ParseBoolAttribute(pstrValue));
     else if (name == L"min")

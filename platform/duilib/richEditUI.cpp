@@ -234,9 +234,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
 }
 
 void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"readonly") {
         SetReadOnly(ParseBoolAttribute(pstrValue));
     } else if (name == L"multiline") {

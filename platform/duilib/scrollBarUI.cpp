@@ -288,9 +288,7 @@ void CScrollBarUI::DoEvent(TEventUI& event) {
 }
 
 void CScrollBarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (setImageAttribute(m_button1Images, name, pstrValue) || setImageAttribute(m_button2Images, name, pstrValue) ||
         setImageAttribute(m_thumbImages, name, pstrValue))
         return;

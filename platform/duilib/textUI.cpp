@@ -147,7 +147,7 @@ void CTextUI::DoEvent(TEventUI& event) {
 }
 
 void CTextUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName != nullptr && pstrValue != nullptr && std::wcscmp(pstrName, L"showhtml") == 0)
+    if (attributeName(pstrName, pstrValue) == L"showhtml")
         SetShowHtml(ParseBoolAttribute(pstrValue));
     else
         CLabelUI::SetAttribute(pstrName, pstrValue);
