@@ -59,7 +59,7 @@ void CButtonUI::DoEvent(TEventUI& event) {
         return;
     switch (event.Type) {
     case UIEVENT_KEYDOWN:
-        if (event.chKey == static_cast<TCHAR>(win::VK_SPACE) || event.chKey == static_cast<TCHAR>(win::VK_RETURN)) {
+        if (IsKey(event, win::VK_SPACE) || IsKey(event, win::VK_RETURN)) {
             Activate();
             return;
         }

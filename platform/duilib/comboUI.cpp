@@ -29,8 +29,6 @@ IListItemUI* listItemOf(CControlUI* control) {
     return control != nullptr ? static_cast<IListItemUI*>(control->GetInterface(L"ListItem")) : nullptr;
 }
 
-bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
-
 }  // namespace
 
 // The drop-down list: a popup window under the combo with a paint manager of its own, into which
@@ -423,8 +421,8 @@ void CComboUI::DoEvent(TEventUI& event) {
     case UIEVENT_MOUSEMOVE:
         return;
     case UIEVENT_KEYDOWN:
-        if (isKey(event, win::VK_UP) || isKey(event, win::VK_DOWN)) {
-            const int next = neighbourItem(isKey(event, win::VK_UP) ? -1 : 1);
+        if (IsKey(event, win::VK_UP) || IsKey(event, win::VK_DOWN)) {
+            const int next = neighbourItem(IsKey(event, win::VK_UP) ? -1 : 1);
             if (IsEnabled() && next >= 0)
                 SelectItem(next);
             return;

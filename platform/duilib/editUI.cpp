@@ -13,8 +13,6 @@ namespace zth::duilib {
 
 namespace {
 
-bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
-
 // A field is never pushed.
 const StateImages::Attribute kImageAttributes[] = {
     {L"normalimage", &StateImages::normal},
@@ -175,7 +173,7 @@ void CEditUI::DoEvent(TEventUI& event) {
         return;
     }
     case UIEVENT_KEYDOWN: {
-        if (isKey(event, win::VK_RETURN)) {
+        if (IsKey(event, win::VK_RETURN)) {
             if (m_pManager != nullptr)
                 m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
             return;
