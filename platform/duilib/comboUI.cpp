@@ -474,8 +474,7 @@ void CComboUI::PaintStatusImage(HDC hDC) {
 }
 
 void CComboUI::PaintText(HDC hDC) {
-    const RECT rcText{m_rcItem.left + m_rcTextPadding.left, m_rcItem.top + m_rcTextPadding.top,
-                      m_rcItem.right - m_rcTextPadding.right, m_rcItem.bottom - m_rcTextPadding.bottom};
+    const RECT rcText = ShrinkRect(m_rcItem, m_rcTextPadding);
     CControlUI* control = GetItemAt(m_iCurSel);
     if (control == nullptr)
         return;

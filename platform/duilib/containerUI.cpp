@@ -240,8 +240,7 @@ void CContainerUI::DoEvent(TEventUI& event) {
 }
 
 RECT CContainerUI::GetInnerRect() const {
-    RECT rc{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
-            m_rcItem.bottom - m_rcInset.bottom};
+    RECT rc = ShrinkRect(m_rcItem, m_rcInset);
     if (shown(m_pVerticalScrollBar))
         rc.right -= m_pVerticalScrollBar->GetFixedWidth();
     if (shown(m_pHorizontalScrollBar))
@@ -471,8 +470,7 @@ void CContainerUI::ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) {
         m_bScrollProcess = false;
         return;
     }
-    const RECT outer{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
-                     m_rcItem.bottom - m_rcInset.bottom};
+    const RECT outer = ShrinkRect(m_rcItem, m_rcInset);
     if (shown(m_pVerticalScrollBar)) {
         const int width = m_pVerticalScrollBar->GetFixedWidth();
         const int bottom = shown(m_pHorizontalScrollBar) ? outer.bottom - m_pHorizontalScrollBar->GetFixedHeight()

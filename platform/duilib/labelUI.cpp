@@ -157,10 +157,7 @@ DWORD CLabelUI::currentTextColor() const {
     return m_pManager != nullptr ? m_pManager->GetDefaultFontColor() : 0;
 }
 
-RECT CLabelUI::textRect() const {
-    return RECT{m_rcItem.left + m_rcTextPadding.left, m_rcItem.top + m_rcTextPadding.top,
-                m_rcItem.right - m_rcTextPadding.right, m_rcItem.bottom - m_rcTextPadding.bottom};
-}
+RECT CLabelUI::textRect() const { return ShrinkRect(m_rcItem, m_rcTextPadding); }
 
 void CLabelUI::PaintText(HDC hDC) {
     if (m_sText.IsEmpty())

@@ -70,8 +70,7 @@ void CListLabelElementUI::DrawItemText(HDC hDC, const RECT& rcItem) {
         color = info.dwHotTextColor;
     if (color == 0 && m_pManager != nullptr)
         color = m_pManager->GetDefaultFontColor();
-    RECT rc{rcItem.left + info.rcTextPadding.left, rcItem.top + info.rcTextPadding.top,
-            rcItem.right - info.rcTextPadding.right, rcItem.bottom - info.rcTextPadding.bottom};
+    RECT rc = ShrinkRect(rcItem, info.rcTextPadding);
     CRenderEngine::DrawText(hDC, m_pManager, rc, m_sText, color, info.nFont, info.uTextStyle);
 }
 

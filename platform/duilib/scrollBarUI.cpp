@@ -18,8 +18,6 @@ constexpr UINT kRepeatTimerId = 10;
 constexpr UINT kRepeatPeriodMs = 80;
 constexpr DWORD kPlainThumbColor = 0xFFC2C3C9;
 
-bool isEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
-
 const StateImages::Attribute kButton1ImageAttributes[] = {
     {L"button1normalimage", &StateImages::normal},
     {L"button1hotimage", &StateImages::hot},
@@ -150,13 +148,13 @@ void CScrollBarUI::layoutParts() {
 CScrollBarUI::Part CScrollBarUI::partAt(POINT pt) const {
     if (!PtInRect(m_rcItem, pt))
         return Part::None;
-    if (!isEmpty(m_rcButton1) && PtInRect(m_rcButton1, pt))
+    if (!IsRectEmpty(m_rcButton1) && PtInRect(m_rcButton1, pt))
         return Part::Button1;
-    if (!isEmpty(m_rcButton2) && PtInRect(m_rcButton2, pt))
+    if (!IsRectEmpty(m_rcButton2) && PtInRect(m_rcButton2, pt))
         return Part::Button2;
-    if (!isEmpty(m_rcThumb) && PtInRect(m_rcThumb, pt))
+    if (!IsRectEmpty(m_rcThumb) && PtInRect(m_rcThumb, pt))
         return Part::Thumb;
-    if (isEmpty(m_rcThumb))
+    if (IsRectEmpty(m_rcThumb))
         return Part::None;
     const bool before = m_bHorizontal ? pt.x < m_rcThumb.left : pt.y < m_rcThumb.top;
     return before ? Part::TrackBefore : Part::TrackAfter;
@@ -309,7 +307,7 @@ void CScrollBarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 }
 
 void CScrollBarUI::paintPart(HDC hDC, Part part, const RECT& rc, const StateImages& images, DWORD fallbackColor) {
-    if (isEmpty(rc))
+    if (IsRectEmpty(rc))
         return;
     // A pressed part shows pushed even on a disabled bar; only an enabled one shows hot.
     const bool pushed = m_pressedPart == part;
