@@ -26,16 +26,11 @@ bool CButtonUI::Activate() {
 }
 
 void CButtonUI::SetEnabled(bool bEnable) {
-    if (!bEnable)
-        m_uButtonState &= ~(UISTATE_HOT | UISTATE_PUSHED | UISTATE_CAPTURED);
+    if (!bEnable) {
+        m_uButtonState &= ~(UISTATE_PUSHED | UISTATE_CAPTURED);
+        m_bHot = false;
+    }
     CLabelUI::SetEnabled(bEnable);
-}
-
-void CButtonUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
-    if (slot == pStrImage)
-        return;
-    slot = pStrImage;
-    Invalidate();
 }
 
 void CButtonUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_images.normal, pStrImage); }
@@ -60,13 +55,11 @@ void CButtonUI::SetFocusedTextColor(DWORD dwColor) {
 }
 
 void CButtonUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CLabelUI::DoEvent(event);
+    if (mouseEventToParent(event) || followHover(event, m_bHot, true))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_KEYDOWN:
-        if (event.chKey == static_cast<TCHAR>(win::VK_SPACE) || event.chKey == static_cast<TCHAR>(win::VK_RETURN)) {
+        if (IsKey(event, win::VK_SPACE) || IsKey(event, win::VK_RETURN)) {
             Activate();
             return;
         }
@@ -98,22 +91,6 @@ void CButtonUI::DoEvent(TEventUI& event) {
                 Activate();
         }
         return;
-    case UIEVENT_MOUSEENTER:
-        if (IsEnabled()) {
-            m_uButtonState |= UISTATE_HOT;
-            Invalidate();
-            if (m_pManager != nullptr)
-                m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSEENTER);
-        }
-        return;
-    case UIEVENT_MOUSELEAVE:
-        if ((m_uButtonState & UISTATE_HOT) != 0) {
-            m_uButtonState &= ~UISTATE_HOT;
-            Invalidate();
-            if (m_pManager != nullptr)
-                m_pManager->SendNotify(this, DUI_MSGTYPE_MOUSELEAVE);
-        }
-        return;
     default:
         break;
     }
@@ -121,12 +98,10 @@ void CButtonUI::DoEvent(TEventUI& event) {
 }
 
 void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    const CDuiString name = attributeName(pstrName, pstrValue);
+    if (setImageAttribute(m_images, name, pstrValue))
         return;
-    const CDuiString name(pstrName);
-    if (CDuiString* slot = m_images.slotFor(name))
-        setImage(*slot, pstrValue);
-    else if (name == L"hottextcolor")
+    if (name == L"hottextcolor")
         SetHotTextColor(ParseColorAttribute(pstrValue));
     else if (name == L"pushedtextcolor")
         SetPushedTextColor(ParseColorAttribute(pstrValue));
@@ -140,7 +115,7 @@ DWORD CButtonUI::currentTextColor() const {
     if (IsEnabled()) {
         if ((m_uButtonState & UISTATE_PUSHED) != 0 && m_dwPushedTextColor != 0)
             return m_dwPushedTextColor;
-        if ((m_uButtonState & UISTATE_HOT) != 0 && m_dwHotTextColor != 0)
+        if (m_bHot && m_dwHotTextColor != 0)
             return m_dwHotTextColor;
         if (IsFocused() && m_dwFocusedTextColor != 0)
             return m_dwFocusedTextColor;
@@ -148,11 +123,11 @@ DWORD CButtonUI::currentTextColor() const {
     return CLabelUI::currentTextColor();
 }
 
-void CButtonUI::PaintStatusImage(HDC hDC) {
-    const CDuiString& image = m_images.current(IsEnabled(), (m_uButtonState & UISTATE_PUSHED) != 0,
-                                               (m_uButtonState & UISTATE_HOT) != 0, IsFocused());
-    if (!image.IsEmpty())
-        DrawImage(hDC, image);
+void CButtonUI::PaintStatusImage(HDC hDC) { paintStateImage(hDC, false); }
+
+void CButtonUI::paintStateImage(HDC hDC, bool selected) {
+    const bool pushed = (m_uButtonState & UISTATE_PUSHED) != 0;
+    drawPicture(hDC, m_images.current(IsEnabled(), pushed, m_bHot, IsFocused(), selected));
 }
 
 }  // namespace zth::duilib

@@ -24,7 +24,7 @@ public:
     void SetEnabled(bool bEnable = true) override;
 
     // UISTATE_HOT, UISTATE_PUSHED, UISTATE_CAPTURED as the mouse leaves them.
-    UINT GetButtonState() const { return m_uButtonState; }
+    UINT GetButtonState() const { return m_uButtonState | (m_bHot ? UISTATE_HOT : 0); }
 
     // Image strings per state; a state without its own picture shows the normal one.
     LPCTSTR GetNormalImage() const { return m_images.normal; }
@@ -55,9 +55,12 @@ public:
 protected:
     // The text colour of the current state, the label's rules applied for what is not set.
     DWORD currentTextColor() const override;
-    void setImage(CDuiString& slot, LPCTSTR pStrImage);
+    // The picture of the current state; `selected` for a control that is selected now.
+    void paintStateImage(HDC hDC, bool selected);
 
+    // UISTATE_PUSHED and UISTATE_CAPTURED.
     UINT m_uButtonState = 0;
+    bool m_bHot = false;
     StateImages m_images;
     DWORD m_dwHotTextColor = 0;
     DWORD m_dwPushedTextColor = 0;

@@ -29,8 +29,6 @@ IListItemUI* listItemOf(CControlUI* control) {
     return control != nullptr ? static_cast<IListItemUI*>(control->GetInterface(L"ListItem")) : nullptr;
 }
 
-bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
-
 }  // namespace
 
 // The drop-down list: a popup window under the combo with a paint manager of its own, into which
@@ -361,11 +359,6 @@ void CComboUI::SetTextPadding(RECT rc) {
     Invalidate();
 }
 
-void CComboUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
-    slot = pStrImage;
-    Invalidate();
-}
-
 void CComboUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_images.normal, pStrImage); }
 void CComboUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_images.hot, pStrImage); }
 void CComboUI::SetPushedImage(LPCTSTR pStrImage) { setImage(m_images.pushed, pStrImage); }
@@ -416,10 +409,8 @@ CControlUI* CComboUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT uFlag
 }
 
 void CComboUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CControlUI::DoEvent(event);
+    if (mouseEventToParent(event) || followHover(event, m_bHot))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
@@ -429,14 +420,9 @@ void CComboUI::DoEvent(TEventUI& event) {
     case UIEVENT_BUTTONUP:
     case UIEVENT_MOUSEMOVE:
         return;
-    case UIEVENT_MOUSEENTER:
-    case UIEVENT_MOUSELEAVE:
-        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
-        Invalidate();
-        return;
     case UIEVENT_KEYDOWN:
-        if (isKey(event, win::VK_UP) || isKey(event, win::VK_DOWN)) {
-            const int next = neighbourItem(isKey(event, win::VK_UP) ? -1 : 1);
+        if (IsKey(event, win::VK_UP) || IsKey(event, win::VK_DOWN)) {
+            const int next = neighbourItem(IsKey(event, win::VK_UP) ? -1 : 1);
             if (IsEnabled() && next >= 0)
                 SelectItem(next);
             return;
@@ -450,13 +436,11 @@ void CComboUI::DoEvent(TEventUI& event) {
 }
 
 void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    const CDuiString name = attributeName(pstrName, pstrValue);
+    if (setImageAttribute(m_images, name, pstrValue))
         return;
-    const CDuiString name(pstrName);
     if (name == L"textpadding")
         SetTextPadding(ParseRectAttribute(pstrValue));
-    else if (CDuiString* slot = m_images.slotFor(name))
-        setImage(*slot, pstrValue);
     else if (name == L"dropboxsize")
         SetDropBoxSize(ParseSizeAttribute(pstrValue));
     else if (name == L"itemfont")
@@ -486,14 +470,11 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 void CComboUI::DoPaint(HDC hDC, const RECT& rcPaint) { CControlUI::DoPaint(hDC, rcPaint); }
 
 void CComboUI::PaintStatusImage(HDC hDC) {
-    const CDuiString& image = m_images.current(IsEnabled(), m_pWindow != nullptr, m_bHot, IsFocused());
-    if (!image.IsEmpty())
-        DrawImage(hDC, image);
+    drawPicture(hDC, m_images.current(IsEnabled(), m_pWindow != nullptr, m_bHot, IsFocused()));
 }
 
 void CComboUI::PaintText(HDC hDC) {
-    const RECT rcText{m_rcItem.left + m_rcTextPadding.left, m_rcItem.top + m_rcTextPadding.top,
-                      m_rcItem.right - m_rcTextPadding.right, m_rcItem.bottom - m_rcTextPadding.bottom};
+    const RECT rcText = ShrinkRect(m_rcItem, m_rcTextPadding);
     CControlUI* control = GetItemAt(m_iCurSel);
     if (control == nullptr)
         return;

@@ -111,7 +111,6 @@ private:
     // The next selectable item from the selection in a direction; -1 for none.
     int neighbourItem(int step) const;
     void dropClosed();
-    void setImage(CDuiString& slot, LPCTSTR pStrImage);
 
     CComboWnd* m_pWindow = nullptr;
     TListInfoUI m_ListInfo;

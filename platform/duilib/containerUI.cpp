@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/duilib/boxLayout.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
@@ -19,30 +20,30 @@ int lineSize(const CScrollBarUI* bar) { return bar != nullptr ? bar->GetLineSize
 
 bool shown(const CScrollBarUI* bar) { return bar != nullptr && bar->IsVisible(); }
 
+// One axis of a floating child's place: the parent from `parentStart` to `parentEnd`, the child's fixed offset
+// and its length (0 reaches to the far edge) within its limits.
+void placeOnAxis(LONG parentStart, LONG parentEnd, LONG offset, LONG length, LONG minimum, LONG maximum, LONG& start,
+                 LONG& end) {
+    if (length > 0) {
+        length = std::clamp(length, minimum, std::max(minimum, maximum));
+        start = offset >= 0 ? parentStart + offset : parentEnd + offset + 1 - length;
+        end = start + length;
+    } else {
+        start = offset >= 0 ? parentStart + offset : parentStart;
+        end = offset >= 0 ? parentEnd : parentEnd + offset + 1;
+    }
+}
+
 }  // namespace
 
 RECT FloatChildRect(const RECT& parent, CControlUI* child) {
     const SIZE xy = child->GetFixedXY();
-    SIZE size = child->EstimateSize(SIZE{parent.right - parent.left, parent.bottom - parent.top});
+    const SIZE size = child->EstimateSize(SIZE{parent.right - parent.left, parent.bottom - parent.top});
     RECT rc;
-    if (size.cx > 0) {
-        size.cx = std::clamp(size.cx, static_cast<LONG>(child->GetMinWidth()),
-                             std::max(static_cast<LONG>(child->GetMinWidth()), static_cast<LONG>(child->GetMaxWidth())));
-        rc.left = xy.cx >= 0 ? parent.left + xy.cx : parent.right + xy.cx + 1 - size.cx;
-        rc.right = rc.left + size.cx;
-    } else {
-        rc.left = xy.cx >= 0 ? parent.left + xy.cx : parent.left;
-        rc.right = xy.cx >= 0 ? parent.right : parent.right + xy.cx + 1;
-    }
-    if (size.cy > 0) {
-        size.cy = std::clamp(size.cy, static_cast<LONG>(child->GetMinHeight()),
-                             std::max(static_cast<LONG>(child->GetMinHeight()), static_cast<LONG>(child->GetMaxHeight())));
-        rc.top = xy.cy >= 0 ? parent.top + xy.cy : parent.bottom + xy.cy + 1 - size.cy;
-        rc.bottom = rc.top + size.cy;
-    } else {
-        rc.top = xy.cy >= 0 ? parent.top + xy.cy : parent.top;
-        rc.bottom = xy.cy >= 0 ? parent.bottom : parent.bottom + xy.cy + 1;
-    }
+    placeOnAxis(parent.left, parent.right, xy.cx, size.cx, child->GetMinWidth(), child->GetMaxWidth(), rc.left,
+                rc.right);
+    placeOnAxis(parent.top, parent.bottom, xy.cy, size.cy, child->GetMinHeight(), child->GetMaxHeight(), rc.top,
+                rc.bottom);
     return rc;
 }
 
@@ -239,8 +240,7 @@ void CContainerUI::DoEvent(TEventUI& event) {
 }
 
 RECT CContainerUI::GetInnerRect() const {
-    RECT rc{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
-            m_rcItem.bottom - m_rcInset.bottom};
+    RECT rc = ShrinkRect(m_rcItem, m_rcInset);
     if (shown(m_pVerticalScrollBar))
         rc.right -= m_pVerticalScrollBar->GetFixedWidth();
     if (shown(m_pHorizontalScrollBar))
@@ -250,6 +250,14 @@ RECT CContainerUI::GetInnerRect() const {
     if (rc.bottom < rc.top)
         rc.bottom = rc.top;
     return rc;
+}
+
+void CContainerUI::layOutBox(bool vertical) {
+    const RECT inner = GetInnerRect();
+    for (int i = 0; i < GetCount(); ++i)
+        SetFloatPos(i);
+    const SIZE needed = LayoutBox(m_items, inner, GetScrollPos(), m_iChildPadding, vertical);
+    ProcessScrollBar(inner, needed.cx, needed.cy);
 }
 
 void CContainerUI::SetPos(RECT rc, bool bNeedInvalidate) {
@@ -300,9 +308,7 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
 }
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"inset")
         SetInset(ParseRectAttribute(pstrValue));
     else if (name == L"childpadding")
@@ -464,8 +470,7 @@ void CContainerUI::ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) {
         m_bScrollProcess = false;
         return;
     }
-    const RECT outer{m_rcItem.left + m_rcInset.left, m_rcItem.top + m_rcInset.top, m_rcItem.right - m_rcInset.right,
-                     m_rcItem.bottom - m_rcInset.bottom};
+    const RECT outer = ShrinkRect(m_rcItem, m_rcInset);
     if (shown(m_pVerticalScrollBar)) {
         const int width = m_pVerticalScrollBar->GetFixedWidth();
         const int bottom = shown(m_pHorizontalScrollBar) ? outer.bottom - m_pHorizontalScrollBar->GetFixedHeight()

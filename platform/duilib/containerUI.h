@@ -112,6 +112,9 @@ protected:
     // Shows the bars that the content needs (cxRequired x cyRequired in an inner rectangle of
     // rc), sets their ranges and places them along the right and bottom edges of rc.
     virtual void ProcessScrollBar(RECT rc, int cxRequired, int cyRequired);
+    // The children in a box (see boxLayout.h), top to bottom or left to right, the floating ones
+    // where they float, and the scroll bars that the box needs; the SetPos of the box layouts.
+    void layOutBox(bool vertical);
 
     std::vector<CControlUI*> m_items;
     RECT m_rcInset;

@@ -115,12 +115,7 @@ void CControlUI::SetBkColor(DWORD dwBackColor) {
     Invalidate();
 }
 
-void CControlUI::SetBkImage(LPCTSTR pStrImage) {
-    if (m_sBkImage == pStrImage)
-        return;
-    m_sBkImage = pStrImage;
-    Invalidate();
-}
+void CControlUI::SetBkImage(LPCTSTR pStrImage) { setImage(m_sBkImage, pStrImage); }
 
 void CControlUI::SetBorderColor(DWORD dwBorderColor) {
     if (m_dwBorderColor == dwBorderColor)
@@ -365,12 +360,32 @@ void CControlUI::Event(TEventUI& event) {
         DoEvent(event);
 }
 
+bool CControlUI::mouseEventToParent(TEventUI& event) {
+    if (!IsMouseEvent(event.Type) || IsMouseEnabled())
+        return false;
+    if (m_pParent != nullptr)
+        m_pParent->DoEvent(event);
+    return true;
+}
+
+bool CControlUI::followHover(const TEventUI& event, bool& hot, bool report) {
+    const bool entering = event.Type == UIEVENT_MOUSEENTER;
+    if (!entering && event.Type != UIEVENT_MOUSELEAVE)
+        return false;
+    const bool wasHot = hot;
+    hot = entering && IsEnabled();
+    if (!hot && !wasHot)
+        return true;
+    Invalidate();
+    // Last: a notifier may remove the control.
+    if (report && m_pManager != nullptr && (hot || !entering))
+        m_pManager->SendNotify(this, entering ? DUI_MSGTYPE_MOUSEENTER : DUI_MSGTYPE_MOUSELEAVE);
+    return true;
+}
+
 void CControlUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        if (m_pParent != nullptr)
-            m_pParent->DoEvent(event);
+    if (mouseEventToParent(event))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_SETCURSOR:
         return;
@@ -400,10 +415,12 @@ void CControlUI::DoEvent(TEventUI& event) {
         m_pParent->DoEvent(event);
 }
 
+CDuiString CControlUI::attributeName(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    return pstrName != nullptr && pstrValue != nullptr ? CDuiString(pstrName) : CDuiString();
+}
+
 void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"pos") {
         const RECT rc = ParseRectAttribute(pstrValue);
         SetFixedXY(SIZE{rc.left, rc.top});
@@ -506,6 +523,35 @@ void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
 void CControlUI::PaintBkColor(HDC hDC) {
     if (m_dwBackColor != 0)
         CRenderEngine::DrawColor(hDC, m_rcPaint, m_dwBackColor);
+}
+
+void CControlUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
+    if (slot == pStrImage)
+        return;
+    slot = pStrImage;
+    Invalidate();
+}
+
+bool CControlUI::setImageAttribute(StateImages& images, const CDuiString& name, LPCTSTR pstrValue) {
+    CDuiString* slot = images.slotFor(name);
+    if (slot == nullptr)
+        return false;
+    setImage(*slot, pstrValue);
+    return true;
+}
+
+void CControlUI::drawPicture(HDC hDC, const CDuiString& image) {
+    if (!image.IsEmpty())
+        DrawImage(hDC, image);
+}
+
+void CControlUI::drawPicture(HDC hDC, const CDuiString& image, const RECT& part) {
+    if (image.IsEmpty())
+        return;
+    CDuiString dest;
+    dest.Format(L"dest='%d,%d,%d,%d'", part.left - m_rcItem.left, part.top - m_rcItem.top, part.right - m_rcItem.left,
+                part.bottom - m_rcItem.top);
+    DrawImage(hDC, image, dest);
 }
 
 void CControlUI::PaintBkImage(HDC hDC) {

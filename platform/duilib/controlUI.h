@@ -5,6 +5,7 @@
 #include "platform/duilib/delegate.h"
 #include "platform/duilib/duiString.h"
 #include "platform/duilib/duiTypes.h"
+#include "platform/duilib/stateImages.h"
 #include "platform/duilib/uiEvents.h"
 
 namespace zth::duilib {
@@ -173,7 +174,8 @@ public:
     // events up to the parent.
     virtual void DoEvent(TEventUI& event);
 
-    // Unknown names are ignored, so that derived classes pass everything down.
+    // Unknown names are ignored, so that derived classes pass everything down; so is an attribute
+    // without a name or a value.
     virtual void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue);
     // A list of name="value" pairs (values in double quotes, or single quotes).
     CControlUI* ApplyAttributeList(LPCTSTR pstrList);
@@ -195,6 +197,30 @@ public:
     CEventSource OnPaint;
 
 protected:
+    // The name that SetAttribute compares; empty, which names no attribute, when the name or the
+    // value is missing.
+    static CDuiString attributeName(LPCTSTR pstrName, LPCTSTR pstrValue);
+
+    // What the controls with pictures and states share.
+    // Sets an image string and repaints when it changed.
+    void setImage(CDuiString& slot, LPCTSTR pStrImage);
+    // Sets the picture of `images` that the attribute names, as setImage does; false when the
+    // attribute names none of them.
+    bool setImageAttribute(StateImages& images, const CDuiString& name, LPCTSTR pstrValue);
+    // Draws an image string over the control, or over `part` of it (client coordinates);
+    // nothing for an empty one.
+    void drawPicture(HDC hDC, const CDuiString& image);
+    void drawPicture(HDC hDC, const CDuiString& image, const RECT& part);
+    // The start of the DoEvent of a control that handles mouse events itself: while its mouse
+    // input is off, a mouse event goes to the parent (true) and the control leaves it alone.
+    bool mouseEventToParent(TEventUI& event);
+    // The pointer's coming (UIEVENT_MOUSEENTER) and going (UIEVENT_MOUSELEAVE) for a control that
+    // looks hot under the pointer: coming makes `hot` true for an enabled control (false for a
+    // disabled one), going makes it false, and the control repaints unless it was and stays cold.
+    // With `report` the notifiers hear "mouseenter" when the pointer comes to an enabled control
+    // and "mouseleave" when it leaves a hot one. False, with nothing done, for any other event.
+    bool followHover(const TEventUI& event, bool& hot, bool report = false);
+
     CPaintManagerUI* m_pManager = nullptr;
     CControlUI* m_pParent = nullptr;
     CDuiString m_sName;

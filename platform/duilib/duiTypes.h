@@ -41,6 +41,11 @@ inline bool PtInRect(const RECT& rect, POINT point) {
     return point.x >= rect.left && point.x < rect.right && point.y >= rect.top && point.y < rect.bottom;
 }
 inline bool IsRectEmpty(const RECT& rect) { return rect.right <= rect.left || rect.bottom <= rect.top; }
+// The rectangle less a margin on each side (a padding or an inset; negative margins widen it).
+inline RECT ShrinkRect(const RECT& rect, const RECT& margins) {
+    return RECT{rect.left + margins.left, rect.top + margins.top, rect.right - margins.right,
+                rect.bottom - margins.bottom};
+}
 // The common part of two rectangles; false (and an empty result) when they do not meet.
 bool IntersectRect(RECT* result, const RECT& a, const RECT& b);
 // The smallest rectangle holding both; an empty one counts for nothing.

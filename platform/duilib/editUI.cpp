@@ -13,11 +13,19 @@ namespace zth::duilib {
 
 namespace {
 
-bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
+// A field is never pushed.
+const StateImages::Attribute kImageAttributes[] = {
+    {L"normalimage", &StateImages::normal},
+    {L"hotimage", &StateImages::hot},
+    {L"focusedimage", &StateImages::focused},
+    {L"disabledimage", &StateImages::disabled},
+};
 
 }  // namespace
 
-CEditUI::CEditUI() { m_uTextStyle = DT_SINGLELINE | DT_VCENTER; }
+CEditUI::CEditUI() : m_images(kImageAttributes, StateImages::Order::FocusedOverHot) {
+    m_uTextStyle = DT_SINGLELINE | DT_VCENTER;
+}
 
 LPCTSTR CEditUI::GetClass() const { return L"EditUI"; }
 
@@ -61,15 +69,10 @@ void CEditUI::SetTipValueColor(LPCTSTR pStrColor) {
     Invalidate();
 }
 
-void CEditUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
-    slot = pStrImage;
-    Invalidate();
-}
-
-void CEditUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_sNormalImage, pStrImage); }
-void CEditUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_sHotImage, pStrImage); }
-void CEditUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_sFocusedImage, pStrImage); }
-void CEditUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_sDisabledImage, pStrImage); }
+void CEditUI::SetNormalImage(LPCTSTR pStrImage) { setImage(m_images.normal, pStrImage); }
+void CEditUI::SetHotImage(LPCTSTR pStrImage) { setImage(m_images.hot, pStrImage); }
+void CEditUI::SetFocusedImage(LPCTSTR pStrImage) { setImage(m_images.focused, pStrImage); }
+void CEditUI::SetDisabledImage(LPCTSTR pStrImage) { setImage(m_images.disabled, pStrImage); }
 
 POINT CEditUI::textOrigin() const {
     const RECT rc = textRect();
@@ -131,10 +134,8 @@ void CEditUI::eraseChar(int index) {
 }
 
 void CEditUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CLabelUI::DoEvent(event);
+    if (mouseEventToParent(event) || followHover(event, m_bHot))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_SETFOCUS:
         CLabelUI::DoEvent(event);
@@ -161,11 +162,6 @@ void CEditUI::DoEvent(TEventUI& event) {
     case UIEVENT_MOUSEMOVE:
     case UIEVENT_SETCURSOR:
         return;
-    case UIEVENT_MOUSEENTER:
-    case UIEVENT_MOUSELEAVE:
-        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
-        Invalidate();
-        return;
     case UIEVENT_CHAR: {
         const wchar_t ch = event.chKey;
         // Control characters arrive as keys (UIEVENT_KEYDOWN).
@@ -177,7 +173,7 @@ void CEditUI::DoEvent(TEventUI& event) {
         return;
     }
     case UIEVENT_KEYDOWN: {
-        if (isKey(event, win::VK_RETURN)) {
+        if (IsKey(event, win::VK_RETURN)) {
             if (m_pManager != nullptr)
                 m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
             return;
@@ -198,9 +194,9 @@ void CEditUI::DoEvent(TEventUI& event) {
 }
 
 void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    const CDuiString name = attributeName(pstrName, pstrValue);
+    if (setImageAttribute(m_images, name, pstrValue))
         return;
-    const CDuiString name(pstrName);
     if (name == L"readonly")
         SetReadOnly(ParseBoolAttribute(pstrValue));
     else if (name == L"numberonly")
@@ -211,28 +207,12 @@ void CEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         SetTipValue(pstrValue);
     else if (name == L"tipvaluecolor")
         SetTipValueColor(pstrValue);
-    else if (name == L"normalimage")
-        SetNormalImage(pstrValue);
-    else if (name == L"hotimage")
-        SetHotImage(pstrValue);
-    else if (name == L"focusedimage")
-        SetFocusedImage(pstrValue);
-    else if (name == L"disabledimage")
-        SetDisabledImage(pstrValue);
     else
         CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
 void CEditUI::PaintStatusImage(HDC hDC) {
-    const CDuiString* image = &m_sNormalImage;
-    if (!IsEnabled() && !m_sDisabledImage.IsEmpty())
-        image = &m_sDisabledImage;
-    else if (IsEnabled() && IsFocused() && !m_sFocusedImage.IsEmpty())
-        image = &m_sFocusedImage;
-    else if (IsEnabled() && m_bHot && !m_sHotImage.IsEmpty())
-        image = &m_sHotImage;
-    if (!image->IsEmpty())
-        DrawImage(hDC, *image);
+    drawPicture(hDC, m_images.current(IsEnabled(), false, m_bHot, IsFocused()));
 }
 
 void CEditUI::PaintText(HDC hDC) {

@@ -4,6 +4,7 @@
 
 #include "platform/duilib/editCaret.h"
 #include "platform/duilib/labelUI.h"
+#include "platform/duilib/stateImages.h"
 
 namespace zth::duilib {
 
@@ -44,7 +45,8 @@ public:
     // The caret's index in the text (0 to its length).
     int GetCaretPos() const { return m_iCaret; }
 
-    // Image strings per state; a state without its own picture shows the normal one.
+    // Image strings per state; a state without its own picture shows the normal one, and focused
+    // shows over hot.
     void SetNormalImage(LPCTSTR pStrImage);
     void SetHotImage(LPCTSTR pStrImage);
     void SetFocusedImage(LPCTSTR pStrImage);
@@ -66,7 +68,6 @@ private:
     void textChangedByUser();
     // Places or removes the window's caret for the input method.
     void updateCaret();
-    void setImage(CDuiString& slot, LPCTSTR pStrImage);
 
     bool m_bReadOnly = false;
     bool m_bNumberOnly = false;
@@ -78,10 +79,7 @@ private:
     mutable int m_iScrollX = 0;
     bool m_bHot = false;
     EditCaret m_caret;
-    CDuiString m_sNormalImage;
-    CDuiString m_sHotImage;
-    CDuiString m_sFocusedImage;
-    CDuiString m_sDisabledImage;
+    StateImages m_images;
 };
 
 }  // namespace zth::duilib

@@ -3,8 +3,6 @@
 
 #include <cwchar>
 
-#include "platform/duilib/boxLayout.h"
-
 namespace zth::duilib {
 
 CHorizontalLayoutUI::CHorizontalLayoutUI() = default;
@@ -19,11 +17,7 @@ LPVOID CHorizontalLayoutUI::GetInterface(LPCTSTR pstrName) {
 
 void CHorizontalLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CControlUI::SetPos(rc, bNeedInvalidate);
-    const RECT inner = GetInnerRect();
-    for (int i = 0; i < GetCount(); ++i)
-        SetFloatPos(i);
-    const SIZE needed = LayoutBox(m_items, inner, GetScrollPos(), m_iChildPadding, false);
-    ProcessScrollBar(inner, needed.cx, needed.cy);
+    layOutBox(false);
 }
 
 }  // namespace zth::duilib

@@ -110,9 +110,7 @@ void CLabelUI::updateAutoWidth() {
 }
 
 void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"align") {
         SetTextStyle(ApplyAlignAttribute(m_uTextStyle, pstrValue));
     } else if (name == L"valign") {
@@ -159,10 +157,7 @@ DWORD CLabelUI::currentTextColor() const {
     return m_pManager != nullptr ? m_pManager->GetDefaultFontColor() : 0;
 }
 
-RECT CLabelUI::textRect() const {
-    return RECT{m_rcItem.left + m_rcTextPadding.left, m_rcItem.top + m_rcTextPadding.top,
-                m_rcItem.right - m_rcTextPadding.right, m_rcItem.bottom - m_rcTextPadding.bottom};
-}
+RECT CLabelUI::textRect() const { return ShrinkRect(m_rcItem, m_rcTextPadding); }
 
 void CLabelUI::PaintText(HDC hDC) {
     if (m_sText.IsEmpty())

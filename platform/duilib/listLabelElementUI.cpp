@@ -17,10 +17,8 @@ LPVOID CListLabelElementUI::GetInterface(LPCTSTR pstrName) {
 }
 
 void CListLabelElementUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CListElementUI::DoEvent(event);
+    if (mouseEventToParent(event) || followHover(event, m_bHot))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
@@ -34,11 +32,6 @@ void CListLabelElementUI::DoEvent(TEventUI& event) {
         }
         return;
     case UIEVENT_MOUSEMOVE:
-        return;
-    case UIEVENT_MOUSEENTER:
-    case UIEVENT_MOUSELEAVE:
-        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
-        Invalidate();
         return;
     default:
         break;
@@ -77,8 +70,7 @@ void CListLabelElementUI::DrawItemText(HDC hDC, const RECT& rcItem) {
         color = info.dwHotTextColor;
     if (color == 0 && m_pManager != nullptr)
         color = m_pManager->GetDefaultFontColor();
-    RECT rc{rcItem.left + info.rcTextPadding.left, rcItem.top + info.rcTextPadding.top,
-            rcItem.right - info.rcTextPadding.right, rcItem.bottom - info.rcTextPadding.bottom};
+    RECT rc = ShrinkRect(rcItem, info.rcTextPadding);
     CRenderEngine::DrawText(hDC, m_pManager, rc, m_sText, color, info.nFont, info.uTextStyle);
 }
 

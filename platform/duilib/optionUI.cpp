@@ -9,6 +9,8 @@
 
 namespace zth::duilib {
 
+COptionUI::COptionUI() { m_images = StateImages(StateImages::selectableAttributes()); }
+
 LPCTSTR COptionUI::GetClass() const { return L"OptionUI"; }
 
 LPVOID COptionUI::GetInterface(LPCTSTR pstrName) {
@@ -65,8 +67,8 @@ bool COptionUI::Activate() {
     return true;
 }
 
-void COptionUI::SetSelectedImage(LPCTSTR pStrImage) { setImage(m_sSelectedImage, pStrImage); }
-void COptionUI::SetSelectedHotImage(LPCTSTR pStrImage) { setImage(m_sSelectedHotImage, pStrImage); }
+void COptionUI::SetSelectedImage(LPCTSTR pStrImage) { setImage(m_images.selected, pStrImage); }
+void COptionUI::SetSelectedHotImage(LPCTSTR pStrImage) { setImage(m_images.selectedHot, pStrImage); }
 
 void COptionUI::SetSelectedTextColor(DWORD dwTextColor) {
     m_dwSelectedTextColor = dwTextColor;
@@ -79,17 +81,11 @@ void COptionUI::SetSelectedBkColor(DWORD dwBkColor) {
 }
 
 void COptionUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"group")
         SetGroup(pstrValue);
     else if (name == L"selected")
         Selected(ParseBoolAttribute(pstrValue));
-    else if (name == L"selectedimage")
-        SetSelectedImage(pstrValue);
-    else if (name == L"selectedhotimage")
-        SetSelectedHotImage(pstrValue);
     else if (name == L"selectedtextcolor")
         SetSelectedTextColor(ParseColorAttribute(pstrValue));
     else if (name == L"selectedbkcolor")
@@ -105,17 +101,7 @@ void COptionUI::PaintBkColor(HDC hDC) {
         CButtonUI::PaintBkColor(hDC);
 }
 
-void COptionUI::PaintStatusImage(HDC hDC) {
-    if (m_bSelected) {
-        const bool hot = (m_uButtonState & UISTATE_HOT) != 0 && IsEnabled();
-        const CDuiString& image = hot && !m_sSelectedHotImage.IsEmpty() ? m_sSelectedHotImage : m_sSelectedImage;
-        if (!image.IsEmpty()) {
-            DrawImage(hDC, image);
-            return;
-        }
-    }
-    CButtonUI::PaintStatusImage(hDC);
-}
+void COptionUI::PaintStatusImage(HDC hDC) { paintStateImage(hDC, m_bSelected); }
 
 DWORD COptionUI::currentTextColor() const {
     if (m_bSelected && IsEnabled() && m_dwSelectedTextColor != 0)

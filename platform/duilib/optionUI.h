@@ -11,6 +11,8 @@ namespace zth::duilib {
 // every change of the state, by the user or by code, reports "selectchanged".
 class COptionUI : public CButtonUI {
 public:
+    COptionUI();
+
     LPCTSTR GetClass() const override;
     // The option for "Option".
     LPVOID GetInterface(LPCTSTR pstrName) override;
@@ -32,9 +34,9 @@ public:
     bool Activate() override;
 
     // While selected: picture (hot: its own one when set), text colour and background colour.
-    LPCTSTR GetSelectedImage() const { return m_sSelectedImage; }
+    LPCTSTR GetSelectedImage() const { return m_images.selected; }
     void SetSelectedImage(LPCTSTR pStrImage);
-    LPCTSTR GetSelectedHotImage() const { return m_sSelectedHotImage; }
+    LPCTSTR GetSelectedHotImage() const { return m_images.selectedHot; }
     void SetSelectedHotImage(LPCTSTR pStrImage);
     DWORD GetSelectedTextColor() const { return m_dwSelectedTextColor; }
     void SetSelectedTextColor(DWORD dwTextColor);
@@ -52,8 +54,6 @@ protected:
 
     bool m_bSelected = false;
     CDuiString m_sGroupName;
-    CDuiString m_sSelectedImage;
-    CDuiString m_sSelectedHotImage;
     DWORD m_dwSelectedTextColor = 0;
     DWORD m_dwSelectedBkColor = 0;
 };

@@ -44,6 +44,28 @@ std::vector<CControlUI*> subtree(CControlUI* root, UINT flags = UIFIND_ALL) {
     return controls;
 }
 
+// The notifiers and the message filters: each listener once, no null. A listener removed while
+// its list is being walked is blanked, and the walk drops the blanks when it ends.
+template <class Listener>
+bool addListener(std::vector<Listener*>& list, Listener* listener) {
+    if (listener == nullptr || std::find(list.begin(), list.end(), listener) != list.end())
+        return false;
+    list.push_back(listener);
+    return true;
+}
+
+template <class Listener>
+bool removeListener(std::vector<Listener*>& list, Listener* listener, bool walking) {
+    const auto found = std::find(list.begin(), list.end(), listener);
+    if (listener == nullptr || found == list.end())
+        return false;
+    if (walking)
+        *found = nullptr;
+    else
+        list.erase(found);
+    return true;
+}
+
 }  // namespace
 
 // --- The program ---
@@ -468,22 +490,10 @@ void CPaintManagerUI::RemoveAllOptionGroups() { m_optionGroups.clear(); }
 
 // --- Notifications ---
 
-bool CPaintManagerUI::AddNotifier(INotifyUI* pControl) {
-    if (pControl == nullptr || std::find(m_notifiers.begin(), m_notifiers.end(), pControl) != m_notifiers.end())
-        return false;
-    m_notifiers.push_back(pControl);
-    return true;
-}
+bool CPaintManagerUI::AddNotifier(INotifyUI* pControl) { return addListener(m_notifiers, pControl); }
 
 bool CPaintManagerUI::RemoveNotifier(INotifyUI* pControl) {
-    const auto found = std::find(m_notifiers.begin(), m_notifiers.end(), pControl);
-    if (pControl == nullptr || found == m_notifiers.end())
-        return false;
-    if (m_nDelivering > 0)
-        *found = nullptr;
-    else
-        m_notifiers.erase(found);
-    return true;
+    return removeListener(m_notifiers, pControl, m_nDelivering > 0);
 }
 
 void CPaintManagerUI::SendNotify(CControlUI* pControl, LPCTSTR pstrMessage, WPARAM wParam, LPARAM lParam,
@@ -545,22 +555,10 @@ void CPaintManagerUI::deliverQueued() {
 
 // --- Messages ---
 
-bool CPaintManagerUI::AddMessageFilter(IMessageFilterUI* pFilter) {
-    if (pFilter == nullptr || std::find(m_filters.begin(), m_filters.end(), pFilter) != m_filters.end())
-        return false;
-    m_filters.push_back(pFilter);
-    return true;
-}
+bool CPaintManagerUI::AddMessageFilter(IMessageFilterUI* pFilter) { return addListener(m_filters, pFilter); }
 
 bool CPaintManagerUI::RemoveMessageFilter(IMessageFilterUI* pFilter) {
-    const auto found = std::find(m_filters.begin(), m_filters.end(), pFilter);
-    if (pFilter == nullptr || found == m_filters.end())
-        return false;
-    if (m_nFiltering > 0)
-        *found = nullptr;
-    else
-        m_filters.erase(found);
-    return true;
+    return removeListener(m_filters, pFilter, m_nFiltering > 0);
 }
 
 bool CPaintManagerUI::dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState,

@@ -47,10 +47,7 @@ void CProgressUI::SetValue(int nValue) {
     Invalidate();
 }
 
-void CProgressUI::SetForeImage(LPCTSTR pStrImage) {
-    m_sForeImage = pStrImage;
-    Invalidate();
-}
+void CProgressUI::SetForeImage(LPCTSTR pStrImage) { setImage(m_sForeImage, pStrImage); }
 
 double CProgressUI::fraction() const {
     if (m_nMax <= m_nMin)
@@ -59,9 +56,7 @@ double CProgressUI::fraction() const {
 }
 
 void CProgressUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"hor")
         SetHorizontal(ParseBoolAttribute(pstrValue));
     else if (name == L"min")

@@ -17,8 +17,6 @@ namespace zth::duilib {
 
 namespace {
 
-bool isKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
-
 UINT alignmentOf(LONG winStyle) {
     if ((winStyle & ES_CENTER) != 0)
         return DT_CENTER;
@@ -171,10 +169,8 @@ void CRichEditUI::eraseChar(int index) {
 }
 
 void CRichEditUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CContainerUI::DoEvent(event);
+    if (mouseEventToParent(event))
         return;
-    }
     const bool editable = IsEnabled() && !IsReadOnly();
     switch (event.Type) {
     case UIEVENT_SETFOCUS:
@@ -209,15 +205,15 @@ void CRichEditUI::DoEvent(TEventUI& event) {
             insertChar(event.chKey);
         return;
     case UIEVENT_KEYDOWN: {
-        if (isKey(event, win::VK_RETURN)) {
+        if (IsKey(event, win::VK_RETURN)) {
             if (IsMultiLine() && editable)
                 insertChar(L'\n');
             else if (!IsMultiLine() && m_pManager != nullptr)
                 m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
             return;
         }
-        if (isKey(event, win::VK_UP) || isKey(event, win::VK_DOWN)) {
-            moveCaretByLines(isKey(event, win::VK_UP) ? -1 : 1);
+        if (IsKey(event, win::VK_UP) || IsKey(event, win::VK_DOWN)) {
+            moveCaretByLines(IsKey(event, win::VK_UP) ? -1 : 1);
             return;
         }
         const KeyEdit edit = EditForKey(event.chKey, m_iCaret, m_sText.GetLength(), editable);
@@ -236,9 +232,7 @@ void CRichEditUI::DoEvent(TEventUI& event) {
 }
 
 void CRichEditUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
-        return;
-    const CDuiString name(pstrName);
+    const CDuiString name = attributeName(pstrName, pstrValue);
     if (name == L"readonly") {
         SetReadOnly(ParseBoolAttribute(pstrValue));
     } else if (name == L"multiline") {

@@ -18,11 +18,28 @@ constexpr UINT kRepeatTimerId = 10;
 constexpr UINT kRepeatPeriodMs = 80;
 constexpr DWORD kPlainThumbColor = 0xFFC2C3C9;
 
-bool isEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
+const StateImages::Attribute kButton1ImageAttributes[] = {
+    {L"button1normalimage", &StateImages::normal},
+    {L"button1hotimage", &StateImages::hot},
+    {L"button1pushedimage", &StateImages::pushed},
+};
+const StateImages::Attribute kButton2ImageAttributes[] = {
+    {L"button2normalimage", &StateImages::normal},
+    {L"button2hotimage", &StateImages::hot},
+    {L"button2pushedimage", &StateImages::pushed},
+};
+const StateImages::Attribute kThumbImageAttributes[] = {
+    {L"thumbnormalimage", &StateImages::normal},
+    {L"thumbhotimage", &StateImages::hot},
+    {L"thumbpushedimage", &StateImages::pushed},
+};
 
 }  // namespace
 
-CScrollBarUI::CScrollBarUI() {
+CScrollBarUI::CScrollBarUI()
+    : m_button1Images(kButton1ImageAttributes),
+      m_button2Images(kButton2ImageAttributes),
+      m_thumbImages(kThumbImageAttributes) {
     m_cxyFixed.cx = kDefaultThickness;
     // Wheel and arrow steps are for the owner; the bar never takes the keyboard focus.
     m_bKeyboardEnabled = false;
@@ -92,13 +109,6 @@ void CScrollBarUI::SetShowButton2(bool bShow) {
     Invalidate();
 }
 
-void CScrollBarUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
-    if (slot == pStrImage)
-        return;
-    slot = pStrImage;
-    Invalidate();
-}
-
 void CScrollBarUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CControlUI::SetPos(rc, bNeedInvalidate);
     layoutParts();
@@ -138,13 +148,13 @@ void CScrollBarUI::layoutParts() {
 CScrollBarUI::Part CScrollBarUI::partAt(POINT pt) const {
     if (!PtInRect(m_rcItem, pt))
         return Part::None;
-    if (!isEmpty(m_rcButton1) && PtInRect(m_rcButton1, pt))
+    if (!IsRectEmpty(m_rcButton1) && PtInRect(m_rcButton1, pt))
         return Part::Button1;
-    if (!isEmpty(m_rcButton2) && PtInRect(m_rcButton2, pt))
+    if (!IsRectEmpty(m_rcButton2) && PtInRect(m_rcButton2, pt))
         return Part::Button2;
-    if (!isEmpty(m_rcThumb) && PtInRect(m_rcThumb, pt))
+    if (!IsRectEmpty(m_rcThumb) && PtInRect(m_rcThumb, pt))
         return Part::Thumb;
-    if (isEmpty(m_rcThumb))
+    if (IsRectEmpty(m_rcThumb))
         return Part::None;
     const bool before = m_bHorizontal ? pt.x < m_rcThumb.left : pt.y < m_rcThumb.top;
     return before ? Part::TrackBefore : Part::TrackAfter;
@@ -203,10 +213,8 @@ void CScrollBarUI::repeatPressedPart() {
 }
 
 void CScrollBarUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CControlUI::DoEvent(event);
+    if (mouseEventToParent(event))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
@@ -278,28 +286,11 @@ void CScrollBarUI::DoEvent(TEventUI& event) {
 }
 
 void CScrollBarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    const CDuiString name = attributeName(pstrName, pstrValue);
+    if (setImageAttribute(m_button1Images, name, pstrValue) || setImageAttribute(m_button2Images, name, pstrValue) ||
+        setImageAttribute(m_thumbImages, name, pstrValue))
         return;
-    const CDuiString name(pstrName);
-    if (name == L"button1normalimage")
-        SetButton1NormalImage(pstrValue);
-    else if (name == L"button1hotimage")
-        SetButton1HotImage(pstrValue);
-    else if (name == L"button1pushedimage")
-        SetButton1PushedImage(pstrValue);
-    else if (name == L"button2normalimage")
-        SetButton2NormalImage(pstrValue);
-    else if (name == L"button2hotimage")
-        SetButton2HotImage(pstrValue);
-    else if (name == L"button2pushedimage")
-        SetButton2PushedImage(pstrValue);
-    else if (name == L"thumbnormalimage")
-        SetThumbNormalImage(pstrValue);
-    else if (name == L"thumbhotimage")
-        SetThumbHotImage(pstrValue);
-    else if (name == L"thumbpushedimage")
-        SetThumbPushedImage(pstrValue);
-    else if (name == L"showbutton1")
+    if (name == L"showbutton1")
         SetShowButton1(ParseBoolAttribute(pstrValue));
     else if (name == L"showbutton2")
         SetShowButton2(ParseBoolAttribute(pstrValue));
@@ -315,33 +306,22 @@ void CScrollBarUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         CControlUI::SetAttribute(pstrName, pstrValue);
 }
 
-CScrollBarUI::State CScrollBarUI::stateOf(Part part) const {
-    if (m_pressedPart == part)
-        return kPushed;
-    if (m_hotPart == part && IsEnabled())
-        return kHot;
-    return kNormal;
-}
-
-void CScrollBarUI::paintPart(HDC hDC, const RECT& rc, const CDuiString* images, State state, DWORD fallbackColor) {
-    if (isEmpty(rc))
+void CScrollBarUI::paintPart(HDC hDC, Part part, const RECT& rc, const StateImages& images, DWORD fallbackColor) {
+    if (IsRectEmpty(rc))
         return;
-    const CDuiString& image = !images[state].IsEmpty() ? images[state] : images[kNormal];
-    if (image.IsEmpty()) {
-        if (fallbackColor != 0)
-            CRenderEngine::DrawColor(hDC, rc, fallbackColor);
-        return;
-    }
-    CDuiString dest;
-    dest.Format(L"dest='%d,%d,%d,%d'", rc.left - m_rcItem.left, rc.top - m_rcItem.top, rc.right - m_rcItem.left,
-                rc.bottom - m_rcItem.top);
-    DrawImage(hDC, image, dest);
+    // A pressed part shows pushed even on a disabled bar; only an enabled one shows hot.
+    const bool pushed = m_pressedPart == part;
+    const bool hot = !pushed && m_hotPart == part && IsEnabled();
+    const CDuiString& image = images.current(true, pushed, hot, false);
+    if (image.IsEmpty() && fallbackColor != 0)
+        CRenderEngine::DrawColor(hDC, rc, fallbackColor);
+    drawPicture(hDC, image, rc);
 }
 
 void CScrollBarUI::PaintStatusImage(HDC hDC) {
-    paintPart(hDC, m_rcButton1, m_sButton1Image, stateOf(Part::Button1), 0);
-    paintPart(hDC, m_rcButton2, m_sButton2Image, stateOf(Part::Button2), 0);
-    paintPart(hDC, m_rcThumb, m_sThumbImage, stateOf(Part::Thumb), kPlainThumbColor);
+    paintPart(hDC, Part::Button1, m_rcButton1, m_button1Images, 0);
+    paintPart(hDC, Part::Button2, m_rcButton2, m_button2Images, 0);
+    paintPart(hDC, Part::Thumb, m_rcThumb, m_thumbImages, kPlainThumbColor);
 }
 
 }  // namespace zth::duilib

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/duilib/controlUI.h"
+#include "platform/duilib/stateImages.h"
 
 namespace zth::duilib {
 
@@ -42,20 +43,20 @@ public:
 
     // Image strings of the parts per state; a state without its own picture uses the normal one.
     // A bar without thumb pictures draws its thumb in a plain grey so that it stays usable.
-    LPCTSTR GetButton1NormalImage() const { return m_sButton1Image[kNormal]; }
-    void SetButton1NormalImage(LPCTSTR pStrImage) { setImage(m_sButton1Image[kNormal], pStrImage); }
-    void SetButton1HotImage(LPCTSTR pStrImage) { setImage(m_sButton1Image[kHot], pStrImage); }
-    void SetButton1PushedImage(LPCTSTR pStrImage) { setImage(m_sButton1Image[kPushed], pStrImage); }
-    LPCTSTR GetButton2NormalImage() const { return m_sButton2Image[kNormal]; }
-    void SetButton2NormalImage(LPCTSTR pStrImage) { setImage(m_sButton2Image[kNormal], pStrImage); }
-    void SetButton2HotImage(LPCTSTR pStrImage) { setImage(m_sButton2Image[kHot], pStrImage); }
-    void SetButton2PushedImage(LPCTSTR pStrImage) { setImage(m_sButton2Image[kPushed], pStrImage); }
-    LPCTSTR GetThumbNormalImage() const { return m_sThumbImage[kNormal]; }
-    void SetThumbNormalImage(LPCTSTR pStrImage) { setImage(m_sThumbImage[kNormal], pStrImage); }
-    LPCTSTR GetThumbHotImage() const { return m_sThumbImage[kHot]; }
-    void SetThumbHotImage(LPCTSTR pStrImage) { setImage(m_sThumbImage[kHot], pStrImage); }
-    LPCTSTR GetThumbPushedImage() const { return m_sThumbImage[kPushed]; }
-    void SetThumbPushedImage(LPCTSTR pStrImage) { setImage(m_sThumbImage[kPushed], pStrImage); }
+    LPCTSTR GetButton1NormalImage() const { return m_button1Images.normal; }
+    void SetButton1NormalImage(LPCTSTR pStrImage) { setImage(m_button1Images.normal, pStrImage); }
+    void SetButton1HotImage(LPCTSTR pStrImage) { setImage(m_button1Images.hot, pStrImage); }
+    void SetButton1PushedImage(LPCTSTR pStrImage) { setImage(m_button1Images.pushed, pStrImage); }
+    LPCTSTR GetButton2NormalImage() const { return m_button2Images.normal; }
+    void SetButton2NormalImage(LPCTSTR pStrImage) { setImage(m_button2Images.normal, pStrImage); }
+    void SetButton2HotImage(LPCTSTR pStrImage) { setImage(m_button2Images.hot, pStrImage); }
+    void SetButton2PushedImage(LPCTSTR pStrImage) { setImage(m_button2Images.pushed, pStrImage); }
+    LPCTSTR GetThumbNormalImage() const { return m_thumbImages.normal; }
+    void SetThumbNormalImage(LPCTSTR pStrImage) { setImage(m_thumbImages.normal, pStrImage); }
+    LPCTSTR GetThumbHotImage() const { return m_thumbImages.hot; }
+    void SetThumbHotImage(LPCTSTR pStrImage) { setImage(m_thumbImages.hot, pStrImage); }
+    LPCTSTR GetThumbPushedImage() const { return m_thumbImages.pushed; }
+    void SetThumbPushedImage(LPCTSTR pStrImage) { setImage(m_thumbImages.pushed, pStrImage); }
 
     // The parts as last laid out, in client coordinates (empty when not shown).
     const RECT& GetButton1Rect() const { return m_rcButton1; }
@@ -73,10 +74,8 @@ public:
     void PaintStatusImage(HDC hDC) override;
 
 private:
-    enum State { kNormal, kHot, kPushed, kStateCount };
     enum class Part { None, Button1, Button2, Thumb, TrackBefore, TrackAfter };
 
-    void setImage(CDuiString& slot, LPCTSTR pStrImage);
     void layoutParts();
     Part partAt(POINT pt) const;
     // Moves the owner (or the bar itself without one) to a position, a line or a page.
@@ -84,8 +83,8 @@ private:
     void scrollLine(bool forward);
     void scrollPage(bool forward);
     void repeatPressedPart();
-    void paintPart(HDC hDC, const RECT& rc, const CDuiString* images, State state, DWORD fallbackColor);
-    State stateOf(Part part) const;
+    // The part's picture for its state; without one the fallback colour (0: nothing).
+    void paintPart(HDC hDC, Part part, const RECT& rc, const StateImages& images, DWORD fallbackColor);
 
     CContainerUI* m_pOwner = nullptr;
     bool m_bHorizontal = false;
@@ -105,9 +104,9 @@ private:
     POINT m_ptDragStart;
     int m_nDragStartPos = 0;
 
-    CDuiString m_sButton1Image[kStateCount];
-    CDuiString m_sButton2Image[kStateCount];
-    CDuiString m_sThumbImage[kStateCount];
+    StateImages m_button1Images;
+    StateImages m_button2Images;
+    StateImages m_thumbImages;
 };
 
 }  // namespace zth::duilib

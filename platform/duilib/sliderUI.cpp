@@ -13,9 +13,15 @@ namespace {
 
 constexpr int kDefaultThumbSide = 10;
 
+const StateImages::Attribute kThumbImageAttributes[] = {
+    {L"thumbimage", &StateImages::normal},
+    {L"thumbhotimage", &StateImages::hot},
+    {L"thumbpushedimage", &StateImages::pushed},
+};
+
 }  // namespace
 
-CSliderUI::CSliderUI() : m_szThumb{kDefaultThumbSide, kDefaultThumbSide} {}
+CSliderUI::CSliderUI() : m_szThumb{kDefaultThumbSide, kDefaultThumbSide}, m_thumbImages(kThumbImageAttributes) {}
 
 LPCTSTR CSliderUI::GetClass() const { return L"SliderUI"; }
 
@@ -41,14 +47,9 @@ void CSliderUI::SetThumbSize(SIZE szThumb) {
     Invalidate();
 }
 
-void CSliderUI::setImage(CDuiString& slot, LPCTSTR pStrImage) {
-    slot = pStrImage;
-    Invalidate();
-}
-
-void CSliderUI::SetThumbImage(LPCTSTR pStrImage) { setImage(m_sThumbImage, pStrImage); }
-void CSliderUI::SetThumbHotImage(LPCTSTR pStrImage) { setImage(m_sThumbHotImage, pStrImage); }
-void CSliderUI::SetThumbPushedImage(LPCTSTR pStrImage) { setImage(m_sThumbPushedImage, pStrImage); }
+void CSliderUI::SetThumbImage(LPCTSTR pStrImage) { setImage(m_thumbImages.normal, pStrImage); }
+void CSliderUI::SetThumbHotImage(LPCTSTR pStrImage) { setImage(m_thumbImages.hot, pStrImage); }
+void CSliderUI::SetThumbPushedImage(LPCTSTR pStrImage) { setImage(m_thumbImages.pushed, pStrImage); }
 
 RECT CSliderUI::GetThumbRect() const {
     const double done = fraction();
@@ -88,10 +89,8 @@ void CSliderUI::userValue(int nValue) {
 }
 
 void CSliderUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CProgressUI::DoEvent(event);
+    if (mouseEventToParent(event) || followHover(event, m_bHot))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
@@ -111,11 +110,6 @@ void CSliderUI::DoEvent(TEventUI& event) {
             Invalidate();
         }
         return;
-    case UIEVENT_MOUSEENTER:
-    case UIEVENT_MOUSELEAVE:
-        m_bHot = event.Type == UIEVENT_MOUSEENTER && IsEnabled();
-        Invalidate();
-        return;
     case UIEVENT_SCROLLWHEEL:
         if (IsEnabled()) {
             const bool down = win::LOWORD(event.wParam) == SB_LINEDOWN;
@@ -130,37 +124,21 @@ void CSliderUI::DoEvent(TEventUI& event) {
 }
 
 void CSliderUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName == nullptr || pstrValue == nullptr)
+    const CDuiString name = attributeName(pstrName, pstrValue);
+    if (setImageAttribute(m_thumbImages, name, pstrValue))
         return;
-    const CDuiString name(pstrName);
     if (name == L"step")
         SetChangeStep(static_cast<int>(std::wcstol(pstrValue, nullptr, 10)));
     else if (name == L"thumbsize")
         SetThumbSize(ParseSizeAttribute(pstrValue));
-    else if (name == L"thumbimage")
-        SetThumbImage(pstrValue);
-    else if (name == L"thumbhotimage")
-        SetThumbHotImage(pstrValue);
-    else if (name == L"thumbpushedimage")
-        SetThumbPushedImage(pstrValue);
     else
         CProgressUI::SetAttribute(pstrName, pstrValue);
 }
 
 void CSliderUI::PaintStatusImage(HDC hDC) {
     CProgressUI::PaintStatusImage(hDC);
-    const CDuiString* image = &m_sThumbImage;
-    if (m_bPushed && !m_sThumbPushedImage.IsEmpty())
-        image = &m_sThumbPushedImage;
-    else if (m_bHot && !m_sThumbHotImage.IsEmpty())
-        image = &m_sThumbHotImage;
-    if (image->IsEmpty())
-        return;
-    const RECT thumb = GetThumbRect();
-    CDuiString dest;
-    dest.Format(L"dest='%d,%d,%d,%d'", thumb.left - m_rcItem.left, thumb.top - m_rcItem.top,
-                thumb.right - m_rcItem.left, thumb.bottom - m_rcItem.top);
-    DrawImage(hDC, *image, dest);
+    // The thumb has no disabled picture: a disabled slider is neither pushed nor hot.
+    drawPicture(hDC, m_thumbImages.current(true, m_bPushed, m_bHot, false), GetThumbRect());
 }
 
 }  // namespace zth::duilib

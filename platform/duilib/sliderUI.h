@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/duilib/progressUI.h"
+#include "platform/duilib/stateImages.h"
 
 namespace zth::duilib {
 
@@ -24,6 +25,7 @@ public:
     void SetThumbSize(SIZE szThumb);
     // The thumb's rectangle in client coordinates for the current value.
     RECT GetThumbRect() const;
+    // The thumb's pictures: normal, pushed while dragged, hot under the pointer.
     void SetThumbImage(LPCTSTR pStrImage);
     void SetThumbHotImage(LPCTSTR pStrImage);
     void SetThumbPushedImage(LPCTSTR pStrImage);
@@ -39,15 +41,12 @@ private:
     int valueAt(POINT pt) const;
     // Sets a value the user chose and reports it when it changed.
     void userValue(int nValue);
-    void setImage(CDuiString& slot, LPCTSTR pStrImage);
 
     int m_nStep = 1;
     SIZE m_szThumb;
     bool m_bPushed = false;
     bool m_bHot = false;
-    CDuiString m_sThumbImage;
-    CDuiString m_sThumbHotImage;
-    CDuiString m_sThumbPushedImage;
+    StateImages m_thumbImages;
 };
 
 }  // namespace zth::duilib

@@ -3,28 +3,53 @@
 
 namespace zth::duilib {
 
+namespace {
+
+// The clickable control's attributes first.
+const StateImages::Attribute kSelectableAttributes[] = {
+    {L"normalimage", &StateImages::normal},           {L"hotimage", &StateImages::hot},
+    {L"pushedimage", &StateImages::pushed},           {L"focusedimage", &StateImages::focused},
+    {L"disabledimage", &StateImages::disabled},       {L"selectedimage", &StateImages::selected},
+    {L"selectedhotimage", &StateImages::selectedHot},
+};
+constexpr std::size_t kClickableCount = 5;
+
+}  // namespace
+
+std::span<const StateImages::Attribute> StateImages::clickableAttributes() {
+    return std::span<const Attribute>(kSelectableAttributes).first(kClickableCount);
+}
+
+std::span<const StateImages::Attribute> StateImages::selectableAttributes() {
+    return kSelectableAttributes;
+}
+
+StateImages::StateImages(std::span<const Attribute> attributes, Order order)
+    : m_attributes(attributes), m_order(order) {}
+
 CDuiString* StateImages::slotFor(const CDuiString& attribute) {
-    if (attribute == L"normalimage")
-        return &normal;
-    if (attribute == L"hotimage")
-        return &hot;
-    if (attribute == L"pushedimage")
-        return &pushed;
-    if (attribute == L"focusedimage")
-        return &focused;
-    if (attribute == L"disabledimage")
-        return &disabled;
+    for (const Attribute& a : m_attributes)
+        if (attribute == a.name)
+            return &(this->*a.picture);
     return nullptr;
 }
 
-const CDuiString& StateImages::current(bool enabled, bool isPushed, bool isHot, bool isFocused) const {
+const CDuiString& StateImages::current(bool enabled, bool isPushed, bool isHot, bool isFocused, bool isSelected) const {
+    if (isSelected) {
+        if (isHot && enabled && !selectedHot.IsEmpty())
+            return selectedHot;
+        if (!selected.IsEmpty())
+            return selected;
+    }
     if (!enabled)
         return disabled.IsEmpty() ? normal : disabled;
     if (isPushed && !pushed.IsEmpty())
         return pushed;
-    if (isHot && !hot.IsEmpty())
+    const bool showHot = isHot && !hot.IsEmpty();
+    const bool showFocused = isFocused && !focused.IsEmpty();
+    if (showHot && (m_order == Order::HotOverFocused || !showFocused))
         return hot;
-    if (isFocused && !focused.IsEmpty())
+    if (showFocused)
         return focused;
     return normal;
 }

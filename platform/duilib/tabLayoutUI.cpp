@@ -109,7 +109,7 @@ void CTabLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
 }
 
 void CTabLayoutUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName != nullptr && pstrValue != nullptr && std::wcscmp(pstrName, L"selectedid") == 0)
+    if (attributeName(pstrName, pstrValue) == L"selectedid")
         SelectItem(static_cast<int>(std::wcstol(pstrValue, nullptr, 10)));
     else
         CContainerUI::SetAttribute(pstrName, pstrValue);

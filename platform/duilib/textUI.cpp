@@ -122,10 +122,8 @@ int CTextUI::linkAt(POINT pt) const {
 }
 
 void CTextUI::DoEvent(TEventUI& event) {
-    if (IsMouseEvent(event.Type) && !IsMouseEnabled()) {
-        CLabelUI::DoEvent(event);
+    if (mouseEventToParent(event))
         return;
-    }
     switch (event.Type) {
     case UIEVENT_BUTTONDOWN:
     case UIEVENT_DBLCLICK:
@@ -149,7 +147,7 @@ void CTextUI::DoEvent(TEventUI& event) {
 }
 
 void CTextUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
-    if (pstrName != nullptr && pstrValue != nullptr && std::wcscmp(pstrName, L"showhtml") == 0)
+    if (attributeName(pstrName, pstrValue) == L"showhtml")
         SetShowHtml(ParseBoolAttribute(pstrValue));
     else
         CLabelUI::SetAttribute(pstrName, pstrValue);

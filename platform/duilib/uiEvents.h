@@ -58,6 +58,9 @@ struct TEventUI {
     LPARAM lParam = 0;
 };
 
+// Whether a key event is for the virtual key.
+inline bool IsKey(const TEventUI& event, WPARAM virtualKey) { return event.chKey == static_cast<TCHAR>(virtualKey); }
+
 struct TNotifyUI {
     // Case-sensitive and kept as sent: the library gives no meaning to types it did not make.
     CDuiString sType;

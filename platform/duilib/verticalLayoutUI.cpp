@@ -3,8 +3,6 @@
 
 #include <cwchar>
 
-#include "platform/duilib/boxLayout.h"
-
 namespace zth::duilib {
 
 CVerticalLayoutUI::CVerticalLayoutUI() = default;
@@ -19,11 +17,7 @@ LPVOID CVerticalLayoutUI::GetInterface(LPCTSTR pstrName) {
 
 void CVerticalLayoutUI::SetPos(RECT rc, bool bNeedInvalidate) {
     CControlUI::SetPos(rc, bNeedInvalidate);
-    const RECT inner = GetInnerRect();
-    for (int i = 0; i < GetCount(); ++i)
-        SetFloatPos(i);
-    const SIZE needed = LayoutBox(m_items, inner, GetScrollPos(), m_iChildPadding, true);
-    ProcessScrollBar(inner, needed.cx, needed.cy);
+    layOutBox(true);
 }
 
 }  // namespace zth::duilib

@@ -169,5 +169,40 @@ TEST_F(OptionTest, SelectedLookIsDrawn) {
     EXPECT_EQ(pixel(at.x, at.y), 0xFF00FF00u);
 }
 
+TEST_F(OptionTest, SelectedPicturesAreDrawn) {
+    const zth::test::TempDir dir;
+    COptionUI* solo = named(L"solo");
+    solo->SetNormalImage(CDuiString(sys::utf8ToWide(solidPng(dir, "normal.png", 4, 4, 0xFF00FF00))));
+    solo->SetHotImage(CDuiString(sys::utf8ToWide(solidPng(dir, "hot.png", 4, 4, 0xFFFF0000))));
+    solo->SetDisabledImage(CDuiString(sys::utf8ToWide(solidPng(dir, "disabled.png", 4, 4, 0xFF808080))));
+    solo->SetSelectedImage(CDuiString(sys::utf8ToWide(solidPng(dir, "selected.png", 4, 4, 0xFF0000FF))));
+    solo->SetSelectedHotImage(CDuiString(sys::utf8ToWide(solidPng(dir, "selected-hot.png", 4, 4, 0xFF00FFFF))));
+    const POINT at = centre(solo);
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+        DWORD expected;
+    };
+    const Step steps[] = {
+        {"not selected", [] {}, 0xFF00FF00},
+        {"selected", [&] { solo->Selected(true); }, 0xFF0000FF},
+        {"selected and hot", [&] { backend->mouseMove(hwnd, at.x, at.y); }, 0xFF00FFFF},
+        // The selected picture stays while the option is disabled.
+        {"selected and disabled", [&] { solo->SetEnabled(false); }, 0xFF0000FF},
+        {"deselected and disabled", [&] { solo->Selected(false); }, 0xFF808080},
+        {"enabled and hot again",
+         [&] {
+             solo->SetEnabled(true);
+             backend->mouseMove(hwnd, 390, 35);
+             backend->mouseMove(hwnd, at.x, at.y);
+         },
+         0xFFFF0000},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        EXPECT_EQ(pixel(at.x, at.y), step.expected) << step.what;
+    }
+}
+
 }  // namespace
 }  // namespace zth::duilib::test
