@@ -52,8 +52,9 @@ void BM_exportPackage(benchmark::State& state) {
     const std::string package = f.base / "export.zth";
     for (auto _ : state) {
         clear(state, {package, f.base / "tmp/"});
-        if (!f.theme->exportPackage(package)) {
-            state.SkipWithError("export failed");
+        const ZipResult exported = f.theme->exportPackage(package);
+        if (!exported) {
+            state.SkipWithError(("export failed: " + exported.text()).c_str());
             break;
         }
     }

@@ -125,8 +125,9 @@ void BM_zipFolder(benchmark::State& state) {
     const std::string archive = f.dir / "zipFolder.zip";
     for (auto _ : state) {
         removeArchive(state, archive);
-        if (!zipFolder(f.tree, archive))
-            state.SkipWithError("zipFolder failed");
+        const ZipResult packed = zipFolder(f.tree, archive);
+        if (!packed)
+            state.SkipWithError(("zipFolder failed: " + packed.text()).c_str());
     }
     state.counters["archiveBytes"] = static_cast<double>(std::filesystem::file_size(archive));
 }

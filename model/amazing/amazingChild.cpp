@@ -6,6 +6,7 @@
 #include "model/utils/fileUtils.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/srcPictureNames.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -79,7 +80,7 @@ std::string AmazingChild::getAttr(const std::string& name) const {
 
 int32_t AmazingChild::setAttr(const std::string& name, const std::string& value) {
     if (name.empty())
-        return -1;
+        return kResultNotDone;
     _attrs[name] = value;
     return 0;
 }

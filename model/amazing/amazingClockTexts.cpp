@@ -8,6 +8,7 @@
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/srcPictureNames.h"
 #include "model/amazing/timeAboutImage.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -97,7 +98,7 @@ StringMap AmazingUnlockNode::clockElement(uint32_t bit) const {
 int32_t AmazingUnlockNode::setClockElement(uint32_t bit, const StringMap& attrs) {
     AmazingChild* part = clockPart(bit);
     if (part == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     return setElementAttributes(part, attrs);
 }
 
@@ -111,8 +112,8 @@ int32_t AmazingUnlockNode::setClockPicture(int32_t n, const std::string& source)
         name = clockColon->getSrc();
     // Only a bare name stays inside the picture folder.
     if (!isBarePictureName(name))
-        return -1;
-    return copyFile(source, imagePath(name)) ? 0 : -1;
+        return kResultNotDone;
+    return copyFile(source, imagePath(name)) ? 0 : kResultNotDone;
 }
 
 AmazingChild* AmazingUnlockNode::findText(const std::string& binding) const {
@@ -145,14 +146,14 @@ int32_t AmazingUnlockNode::setTextAttribute(const std::string& binding, const st
                                             const std::string& value) {
     AmazingChild* text = findText(binding);
     if (text == nullptr)
-        return -1;
+        return kResultNotDone;
     return text->setAttr(name, value);
 }
 
 int32_t AmazingUnlockNode::setTextAttributes(const std::string& binding, const StringMap& attrs) {
     AmazingChild* text = findText(binding);
     if (text == nullptr)
-        return -1;
+        return kResultNotDone;
     return setElementAttributes(text, attrs);
 }
 
@@ -175,7 +176,7 @@ void AmazingUnlockNode::createChargeImage(size_t slot, const StringMap& attrs) {
 
 int32_t AmazingUnlockNode::setChargeImage(int32_t n, const StringMap& attrs) {
     if (n < 0 || static_cast<size_t>(n) >= kChargeSlotCount)
-        return -14;
+        return kResultNoSuchNode;
     StringMap stored = attrs;
     const int32_t imported = importPicture(stored);
     if (imported != 0)
@@ -214,9 +215,9 @@ std::string AmazingUnlockNode::smartIconAttribute(const std::string& name) {
 
 int32_t AmazingUnlockNode::setSmartIconAttribute(const std::string& name, const std::string& value) {
     if (!maskHasBits(rootFlags(), kFlagVexo91))
-        return -7;
+        return kResultNotVexo91;
     if (name != "y" && name != "color")
-        return -9;
+        return kResultNotAccepted;
     AmazingChild* icon = findSmartIcon();
     if (icon == nullptr)
         icon = createSmartIcon();

@@ -8,12 +8,11 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/timeAboutImage.h"
+#include "model/utils/resultCodes.h"
 
 namespace {
 
 constexpr const char* kMusicItemPrefix = "music_control/";
-constexpr int32_t kShowButtonOverReservedAreas = -36;
-constexpr int32_t kHideButtonOverReservedAreas = -37;
 
 struct Area {
     int64_t x;
@@ -68,10 +67,10 @@ int32_t AmazingUnlockNode::validate(const std::string&) {
 int32_t AmazingUnlockNode::validateAmazing() {
     missingItems.clear();
     const std::string folder = imageFolderOf(_path);
-    int32_t result = musicControlComplete() ? 0 : -4;
+    int32_t result = musicControlComplete() ? 0 : kResultCheckFailed;
     for (const ElementPtr& element : elementsToStore()) {
         if (!picturesPresent(*element, folder, missingItems))
-            result = -2;
+            result = kResultFileMissing;
     }
     return result;
 }
@@ -82,13 +81,13 @@ int32_t AmazingUnlockNode::validateVideo() {
     missingItems.clear();
     if (clockMinute2 == nullptr || clockColon == nullptr) {
         missingItems.emplace_back(kMissingClockItem);
-        return -2;
+        return kResultFileMissing;
     }
     const std::string folder = imageFolderOf(_path);
     int32_t result = 0;
     for (AmazingChild* element : {static_cast<AmazingChild*>(clockMinute2), clockColon}) {
         if (!picturesPresent(*element, folder, missingItems))
-            result = -2;
+            result = kResultFileMissing;
     }
     return result;
 }
@@ -101,10 +100,16 @@ bool AmazingUnlockNode::musicControlComplete() {
         int32_t code;
     };
     const Part parts[] = {
-        {musicPrevButton, -24},         {musicNextButton, -25},  {musicPauseButton, -26},
-        {musicPlayButton, -27},         {musicPrevPicture, -28}, {musicPrevPressedPicture, -29},
-        {musicNextPicture, -30},        {musicNextPressedPicture, -31},
-        {musicPausePicture, -32},       {musicPlayPicture, -33},
+        {musicPrevButton, kResultMusicPrevButtonMissing},
+        {musicNextButton, kResultMusicNextButtonMissing},
+        {musicPauseButton, kResultMusicPauseButtonMissing},
+        {musicPlayButton, kResultMusicPlayButtonMissing},
+        {musicPrevPicture, kResultMusicPrevPictureMissing},
+        {musicPrevPressedPicture, kResultMusicPrevPressedPictureMissing},
+        {musicNextPicture, kResultMusicNextPictureMissing},
+        {musicNextPressedPicture, kResultMusicNextPressedPictureMissing},
+        {musicPausePicture, kResultMusicPausePictureMissing},
+        {musicPlayPicture, kResultMusicPlayPictureMissing},
     };
     const auto missingCount = std::count_if(std::begin(parts), std::end(parts),
                                             [](const Part& part) { return part.element == nullptr; });
@@ -119,8 +124,8 @@ bool AmazingUnlockNode::musicControlComplete() {
     }
     const bool vexo91 = maskHasBits(root()->flags(), kFlagVexo91);
     const std::pair<const AmazingChild*, int32_t> toggles[] = {
-        {musicShowButton, kShowButtonOverReservedAreas},
-        {musicHideButton, kHideButtonOverReservedAreas},
+        {musicShowButton, kResultShowButtonOverReservedAreas},
+        {musicHideButton, kResultHideButtonOverReservedAreas},
     };
     for (const auto& [button, code] : toggles) {
         if (button != nullptr && toggleButtonOverReservedAreas(*button, vexo91)) {

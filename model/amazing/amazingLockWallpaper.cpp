@@ -6,6 +6,7 @@
 #include "model/utils/fileUtils.h"
 #include "model/amazing/lockWallPaper.h"
 #include "model/amazing/srcPictureNames.h"
+#include "model/utils/resultCodes.h"
 
 void AmazingUnlockNode::createLockWallpaper() {
     if (lockWallpaper != nullptr)
@@ -36,11 +37,11 @@ void AmazingUnlockNode::setLockWallpaperEnabled(bool enabled) {
 }
 
 int32_t AmazingUnlockNode::wallpaperChangePeriod() const {
-    return lockWallpaper != nullptr ? lockWallpaper->changePeriod() : -1;
+    return lockWallpaper != nullptr ? lockWallpaper->changePeriod() : kResultNotDone;
 }
 
 int32_t AmazingUnlockNode::setWallpaperChangePeriod(int32_t minutes) {
-    return lockWallpaper != nullptr ? lockWallpaper->setChangePeriod(minutes) : -1;
+    return lockWallpaper != nullptr ? lockWallpaper->setChangePeriod(minutes) : kResultNotDone;
 }
 
 void AmazingUnlockNode::wallpaperImages(std::vector<std::string>& list1920, std::vector<std::string>& list2160) const {

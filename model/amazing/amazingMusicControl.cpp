@@ -7,6 +7,7 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
 #include "model/amazing/srcPictureNames.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -42,7 +43,7 @@ bool hasGeometryKeys(const StringMap& attrs) {
 
 int32_t readToggleButton(const AmazingChild* button, const AmazingUnlockNode& node, StringMap& attrs) {
     if (button == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     attrs = button->getAttrs();
     node.toPixelPosition(attrs);
     return 0;
@@ -50,12 +51,12 @@ int32_t readToggleButton(const AmazingChild* button, const AmazingUnlockNode& no
 
 int32_t writeToggleButton(AmazingChild* button, const AmazingUnlockNode& node, StringMap& attrs) {
     if (attrs.empty())
-        return -1;
+        return kResultNotDone;
     node.toScreenHeightFormY(attrs);
     if (button == nullptr)
-        return -1;
+        return kResultNotDone;
     if (!hasGeometryKeys(attrs))
-        return -11;
+        return kResultAttributesIncomplete;
     return button->setAttrs(attrs);
 }
 
@@ -183,9 +184,9 @@ std::string AmazingUnlockNode::musicPicturePath(const AmazingChild* picture) {
     return imageFolderPath() + picture->getSrc();
 }
 
-int32_t AmazingUnlockNode::ensureMusicHideButton() { return ensureMusicToggleButton(false) != nullptr ? 0 : -1; }
+int32_t AmazingUnlockNode::ensureMusicHideButton() { return ensureMusicToggleButton(false) != nullptr ? 0 : kResultNotDone; }
 
-int32_t AmazingUnlockNode::ensureMusicShowButton() { return ensureMusicToggleButton(true) != nullptr ? 0 : -1; }
+int32_t AmazingUnlockNode::ensureMusicShowButton() { return ensureMusicToggleButton(true) != nullptr ? 0 : kResultNotDone; }
 
 int32_t AmazingUnlockNode::getMusicHideButton(StringMap& attrs) const {
     return readToggleButton(musicHideButton, *this, attrs);
@@ -205,12 +206,12 @@ int32_t AmazingUnlockNode::setMusicShowButton(StringMap& attrs) {
 
 int32_t AmazingUnlockNode::setMusicBackgroundPicture(const std::string& source, int32_t number) {
     if (number != 0)
-        return -1;
+        return kResultNotDone;
     if (!fileExists(source))
-        return -2;
+        return kResultFileMissing;
     const std::string name = kMusicBackgroundName + extensionOf(sourceFileName(source));
     if (!copyIntoImageFolder(source, name))
-        return -3;
+        return kResultCopyFailed;
     AmazingChild*& background = musicBackgrounds[0];
     StringMap attrs = background != nullptr ? background->getAttrs() : geometryMap(kMusicBackgroundGeometry);
     attrs["src"] = name;
@@ -227,10 +228,10 @@ StringMap AmazingUnlockNode::musicBackground0Rect() const { return pixelGeometry
 int32_t AmazingUnlockNode::setMusicBackground(int32_t number, StringMap& attrs) {
     toScreenHeightFormY(attrs);
     if (number != 0 && number != 1)
-        return -1;
+        return kResultNotDone;
     AmazingChild* background = musicBackgrounds[static_cast<size_t>(number)];
     if (background == nullptr)
-        return -1;
+        return kResultNotDone;
     return background->setAttrs(attrs);
 }
 
@@ -242,7 +243,7 @@ int32_t AmazingUnlockNode::musicBackgroundFiles(std::string& path0, std::string&
         std::string& path = number == 0 ? path0 : path1;
         path = musicPicturePath(musicBackgrounds[number]);
         if (!fileExists(path))
-            return -2;
+            return kResultFileMissing;
         ++found;
     }
     return found;
@@ -263,22 +264,22 @@ StringMap AmazingUnlockNode::musicItemImageRect(int32_t n) const { return pixelG
 
 int32_t AmazingUnlockNode::setMusicButton(int32_t n, const StringMap& attrs) {
     AmazingChild* button = musicButtonOf(n);
-    return button != nullptr ? setElementAttributes(button, attrs) : -1;
+    return button != nullptr ? setElementAttributes(button, attrs) : kResultNotDone;
 }
 
 int32_t AmazingUnlockNode::setMusicItemImage(int32_t n, const StringMap& attrs) {
     AmazingChild* picture = musicPictureOf(n);
-    return picture != nullptr ? setElementAttributes(picture, attrs) : -1;
+    return picture != nullptr ? setElementAttributes(picture, attrs) : kResultNotDone;
 }
 
 int32_t AmazingUnlockNode::setMusicItemPicture(int32_t n, const std::string& source) {
     if (!isMusicItem(n))
-        return -1;
+        return kResultNotDone;
     if (!fileExists(source))
-        return -2;
+        return kResultFileMissing;
     const std::string name = musicPictureName(sourceFileName(source), n);
     if (!copyIntoImageFolder(source, name))
-        return -3;
+        return kResultCopyFailed;
     if (AmazingChild* picture = musicPictureOf(n))
         picture->setSrcFileName(name);
     else

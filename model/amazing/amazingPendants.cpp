@@ -7,6 +7,7 @@
 #include "model/amazing/decoration.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/timeAboutImage.h"
+#include "model/utils/resultCodes.h"
 
 namespace {
 
@@ -105,21 +106,21 @@ int32_t AmazingUnlockNode::addPendant(const StringMap& attrs) {
 int32_t AmazingUnlockNode::replacePendant(int32_t d, const StringMap& attrs) {
     StringMap stored = attrs;
     if (importPicture(stored) != 0)
-        return -3;
+        return kResultCopyFailed;
     toScreenHeightFormY(stored);
     const int32_t index = pendantElementIndex(d);
     if (d < 0 || d >= pendantCount() || index < 0 || static_cast<size_t>(index) >= elements.size())
-        return -14;
+        return kResultNoSuchNode;
     elements[static_cast<size_t>(index)] = std::make_shared<Decoration>("image", stored);
     return 0;
 }
 
 int32_t AmazingUnlockNode::deletePendant(int32_t d) {
     if (d < 0 || d >= pendantCount())
-        return -13;
+        return kResultBeyondDisplayOrder;
     const int32_t index = pendantOrder[static_cast<size_t>(d)];
     if (index < 0 || static_cast<size_t>(index) >= elements.size())
-        return -14;
+        return kResultNoSuchNode;
     removePendantOrder(d);
     shiftOrderDown(index);
     elements.erase(elements.begin() + index);
@@ -129,10 +130,10 @@ int32_t AmazingUnlockNode::deletePendant(int32_t d) {
 int32_t AmazingUnlockNode::swapPendants(int32_t d1, int32_t d2) {
     for (const int32_t d : {d1, d2}) {
         if (d < 0 || d >= pendantCount())
-            return -4;
+            return kResultCheckFailed;
         const int32_t index = pendantOrder[static_cast<size_t>(d)];
         if (index < 0 || static_cast<size_t>(index) >= elements.size())
-            return -4;
+            return kResultCheckFailed;
     }
     std::swap(elements[static_cast<size_t>(pendantOrder[static_cast<size_t>(d1)])],
               elements[static_cast<size_t>(pendantOrder[static_cast<size_t>(d2)])]);
@@ -142,7 +143,7 @@ int32_t AmazingUnlockNode::swapPendants(int32_t d1, int32_t d2) {
 int32_t AmazingUnlockNode::setPendantAttributes(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     StringMap stored = attrs;
     const int32_t imported = importPicture(stored);
     if (imported != 0)
@@ -175,7 +176,7 @@ std::vector<int32_t> AmazingUnlockNode::pendantsMatching(const StringMap& attrs)
 int32_t AmazingUnlockNode::setPendantVisibility(int32_t d, const std::string& expression) {
     const auto [target, attribute] = visibilityTarget(d);
     if (target == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     target->setAttr(attribute, expression);
     return 0;
 }
@@ -183,7 +184,7 @@ int32_t AmazingUnlockNode::setPendantVisibility(int32_t d, const std::string& ex
 int32_t AmazingUnlockNode::clearPendantVisibility(int32_t d) {
     const auto [target, attribute] = visibilityTarget(d);
     if (target == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     target->removeAttr(attribute);
     return 0;
 }
@@ -238,7 +239,7 @@ int32_t AmazingUnlockNode::removeMoveTerm(AmazingChild& pendant, const char* axi
     if (contains(value, suffix)) {
         const size_t system = value.rfind(kSystemPrefix);
         if (system == std::string::npos)
-            return -4;
+            return kResultCheckFailed;
         if (system > 0)
             value.erase(system - 1);
     }
@@ -258,10 +259,10 @@ int32_t AmazingUnlockNode::bindPendantMove(int32_t d, bool followX, bool followY
     // The name becomes part of the pendant's geometry expressions: a character outside an
     // operand would let it change what they compute.
     if (!isExpressionName(name))
-        return -4;
+        return kResultCheckFailed;
     Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     const struct {
         const char* axis;
         const char* suffix;
@@ -269,7 +270,7 @@ int32_t AmazingUnlockNode::bindPendantMove(int32_t d, bool followX, bool followY
     } axes[] = {{"x", kMoveXSuffix, followX}, {"y", kMoveYSuffix, followY}};
     for (const auto& axis : axes) {
         if (removeMoveTerm(*pendant, axis.axis, axis.suffix) != 0)
-            return -4;
+            return kResultCheckFailed;
         if (axis.follow)
             addMoveTerm(*pendant, axis.axis, axis.suffix, name);
     }
@@ -289,12 +290,12 @@ std::vector<int32_t> AmazingUnlockNode::pendantsMovedBy(const std::string& name)
 
 int32_t AmazingUnlockNode::addPendantAnimation(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->addAnimation(attrs) : -6;
+    return pendant != nullptr ? pendant->addAnimation(attrs) : kResultRequiredNodeMissing;
 }
 
 int32_t AmazingUnlockNode::removePendantAnimation(int32_t d, int32_t n) {
     Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->removeAnimation(n) : -6;
+    return pendant != nullptr ? pendant->removeAnimation(n) : kResultRequiredNodeMissing;
 }
 
 int32_t AmazingUnlockNode::pendantAnimationCount(int32_t d) const {
@@ -314,7 +315,7 @@ StringMap AmazingUnlockNode::pendantAnimationAt(int32_t d, int32_t n) const {
 
 int32_t AmazingUnlockNode::setPendantAnimationAt(int32_t d, int32_t n, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->setAnimationAt(n, attrs) : -6;
+    return pendant != nullptr ? pendant->setAnimationAt(n, attrs) : kResultRequiredNodeMissing;
 }
 
 StringMap AmazingUnlockNode::pendantAnimationSet(int32_t d) const {
@@ -325,22 +326,22 @@ StringMap AmazingUnlockNode::pendantAnimationSet(int32_t d) const {
 int32_t AmazingUnlockNode::setPendantAnimationSet(int32_t d, const StringMap& attrs) {
     const Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     AmazingChild* set = pendant->findChildByTag("animationset");
     if (set == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     set->setAttrs(attrs);
     return 0;
 }
 
 int32_t AmazingUnlockNode::setPendantFrameAnimation(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->setFrameAnimation(attrs) : -6;
+    return pendant != nullptr ? pendant->setFrameAnimation(attrs) : kResultRequiredNodeMissing;
 }
 
 int32_t AmazingUnlockNode::updatePendantFrameAnimation(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->updateFrameAnimation(attrs) : -6;
+    return pendant != nullptr ? pendant->updateFrameAnimation(attrs) : kResultRequiredNodeMissing;
 }
 
 StringMap AmazingUnlockNode::pendantFrameAnimation(int32_t d) const {
@@ -351,10 +352,10 @@ StringMap AmazingUnlockNode::pendantFrameAnimation(int32_t d) const {
 int32_t AmazingUnlockNode::addPendantFrame(int32_t d, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
     if (pendant == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     StringMap stored = attrs;
     if (importPicture(stored) != 0)
-        return -3;
+        return kResultCopyFailed;
     return pendant->addFrame(stored);
 }
 
@@ -374,5 +375,5 @@ StringMap AmazingUnlockNode::pendantFrameAt(int32_t d, int32_t n) const {
 
 int32_t AmazingUnlockNode::setPendantFrameAt(int32_t d, int32_t n, const StringMap& attrs) {
     Decoration* pendant = pendantElement(d);
-    return pendant != nullptr ? pendant->setFrameAt(n, attrs) : -6;
+    return pendant != nullptr ? pendant->setFrameAt(n, attrs) : kResultRequiredNodeMissing;
 }

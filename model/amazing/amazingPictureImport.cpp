@@ -6,6 +6,7 @@
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
+#include "model/utils/resultCodes.h"
 
 namespace {
 
@@ -35,13 +36,13 @@ int32_t AmazingUnlockNode::importPicture(StringMap& attrs) {
     std::string source = src->second;
     std::replace(source.begin(), source.end(), '\\', '/');
     if (!fileExists(source))
-        return -2;
+        return kResultFileMissing;
     const std::string name = fileNameOf(source);
     if (!isPrintableAscii(name))
-        return -5;
+        return kResultNameNotAscii;
     const uint64_t size = fileSize(source);
     if (size < 1 || size > kMaxLayoutPictureBytes)
-        return -20;
+        return kResultFileSize;
 
     // Pictures of the layout share one folder: a pendant named like a clock digit must not
     // replace the digit, so a different picture of the same name is stored under a new name.
@@ -51,13 +52,13 @@ int32_t AmazingUnlockNode::importPicture(StringMap& attrs) {
         const std::string stored = n == 0 ? name : stem + "_" + std::to_string(n) + extension;
         const std::string target = imagePath(stored);
         if (target.empty())
-            return -3;
+            return kResultCopyFailed;
         if (pathExists(target) && !samePicture(source, target))
             continue;
         if (!copyFile(source, target))
-            return -3;
+            return kResultCopyFailed;
         src->second = stored;
         return 0;
     }
-    return -3;
+    return kResultCopyFailed;
 }

@@ -7,6 +7,7 @@
 #include "model/amazing/lockWallPaper.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/srcPictureNames.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -107,13 +108,13 @@ void AmazingUnlockNode::toScreenHeightFormY(StringMap& attrs) const {
 int32_t AmazingUnlockNode::setElementAttribute(AmazingChild* element, const std::string& name,
                                                const std::string& value) const {
     if (element == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     return element->setAttr(name, name == "y" ? toScreenHeightForm(value, screenHeight) : value);
 }
 
 int32_t AmazingUnlockNode::setElementAttributes(AmazingChild* element, const StringMap& attrs) const {
     if (element == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     StringMap stored = attrs;
     toScreenHeightFormY(stored);
     return element->setAttrs(stored);
@@ -128,7 +129,7 @@ void AmazingUnlockNode::shiftOrderDown(int32_t removedIndex) {
 
 int32_t AmazingUnlockNode::setScreenHeight(int32_t height) {
     if (height != kScreenHeight1920 && height != kScreenHeight2160)
-        return -9;
+        return kResultNotAccepted;
     screenHeight = height;
     return 0;
 }

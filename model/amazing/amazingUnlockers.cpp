@@ -8,6 +8,7 @@
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/amazing/screenHeightForm.h"
+#include "model/utils/resultCodes.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ std::string AmazingUnlockNode::getUnlockerName(int32_t group, int32_t n) const {
 int32_t AmazingUnlockNode::checkUnlockerGroup(int32_t group) const {
     const ElementList& list = unlockerGroup(group);
     if (list.empty())
-        return -1;
+        return kResultNotDone;
     bool startUsable = false;
     bool endUsable = false;
     for (const std::unique_ptr<AmazingChild>& point : list.front()->children()) {
@@ -144,12 +145,12 @@ int32_t AmazingUnlockNode::checkUnlockerGroup(int32_t group) const {
         else if (point->getTag() == kEndPoint)
             endUsable = endUsable || pointUsable(*point);
     }
-    return startUsable && endUsable ? 0 : -1;
+    return startUsable && endUsable ? 0 : kResultNotDone;
 }
 
 int32_t AmazingUnlockNode::setUnlockMode(int32_t mode) {
     if (mode == -1)
-        return -1;
+        return kResultNotDone;
     unlockMode = mode;
     for (size_t index = elements.size(); index > 0; --index) {
         if (tagKind(elements[index - 1]->getTag()) != kTagKindUnlocker)
@@ -158,9 +159,9 @@ int32_t AmazingUnlockNode::setUnlockMode(int32_t mode) {
         shiftOrderDown(static_cast<int32_t>(index - 1));
     }
     // The group's own elements enter the list, so later edits of their areas show at once.
-    const auto placeGroup = [this](int32_t group) {
+    const auto placeGroup = [this](int32_t group) -> int32_t {
         if (checkUnlockerGroup(group) != 0)
-            return -4;
+            return kResultCheckFailed;
         const ElementList& list = unlockerGroup(group);
         elements.insert(elements.end(), list.begin(), list.end());
         return 0;
@@ -176,7 +177,7 @@ int32_t AmazingUnlockNode::setUnlockMode(int32_t mode) {
             placeGroup(1);
             return placeGroup(2);
         default:
-            return -1;
+            return kResultNotDone;
     }
 }
 
@@ -194,7 +195,7 @@ int32_t AmazingUnlockNode::removeClickUnlocker(const std::string& name) {
     const auto found = std::find_if(clickGroup.begin(), clickGroup.end(),
                                     [&name](const ElementPtr& unlocker) { return unlocker->getAttr("name") == name; });
     if (found == clickGroup.end())
-        return -1;
+        return kResultNotDone;
     clickGroup.erase(found);
     return 0;
 }
@@ -216,7 +217,7 @@ int32_t AmazingUnlockNode::setClickUnlocker(const std::string& name, const Strin
             }
         }
     }
-    return anySet ? 0 : -1;
+    return anySet ? 0 : kResultNotDone;
 }
 
 int32_t AmazingUnlockNode::getClickUnlocker(const std::string& name, StringMap& area) const {
@@ -234,7 +235,7 @@ int32_t AmazingUnlockNode::getClickUnlocker(const std::string& name, StringMap& 
             found = true;
         }
     }
-    return found ? 0 : -1;
+    return found ? 0 : kResultNotDone;
 }
 
 std::string AmazingUnlockNode::clickUnlockerTarget(const std::string& name) const {
@@ -260,7 +261,7 @@ int32_t AmazingUnlockNode::listClickUnlockers(const std::string& target, StringM
     }
     const auto found = startAreas.find(target);
     area = found != startAreas.end() ? found->second : StringMap();
-    return area.empty() ? -1 : 0;
+    return area.empty() ? kResultNotDone : 0;
 }
 
 std::string AmazingUnlockNode::findClickUnlockerForTarget(const std::string& target) const {
@@ -303,7 +304,7 @@ int32_t AmazingUnlockNode::ensureSlideUnlocker(const std::string& target, const 
         updatePath(*endPoint, startX, startY);
         return 0;
     }
-    return -1;
+    return kResultNotDone;
 }
 
 int32_t AmazingUnlockNode::setSlideStartArea(const StringMap& area) {
@@ -315,7 +316,7 @@ int32_t AmazingUnlockNode::setSlideStartArea(const StringMap& area) {
         unlocker->addChild(newEndPoint(kDefaultTarget));
         slideGroup.push_back(std::move(unlocker));
     }
-    int32_t result = -1;
+    int32_t result = kResultNotDone;
     int64_t startX = 0;
     int64_t startY = 0;
     for (AmazingChild* startPoint : groupPoints(slideGroup, kStartPoint)) {
@@ -339,7 +340,7 @@ int32_t AmazingUnlockNode::slideUnlockerAreas(const std::string& target, StringM
         area.emplace("h", endPoint->getAttr("h"));
         return 0;
     }
-    return -1;
+    return kResultNotDone;
 }
 
 std::string AmazingUnlockNode::slideEndTargets(int32_t n) const {
@@ -353,17 +354,17 @@ std::string AmazingUnlockNode::slideEndTargets(int32_t n) const {
 int32_t AmazingUnlockNode::slideEndPointCount() const {
     const size_t ends = groupPoints(slideGroup, kEndPoint).size();
     if (ends == 0 && groupPoints(slideGroup, kStartPoint).empty())
-        return -1;
+        return kResultNotDone;
     return static_cast<int32_t>(ends);
 }
 
 int32_t AmazingUnlockNode::removeSlideEndPoint(const std::string& target) {
     if (slideGroup.empty())
-        return -1;
+        return kResultNotDone;
     AmazingChild::ChildList& children = slideGroup.front()->children();
     const size_t before = children.size();
     std::erase_if(children, [&target](const std::unique_ptr<AmazingChild>& child) {
         return child->getTag() == kEndPoint && secondChildHasType(*child, target);
     });
-    return children.size() < before ? 0 : -1;
+    return children.size() < before ? 0 : kResultNotDone;
 }

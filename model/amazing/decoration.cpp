@@ -1,6 +1,8 @@
 // Pendants: their animation set, frame animation and kind.
 #include "model/amazing/decoration.h"
 
+#include "model/utils/resultCodes.h"
+
 namespace {
 
 const std::string kAnimationSetTag = "animationset";
@@ -47,7 +49,7 @@ int32_t Decoration::addAnimation(const StringMap& attrs) {
 int32_t Decoration::addFrame(const StringMap& attrs) {
     AmazingChild* frames = frameAnimation();
     if (frames == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     frames->addChild(std::make_unique<AmazingChild>("frame", attrs));
     return static_cast<int32_t>(frames->children().size() - 1);
 }
@@ -63,7 +65,7 @@ int32_t Decoration::setFrameAnimation(const StringMap& attrs) {
 int32_t Decoration::updateFrameAnimation(const StringMap& attrs) {
     AmazingChild* frames = frameAnimation();
     if (frames == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     frames->setAttrs(attrs);
     return 0;
 }
@@ -91,7 +93,7 @@ std::optional<Decoration::SequenceEntry> Decoration::sequenceEntry(int n) const 
 int32_t Decoration::removeAnimation(int n) {
     const std::optional<SequenceEntry> entry = sequenceEntry(n);
     if (!entry)
-        return -14;
+        return kResultNoSuchNode;
     if (entry->inSet) {
         ChildList& set = children()[entry->child]->children();
         set.erase(set.begin() + static_cast<std::ptrdiff_t>(entry->setIndex));
@@ -123,17 +125,17 @@ AmazingChild* Decoration::frameAt(int n) const { return childAt(frameAnimation()
 int32_t Decoration::setAnimationAt(int n, const StringMap& attrs) {
     AmazingChild* animation = animationAt(n);
     if (animation == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     animation->setAttrs(attrs);
     return 0;
 }
 
 int32_t Decoration::setFrameAt(int n, const StringMap& attrs) {
     if (frameAnimation() == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     AmazingChild* frame = frameAt(n);
     if (frame == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     frame->setAttrs(attrs);
     return 0;
 }

@@ -5,6 +5,7 @@
 
 #include "model/utils/fileUtils.h"
 #include "model/amazing/srcPictureNames.h"
+#include "model/utils/resultCodes.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ int LockWallPaper::changePeriod() const {
 
 int LockWallPaper::setChangePeriod(int minutes) {
     if (_images1920.size() != _images2160.size() || _images1920.size() < 2)
-        return -1;
+        return kResultNotDone;
     applyChangePeriod(minutes);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <memory>
 
+#include "model/utils/resultCodes.h"
+
 namespace {
 
 const std::shared_ptr<const std::regex>& colorExpression() {
@@ -57,10 +59,10 @@ uint8_t ColorTextResNode::parseAlpha(const std::string& digits) {
 
 int32_t ColorTextResNode::setScaledColor(const std::string& color) {
     if (pattern().empty() || color.empty())
-        return -1;
+        return kResultNotDone;
     const Digits digits = splitColor(color);
     if (digits.rgb.empty())
-        return -1;
+        return kResultNotDone;
     const unsigned alpha = lowerCase(digits.alpha) == "ff" ? 255 : parseAlpha(digits.alpha);
     const unsigned scaled = _maxAlpha * alpha / 255;
     const std::string alphaText = scaled == 255 ? std::string() : alphaToHex(static_cast<uint8_t>(scaled));

@@ -2,6 +2,7 @@
 #include "model/nodes/fileResNode.h"
 
 #include "model/utils/fileUtils.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/zassert.h"
 
@@ -47,28 +48,28 @@ uint32_t fileTypeOf(const std::string& path) {
 
 int32_t FileResNode::check(const std::string& candidate) const {
     if (candidate.empty() || !fileExists(candidate))
-        return -2;
+        return kResultFileMissing;
     const uint64_t size = fileSize(candidate);
     if (size == 0 || (_sizeLimit != 0 && size > _sizeLimit))
-        return -20;
+        return kResultFileSize;
     const uint32_t type = fileTypeOf(candidate);
     if ((type & _typeMask) == 0)
-        return -21;
+        return kResultFileType;
     if (type == kFileTypeOther)
         return 0;
     const zth::sys::PixelSize pixels =
         type == kFileTypePng ? zth::sys::readPngSize(candidate) : zth::sys::readJpegSize(candidate);
     if (pixels.width == 0 && pixels.height == 0)
-        return -23;
+        return kResultPixelSizeUnreadable;
     if (pixels.width == 0 || pixels.height == 0)
-        return -22;
+        return kResultPixelSize;
     if (_sizeRanges.empty())
         return 0;
     for (const SizeRange& range : _sizeRanges) {
         if (range.contains(pixels.width, pixels.height))
             return 0;
     }
-    return -22;
+    return kResultPixelSize;
 }
 
 int32_t FileResNode::validate(const std::string& candidate) {
@@ -88,12 +89,12 @@ int32_t FileResNode::setValue(const std::string& candidate) {
         return 0;
     }
     if (!makeDirs(folder))
-        return -17;
+        return kResultFolderNotCreated;
     // The file takes the resource's name whatever the source was called. The source is the very
     // path that was validated: a backslash is an ordinary file-name character here.
     const std::string destination = folder + _name;
     if (!copyFile(candidate, destination))
-        return -3;
+        return kResultCopyFailed;
     _value = destination;
     return 0;
 }

@@ -1,6 +1,7 @@
 // Text values checked against a whole-text regular expression.
 #include "model/nodes/textResNode.h"
 
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 int32_t TextResNode::validate(const std::string& candidate) {
@@ -8,9 +9,9 @@ int32_t TextResNode::validate(const std::string& candidate) {
         return 0;
     int32_t result = 0;
     if (candidate.empty())
-        result = -18;
+        result = kResultTextEmpty;
     else if (!matchesPattern(candidate))
-        result = -19;
+        result = kResultTextMismatch;
     if (result != 0)
         recordError(result);
     return result;

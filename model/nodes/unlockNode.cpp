@@ -7,6 +7,7 @@
 #include "model/utils/fileUtils.h"
 #include "model/nodes/textResNode.h"
 #include "model/nodes/videoUnlockNode.h"
+#include "model/utils/resultCodes.h"
 #include "model/utils/stringMap.h"
 #include "platform/sys/zassert.h"
 
@@ -81,7 +82,7 @@ int32_t UnlockNode::setValue(const std::string& style) {
     ResNode* config = findChild("config");
     ResNode* styleNode = config != nullptr ? config->findChild("style") : nullptr;
     if (styleNode == nullptr)
-        return -1;
+        return kResultNotDone;
     _value = style;
     return styleNode->setValue(style);
 }

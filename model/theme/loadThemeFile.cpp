@@ -3,18 +3,19 @@
 
 #include "model/utils/fileUtils.h"
 #include "model/nodes/resNode.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 int32_t loadThemeFile(ResNode* node) {
     if (!ZASSERT(node))
-        return -2;
+        return kResultFileMissing;
     // Empty when the tree has no theme folder or the node no folder: then there is no file of the
     // theme to look at, and a bare name must not be looked up in the current directory.
     const std::string folder = node->absolutePath();
     if (folder.empty())
-        return -2;
+        return kResultFileMissing;
     const std::string path = folder + node->name();
     if (!fileExists(path))
-        return -2;
+        return kResultFileMissing;
     return node->setValue(path);
 }

@@ -1,6 +1,7 @@
 // Unpacking a theme package and its nested module archives.
 #include "model/theme/themePackage.h"
 
+#include <errno.h>
 #include <sys/stat.h>
 
 #include <cstdio>
@@ -32,9 +33,10 @@ uint64_t remainder(uint64_t limit, uint64_t used) { return used < limit ? limit 
 
 }  // namespace
 
-bool unpackPackage(const std::string& packagePath, const std::string& folder, const UnzipLimits& limits) {
-    if (!unzipFile(packagePath, folder, limits))
-        return false;
+ZipResult unpackPackage(const std::string& packagePath, const std::string& folder, const UnzipLimits& limits) {
+    const ZipResult unpacked = unzipFile(packagePath, folder, limits);
+    if (!unpacked)
+        return unpacked;
     for (const std::string& name : listFiles(folder)) {
         if (fileExtension(name) == ".xml")
             continue;
@@ -42,24 +44,30 @@ bool unpackPackage(const std::string& packagePath, const std::string& folder, co
         // archives before it left over.
         const FolderUsage used = usageOf(folder);
         const UnzipLimits left{remainder(limits.maxEntries, used.entries), remainder(limits.maxTotalBytes, used.bytes)};
-        if (!expandNestedZip(folder + name + ".zip", folder + name, left))
-            return false;
+        const ZipResult expanded = expandNestedZip(folder + name + ".zip", folder + name, left);
+        if (!expanded)
+            return expanded;
     }
-    return true;
+    return {};
 }
 
-bool expandNestedZip(const std::string& archivePath, const std::string& folder) {
+ZipResult expandNestedZip(const std::string& archivePath, const std::string& folder) {
     return expandNestedZip(archivePath, folder, kUnzipLimits);
 }
 
-bool expandNestedZip(const std::string& archivePath, const std::string& folder, const UnzipLimits& limits) {
+ZipResult expandNestedZip(const std::string& archivePath, const std::string& folder, const UnzipLimits& limits) {
+    if (archivePath.empty() || folder.empty())
+        return {ZipResultCode::kBadPath};
     // Renaming over an existing archivePath would silently drop what it holds.
     struct stat st {};
-    if (archivePath.empty() || folder.empty() || ::lstat(archivePath.c_str(), &st) == 0)
-        return false;
-    if (std::rename(folder.c_str(), archivePath.c_str()) != 0)
-        return false;
-    if (!makeDirs(folder + "/") || !unzipFile(archivePath, folder + "/", limits))
-        return false;
-    return removeFile(archivePath);
+    if (::lstat(archivePath.c_str(), &st) == 0)
+        return {ZipResultCode::kBadPath, 0, EEXIST};
+    if (std::rename(folder.c_str(), archivePath.c_str()) != 0 || !makeDirs(folder + "/"))
+        return {ZipResultCode::kWriteFile, 0, errno};
+    const ZipResult unpacked = unzipFile(archivePath, folder + "/", limits);
+    if (!unpacked)
+        return unpacked;
+    if (!removeFile(archivePath))
+        return {ZipResultCode::kWriteFile, 0, errno};
+    return {};
 }

@@ -8,11 +8,12 @@
 
 // Unpacks the package into the folder (ending with '/'); every top-level file whose extension is
 // not ".xml" is a nested module archive and becomes a folder of its own name. The limits bound the
-// package and its nested archives together. False at the first failure; what was unpacked stays.
-bool unpackPackage(const std::string& packagePath, const std::string& folder, const UnzipLimits& limits);
+// package and its nested archives together. Stops at the first failure, which it returns; what was
+// unpacked stays.
+ZipResult unpackPackage(const std::string& packagePath, const std::string& folder, const UnzipLimits& limits);
 
 // Turns the unpacked nested archive `folder` into the folder of that name: the file is renamed to
-// archivePath (folder + ".zip"), extracted into folder + "/" and deleted. False when any step
+// archivePath (folder + ".zip"), extracted into folder + "/" and deleted. Fails when any step
 // fails, also when something of the name archivePath exists already.
-bool expandNestedZip(const std::string& archivePath, const std::string& folder);
-bool expandNestedZip(const std::string& archivePath, const std::string& folder, const UnzipLimits& limits);
+ZipResult expandNestedZip(const std::string& archivePath, const std::string& folder);
+ZipResult expandNestedZip(const std::string& archivePath, const std::string& folder, const UnzipLimits& limits);

@@ -8,6 +8,7 @@
 #include "model/utils/pathUtils.h"
 #include "model/nodes/simpleModeNode.h"
 #include "model/theme/themeNode.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 ThemeResource* g_currentTheme = nullptr;
@@ -279,7 +280,7 @@ std::string ThemeResource::getValue(const NodePath& path, const std::string& nam
 
 int32_t ThemeResource::setValue(const NodePath& path, const std::string& name, const std::string& value) {
     ResNode* node = resTree ? resTree->findByPathAndName(path, name) : nullptr;
-    return node != nullptr ? node->setValue(value) : -14;
+    return node != nullptr ? node->setValue(value) : kResultNoSuchNode;
 }
 
 bool ThemeResource::commit(const NodePath& path) {
@@ -318,7 +319,7 @@ void ThemeResource::getChildMap(const NodePath& path, const std::string& name, S
 ResultMap ThemeResource::setValues(const NodePath& path, const StringMap& values) {
     ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
     if (node == nullptr)
-        return {{kParentKey, -14}};
+        return {{kParentKey, kResultNoSuchNode}};
     ResultMap results;
     for (const auto& [name, value] : values) {
         ResNode* child = node->findChild(name);
@@ -340,5 +341,5 @@ std::string ThemeResource::getValueByPathString(const NodePath& names, int occur
 
 int32_t ThemeResource::setValueByPathString(const NodePath& names, const std::string& value, int occurrence) {
     ResNode* node = resTree ? resTree->findByPathString(names, occurrence) : nullptr;
-    return node != nullptr ? node->setValue(value) : -14;
+    return node != nullptr ? node->setValue(value) : kResultNoSuchNode;
 }

@@ -11,6 +11,7 @@
 
 #include "model/nodes/resNode.h"
 #include "model/utils/stringMap.h"
+#include "model/utils/zipResult.h"
 
 class AmazingUnlockNode;
 class ThemeNode;
@@ -227,8 +228,8 @@ public:
     // The names of the node and its ancestors from the root down, joined by '/'.
     static std::string namePath(const ResNode* node);
     // Packs the theme into a package at the path through the work folder tmp/[theme]/; a failure
-    // writes no package and leaves the work folder as it stood.
-    bool exportPackage(const std::string& packagePath);
+    // writes no package, leaves the work folder as it stood and returns the step that failed.
+    ZipResult exportPackage(const std::string& packagePath);
     // Saves the nodes that apply to the theme (this version's and edition's resources only) into
     // the folder, which ends with '/'.
     bool saveTo(const std::string& folder);
@@ -236,8 +237,8 @@ public:
     static void eraseFolderName(std::vector<std::string>& folderNames, const std::string& dirPath);
     // Makes res/[package stem]/ from a package; themeName receives the stem in every case. The
     // package is unpacked beside the theme folder and replaces an old theme of that name only once
-    // it was unpacked whole.
-    static bool importPackage(const std::string& packagePath, std::string& themeName, const std::string& baseDir);
+    // it was unpacked whole; a failure returns the step that failed.
+    static ZipResult importPackage(const std::string& packagePath, std::string& themeName, const std::string& baseDir);
     // Removes res/[name]/ and the theme's side files config/[name]_config.txt, _wallpaper.jpg and
     // _unlock.jpg; goes on past a failure and reports false at the end.
     static bool deleteTheme(const std::string& name, const std::string& baseDir);

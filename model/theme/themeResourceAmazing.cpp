@@ -2,10 +2,11 @@
 // to the theme's amazing lock-screen node.
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 int32_t ThemeResource::setScreenHeight(int32_t height) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setScreenHeight(height);
 }

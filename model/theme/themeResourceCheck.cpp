@@ -5,6 +5,7 @@
 #include "model/nodes/dynamicIconList.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 using NodeSet = std::unordered_set<const ResNode*>;
@@ -113,7 +114,7 @@ NodeSet ThemeResource::optionalCheckNodes() const {
 
 int32_t ThemeResource::validateNode(ResNode* node) const {
     if (!ZASSERT(node))
-        return -14;
+        return kResultNoSuchNode;
     return node->validate(node->value());
 }
 

@@ -2,6 +2,7 @@
 // icon and lock wallpaper: each hands its arguments to the theme's amazing lock-screen node.
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 std::vector<std::string> ThemeResource::getClockImageFiles() {
@@ -18,13 +19,13 @@ StringMap ThemeResource::getClockElement(uint32_t bit) const {
 
 int32_t ThemeResource::setClockElement(uint32_t bit, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setClockElement(bit, attrs);
 }
 
 int32_t ThemeResource::setClockPicture(int32_t n, const std::string& source) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setClockPicture(n, source);
 }
 
@@ -36,13 +37,13 @@ StringMap ThemeResource::getTextElement(const std::string& binding) {
 
 int32_t ThemeResource::setTextAttribute(const std::string& binding, const std::string& name, const std::string& value) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setTextAttribute(binding, name, value);
 }
 
 int32_t ThemeResource::setTextAttributes(const std::string& binding, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setTextAttributes(binding, attrs);
 }
 
@@ -54,7 +55,7 @@ StringMap ThemeResource::getChargeImageAt(int32_t n) const {
 
 int32_t ThemeResource::setChargeImage(int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setChargeImage(n, attrs);
 }
 
@@ -66,7 +67,7 @@ std::string ThemeResource::getSmartIconAttribute(const std::string& name) {
 
 int32_t ThemeResource::setSmartIconAttribute(const std::string& name, const std::string& value) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setSmartIconAttribute(name, value);
 }
 
@@ -84,7 +85,7 @@ void ThemeResource::setLockWallpaperEnabled(bool enabled) {
 
 int32_t ThemeResource::getWallpaperSequenceMode() const {
     if (!ZASSERT(amazingNode))
-        return -1;
+        return kResultNotDone;
     return amazingNode->wallpaperChangePeriod();
 }
 

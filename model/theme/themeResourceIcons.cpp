@@ -10,6 +10,7 @@
 #include "model/utils/fileUtils.h"
 #include "model/nodes/staticIconList.h"
 #include "model/theme/themeNode.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -68,7 +69,7 @@ int32_t setIconPicture(ResNode* parent, const std::string& name, const std::stri
     bool created = false;
     FileResNode* icon = iconChild(parent, name, squareOnly, created);
     if (!ZASSERT(icon))
-        return -6;
+        return kResultRequiredNodeMissing;
     const int32_t result = icon->setValue(path);
     if (result != 0 && created)
         parent->deleteChild(icon);
@@ -92,18 +93,18 @@ bool ThemeResource::isReservedIconName(const std::string& name) const {
 
 ResultMap ThemeResource::addThirdPartyIcons(const std::vector<std::string>& paths) {
     if (!ZASSERT(resTree))
-        return {{"image", -6}};
+        return {{"image", kResultRequiredNodeMissing}};
     ResNode* icons = resTree->findByPath(kOtherAppIconsPath);
     if (icons == nullptr)
-        return {{"image", -6}};
+        return {{"image", kResultRequiredNodeMissing}};
     const bool squareOnly = resTree->hasFlags(kFlagVexo91);
     ResultMap results;
     for (const std::string& path : paths) {
         const std::string name = fileNameOf(path);
         if (isReservedIconName(name) || !isBareFileName(name))
-            results[name] = -9;
+            results[name] = kResultNotAccepted;
         else if (!isPrintableAscii(name))
-            results[name] = -5;
+            results[name] = kResultNameNotAscii;
         else
             results[name] = setIconPicture(icons, name, path, squareOnly);
     }
@@ -112,36 +113,36 @@ ResultMap ThemeResource::addThirdPartyIcons(const std::vector<std::string>& path
 
 int32_t ThemeResource::removeNodeFile(ResNode* node) {
     if (!ZASSERT(node && resTree))
-        return -10;
+        return kResultDeleteFailed;
     std::string path = node->value();
     if (path.empty() && !node->path().empty())
         path = resTree->path() + node->path() + node->name();
     if (path.empty() || !fileExists(path))
         return 0;
-    return removeFile(path) ? 0 : -10;
+    return removeFile(path) ? 0 : kResultDeleteFailed;
 }
 
 int32_t ThemeResource::removeThirdPartyIcon(const std::string& name) {
     if (!ZASSERT(resTree))
-        return -6;
+        return kResultRequiredNodeMissing;
     ResNode* icons = resTree->findByPath(kOtherAppIconsPath);
     if (icons == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     ResNode* icon = icons->findChild(name);
     if (icon == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     if (removeNodeFile(icon) != 0)
-        return -10;
+        return kResultDeleteFailed;
     icons->deleteChild(icon);
     return 0;
 }
 
 int32_t ThemeResource::clearThirdPartyIcons() {
     if (!ZASSERT(resTree))
-        return -6;
+        return kResultRequiredNodeMissing;
     ResNode* icons = resTree->findByPath(kOtherAppIconsPath);
     if (icons == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     // An icon whose file is still there keeps its node: the theme would show it again when opened.
     int32_t result = 0;
     ResNode* icon = icons->firstChild();
@@ -150,7 +151,7 @@ int32_t ThemeResource::clearThirdPartyIcons() {
         if (removeNodeFile(icon) == 0)
             icons->deleteChild(icon);
         else
-            result = -10;
+            result = kResultDeleteFailed;
         icon = next;
     }
     return result;
@@ -158,30 +159,30 @@ int32_t ThemeResource::clearThirdPartyIcons() {
 
 int32_t ThemeResource::setIconBackground(uint32_t index, const std::string& path) {
     if (!ZASSERT(resTree))
-        return -6;
+        return kResultRequiredNodeMissing;
     if (index > kLastBackgroundIndex)
-        return -9;
+        return kResultNotAccepted;
     if (!fileExists(path))
-        return -2;
+        return kResultFileMissing;
     if (!isPrintableAsciiFileName(path))
-        return -5;
+        return kResultNameNotAscii;
     ResNode* parentNode = resTree->findByPath(kFramePicturesPath);
     if (!ZASSERT(parentNode))
-        return -6;
+        return kResultRequiredNodeMissing;
     return setIconPicture(parentNode, iconBackgroundName(index), path, resTree->hasFlags(kFlagVexo91));
 }
 
 int32_t ThemeResource::removeIconBackground(uint32_t index) {
     if (!ZASSERT(resTree))
-        return -14;
+        return kResultNoSuchNode;
     if (index > kLastBackgroundIndex)
-        return -9;
+        return kResultNotAccepted;
     ResNode* frames = resTree->findByPath(kFramePicturesPath);
     ResNode* background = frames != nullptr ? frames->findChild(iconBackgroundName(index)) : nullptr;
     if (background == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     if (!removeFile(background->value()))
-        return -10;
+        return kResultDeleteFailed;
     frames->deleteChild(background);
     return 0;
 }

@@ -2,6 +2,7 @@
 // lock-screen node; the pages get no result where the node's codes are of no use to them.
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 void ThemeResource::ensureMusicHideButton() {
@@ -16,13 +17,13 @@ void ThemeResource::ensureMusicShowButton() {
 
 int32_t ThemeResource::getMusicHideButton(StringMap& attrs) const {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->getMusicHideButton(attrs);
 }
 
 int32_t ThemeResource::getMusicShowButton(StringMap& attrs) const {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->getMusicShowButton(attrs);
 }
 
@@ -33,7 +34,7 @@ void ThemeResource::setMusicHideButton(StringMap& attrs) {
 
 int32_t ThemeResource::setMusicShowButton(StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setMusicShowButton(attrs);
 }
 
@@ -84,7 +85,7 @@ StringMap ThemeResource::getMusicButtonImageRect(int32_t n) const {
 
 int32_t ThemeResource::setMusicButton(int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setMusicButton(n, attrs);
 }
 

@@ -69,20 +69,28 @@ bool replaceFolder(const std::string& unpacked, const std::string& target, const
 
 }  // namespace
 
-bool ThemeResource::exportPackage(const std::string& packagePath) {
-    if (packagePath.empty() || !resTree)
-        return false;
+ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
+    if (packagePath.empty())
+        return {ZipResultCode::kBadPath};
+    if (!resTree)
+        return {ZipResultCode::kNoTheme};
     const std::string work = themeFolderPath(_name, true);
-    if (work.empty() || !removeDir(work) || !saveTo(work))
-        return false;
+    if (work.empty())
+        return {ZipResultCode::kBadPath};
+    errno = 0;
+    if (!removeDir(work) || !saveTo(work))
+        return {ZipResultCode::kWriteFile, 0, errno};
     std::vector<std::string> modules = listFolders(work);
     for (const char* plain : kPlainModuleFolders)
         eraseFolderName(modules, plain);
     for (const std::string& module : modules) {
         const std::string folder = work + module;
-        if (!zipFolder(folder + "/", folder + ".zip") || !removeDir(folder + "/") ||
-            std::rename((folder + ".zip").c_str(), folder.c_str()) != 0)
-            return false;
+        const ZipResult packed = zipFolder(folder + "/", folder + ".zip");
+        if (!packed)
+            return packed;
+        errno = 0;
+        if (!removeDir(folder + "/") || std::rename((folder + ".zip").c_str(), folder.c_str()) != 0)
+            return {ZipResultCode::kWriteFile, 0, errno};
     }
     return zipFolder(work, packagePath);
 }
@@ -114,30 +122,36 @@ void ThemeResource::eraseFolderName(std::vector<std::string>& folderNames, const
         folderNames.erase(found);
 }
 
-bool ThemeResource::importPackage(const std::string& packagePath, std::string& themeName, const std::string& baseDir) {
+ZipResult ThemeResource::importPackage(const std::string& packagePath, std::string& themeName,
+                                       const std::string& baseDir) {
     std::string package = packagePath;
     std::replace(package.begin(), package.end(), '\\', '/');
     themeName = fileStemOf(package);
+    errno = 0;
     // The name becomes a folder under res/; ".." or a name with a separator would reach outside it.
     if (package.empty() || !fileExists(package) || !isValidThemeName(themeName))
-        return false;
+        return {ZipResultCode::kBadPath, 0, errno};
     const std::string themes = orCurrentDir(baseDir) + "res/";
     if (!makeDirs(themes))
-        return false;
+        return {ZipResultCode::kWriteFile, 0, errno};
     const std::string unpacked = makeTempFolder(themes, ".import-");
     if (unpacked.empty())
-        return false;
+        return {ZipResultCode::kWriteFile, 0, errno};
     const std::string target = themes + themeName;
-    if (!unpackPackage(package, unpacked + "/", kUnzipLimits) || !replaceFolder(unpacked, target, themes)) {
+    ZipResult result = unpackPackage(package, unpacked + "/", kUnzipLimits);
+    errno = 0;
+    if (result && !replaceFolder(unpacked, target, themes))
+        result = {ZipResultCode::kWriteFile, 0, errno};
+    if (!result) {
         removeDir(unpacked + "/");
-        return false;
+        return result;
     }
     StringMap sideFile;
     for (const char* app : kDynamicIconPackages)
         sideFile[app] = pathExists(target + "/icons/dynamic_icons/" + app) ? "true" : "false";
     // The theme stands without it: its switches then follow the dynamic-icon folders.
     writeKeyValueFile(sideFile, orCurrentDir(baseDir) + "config/" + themeName + "_config.txt");
-    return true;
+    return {};
 }
 
 bool ThemeResource::deleteTheme(const std::string& name, const std::string& baseDir) {

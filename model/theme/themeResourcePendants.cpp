@@ -2,6 +2,7 @@
 // lock-screen node.
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 int32_t ThemeResource::getPendantCount() const {
@@ -30,31 +31,31 @@ uint32_t ThemeResource::getPendantKind(int32_t d) const {
 
 int32_t ThemeResource::addPendant(const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->addPendant(attrs);
 }
 
 int32_t ThemeResource::replacePendant(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->replacePendant(d, attrs);
 }
 
 int32_t ThemeResource::deletePendant(int32_t d) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->deletePendant(d);
 }
 
 int32_t ThemeResource::swapPendants(int32_t d1, int32_t d2) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->swapPendants(d1, d2);
 }
 
 int32_t ThemeResource::setPendantAttributes(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setPendantAttributes(d, attrs);
 }
 
@@ -66,13 +67,13 @@ std::vector<int32_t> ThemeResource::findPendantsMatching(const StringMap& attrs)
 
 int32_t ThemeResource::setPendantVisibility(int32_t d, const std::string& expression) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setPendantVisibility(d, expression);
 }
 
 int32_t ThemeResource::clearPendantVisibility(int32_t d) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->clearPendantVisibility(d);
 }
 
@@ -84,7 +85,7 @@ std::vector<int32_t> ThemeResource::findPendantsVisibleWhen(const std::string& e
 
 int32_t ThemeResource::bindPendantMove(int32_t d, bool followX, bool followY, const std::string& name) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->bindPendantMove(d, followX, followY, name);
 }
 
@@ -96,13 +97,13 @@ std::vector<int32_t> ThemeResource::getPendantsMovedBy(const std::string& name) 
 
 int32_t ThemeResource::addPendantAnimation(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->addPendantAnimation(d, attrs);
 }
 
 int32_t ThemeResource::removePendantAnimation(int32_t d, int32_t n) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->removePendantAnimation(d, n);
 }
 
@@ -126,7 +127,7 @@ StringMap ThemeResource::getPendantAnimationAt(int32_t d, int32_t n) const {
 
 int32_t ThemeResource::setPendantAnimationAt(int32_t d, int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setPendantAnimationAt(d, n, attrs);
 }
 
@@ -138,19 +139,19 @@ StringMap ThemeResource::getPendantAnimationSet(int32_t d) const {
 
 int32_t ThemeResource::setPendantAnimationSet(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setPendantAnimationSet(d, attrs);
 }
 
 int32_t ThemeResource::setPendantFrameAnimation(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setPendantFrameAnimation(d, attrs);
 }
 
 int32_t ThemeResource::updatePendantFrameAnimation(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->updatePendantFrameAnimation(d, attrs);
 }
 
@@ -162,7 +163,7 @@ StringMap ThemeResource::getPendantFrameAnimation(int32_t d) const {
 
 int32_t ThemeResource::addPendantFrame(int32_t d, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->addPendantFrame(d, attrs);
 }
 
@@ -180,6 +181,6 @@ StringMap ThemeResource::getPendantFrameAt(int32_t d, int32_t n) const {
 
 int32_t ThemeResource::setPendantFrameAt(int32_t d, int32_t n, const StringMap& attrs) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setPendantFrameAt(d, n, attrs);
 }

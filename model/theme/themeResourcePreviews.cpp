@@ -10,6 +10,7 @@
 #include "model/nodes/fileResNodeFactories.h"
 #include "model/utils/fileUtils.h"
 #include "model/theme/themeNode.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -91,16 +92,16 @@ std::string ThemeResource::nextPreviewNumber(ResNode* preview, const std::string
 
 int32_t ThemeResource::addPreviewPicture(const std::string& source, const std::string& prefix, std::string& newPath) {
     if (!ZASSERT(resTree))
-        return -6;
+        return kResultRequiredNodeMissing;
     static const std::regex kPrefixForm("preview_(.+)_");
     // The picture is written as the theme folder's preview/ plus the name: no folder may creep in.
     if (prefix.empty() || !std::regex_match(prefix, kPrefixForm) || prefix.find_first_of("/\\") != std::string::npos)
-        return -9;
+        return kResultNotAccepted;
     if (!fileExists(source))
-        return -2;
+        return kResultFileMissing;
     ResNode* preview = resTree->findByPath({"preview"});
     if (preview == nullptr)
-        return -6;
+        return kResultRequiredNodeMissing;
     const std::string name = prefix + nextPreviewNumber(preview, escapedForRegex(prefix) + R"((\d+)\.jpg)") + ".jpg";
     FileResNode* picture = makePictureNode(name, kPreviewFolder, resTree->hasFlags(kFlagVexo91));
     preview->appendChild(picture);
@@ -115,38 +116,38 @@ int32_t ThemeResource::addPreviewPicture(const std::string& source, const std::s
 
 int32_t ThemeResource::setPreviewPicture(const std::string& source, const std::string& target) {
     if (!ZASSERT(resTree))
-        return -14;
+        return kResultNoSuchNode;
     if (!fileExists(source))
-        return -2;
+        return kResultFileMissing;
     if (source == target)
-        return -4;
+        return kResultCheckFailed;
     ResNode* picture = resTree->findByPath({"preview", fileNameOf(target)});
     if (picture == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     return picture->setValue(source);
 }
 
 int32_t ThemeResource::deleteNodeFile(const NodePath& path) {
     if (!ZASSERT(resTree))
-        return -14;
+        return kResultNoSuchNode;
     ResNode* node = resTree->findByPath(path);
     if (node == nullptr)
-        return -14;
+        return kResultNoSuchNode;
     const std::string value = node->value();
     if (value.empty() || fileExtension(value).empty() || !fileExists(value))
         return 0;
     if (!removeFile(value))
-        return -1;
+        return kResultNotDone;
     node->clearValue();
     return 0;
 }
 
 int32_t ThemeResource::syncCommonSetting(const std::string& module) {
     if (!ZASSERT(resTree))
-        return -14;
+        return kResultNoSuchNode;
     static const std::unordered_set<std::string> kModules{"launcher", "mms", "systemui", "contacts"};
     if (kModules.count(module) == 0)
-        return -9;
+        return kResultNotAccepted;
     ResNode* source = resTree->findByPath({"contacts", "commonSetting"});
     const NodePath modules = module == "contacts" ? NodePath{"phone", "recorder", "telecom"} : NodePath{module};
     std::vector<ResNode*> targets;
@@ -155,7 +156,7 @@ int32_t ThemeResource::syncCommonSetting(const std::string& module) {
             targets.push_back(target);
     }
     if (source == nullptr || targets.empty())
-        return -14;
+        return kResultNoSuchNode;
     // Each value goes through the target's own rules; one that is refused leaves the target's value.
     for (ResNode* target : targets) {
         for (ResNode* group = target->firstChild(); group != nullptr; group = group->next()) {
@@ -208,10 +209,10 @@ void ThemeResource::rebuildPreviewNodes(int version) {
 int32_t ThemeResource::reloadFromTemplate(ResNode* node) {
     const std::string templateFolder = defaultTemplateFolder(getVersion());
     if (templateFolder.empty())
-        return -1;
+        return kResultNotDone;
     const std::string source = baseDir + templateFolder + node->path() + node->name();
     if (!fileExists(source))
-        return -1;
+        return kResultNotDone;
     return node->setValue(source);
 }
 

@@ -2,6 +2,7 @@
 // lock-screen node and returns the node's result unchanged.
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -13,37 +14,37 @@ constexpr int32_t kSlideGroup = 2;
 
 int32_t ThemeResource::getUnlockMode() const {
     if (!ZASSERT(amazingNode))
-        return -1;
+        return kResultNotDone;
     return amazingNode->getUnlockMode();
 }
 
 int32_t ThemeResource::setUnlockMode(int32_t mode) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setUnlockMode(mode);
 }
 
 int32_t ThemeResource::addClickUnlocker(const std::string& target, std::string& name) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->addClickUnlocker(target, name);
 }
 
 int32_t ThemeResource::removeClickUnlocker(const std::string& name) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->removeClickUnlocker(name);
 }
 
 int32_t ThemeResource::setClickUnlocker(const std::string& name, const StringMap& area) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setClickUnlocker(name, area);
 }
 
 int32_t ThemeResource::listClickUnlockers(const std::string& target, StringMap& area) const {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->listClickUnlockers(target, area);
 }
 
@@ -61,19 +62,19 @@ int32_t ThemeResource::getClickUnlockerCount() const {
 
 int32_t ThemeResource::ensureSlideUnlocker(const std::string& target, const StringMap& area) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->ensureSlideUnlocker(target, area);
 }
 
 int32_t ThemeResource::setSlideStartArea(const StringMap& area) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->setSlideStartArea(area);
 }
 
 int32_t ThemeResource::getSlideUnlockerAreas(const std::string& target, StringMap& area) const {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->slideUnlockerAreas(target, area);
 }
 
@@ -85,7 +86,7 @@ std::string ThemeResource::getSlideEndTargets(int32_t n) const {
 
 int32_t ThemeResource::getSlideEndPointCount() const {
     if (!ZASSERT(amazingNode))
-        return -1;
+        return kResultNotDone;
     return amazingNode->slideEndPointCount();
 }
 
@@ -97,6 +98,6 @@ std::string ThemeResource::getUnlockerNameAt() const {
 
 int32_t ThemeResource::removeSlideEndPoint(const std::string& target) {
     if (!ZASSERT(amazingNode))
-        return -14;
+        return kResultNoSuchNode;
     return amazingNode->removeSlideEndPoint(target);
 }

@@ -146,33 +146,65 @@ bool isStoredExtension(const std::string& name) {
     return std::find(kStoredExtensions.begin(), kStoredExtensions.end(), extension) != kStoredExtensions.end();
 }
 
+// A failure the zip library reported: its own code, and errno when a system call caused it.
+ZipResult libraryFailure(ZipResultCode code, zip_error_t* error) {
+    const bool systemCause = zip_error_system_type(error) == ZIP_ET_SYS;
+    return {code, zip_error_code_zip(error), systemCause ? zip_error_code_system(error) : 0};
+}
+
+ZipResult systemFailure(ZipResultCode code) { return {code, 0, errno}; }
+
 // Adds the files below base + relative (which ends with '/') under names relative to base. A
 // sub-folder's own entry follows the entries of its contents; the top folder has none.
-bool zipFolderEntries(zip_t* archive, const std::string& base, const std::string& relative, bool isSubFolder) {
+ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::string& relative, bool isSubFolder) {
     const std::string folder = base + relative;
     std::vector<DirEntry> entries;
-    if (!ZASSERT(archive != nullptr) || folder.empty() || !listEntries(folder, entries))
-        return false;
+    if (!ZASSERT(archive != nullptr) || folder.empty())
+        return {ZipResultCode::kBadPath};
+    errno = 0;
+    if (!listEntries(folder, entries))
+        return systemFailure(ZipResultCode::kReadFolder);
     for (const DirEntry& entry : entries) {
         if (entry.isFolder) {
-            if (!zipFolderEntries(archive, base, relative + entry.name + "/", true))
-                return false;
+            const ZipResult added = zipFolderEntries(archive, base, relative + entry.name + "/", true);
+            if (!added)
+                return added;
             continue;
         }
         // The file is only referenced here; its bytes are read once, when the archive is closed.
         zip_source_t* source = zip_source_file(archive, (folder + entry.name).c_str(), 0, 0);
         if (source == nullptr)
-            return false;
+            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
         const zip_int64_t index = zip_file_add(archive, (relative + entry.name).c_str(), source, 0);
         if (index < 0) {
             zip_source_free(source);
-            return false;
+            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
         }
         if (isStoredExtension(entry.name) &&
             zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
-            return false;
+            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
     }
-    return !isSubFolder || zip_dir_add(archive, relative.c_str(), 0) >= 0;
+    if (isSubFolder && zip_dir_add(archive, relative.c_str(), 0) < 0)
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    return {};
+}
+
+// Opens the archive as zip_open does, keeping the errno behind a failure that zip_open's plain
+// error number drops.
+zip_t* openArchive(const std::string& path, int flags, ZipResult& result) {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* archive = nullptr;
+    zip_source_t* source = zip_source_file_create(path.c_str(), 0, -1, &error);
+    if (source != nullptr) {
+        archive = zip_open_from_source(source, flags, &error);
+        if (archive == nullptr)
+            zip_source_free(source);
+    }
+    if (archive == nullptr)
+        result = libraryFailure(ZipResultCode::kOpenArchive, &error);
+    zip_error_fini(&error);
+    return archive;
 }
 
 // A name that stays inside the target folder whatever the target is: relative, no drive, no
@@ -194,62 +226,80 @@ bool isSafeEntryName(std::string_view name) {
 
 // Only regular files and folders are extracted. Archivers on Unix record the file type in the
 // upper half of the external attributes; a link or device entry is refused.
-bool isPlainEntry(zip_t* archive, zip_uint64_t index, bool isFolderName) {
+ZipResult checkEntryType(zip_t* archive, zip_uint64_t index, bool isFolderName) {
     zip_uint8_t system = 0;
     zip_uint32_t attributes = 0;
     if (zip_file_get_external_attributes(archive, index, 0, &system, &attributes) != 0)
-        return false;
+        return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
     if (system != ZIP_OPSYS_UNIX)
-        return true;
+        return {};
     const mode_t type = (attributes >> 16) & S_IFMT;
-    return type == 0 || type == (isFolderName ? S_IFDIR : S_IFREG);
+    if (type == 0 || type == (isFolderName ? S_IFDIR : S_IFREG))
+        return {};
+    return {ZipResultCode::kUnsafeEntry};
 }
 
 const char* entryName(zip_t* archive, zip_uint64_t index) { return zip_get_name(archive, index, ZIP_FL_ENC_RAW); }
 
 // Looks at every entry before anything is written, so a refused archive leaves no trace.
-bool checkEntries(zip_t* archive, zip_uint64_t count, const UnzipLimits& limits) {
+ZipResult checkEntries(zip_t* archive, zip_uint64_t count, const UnzipLimits& limits) {
     if (count > limits.maxEntries)
-        return false;
+        return {ZipResultCode::kOverLimits};
     uint64_t declaredBytes = 0;
     for (zip_uint64_t i = 0; i < count; ++i) {
         const char* name = entryName(archive, i);
-        if (name == nullptr || !isSafeEntryName(name))
-            return false;
+        if (name == nullptr)
+            return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
+        if (!isSafeEntryName(name))
+            return {ZipResultCode::kUnsafeEntry};
         const bool isFolderName = std::string_view(name).back() == '/';
-        if (!isPlainEntry(archive, i, isFolderName))
-            return false;
+        const ZipResult type = checkEntryType(archive, i, isFolderName);
+        if (!type)
+            return type;
         zip_stat_t st;
         if (zip_stat_index(archive, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0)
             declaredBytes += st.size;
         if (declaredBytes > limits.maxTotalBytes)
-            return false;
+            return {ZipResultCode::kOverLimits};
     }
-    return true;
+    return {};
 }
 
 // Writes one entry whole; the bytes read are taken from the budget, and exceeding it fails.
-bool extractEntry(zip_t* archive, zip_uint64_t index, const std::string& outputPath, uint64_t& budget) {
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& outputPath, uint64_t& budget) {
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (entry == nullptr)
-        return false;
-    bool ok = makeDirs(parentDirOf(outputPath));
-    zth::sys::AtomicFile output(ok ? outputPath : std::string(), zth::sys::FlushMode::byCaller);
-    ok = ok && output.isOpen();
+        return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
+    ZipResult result;
+    if (!makeDirs(parentDirOf(outputPath)))
+        result = systemFailure(ZipResultCode::kWriteFile);
+    zth::sys::AtomicFile output(result ? outputPath : std::string(), zth::sys::FlushMode::byCaller);
+    if (result && !output.isOpen())
+        result = systemFailure(ZipResultCode::kWriteFile);
     std::string block(kExtractBlockSize, '\0');
-    while (ok) {
+    while (result) {
         const zip_int64_t n = zip_fread(entry, block.data(), block.size());
         if (n == 0)
             break;
-        if (n < 0 || static_cast<uint64_t>(n) > budget) {
-            ok = false;
+        if (n < 0) {
+            result = libraryFailure(ZipResultCode::kReadArchive, zip_file_get_error(entry));
+            break;
+        }
+        if (static_cast<uint64_t>(n) > budget) {
+            result = {ZipResultCode::kOverLimits};
             break;
         }
         budget -= static_cast<uint64_t>(n);
-        ok = output.write(std::string_view(block.data(), static_cast<size_t>(n)));
+        if (!output.write(std::string_view(block.data(), static_cast<size_t>(n))))
+            result = systemFailure(ZipResultCode::kWriteFile);
     }
-    ok = zip_fclose(entry) == 0 && ok;
-    return ok && output.commit();
+    // zip_fclose reports the entry's error and then frees it, so the cause is taken first.
+    const ZipResult closing = libraryFailure(ZipResultCode::kReadArchive, zip_file_get_error(entry));
+    if (zip_fclose(entry) != 0 && result)
+        result = closing;
+    if (result && !output.commit())
+        result = systemFailure(ZipResultCode::kWriteFile);
+    return result;
 }
 
 }  // namespace
@@ -486,53 +536,67 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
     return zth::sys::writeFileAtomically(path, text);
 }
 
-bool zipFolder(const std::string& folder, const std::string& archivePath) {
+ZipResult zipFolder(const std::string& folder, const std::string& archivePath) {
     if (folder.empty() || archivePath.empty())
-        return false;
-    int error = 0;
-    zip_t* archive = zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+        return {ZipResultCode::kBadPath};
+    ZipResult result;
+    zip_t* archive = openArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE, result);
     if (archive == nullptr)
-        return false;
-    if (!zipFolderEntries(archive, folder, "", false)) {
+        return result;
+    result = zipFolderEntries(archive, folder, "", false);
+    if (!result) {
         zip_discard(archive);
-        return false;
+        return result;
     }
     // libzip writes no file at all for an archive without entries; an empty folder still gives
     // an archive, one that holds nothing.
     if (zip_get_num_entries(archive, 0) == 0) {
         zip_discard(archive);
-        return zth::sys::writeFileAtomically(archivePath, kEmptyArchive);
+        if (!zth::sys::writeFileAtomically(archivePath, kEmptyArchive))
+            return systemFailure(ZipResultCode::kWriteArchive);
+        return {};
     }
     // libzip writes a temporary and renames it on close, so a failure leaves an old archive whole.
     if (zip_close(archive) != 0) {
+        result = libraryFailure(ZipResultCode::kWriteArchive, zip_get_error(archive));
         zip_discard(archive);
-        return false;
+        return result;
     }
-    return true;
+    return {};
 }
 
-bool unzipFile(const std::string& archivePath, const std::string& target) {
+ZipResult unzipFile(const std::string& archivePath, const std::string& target) {
     return unzipFile(archivePath, target, kUnzipLimits);
 }
 
-bool unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits) {
+ZipResult unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits) {
     if (archivePath.empty())
-        return false;
-    int error = 0;
-    zip_t* archive = zip_open(archivePath.c_str(), ZIP_RDONLY, &error);
+        return {ZipResultCode::kBadPath};
+    ZipResult result;
+    zip_t* archive = openArchive(archivePath, ZIP_RDONLY, result);
     if (archive == nullptr)
-        return false;
+        return result;
     const zip_int64_t count = zip_get_num_entries(archive, 0);
-    bool ok = count >= 0 && checkEntries(archive, static_cast<zip_uint64_t>(count), limits);
+    if (count < 0)
+        result = libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
+    else
+        result = checkEntries(archive, static_cast<zip_uint64_t>(count), limits);
     uint64_t budget = limits.maxTotalBytes;
-    for (zip_uint64_t i = 0; ok && i < static_cast<zip_uint64_t>(count); ++i) {
+    for (zip_uint64_t i = 0; result && i < static_cast<zip_uint64_t>(count); ++i) {
         const std::string name = entryName(archive, i);
-        ok = name.back() == '/' ? makeDirs(target + name) : extractEntry(archive, i, target + name, budget);
+        if (name.back() != '/')
+            result = extractEntry(archive, i, target + name, budget);
+        else if (!makeDirs(target + name))
+            result = systemFailure(ZipResultCode::kWriteFile);
     }
     if (zip_close(archive) != 0) {
+        if (result)
+            result = libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
         zip_discard(archive);
-        return false;
+        return result;
     }
     // The entries were not flushed one by one; one flush for all of them is many times faster.
-    return ok && (count == 0 || zth::sys::flushFileSystemOf(target));
+    if (result && count != 0 && !zth::sys::flushFileSystemOf(target))
+        return systemFailure(ZipResultCode::kWriteFile);
+    return result;
 }

@@ -1,6 +1,7 @@
 // The model's disk access: path text tests, files and folder trees, key=value files, XML
 // documents and zip archives. Paths are UTF-8 with '/' separators, relative to the current
-// directory; no function throws, failures come back as false, empty or 0.
+// directory; no function throws, failures come back as false, empty or 0, and from the zip
+// functions as a ZipResult that keeps the cause.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "model/utils/stringMap.h"
+#include "model/utils/zipResult.h"
 
 namespace tinyxml2 {
 class XMLDocument;
@@ -52,7 +54,7 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 
 // Packs the folder's contents (entry names relative to it, every sub-folder with an entry of its
 // own after its contents). Pictures, videos and archives are stored, everything else deflated.
-bool zipFolder(const std::string& folder, const std::string& archivePath);
+ZipResult zipFolder(const std::string& folder, const std::string& archivePath);
 
 // Bounds on one archive that unzipFile extracts; an archive beyond them is refused.
 struct UnzipLimits {
@@ -67,5 +69,5 @@ inline constexpr UnzipLimits kUnzipLimits{65535, uint64_t{4} << 30};
 // Extracts regular files and folders only. Every entry name is checked before anything is
 // written: an empty, absolute or drive-prefixed name, a leading backslash or a ".." component
 // makes the whole call fail, as does an entry that cannot be written.
-bool unzipFile(const std::string& archivePath, const std::string& target);
-bool unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits);
+ZipResult unzipFile(const std::string& archivePath, const std::string& target);
+ZipResult unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits);

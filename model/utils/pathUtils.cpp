@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/programFolder.h"
 
@@ -46,14 +47,14 @@ std::wstring GetFileNameW(const std::wstring& path) {
 
 int DeleteDirectoryTree(const std::wstring& folder) {
     if (folder.empty())
-        return -1;
+        return kResultNotDone;
     const fs::path root(WstringToUtf8(folder));
     std::error_code ec;
     if (fs::symlink_status(root, ec).type() != fs::file_type::directory)
-        return -1;
+        return kResultNotDone;
     fs::directory_iterator probe(root, ec);
     if (ec)
-        return -1;
+        return kResultNotDone;
     removeTree(root);
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/process.h"
 
@@ -69,7 +70,7 @@ int RunCommandCapture(const std::string& applicationPath, const std::string& com
                       std::size_t& byteCount, int timeoutMs) {
     byteCount = 0;
     if (applicationPath.empty())
-        return -1;
+        return kResultNotDone;
     // A bare name means the file in the current directory, as a path; it is not looked up in PATH.
     const std::string program =
         applicationPath.find('/') == std::string::npos ? "./" + applicationPath : applicationPath;
@@ -79,12 +80,12 @@ int RunCommandCapture(const std::string& applicationPath, const std::string& com
 
     zth::sys::ChildProcess child;
     if (!child.start(program, arguments, {.captureOutput = true}))
-        return -1;
+        return kResultNotDone;
     std::string collected;
     const bool ended = child.waitFor(timeoutMs, [&](const char* data, std::size_t size) { collected.append(data, size); });
     if (!ended) {
         child.end();
-        return -1;
+        return kResultNotDone;
     }
     appendPieces(output, collected);
     byteCount = collected.size();

@@ -96,7 +96,7 @@ TEST(ThemePackage, NestedArchivesShareThePackageLimits) {
     };
     for (const Case& c : cases) {
         ASSERT_TRUE(zth::test::writeZip(dir / "p.zth", c.entries));
-        EXPECT_EQ(unpackPackage(dir / "p.zth", dir / "out/", c.limits), c.expected)
+        EXPECT_EQ(unpackPackage(dir / "p.zth", dir / "out/", c.limits).ok(), c.expected)
             << c.entries.size() << " archives, " << c.limits.maxEntries << " entries, " << c.limits.maxTotalBytes
             << " bytes";
         std::filesystem::remove_all(dir / "out");

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <set>
 
 #include "model/utils/fileUtils.h"
@@ -168,7 +169,7 @@ TEST(ThemePackageImport, PackageNameMustBeAThemeName) {
     };
     for (const Case& c : cases) {
         std::string name = "unset";
-        EXPECT_EQ(ThemeResource::importPackage(c.path, name, base.path()), c.imported) << c.path;
+        EXPECT_EQ(ThemeResource::importPackage(c.path, name, base.path()).ok(), c.imported) << c.path;
         EXPECT_EQ(name, c.name) << c.path;
     }
     Tree after = snapshot(base.path());
@@ -220,6 +221,52 @@ TEST(ThemePackageImport, FailedImportKeepsTheOldTheme) {
     EXPECT_EQ(ThemeResource::listThemes(base.path()).size(), 2u) << "no folder left behind in res/";
     EXPECT_EQ(TempDir::read(base / "res/keep_b/description.xml"), "<neighbour/>");
     EXPECT_EQ(readKeyValueFile(base / "config/keep_config.txt").count("type"), 0u);
+}
+
+// A failed import names the step that failed and keeps its cause, down to a nested archive.
+TEST(ThemePackageImport, FailedImportReportsItsCause) {
+    TempDir base;
+    TempDir blocked;
+    blocked.write("res", "a file where the themes' folder belongs");
+    struct Case {
+        const char* what;
+        std::vector<ZipEntry> entries;  // none: no package is written
+        std::string baseDir;
+        ZipResultCode code;
+        int zipError;
+        int sysError;
+    };
+    const Case cases[] = {
+        {"missing package", {}, base.path(), ZipResultCode::kBadPath, 0, ENOENT},
+        {"nested file that is no archive",
+         {{"description.xml", "<theme/>"}, {"icons", "plain text"}},
+         base.path(),
+         ZipResultCode::kOpenArchive,
+         ZIP_ER_NOZIP,
+         0},
+        {"parent folder entry",
+         {{"description.xml", "<theme/>"}, {"../x.xml", "<x/>"}},
+         base.path(),
+         ZipResultCode::kUnsafeEntry,
+         0,
+         0},
+        {"themes' folder is a file", {{"description.xml", "<theme/>"}}, blocked.path(), ZipResultCode::kWriteFile, 0,
+         ENOTDIR},
+    };
+    for (const Case& c : cases) {
+        const std::string package = base / "t.zth";
+        if (!c.entries.empty()) {
+            ASSERT_TRUE(zth::test::writeZip(package, c.entries)) << c.what;
+        }
+        std::string name;
+        const ZipResult result = ThemeResource::importPackage(package, name, c.baseDir);
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_EQ(result.code, c.code) << c.what << ": " << result.text();
+        EXPECT_EQ(result.zipError, c.zipError) << c.what << ": " << result.text();
+        EXPECT_EQ(result.sysError, c.sysError) << c.what << ": " << result.text();
+        removeFile(package);
+    }
+    EXPECT_TRUE(ThemeResource::listThemes(base.path()).empty());
 }
 
 TEST(ThemePackageImport, SideFileNeedsTheConfigFolder) {

@@ -3,9 +3,12 @@
 #include <sys/stat.h>
 #include <zip.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
+#include <system_error>
 
 #include "model/utils/fileUtils.h"
 #include "support/tempDir.h"
@@ -198,7 +201,7 @@ TEST(Zip, UnzipEnforcesEntryAndSizeLimits) {
     };
     for (const Case& c : cases) {
         const std::string target = dir / "out/";
-        EXPECT_EQ(unzipFile(archive, target, c.limits), c.result)
+        EXPECT_EQ(unzipFile(archive, target, c.limits).ok(), c.result)
             << c.limits.maxEntries << " entries, " << c.limits.maxTotalBytes << " bytes";
         if (!c.result) {
             EXPECT_FALSE(fs::exists(target));
@@ -237,4 +240,59 @@ TEST(Zip, UnzipFailsWhenAnEntryCannotBeWritten) {
     EXPECT_FALSE(unzipFile(dir / "missing.zip", dir / "out/"));
     EXPECT_FALSE(unzipFile("", dir / "out/"));
     EXPECT_FALSE(unzipFile(dir.write("notZip.zip", "plain text"), dir / "out/"));
+}
+
+// A failed packing or unpacking names its step and keeps the zip library's code and the errno
+// behind it, and its text carries the cause. Every cause here fails for the superuser as well.
+TEST(Zip, FailureKeepsItsCause) {
+    TempDir dir;
+    dir.write("theme/a.txt", "a");
+    dir.write("file", "not a folder");
+    const std::string notZip = dir.write("notZip.zip", "plain text");
+    const std::string archive = dir / "theme.zip";
+    ASSERT_TRUE(zipFolder(dir / "theme/", archive));
+    writeArchive(dir / "escape.zip", {{"../outside.txt", "x"}});
+    constexpr int kAnyLibraryCode = -1;
+    struct Case {
+        const char* what;
+        std::function<ZipResult()> run;
+        ZipResultCode code;
+        int zipError;  // kAnyLibraryCode: one that is not 0
+        int sysError;
+    };
+    const Case cases[] = {
+        {"pack a missing folder", [&] { return zipFolder(dir / "missing/", dir / "out.zip"); },
+         ZipResultCode::kReadFolder, 0, ENOENT},
+        {"pack below a file", [&] { return zipFolder(dir / "theme/", dir / "file/out.zip"); },
+         ZipResultCode::kOpenArchive, kAnyLibraryCode, ENOTDIR},
+        {"pack into a missing folder", [&] { return zipFolder(dir / "theme/", dir / "no/out.zip"); },
+         ZipResultCode::kWriteArchive, ZIP_ER_TMPOPEN, ENOENT},
+        {"pack without a path", [&] { return zipFolder(dir / "theme/", ""); }, ZipResultCode::kBadPath, 0, 0},
+        {"unpack a missing archive", [&] { return unzipFile(dir / "missing.zip", dir / "out/"); },
+         ZipResultCode::kOpenArchive, ZIP_ER_NOENT, 0},
+        {"unpack a text file", [&] { return unzipFile(notZip, dir / "out/"); }, ZipResultCode::kOpenArchive,
+         ZIP_ER_NOZIP, 0},
+        {"unpack below a file", [&] { return unzipFile(archive, dir / "file/out/"); }, ZipResultCode::kWriteFile, 0,
+         ENOTDIR},
+        {"unpack a parent entry", [&] { return unzipFile(dir / "escape.zip", dir / "out/"); },
+         ZipResultCode::kUnsafeEntry, 0, 0},
+        {"unpack beyond the limits", [&] { return unzipFile(archive, dir / "out/", {0, 100}); },
+         ZipResultCode::kOverLimits, 0, 0},
+    };
+    for (const Case& c : cases) {
+        const ZipResult result = c.run();
+        EXPECT_FALSE(result) << c.what;
+        EXPECT_EQ(result.code, c.code) << c.what << ": " << result.text();
+        if (c.zipError == kAnyLibraryCode) {
+            EXPECT_NE(result.zipError, 0) << c.what << ": " << result.text();
+        } else {
+            EXPECT_EQ(result.zipError, c.zipError) << c.what << ": " << result.text();
+        }
+        EXPECT_EQ(result.sysError, c.sysError) << c.what << ": " << result.text();
+        if (c.sysError != 0) {
+            EXPECT_NE(result.text().find(std::generic_category().message(c.sysError)), std::string::npos)
+                << c.what << ": " << result.text();
+        }
+    }
+    EXPECT_TRUE(snapshot(dir / "out/").empty());
 }

@@ -1,0 +1,44 @@
+// What packing, unpacking or importing a zip archive came to: success, or the step that failed
+// together with the zip library's own error code and the system's errno behind it, so that a
+// message can say why.
+#pragma once
+
+#include <string>
+
+enum class ZipResultCode {
+    kOk = 0,
+    // An empty path, a package that is missing or not readable and writable, a package name that
+    // is no theme name, or a target that is there already.
+    kBadPath,
+    // No theme is loaded, so there is nothing to pack.
+    kNoTheme,
+    // The archive cannot be opened or created.
+    kOpenArchive,
+    // The archive or one of its entries cannot be read.
+    kReadArchive,
+    // A folder to be packed cannot be listed.
+    kReadFolder,
+    // A file or folder cannot be added to the archive.
+    kAddEntry,
+    // The archive cannot be written.
+    kWriteArchive,
+    // An entry whose name or type could reach outside the target folder.
+    kUnsafeEntry,
+    // More entries or bytes than the limits allow.
+    kOverLimits,
+    // A file or folder on disk cannot be written, made, renamed or removed.
+    kWriteFile,
+};
+
+struct ZipResult {
+    ZipResultCode code = ZipResultCode::kOk;
+    // The zip library's ZIP_ER_* code, 0 when the library was not at fault.
+    int zipError = 0;
+    // The errno of the failed system call, 0 when there was none or it is not known.
+    int sysError = 0;
+
+    bool ok() const { return code == ZipResultCode::kOk; }
+    explicit operator bool() const { return ok(); }
+    // The failed step in words, followed by the zip library's and the system's texts of the cause.
+    std::string text() const;
+};
