@@ -16,10 +16,10 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/duiFixture.h"
+#include "support/messageBoxScript.h"
+#include "support/savedPicture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
-#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 
 namespace zth::duilib::test {

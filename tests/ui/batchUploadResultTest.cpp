@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/dialogs.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 #include "tests/support/tempDir.h"
 #include "ui/languageTables.h"
 #include "ui/mainWindowHandle.h"

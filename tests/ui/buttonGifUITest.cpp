@@ -16,9 +16,9 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
+#include "support/duiFixture.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -11,7 +11,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
 

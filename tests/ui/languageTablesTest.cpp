@@ -14,7 +14,7 @@
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "support/duiFixture.h"
 #include "tests/support/tempDir.h"
 
 namespace zth::duilib::test {

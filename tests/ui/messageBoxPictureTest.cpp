@@ -7,9 +7,9 @@
 
 #include "platform/duilib/textUI.h"
 #include "platform/win/window.h"
+#include "support/duiFixture.h"
+#include "support/savedPicture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/zMessageBoxDlg.h"

@@ -9,8 +9,8 @@
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/win/gdi.h"
+#include "support/headlessFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/win/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

@@ -18,9 +18,9 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/duiFixture.h"
+#include "support/savedPicture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
 
 namespace zth::duilib::test {
 namespace {

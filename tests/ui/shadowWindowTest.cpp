@@ -18,7 +18,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 #include "ui/shadowBitmap.h"
 
 namespace zth::win::test {

@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
-#include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
+#include "support/duiFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
 

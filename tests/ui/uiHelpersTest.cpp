@@ -10,7 +10,7 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
 #include "platform/win/shellDrop.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

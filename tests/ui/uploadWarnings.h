@@ -9,9 +9,9 @@
 
 #include "platform/duilib/containerUI.h"
 #include "platform/win/window.h"
+#include "support/duiFixture.h"
+#include "support/messageBoxScript.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/zMessageBoxDlg.h"
 

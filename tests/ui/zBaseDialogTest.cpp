@@ -16,7 +16,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "support/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -15,7 +15,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/controlFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -16,7 +16,7 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/controlFixture.h"
 #include "ui/zListBody.h"
 #include "ui/zListCell.h"
 

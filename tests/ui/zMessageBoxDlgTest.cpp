@@ -17,9 +17,9 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/duiFixture.h"
+#include "support/messageBoxScript.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 
