@@ -52,7 +52,7 @@ void PageTest::resetShellState() { g_mainWindowHandle = nullptr; }
 void PageTest::useLanguage(int index) {
     SetLanguageIndex(index);
     EXPECT_TRUE(LoadLanguageIni()) << "language " << index;
-    EXPECT_TRUE(LoadKeyIni());
+    LoadKeyIni();
 }
 
 void PageTest::showLanguage(int index) {

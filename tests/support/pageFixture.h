@@ -32,7 +32,8 @@ protected:
         return _folder.write(relative, contents);
     }
 
-    // Loads the language table (0 Chinese, 1 English) and the key map of the program folder's skin.
+    // Loads the language table (0 Chinese, 1 English) and the key map of the program folder's
+    // skin; a failed test when there is no language file.
     void useLanguage(int index);
     // Loads the language and relabels the fixture window's controls through the key map, as the
     // main window does when the language changes.
