@@ -16,6 +16,7 @@ namespace zth::test {
 
 void PageTest::SetUp() {
     ControlTest::SetUp();
+    win::test::TestWindow::registerClass();
     const fs::path build(ZTH_PROGRAM_DIR);
     fs::copy(build / "skin", _folder / "skin", fs::copy_options::recursive);
     // Themes are made by copying a template, so the templates are only read: links to the

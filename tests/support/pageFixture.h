@@ -1,7 +1,8 @@
 // The fixture of the tests of pages and of everything else above the control library that needs
-// the program around it: the window system on the headless backend, a program folder of its own
-// (which is also the current directory) with the build's skin and theme templates, the language
-// tables, an open theme made from a template, and the program's globals put back afterwards.
+// the program around it: the window system on the headless backend with the test windows of
+// support/controlFixture.h and headlessFixture.h, a program folder of its own (which is also the
+// current directory) with the build's skin and theme templates, the language tables, an open
+// theme made from a template, and the program's globals put back afterwards.
 #pragma once
 
 #include <memory>
@@ -9,6 +10,7 @@
 
 #include "model/theme/themeResource.h"
 #include "support/controlFixture.h"
+#include "support/headlessFixture.h"
 #include "support/tempDir.h"
 #include "ui/duiNames.h"
 
@@ -55,9 +57,15 @@ protected:
     // person to look at. Its path; a failed test when it cannot be written.
     std::string savePicture(HWND window, const std::string& fileName);
 
+    // Messages of one kind that windows of the test window class wrote into `journal`, in order.
+    std::vector<win::test::JournalEntry> entries(UINT message) const { return win::test::entriesOf(journal, message); }
+
     // Puts the globals of the application shell back to their start values. The layers below the
     // shell reach only some of them; the shell's own tests reset the rest in an override.
     virtual void resetShellState();
+
+    // What the windows of the test window class (win::test::TestWindow, registered) receive.
+    win::test::Journal journal;
 
 private:
     TempDir _folder;

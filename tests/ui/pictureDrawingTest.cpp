@@ -9,7 +9,7 @@
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/win/gdi.h"
-#include "support/headlessFixture.h"
+#include "support/pageFixture.h"
 #include "support/tempDir.h"
 
 namespace zth::win::test {
@@ -68,7 +68,7 @@ TEST(PictureDrawing, FittedRectanglesKeepTheAspectAndNeverEnlarge) {
     }
 }
 
-using PictureDrawingTest = HeadlessTest;
+using PictureDrawingTest = zth::test::PageTest;
 
 TEST_F(PictureDrawingTest, PaintPictureFittedPaintsTheBlockOverGrey) {
     zth::test::TempDir dir;
