@@ -245,7 +245,8 @@ TEST_F(ResPreviewNewDlgTest, ANameOfAnExistingThemeIsRefusedWhateverTheCaseOfIts
         EXPECT_EQ(result, c.refused ? 2u : 1u) << WstringToUtf8(c.english);
     }
     EXPECT_EQ(ThemeResource::listThemes("").size(), 3u);
-    EXPECT_EQ(fs::last_write_time(programFolder() + "res/MyTheme/description.xml"), made) << "the old theme is untouched";
+    EXPECT_EQ(fs::last_write_time(programFolder() + "res/MyTheme/description.xml"), made)
+        << "the old theme is untouched";
 }
 
 TEST_F(ResPreviewNewDlgTest, AThemeTheModelCannotMakeIsWarnedAboutAndTheOpenThemeStays) {

@@ -15,10 +15,10 @@ protected:
     void SetUp() override {
         PageTest::SetUp();
         writeProgramFile("skin/ZRThemeDesign/Chinese.ini",
-                   "kPictrue_BatchUpload_result=%d files, %d ok, %d failed: %d %d %d %d; %s %n %x 100%%\n"
-                   "kPictrue_BatchUpload_SuccessAll_result=all %d ok %d %s\n"
-                   "kIcon_systemIcon_BatchUpload_result=icons %d/%d\n"
-                   "kIcon_systemIcon_BatchUpload_SuccessAll_result=icons all %d\n");
+                         "kPictrue_BatchUpload_result=%d files, %d ok, %d failed: %d %d %d %d; %s %n %x 100%%\n"
+                         "kPictrue_BatchUpload_SuccessAll_result=all %d ok %d %s\n"
+                         "kIcon_systemIcon_BatchUpload_result=icons %d/%d\n"
+                         "kIcon_systemIcon_BatchUpload_SuccessAll_result=icons all %d\n");
         SetLanguageIndex(0);
         ASSERT_TRUE(LoadLanguageIni());
         mainWindow = window.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 400, 300});

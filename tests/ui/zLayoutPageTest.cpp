@@ -62,8 +62,8 @@ protected:
         PageTest::SetUp();
         ProbePage::alive = 0;
         InstallPageCreators(kProbePages);
-        writeProgramFile(kProbeLayout, "<HorizontalLayout name=\"probeRow\"><Label name=\"probeLabel\" text=\"probe\" />"
-                                       "</HorizontalLayout>");
+        writeProgramFile(kProbeLayout,
+                         "<HorizontalLayout name=\"probeRow\"><Label name=\"probeLabel\" text=\"probe\" /></HorizontalLayout>");
     }
 
     ProbePage* page(const wchar_t* name) { return dynamic_cast<ProbePage*>(pm().FindControl(name)); }
@@ -153,7 +153,8 @@ TEST_F(ZLayoutPageTest, ADestroyedPageNoLongerListensNorHandlesMessages) {
 TEST_F(ZLayoutPageTest, APageMadeWithoutAnOwnerNeverListens) {
     CDialogBuilderCallbackEx factory;
     duilib::CDialogBuilder builder;
-    CControlUI* root = builder.Create(L"<VerticalLayout><probePage name=\"probe\" /></VerticalLayout>", nullptr, &factory);
+    CControlUI* root =
+        builder.Create(L"<VerticalLayout><probePage name=\"probe\" /></VerticalLayout>", nullptr, &factory);
     openWith(root, 300, 200);
     ProbePage* probe = page(L"probe");
     ASSERT_NE(probe, nullptr);
