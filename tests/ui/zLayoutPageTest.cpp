@@ -62,8 +62,8 @@ protected:
         PageTest::SetUp();
         ProbePage::alive = 0;
         InstallPageCreators(kProbePages);
-        writeProgramFile(kProbeLayout,
-                         "<HorizontalLayout name=\"probeRow\"><Label name=\"probeLabel\" text=\"probe\" /></HorizontalLayout>");
+        writeProgramFile(kProbeLayout, "<HorizontalLayout name=\"probeRow\">"
+                                       "<Label name=\"probeLabel\" text=\"probe\" /></HorizontalLayout>");
     }
 
     ProbePage* page(const wchar_t* name) { return dynamic_cast<ProbePage*>(pm().FindControl(name)); }
