@@ -16,27 +16,17 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/messageBoxScript.h"
+#include "support/savedPicture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
-#include "tests/ui/messageBoxScript.h"
+#include "support/pageFixture.h"
 #include "ui/languageTables.h"
 
 namespace zth::duilib::test {
 namespace {
 
-class ResEditAboutWnTest : public DuiTest {
+class ResEditAboutWnTest : public zth::test::PageTest {
 protected:
-    void TearDown() override {
-        zth::test::unloadLanguageTexts();
-        DuiTest::TearDown();
-    }
-
-    static void useLanguage(int index) {
-        SetLanguageIndex(index);
-        ASSERT_TRUE(LoadLanguageIni());
-    }
-
     // Shows `about` modally, runs `script` in its loop, then presses the close button.
     UINT show(CResEditAboutWn& about, const std::function<void(HWND)>& script, HWND owner = nullptr) {
         backend->expectModal([&](HWND hwnd) {
@@ -80,7 +70,6 @@ TEST_F(ResEditAboutWnTest, BuildsItsContentWithTheTextsOfTheCurrentLanguage) {
         {0, L"关于", L"zthTool 主题设计工具", L"版本 1.0.0", L"为手机主题设计者打造的桌面工具。"},
         {1, L"About", L"zthTool Theme Designer", L"Version 1.0.0", L"A desktop tool for designing phone themes."},
     };
-    zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
     for (const Case& c : cases) {
         useLanguage(c.language);
         CResEditAboutWn about;
@@ -264,7 +253,6 @@ TEST_F(ResEditAboutWnTest, TheClosePictureIsNamedWhateverQuotesTheProgramFolderH
 TEST_F(ResEditAboutWnTest, PaintsItsPicturesAndTextsInBothLanguages) {
     struct Case { int language; const char* file; };
     const Case cases[] = {{0, "aboutChinese.png"}, {1, "aboutEnglish.png"}};
-    zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
     for (const Case& c : cases) {
         useLanguage(c.language);
         // Beside the test programs of the build folder, for a person to look at.

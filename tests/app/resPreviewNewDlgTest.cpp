@@ -11,18 +11,17 @@
 #include <string>
 #include <vector>
 
-#include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/textUtils.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
-#include "tests/ui/messageBoxScript.h"
+#include "support/messageBoxScript.h"
+#include "support/savedPicture.h"
+#include "support/pageFixture.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/zMessageBoxDlg.h"
@@ -41,42 +40,8 @@ struct Warning {
 // The rows of the dialog's tree, top to bottom.
 enum Row { kTitleRow, kEnglishRow, kChineseRow, kVersionRow, kSizeRow, kDescriptionRow, kOkRow };
 
-class ResPreviewNewDlgTest : public DuiTest {
+class ResPreviewNewDlgTest : public zth::test::PageTest {
 protected:
-    ResPreviewNewDlgTest() : _cwd(_base.path()) {
-        for (const int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
-            const std::string folder = ThemeResource::defaultTemplateFolder(version);
-            fs::copy(ZTH_PROGRAM_DIR "/" + folder, _base / folder, fs::copy_options::recursive);
-        }
-    }
-
-    void SetUp() override {
-        DuiTest::SetUp();
-        useLanguage(0);
-    }
-
-    void TearDown() override {
-        delete g_currentTheme;
-        g_currentTheme = nullptr;
-        ResetShellState();
-        _program.reset();
-        zth::test::unloadLanguageTexts();
-        DuiTest::TearDown();
-    }
-
-    // Loads the program's own language file of that index, then makes `programFolder` (by
-    // default the working folder) the program folder.
-    void useLanguage(int index, const std::string& programFolder = "") {
-        _program.reset();
-        {
-            zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
-            SetLanguageIndex(index);
-            EXPECT_TRUE(LoadLanguageIni());
-        }
-        _program = std::make_unique<zth::test::ScopedProgramFolder>(programFolder.empty() ? _base.path()
-                                                                                          : programFolder);
-    }
-
     // Shows the dialog modally and runs `script` in its loop; the script must close it.
     UINT show(CResPreviewNewDlg& dialog, const std::function<void(HWND)>& script, HWND owner = nullptr) {
         backend->expectModal([&](HWND hwnd) {
@@ -156,9 +121,6 @@ protected:
         EXPECT_EQ(shown[0].owner, owner) << what;
     }
 
-    zth::test::TempDir _base;
-    zth::test::ScopedCurrentDir _cwd;
-    std::unique_ptr<zth::test::ScopedProgramFolder> _program;
     std::vector<Warning> warnings;
 };
 
@@ -202,7 +164,7 @@ TEST_F(ResPreviewNewDlgTest, EachCheckStopsAtTheFirstFaultWithItsWarningAndWrite
         clickNamed(dialog, L"btnClose");
     });
     EXPECT_EQ(result, 2u);
-    EXPECT_FALSE(fs::exists(_base / "res")) << "nothing was written";
+    EXPECT_FALSE(fs::exists(programFolder() + "res")) << "nothing was written";
     EXPECT_EQ(g_currentTheme, nullptr);
 }
 
@@ -244,7 +206,7 @@ TEST_F(ResPreviewNewDlgTest, AcceptedInputMakesTheThemeOpensItAndClosesWithOne) 
         EXPECT_EQ(g_currentTheme->getVersion(), c.version) << c.folder;
         EXPECT_EQ(g_currentTheme->isBigTheme(), c.big) << c.folder;
         EXPECT_EQ(g_bigThemeMode, c.big) << c.folder;
-        EXPECT_TRUE(fs::exists(_base / ("res/" + c.folder + "/description.xml"))) << c.folder;
+        EXPECT_TRUE(fs::exists(programFolder() + "res/" + c.folder + "/description.xml")) << c.folder;
         EXPECT_EQ(ThemeResource::readDescription(c.folder, "")["title-cn"], c.titleCn) << c.folder;
     }
     // Each new theme replaced the one before as the open theme; all folders are there.
@@ -253,7 +215,7 @@ TEST_F(ResPreviewNewDlgTest, AcceptedInputMakesTheThemeOpensItAndClosesWithOne) 
 
 TEST_F(ResPreviewNewDlgTest, ANameOfAnExistingThemeIsRefusedWhateverTheCaseOfItsLetters) {
     ASSERT_NE(ThemeResource::create("MyTheme", kVersionVexo91, false, true, ""), nullptr);
-    const fs::file_time_type made = fs::last_write_time(_base / "res/MyTheme/description.xml");
+    const fs::file_time_type made = fs::last_write_time(programFolder() + "res/MyTheme/description.xml");
     HostWindow main;
     g_mainWindowHandle = open(main, nullptr, 300, 200);
     struct Case {
@@ -282,7 +244,8 @@ TEST_F(ResPreviewNewDlgTest, ANameOfAnExistingThemeIsRefusedWhateverTheCaseOfIts
         EXPECT_EQ(result, c.refused ? 2u : 1u) << WstringToUtf8(c.english);
     }
     EXPECT_EQ(ThemeResource::listThemes("").size(), 3u);
-    EXPECT_EQ(fs::last_write_time(_base / "res/MyTheme/description.xml"), made) << "the old theme is untouched";
+    EXPECT_EQ(fs::last_write_time(programFolder() + "res/MyTheme/description.xml"), made)
+        << "the old theme is untouched";
 }
 
 TEST_F(ResPreviewNewDlgTest, AThemeTheModelCannotMakeIsWarnedAboutAndTheOpenThemeStays) {
@@ -290,7 +253,7 @@ TEST_F(ResPreviewNewDlgTest, AThemeTheModelCannotMakeIsWarnedAboutAndTheOpenThem
     ASSERT_NE(old, nullptr);
     g_currentTheme = old.release();
     g_bigThemeMode = true;
-    fs::remove_all(_base / "default9.1");
+    fs::remove_all(programFolder() + "default9.1");
     struct Case {
         std::wstring english;
         const char* what;
@@ -335,7 +298,7 @@ TEST_F(ResPreviewNewDlgTest, AChoiceLeftWithoutVersionOrSizeIsWarnedAboutAfterTh
             clickNamed(dialog, L"btnClose");
         });
     }
-    EXPECT_FALSE(fs::exists(_base / "res"));
+    EXPECT_FALSE(fs::exists(programFolder() + "res"));
 }
 
 TEST(ResPreviewNewDlgTrimName, RemovesSpacesTabsAndCarriageReturnsAtBothEnds) {
@@ -437,7 +400,7 @@ TEST_F(ResPreviewNewDlgTest, PaintsItsRowsInBothLanguages) {
     };
     const Case cases[] = {{0, "newThemeChinese.png"}, {1, "newThemeEnglish.png"}};
     for (const Case& c : cases) {
-        useLanguage(c.language, ZTH_PROGRAM_DIR);
+        useLanguage(c.language);
         // Beside the test programs of the build folder, for a person to look at.
         const std::string png = (fs::path(ZTH_PROGRAM_DIR).parent_path() / c.file).string();
         CResPreviewNewDlg dialog;

@@ -2,8 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/dialogs.h"
-#include "tests/platform/win/headlessFixture.h"
-#include "tests/support/tempDir.h"
+#include "support/pageFixture.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/uiHelpers.h"
@@ -11,33 +10,21 @@
 namespace zth::win::test {
 namespace {
 
-using zth::test::ScopedProgramFolder;
-using zth::test::TempDir;
-
-class BatchUploadResultTest : public HeadlessTest {
+class BatchUploadResultTest : public zth::test::PageTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
-        skin.write("skin/ZRThemeDesign/Chinese.ini",
-                   "kPictrue_BatchUpload_result=%d files, %d ok, %d failed: %d %d %d %d; %s %n %x 100%%\n"
-                   "kPictrue_BatchUpload_SuccessAll_result=all %d ok %d %s\n"
-                   "kIcon_systemIcon_BatchUpload_result=icons %d/%d\n"
-                   "kIcon_systemIcon_BatchUpload_SuccessAll_result=icons all %d\n");
+        PageTest::SetUp();
+        writeProgramFile("skin/ZRThemeDesign/Chinese.ini",
+                         "kPictrue_BatchUpload_result=%d files, %d ok, %d failed: %d %d %d %d; %s %n %x 100%%\n"
+                         "kPictrue_BatchUpload_SuccessAll_result=all %d ok %d %s\n"
+                         "kIcon_systemIcon_BatchUpload_result=icons %d/%d\n"
+                         "kIcon_systemIcon_BatchUpload_SuccessAll_result=icons all %d\n");
         SetLanguageIndex(0);
         ASSERT_TRUE(LoadLanguageIni());
         mainWindow = window.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 400, 300});
         g_mainWindowHandle = mainWindow;
     }
 
-    void TearDown() override {
-        ResetShellState();
-        skin.write("skin/ZRThemeDesign/Chinese.ini", "");
-        LoadLanguageIni();
-        HeadlessTest::TearDown();
-    }
-
-    TempDir skin;
-    ScopedProgramFolder programFolder{skin.path()};
     TestWindow window{journal};
     HWND mainWindow = nullptr;
 };

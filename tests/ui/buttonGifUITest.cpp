@@ -16,9 +16,9 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
+#include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -72,7 +72,7 @@ std::string pngBytes() {
     return TempDir::read(dir / "p.png");
 }
 
-class ButtonGifTest : public DuiTest {
+class ButtonGifTest : public zth::test::PageTest {
 protected:
     // The button alone fills a 40 x 40 window, grey where no GIF covers it.
     HWND show(HostWindow& window, CButtonGifUI* button) {

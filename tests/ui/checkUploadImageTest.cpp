@@ -112,7 +112,6 @@ TEST_F(CheckUploadImageTest, TheProgramHasATextForEveryWarning) {
     for (const wchar_t* key : {L"kWarn_upload_include_ch", L"kWarn_upload_lessthenoneM_pic", L"kWarn_upload_pic_lower",
                                L"kWarn_upload_jpgorpng_pic"}) {
         for (const int language : {0, 1}) {
-            zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
             SetLanguageIndex(language);
             ASSERT_TRUE(LoadLanguageIni());
             EXPECT_FALSE(GetLanguageText(key).empty()) << sys::wideToUtf8(key) << " " << language;

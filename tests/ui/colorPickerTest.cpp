@@ -11,14 +11,14 @@
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/pageFixture.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
 
 namespace zth::win::test {
 namespace {
 
-class ColorPickerTest : public HeadlessTest {
+class ColorPickerTest : public zth::test::PageTest {
 protected:
     struct Outcome {
         bool ok = false;

@@ -14,36 +14,26 @@
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/support/tempDir.h"
+#include "support/pageFixture.h"
 
 namespace zth::duilib::test {
 namespace {
 
-using zth::test::ScopedProgramFolder;
-using zth::test::TempDir;
-
 const std::string kSkin = "skin/ZRThemeDesign/";
 
-// Leaves the tables empty and the language at Chinese for the next test, whatever this one loaded.
-void resetTables() {
-    const TempDir empty;
-    const ScopedProgramFolder folder(empty.path());
-    SetLanguageIndex(0);
-    LoadLanguageIni();
-    LoadKeyIni();
-    SetLanguagePaintManager(nullptr);
-}
-
-// A program folder of the test's own with the skin files it writes.
-class LanguageTablesTest : public ::testing::Test {
+// A program folder whose skin holds only the language and key files the test writes; the tables
+// start empty.
+class LanguageTablesTest : public zth::test::PageTest {
 protected:
-    void TearDown() override { resetTables(); }
+    void SetUp() override {
+        PageTest::SetUp();
+        for (const char* name : {"Chinese.ini", "English.ini", "Key.ini"})
+            std::filesystem::remove(programFolder() + kSkin + name);
+        LoadLanguageIni();
+        LoadKeyIni();
+    }
 
-    void writeSkinFile(const std::string& name, const std::string& content) { skin.write(kSkin + name, content); }
-
-    TempDir skin;
-    ScopedProgramFolder programFolder{skin.path()};
+    void writeSkinFile(const std::string& name, const std::string& content) { writeProgramFile(kSkin + name, content); }
 };
 
 struct Lookup {
@@ -159,11 +149,11 @@ TEST_F(LanguageTablesTest, EachIndexReadsItsOwnFileAndAMissingFileEmptiesTheTabl
 
     ASSERT_TRUE(LoadKeyIni());
     EXPECT_EQ(GetKeyMapFirst(L"kOK"), L"btnOK");
-    std::filesystem::remove(skin / (kSkin + "Key.ini"));
+    std::filesystem::remove(programFolder() + kSkin + "Key.ini");
     EXPECT_FALSE(LoadKeyIni());
     EXPECT_EQ(GetKeyMapFirst(L"kOK"), L"");
     // A folder in place of the file cannot be read either.
-    std::filesystem::create_directory(skin / (kSkin + "Key.ini"));
+    std::filesystem::create_directory(programFolder() + kSkin + "Key.ini");
     EXPECT_FALSE(LoadKeyIni());
 }
 
@@ -188,7 +178,7 @@ TEST_F(LanguageTablesTest, AFileBeyondFourMebibytesIsRefusedLikeAMissingOne) {
 
 // A window built from a layout, with the skin files the test writes, that re-labels its controls
 // on the message the main window gets when the language changes.
-class RelabelTest : public DuiTest {
+class RelabelTest : public zth::test::PageTest {
 protected:
     class RelabelWindow : public HostWindow {
     public:
@@ -206,18 +196,18 @@ protected:
     };
 
     void SetUp() override {
-        DuiTest::SetUp();
-        skin.write(kSkin + "Key.ini",
+        PageTest::SetUp();
+        writeProgramFile(kSkin + "Key.ini",
                    "# labels of the test window\n"
                    "kTitle=title\nkTitle=caption\n"
                    "kOK=btnOK\nkOK=noSuchControl\n"
                    "kOnlyChinese=hint\n"
                    "kNoText=status\n"
                    "kCancel=btnCancel\n");
-        skin.write(kSkin + "Chinese.ini",
+        writeProgramFile(kSkin + "Chinese.ini",
                    "kTitle=主题\nkOK=确定\nkOnlyChinese=提示\nkCancel=取消\n"
                    "title=the text of a name is never used\n");
-        skin.write(kSkin + "English.ini", "kTitle=Theme\nkOK=OK\nkOnlyChinese=\nkCancel=Cancel\n");
+        writeProgramFile(kSkin + "English.ini", "kTitle=Theme\nkOK=OK\nkOnlyChinese=\nkCancel=Cancel\n");
         CDialogBuilder builder;
         CControlUI* root = builder.Create(
             L"<Window><VerticalLayout name='root'>"
@@ -236,9 +226,8 @@ protected:
     }
 
     void TearDown() override {
-        resetTables();
         window.reset();
-        DuiTest::TearDown();
+        PageTest::TearDown();
     }
 
     std::vector<std::wstring> texts() {
@@ -250,8 +239,6 @@ protected:
         return result;
     }
 
-    TempDir skin;
-    ScopedProgramFolder programFolder{skin.path()};
     std::unique_ptr<RelabelWindow> window = std::make_unique<RelabelWindow>();
     win::HWND hwnd = nullptr;
 };
@@ -312,19 +299,13 @@ int placeholderCount(const std::wstring& text) {
     return count;
 }
 
-// The skin's own files in the build's program folder; the tables are emptied again however the
-// test ends.
-class SkinLanguageFiles : public ::testing::Test {
-protected:
-    void TearDown() override { resetTables(); }
-
-    ScopedProgramFolder programFolder{ZTH_PROGRAM_DIR};
-};
+// The skin's own files, as the build's program folder holds them.
+using SkinLanguageFiles = zth::test::PageTest;
 
 // The skin's two language files carry the same keys, and a text filled with counts takes as many
 // in both languages.
 TEST_F(SkinLanguageFiles, BothLanguagesDefineTheSameKeysWithTheSamePlaceholders) {
-    const std::string skin = std::string(ZTH_PROGRAM_DIR) + "/" + kSkin;
+    const std::string skin = programFolder() + kSkin;
     const std::set<std::string> chineseKeys = keysOfFile(skin + "Chinese.ini");
     const std::set<std::string> englishKeys = keysOfFile(skin + "English.ini");
     EXPECT_EQ(chineseKeys, englishKeys);

@@ -4,12 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/duilib/labelUI.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "support/pageFixture.h"
 
 namespace zth::duilib::test {
 namespace {
 
-using LinesAndBoxesTest = DuiTest;
+using LinesAndBoxesTest = zth::test::PageTest;
 
 TEST_F(LinesAndBoxesTest, ALineSpansTheBoxBetweenItsMargins) {
     struct Case { int left; int right; RECT expected; };

@@ -7,9 +7,8 @@
 
 #include "platform/duilib/textUI.h"
 #include "platform/win/window.h"
-#include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
+#include "support/pageFixture.h"
+#include "support/savedPicture.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/zMessageBoxDlg.h"
@@ -17,7 +16,7 @@
 namespace zth::duilib::test {
 namespace {
 
-using MessageBoxPictureTest = DuiTest;
+using MessageBoxPictureTest = zth::test::PageTest;
 
 TEST_F(MessageBoxPictureTest, TheBoxShowsItsIconTextLinkAndButtonsInBothLanguages) {
     struct Case {
@@ -30,7 +29,6 @@ TEST_F(MessageBoxPictureTest, TheBoxShowsItsIconTextLinkAndButtonsInBothLanguage
         {1, L"The theme package was exported. Open the help page? https://example.com/help",
          "messageBoxEnglish.png"},
     };
-    zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
     for (const Case& c : cases) {
         SetLanguageIndex(c.language);
         ASSERT_TRUE(LoadLanguageIni());
@@ -63,10 +61,6 @@ TEST_F(MessageBoxPictureTest, TheBoxShowsItsIconTextLinkAndButtonsInBothLanguage
         });
         EXPECT_EQ(ShowMessageBoxByKeys(c.message, L"kDialog_Title_Waning_Info", nullptr, 2 | 8, 0, L"", L""), 1);
     }
-    SetLanguageIndex(0);
-    zth::test::TempDir empty;
-    zth::test::ScopedProgramFolder none(empty.path());
-    LoadLanguageIni();
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "model/utils/imageEncoderLookup.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
+#include "support/pageFixture.h"
 #include "support/tempDir.h"
 
 namespace zth::test {
@@ -48,24 +49,22 @@ std::wstring wide(const std::string& text) {
     return sys::utf8ToWide(text);
 }
 
-class NinePatchCrunchTest : public ::testing::Test {
+class NinePatchCrunchTest : public zth::test::PageTest {
 protected:
     void installTool(const char* script) {
-        const std::string tool = program.write("tools/aapt", script);
+        const std::string tool = writeProgramFile("tools/aapt", script);
         fs::permissions(tool, fs::perms::owner_all);
     }
 
     std::vector<std::string> toolArguments() const {
-        std::istringstream lines(TempDir::read(program / "tools/args.txt"));
+        std::istringstream lines(TempDir::read(programFolder() + "tools/args.txt"));
         std::vector<std::string> result;
         for (std::string line; std::getline(lines, line);)
             result.push_back(line);
         return result;
     }
 
-    TempDir program;
     TempDir pictures;
-    ScopedProgramFolder programFolder{program.path()};
 };
 
 TEST_F(NinePatchCrunchTest, CrunchesIntoTheWorkFolderWithTheToolsArgumentsAsGiven) {
@@ -74,11 +73,11 @@ TEST_F(NinePatchCrunchTest, CrunchesIntoTheWorkFolderWithTheToolsArgumentsAsGive
     const std::string input = pictures.write("my pics/bar $(touch pwned); 'x'.9.png", "nine-patch");
     std::wstring output = L"old";
     ASSERT_TRUE(CrunchNinePatch(wide(input), output, true));
-    const std::string expected = program / "Temp9Png/bar $(touch pwned); 'x'.9.png";
+    const std::string expected = programFolder() + "Temp9Png/bar $(touch pwned); 'x'.9.png";
     EXPECT_EQ(output, wide(expected));
     EXPECT_EQ(TempDir::read(expected), "nine-patch");
     EXPECT_EQ(toolArguments(), (std::vector<std::string>{"s", "-i", input, "-o", expected}));
-    EXPECT_FALSE(fs::exists(program / "pwned"));
+    EXPECT_FALSE(fs::exists(programFolder() + "pwned"));
     EXPECT_FALSE(fs::exists(pictures / "my pics/pwned"));
 }
 
@@ -106,7 +105,7 @@ TEST_F(NinePatchCrunchTest, InputsThatNeedNoCrunchPassThroughAndBadOnesFail) {
         EXPECT_EQ(CrunchNinePatch(wide(c.input), output, c.ninePatchOnly), c.result) << c.input;
         EXPECT_EQ(output, c.outputIsInput ? wide(c.input) : L"") << c.input;
     }
-    EXPECT_FALSE(fs::exists(program / "tools/args.txt"));
+    EXPECT_FALSE(fs::exists(programFolder() + "tools/args.txt"));
 }
 
 TEST_F(NinePatchCrunchTest, OnlyAToolThatSucceedsAndWritesTheFileCounts) {
@@ -121,16 +120,16 @@ TEST_F(NinePatchCrunchTest, OnlyAToolThatSucceedsAndWritesTheFileCounts) {
     };
     const std::string input = pictures.write("button.9.png", "new");
     for (const Case& c : cases) {
-        fs::remove_all(program / "tools");
+        fs::remove_all(programFolder() + "tools");
         if (c.script != nullptr)
             installTool(c.script);
         // A copy left by an earlier crunch is never taken for the new result.
-        program.write("Temp9Png/button.9.png", "stale");
+        writeProgramFile("Temp9Png/button.9.png", "stale");
         std::wstring output = L"old";
         EXPECT_FALSE(CrunchNinePatch(wide(input), output, true)) << c.what;
         EXPECT_EQ(output, L"") << c.what;
         if (c.script != kFailingTool) {
-            EXPECT_FALSE(fs::exists(program / "Temp9Png/button.9.png")) << c.what;
+            EXPECT_FALSE(fs::exists(programFolder() + "Temp9Png/button.9.png")) << c.what;
         }
     }
 }
@@ -142,7 +141,7 @@ TEST_F(NinePatchCrunchTest, AToolThatNeverEndsIsEndedAndTheCrunchFails) {
     EXPECT_FALSE(CrunchNinePatch(wide(input), output, true, 500));
     EXPECT_EQ(output, L"");
     // The tool may be ended before it wrote its process id; when it did, that process is gone.
-    const std::string pidText = TempDir::read(program / "tools/pid");
+    const std::string pidText = TempDir::read(programFolder() + "tools/pid");
     if (!pidText.empty()) {
         const pid_t pid = static_cast<pid_t>(std::atoi(pidText.c_str()));
         ASSERT_GT(pid, 0);
@@ -153,7 +152,7 @@ TEST_F(NinePatchCrunchTest, AToolThatNeverEndsIsEndedAndTheCrunchFails) {
 
 TEST_F(NinePatchCrunchTest, AnInputInTheWorkFolderIsKeptForTheTool) {
     installTool(kCopyingTool);
-    const std::string input = program.write("Temp9Png/inplace.9.png", "kept");
+    const std::string input = writeProgramFile("Temp9Png/inplace.9.png", "kept");
     std::wstring output;
     ASSERT_TRUE(CrunchNinePatch(wide(input), output, true));
     EXPECT_EQ(output, wide(input));
@@ -162,20 +161,19 @@ TEST_F(NinePatchCrunchTest, AnInputInTheWorkFolderIsKeptForTheTool) {
 
 TEST_F(NinePatchCrunchTest, AnInputInTheWorkFolderSpeltAnotherWayIsKeptForTheTool) {
     installTool(kCopyingTool);
-    fs::create_directory_symlink(program / "Temp9Png", pictures / "work-link");
-    ScopedCurrentDir cwd(program.path());
+    fs::create_directory_symlink(programFolder() + "Temp9Png", pictures / "work-link");
     struct Case {
         const char* file;
         std::string input;
     };
     const Case cases[] = {
-        {"dot.9.png", program / "Temp9Png/./dot.9.png"},
-        {"double.9.png", program / "Temp9Png//double.9.png"},
+        {"dot.9.png", programFolder() + "Temp9Png/./dot.9.png"},
+        {"double.9.png", programFolder() + "Temp9Png//double.9.png"},
         {"relative.9.png", "Temp9Png/relative.9.png"},
         {"linked.9.png", pictures / "work-link/linked.9.png"},
     };
     for (const Case& c : cases) {
-        const std::string stored = program.write(std::string("Temp9Png/") + c.file, "kept");
+        const std::string stored = writeProgramFile(std::string("Temp9Png/") + c.file, "kept");
         std::wstring output;
         EXPECT_TRUE(CrunchNinePatch(wide(c.input), output, true)) << c.input;
         EXPECT_EQ(output, wide(stored)) << c.input;
@@ -203,7 +201,7 @@ TEST_F(NinePatchCrunchTest, CrunchesOnSeveralThreadsAtOnceEachGetTheirOwnResult)
     for (std::thread& worker : workers)
         worker.join();
     for (std::size_t i = 0; i < inputs.size(); ++i) {
-        const std::string expected = program / ("Temp9Png/p" + std::to_string(i) + ".9.png");
+        const std::string expected = programFolder() + ("Temp9Png/p" + std::to_string(i) + ".9.png");
         EXPECT_TRUE(results[i]) << inputs[i];
         EXPECT_EQ(outputs[i], wide(expected)) << inputs[i];
         EXPECT_EQ(TempDir::read(expected), "picture " + std::to_string(i)) << inputs[i];
@@ -212,7 +210,7 @@ TEST_F(NinePatchCrunchTest, CrunchesOnSeveralThreadsAtOnceEachGetTheirOwnResult)
 
 TEST_F(NinePatchCrunchTest, FailsWhenTheWorkFolderCannotBeMade) {
     installTool(kCopyingTool);
-    program.write("Temp9Png", "a file where the folder goes");
+    writeProgramFile("Temp9Png", "a file where the folder goes");
     const std::string input = pictures.write("a.9.png", "png");
     std::wstring output;
     EXPECT_FALSE(CrunchNinePatch(wide(input), output, true));
@@ -246,8 +244,8 @@ TEST_F(NinePatchCrunchTest, TheInstalledAaptCompilesANinePatch) {
     const std::string aapt = findOnPath("aapt");
     if (aapt.empty())
         GTEST_SKIP() << "no aapt installed";
-    fs::create_directories(program / "tools");
-    fs::create_symlink(aapt, program / "tools/aapt");
+    fs::create_directories(programFolder() + "tools");
+    fs::create_symlink(aapt, programFolder() + "tools/aapt");
 
     gdiplus::Bitmap picture(12, 12);
     for (int y = 1; y < 11; ++y)
@@ -264,8 +262,8 @@ TEST_F(NinePatchCrunchTest, TheInstalledAaptCompilesANinePatch) {
 
     std::wstring output;
     ASSERT_TRUE(CrunchNinePatch(wide(input), output, true));
-    EXPECT_EQ(output, wide(program / "Temp9Png/frame.9.png"));
-    const std::string bytes = TempDir::read(program / "Temp9Png/frame.9.png");
+    EXPECT_EQ(output, wide(programFolder() + "Temp9Png/frame.9.png"));
+    const std::string bytes = TempDir::read(programFolder() + "Temp9Png/frame.9.png");
     ASSERT_GT(bytes.size(), 24u);
     EXPECT_EQ(bytes.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8));
     EXPECT_EQ(bigEndian32(bytes, 16), 10u);

@@ -10,8 +10,8 @@
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
+#include "support/pageFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/win/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {
@@ -69,7 +69,7 @@ TEST(PictureDrawing, FittedRectanglesKeepTheAspectAndNeverEnlarge) {
     }
 }
 
-using PictureDrawingTest = HeadlessTest;
+using PictureDrawingTest = zth::test::PageTest;
 
 TEST_F(PictureDrawingTest, PaintPictureFittedPaintsTheBlockOverGrey) {
     zth::test::TempDir dir;

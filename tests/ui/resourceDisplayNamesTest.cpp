@@ -5,32 +5,27 @@
 
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
-#include "tests/support/tempDir.h"
+#include "support/pageFixture.h"
 #include "ui/languageTables.h"
 
 namespace {
 
-using zth::test::ScopedProgramFolder;
-using zth::test::TempDir;
-
-// A program folder with the skin files the test writes; the tables are emptied again at the end.
-class ResourceDisplayNamesTest : public ::testing::Test {
+// A program folder with the skin files the test writes.
+class ResourceDisplayNamesTest : public zth::test::PageTest {
 protected:
     void load(const std::string& keyIni, const std::string& chineseIni) {
-        skin.write("skin/ZRThemeDesign/Key.ini", keyIni);
-        skin.write("skin/ZRThemeDesign/Chinese.ini", chineseIni);
+        writeProgramFile("skin/ZRThemeDesign/Key.ini", keyIni);
+        writeProgramFile("skin/ZRThemeDesign/Chinese.ini", chineseIni);
         SetLanguageIndex(0);
         ASSERT_TRUE(LoadKeyIni());
         ASSERT_TRUE(LoadLanguageIni());
     }
 
     void TearDown() override {
-        load("", "");
         zth::sys::setTimeSource(nullptr);
+        PageTest::TearDown();
     }
 
-    TempDir skin;
-    ScopedProgramFolder programFolder{skin.path()};
     // Outlives the test body, so the clock in use never points at a destroyed one.
     zth::sys::ManualTimeSource clock;
 };

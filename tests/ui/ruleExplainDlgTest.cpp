@@ -18,9 +18,9 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/pageFixture.h"
+#include "support/savedPicture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -39,10 +39,10 @@ std::wstring longRule(int lines) {
     return text;
 }
 
-class RuleExplainDlgTest : public DuiTest {
+class RuleExplainDlgTest : public zth::test::PageTest {
 protected:
     void SetUp() override {
-        DuiTest::SetUp();
+        PageTest::SetUp();
         _anchorWindow = _anchor.Create(nullptr, L"anchor", win::WS_POPUP | win::WS_VISIBLE, 0, 100, 100, 600, 400);
         ASSERT_NE(_anchorWindow, nullptr);
         backend->pumpUntilIdle();
@@ -261,7 +261,6 @@ TEST_F(RuleExplainDlgTest, TheCaptionRowHoldsTheCloseButtonAndItsTopBandDragsThe
 }
 
 TEST_F(RuleExplainDlgTest, PicturesOfTheDialogNextToAnAnchorAndCentred) {
-    zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
     struct Case { int mode; const char* file; int width; int height; };
     const Case cases[] = {{0, "ruleExplainBeside.png", 260, 200}, {2, "ruleExplainCentred.png", 500, 500}};
     for (const Case& c : cases) {

@@ -18,7 +18,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/pageFixture.h"
 #include "ui/shadowBitmap.h"
 
 namespace zth::win::test {
@@ -59,10 +59,10 @@ std::uint32_t pixelAt(HWND hwnd, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
-class ShadowWindowTest : public HeadlessTest {
+class ShadowWindowTest : public zth::test::PageTest {
 protected:
     void SetUp() override {
-        HeadlessTest::SetUp();
+        PageTest::SetUp();
         CShadowWindow::Initialize(nullptr);
         owner = windows.create(L"owner", WS_POPUP | WS_VISIBLE, {100, 100, 400, 300});
         ASSERT_NE(owner, nullptr);

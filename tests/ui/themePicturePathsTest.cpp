@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <memory>
 
+#include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
-#include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
+#include "support/pageFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
 
@@ -46,7 +46,9 @@ private:
     std::unique_ptr<ThemeResource> _theme;
 };
 
-TEST(ThemePicturePaths, WithoutAThemeOnlyTheFixedPicturesAndTheProgramFolderAreGiven) {
+using ThemePicturePaths = zth::test::PageTest;
+
+TEST_F(ThemePicturePaths, WithoutAThemeOnlyTheFixedPicturesAndTheProgramFolderAreGiven) {
     ASSERT_EQ(g_currentTheme, nullptr);
     EXPECT_EQ(GetDefaultPicturePath(), GetModuleDir() + L"default.png");
     EXPECT_EQ(GetMissingPicturePath(), GetModuleDir() + L"missdefault.png");
@@ -61,7 +63,7 @@ TEST(ThemePicturePaths, WithoutAThemeOnlyTheFixedPicturesAndTheProgramFolderAreG
     EXPECT_EQ(output, GetModuleDir());
 }
 
-TEST(ThemePicturePaths, TemplatePathsFollowTheThemesVersion) {
+TEST_F(ThemePicturePaths, TemplatePathsFollowTheThemesVersion) {
     struct Case {
         int version;
         const wchar_t* folder;
@@ -80,7 +82,7 @@ TEST(ThemePicturePaths, TemplatePathsFollowTheThemesVersion) {
     }
 }
 
-TEST(ThemePicturePaths, WallpapersComeFromTheThemeUnderTheProgramFolder) {
+TEST_F(ThemePicturePaths, WallpapersComeFromTheThemeUnderTheProgramFolder) {
     OpenTheme theme(kVersionVexo91);
     ASSERT_TRUE(theme);
     EXPECT_EQ(GetHomeWallpaperPath(), GetModuleDir() + L"res/T/wallpaper/home_wallpaper_0.jpg");
@@ -96,7 +98,7 @@ TEST(ThemePicturePaths, WallpapersComeFromTheThemeUnderTheProgramFolder) {
     EXPECT_EQ(output, GetModuleDir() + Utf8ToWstring(stored));
 }
 
-TEST(ThemePicturePaths, EmptyWallpaperValuesFallBackToTheTemplateOrNothing) {
+TEST_F(ThemePicturePaths, EmptyWallpaperValuesFallBackToTheTemplateOrNothing) {
     OpenTheme theme(kVersionVexo80);
     ASSERT_TRUE(theme);
     for (const char* name : {"home_wallpaper_0.jpg", "unlock_wallpaper_1.jpg"})
@@ -109,7 +111,7 @@ TEST(ThemePicturePaths, EmptyWallpaperValuesFallBackToTheTemplateOrNothing) {
     EXPECT_EQ(GetUnlockWallpaperPath(), L"");
 }
 
-TEST(ThemePicturePaths, ThePickerStartsFromTheThemesColourValue) {
+TEST_F(ThemePicturePaths, ThePickerStartsFromTheThemesColourValue) {
     OpenTheme theme(kVersionVexo91);
     ASSERT_TRUE(theme);
     const NodePath path = {"launcher", "text"};
@@ -129,7 +131,7 @@ TEST(ThemePicturePaths, ThePickerStartsFromTheThemesColourValue) {
     g_colorPickerArgbText.clear();
 }
 
-using VideoUnlockCheck = zth::duilib::test::DuiTest;
+using VideoUnlockCheck = zth::test::PageTest;
 
 TEST_F(VideoUnlockCheck, OnlyASelectedOptionOfThatNameCounts) {
     using namespace zth::duilib;

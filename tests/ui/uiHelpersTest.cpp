@@ -10,7 +10,7 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
 #include "platform/win/shellDrop.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/pageFixture.h"
 
 namespace zth::win::test {
 namespace {
@@ -214,7 +214,7 @@ TEST(UiHelpers, AddToContainerAddsOrEmpties) {
     EXPECT_EQ(child.GetParent(), nullptr);
 }
 
-using UiHelpersScreenTest = HeadlessTest;
+using UiHelpersScreenTest = zth::test::PageTest;
 
 TEST_F(UiHelpersScreenTest, FitControlToScreenNarrowsPanelsBelow1280Pixels) {
     struct Case {

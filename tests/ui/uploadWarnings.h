@@ -9,9 +9,9 @@
 
 #include "platform/duilib/containerUI.h"
 #include "platform/win/window.h"
+#include "support/messageBoxScript.h"
+#include "support/pageFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/zMessageBoxDlg.h"
 
@@ -23,20 +23,8 @@ struct ShownWarning {
     bool cancelShown;
 };
 
-class UploadWarningTest : public DuiTest {
+class UploadWarningTest : public zth::test::PageTest {
 protected:
-    void SetUp() override {
-        DuiTest::SetUp();
-        zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
-        SetLanguageIndex(0);
-        ASSERT_TRUE(LoadLanguageIni());
-    }
-
-    void TearDown() override {
-        zth::test::unloadLanguageTexts();
-        DuiTest::TearDown();
-    }
-
     // The next message box is recorded in `warnings` and closed with OK.
     void expectWarning() {
         backend->expectModal([this](HWND hwnd) {

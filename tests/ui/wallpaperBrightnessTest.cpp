@@ -11,6 +11,7 @@
 
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
+#include "support/pageFixture.h"
 #include "ui/languageTables.h"
 #include "wallpaperFixtures.h"
 
@@ -173,7 +174,7 @@ TEST(PictureRegionBrightness, PicturesBeyondThePixelBoundAreNotDecoded) {
 }
 
 // A theme of the version whose stored lock and home wallpapers are replaced by generated ones.
-class StyleRegions : public ::testing::Test {
+class StyleRegions : public zth::test::PageTest {
 protected:
     static void writeWallpaper(const WallpaperTheme& theme, bool home, int width, int height,
                                zth::gdiplus::ARGB background, std::initializer_list<Band> bands = {}) {
@@ -276,8 +277,6 @@ TEST_F(StyleRegions, SomeCombinationsAreNeverLight) {
 
 class ResourcePicturePaths : public StyleRegions {
 protected:
-    void TearDown() override { SetLanguageIndex(0); }
-
     static std::wstring skin(const wchar_t* language, const wchar_t* name) {
         return GetModuleDir() + L"skin/ZRThemeDesign/" + language + L"/" + name;
     }

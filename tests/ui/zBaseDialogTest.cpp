@@ -16,7 +16,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "support/pageFixture.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -92,7 +92,7 @@ public:
     const OrbisLib::CShadowWindow& shadow() const { return _shadow; }
 };
 
-class ZBaseDialogTest : public DuiTest {
+class ZBaseDialogTest : public zth::test::PageTest {
 protected:
     LRESULT hitTest(HWND hwnd, int x, int y) {
         POINT pt{x, y};

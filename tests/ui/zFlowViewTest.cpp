@@ -15,7 +15,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/pageFixture.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -121,7 +121,7 @@ CControlUI* named(const ZFlowView* grid, const std::wstring& name) {
     return nullptr;
 }
 
-class ZFlowViewTest : public ControlTest {
+class ZFlowViewTest : public zth::test::PageTest {
 protected:
     // Opens a window of the size whose root is a grid fed by the source; `prepare` runs before
     // the grid joins the window.
@@ -683,7 +683,6 @@ TEST_F(ZFlowViewTest, TheGridsScrollBarIsThinWithTheSkinThumbAndNoArrows) {
 }
 
 TEST_F(ZFlowViewTest, CellsAndTheSkinThumbArePainted) {
-    zth::test::ScopedProgramFolder programFolder(ZTH_PROGRAM_DIR);
     FlowSource source;
     source.count = 10000;
     source.colour = 0xFF3366CC;

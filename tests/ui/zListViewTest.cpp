@@ -16,7 +16,7 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/pageFixture.h"
 #include "ui/zListBody.h"
 #include "ui/zListCell.h"
 
@@ -89,7 +89,7 @@ std::vector<SectionShape> oneSection(int rows, int height) {
     return {SectionShape{0, false, std::vector<int>(static_cast<std::size_t>(rows), height), {}}};
 }
 
-class ZListViewTest : public ControlTest {
+class ZListViewTest : public zth::test::PageTest {
 protected:
     // A view built as the pages build it, before it joins a window.
     static ZListView* newView(ZListViewDataSource* source, bool verticalBar = true) {

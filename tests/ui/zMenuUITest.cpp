@@ -14,9 +14,9 @@
 #include "platform/win/focusCapture.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/pageFixture.h"
+#include "support/savedPicture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/savedPicture.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -36,10 +36,10 @@ public:
     std::vector<std::pair<int, int>> choices;
 };
 
-class ZMenuUITest : public DuiTest {
+class ZMenuUITest : public zth::test::PageTest {
 protected:
     void SetUp() override {
-        DuiTest::SetUp();
+        PageTest::SetUp();
         _ownerWindow = open(_owner, new CVerticalLayoutUI, 1000, 800);
         ASSERT_NE(_ownerWindow, nullptr);
         _owner.manager().AddMessageFilter(&_filter);
@@ -47,7 +47,7 @@ protected:
 
     void TearDown() override {
         _owner.manager().RemoveMessageFilter(&_filter);
-        DuiTest::TearDown();
+        PageTest::TearDown();
     }
 
     // A menu as the picture grid page builds it: width 100, items 35 high with 16 x 16 icons.
@@ -321,7 +321,6 @@ TEST_F(ZMenuUITest, AMenuThatIsNeverShownFreesItsItems) {
 }
 
 TEST_F(ZMenuUITest, PictureOfTheMenuWithIconsAndTheSecondItemLit) {
-    zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
     const std::string png = (std::filesystem::path(ZTH_PROGRAM_DIR).parent_path() / "zMenu.png").string();
     ZMenuUI menu(0);
     fill(menu, {L"Add picture", L"Replace picture", L"Delete this picture from the theme"}, {0, 1, 2}, kGridMenuId,

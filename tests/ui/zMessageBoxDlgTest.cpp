@@ -17,9 +17,8 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/ui/messageBoxScript.h"
+#include "support/messageBoxScript.h"
+#include "support/pageFixture.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 
@@ -37,23 +36,13 @@ constexpr const char* kEnglish =
     "kTitle=Title\n"
     "kMsg=The theme was saved\n";
 
-class MessageBoxTest : public DuiTest {
+class MessageBoxTest : public zth::test::PageTest {
 protected:
     void SetUp() override {
-        DuiTest::SetUp();
-        _folder.write("skin/ZRThemeDesign/Chinese.ini", kChinese);
-        _folder.write("skin/ZRThemeDesign/English.ini", kEnglish);
+        PageTest::SetUp();
+        writeProgramFile("skin/ZRThemeDesign/Chinese.ini", kChinese);
+        writeProgramFile("skin/ZRThemeDesign/English.ini", kEnglish);
         useLanguage(0);
-    }
-
-    void TearDown() override {
-        zth::test::unloadLanguageTexts();
-        DuiTest::TearDown();
-    }
-
-    static void useLanguage(int index) {
-        SetLanguageIndex(index);
-        ASSERT_TRUE(LoadLanguageIni());
     }
 
     // The box behind a window of the modal loop.
@@ -95,9 +84,6 @@ protected:
 
     // A box with its window and content but no modal loop.
     static HWND open(ZMessageBoxDlg& box) { return box.createWindow(nullptr, nullptr); }
-
-    zth::test::TempDir _folder;
-    zth::test::ScopedProgramFolder _programFolder{_folder.path()};
 };
 
 TEST_F(MessageBoxTest, TheButtonThatClosesTheBoxGivesTheResult) {
@@ -170,7 +156,7 @@ TEST_F(MessageBoxTest, TheFirstIconBitPicksTheIconAndNoneHidesTheIconRow) {
         {2, L"png/icon_tip.png", false},       {64, L"png/icon_tip.png", false},
     };
     const std::wstring skin = CPaintManagerUI::GetResourcePath().str();
-    EXPECT_EQ(skin, sys::utf8ToWide(_folder.path()) + L"skin/ZRThemeDesign/");
+    EXPECT_EQ(skin, sys::utf8ToWide(programFolder()) + L"skin/ZRThemeDesign/");
     for (const Case& c : cases) {
         ZMessageBoxDlg box;
         ASSERT_NE(open(box), nullptr);

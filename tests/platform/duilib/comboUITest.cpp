@@ -7,7 +7,7 @@
 #include "platform/duilib/listLabelElementUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/controlFixture.h"
 
 namespace zth::duilib::test {
 namespace {

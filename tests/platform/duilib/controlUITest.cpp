@@ -15,7 +15,7 @@
 #include "platform/duilib/sliderUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/duilib/textUI.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "support/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -8,8 +8,8 @@
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "support/duiFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/duilib/duiTypes.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "support/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/renderEngine.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/controlFixture.h"
 
 namespace zth::duilib::test {
 namespace {

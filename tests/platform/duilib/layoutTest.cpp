@@ -12,7 +12,7 @@
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "support/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

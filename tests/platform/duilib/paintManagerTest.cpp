@@ -10,9 +10,9 @@
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
-#include "platform/win/window.h"
 #include "platform/win/winTypes.h"
-#include "tests/platform/duilib/duiFixture.h"
+#include "platform/win/window.h"
+#include "support/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -14,8 +14,8 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/win/gdi.h"
+#include "support/duiFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/duilib/verticalLayoutUI.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/controlFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/sliderUI.h"
 #include "platform/duilib/textUI.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/controlFixture.h"
 
 namespace zth::duilib::test {
 namespace {

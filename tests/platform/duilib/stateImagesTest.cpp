@@ -9,7 +9,7 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/sliderUI.h"
-#include "tests/platform/duilib/controlFixture.h"
+#include "support/controlFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -9,8 +9,8 @@
 #include "platform/duilib/renderEngine.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/imageEncoders.h"
+#include "support/duiFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/duiFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/duilib/duiFixture.h"
 
 namespace zth::duilib::test {
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/windowPlacement.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

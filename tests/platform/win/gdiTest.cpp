@@ -7,8 +7,8 @@
 
 #include "platform/win/messages.h"
 #include "platform/win/windowPlacement.h"
+#include "support/headlessFixture.h"
 #include "support/tempDir.h"
-#include "tests/platform/win/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

@@ -8,7 +8,7 @@
 
 #include "platform/win/modalLoop.h"
 #include "support/expectAssert.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

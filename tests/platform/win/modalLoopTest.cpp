@@ -9,7 +9,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/timers.h"
 #include "support/expectAssert.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

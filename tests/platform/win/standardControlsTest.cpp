@@ -5,7 +5,7 @@
 
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/win/messages.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/screen.h"
-#include "tests/platform/win/headlessFixture.h"
+#include "support/headlessFixture.h"
 
 namespace zth::win::test {
 namespace {

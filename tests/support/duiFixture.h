@@ -1,6 +1,6 @@
-// What the control library's tests share: a running window system on the headless backend, a
-// window of the library whose content a test builds in code, controls and notifiers that record
-// what reaches them.
+// What the tests of the control library and of the layers above it share: a running window system
+// on the headless backend, a window of the library whose content a test builds in code, controls
+// and notifiers that record what reaches them.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-// What the control tests share: a host window whose notifications are recorded, the pointer
+// What the tests of controls and pages share: a host window whose notifications are recorded, the pointer
 // and keyboard driven at controls, pixels read back from the window, and pictures of one colour
 // written for the image attributes.
 #pragma once
@@ -17,8 +17,8 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/gdi.h"
-#include "tests/platform/duilib/duiFixture.h"
-#include "tests/support/tempDir.h"
+#include "support/duiFixture.h"
+#include "support/tempDir.h"
 
 namespace zth::duilib::test {
 

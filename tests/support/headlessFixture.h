@@ -96,6 +96,15 @@ private:
     std::vector<HWND> _windows;
 };
 
+// Messages of one kind in a journal, in order, with the window that got them.
+inline std::vector<JournalEntry> entriesOf(const Journal& journal, UINT message) {
+    std::vector<JournalEntry> result;
+    for (const JournalEntry& entry : journal)
+        if (entry.message == message)
+            result.push_back(entry);
+    return result;
+}
+
 class HeadlessTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -111,13 +120,7 @@ protected:
     }
 
     // Messages of one kind in the journal, in order, with the window that got them.
-    std::vector<JournalEntry> entries(UINT message) const {
-        std::vector<JournalEntry> result;
-        for (const JournalEntry& entry : journal)
-            if (entry.message == message)
-                result.push_back(entry);
-        return result;
-    }
+    std::vector<JournalEntry> entries(UINT message) const { return entriesOf(journal, message); }
 
     HeadlessBackend* backend = nullptr;
     Journal journal;

@@ -1,5 +1,5 @@
 // What tests need of the program's message box while its modal loop runs: the box of a window,
-// its title, text and buttons, a press on OK; and emptying the language table after a test.
+// its title, text and buttons, and a press on OK.
 #pragma once
 
 #include <string>
@@ -7,8 +7,6 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/window.h"
-#include "support/tempDir.h"
-#include "ui/languageTables.h"
 #include "ui/zMessageBoxDlg.h"
 
 namespace zth::test {
@@ -51,15 +49,6 @@ inline void pressMessageBoxOk(win::HeadlessBackend& backend, win::HWND hwnd) {
         return;
     const win::RECT rc = ok->GetPos();
     backend.click(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-}
-
-// Empties the language table (Chinese, with no language file to read), so that no later test sees
-// the texts this one loaded.
-inline void unloadLanguageTexts() {
-    SetLanguageIndex(0);
-    TempDir empty;
-    ScopedProgramFolder none(empty.path());
-    LoadLanguageIni();
 }
 
 }  // namespace zth::test

@@ -1,0 +1,86 @@
+// The page fixture: the program folder of a test, its languages and theme, and the reset of the
+// program's globals.
+#include "support/pageFixture.h"
+
+#include <filesystem>
+
+#include "platform/duilib/dialogBuilder.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "ui/dialogBuilderCallbackEx.h"
+#include "ui/languageTables.h"
+#include "ui/shellState.h"
+
+namespace fs = std::filesystem;
+
+namespace zth::test {
+
+void PageTest::SetUp() {
+    ControlTest::SetUp();
+    win::test::TestWindow::registerClass();
+    const fs::path build(ZTH_PROGRAM_DIR);
+    fs::copy(build / "skin", _folder / "skin", fs::copy_options::recursive);
+    // Themes are made by copying a template, so the templates are only read: links to the
+    // build's spare copying a thousand files for every test.
+    for (const char* folder : {"default5.0", "default8.0", "default9.1"})
+        fs::create_directory_symlink(build / folder, _folder / folder);
+    _currentDir = std::make_unique<ScopedCurrentDir>(_folder.path());
+    _programFolder = std::make_unique<ScopedProgramFolder>(_folder.path());
+    useLanguage(0);
+}
+
+void PageTest::TearDown() {
+    ResetShellState();
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    InstallPageCreators({});
+    SetLanguagePaintManager(nullptr);
+    SetLanguageIndex(0);
+    {
+        // Nothing to read in an empty program folder: both tables end up empty.
+        TempDir empty;
+        ScopedProgramFolder none(empty.path());
+        LoadLanguageIni();
+        LoadKeyIni();
+    }
+    duilib::CPaintManagerUI::SetResourcePath(L"");
+    _programFolder.reset();
+    _currentDir.reset();
+    ControlTest::TearDown();
+}
+
+void PageTest::useLanguage(int index) {
+    SetLanguageIndex(index);
+    EXPECT_TRUE(LoadLanguageIni()) << "language " << index;
+    LoadKeyIni();
+}
+
+void PageTest::showLanguage(int index) {
+    useLanguage(index);
+    SetLanguagePaintManager(&pm());
+    ApplyLanguageTexts();
+    backend->pumpUntilIdle();
+}
+
+ThemeResource* PageTest::openTemplateTheme(int version, bool small, bool chinese, const std::string& name) {
+    delete g_currentTheme;
+    g_currentTheme = ThemeResource::create(name, version, small, chinese, "").release();
+    EXPECT_NE(g_currentTheme, nullptr) << "theme " << name << " of version " << version;
+    return g_currentTheme;
+}
+
+CControlUI* PageTest::openLayout(LPCTSTR layout, int width, int height) {
+    CDialogBuilderCallbackEx factory;
+    factory.setOwner(&pm());
+    duilib::CDialogBuilder builder;
+    CControlUI* root = builder.Create(layout, nullptr, &factory, &pm());
+    openWith(root, width, height);
+    return root;
+}
+
+std::string PageTest::savePicture(HWND window, const std::string& fileName) {
+    const std::string path = (fs::path(ZTH_PROGRAM_DIR).parent_path() / fileName).string();
+    EXPECT_TRUE(backend->saveWindowPng(window, path)) << path;
+    return path;
+}
+
+}  // namespace zth::test
