@@ -25,7 +25,7 @@ void ZLayoutPage::Init() {
 }
 
 void ZLayoutPage::Notify(TNotifyUI& msg) {
-    if (msg.sType == zth::duilib::DUI_MSGTYPE_WINDOWINIT && msg.pSender != nullptr)
+    if (msg.sType == DUI_MSGTYPE_WINDOWINIT && msg.pSender != nullptr)
         initControls();
     else
         onNotify(msg);
