@@ -289,16 +289,19 @@ HWND child(HWND dialog, const wchar_t* className, const std::wstring& text, int 
                            nullptr);
 }
 
-// Centred on the owner, or on the primary work area without one.
+// Centred on the owner (on the primary work area without one), and kept inside the work area of
+// the owner's monitor.
 POINT centredOrigin(HWND owner) {
+    MONITORINFO info;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTOPRIMARY), &info);
+    const RECT& work = info.rcWork;
     RECT reference;
-    if (!GetWindowRect(owner, &reference) || IsIconic(owner)) {
-        MONITORINFO info;
-        GetMonitorInfoW(MonitorFromWindow(nullptr, MONITOR_DEFAULTTOPRIMARY), &info);
-        reference = info.rcWork;
-    }
-    return {(reference.left + reference.right - kColorDialogWidth) / 2,
-            (reference.top + reference.bottom - kColorDialogHeight) / 2};
+    if (!GetWindowRect(owner, &reference) || IsIconic(owner))
+        reference = work;
+    const LONG x = (reference.left + reference.right - kColorDialogWidth) / 2;
+    const LONG y = (reference.top + reference.bottom - kColorDialogHeight) / 2;
+    return {std::max(work.left, std::min(x, work.right - kColorDialogWidth)),
+            std::max(work.top, std::min(y, work.bottom - kColorDialogHeight))};
 }
 
 // The number fields in two columns, each under its label; the order made is the Tab order.

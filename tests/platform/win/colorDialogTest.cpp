@@ -406,5 +406,32 @@ TEST_F(FullDialogTest, TheCallersTextsLabelTheDialog) {
     }, &texts);
 }
 
+// The default monitor's work area is 1920 x 1040.
+TEST_F(FullDialogTest, TheDialogIsCentredOnItsOwnerAndKeptInsideTheWorkArea) {
+    struct Case {
+        RECT owner;
+        POINT origin;
+    };
+    const Case cases[] = {
+        {{600, 300, 1400, 900}, {750, 445}},
+        {{0, 0, 200, 100}, {0, 0}},
+        {{1800, 950, 1900, 1040}, {1420, 730}},
+    };
+    for (const Case& c : cases) {
+        TestWindow ownerWindow(journal);
+        const HWND owner = ownerWindow.create(L"owner", WS_POPUP | WS_VISIBLE, c.owner);
+        choose = request(custom, RGB(1, 2, 3));
+        choose.Flags &= ~CC_ENABLEHOOK;
+        choose.hwndOwner = owner;
+        RECT frame{};
+        backend->expectModal([&](HWND dialog) {
+            GetWindowRect(dialog, &frame);
+            ok(dialog);
+        });
+        ChooseColorW(&choose);
+        EXPECT_EQ((POINT{frame.left, frame.top}), c.origin) << c.owner.left;
+    }
+}
+
 }  // namespace
 }  // namespace zth::win::test
