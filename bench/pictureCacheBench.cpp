@@ -2,11 +2,14 @@
 // wallpaper and 20 pendant PNGs with alpha drawn onto a 360 x 720 preview, each at a third of its
 // design size. Warm: from the files through the picture cache, against the same pictures already
 // decoded and scaled to their drawn size (goal: at most 1.2x). Cold: the first paint with an empty
-// cache, against a plain gdk-pixbuf decode of the same files (goal: at most 1.1x).
+// cache, against a plain gdk-pixbuf decode of the same files (goal: at most 1.1x). Both kinds are
+// timed in turn within each iteration and compared by their medians, so that a busy machine
+// slows both alike; the ratios are printed at the end.
 #include <benchmark/benchmark.h>
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
@@ -14,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "bench/support/ratioReporter.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -107,65 +109,99 @@ void paintThroughCache(const Fixture& f) {
     }
 }
 
-void BM_warmPaintThroughCache(benchmark::State& state) {
-    const Fixture& f = fixture();
-    paintThroughCache(f);
-    const std::uint64_t decodes = PictureCache::instance().decodeCount();
-    for (auto _ : state)
-        paintThroughCache(f);
-    if (PictureCache::instance().decodeCount() != decodes)
-        state.SkipWithError("a warm paint decoded");
+void paintPredecoded(const Fixture& f, const std::vector<std::unique_ptr<Bitmap>>& bitmaps) {
+    Graphics graphics(f.preview);
+    for (std::size_t i = 0; i < bitmaps.size(); ++i)
+        graphics.DrawImage(bitmaps[i].get(), f.pictures[i].x, f.pictures[i].y);
 }
 
-void BM_warmPaintPredecoded(benchmark::State& state) {
-    const Fixture& f = fixture();
-    const std::vector<std::unique_ptr<Bitmap>> bitmaps = predecoded(f);
-    for (auto _ : state) {
-        Graphics graphics(f.preview);
-        for (std::size_t i = 0; i < bitmaps.size(); ++i)
-            graphics.DrawImage(bitmaps[i].get(), f.pictures[i].x, f.pictures[i].y);
-    }
+void decodeWithGdkPixbuf(const Fixture& f) {
+    for (const Drawn& d : f.pictures)
+        if (GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(d.path.c_str(), nullptr))
+            g_object_unref(pixbuf);
 }
 
-void BM_coldPaintThroughCache(benchmark::State& state) {
-    const Fixture& f = fixture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        PictureCache::instance().clear();
-        state.ResumeTiming();
-        paintThroughCache(f);
-    }
-}
+// Each iteration times one paint of each kind, one right after the other, so that both see the
+// same load of the machine; the medians of the two make the ratio.
+struct Pair {
+    std::vector<double> measured;
+    std::vector<double> reference;
 
-void BM_plainGdkPixbufDecode(benchmark::State& state) {
-    const Fixture& f = fixture();
-    for (auto _ : state) {
-        for (const Drawn& d : f.pictures) {
-            GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(d.path.c_str(), nullptr);
-            if (pixbuf == nullptr)
-                state.SkipWithError("gdk-pixbuf could not decode a picture");
-            else
-                g_object_unref(pixbuf);
+    // The two take turns to go first, so that neither gains from what the other left behind.
+    template <class Measured, class Reference>
+    void time(const Measured& measuredRun, const Reference& referenceRun) {
+        using Clock = std::chrono::steady_clock;
+        const auto timed = [](const auto& run) {
+            const auto start = Clock::now();
+            run();
+            return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        };
+        if (measured.size() % 2 == 0) {
+            measured.push_back(timed(measuredRun));
+            reference.push_back(timed(referenceRun));
+        } else {
+            reference.push_back(timed(referenceRun));
+            measured.push_back(timed(measuredRun));
         }
     }
+
+    static double median(std::vector<double> values) {
+        if (values.empty())
+            return 0;
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        return values[values.size() / 2];
+    }
+
+    void report(benchmark::State& state, double& ratio) const {
+        const double m = median(measured);
+        const double r = median(reference);
+        state.counters["measured_us"] = m;
+        state.counters["reference_us"] = r;
+        ratio = r > 0 ? m / r : 0;
+        state.counters["ratio"] = ratio;
+    }
+};
+
+double g_warmRatio = 0;
+double g_coldRatio = 0;
+
+// Warm: through the cache (the pictures are kept from the first paint) against the pictures
+// decoded and scaled ahead of time.
+void BM_warmPaint(benchmark::State& state) {
+    const Fixture& f = fixture();
+    const std::vector<std::unique_ptr<Bitmap>> bitmaps = predecoded(f);
+    paintThroughCache(f);
+    const std::uint64_t decodes = PictureCache::instance().decodeCount();
+    Pair pair;
+    for (auto _ : state)
+        pair.time([&] { paintThroughCache(f); }, [&] { paintPredecoded(f, bitmaps); });
+    if (PictureCache::instance().decodeCount() != decodes)
+        state.SkipWithError("a warm paint decoded");
+    pair.report(state, g_warmRatio);
 }
 
-BENCHMARK(BM_warmPaintThroughCache)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_warmPaintPredecoded)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_coldPaintThroughCache)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_plainGdkPixbufDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Cold: the first paint with an empty cache against decoding the same files with gdk-pixbuf.
+void BM_coldPaint(benchmark::State& state) {
+    const Fixture& f = fixture();
+    Pair pair;
+    for (auto _ : state) {
+        PictureCache::instance().clear();
+        pair.time([&] { paintThroughCache(f); }, [&] { decodeWithGdkPixbuf(f); });
+    }
+    pair.report(state, g_coldRatio);
+}
+
+BENCHMARK(BM_warmPaint)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_coldPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     fixture();
-    zth::bench::RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const auto warm = reporter.ratio("BM_warmPaintThroughCache", "BM_warmPaintPredecoded"))
-        std::printf("warm paint through the cache / predecoded and scaled bitmaps: %.2fx (goal 1.2x)\n", *warm);
-    if (const auto cold = reporter.ratio("BM_coldPaintThroughCache", "BM_plainGdkPixbufDecode"))
-        std::printf("cold paint through the cache / plain gdk-pixbuf decode: %.2fx (goal 1.1x)\n", *cold);
+    benchmark::RunSpecifiedBenchmarks();
+    std::printf("warm paint through the cache / predecoded and scaled bitmaps: %.2fx (goal 1.2x)\n", g_warmRatio);
+    std::printf("cold paint through the cache / plain gdk-pixbuf decode: %.2fx (goal 1.1x)\n", g_coldRatio);
     benchmark::Shutdown();
     return 0;
 }

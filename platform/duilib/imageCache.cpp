@@ -44,9 +44,7 @@ PictureCache::Made makeImage(const std::string& path, DWORD mask) {
     info->nY = height;
     info->dwMask = mask;
     if (mask == 0) {
-        info->surface = cairo_image_surface_create_for_data(
-            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels->premultiplied())),
-            CAIRO_FORMAT_ARGB32, width, height, width * 4);
+        info->surface = pixels->surfaceForThisThread();
         info->bAlpha = !pixels->opaque();
         info->pixels = pixels;
     } else {
@@ -70,7 +68,7 @@ PictureCache::Made makeImage(const std::string& path, DWORD mask) {
         }
         made.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     }
-    if (cairo_surface_status(info->surface) != CAIRO_STATUS_SUCCESS) {
+    if (info->surface == nullptr || cairo_surface_status(info->surface) != CAIRO_STATUS_SUCCESS) {
         made.status = gdiplus::OutOfMemory;
         return made;
     }

@@ -57,6 +57,7 @@ bool sizeWithinBounds(int width, int height) {
 
 struct SizeRequest {
     bool refused = false;
+    // The size to decode to; 0 for the picture's own.
     int scaledWidth = 0;
     int scaledHeight = 0;
 };

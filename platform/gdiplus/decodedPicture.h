@@ -29,9 +29,10 @@ public:
                                                     int scaledHeight = 0);
     // Decodes PNG, JPEG, GIF or BMP bytes. Any other format, a corrupt or cut-off picture gives
     // UnknownImageFormat; a declared size beyond the bounds gives ValueOverflow, before decoding.
-    // With a scaled size (both above 0) a picture other than a GIF is decoded straight to that
-    // size, averaging the pixels it shrinks; a JPEG is then decoded at a fraction of its size
-    // first, several times faster than whole. The header keeps the file's own size.
+    // With a scaled size (both above 0) a picture other than a GIF is decoded to that size, each
+    // pixel averaging those it covers; a JPEG is shrunk by a half, a quarter or an eighth while it
+    // is decoded, which saves most of the work beyond reading it. The header keeps the file's own
+    // size.
     static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status, int scaledWidth = 0,
                                                      int scaledHeight = 0);
 

@@ -15,7 +15,8 @@ namespace {
 
 std::string scaledName(int width, int height) { return std::to_string(width) + 'x' + std::to_string(height); }
 
-// The pixels scaled to width x height, each target pixel averaging the source pixels it covers.
+// The pixels scaled to width x height, each target pixel averaging the source pixels it covers
+// (bilinear sampling suffices down to half the size).
 std::shared_ptr<const SharedPixels> scaleTo(const SharedPixels& source, int width, int height) {
     cairo_surface_t* from = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(source.premultiplied())), CAIRO_FORMAT_ARGB32,
@@ -26,7 +27,8 @@ std::shared_ptr<const SharedPixels> scaleTo(const SharedPixels& source, int widt
         cairo_t* cr = cairo_create(to);
         cairo_scale(cr, static_cast<double>(width) / source.width(), static_cast<double>(height) / source.height());
         cairo_set_source_surface(cr, from, 0, 0);
-        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+        const bool shrinksMuch = width * 2 < source.width() || height * 2 < source.height();
+        cairo_pattern_set_filter(cairo_get_source(cr), shrinksMuch ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
         cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
@@ -71,6 +73,52 @@ bool PictureCache::stampOf(const std::string& path, Stamp* stamp) {
     stamp->size = static_cast<std::int64_t>(info.st_size);
     stamp->inode = static_cast<std::uint64_t>(info.st_ino);
     return true;
+}
+
+template <class Make>
+std::shared_ptr<const void> PictureCache::item(const std::string& path, const std::string& name, const Make& make,
+                                               Status& status) {
+    Stamp stamp;
+    if (!stampOf(path, &stamp)) {
+        remove(path);
+        const Made made = make();
+        status = made.status;
+        return made.value;
+    }
+    const std::string key = path + '\n' + name;
+    std::promise<Made> promise;
+    std::shared_future<Made> pending;
+    bool maker = false;
+    {
+        const std::lock_guard lock(_mutex);
+        if (std::shared_ptr<const void> kept = keptItem(path, stamp, name)) {
+            status = Ok;
+            return kept;
+        }
+        const auto found = _making.find(key);
+        if (found != _making.end()) {
+            pending = found->second;
+        } else {
+            pending = promise.get_future().share();
+            _making.emplace(key, pending);
+            maker = true;
+        }
+    }
+    if (!maker) {
+        const Made& made = pending.get();
+        status = made.status;
+        return made.value;
+    }
+    const Made made = make();
+    {
+        const std::lock_guard lock(_mutex);
+        if (made.value != nullptr)
+            keep(path, stamp, name, made);
+        _making.erase(key);
+    }
+    promise.set_value(made);
+    status = made.status;
+    return made.value;
 }
 
 std::shared_ptr<const SharedPixels> PictureCache::picture(const std::string& path, Status& status,
@@ -127,55 +175,10 @@ PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth
         return made;
     }
     auto shared = std::make_shared<const SharedPixels>(decoded->width(), decoded->height(), std::move(pixels));
-    // The decoder scales stills only.
+    // The decoder does not scale a GIF.
     if (scaling && (shared->width() != scaledWidth || shared->height() != scaledHeight))
         shared = scaleTo(*shared, scaledWidth, scaledHeight);
     return madeOf(std::move(shared));
-}
-
-std::shared_ptr<const void> PictureCache::item(const std::string& path, const std::string& name,
-                                               const std::function<Made()>& make, Status& status) {
-    Stamp stamp;
-    if (!stampOf(path, &stamp)) {
-        remove(path);
-        const Made made = make();
-        status = made.status;
-        return made.value;
-    }
-    const std::string key = path + '\n' + name;
-    std::promise<Made> promise;
-    std::shared_future<Made> pending;
-    bool maker = false;
-    {
-        const std::lock_guard lock(_mutex);
-        if (std::shared_ptr<const void> kept = keptItem(path, stamp, name)) {
-            status = Ok;
-            return kept;
-        }
-        const auto found = _making.find(key);
-        if (found != _making.end()) {
-            pending = found->second;
-        } else {
-            pending = promise.get_future().share();
-            _making.emplace(key, pending);
-            maker = true;
-        }
-    }
-    if (!maker) {
-        const Made& made = pending.get();
-        status = made.status;
-        return made.value;
-    }
-    const Made made = make();
-    {
-        const std::lock_guard lock(_mutex);
-        if (made.value != nullptr)
-            keep(path, stamp, name, made);
-        _making.erase(key);
-    }
-    promise.set_value(made);
-    status = made.status;
-    return made.value;
 }
 
 std::shared_ptr<const void> PictureCache::keptItem(const std::string& path, const Stamp& stamp,

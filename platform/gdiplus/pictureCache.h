@@ -51,7 +51,8 @@ public:
                                                 std::unique_ptr<DecodedPicture>* animated = nullptr);
     // The picture scaled to width x height (both above 0), each pixel the average of those it
     // covers; of an animated picture its first frame. Made from the kept picture when there is
-    // one, otherwise decoded straight to that size without keeping the whole picture.
+    // one, otherwise decoded for that size without keeping the whole picture (a JPEG shrunk
+    // while it is decoded).
     std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status);
     // What `make` makes of the file's picture under `name`, made once while the file stays as it
     // was. `make` runs outside the cache's lock and may load the picture itself.
@@ -91,12 +92,14 @@ private:
     };
 
     static bool stampOf(const std::string& path, Stamp* stamp);
-    // Decodes the file (at a scaled size when given) into shared pixels of its first frame.
+    // Decodes the file into shared pixels of its first frame, scaled to a size when one is given.
     Made decode(const std::string& path, int scaledWidth, int scaledHeight,
                 std::unique_ptr<DecodedPicture>* animated);
-    // The item `name` of the file: kept, being made by another thread, or made now.
-    std::shared_ptr<const void> item(const std::string& path, const std::string& name,
-                                     const std::function<Made()>& make, Status& status);
+    // The item `name` of the file: kept, being made by another thread, or made now by `make`
+    // (a callable giving Made).
+    template <class Make>
+    std::shared_ptr<const void> item(const std::string& path, const std::string& name, const Make& make,
+                                     Status& status);
     // The kept item if the entry is current; the lock is held.
     std::shared_ptr<const void> keptItem(const std::string& path, const Stamp& stamp, const std::string& name);
     void keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made);

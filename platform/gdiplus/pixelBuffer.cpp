@@ -43,15 +43,15 @@ cairo_surface_t* PixelBuffer::surfaceForReading() { return syncedSurface(); }
 
 cairo_surface_t* PixelBuffer::syncedSurface() {
     if (_shared) {
-        // Drawn from in place: cairo only reads a source surface.
+        // Drawn from in place: cairo only reads a source surface. A picture handed to another
+        // thread takes that thread's surface.
+        if (_surface != nullptr && _surfaceThread != std::this_thread::get_id()) {
+            cairo_surface_destroy(_surface);
+            _surface = nullptr;
+        }
         if (_surface == nullptr) {
-            _surface = cairo_image_surface_create_for_data(
-                reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(_shared->premultiplied())),
-                CAIRO_FORMAT_ARGB32, _width, _height, _width * 4);
-            if (cairo_surface_status(_surface) != CAIRO_STATUS_SUCCESS) {
-                cairo_surface_destroy(_surface);
-                _surface = nullptr;
-            }
+            _surface = _shared->surfaceForThisThread();
+            _surfaceThread = std::this_thread::get_id();
         }
         return _surface;
     }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace zth::gdiplus {
@@ -52,6 +53,7 @@ private:
     mutable std::vector<std::uint32_t> _pixels;
     // While set, the pixels are these and the surface (if made) draws from them.
     std::shared_ptr<const SharedPixels> _shared;
+    std::thread::id _surfaceThread;
     cairo_surface_t* _surface = nullptr;
     mutable Fresh _fresh = Fresh::Pixels;
 };

@@ -32,6 +32,31 @@ SharedPixels::SharedPixels(int width, int height, std::vector<std::uint32_t> str
     _opaque = std::all_of(_straight.begin(), _straight.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
 }
 
+SharedPixels::~SharedPixels() {
+    if (_surface != nullptr)
+        cairo_surface_destroy(_surface);
+}
+
+cairo_surface_t* SharedPixels::surfaceForThisThread() const {
+    const auto make = [this] {
+        cairo_surface_t* surface = cairo_image_surface_create_for_data(
+            reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(premultiplied())), CAIRO_FORMAT_ARGB32,
+            _width, _height, _width * 4);
+        if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS)
+            return surface;
+        cairo_surface_destroy(surface);
+        return static_cast<cairo_surface_t*>(nullptr);
+    };
+    const std::lock_guard lock(_surfaceMutex);
+    if (_surface == nullptr) {
+        _surface = make();
+        _surfaceThread = std::this_thread::get_id();
+    }
+    if (_surface != nullptr && _surfaceThread == std::this_thread::get_id())
+        return cairo_surface_reference(_surface);
+    return make();
+}
+
 const std::uint32_t* SharedPixels::premultiplied() const {
     if (_opaque)
         return _straight.data();

@@ -3,9 +3,12 @@
 // may read them; their premultiplied form for drawing is made once, on first use.
 #pragma once
 
+#include <cairo.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 namespace zth::gdiplus {
@@ -14,6 +17,7 @@ class SharedPixels {
 public:
     // Row after row, width x height values.
     SharedPixels(int width, int height, std::vector<std::uint32_t> straight);
+    ~SharedPixels();
     SharedPixels(const SharedPixels&) = delete;
     SharedPixels& operator=(const SharedPixels&) = delete;
 
@@ -27,6 +31,12 @@ public:
     // The memory the pixels take, both forms.
     std::size_t bytes() const;
 
+    // A cairo surface that draws from the premultiplied pixels, to be used as a source only and
+    // released with cairo_surface_destroy. The thread that asks first gets the same surface each
+    // time; other threads get one of their own each time, since a surface's pixman image may not
+    // be used by two threads at once.
+    cairo_surface_t* surfaceForThisThread() const;
+
 private:
     int _width;
     int _height;
@@ -34,6 +44,9 @@ private:
     bool _opaque;
     mutable std::once_flag _premultipliedOnce;
     mutable std::vector<std::uint32_t> _premultiplied;
+    mutable std::mutex _surfaceMutex;
+    mutable cairo_surface_t* _surface = nullptr;
+    mutable std::thread::id _surfaceThread;
 };
 
 // Straight and premultiplied ARGB of one pixel, rounded to the nearest.
