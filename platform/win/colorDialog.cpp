@@ -177,23 +177,26 @@ void addToCustomColours(HWND dialog) {
     invalidateCustomColours(dialog);
 }
 
+std::wstring classOf(HWND hwnd) {
+    wchar_t name[16] = {};
+    GetClassNameW(hwnd, name, static_cast<int>(std::size(name)));
+    return name;
+}
+
 bool isTabStop(HWND hwnd) {
-    wchar_t className[16] = {};
-    GetClassNameW(hwnd, className, static_cast<int>(std::size(className)));
-    const std::wstring name = className;
+    const std::wstring name = classOf(hwnd);
     return (name == L"EDIT" || name == L"BUTTON") && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd);
 }
 
-// The focus goes to the next edit or button after the one that has it, in the order they were
-// made, round to the first; an edit's text is selected, to be typed over.
+// An edit reached by Tab has its text selected, to be typed over.
 void focusTabStop(HWND hwnd) {
     SetFocus(hwnd);
-    wchar_t className[16] = {};
-    GetClassNameW(hwnd, className, static_cast<int>(std::size(className)));
-    if (std::wstring(className) == L"EDIT")
+    if (classOf(hwnd) == L"EDIT")
         SendMessageW(hwnd, EM_SETSEL, 0, -1);
 }
 
+// The focus goes to the next edit or button after the one that has it, in the order they were
+// made, round to the first.
 void tabToNext(HWND dialog) {
     // The newest child comes first in the window order.
     std::vector<HWND> stops;
