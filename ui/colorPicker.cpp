@@ -9,6 +9,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "ui/colorPickerState.h"
+#include "ui/languageTables.h"
 
 using namespace zth::win;
 
@@ -16,6 +17,36 @@ namespace {
 
 ColorPickerRun g_run;
 HWND g_hexField = nullptr;
+
+// The dialog's words from the language table; a key without a text keeps the dialog's own word.
+ColorDialogTexts dialogTexts() {
+    struct KeyedText {
+        const wchar_t* key;
+        std::wstring ColorDialogTexts::*text;
+    };
+    static constexpr KeyedText kKeys[] = {
+        {L"kColorDialog_Title", &ColorDialogTexts::title},
+        {L"kColorDialog_BasicColors", &ColorDialogTexts::basicColours},
+        {L"kColorDialog_CustomColors", &ColorDialogTexts::customColours},
+        {L"kColorDialog_Hue", &ColorDialogTexts::hue},
+        {L"kColorDialog_Sat", &ColorDialogTexts::sat},
+        {L"kColorDialog_Lum", &ColorDialogTexts::lum},
+        {L"kColorDialog_Red", &ColorDialogTexts::red},
+        {L"kColorDialog_Green", &ColorDialogTexts::green},
+        {L"kColorDialog_Blue", &ColorDialogTexts::blue},
+        {L"kColorDialog_Sample", &ColorDialogTexts::sample},
+        {L"kColorDialog_AddCustom", &ColorDialogTexts::addToCustom},
+        {L"kWarn_OK_btn", &ColorDialogTexts::ok},
+        {L"kWarn_Cancel_btn", &ColorDialogTexts::cancel},
+    };
+    ColorDialogTexts texts;
+    for (const KeyedText& k : kKeys) {
+        std::wstring text = GetLanguageText(k.key);
+        if (!text.empty())
+            texts.*k.text = std::move(text);
+    }
+    return texts;
+}
 
 // Blue in the high byte, as the dialog takes colours.
 COLORREF startColour() {
@@ -112,6 +143,8 @@ std::uint32_t PickColor(bool& ok, std::string& digits, HWND owner) {
     choose.lpCustColors = g_customColors.data();
     choose.Flags = CC_RGBINIT | CC_FULLOPEN | CC_ENABLEHOOK | CC_ANYCOLOR;
     choose.lpfnHook = pickerHook;
+    const ColorDialogTexts texts = dialogTexts();
+    choose.lpTexts = &texts;
     ok = ChooseColorW(&choose);
     digits = WstringToUtf8(g_pickedColorText);
     return g_run.pickedColour();

@@ -7,6 +7,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 
 using namespace zth::win;
@@ -79,15 +80,10 @@ void DrawImageFileScaled(int width, int height, int x, int y, Graphics* target, 
                          int partWidth, int partHeight) {
     if (target == nullptr || width < 1 || height < 1 || partWidth < 1 || partHeight < 1)
         return;
-    Bitmap picture(path);
-    if (picture.GetLastStatus() != zth::gdiplus::Ok)
-        return;
-    Bitmap scaled(width, height);
+    // The canvas draws the same pictures at the same sizes on every paint: the cache keeps each
+    // scaled copy.
+    Bitmap scaled(zth::sys::wideToUtf8(path), width, height);
     if (scaled.GetLastStatus() != zth::gdiplus::Ok)
         return;
-    {
-        Graphics graphics(&scaled);
-        graphics.DrawImage(&picture, 0, 0, width, height);
-    }
     target->DrawImage(&scaled, zth::gdiplus::Rect(0, 0, partWidth, partHeight), x, y, partWidth, partHeight);
 }

@@ -1,56 +1,79 @@
-// The picture cache of controls.
+// The controls' pictures over the picture cache.
 #include "platform/duilib/imageCache.h"
 
-#include <sys/stat.h>
+#include <cstdio>
 
-#include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/decodedPicture.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/sharedPixels.h"
 
 namespace zth::duilib {
 
 namespace {
 
-std::string keyOf(const std::string& path, DWORD mask) { return path + '\n' + std::to_string(mask & 0x00FFFFFF); }
+using gdiplus::PictureCache;
+using gdiplus::SharedPixels;
 
-// Decodes the file into a premultiplied surface of its own.
-std::shared_ptr<TImageInfo> decode(const std::string& path, DWORD mask) {
-    gdiplus::Bitmap bitmap(path);
-    if (bitmap.GetLastStatus() != gdiplus::Ok || bitmap.GetWidth() == 0 || bitmap.GetHeight() == 0)
+// The file's still picture, or the first frame of an animated one (which the picture cache does
+// not keep).
+std::shared_ptr<const SharedPixels> firstFrame(const std::string& path) {
+    gdiplus::Status status = gdiplus::Ok;
+    std::unique_ptr<gdiplus::DecodedPicture> animated;
+    std::shared_ptr<const SharedPixels> pixels = PictureCache::instance().picture(path, status, &animated);
+    if (pixels != nullptr || animated == nullptr)
+        return pixels;
+    std::vector<std::uint32_t> frame(static_cast<std::size_t>(animated->width()) * animated->height());
+    if (!animated->copyFrame(0, frame.data()))
         return nullptr;
-    const int width = static_cast<int>(bitmap.GetWidth());
-    const int height = static_cast<int>(bitmap.GetHeight());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        return nullptr;
+    return std::make_shared<const SharedPixels>(animated->width(), animated->height(), std::move(frame));
+}
+
+// Without a mask the surface draws from the shared pixels in place; with one it is a copy with
+// the mask colour cleared.
+PictureCache::Made makeImage(const std::string& path, DWORD mask) {
+    PictureCache::Made made;
+    std::shared_ptr<const SharedPixels> pixels = firstFrame(path);
+    if (pixels == nullptr || pixels->width() == 0 || pixels->height() == 0) {
+        made.status = gdiplus::UnknownImageFormat;
+        return made;
     }
-    {
-        gdiplus::Graphics graphics(surface);
-        if (graphics.DrawImage(&bitmap, 0, 0, width, height) != gdiplus::Ok) {
-            cairo_surface_destroy(surface);
-            return nullptr;
-        }
-    }
-    cairo_surface_flush(surface);
+    const int width = pixels->width();
+    const int height = pixels->height();
     auto info = std::make_shared<TImageInfo>();
-    info->surface = surface;
     info->nX = width;
     info->nY = height;
     info->dwMask = mask;
-    unsigned char* data = cairo_image_surface_get_data(surface);
-    const int stride = cairo_image_surface_get_stride(surface);
-    const std::uint32_t maskRgb = mask & 0x00FFFFFF;
-    for (int y = 0; y < height; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < width; ++x) {
-            if (mask != 0 && (row[x] >> 24) == 0xFF && (row[x] & 0x00FFFFFF) == maskRgb)
-                row[x] = 0;
-            if ((row[x] >> 24) != 0xFF)
-                info->bAlpha = true;
+    if (mask == 0) {
+        info->surface = pixels->surfaceForThisThread();
+        info->bAlpha = !pixels->opaque();
+        info->pixels = pixels;
+    } else {
+        info->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+        if (cairo_surface_status(info->surface) == CAIRO_STATUS_SUCCESS) {
+            unsigned char* data = cairo_image_surface_get_data(info->surface);
+            const int stride = cairo_image_surface_get_stride(info->surface);
+            const std::uint32_t maskRgb = mask & 0x00FFFFFF;
+            const std::uint32_t* source = pixels->premultiplied();
+            for (int y = 0; y < height; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+                for (int x = 0; x < width; ++x) {
+                    std::uint32_t pixel = source[static_cast<std::size_t>(y) * width + x];
+                    if ((pixel >> 24) == 0xFF && (pixel & 0x00FFFFFF) == maskRgb)
+                        pixel = 0;
+                    info->bAlpha = info->bAlpha || (pixel >> 24) != 0xFF;
+                    row[x] = pixel;
+                }
+            }
+            cairo_surface_mark_dirty(info->surface);
         }
+        made.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     }
-    cairo_surface_mark_dirty(surface);
-    return info;
+    if (info->surface == nullptr || cairo_surface_status(info->surface) != CAIRO_STATUS_SUCCESS) {
+        made.status = gdiplus::OutOfMemory;
+        return made;
+    }
+    made.value = std::move(info);
+    return made;
 }
 
 }  // namespace
@@ -60,89 +83,39 @@ ImageCache& ImageCache::instance() {
     return cache;
 }
 
-bool ImageCache::stampOf(const std::string& path, FileStamp* stamp) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    stamp->modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    stamp->size = static_cast<std::int64_t>(info.st_size);
-    return true;
-}
-
-void ImageCache::beginPaint() {
-    if (_paintDepth++ == 0)
-        ++_paint;
-}
+void ImageCache::beginPaint() { ++_paintDepth; }
 
 void ImageCache::endPaint() {
-    if (_paintDepth > 0)
-        --_paintDepth;
+    if (_paintDepth > 0 && --_paintDepth == 0)
+        _thisPaint.clear();
 }
 
 std::shared_ptr<const TImageInfo> ImageCache::get(const std::string& path, DWORD mask) {
-    const std::string key = keyOf(path, mask);
-    const std::uint64_t paint = _paintDepth > 0 ? _paint : 0;
-    auto found = _entries.find(key);
-    if (found != _entries.end() && paint != 0 && found->second.checkedInPaint == paint) {
-        _recent.splice(_recent.begin(), _recent, found->second.recent);
-        return found->second.image;
+    mask &= 0x00FFFFFF;
+    const auto key = std::make_pair(path, mask);
+    if (_paintDepth > 0) {
+        const auto found = _thisPaint.find(key);
+        if (found != _thisPaint.end())
+            return found->second;
     }
-    FileStamp stamp;
-    const bool exists = stampOf(path, &stamp);
-    if (found != _entries.end()) {
-        if (exists && found->second.stamp == stamp) {
-            found->second.checkedInPaint = paint;
-            _recent.splice(_recent.begin(), _recent, found->second.recent);
-            return found->second.image;
-        }
-        drop(found);
-    }
-    if (!exists)
-        return nullptr;
-    std::shared_ptr<TImageInfo> image = decode(path, mask);
-    if (image == nullptr)
-        return nullptr;
-    _recent.push_front(key);
-    Entry entry;
-    entry.image = image;
-    entry.stamp = stamp;
-    entry.bytes = static_cast<std::size_t>(image->nX) * static_cast<std::size_t>(image->nY) * 4;
-    entry.recent = _recent.begin();
-    entry.checkedInPaint = paint;
-    _usedBytes += entry.bytes;
-    _entries.emplace(key, std::move(entry));
-    // The newest entry stays even when it alone exceeds the budget.
-    while (_usedBytes > _budget && _recent.size() > 1)
-        drop(_entries.find(_recent.back()));
+    char name[32];
+    std::snprintf(name, sizeof name, "control picture %06x", static_cast<unsigned>(mask));
+    gdiplus::Status status = gdiplus::Ok;
+    auto image = std::static_pointer_cast<const TImageInfo>(
+        PictureCache::instance().derived(path, name, [&] { return makeImage(path, mask); }, status));
+    if (_paintDepth > 0)
+        _thisPaint.emplace(key, image);
     return image;
 }
 
 void ImageCache::remove(const std::string& path) {
-    const std::string prefix = path + '\n';
-    for (auto it = _entries.begin(); it != _entries.end();) {
-        auto next = std::next(it);
-        if (it->first.compare(0, prefix.size(), prefix) == 0)
-            drop(it);
-        it = next;
-    }
+    PictureCache::instance().remove(path);
+    std::erase_if(_thisPaint, [&](const auto& entry) { return entry.first.first == path; });
 }
 
 void ImageCache::clear() {
-    _entries.clear();
-    _recent.clear();
-    _usedBytes = 0;
-}
-
-void ImageCache::setBudget(std::size_t bytes) {
-    _budget = bytes;
-    while (_usedBytes > _budget && _recent.size() > 1)
-        drop(_entries.find(_recent.back()));
-}
-
-void ImageCache::drop(std::unordered_map<std::string, Entry>::iterator entry) {
-    _usedBytes -= entry->second.bytes;
-    _recent.erase(entry->second.recent);
-    _entries.erase(entry);
+    PictureCache::instance().clear();
+    _thisPaint.clear();
 }
 
 }  // namespace zth::duilib

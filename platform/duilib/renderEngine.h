@@ -4,6 +4,8 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 #include "platform/duilib/duiString.h"
 #include "platform/duilib/duiTypes.h"
 
@@ -48,13 +50,16 @@ struct TDrawInfo {
     bool bTiledY = false;
 };
 
-// A decoded picture as the cache keeps it: a premultiplied ARGB32 surface of its own.
+// A decoded picture as the cache keeps it: a premultiplied ARGB32 surface, of its own or drawing
+// from pixels it shares with the picture cache.
 struct TImageInfo {
     cairo_surface_t* surface = nullptr;
     int nX = 0;
     int nY = 0;
     bool bAlpha = false;
     DWORD dwMask = 0;
+    // What owns the surface's pixels when they are shared.
+    std::shared_ptr<const void> pixels;
 
     TImageInfo() = default;
     ~TImageInfo();

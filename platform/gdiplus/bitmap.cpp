@@ -1,6 +1,7 @@
 // Pixel access of a picture.
 #include "platform/gdiplus/bitmap.h"
 
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pixelBuffer.h"
 
 namespace zth::gdiplus {
@@ -21,6 +22,15 @@ Bitmap::Bitmap(int width, int height) : Image(width, height) {}
 Bitmap::Bitmap(const std::string& path) : Image(path) {}
 
 Bitmap::Bitmap(const std::wstring& path) : Image(path) {}
+
+Bitmap::Bitmap(const std::string& path, int width, int height) : Bitmap([&] {
+        Status status = Ok;
+        std::shared_ptr<const SharedPixels> pixels = PictureCache::instance().scaled(path, width, height, status);
+        return std::pair{std::move(pixels), status};
+    }()) {}
+
+Bitmap::Bitmap(std::pair<std::shared_ptr<const SharedPixels>, Status> loaded)
+    : Image(std::move(loaded.first), loaded.second) {}
 
 Bitmap::Bitmap(const void* data, std::size_t size) : Image(data, size) {}
 

@@ -7,6 +7,9 @@
 
 #include <cairo.h>
 
+#include <memory>
+#include <utility>
+
 namespace zth::gdiplus {
 
 class Bitmap : public Image {
@@ -15,6 +18,9 @@ public:
     Bitmap(int width, int height);
     explicit Bitmap(const std::string& path);
     explicit Bitmap(const std::wstring& path);
+    // The file's picture scaled to width x height (its first frame), as the picture cache keeps
+    // it for that size: a picture drawn at one size on every paint is scaled once.
+    Bitmap(const std::string& path, int width, int height);
     Bitmap(const void* data, std::size_t size);
     // A copy of what an image surface shows (an offscreen drawing); InvalidParameter for a
     // surface that is not an image surface.
@@ -25,6 +31,7 @@ public:
     Status SetPixel(int x, int y, const Color& color);
 
 private:
+    explicit Bitmap(std::pair<std::shared_ptr<const SharedPixels>, Status> loaded);
     bool contains(int x, int y) const;
 };
 

@@ -55,16 +55,27 @@ bool sizeWithinBounds(int width, int height) {
     return size.withinBounds();
 }
 
+struct SizeRequest {
+    bool refused = false;
+    // The size to decode to; 0 for the picture's own.
+    int scaledWidth = 0;
+    int scaledHeight = 0;
+};
+
 // A loader asks for the pixel size it is about to allocate; a size of 0 x 0 makes it stop with an
-// error instead.
-void refuseOversized(GdkPixbufLoader* loader, int width, int height, gpointer refused) {
+// error instead, another size makes it decode to that size.
+void prepareSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
+    auto* request = static_cast<SizeRequest*>(data);
     if (!sizeWithinBounds(width, height)) {
-        *static_cast<bool*>(refused) = true;
+        request->refused = true;
         gdk_pixbuf_loader_set_size(loader, 0, 0);
+    } else if (request->scaledWidth > 0 && request->scaledHeight > 0) {
+        gdk_pixbuf_loader_set_size(loader, request->scaledWidth, request->scaledHeight);
     }
 }
 
-GdkPixbufAnimation* decodeWithGdk(sys::PictureFormat format, std::string_view bytes, Status& status) {
+GdkPixbufAnimation* decodeWithGdk(sys::PictureFormat format, std::string_view bytes, SizeRequest request,
+                                  Status& status) {
     GError* error = nullptr;
     GdkPixbufLoader* loader = gdk_pixbuf_loader_new_with_type(loaderType(format), &error);
     if (loader == nullptr) {
@@ -72,25 +83,24 @@ GdkPixbufAnimation* decodeWithGdk(sys::PictureFormat format, std::string_view by
         status = NotImplemented;
         return nullptr;
     }
-    bool refused = false;
-    g_signal_connect(loader, "size-prepared", G_CALLBACK(refuseOversized), &refused);
+    g_signal_connect(loader, "size-prepared", G_CALLBACK(prepareSize), &request);
     const bool written =
         gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(bytes.data()), bytes.size(), &error);
     g_clear_error(&error);
     const bool closed = gdk_pixbuf_loader_close(loader, &error);
     g_clear_error(&error);
     GdkPixbufAnimation* animation = nullptr;
-    if (written && closed && !refused) {
+    if (written && closed && !request.refused) {
         animation = gdk_pixbuf_loader_get_animation(loader);
         if (animation != nullptr)
             g_object_ref(animation);
     }
     g_object_unref(loader);
-    status = animation != nullptr ? Ok : refused ? ValueOverflow : UnknownImageFormat;
+    status = animation != nullptr ? Ok : request.refused ? ValueOverflow : UnknownImageFormat;
     return animation;
 }
 
-bool copyPixbuf(GdkPixbuf* pixbuf, PixelBuffer& into) {
+bool copyPixbuf(GdkPixbuf* pixbuf, std::uint32_t* target, int targetWidth, int targetHeight) {
     if (pixbuf == nullptr || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 ||
         gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB)
         return false;
@@ -98,14 +108,13 @@ bool copyPixbuf(GdkPixbuf* pixbuf, PixelBuffer& into) {
     const bool alpha = gdk_pixbuf_get_has_alpha(pixbuf);
     if (channels != (alpha ? 4 : 3))
         return false;
-    const int width = std::min(gdk_pixbuf_get_width(pixbuf), into.width());
-    const int height = std::min(gdk_pixbuf_get_height(pixbuf), into.height());
+    const int width = std::min(gdk_pixbuf_get_width(pixbuf), targetWidth);
+    const int height = std::min(gdk_pixbuf_get_height(pixbuf), targetHeight);
     const int stride = gdk_pixbuf_get_rowstride(pixbuf);
     const guchar* data = gdk_pixbuf_read_pixels(pixbuf);
-    std::uint32_t* target = into.writePixels();
     for (int y = 0; y < height; ++y) {
         const guchar* source = data + static_cast<std::ptrdiff_t>(y) * stride;
-        std::uint32_t* row = target + static_cast<std::size_t>(y) * into.width();
+        std::uint32_t* row = target + static_cast<std::size_t>(y) * targetWidth;
         for (int x = 0; x < width; ++x, source += channels) {
             const std::uint32_t a = alpha ? source[3] : 255u;
             row[x] = a << 24 | std::uint32_t{source[0]} << 16 | std::uint32_t{source[1]} << 8 | source[2];
@@ -154,15 +163,17 @@ DecodedPicture::DecodedPicture(sys::PictureHeader header, std::unique_ptr<Gdk> g
 
 DecodedPicture::~DecodedPicture() = default;
 
-std::unique_ptr<DecodedPicture> DecodedPicture::fromFile(const std::string& path, Status& status) {
+std::unique_ptr<DecodedPicture> DecodedPicture::fromFile(const std::string& path, Status& status, int scaledWidth,
+                                                         int scaledHeight) {
     std::string bytes;
     status = readWholeFile(path, bytes);
     if (status != Ok)
         return nullptr;
-    return fromBytes(bytes, status);
+    return fromBytes(bytes, status, scaledWidth, scaledHeight);
 }
 
-std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes, Status& status) {
+std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes, Status& status, int scaledWidth,
+                                                          int scaledHeight) {
     sys::PictureHeader header = sys::readPictureHeader(bytes);
     if (header.format == sys::PictureFormat::Unknown || header.frameCount == 0) {
         status = UnknownImageFormat;
@@ -178,7 +189,13 @@ std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes
         return nullptr;
     }
     auto gdk = std::make_unique<Gdk>();
-    gdk->animation = decodeWithGdk(header.format, bytes, status);
+    SizeRequest request;
+    if (header.format != sys::PictureFormat::Gif && scaledWidth > 0 && scaledHeight > 0 &&
+        sizeWithinBounds(scaledWidth, scaledHeight)) {
+        request.scaledWidth = scaledWidth;
+        request.scaledHeight = scaledHeight;
+    }
+    gdk->animation = decodeWithGdk(header.format, bytes, request, status);
     if (gdk->animation == nullptr)
         return nullptr;
     if (!sizeWithinBounds(gdk_pixbuf_animation_get_width(gdk->animation),
@@ -191,10 +208,14 @@ std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes
 }
 
 bool DecodedPicture::copyFrame(unsigned index, PixelBuffer& into) {
+    return into.width() == _width && into.height() == _height && copyFrame(index, into.writePixels());
+}
+
+bool DecodedPicture::copyFrame(unsigned index, std::uint32_t* into) {
     if (index >= _header.frameCount)
         return false;
     if (gdk_pixbuf_animation_is_static_image(_gdk->animation))
-        return copyPixbuf(gdk_pixbuf_animation_get_static_image(_gdk->animation), into);
+        return copyPixbuf(gdk_pixbuf_animation_get_static_image(_gdk->animation), into, _width, _height);
     // The animation's clock is ours: each step moves it by exactly the shown frame's delay.
     G_GNUC_BEGIN_IGNORE_DEPRECATIONS
     auto clock = [this] {
@@ -221,7 +242,7 @@ bool DecodedPicture::copyFrame(unsigned index, PixelBuffer& into) {
         ++_gdk->iterIndex;
     }
     G_GNUC_END_IGNORE_DEPRECATIONS
-    return copyPixbuf(gdk_pixbuf_animation_iter_get_pixbuf(_gdk->iter), into);
+    return copyPixbuf(gdk_pixbuf_animation_iter_get_pixbuf(_gdk->iter), into, _width, _height);
 }
 
 }  // namespace zth::gdiplus

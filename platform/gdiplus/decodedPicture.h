@@ -25,18 +25,27 @@ public:
 
     // Reads and decodes a file. A missing file or a directory gives FileNotFound, an unreadable
     // one AccessDenied; see fromBytes for the rest.
-    static std::unique_ptr<DecodedPicture> fromFile(const std::string& path, Status& status);
+    static std::unique_ptr<DecodedPicture> fromFile(const std::string& path, Status& status, int scaledWidth = 0,
+                                                    int scaledHeight = 0);
     // Decodes PNG, JPEG, GIF or BMP bytes. Any other format, a corrupt or cut-off picture gives
     // UnknownImageFormat; a declared size beyond the bounds gives ValueOverflow, before decoding.
-    static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status);
+    // With a scaled size (both above 0) a picture other than a GIF is decoded to that size, each
+    // pixel averaging those it covers; a JPEG is shrunk by a half, a quarter or an eighth while it
+    // is decoded, which saves most of the work beyond reading it. The header keeps the file's own
+    // size.
+    static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status, int scaledWidth = 0,
+                                                     int scaledHeight = 0);
 
     const sys::PictureHeader& header() const { return _header; }
     int width() const { return _width; }
     int height() const { return _height; }
 
-    // Writes frame `index` (below header().frameCount) into a buffer of this picture's size.
+    // Writes frame `index` (below header().frameCount) into a buffer of this picture's size
+    // (width() x height()).
     // Frames are composited in order, so stepping forward is cheap and stepping back restarts.
     bool copyFrame(unsigned index, PixelBuffer& into);
+    // The same into width() x height() straight ARGB values.
+    bool copyFrame(unsigned index, std::uint32_t* into);
 
 private:
     struct Gdk;

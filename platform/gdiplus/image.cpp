@@ -2,7 +2,9 @@
 #include "platform/gdiplus/image.h"
 
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pixelBuffer.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
 
@@ -10,7 +12,19 @@
 
 namespace zth::gdiplus {
 
-Image::Image(const std::string& path) { decode(DecodedPicture::fromFile(path, _status)); }
+Image::Image(const std::string& path) {
+    std::unique_ptr<DecodedPicture> animated;
+    std::shared_ptr<const SharedPixels> still = PictureCache::instance().picture(path, _status, &animated);
+    if (still != nullptr)
+        _pixels = std::make_unique<PixelBuffer>(std::move(still));
+    else
+        decode(std::move(animated));
+}
+
+Image::Image(std::shared_ptr<const SharedPixels> pixels, Status status) : _status(status) {
+    if (pixels != nullptr)
+        _pixels = std::make_unique<PixelBuffer>(std::move(pixels));
+}
 
 Image::Image(const std::wstring& path) : Image(sys::wideToUtf8(path)) {}
 

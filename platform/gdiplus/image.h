@@ -17,12 +17,14 @@ namespace zth::gdiplus {
 
 class DecodedPicture;
 class PixelBuffer;
+class SharedPixels;
 
 class Image {
 public:
     // Paths are UTF-8 (narrow) or wide text. Decoding is bounded: see DecodedPicture for the
     // status of a missing, unreadable, corrupt, cut-off or oversized picture. A picture that
-    // failed keeps its status and has no size and no frames.
+    // failed keeps its status and has no size and no frames. A still picture comes from the
+    // picture cache (pictureCache.h): a file loaded again as it was is not decoded again.
     explicit Image(const std::string& path);
     explicit Image(const std::wstring& path);
     // Decodes bytes in memory; the bytes are not kept.
@@ -54,6 +56,10 @@ protected:
     // A blank picture of the given size, every pixel transparent; InvalidParameter for a size
     // below 1 or beyond the decoding bounds.
     Image(int width, int height);
+
+    // A picture of the cache's pixels, which it copies only when it changes them; nothing loaded
+    // for null pixels.
+    Image(std::shared_ptr<const SharedPixels> pixels, Status status);
 
     void setStatus(Status status) { _status = status; }
     // The active frame's pixels; null when nothing was loaded.

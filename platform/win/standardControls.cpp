@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "platform/sys/utf.h"
+#include "platform/win/controlText.h"
 #include "platform/win/defWindowProc.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
@@ -34,20 +34,10 @@ void notifyParent(HWND control, WORD code) {
     SendMessageW(parent, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control));
 }
 
-void drawText(HDC dc, const RECT& box, const std::wstring& text, bool centred) {
-    cairo_t* cr = GetDcCairo(dc);
-    if (cr == nullptr)
-        return;
-    const std::string utf8 = sys::wideToUtf8(text);
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
-    cairo_set_font_size(cr, 12);
-    cairo_text_extents_t extents;
-    cairo_text_extents(cr, utf8.c_str(), &extents);
-    const double x = centred ? box.left + (box.right - box.left - extents.x_advance) / 2 : box.left + 3;
-    const double y = box.top + (box.bottom - box.top + extents.height) / 2;
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_move_to(cr, x, y);
-    cairo_show_text(cr, utf8.c_str());
+// Keys that move between a dialog's controls or close it go on to the parent, which may act on them.
+void passToParent(HWND control, WPARAM key, LPARAM flags) {
+    if (const HWND parent = GetParent(control))
+        SendMessageW(parent, WM_KEYDOWN, key, flags);
 }
 
 void paint(HWND hwnd, bool framed, bool filled, bool centred) {
@@ -61,13 +51,17 @@ void paint(HWND hwnd, bool framed, bool filled, bool centred) {
             cairo_paint(cr);
         }
         if (framed) {
-            cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+            // The focus shows in the frame's colour.
+            if (GetFocus() == hwnd)
+                cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
+            else
+                cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
             cairo_set_line_width(cr, 1);
             cairo_rectangle(cr, 0.5, 0.5, box.right - 1, box.bottom - 1);
             cairo_stroke(cr);
         }
+        DrawControlText(cr, box, GetWindowTextString(hwnd), centred ? TextAlign::Centre : TextAlign::Left);
     }
-    drawText(dc, box, GetWindowTextString(hwnd), centred);
     EndPaint(hwnd, &ps);
 }
 
@@ -133,6 +127,8 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KEYDOWN:
         if (wParam == VK_DELETE)
             deleteAtCaret(hwnd, false);
+        else if (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE)
+            passToParent(hwnd, wParam, lParam);
         else
             moveCaret(hwnd, wParam);
         return 0;
@@ -159,8 +155,14 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         SetFocus(hwnd);
         return 0;
     }
-    case WM_SETFOCUS: notifyParent(hwnd, EN_SETFOCUS); return 0;
-    case WM_KILLFOCUS: notifyParent(hwnd, EN_KILLFOCUS); return 0;
+    case WM_SETFOCUS:
+        InvalidateRect(hwnd, nullptr, true);
+        notifyParent(hwnd, EN_SETFOCUS);
+        return 0;
+    case WM_KILLFOCUS:
+        InvalidateRect(hwnd, nullptr, true);
+        notifyParent(hwnd, EN_KILLFOCUS);
+        return 0;
     case WM_PAINT: paint(hwnd, true, true, false); return 0;
     case WM_NCDESTROY: g_edits.erase(hwnd); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
@@ -186,10 +188,16 @@ LRESULT buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             notifyParent(hwnd, BN_CLICKED);
         return 0;
     }
+    case WM_KEYDOWN:
+        if (wParam == VK_TAB || wParam == VK_ESCAPE)
+            passToParent(hwnd, wParam, lParam);
+        return 0;
     case WM_KEYUP:
         if (wParam == VK_SPACE || wParam == VK_RETURN)
             notifyParent(hwnd, BN_CLICKED);
         return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, true); return 0;
     case BM_CLICK: notifyParent(hwnd, BN_CLICKED); return 0;
     case WM_PAINT: paint(hwnd, true, true, true); return 0;
     case WM_NCDESTROY: g_pressedButtons.erase(hwnd); return 0;

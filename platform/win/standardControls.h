@@ -18,12 +18,14 @@ constexpr UINT BM_CLICK = 0x00F5;
 // SetWindowTextW: WM_COMMAND with EN_UPDATE and then EN_CHANGE (and EN_SETFOCUS, EN_KILLFOCUS),
 // wParam MAKEWPARAM(control id, code), lParam the control. It takes printable WM_CHAR at the
 // caret, VK_BACK and VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME and VK_END, and the focus on a press,
-// which puts the caret at the end of the text.
+// which puts the caret at the end of the text. VK_TAB, VK_RETURN and VK_ESCAPE go on to the
+// parent as its own WM_KEYDOWN, for a dialog to move the focus or close.
 // EM_SETSEL (start, end; -1 for the end of the text), EM_GETSEL (start in the low, end in the high
 // word) and EM_REPLACESEL (lParam: the new text) work on its selection.
 //
 // The button sends WM_COMMAND with BN_CLICKED when it is released over itself after a press, on
-// VK_SPACE or VK_RETURN, and on BM_CLICK.
+// VK_SPACE or VK_RETURN, and on BM_CLICK; VK_TAB and VK_ESCAPE go on to the parent.
+// Edits and buttons show in their frame whether they have the focus.
 //
 // Registers the three classes; the window system does it when it starts.
 void RegisterStandardControls();

@@ -364,6 +364,8 @@ TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
     window = std::make_unique<SmokeWindow>();
     window->create(kWindowRect);
     SetWindowTextW(window->edit(), L"zth");
+    // Clicked into on the desktop, the edit shows its focus there.
+    SetFocus(window->edit());
     ASSERT_TRUE(headless->saveWindowPng(window->hwnd(), folder + "headless.png"));
 
     GdkPixbuf* rendered = gdk_pixbuf_new_from_file((folder + "headless.png").c_str(), nullptr);

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/win/colorDialog.h"
+#include "platform/win/colorDialogParts.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
@@ -14,6 +15,8 @@
 #include "support/pageFixture.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
+#include "ui/languageTables.h"
+#include "tests/support/tempDir.h"
 
 namespace zth::win::test {
 namespace {
@@ -90,12 +93,12 @@ TEST_F(ColorPickerTest, TheFieldStartsFromTheLoadedTextAndDrivesTheDialogsFields
         GetWindowRect(GetDlgItem(dialog, IDOK), &ok);
         POINT corner{ok.left, ok.top};
         ScreenToClient(dialog, &corner);
-        EXPECT_EQ(corner, (POINT{270, 277}));
+        EXPECT_EQ(corner, (POINT{270, 313}));
         RECT field;
         GetWindowRect(hexField, &field);
         POINT fieldCorner{field.left, field.top};
         ScreenToClient(dialog, &fieldCorner);
-        EXPECT_EQ(fieldCorner, (POINT{30, 272}));
+        EXPECT_EQ(fieldCorner, (POINT{30, 308}));
 
         typeInto(hexField, L"ff0a0b0c");
         EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog, COLOR_RED)), L"10");
@@ -113,7 +116,7 @@ TEST_F(ColorPickerTest, AColourChosenInTheDialogIsWrittenIntoTheField) {
     g_customColors[5] = RGB(200, 100, 50);
     const Outcome outcome = pick([&](HWND dialog, HWND hexField) {
         typeInto(hexField, L"00aabbcc");
-        const RECT swatch = ColorDialogSwatchRect(5);
+        const RECT swatch = ColorDialogPartRect(ColorDialogPart::CustomColour, 5);
         backend->click(dialog, swatch.left + 2, swatch.top + 2);
         EXPECT_EQ(GetWindowTextString(hexField), L"c86432");
         confirm(dialog);
@@ -153,7 +156,7 @@ TEST_F(ColorPickerTest, APlainPickerHasNoFieldAndEveryRunEndsWithTheDefaultState
         GetWindowRect(dialog, &frame);
         confirm(dialog);
     });
-    EXPECT_EQ(frame.bottom - frame.top, 280);
+    EXPECT_EQ(frame.bottom - frame.top, kColorDialogHeight);
     EXPECT_TRUE(outcome.ok);
     EXPECT_EQ(ColorToText(outcome.colour), "#ff336699");
     EXPECT_TRUE(g_colorPickerArgbMode);
@@ -168,6 +171,79 @@ TEST_F(ColorPickerTest, APlainPickerHasNoFieldAndEveryRunEndsWithTheDefaultState
         confirm(dialog);
     });
     EXPECT_EQ(ColorToText(next.colour), "#ff000000");
+}
+
+TEST_F(ColorPickerTest, OkGivesTheDialogsColourWithTheAlphaTypedIntoTheField) {
+    LoadColorValueForPicker(0x80FF0000u, "#80ff0000");
+    const Outcome outcome = pick([&](HWND dialog, HWND hexField) {
+        // A basic colour clicked, then its alpha typed in front of the digits it wrote.
+        const RECT green = ColorDialogPartRect(ColorDialogPart::BasicColour, 19);
+        backend->click(dialog, green.left + 3, green.top + 3);
+        EXPECT_EQ(GetWindowTextString(hexField), L"00ff00");
+        backend->click(hexField, 2, 2);
+        SendMessageW(hexField, EM_SETSEL, 0, 0);
+        backend->typeText(hexField, L"40");
+        EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog, COLOR_HUE)), L"80");
+        confirm(dialog);
+    });
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_EQ(ColorToText(outcome.colour), "#4000ff00");
+}
+
+TEST_F(ColorPickerTest, ACustomColourAddedStaysForTheNextPick) {
+    const std::array<COLORREF, 16> before = g_customColors;
+    LoadColorValueForPicker(0xFF000000u, "#ff000000");
+    pick([&](HWND dialog, HWND hexField) {
+        const RECT box = ColorDialogPartRect(ColorDialogPart::CustomColour, 12);
+        backend->click(dialog, box.left + 3, box.top + 3);
+        typeInto(hexField, L"ff123456");
+        backend->click(GetDlgItem(dialog, COLOR_ADD), 3, 3);
+        backend->click(GetDlgItem(dialog, IDCANCEL), 3, 3);
+    });
+    LoadColorValueForPicker(0xFF000000u, "#ff000000");
+    const Outcome next = pick([&](HWND dialog, HWND hexField) {
+        const RECT box = ColorDialogPartRect(ColorDialogPart::CustomColour, 12);
+        backend->click(dialog, box.left + 3, box.top + 3);
+        EXPECT_EQ(GetWindowTextString(hexField), L"123456");
+        confirm(dialog);
+    });
+    EXPECT_EQ(ColorToText(next.colour), "#ff123456");
+    g_customColors = before;
+}
+
+// The dialog's words come from the program's language files.
+TEST_F(ColorPickerTest, TheDialogSpeaksTheProgramsLanguage) {
+    struct Case {
+        int language;
+        const wchar_t* title;
+        const wchar_t* hueLabel;
+        const wchar_t* add;
+        const wchar_t* ok;
+    };
+    const Case cases[] = {
+        {0, L"颜色", L"色调：", L"添加到自定义颜色", L"确定"},
+        {1, L"Colour", L"Hue:", L"Add to custom colours", L"OK"},
+    };
+    const zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
+    for (const Case& c : cases) {
+        SetLanguageIndex(c.language);
+        ASSERT_TRUE(LoadLanguageIni()) << c.language;
+        LoadColorValueForPicker(0xFF336699u, "#ff336699");
+        pick([&](HWND dialog, HWND) {
+            EXPECT_EQ(GetWindowTextString(dialog), c.title);
+            EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog, COLOR_ADD)), c.add);
+            EXPECT_EQ(GetWindowTextString(GetDlgItem(dialog, IDOK)), c.ok);
+            bool labelled = false;
+            for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+                labelled = labelled || GetWindowTextString(child) == c.hueLabel;
+            EXPECT_TRUE(labelled) << c.language;
+            confirm(dialog);
+        });
+    }
+    SetLanguageIndex(0);
+    const zth::test::TempDir empty;
+    const zth::test::ScopedProgramFolder none(empty.path());
+    LoadLanguageIni();
 }
 
 }  // namespace

@@ -323,7 +323,18 @@ TEST_F(SkinLanguageFiles, BothLanguagesDefineTheSameKeysWithTheSamePlaceholders)
                               "kIcon_systemIcon_BatchUpload_SuccessAll_result",
                               "kWarn_SafeArea_duplication_interaction",
                               "kWarn_HotArea_duplication",
-                              "kWarn_SafeArea_duplication"};
+                              "kWarn_SafeArea_duplication",
+                              "kColorDialog_Title",
+                              "kColorDialog_BasicColors",
+                              "kColorDialog_CustomColors",
+                              "kColorDialog_Hue",
+                              "kColorDialog_Sat",
+                              "kColorDialog_Lum",
+                              "kColorDialog_Red",
+                              "kColorDialog_Green",
+                              "kColorDialog_Blue",
+                              "kColorDialog_Sample",
+                              "kColorDialog_AddCustom"};
     for (const char* key : usedKeys)
         EXPECT_EQ(chineseKeys.count(key), 1u) << key;
 

@@ -13,6 +13,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/imageEncoders.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/win/gdi.h"
 #include "support/duiFixture.h"
 #include "support/tempDir.h"
@@ -214,6 +215,26 @@ TEST_F(RenderEngineDrawTest, APictureReplacedOnDiskShowsAtTheNextDraw) {
     std::remove(path.c_str());
     Canvas canvas(8, 8);
     EXPECT_FALSE(CRenderEngine::DrawImageString(canvas.dc(), &window.manager(), item, item, L"icon.png"));
+}
+
+// Controls, pictures loaded by path and a second mask of the same file share one decode.
+TEST_F(RenderEngineDrawTest, ControlsAndLoadedPicturesShareOneDecodeOfAFile) {
+    zth::test::TempDir skin;
+    const std::string path = skin / "icon.png";
+    writePng(path, 8, 8, [](int x, int) { return x < 4 ? 0xFFFF00FF : 0xFF00FF00; });
+    ResourcePathGuard guard(skin.path());
+    const RECT item{0, 0, 8, 8};
+    const std::uint64_t before = gdiplus::PictureCache::instance().decodeCount();
+    Canvas plain(8, 8);
+    ASSERT_TRUE(CRenderEngine::DrawImageString(plain.dc(), nullptr, item, item, L"icon.png"));
+    Canvas masked(8, 8);
+    ASSERT_TRUE(CRenderEngine::DrawImageString(masked.dc(), nullptr, item, item, L"file='icon.png' mask='#FFFF00FF'"));
+    const gdiplus::Bitmap loaded(path);
+    EXPECT_EQ(gdiplus::PictureCache::instance().decodeCount() - before, 1u);
+    EXPECT_EQ(hex(plain.pixel(1, 1)), hex(0xFFFF00FF));
+    EXPECT_EQ(hex(masked.pixel(1, 1)), hex(0xFFFFFFFF)) << "the mask colour is transparent over white";
+    EXPECT_EQ(hex(masked.pixel(6, 1)), hex(0xFF00FF00));
+    gdiplus::PictureCache::instance().remove(path);
 }
 
 // In a window: the control keeps its image string, and a plain repaint shows the new file.

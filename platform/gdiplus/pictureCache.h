@@ -1,0 +1,120 @@
+// The decoded pictures of files, kept so that a picture drawn on every paint is decoded once:
+// shared by every Image and Bitmap loaded from a file and by the control library's picture cache.
+// A picture is kept while its file keeps its size and modification time (and stays the same
+// file); a file changed on disk is decoded again at its next load. Beside the picture the cache keeps what callers make of it
+// (copies scaled to a size, the control library's masked pictures), dropped with it. The pictures
+// least recently used go first once the kept bytes pass the budget. Any thread may load; a file
+// that several threads ask for at once is decoded once, the others waiting for it.
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <future>
+#include <list>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+
+#include "platform/gdiplus/status.h"
+
+namespace zth::gdiplus {
+
+class DecodedPicture;
+class SharedPixels;
+
+class PictureCache {
+public:
+    // What a caller makes of a file's picture, to be kept with it: the value and the bytes it
+    // holds of its own (not those it shares with the picture).
+    struct Made {
+        std::shared_ptr<const void> value;
+        std::size_t bytes = 0;
+        Status status = Ok;
+    };
+
+    // The one cache of the program.
+    static PictureCache& instance();
+
+    PictureCache() = default;
+    PictureCache(const PictureCache&) = delete;
+    PictureCache& operator=(const PictureCache&) = delete;
+
+    // The pixels of a still picture of a file (UTF-8 path); null with the decoder's status
+    // (DecodedPicture::fromFile) when it cannot be loaded. A picture of several frames (an
+    // animated GIF) is not kept: it is handed to the caller in `animated` when that is given,
+    // and the result is null with status Ok.
+    std::shared_ptr<const SharedPixels> picture(const std::string& path, Status& status,
+                                                std::unique_ptr<DecodedPicture>* animated = nullptr);
+    // The picture scaled to width x height (both above 0), each pixel the average of those it
+    // covers; of an animated picture its first frame. Made from the kept picture when there is
+    // one, otherwise decoded for that size without keeping the whole picture (a JPEG shrunk
+    // while it is decoded).
+    std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status);
+    // What `make` makes of the file's picture under `name`, made once while the file stays as it
+    // was. `make` runs outside the cache's lock and may load the picture itself.
+    std::shared_ptr<const void> derived(const std::string& path, const std::string& name,
+                                        const std::function<Made()>& make, Status& status);
+
+    // Drops a file's picture and all made of it.
+    void remove(const std::string& path);
+    void clear();
+
+    // The budget for kept bytes (256 MiB at start: a few dozen phone-screen wallpapers).
+    void setBudget(std::size_t bytes);
+    std::size_t usedBytes() const;
+    // How many pictures were decoded from files since the program started.
+    std::uint64_t decodeCount() const { return _decodes.load(); }
+
+private:
+    // A file replaced by another (a new inode, as atomic writes do) or written in place (a new
+    // modification or change time, or size) no longer matches.
+    struct Stamp {
+        std::int64_t modifiedNs = -1;
+        std::int64_t changedNs = -1;
+        std::int64_t size = -1;
+        std::uint64_t inode = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    struct Kept {
+        std::shared_ptr<const void> value;
+        std::size_t bytes = 0;
+    };
+    struct Entry {
+        Stamp stamp;
+        // By name; "" is the picture itself.
+        std::map<std::string, Kept> items;
+        std::size_t bytes = 0;
+        std::list<std::string>::iterator recent;
+    };
+
+    static bool stampOf(const std::string& path, Stamp* stamp);
+    // Decodes the file into shared pixels of its first frame, scaled to a size when one is given.
+    Made decode(const std::string& path, int scaledWidth, int scaledHeight,
+                std::unique_ptr<DecodedPicture>* animated);
+    // The item `name` of the file: kept, being made by another thread, or made now by `make`
+    // (a callable giving Made).
+    template <class Make>
+    std::shared_ptr<const void> item(const std::string& path, const std::string& name, const Make& make,
+                                     Status& status);
+    // The kept item if the entry is current; the lock is held.
+    std::shared_ptr<const void> keptItem(const std::string& path, const Stamp& stamp, const std::string& name);
+    void keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made);
+    void dropEntry(std::unordered_map<std::string, Entry>::iterator entry);
+    void trim();
+
+    mutable std::mutex _mutex;
+    std::unordered_map<std::string, Entry> _entries;
+    // Paths, most recently used first.
+    std::list<std::string> _recent;
+    std::size_t _usedBytes = 0;
+    std::size_t _budget = std::size_t{256} * 1024 * 1024;
+    // Items being made, by path and name.
+    std::map<std::string, std::shared_future<Made>> _making;
+    std::atomic<std::uint64_t> _decodes{0};
+};
+
+}  // namespace zth::gdiplus

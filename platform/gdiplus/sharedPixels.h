@@ -1,0 +1,56 @@
+// The pixels of a decoded picture as the picture cache hands them out to every picture made from
+// the same file: straight (not premultiplied) ARGB, never changed once made, so that any thread
+// may read them; their premultiplied form for drawing is made once, on first use.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+namespace zth::gdiplus {
+
+class SharedPixels {
+public:
+    // Row after row, width x height values.
+    SharedPixels(int width, int height, std::vector<std::uint32_t> straight);
+    ~SharedPixels();
+    SharedPixels(const SharedPixels&) = delete;
+    SharedPixels& operator=(const SharedPixels&) = delete;
+
+    int width() const { return _width; }
+    int height() const { return _height; }
+    const std::uint32_t* straight() const { return _straight.data(); }
+    // Premultiplied ARGB in cairo's ARGB32 layout with rows of width x 4 bytes; for an opaque
+    // picture these are the straight pixels themselves.
+    const std::uint32_t* premultiplied() const;
+    bool opaque() const { return _opaque; }
+    // The memory the pixels take, both forms.
+    std::size_t bytes() const;
+
+    // A cairo surface that draws from the premultiplied pixels, to be used as a source only and
+    // released with cairo_surface_destroy. The thread that asks first gets the same surface each
+    // time; other threads get one of their own each time, since a surface's pixman image may not
+    // be used by two threads at once.
+    cairo_surface_t* surfaceForThisThread() const;
+
+private:
+    int _width;
+    int _height;
+    std::vector<std::uint32_t> _straight;
+    bool _opaque;
+    mutable std::once_flag _premultipliedOnce;
+    mutable std::vector<std::uint32_t> _premultiplied;
+    mutable std::mutex _surfaceMutex;
+    mutable cairo_surface_t* _surface = nullptr;
+    mutable std::thread::id _surfaceThread;
+};
+
+// Straight and premultiplied ARGB of one pixel, rounded to the nearest.
+std::uint32_t Premultiply(std::uint32_t argb);
+std::uint32_t Unpremultiply(std::uint32_t argb);
+
+}  // namespace zth::gdiplus

@@ -1,0 +1,199 @@
+// The colour picker on a real X display in both of the program's languages: a real drag in the
+// hue-saturation field moves every field while the button is held, OK gives the dragged colour,
+// and a screenshot of each language is left in the output folder (colour-zh.png, colour-en.png).
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sys/utf.h"
+#include "platform/win/colorDialog.h"
+#include "platform/win/colorDialogParts.h"
+#include "platform/win/gdi.h"
+#include "platform/win/gtkBackend.h"
+#include "platform/win/hueSatLum.h"
+#include "platform/win/messages.h"
+#include "platform/win/timers.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "platform/win/windowSystem.h"
+#include "tests/gui/screenPictures.h"
+#include "tests/gui/smokeWindow.h"
+#include "tests/gui/xInput.h"
+#include "tests/support/tempDir.h"
+#include "ui/colorHelpers.h"
+#include "ui/colorPicker.h"
+#include "ui/colorPickerState.h"
+#include "ui/languageTables.h"
+
+namespace zth::win::test {
+namespace {
+
+constexpr RECT kOwnerRect = {100, 80, 380, 260};
+constexpr UINT_PTR kScriptTimer = 8;
+constexpr UINT kScriptPeriodMs = 20;
+constexpr int kGiveUpTicks = 10000 / kScriptPeriodMs;
+
+// A point of a part of the dialog, by fractions of its size.
+POINT partPoint(ColorDialogPart part, double fx, double fy) {
+    const RECT r = ColorDialogPartRect(part);
+    return {r.left + static_cast<LONG>(fx * (r.right - r.left - 1)), r.top + static_cast<LONG>(fy * (r.bottom - r.top - 1))};
+}
+
+class ColorDialogSmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto owned = GtkBackend::create();
+        ASSERT_NE(owned, nullptr) << "no X display";
+        backend = owned.get();
+        ASSERT_TRUE(StartWindowSystem(std::move(owned)));
+        SmokeWindow::registerClass();
+        owner = std::make_unique<SmokeWindow>();
+        ASSERT_NE(owner->create(kOwnerRect), nullptr);
+    }
+
+    void TearDown() override {
+        if (drawHook != 0)
+            g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), drawHook);
+        owner.reset();
+        StopWindowSystem();
+        SetLanguageIndex(0);
+        zth::test::TempDir empty;
+        zth::test::ScopedProgramFolder none(empty.path());
+        LoadLanguageIni();
+    }
+
+    // Runs the picker over the owner. Once the desktop shows the dialog, each step runs on the
+    // owner's timer ticks, the next one when the last returned true. Returns the picked colour.
+    std::uint32_t pick(const std::vector<std::function<bool(HWND)>>& steps, bool& ok) {
+        std::size_t step = 0;
+        int ticks = 0;
+        bool shown = false;
+        drawn = DrawCounter{};
+        owner->onTimer = [&](UINT_PTR id) {
+            if (id != kScriptTimer)
+                return;
+            const HWND dialog = FindWindowW(L"ZthColorDialog", nullptr);
+            if (++ticks > kGiveUpTicks) {
+                if (dialog != nullptr)
+                    PostMessageW(dialog, WM_CLOSE, 0, 0);
+                return;
+            }
+            if (dialog == nullptr || step == steps.size())
+                return;
+            GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(dialog));
+            if (!shown) {
+                if (drawn.widget != widget) {
+                    watchDraws(widget);
+                    UpdateWindow(dialog);
+                    gtk_widget_queue_draw(widget);
+                    return;
+                }
+                if (!gtk_widget_get_mapped(widget) || drawn.draws == 0)
+                    return;
+                shown = true;
+            }
+            if (steps[step](dialog))
+                ++step;
+        };
+        SetTimer(owner->hwnd(), kScriptTimer, kScriptPeriodMs, nullptr);
+        std::string digits;
+        const std::uint32_t colour = PickColor(ok, digits, owner->hwnd());
+        KillTimer(owner->hwnd(), kScriptTimer);
+        owner->onTimer = nullptr;
+        EXPECT_EQ(step, steps.size()) << "the script stopped at step " << step;
+        return colour;
+    }
+
+    // A step that waits until the desktop shows the dialog's latest pixels and saves them.
+    std::function<bool(HWND)> screenshotStep(const std::string& name) {
+        auto requested = std::make_shared<int>(-1);
+        return [this, name, requested](HWND dialog) {
+            if (*requested < 0) {
+                UpdateWindow(dialog);
+                *requested = drawn.draws;
+                gtk_widget_queue_draw(GTK_WIDGET(backend->gtkWindow(dialog)));
+                return false;
+            }
+            if (drawn.draws <= *requested)
+                return false;
+            gdk_display_sync(gdk_display_get_default());
+            GdkPixbuf* shot = screenshotOf(dialog);
+            EXPECT_NE(shot, nullptr);
+            if (shot != nullptr) {
+                EXPECT_TRUE(gdk_pixbuf_save(shot, (outputFolder() + name).c_str(), "png", nullptr, nullptr));
+                g_object_unref(shot);
+            }
+            return true;
+        };
+    }
+
+    void watchDraws(GtkWidget* widget) {
+        if (drawHook == 0)
+            drawHook =
+                g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &drawn, nullptr);
+        drawn = DrawCounter{widget, 0};
+    }
+
+    zth::test::ScopedProgramFolder program{ZTH_PROGRAM_DIR};
+    GtkBackend* backend = nullptr;
+    std::unique_ptr<SmokeWindow> owner;
+    DrawCounter drawn;
+    gulong drawHook = 0;
+};
+
+TEST_F(ColorDialogSmokeTest, ARealDragInTheFieldPicksItsColourInBothLanguages) {
+    struct Case {
+        int language;
+        const char* screenshot;
+        const wchar_t* title;
+    };
+    const Case cases[] = {{0, "colour-zh.png", L"颜色"}, {1, "colour-en.png", L"Colour"}};
+    // From red (luminosity 120) to an orange in the field.
+    const POINT press = partPoint(ColorDialogPart::Spectrum, 0.8, 0.8);
+    const POINT release = partPoint(ColorDialogPart::Spectrum, 0.09, 0.15);
+    const HueSatLum dragged = SpectrumValueAt(release, 120);
+    const std::wstring hueText = std::to_wstring(dragged.hue);
+    for (const Case& c : cases) {
+        SetLanguageIndex(c.language);
+        ASSERT_TRUE(LoadLanguageIni());
+        LoadColorValueForPicker(0x80FF0000u, "#80ff0000");
+        bool ok = false;
+        const std::uint32_t colour = pick(
+            {
+                [&](HWND dialog) {
+                    EXPECT_EQ(GetWindowTextString(dialog), c.title);
+                    xMoveTo(screenOf(dialog, press));
+                    xButton(1, true);
+                    xMoveTo(screenOf(dialog, release));
+                    return true;
+                },
+                // The fields follow while the button is still held.
+                [&](HWND dialog) {
+                    if (GetWindowTextString(GetDlgItem(dialog, COLOR_HUE)) != hueText)
+                        return false;
+                    xButton(1, false);
+                    return true;
+                },
+                screenshotStep(c.screenshot),
+                [&](HWND dialog) {
+                    RECT okButton;
+                    GetWindowRect(GetDlgItem(dialog, IDOK), &okButton);
+                    xClick(centre(okButton));
+                    return true;
+                },
+            },
+            ok);
+        EXPECT_TRUE(ok) << c.screenshot;
+        const COLORREF rgb = RgbFromHueSatLum(dragged);
+        const std::uint32_t expected = 0xFF000000u | std::uint32_t(GetRValue(rgb)) << 16 |
+                                       std::uint32_t(GetGValue(rgb)) << 8 | GetBValue(rgb);
+        EXPECT_EQ(ColorToText(colour), ColorToText(expected)) << c.screenshot;
+    }
+}
+
+}  // namespace
+}  // namespace zth::win::test

@@ -1,0 +1,193 @@
+// The cache of decoded pictures: loads that decode and loads that do not, files changed on disk,
+// the byte budget, scaled copies, and threads loading the same files at once.
+#include "platform/gdiplus/pictureCache.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <atomic>
+#include <cstdio>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/sharedPixels.h"
+#include "support/pictureFixtures.h"
+#include "support/tempDir.h"
+
+namespace zth::gdiplus::test {
+namespace {
+
+using zth::test::makeBitmap;
+using zth::test::TempDir;
+
+// A width x height PNG of one colour in the test's folder.
+std::string writePng(const TempDir& dir, const std::string& name, int width, int height, std::uint32_t argb) {
+    auto bitmap = makeBitmap(width, height, [argb](int, int) { return argb; });
+    const std::string path = dir / name;
+    EXPECT_EQ(bitmap->Save(path, zth::test::encoderFor(L"image/png")), Ok);
+    return path;
+}
+
+std::uint32_t firstPixel(const std::shared_ptr<const SharedPixels>& pixels) {
+    return pixels != nullptr ? pixels->straight()[0] : 0;
+}
+
+TEST(PictureCache, ASecondLoadOfTheSameFileDoesNotDecode) {
+    const TempDir dir;
+    const std::string path = writePng(dir, "a.png", 8, 4, 0xFF112233);
+    PictureCache& cache = PictureCache::instance();
+    const std::uint64_t before = cache.decodeCount();
+    const Image first(path);
+    const Bitmap second(path);
+    Status status = GenericError;
+    const auto third = cache.picture(path, status);
+    EXPECT_EQ(cache.decodeCount() - before, 1u);
+    EXPECT_EQ(status, Ok);
+    EXPECT_EQ(second.GetWidth(), 8u);
+    Color colour;
+    second.GetPixel(7, 3, &colour);
+    EXPECT_EQ(colour.GetValue(), 0xFF112233u);
+    cache.remove(path);
+}
+
+TEST(PictureCache, AFileChangedOnDiskIsDecodedAgain) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string path = writePng(dir, "a.png", 4, 4, 0xFF0000FF);
+    Status status = Ok;
+    EXPECT_EQ(firstPixel(cache.picture(path, status)), 0xFF0000FFu);
+
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+        std::uint32_t pixel;
+    };
+    const Change changes[] = {
+        // Saving writes a new file in the old one's place.
+        {"replaced", [&] { writePng(dir, "a.png", 4, 4, 0xFF00FF00); }, 0xFF00FF00},
+        {"touched", [&] { ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0); }, 0xFF00FF00},
+    };
+    for (const Change& c : changes) {
+        const std::uint64_t before = cache.decodeCount();
+        c.apply();
+        EXPECT_EQ(firstPixel(cache.picture(path, status)), c.pixel) << c.name;
+        EXPECT_EQ(cache.decodeCount() - before, 1u) << c.name;
+    }
+    // A file that is gone is not found, whatever was kept of it.
+    std::remove(path.c_str());
+    EXPECT_EQ(cache.picture(path, status), nullptr);
+    EXPECT_EQ(status, FileNotFound);
+}
+
+TEST(PictureCache, TheByteBudgetDropsThePictureLeastRecentlyUsed) {
+    const TempDir dir;
+    PictureCache cache;
+    // Opaque 16 x 16 pictures: 1 KiB each.
+    const std::string a = writePng(dir, "a.png", 16, 16, 0xFFFF0000);
+    const std::string b = writePng(dir, "b.png", 16, 16, 0xFF00FF00);
+    const std::string c = writePng(dir, "c.png", 16, 16, 0xFF0000FF);
+    cache.setBudget(2 * 1024);
+    Status status = Ok;
+    cache.picture(a, status);
+    cache.picture(b, status);
+    cache.picture(a, status);
+    cache.picture(c, status);
+    EXPECT_EQ(cache.usedBytes(), 2u * 1024);
+    const std::uint64_t before = cache.decodeCount();
+    cache.picture(a, status);
+    cache.picture(c, status);
+    EXPECT_EQ(cache.decodeCount(), before) << "a and c were kept";
+    cache.picture(b, status);
+    EXPECT_EQ(cache.decodeCount(), before + 1) << "b was dropped";
+}
+
+TEST(PictureCache, EightThreadsLoadingTheSameFilesDecodeEachOnce) {
+    const TempDir dir;
+    PictureCache cache;
+    std::vector<std::string> paths;
+    for (int i = 0; i < 4; ++i)
+        paths.push_back(writePng(dir, "p" + std::to_string(i) + ".png", 64, 64, 0xFF000000u | i));
+    std::atomic<int> ready{0};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t) {
+        threads.emplace_back([&, t] {
+            ++ready;
+            while (ready.load() < 8) {
+            }
+            for (int i = 0; i < 4; ++i) {
+                const std::size_t index = static_cast<std::size_t>((i + t) % 4);
+                Status status = GenericError;
+                if (firstPixel(cache.picture(paths[index], status)) != (0xFF000000u | index) || status != Ok)
+                    ++wrong;
+            }
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(cache.decodeCount(), 4u);
+}
+
+TEST(PictureCache, ScaledCopiesAreKeptBesideThePicture) {
+    const TempDir dir;
+    PictureCache cache;
+    // Left half red, right half blue.
+    auto bitmap = makeBitmap(8, 4, [](int x, int) { return x < 4 ? 0xFFFF0000u : 0xFF0000FFu; });
+    const std::string path = dir / "halves.png";
+    ASSERT_EQ(bitmap->Save(path, zth::test::encoderFor(L"image/png")), Ok);
+
+    Status status = GenericError;
+    const auto small = cache.scaled(path, 2, 1, status);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(status, Ok);
+    EXPECT_EQ(small->straight()[0], 0xFFFF0000u);
+    EXPECT_EQ(small->straight()[1], 0xFF0000FFu);
+    EXPECT_EQ(cache.decodeCount(), 1u);
+    EXPECT_EQ(cache.scaled(path, 2, 1, status), small);
+    EXPECT_EQ(cache.decodeCount(), 1u);
+
+    // With the whole picture kept, a new size is made from it.
+    cache.picture(path, status);
+    EXPECT_EQ(cache.decodeCount(), 2u);
+    const auto tall = cache.scaled(path, 2, 8, status);
+    ASSERT_NE(tall, nullptr);
+    EXPECT_EQ(tall->height(), 8);
+    EXPECT_EQ(cache.decodeCount(), 2u);
+    EXPECT_EQ(cache.scaled(path, 0, 8, status), nullptr);
+    EXPECT_EQ(status, InvalidParameter);
+}
+
+TEST(PictureCache, ABitmapChangedAfterLoadingLeavesTheKeptPictureAlone) {
+    const TempDir dir;
+    const std::string path = writePng(dir, "a.png", 4, 4, 0xFF123456);
+    Bitmap changed(path);
+    ASSERT_EQ(changed.SetPixel(0, 0, Color(0xFFFFFFFF)), Ok);
+    const Bitmap again(path);
+    Color colour;
+    again.GetPixel(0, 0, &colour);
+    EXPECT_EQ(colour.GetValue(), 0xFF123456u);
+    changed.GetPixel(0, 0, &colour);
+    EXPECT_EQ(colour.GetValue(), 0xFFFFFFFFu);
+    PictureCache::instance().remove(path);
+}
+
+TEST(PictureCache, AnAnimatedPictureIsHandedOverNotKept) {
+    const TempDir dir;
+    const zth::test::GifFrame red{0, 0, 2, 2, 10, {0, 0, 0, 0}};
+    const zth::test::GifFrame green{0, 0, 2, 2, 10, {1, 1, 1, 1}};
+    const std::string path = dir.write("a.gif", zth::test::gifBytes(2, 2, {red, green}));
+    PictureCache& cache = PictureCache::instance();
+    const std::uint64_t before = cache.decodeCount();
+    Image first(path);
+    Image second(path);
+    EXPECT_EQ(cache.decodeCount() - before, 2u);
+    EXPECT_EQ(second.GetFrameCount(), 2u);
+    EXPECT_EQ(second.SelectActiveFrame(1), Ok);
+}
+
+}  // namespace
+}  // namespace zth::gdiplus::test
