@@ -12,21 +12,52 @@
 #include "model/amazing/srcPictureNames.h"
 #include "model/amazing/timeAboutImage.h"
 #include "model/amazing/unlockerData.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/resultCodes.h"
 
 namespace {
 
 constexpr const char* kClockTerm = "system.time.";
 constexpr uint32_t kClockDigits = kClockHour1 | kClockHour2 | kClockMinute1 | kClockMinute2;
 
+// Whether an element below the root lies deeper than the limit (the root's children at depth 1),
+// so that reading the elements, which stops at the limit, would leave it out. Walks the tree
+// without recursion.
+bool nestedDeeperThan(const tinyxml2::XMLElement* root, int limit) {
+    const tinyxml2::XMLElement* element = root->FirstChildElement();
+    int depth = 1;
+    while (element != nullptr) {
+        if (depth > limit)
+            return true;
+        if (const tinyxml2::XMLElement* child = element->FirstChildElement()) {
+            element = child;
+            ++depth;
+            continue;
+        }
+        while (element != root && element->NextSiblingElement() == nullptr) {
+            element = element->Parent()->ToElement();
+            --depth;
+        }
+        if (element == root)
+            return false;
+        element = element->NextSiblingElement();
+    }
+    return false;
+}
+
 }  // namespace
 
 bool AmazingUnlockNode::readLayout(const std::string& path) {
     tinyxml2::XMLDocument document;
-    if (!loadLayoutDocument(&document, path))
+    tinyxml2::XMLElement* layout = loadLayoutDocument(&document, path) ? document.FirstChildElement() : nullptr;
+    if (layout == nullptr) {
+        // A missing file is a layout not made yet; one that is there was refused.
+        if (pathExists(path))
+            _layoutReadResult = kResultLayoutNotRead;
         return false;
-    tinyxml2::XMLElement* layout = document.FirstChildElement();
-    if (layout == nullptr)
-        return false;
+    }
+    if (nestedDeeperThan(layout, kMaxLayoutElementDepth))
+        _layoutReadResult = kResultLayoutNotRead;
     for (tinyxml2::XMLElement* xml = layout->FirstChildElement(); xml != nullptr; xml = xml->NextSiblingElement())
         readElement(xml);
     return true;

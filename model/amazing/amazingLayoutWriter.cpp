@@ -8,6 +8,7 @@
 #include "model/utils/fileUtils.h"
 #include "model/amazing/lockWallPaper.h"
 #include "model/amazing/timeAboutImage.h"
+#include "model/utils/resultCodes.h"
 
 namespace {
 
@@ -27,11 +28,14 @@ std::vector<const AmazingChild*> constList(const AmazingUnlockNode::ElementList&
 
 bool AmazingUnlockNode::save(bool allVersions) {
     const std::string style = _parent != nullptr ? _parent->value() : std::string();
-    if (allVersions || style == _name)
-        return saveAmazing(allVersions);
-    if (style == "video")
-        return saveVideo();
-    return true;
+    const bool amazing = allVersions || style == _name;
+    if (!amazing && style != "video")
+        return true;
+    if (_layoutReadResult != 0) {
+        recordError(_layoutReadResult);
+        return false;
+    }
+    return amazing ? saveAmazing(allVersions) : saveVideo();
 }
 
 AmazingUnlockNode::ElementList AmazingUnlockNode::elementsToStore() const {

@@ -186,6 +186,11 @@ public:
     // Reading the layout file (done once, by the constructor): false when the file cannot be
     // loaded as XML or has no element.
     bool readLayout(const std::string& path);
+    // kResultLayoutNotRead when the layout file exists but was refused on reading (too large, not
+    // XML, no element) or cut (elements nested deeper than kMaxLayoutElementDepth), else 0. Such
+    // a file is the designer's own work, which the few elements read cannot stand in for: every
+    // save that would write the layout then fails with this code and leaves the file as it is.
+    int32_t layoutReadResult() const { return _layoutReadResult; }
     // The element's attributes; a nameless one is left out, a missing value reads as empty.
     static StringMap readAttributes(const tinyxml2::XMLElement* element);
     // Full screen from the top: x "0", y "0", w "1080" and a screen's height as "h".
@@ -422,4 +427,5 @@ private:
     int32_t screenHeight = kScreenHeight1920;
     std::vector<std::string> missingItems;
     bool lockWallpaperEnabled = false;
+    int32_t _layoutReadResult = 0;
 };

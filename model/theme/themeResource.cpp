@@ -63,6 +63,9 @@ std::unique_ptr<ThemeResource> ThemeResource::open(const std::string& name, bool
     if (!ZASSERT(!name.empty()) || !isValidThemeName(name))
         return nullptr;
     std::unique_ptr<ThemeResource> theme(new ThemeResource(name, baseDir));
+    // A manager without its folder would still leave a side file behind when it is destroyed.
+    if (!pathExists(theme->themeFolderPath(name, false)))
+        return nullptr;
     const std::string sidePath = theme->sideFilePath(kSideFile);
     const StringMap sideFile = fileExists(sidePath) ? readKeyValueFile(sidePath) : StringMap();
 
@@ -231,9 +234,12 @@ int ThemeResource::getVersion() const {
     return kVersionNone;
 }
 
-void ThemeResource::changeVersion(int version) {
+int32_t ThemeResource::changeVersion(int version) {
+    // Any other index would rebuild the picture sizes for no version and clear valid pictures.
+    if (defaultTemplateFolder(version).empty())
+        return kResultNotAccepted;
     if (!resTree)
-        return;
+        return kResultOk;
     const int old = getVersion();
     if (old == kVersionVexo91 || version == kVersionVexo91)
         rebuildPreviewNodes(version);
@@ -241,6 +247,7 @@ void ThemeResource::changeVersion(int version) {
     applyEditionMasks();
     if (version != old)
         recheckModuleImages();
+    return kResultOk;
 }
 
 void ThemeResource::setBigTheme(bool big) {

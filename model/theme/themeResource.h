@@ -27,7 +27,8 @@ constexpr int kVersionNone = 3;
 class ThemeResource {
 public:
     // A manager for an existing theme res/[name]/ under baseDir ("./" when empty); null for a
-    // name that cannot be a theme folder's name.
+    // name that cannot be a theme folder's name and for a theme folder that is not there (then
+    // nothing is written, no side file either).
     static std::unique_ptr<ThemeResource> open(const std::string& name, bool chinese, const std::string& baseDir);
     // Makes res/[name]/ from the version's template (or takes the folder as it is when the theme
     // is listed already) and returns its manager; null on failure.
@@ -56,7 +57,8 @@ public:
 
     // Version, edition and size.
     int getVersion() const;
-    void changeVersion(int version);
+    // 0, or kResultNotAccepted (nothing changed) for an index other than the three versions'.
+    int32_t changeVersion(int version);
     void setBigTheme(bool big);
     bool isBigTheme() const;
     void setUiEdition(bool chinese);

@@ -407,7 +407,11 @@ bool copyFolder(const std::string& target, const std::string& source) {
     bool complete = true;
     for (const DirEntry& entry : entries) {
         if (!entry.isFolder) {
-            complete = makeDirs(target) && copyFile(from + entry.name, target + entry.name) && complete;
+            // Templates may be installed read-only: unlike copyFile, the source is only read here.
+            // The copy is a new file the user may write, whatever the source's permissions.
+            const bool copied = makeDirs(target) && zth::sys::copyFileAtomically(from + entry.name, target + entry.name,
+                                                                                 zth::sys::FlushMode::byCaller);
+            complete = copied && complete;
             continue;
         }
         if (entry.name == "unlock_magazine")

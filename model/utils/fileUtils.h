@@ -35,7 +35,8 @@ bool makeDirs(const std::string& folder);
 bool makeParentDir(const std::string& filePath);
 bool copyFile(const std::string& source, const std::string& target);
 // Copies a theme template tree into a theme folder ("unlock_amazing" and "unlock_slide" merge
-// into "unlock/", "unlock_magazine" is left out). Both folders end with '/'. Goes on past a file
+// into "unlock/", "unlock_magazine" is left out). Both folders end with '/'. The template only
+// needs to be readable; every copied file may be written by the user. Goes on past a file
 // that cannot be copied and reports false at the end, so a caller can drop a half-made copy.
 bool copyFolder(const std::string& target, const std::string& source);
 bool removeFile(const std::string& path);

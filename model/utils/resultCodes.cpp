@@ -43,6 +43,7 @@ constexpr CodeText kCodeTexts[] = {
     {kResultMusicPlayPictureMissing, "kResultMusicPlayPictureMissing", ""},
     {kResultShowButtonOverReservedAreas, "kResultShowButtonOverReservedAreas", ""},
     {kResultHideButtonOverReservedAreas, "kResultHideButtonOverReservedAreas", ""},
+    {kResultLayoutNotRead, "kResultLayoutNotRead", ""},
 };
 
 const CodeText* find(int32_t code) {

@@ -59,6 +59,9 @@ enum ResultCode : int32_t {
     // A music toggle button lying over every reserved area of the phone's screen.
     kResultShowButtonOverReservedAreas = -36,
     kResultHideButtonOverReservedAreas = -37,
+    // The lock screen's layout file was refused or cut when it was read (too large, not XML, nested
+    // too deep); it is kept as it is and not saved over.
+    kResultLayoutNotRead = -38,
 };
 
 // The code's name as written above ("kResultNoSuchNode"), for messages and test output; the empty

@@ -9,6 +9,7 @@
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/amazingFixtures.h"
+#include "model/utils/resultCodes.h"
 
 using Access = AmazingUnlockNodeTestAccess;
 using zth::test::AmazingTheme;
@@ -39,6 +40,18 @@ const std::string kMixedLayout =
 )";
 
 bool exists(const std::string& path) { return std::filesystem::exists(path); }
+
+// A pendant whose first child holds elements nested down to the given depth below the layout root
+// (the pendant itself at depth 1).
+std::string nestedXml(int depth) {
+    std::string open;
+    std::string close;
+    for (int level = 2; level <= depth; ++level) {
+        open += "<g level=\"" + std::to_string(level) + "\">";
+        close = "</g>" + close;
+    }
+    return "<image src=\"star.png\" x=\"1\" y=\"2\">" + open + close + "</image>\n";
+}
 
 // An attribute value as the XML printer writes it: apostrophes as entities.
 std::string printed(const std::string& value) {
@@ -233,4 +246,55 @@ TEST(AmazingLayoutWriter, OtherStylesWriteNothingInAnExport) {
     EXPECT_FALSE(exists(theme.layoutPath()));
     EXPECT_TRUE(theme.node->save(true));
     EXPECT_TRUE(exists(theme.layoutPath()));
+}
+
+// A layout file that was refused or cut on reading is the designer's work that the model holds
+// only in part: no save may replace it, whatever the style and the version.
+TEST(AmazingLayoutWriter, LayoutRefusedOrCutOnReadingIsNeverSavedOver) {
+    struct Case {
+        const char* what;
+        uint32_t mask;
+        const char* file;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"over the size cap", kVexo91Theme, "layout1.xml",
+         layoutXml(imageXml("star.png") + "<!--" + std::string(kMaxLayoutFileBytes, 'x') + "-->\n")},
+        {"nested deeper than the cap", kVexo80Theme, "layout1.xml", layoutXml(nestedXml(kMaxLayoutElementDepth + 1))},
+        {"not XML", kVexo91Theme, "layout1.xml", "<layout><image src=\"star.png\">\n"},
+        {"no element", kVexo80Theme, "layout1.xml", "<?xml version=\"1.0\"?>\n<!-- only a note -->\n"},
+        {"full file of VEXO5.0 not XML", kVexo50Theme, "layout1_full.xml", "<layout><image"},
+    };
+    for (const Case& c : cases) {
+        for (const char* style : {"amazing", "video"}) {
+            TempDir dir;
+            const std::string path = dir.write(std::string("unlock/layout-hdpi/") + c.file, c.text);
+            const auto root = amazingTree(dir.path(), c.mask, style);
+            AmazingUnlockNode& node = *amazingOf(root.get());
+            EXPECT_EQ(node.layoutReadResult(), kResultLayoutNotRead) << c.what;
+
+            EXPECT_FALSE(node.save(true)) << c.what << ' ' << style;
+            EXPECT_FALSE(node.save(false)) << c.what << ' ' << style;
+            EXPECT_EQ(node.errorCodes(), std::vector<int32_t>{kResultLayoutNotRead}) << c.what << ' ' << style;
+            EXPECT_TRUE(TempDir::read(path) == c.text) << c.what << ' ' << style;
+            const std::string other = dir / (std::string(c.file) == "layout1.xml" ? "unlock/layout-hdpi/layout1_full.xml"
+                                                                                  : "unlock/layout-hdpi/layout1.xml");
+            EXPECT_FALSE(exists(other)) << c.what << ' ' << style;
+        }
+    }
+}
+
+// A layout not made yet, and one nested exactly as deep as the cap, are read whole and saved.
+TEST(AmazingLayoutWriter, MissingLayoutAndLayoutAtTheDepthCapAreSaved) {
+    TempDir missing;
+    const auto fresh = amazingTree(missing.path(), kVexo91Theme);
+    EXPECT_EQ(amazingOf(fresh.get())->layoutReadResult(), 0);
+    EXPECT_TRUE(amazingOf(fresh.get())->save(true));
+    EXPECT_TRUE(exists(missing / "unlock/layout-hdpi/layout1.xml"));
+
+    AmazingTheme deep(kVexo91Theme, nestedXml(kMaxLayoutElementDepth));
+    EXPECT_EQ(deep.node->layoutReadResult(), 0);
+    ASSERT_TRUE(deep.node->save(true));
+    const std::string innermost = "<g level=\"" + std::to_string(kMaxLayoutElementDepth) + "\"/>";
+    EXPECT_NE(TempDir::read(deep.layoutPath()).find(innermost), std::string::npos);
 }

@@ -7,6 +7,7 @@
 #include "model/utils/fileUtils.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "model/templateTheme.h"
 #include "support/pictureHeaderBytes.h"
 
@@ -232,6 +233,30 @@ TEST(ThemeResourcePreviews, VersionSwitchResizesPicturesAndTakesThemBackIn) {
     expectValues(true);
     t.theme->changeVersion(kVersionVexo80);
     expectValues(false);
+}
+
+// An index outside the three versions once rebuilt a VEXO9.1 theme's sizes for 1920 pixels and
+// emptied its valid pictures.
+TEST(ThemeResourcePreviews, VersionIndexOutsideTheThreeVersionsChangesNothing) {
+    TemplateTheme t(kVersionVexo91, true, true);
+    ASSERT_NE(t.theme, nullptr);
+    std::string shot;
+    ASSERT_EQ(t.theme->addPreviewPicture(sourceJpeg(t, "shot.jpg", 1080, 2160), "preview_icons_", shot), 0);
+    const auto snapshot = [&t] {
+        std::vector<std::pair<std::string, std::string>> values;
+        for (ResNode* leaf : t.theme->tree()->collectLeaves())
+            values.emplace_back(leafFile(leaf), leaf->value());
+        return values;
+    };
+    const auto before = snapshot();
+    const uint32_t flags = t.theme->tree()->flags();
+    for (const int index : {5, -1, kVersionNone}) {
+        EXPECT_EQ(t.theme->changeVersion(index), kResultNotAccepted) << index;
+        EXPECT_EQ(t.theme->tree()->flags(), flags) << index;
+        EXPECT_EQ(t.theme->getVersion(), kVersionVexo91) << index;
+        EXPECT_TRUE(snapshot() == before) << index;
+        EXPECT_EQ(t.theme->getValue({"preview"}, fileNameOf(shot)), shot) << index;
+    }
 }
 
 TEST(ThemeResourcePreviews, VersionSwitchReloadsASmallThemesLauncherPictures) {

@@ -10,6 +10,7 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
 #include "model/theme/themeNode.h"
+#include "model/utils/resultCodes.h"
 #include "support/tempDir.h"
 
 using zth::test::TempDir;
@@ -114,11 +115,40 @@ TEST(ThemeResource, CreateFailsCleanlyWithoutTemplateOrVersion) {
 
 TEST(ThemeResource, FailedTemplateCopyLeavesNoHalfMadeTheme) {
     ThemeFolder folder;
-    const std::string locked = folder.dir.write("default9.1/icons/locked.png", "x");
-    std::filesystem::permissions(locked, std::filesystem::perms::owner_read);
+    // A link to nothing cannot be read, not even by the superuser.
+    folder.dir.write("default9.1/icons/a.png", "x");
+    std::filesystem::create_symlink(folder.dir / "nowhere.png", folder.dir / "default9.1/icons/dangling.png");
     EXPECT_EQ(ThemeResource::create("t", 2, false, true, folder.base()), nullptr);
     EXPECT_FALSE(pathExists(folder.themeFile("t", "")));
     EXPECT_TRUE(ThemeResource::listThemes(folder.base()).empty());
+}
+
+// Templates installed read-only: the new theme is made, and its files are the user's to change.
+TEST(ThemeResource, CreateFromAReadOnlyTemplate) {
+    ThemeFolder folder;
+    const std::string marker = folder.dir / "default9.1/unlock_slide/marker.txt";
+    const std::string picture = folder.dir.write("default9.1/icons/a.png", "png");
+    for (const std::string& file : {marker, picture})
+        std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
+                                               std::filesystem::perms::others_read);
+    ASSERT_NE(ThemeResource::create("t", 2, false, true, folder.base()), nullptr);
+    for (const char* copy : {"unlock/marker.txt", "icons/a.png"}) {
+        const auto perms = std::filesystem::status(folder.themeFile("t", copy)).permissions();
+        EXPECT_NE(perms & std::filesystem::perms::owner_write, std::filesystem::perms::none) << copy;
+    }
+    EXPECT_EQ(TempDir::read(folder.themeFile("t", "icons/a.png")), "png");
+}
+
+// Opening a theme whose folder is gone makes no manager, so nothing is written for it.
+TEST(ThemeResource, OpenOfAMissingThemeWritesNothing) {
+    ThemeFolder folder;
+    folder.dir.write("res/other/x", "");
+    EXPECT_EQ(ThemeResource::open("t", true, folder.base()), nullptr);
+    EXPECT_FALSE(pathExists(folder.dir / "config"));
+    EXPECT_FALSE(pathExists(folder.themeFile("t", "")));
+    folder.dir.write("res/file", "");
+    EXPECT_EQ(ThemeResource::open("file", true, folder.base()), nullptr);
+    EXPECT_FALSE(pathExists(folder.dir / "config"));
 }
 
 TEST(ThemeResource, ListThemesNamesTheFoldersUnderRes) {
@@ -212,9 +242,9 @@ TEST(ThemeResource, VersionEditionAndSizeChangeOnlyTheirBits) {
     ThemeFolder folder;
     auto theme = ThemeResource::create("t", 1, false, true, folder.base());
     ASSERT_NE(theme, nullptr);
-    theme->changeVersion(2);
+    EXPECT_EQ(theme->changeVersion(2), kResultOk);
     EXPECT_EQ(theme->tree()->flags(), 0x50000004u);
-    theme->changeVersion(3);
+    EXPECT_EQ(theme->changeVersion(3), kResultNotAccepted);
     EXPECT_EQ(theme->tree()->flags(), 0x50000004u);
     theme->setUiEdition(false);
     EXPECT_EQ(theme->tree()->flags(), 0x60000004u);

@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <tinyxml2.h>
 #include <unistd.h>
@@ -193,6 +194,44 @@ TEST(FileUtils, CopyFolderMergesUnlockStylesAndLeavesMagazineOut) {
     };
     EXPECT_EQ(treeOf(dir / "theme/"), expected);
     EXPECT_EQ(TempDir::read(dir / "theme/unlock/drawable-hdpi/clock.png"), "clock");
+}
+
+// Templates may be installed read-only. Root passes every permission test, so the test looks at
+// what the copy does instead: it never opens a template file for writing, and every copy gets the
+// user's write permission whatever the template file's mode.
+TEST(FileUtils, CopyFolderOnlyReadsTheTemplateAndMakesWritableCopies) {
+    TempDir dir;
+    const std::string readOnly = dir.write("tpl/icons/ro.png", "ro");
+    const std::string ownerOnly = dir.write("tpl/unlock_amazing/owner.xml", "owner");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(ownerOnly.c_str(), 0400), 0);
+
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    for (const std::string& file : {readOnly, ownerOnly})
+        ASSERT_GE(::inotify_add_watch(watch, file.c_str(), IN_CLOSE_WRITE | IN_CLOSE_NOWRITE | IN_MODIFY), 0);
+
+    EXPECT_TRUE(copyFolder(dir / "theme/", dir / "tpl/"));
+
+    alignas(inotify_event) char events[4096];
+    const ssize_t length = ::read(watch, events, sizeof events);
+    ::close(watch);
+    int reads = 0;
+    for (ssize_t at = 0; at < length;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        EXPECT_EQ(event->mask & (IN_CLOSE_WRITE | IN_MODIFY), 0u) << "a template file was opened for writing";
+        reads += (event->mask & IN_CLOSE_NOWRITE) != 0 ? 1 : 0;
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    EXPECT_EQ(reads, 2);
+
+    struct Case { const char* copy; const char* contents; };
+    for (const Case& c : {Case{"theme/icons/ro.png", "ro"}, Case{"theme/unlock/owner.xml", "owner"}}) {
+        EXPECT_EQ(TempDir::read(dir / c.copy), c.contents) << c.copy;
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / c.copy).c_str(), &st), 0) << c.copy;
+        EXPECT_NE(st.st_mode & S_IWUSR, 0u) << c.copy;
+    }
 }
 
 TEST(FileUtils, CopyFolderAcceptsBackslashesInTheSource) {

@@ -51,6 +51,7 @@ const Case kCases[] = {
     {CODE(kResultMusicPlayPictureMissing), -33, ""},
     {CODE(kResultShowButtonOverReservedAreas), -36, ""},
     {CODE(kResultHideButtonOverReservedAreas), -37, ""},
+    {CODE(kResultLayoutNotRead), -38, ""},
 };
 
 #undef CODE
