@@ -11,7 +11,8 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 build=${ZTH_FUZZ_BUILD_DIR:-build-fuzz}
-seconds=${ZTH_FUZZ_SECONDS:-20}
+# Nine targets at ten seconds keep the whole run near a minute and a half.
+seconds=${ZTH_FUZZ_SECONDS:-10}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 
@@ -19,7 +20,8 @@ CXX=clang++ cmake -S tests/fuzz -B "$build" "${generator[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
 status=0
-for target in intExpression layoutElement; do
+for source in tests/fuzz/*Fuzz.cpp; do
+  target=$(basename "$source" Fuzz.cpp)
   scratch=$(mktemp -d)
   crashes="$build/crashes/$target/"
   mkdir -p "$crashes"

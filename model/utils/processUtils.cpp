@@ -2,11 +2,15 @@
 #include "model/utils/processUtils.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/process.h"
+#include "platform/sys/programFolder.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -24,6 +28,11 @@ bool endsWithExeSuffix(const std::wstring& name) {
     std::wstring lower = name;
     ToLowerW(lower);
     return EndsWith(lower, L".exe") && lower.size() > 4;
+}
+
+// The file name a tool has here: without the ".exe" its Windows name carries.
+std::wstring toolFileName(const std::wstring& name) {
+    return endsWithExeSuffix(name) ? name.substr(0, name.size() - 4) : name;
 }
 
 }  // namespace
@@ -82,7 +91,8 @@ int RunCommandCapture(const std::string& applicationPath, const std::string& com
     if (!child.start(program, arguments, {.captureOutput = true}))
         return kResultNotDone;
     std::string collected;
-    const bool ended = child.waitFor(timeoutMs, [&](const char* data, std::size_t size) { collected.append(data, size); });
+    const bool ended =
+        child.waitFor(timeoutMs, [&](const char* data, std::size_t size) { collected.append(data, size); });
     if (!ended) {
         child.end();
         return kResultNotDone;
@@ -93,9 +103,7 @@ int RunCommandCapture(const std::string& applicationPath, const std::string& com
 }
 
 int KillProcessByPath(const std::wstring& name, const std::wstring& folder) {
-    std::wstring fileName = name;
-    if (endsWithExeSuffix(fileName))
-        fileName.resize(fileName.size() - 4);
+    const std::wstring fileName = toolFileName(name);
     if (fileName.empty())
         return 0;
     std::wstring path = folder;
@@ -105,4 +113,13 @@ int KillProcessByPath(const std::wstring& name, const std::wstring& folder) {
     return zth::sys::endProcessesWithExecutable(WstringToUtf8(path + fileName));
 }
 
-int KillProcessByName(const std::wstring&, int) { return 0; }
+int KillProcessByName(const std::wstring& name, int spareProcessId) {
+    const std::string fileName = WstringToUtf8(toolFileName(name));
+    if (fileName.empty() || fileName == "." || fileName == ".." || fileName.find_first_of("/\\") != std::string::npos)
+        return 0;
+    std::error_code ec;
+    const fs::path tools = fs::canonical(zth::sys::programFolder() + "tools", ec);
+    if (ec || fs::is_symlink(tools / fileName, ec))
+        return 0;
+    return zth::sys::endFirstProcessWithExecutable((tools / fileName).string(), spareProcessId) ? 1 : 0;
+}

@@ -27,6 +27,9 @@ int RunCommandCapture(const std::string& applicationPath, const std::string& com
 // both name the file "adb"); returns how many it tried to end.
 int KillProcessByPath(const std::wstring& name, const std::wstring& folder);
 
-// Ends nothing and returns 0: the program never ends a process by image name alone, as that
-// could be one it did not start.
+// Ends the first process of this user, other than `spareProcessId`, whose executable is the
+// program's own copy of the tool `name` ("adb" or "adb.exe" both name the file "adb") in the
+// "tools" folder beside the executable (that folder with its links resolved; the file itself
+// must not be a link). Returns 1 when it ended one, else 0. A same-named program elsewhere, or
+// of another user, is never touched.
 int KillProcessByName(const std::wstring& name, int spareProcessId);

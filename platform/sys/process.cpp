@@ -14,6 +14,9 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
 #include <utility>
 
 extern char** environ;
@@ -28,7 +31,9 @@ constexpr int kPollSliceMs = 10;
 // looking at its deadline; it is also the largest pipe buffer Linux gives by default.
 constexpr std::size_t kMaxDrainBytes = 1 << 20;
 
-int openPidFd(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+int openPidFd(pid_t pid) {
+    return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0));
+}
 
 int sendSignal(int pidFd, int signal) {
     return static_cast<int>(::syscall(SYS_pidfd_send_signal, pidFd, signal, nullptr, 0));
@@ -42,7 +47,8 @@ void closeFd(int& fd) {
 
 // Milliseconds left until `deadline`, never negative.
 int msUntil(std::chrono::steady_clock::time_point deadline) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
     return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
 }
 
@@ -67,6 +73,76 @@ std::string readExecutable(pid_t pid) {
     std::error_code ec;
     const auto target = std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/exe", ec);
     return ec ? std::string() : target.string();
+}
+
+// The real user id from the "Uid:" line of /proc/<pid>/status; -1 when it cannot be read.
+uid_t readUser(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Uid:", 0) == 0) {
+            std::istringstream fields(line.substr(4));
+            long long real = -1;
+            if (fields >> real && real >= 0)
+                return static_cast<uid_t>(real);
+            break;
+        }
+    }
+    return static_cast<uid_t>(-1);
+}
+
+// Ends up to `limit` processes of this user whose executable is `path`, sparing `spare`, the
+// caller and ids of 1 or below; see endProcessesWithExecutable.
+int endMatching(const std::string& path, pid_t spare, std::size_t limit, int graceMs) {
+    if (path.empty())
+        return 0;
+    std::error_code ec;
+    const std::string target = std::filesystem::absolute(path, ec).lexically_normal().string();
+    if (ec)
+        return 0;
+
+    const uid_t user = ::getuid();
+    const auto ours = [&](pid_t pid) { return readExecutable(pid) == target && readUser(pid) == user; };
+    int signalled = 0;
+    std::vector<int> pidFds;
+    for (const RunningProcess& process : listProcesses()) {
+        if (static_cast<std::size_t>(signalled) >= limit)
+            break;
+        if (process.pid <= 1 || process.pid == ::getpid() || process.pid == spare || process.executable != target ||
+            process.user != user)
+            continue;
+        const int pidFd = openPidFd(process.pid);
+        if (pidFd < 0) {
+            if (::kill(process.pid, SIGTERM) == 0)
+                ++signalled;
+            continue;
+        }
+        // The descriptor pins the process, so the check below cannot hit a reused id.
+        if (ours(process.pid) && sendSignal(pidFd, SIGTERM) == 0) {
+            ++signalled;
+            pidFds.push_back(pidFd);
+        } else {
+            ::close(pidFd);
+        }
+    }
+
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(graceMs, 0));
+    std::vector<pollfd> waiting;
+    for (int pidFd : pidFds)
+        waiting.push_back({pidFd, POLLIN, 0});
+    while (!waiting.empty()) {
+        const int ready = ::poll(waiting.data(), waiting.size(), msUntil(deadline));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0)
+            break;
+        std::erase_if(waiting, [](const pollfd& entry) { return entry.revents != 0; });
+    }
+    for (const pollfd& entry : waiting)
+        sendSignal(entry.fd, SIGKILL);
+    for (int pidFd : pidFds)
+        ::close(pidFd);
+    return signalled;
 }
 
 }  // namespace
@@ -151,8 +227,9 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);
 
     pid_t pid = 0;
-    const int error = searchPath ? posix_spawnp(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ)
-                                 : posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
+    const int error = searchPath
+                          ? posix_spawnp(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ)
+                          : posix_spawn(&pid, path.c_str(), &setup.actions, &setup.attributes, argv.data(), environ);
     closeFd(pipeFds[1]);
     if (error != 0) {
         closeFd(pipeFds[0]);
@@ -264,56 +341,17 @@ std::vector<RunningProcess> listProcesses() {
         const pid_t pid = static_cast<pid_t>(std::stol(name));
         std::string executable = readExecutable(pid);
         if (!executable.empty())
-            processes.push_back({pid, std::move(executable)});
+            processes.push_back({pid, std::move(executable), readUser(pid)});
     }
     return processes;
 }
 
 int endProcessesWithExecutable(const std::string& path, int graceMs) {
-    if (path.empty())
-        return 0;
-    std::error_code ec;
-    const std::string target = std::filesystem::absolute(path, ec).lexically_normal().string();
-    if (ec)
-        return 0;
+    return endMatching(path, 0, std::numeric_limits<std::size_t>::max(), graceMs);
+}
 
-    int signalled = 0;
-    std::vector<int> pidFds;
-    for (const RunningProcess& process : listProcesses()) {
-        if (process.executable != target || process.pid == ::getpid())
-            continue;
-        const int pidFd = openPidFd(process.pid);
-        if (pidFd < 0) {
-            if (::kill(process.pid, SIGTERM) == 0)
-                ++signalled;
-            continue;
-        }
-        // The descriptor pins the process, so the check below cannot hit a reused id.
-        if (readExecutable(process.pid) == target && sendSignal(pidFd, SIGTERM) == 0) {
-            ++signalled;
-            pidFds.push_back(pidFd);
-        } else {
-            ::close(pidFd);
-        }
-    }
-
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(graceMs, 0));
-    std::vector<pollfd> waiting;
-    for (int pidFd : pidFds)
-        waiting.push_back({pidFd, POLLIN, 0});
-    while (!waiting.empty()) {
-        const int ready = ::poll(waiting.data(), waiting.size(), msUntil(deadline));
-        if (ready < 0 && errno == EINTR)
-            continue;
-        if (ready <= 0)
-            break;
-        std::erase_if(waiting, [](const pollfd& entry) { return entry.revents != 0; });
-    }
-    for (const pollfd& entry : waiting)
-        sendSignal(entry.fd, SIGKILL);
-    for (int pidFd : pidFds)
-        ::close(pidFd);
-    return signalled;
+bool endFirstProcessWithExecutable(const std::string& path, pid_t spareProcessId, int graceMs) {
+    return endMatching(path, spareProcessId, 1, graceMs) == 1;
 }
 
 }  // namespace zth::sys

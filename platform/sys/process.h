@@ -39,8 +39,7 @@ public:
     // A program path without '/' is looked up in PATH; a relative path with '/' is taken from the
     // caller's current directory, not from the working folder. False when the child could not
     // be started (missing or not executable program, missing working folder) or one already runs.
-    bool start(const std::string& program, const std::vector<std::string>& arguments,
-               const ChildOptions& options = {});
+    bool start(const std::string& program, const std::vector<std::string>& arguments, const ChildOptions& options = {});
 
     // Waits up to `timeoutMs` for the child to end, passing captured output to `sink` meanwhile.
     // True when the child has ended (it is then reaped); false at the time-out, or when no child
@@ -77,13 +76,20 @@ struct RunningProcess {
     pid_t pid;
     // The executable as /proc shows it (absolute, symbolic links resolved).
     std::string executable;
+    // The real user id the process runs as.
+    uid_t user;
 };
 
 // Every running process whose executable can be read (those of other users may be missing).
 std::vector<RunningProcess> listProcesses();
 
-// Ends every process whose executable is exactly `path` (made absolute and lexically normal; no
-// link is resolved): SIGTERM, up to `graceMs` to go, then SIGKILL. Returns how many it signalled.
+// Ends every process of this user (real user id) whose executable is exactly `path` (made absolute
+// and lexically normal; no link is resolved): SIGTERM, up to `graceMs` to go, then SIGKILL. Never
+// the caller itself nor a process id of 1 or below. Returns how many it signalled.
 int endProcessesWithExecutable(const std::string& path, int graceMs = 500);
+
+// Ends the first such process, in the order of /proc, whose id is not `spareProcessId`. True
+// when it signalled one.
+bool endFirstProcessWithExecutable(const std::string& path, pid_t spareProcessId, int graceMs = 500);
 
 }  // namespace zth::sys

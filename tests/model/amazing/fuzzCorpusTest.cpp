@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "fuzz/fuzzTargets.h"
+#include "fuzz/readerTargets.h"
 
 namespace fs = std::filesystem;
 
@@ -31,7 +32,9 @@ std::string bytesOf(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-const uint8_t* dataOf(const std::string& bytes) { return reinterpret_cast<const uint8_t*>(bytes.data()); }
+const uint8_t* dataOf(const std::string& bytes) {
+    return reinterpret_cast<const uint8_t*>(bytes.data());
+}
 
 }  // namespace
 
@@ -50,5 +53,29 @@ TEST(FuzzCorpus, LayoutElementsKeepTheirInvariants) {
     for (const fs::path& input : inputs) {
         const std::string bytes = bytesOf(input);
         EXPECT_TRUE(zth::fuzz::runLayoutElementInput(dataOf(bytes), bytes.size())) << input;
+    }
+}
+
+TEST(FuzzCorpus, ReadersOfThemeFilesKeepTheirInvariants) {
+    struct Case {
+        const char* target;
+        bool (*run)(const uint8_t*, size_t);
+    };
+    const Case cases[] = {
+        {"package", zth::fuzz::runPackageInput},
+        {"description", zth::fuzz::runDescriptionInput},
+        {"colourFile", zth::fuzz::runColourFileInput},
+        {"lockConfig", zth::fuzz::runLockConfigInput},
+        {"layoutNode", zth::fuzz::runLayoutNodeInput},
+        {"keyValue", zth::fuzz::runKeyValueInput},
+        {"pictureHeader", zth::fuzz::runPictureHeaderInput},
+    };
+    for (const Case& c : cases) {
+        const std::vector<fs::path> inputs = inputsOf(c.target);
+        EXPECT_FALSE(inputs.empty()) << c.target;
+        for (const fs::path& input : inputs) {
+            const std::string bytes = bytesOf(input);
+            EXPECT_TRUE(c.run(dataOf(bytes), bytes.size())) << input;
+        }
     }
 }

@@ -6,8 +6,10 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <iostream>
 
 #include "model/utils/textUtils.h"
 #include "platform/sys/process.h"
@@ -37,6 +39,37 @@ std::string copySleep(const std::string& folder, const std::string& name = "slee
 bool noChildLeft() {
     int status = 0;
     return ::waitpid(-1, &status, WNOHANG) == -1 && errno == ECHILD;
+}
+
+// Runs `program`, below the fixture folder `folder`, as the user "nobody" when this test may
+// switch users (as root); its id once it runs the program, or 0 when it cannot run (not root,
+// or a temporary folder that user cannot reach).
+pid_t startAsOtherUser(const std::string& folder, const std::string& program) {
+    constexpr uid_t kNobody = 65534;
+    if (::geteuid() != 0)
+        return 0;
+    for (fs::path up = fs::path(program).parent_path(); up.string().size() >= folder.size(); up = up.parent_path())
+        ::chmod(up.c_str(), 0755);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (::setgid(kNobody) == 0 && ::setuid(kNobody) == 0)
+            ::execl(program.c_str(), "adb", "60", static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    if (pid < 0)
+        return 0;
+    const auto runsProgram = [&](const zth::sys::RunningProcess& p) {
+        return p.pid == pid && p.user == kNobody && p.executable == program;
+    };
+    int status = 0;
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        const auto processes = zth::sys::listProcesses();
+        if (std::any_of(processes.begin(), processes.end(), runsProgram))
+            return pid;
+        ::usleep(10000);
+    }
+    std::cerr << "the tool could not run as another user; that case is not checked\n";
+    return 0;
 }
 
 const char* kPrintArguments = R"(for a in "$@"; do printf '[%s]\n' "$a"; done)";
@@ -81,7 +114,8 @@ TEST(RunCommandCapture, AppendsTheOutputWhateverTheExitCode) {
     TempDir dir;
     std::string output = "before:";
     std::size_t count = 0;
-    EXPECT_EQ(RunCommandCapture(writeScript(dir, "failing", "echo out; echo err >&2; exit 7"), "failing", output, count), 0);
+    EXPECT_EQ(
+        RunCommandCapture(writeScript(dir, "failing", "echo out; echo err >&2; exit 7"), "failing", output, count), 0);
     EXPECT_EQ(output, "before:out\n");
     EXPECT_EQ(count, 4u);
 }
@@ -200,12 +234,40 @@ TEST(KillProcessByPath, EndsOnlyTheCopyInTheGivenFolder) {
     EXPECT_TRUE(other.waitFor(30000));
 }
 
-TEST(KillProcessByName, EndsNoProcess) {
+// This once asserted that nothing is ended, which left the program's own tools running at
+// shutdown; the program's own copy is ended now, a same-named program of another path or user
+// and the spared id are not.
+TEST(KillProcessByName, EndsOnlyTheProgramsOwnToolOfThisUser) {
     TempDir dir;
     const std::string folder = fs::canonical(dir.path()).string();
-    ChildProcess transport;
-    ASSERT_TRUE(transport.start(copySleep(folder, "zrtransport.exe"), {"zrtransport.exe", "60"}));
-    EXPECT_EQ(KillProcessByName(L"zrtransport.exe", 0), 0);
-    EXPECT_FALSE(transport.waitFor(0));
-    EXPECT_TRUE(transport.running());
+    // The program folder is reached through a link: /proc shows the resolved path.
+    fs::create_directory_symlink(folder, folder + "/linked");
+    zth::test::ScopedProgramFolder program(folder + "/linked");
+    const std::string tool = copySleep(folder + "/tools", "adb");
+    ChildProcess spared;
+    ChildProcess mine;
+    ChildProcess elsewhere;
+    ASSERT_TRUE(spared.start(tool, {"adb", "60"}));
+    ASSERT_TRUE(elsewhere.start(copySleep(folder + "/other", "adb"), {"adb", "60"}));
+    const pid_t otherUser = startAsOtherUser(folder, tool);
+
+    for (const wchar_t* name : {L"adb.exe", L"ADB.exe", L"", L".exe", L"../tools/adb", L"tools/adb", L".."})
+        EXPECT_EQ(KillProcessByName(name, spared.pid()), 0) << WstringToUtf8(name);
+    EXPECT_FALSE(spared.waitFor(0));
+
+    ASSERT_TRUE(mine.start(tool, {"adb", "60"}));
+    EXPECT_EQ(KillProcessByName(L"adb.exe", spared.pid()), 1);
+    EXPECT_TRUE(mine.waitFor(30000));
+    EXPECT_EQ(KillProcessByName(L"adb", 0), 1);
+    EXPECT_TRUE(spared.waitFor(30000));
+    EXPECT_EQ(KillProcessByName(L"adb", 0), 0);
+
+    EXPECT_TRUE(elsewhere.running());
+    EXPECT_FALSE(elsewhere.waitFor(0));
+    if (otherUser > 0) {
+        int status = 0;
+        EXPECT_EQ(::waitpid(otherUser, &status, WNOHANG), 0) << "the other user's process was ended";
+        ::kill(otherUser, SIGKILL);
+        ::waitpid(otherUser, &status, 0);
+    }
 }

@@ -1,0 +1,82 @@
+#!/usr/bin/env python3
+"""Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package) and
+picture headers (tests/fuzz/corpus/pictureHeader). Run it again after changing a seed here; the
+text seeds of the other targets are kept as written."""
+import io
+import os
+import stat
+import struct
+import zipfile
+import zlib
+
+CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'corpus')
+FIXED_TIME = (2020, 1, 1, 0, 0, 0)
+
+
+def package(entries):
+    """A zip archive of (name, bytes, mode) entries; mode None gives a plain file."""
+    out = io.BytesIO()
+    with zipfile.ZipFile(out, 'w', zipfile.ZIP_DEFLATED) as archive:
+        for name, data, mode in entries:
+            info = zipfile.ZipInfo(name, FIXED_TIME)
+            info.compress_type = zipfile.ZIP_DEFLATED
+            if mode is not None:
+                info.create_system = 3
+                info.external_attr = mode << 16
+            archive.writestr(info, data)
+    return out.getvalue()
+
+
+def png_chunk(kind, data):
+    return struct.pack('>I', len(data)) + kind + data + struct.pack('>I', zlib.crc32(kind + data))
+
+
+def png(width, height):
+    header = struct.pack('>IIBBBBB', width, height, 8, 6, 0, 0, 0)
+    pixels = zlib.compress(b'\0' + b'\0' * 4 * width)
+    return (b'\x89PNG\r\n\x1a\n' + png_chunk(b'IHDR', header) + png_chunk(b'IDAT', pixels) +
+            png_chunk(b'IEND', b''))
+
+
+def jpeg(width, height):
+    frame = struct.pack('>BHHB', 8, height, width, 1) + b'\x01\x11\x00'
+    return b'\xff\xd8' + b'\xff\xc0' + struct.pack('>H', len(frame) + 2) + frame + b'\xff\xd9'
+
+
+def gif(frames):
+    data = b'GIF89a' + struct.pack('<HHBBB', 2, 2, 0, 0, 0)
+    for delay in frames:
+        data += b'\x21\xf9\x04\x00' + struct.pack('<H', delay) + b'\x00\x00'
+        data += b'\x2c' + struct.pack('<HHHHB', 0, 0, 2, 2, 0) + b'\x02\x02\x44\x01\x00'
+    return data + b'\x3b'
+
+
+def bmp(width, height):
+    return b'BM' + struct.pack('<IHHI', 62, 0, 0, 54) + struct.pack('<IiiHHIIiiII', 40, width, height, 1, 24,
+                                                                     0, 8, 0, 0, 0, 0) + b'\0' * 8
+
+
+SEEDS = {
+    'package': {
+        'plainTheme.zip': package([('description.xml', b'<theme><title>x</title></theme>', None),
+                                   ('unlock/', b'', stat.S_IFDIR | 0o755),
+                                   ('unlock/theme.xml', b'<ZRTheme><item style="amazing"/></ZRTheme>', None)]),
+        'parentEntry.zip': package([('ok.txt', b'ok', None), ('../escaped.txt', b'out', None)]),
+        'absoluteEntry.zip': package([('/tmp/zth-fuzz-absolute.txt', b'out', None)]),
+        'backslashEntry.zip': package([('..\\escaped.txt', b'out', None)]),
+        'linkEntry.zip': package([('link', b'../..', stat.S_IFLNK | 0o777), ('link/escaped.txt', b'out', None)]),
+    },
+    'pictureHeader': {
+        'small.png': png(2, 3),
+        'small.jpg': jpeg(4, 5),
+        'twoFrames.gif': gif([10, 20]),
+        'small.bmp': bmp(2, 2),
+    },
+}
+
+for target, files in SEEDS.items():
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    for name, data in files.items():
+        with open(os.path.join(folder, name), 'wb') as out:
+            out.write(data)
