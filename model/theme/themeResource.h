@@ -50,8 +50,9 @@ public:
     // an old theme moved aside goes back in place when its theme folder is missing, else it is
     // removed.
     static void resolveImportLeftovers(const std::string& baseDir);
-    // For the program's start: resolveImportLeftovers, and the temporaries of file writes and
-    // archives that an earlier run left in res/, config/ and tmp/ are removed.
+    // For the program's start: resolveImportLeftovers, and the temporaries that an earlier run
+    // left are removed: those of file writes in res/, config/ and tmp/, those of the export's
+    // archives in tmp/.
     static void cleanUpLeftovers(const std::string& baseDir);
     static std::string defaultTemplateFolder(int version);
     static StringMap readDescription(const std::string& name, const std::string& baseDir);

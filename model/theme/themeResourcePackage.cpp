@@ -67,21 +67,25 @@ bool isArchiveTemporaryName(std::string_view name) {
         return false;
     const std::string_view stem = name.substr(0, name.size() - kArchiveTempSuffix);
     const std::string_view suffix = name.substr(stem.size());
-    const bool alphanumeric = std::all_of(suffix.begin(), suffix.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-    return alphanumeric && std::any_of(std::begin(kArchiveExtensions), std::end(kArchiveExtensions), [&](std::string_view e) {
-               return stem.size() > e.size() && stem.substr(stem.size() - e.size()) == e;
-           });
+    const bool alphanumeric = std::all_of(suffix.begin(), suffix.end(),
+                                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return alphanumeric && std::any_of(std::begin(kArchiveExtensions), std::end(kArchiveExtensions),
+                                       [&](std::string_view extension) {
+                                           return stem.size() > extension.size() &&
+                                                  stem.substr(stem.size() - extension.size()) == extension;
+                                       });
 }
 
-// Removes, in the folder and all its sub-folders, the temporaries of atomic writes and of
-// archives that an earlier run left.
-void removeStaleTemporaries(const std::string& folder) {
+// Removes, in the folder and all its sub-folders, the temporaries of file writes that an earlier
+// run left, and those of archives too where `archives` is set (only the export's work folders
+// hold archives being written; elsewhere a name of that form may be a file of the theme).
+void removeStaleTemporaries(const std::string& folder, bool archives) {
     for (const std::string& sub : listFolders(folder))
-        removeStaleTemporaries(folder + sub + "/");
+        removeStaleTemporaries(folder + sub + "/", archives);
     for (const std::string& file : listFiles(folder)) {
-        const std::string path = folder + file;
-        if ((zth::sys::isTemporaryName(file) || isArchiveTemporaryName(file)) && isFromEarlierRun(path))
-            removeFile(path);
+        const bool temporary = zth::sys::isTemporaryName(file) || (archives && isArchiveTemporaryName(file));
+        if (temporary && isFromEarlierRun(folder + file))
+            removeFile(folder + file);
     }
 }
 
@@ -247,8 +251,9 @@ void ThemeResource::resolveImportLeftovers(const std::string& baseDir) {
 void ThemeResource::cleanUpLeftovers(const std::string& baseDir) {
     resolveImportLeftovers(baseDir);
     const std::string base = orCurrentDir(baseDir);
-    for (const char* folder : {"res/", "config/", "tmp/"})
-        removeStaleTemporaries(base + folder);
+    removeStaleTemporaries(base + "res/", false);
+    removeStaleTemporaries(base + "config/", false);
+    removeStaleTemporaries(base + "tmp/", true);
 }
 
 bool ThemeResource::deleteTheme(const std::string& name, const std::string& baseDir) {
