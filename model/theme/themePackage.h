@@ -8,7 +8,8 @@
 
 // Unpacks the package into the folder (ending with '/'); every top-level file whose extension is
 // not ".xml" is a nested module archive and becomes a folder of its own name. The limits bound the
-// package and its nested archives together. Stops at the first failure, which it returns; what was
+// package and its nested archives together, counted as they are unpacked (in time linear in the
+// number of entries). Stops at the first failure, which it returns; what was
 // unpacked stays.
 ZipResult unpackPackage(const std::string& packagePath, const std::string& folder, const UnzipLimits& limits);
 
@@ -16,4 +17,6 @@ ZipResult unpackPackage(const std::string& packagePath, const std::string& folde
 // archivePath (folder + ".zip"), extracted into folder + "/" and deleted. Fails when any step
 // fails, also when something of the name archivePath exists already.
 ZipResult expandNestedZip(const std::string& archivePath, const std::string& folder);
-ZipResult expandNestedZip(const std::string& archivePath, const std::string& folder, const UnzipLimits& limits);
+// The limits bound what `usage` held before together with this archive, which it adds to usage.
+ZipResult expandNestedZip(const std::string& archivePath, const std::string& folder, const UnzipLimits& limits,
+                          UnzipUsage& usage);

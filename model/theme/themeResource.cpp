@@ -165,7 +165,10 @@ void ThemeResource::saveConfig() {
 }
 
 std::vector<std::string> ThemeResource::listThemes(const std::string& baseDir) {
-    return listFolders(orCurrentDir(baseDir) + "res/");
+    resolveImportLeftovers(baseDir);
+    std::vector<std::string> themes = listFolders(orCurrentDir(baseDir) + "res/");
+    std::erase_if(themes, [](const std::string& name) { return name.front() == '.'; });
+    return themes;
 }
 
 std::string ThemeResource::defaultTemplateFolder(int version) {

@@ -43,7 +43,18 @@ public:
     // A theme name is a folder name under res/: not empty, not "." or "..", no '/', '\', NUL or
     // control character.
     static bool isValidThemeName(const std::string& name);
+    // The theme folders under res/, after resolving what an interrupted import left there; a
+    // folder whose name begins with '.' is never a theme.
     static std::vector<std::string> listThemes(const std::string& baseDir);
+    // Resolves what an import that a kill interrupted left in res/ (only what is older than the
+    // running program, so an import of another instance stays): an unpacking folder is removed;
+    // an old theme moved aside goes back in place when its theme folder is missing, else it is
+    // removed.
+    static void resolveImportLeftovers(const std::string& baseDir);
+    // For the program's start: resolveImportLeftovers, and the temporaries that an earlier run
+    // left are removed: those of file writes in res/, config/ and tmp/, those of the export's
+    // archives in tmp/.
+    static void cleanUpLeftovers(const std::string& baseDir);
     static std::string defaultTemplateFolder(int version);
     static StringMap readDescription(const std::string& name, const std::string& baseDir);
     static uint32_t detectType(const std::string& name, const std::string& baseDir);

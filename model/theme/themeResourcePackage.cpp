@@ -3,15 +3,20 @@
 #include <errno.h>
 #include <sys/stat.h>
 
+#include <time.h>
+
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <random>
+#include <string_view>
 
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themePackage.h"
 #include "model/theme/themeResource.h"
+#include "platform/sys/atomicFile.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -25,6 +30,75 @@ constexpr const char* kSideFiles[] = {"config.txt", "wallpaper.jpg", "unlock.jpg
 // The dynamic-icon keys of the side file, each "true" when the theme holds its folder.
 constexpr const char* kDynamicIconPackages[] = {"com.android.calendar", "com.android.deskclock",
                                                 "com.quelta.android.nimbocast"};
+
+// The folders an import works in beside the theme folders: the package is unpacked into
+// ".import-[n]", and an old theme of the same name waits in ".replaced-[name]-[n]" until the new
+// one stands. A kill can leave either behind.
+constexpr std::string_view kImportPrefix = ".import-";
+constexpr std::string_view kReplacedPrefix = ".replaced-";
+
+// The libzip version in use writes an archive to "[archive].XXXXXX" and renames it when done.
+constexpr std::string_view kArchiveExtensions[] = {".zip.", ".zth."};
+constexpr size_t kArchiveTempSuffix = 6;
+
+timespec now() {
+    timespec time{};
+    ::clock_gettime(CLOCK_REALTIME, &time);
+    return time;
+}
+
+// Taken while the program starts. What a folder of the program's own holds from before then is
+// left from an earlier run; what is newer may be the work of another running instance.
+const timespec kProgramStart = now();
+
+bool isFromEarlierRun(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0)
+        return false;
+    return st.st_mtim.tv_sec < kProgramStart.tv_sec ||
+           (st.st_mtim.tv_sec == kProgramStart.tv_sec && st.st_mtim.tv_nsec < kProgramStart.tv_nsec);
+}
+
+bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+
+// A temporary of an archive that libzip was writing.
+bool isArchiveTemporaryName(std::string_view name) {
+    if (name.size() <= kArchiveTempSuffix)
+        return false;
+    const std::string_view stem = name.substr(0, name.size() - kArchiveTempSuffix);
+    const std::string_view suffix = name.substr(stem.size());
+    const bool alphanumeric = std::all_of(suffix.begin(), suffix.end(),
+                                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+    return alphanumeric && std::any_of(std::begin(kArchiveExtensions), std::end(kArchiveExtensions),
+                                       [&](std::string_view extension) {
+                                           return stem.size() > extension.size() &&
+                                                  stem.substr(stem.size() - extension.size()) == extension;
+                                       });
+}
+
+// Removes, in the folder and all its sub-folders, the temporaries of file writes that an earlier
+// run left, and those of archives too where `archives` is set (only the export's work folders
+// hold archives being written; elsewhere a name of that form may be a file of the theme).
+void removeStaleTemporaries(const std::string& folder, bool archives) {
+    for (const std::string& sub : listFolders(folder))
+        removeStaleTemporaries(folder + sub + "/", archives);
+    for (const std::string& file : listFiles(folder)) {
+        const bool temporary = zth::sys::isTemporaryName(file) || (archives && isArchiveTemporaryName(file));
+        if (temporary && isFromEarlierRun(folder + file))
+            removeFile(folder + file);
+    }
+}
+
+// The theme name in ".replaced-[name]-[n]"; empty when the folder name is not of that form.
+std::string replacedThemeName(const std::string& folderName) {
+    if (!startsWith(folderName, kReplacedPrefix))
+        return {};
+    const size_t dash = folderName.rfind('-');
+    if (dash <= kReplacedPrefix.size())
+        return {};
+    const std::string name = folderName.substr(kReplacedPrefix.size(), dash - kReplacedPrefix.size());
+    return ThemeResource::isValidThemeName(name) ? name : std::string();
+}
 
 // A new, empty folder in `parent` (which ends with '/'), named from `prefix` and a random number,
 // with the permissions of any folder the program makes; its path without a trailing '/', or empty
@@ -46,12 +120,14 @@ bool removeIfPresent(const std::string& path) { return removeFile(path) || errno
 
 // Puts the unpacked folder in place of `target` (no trailing '/'). An old folder there is moved
 // aside first and only removed once the new one stands, so a failure leaves the old theme whole.
-bool replaceFolder(const std::string& unpacked, const std::string& target, const std::string& parent) {
+bool replaceFolder(const std::string& unpacked, const std::string& target, const std::string& parent,
+                   const std::string& themeName) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0)
         return errno == ENOENT && std::rename(unpacked.c_str(), target.c_str()) == 0;
-    // rename() replaces an empty folder, so the old theme can take the place of a fresh one.
-    const std::string old = makeTempFolder(parent, ".replaced-");
+    // rename() replaces an empty folder, so the old theme can take the place of a fresh one. The
+    // name keeps the theme's, so that the old theme can be put back after a kill.
+    const std::string old = makeTempFolder(parent, std::string(kReplacedPrefix) + themeName + "-");
     if (old.empty())
         return false;
     if (std::rename(target.c_str(), old.c_str()) != 0) {
@@ -134,13 +210,14 @@ ZipResult ThemeResource::importPackage(const std::string& packagePath, std::stri
     const std::string themes = orCurrentDir(baseDir) + "res/";
     if (!makeDirs(themes))
         return {ZipResultCode::kWriteFile, 0, errno};
-    const std::string unpacked = makeTempFolder(themes, ".import-");
+    resolveImportLeftovers(baseDir);
+    const std::string unpacked = makeTempFolder(themes, std::string(kImportPrefix));
     if (unpacked.empty())
         return {ZipResultCode::kWriteFile, 0, errno};
     const std::string target = themes + themeName;
     ZipResult result = unpackPackage(package, unpacked + "/", kUnzipLimits);
     errno = 0;
-    if (result && !replaceFolder(unpacked, target, themes))
+    if (result && !replaceFolder(unpacked, target, themes, themeName))
         result = {ZipResultCode::kWriteFile, 0, errno};
     if (!result) {
         removeDir(unpacked + "/");
@@ -152,6 +229,31 @@ ZipResult ThemeResource::importPackage(const std::string& packagePath, std::stri
     // The theme stands without it: its switches then follow the dynamic-icon folders.
     writeKeyValueFile(sideFile, orCurrentDir(baseDir) + "config/" + themeName + "_config.txt");
     return {};
+}
+
+void ThemeResource::resolveImportLeftovers(const std::string& baseDir) {
+    const std::string themes = orCurrentDir(baseDir) + "res/";
+    for (const std::string& folder : listFolders(themes)) {
+        const std::string path = themes + folder;
+        const bool leftover = startsWith(folder, kImportPrefix) || startsWith(folder, kReplacedPrefix);
+        if (!leftover || !isFromEarlierRun(path))
+            continue;
+        // An old theme moved aside whose replacement never arrived goes back in its place.
+        const std::string theme = replacedThemeName(folder);
+        struct stat st {};
+        if (!theme.empty() && ::lstat((themes + theme).c_str(), &st) != 0 && errno == ENOENT &&
+            std::rename(path.c_str(), (themes + theme).c_str()) == 0)
+            continue;
+        removeDir(path + "/");
+    }
+}
+
+void ThemeResource::cleanUpLeftovers(const std::string& baseDir) {
+    resolveImportLeftovers(baseDir);
+    const std::string base = orCurrentDir(baseDir);
+    removeStaleTemporaries(base + "res/", false);
+    removeStaleTemporaries(base + "config/", false);
+    removeStaleTemporaries(base + "tmp/", true);
 }
 
 bool ThemeResource::deleteTheme(const std::string& name, const std::string& baseDir) {
@@ -180,7 +282,7 @@ std::vector<std::string> ThemeResource::listPreviewPictures(const std::string& n
         return pictures;
     const std::string folder = orCurrentDir(baseDir) + "res/" + name + "/preview/";
     for (const std::string& file : listFiles(folder)) {
-        if (file.find(".jpg") != std::string::npos)
+        if (file.find(".jpg") != std::string::npos && !zth::sys::isTemporaryName(file))
             pictures.push_back(folder + file);
     }
     return pictures;

@@ -207,10 +207,11 @@ zip_t* openArchive(const std::string& path, int flags, ZipResult& result) {
     return archive;
 }
 
-// A name that stays inside the target folder whatever the target is: relative, no drive, no
-// leading backslash and no ".." component, so that no normalising can take it above the target.
+// A name that stays inside the target folder whatever the target is: relative, no drive and no
+// ".." component, so that no normalising can take it above the target. The name is normalised
+// (backslashes turned into '/') already.
 bool isSafeEntryName(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.front() == '\\')
+    if (name.empty() || name.front() == '/')
         return false;
     if (name.size() >= 2 && std::isalpha(static_cast<unsigned char>(name[0])) && name[1] == ':')
         return false;
@@ -239,34 +240,85 @@ ZipResult checkEntryType(zip_t* archive, zip_uint64_t index, bool isFolderName) 
     return {ZipResultCode::kUnsafeEntry};
 }
 
-const char* entryName(zip_t* archive, zip_uint64_t index) { return zip_get_name(archive, index, ZIP_FL_ENC_RAW); }
+// The entry's name with backslashes as '/': archivers on Windows write them as separators.
+bool entryName(zip_t* archive, zip_uint64_t index, std::string& name) {
+    const char* raw = zip_get_name(archive, index, ZIP_FL_ENC_RAW);
+    if (raw == nullptr)
+        return false;
+    name = raw;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    return true;
+}
+
+ZipResult overLimits(std::string detail) { return {ZipResultCode::kOverLimits, 0, 0, std::move(detail)}; }
+
+std::string quoted(const std::string& name) { return "entry \"" + name + "\""; }
+
+// The sizes an entry declares, packed and unpacked.
+struct DeclaredSizes {
+    uint64_t packed = 0;
+    uint64_t unpacked = 0;
+};
+
+ZipResult declaredSizes(zip_t* archive, zip_uint64_t index, DeclaredSizes& sizes) {
+    zip_stat_t st;
+    if (zip_stat_index(archive, index, 0, &st) != 0)
+        return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
+    if ((st.valid & ZIP_STAT_SIZE) == 0 || (st.valid & ZIP_STAT_COMP_SIZE) == 0)
+        return {ZipResultCode::kReadArchive, ZIP_ER_INCONS};
+    sizes = {st.comp_size, st.size};
+    return {};
+}
+
+// Whether `unpacked` bytes of an entry of `packed` bytes stay within the expansion ratio.
+bool withinRatio(uint64_t unpacked, uint64_t packed) {
+    return unpacked <= kRatioCheckBytes || unpacked / kMaxEntryRatio <= packed;
+}
+
+std::string ratioText(const std::string& name, uint64_t packed) {
+    return quoted(name) + " expands to more than " + std::to_string(kMaxEntryRatio) + " times its packed size of " +
+           std::to_string(packed) + " bytes";
+}
+
+std::string totalText(const std::string& name, const UnzipLimits& limits) {
+    return quoted(name) + " takes the unpacked size beyond the limit of " + std::to_string(limits.maxTotalBytes) +
+           " bytes";
+}
 
 // Looks at every entry before anything is written, so a refused archive leaves no trace.
-ZipResult checkEntries(zip_t* archive, zip_uint64_t count, const UnzipLimits& limits) {
-    if (count > limits.maxEntries)
-        return {ZipResultCode::kOverLimits};
-    uint64_t declaredBytes = 0;
+ZipResult checkEntries(zip_t* archive, zip_uint64_t count, const UnzipLimits& limits, const UnzipUsage& usage) {
+    if (usage.entries > limits.maxEntries || count > limits.maxEntries - usage.entries)
+        return overLimits(std::to_string(usage.entries + count) + " entries are beyond the limit of " +
+                          std::to_string(limits.maxEntries));
+    uint64_t declaredBytes = usage.bytes;
+    std::string name;
     for (zip_uint64_t i = 0; i < count; ++i) {
-        const char* name = entryName(archive, i);
-        if (name == nullptr)
+        if (!entryName(archive, i, name))
             return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
         if (!isSafeEntryName(name))
-            return {ZipResultCode::kUnsafeEntry};
-        const bool isFolderName = std::string_view(name).back() == '/';
-        const ZipResult type = checkEntryType(archive, i, isFolderName);
+            return {ZipResultCode::kUnsafeEntry, 0, 0, quoted(name)};
+        const ZipResult type = checkEntryType(archive, i, name.back() == '/');
         if (!type)
             return type;
-        zip_stat_t st;
-        if (zip_stat_index(archive, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0)
-            declaredBytes += st.size;
+        DeclaredSizes sizes;
+        if (const ZipResult stat = declaredSizes(archive, i, sizes); !stat)
+            return stat;
+        if (!withinRatio(sizes.unpacked, sizes.packed))
+            return overLimits(ratioText(name, sizes.packed));
+        declaredBytes += std::min(sizes.unpacked, limits.maxTotalBytes + 1);
         if (declaredBytes > limits.maxTotalBytes)
-            return {ZipResultCode::kOverLimits};
+            return overLimits(totalText(name, limits));
     }
     return {};
 }
 
-// Writes one entry whole; the bytes read are taken from the budget, and exceeding it fails.
-ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& outputPath, uint64_t& budget) {
+// Writes one entry whole, counting the bytes as they are written: more than the entry declares,
+// more than the ratio allows or more than the limits leave fails it.
+ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& name, const std::string& outputPath,
+                       const UnzipLimits& limits, UnzipUsage& usage) {
+    DeclaredSizes sizes;
+    if (const ZipResult stat = declaredSizes(archive, index, sizes); !stat)
+        return stat;
     zip_file_t* entry = zip_fopen_index(archive, index, 0);
     if (entry == nullptr)
         return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
@@ -277,6 +329,7 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& ou
     if (result && !output.isOpen())
         result = systemFailure(ZipResultCode::kWriteFile);
     std::string block(kExtractBlockSize, '\0');
+    uint64_t written = 0;
     while (result) {
         const zip_int64_t n = zip_fread(entry, block.data(), block.size());
         if (n == 0)
@@ -285,12 +338,16 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& ou
             result = libraryFailure(ZipResultCode::kReadArchive, zip_file_get_error(entry));
             break;
         }
-        if (static_cast<uint64_t>(n) > budget) {
-            result = {ZipResultCode::kOverLimits};
-            break;
-        }
-        budget -= static_cast<uint64_t>(n);
-        if (!output.write(std::string_view(block.data(), static_cast<size_t>(n))))
+        written += static_cast<uint64_t>(n);
+        usage.bytes += static_cast<uint64_t>(n);
+        if (written > sizes.unpacked)
+            result = overLimits(quoted(name) + " holds more than the " + std::to_string(sizes.unpacked) +
+                                " bytes it declares");
+        else if (!withinRatio(written, sizes.packed))
+            result = overLimits(ratioText(name, sizes.packed));
+        else if (usage.bytes > limits.maxTotalBytes)
+            result = overLimits(totalText(name, limits));
+        else if (!output.write(std::string_view(block.data(), static_cast<size_t>(n))))
             result = systemFailure(ZipResultCode::kWriteFile);
     }
     // zip_fclose reports the entry's error and then frees it, so the cause is taken first.
@@ -574,6 +631,12 @@ ZipResult unzipFile(const std::string& archivePath, const std::string& target) {
 }
 
 ZipResult unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits) {
+    UnzipUsage usage;
+    return unzipFile(archivePath, target, limits, usage);
+}
+
+ZipResult unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits,
+                    UnzipUsage& usage) {
     if (archivePath.empty())
         return {ZipResultCode::kBadPath};
     ZipResult result;
@@ -584,12 +647,15 @@ ZipResult unzipFile(const std::string& archivePath, const std::string& target, c
     if (count < 0)
         result = libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
     else
-        result = checkEntries(archive, static_cast<zip_uint64_t>(count), limits);
-    uint64_t budget = limits.maxTotalBytes;
+        result = checkEntries(archive, static_cast<zip_uint64_t>(count), limits, usage);
+    if (result)
+        usage.entries += static_cast<uint64_t>(count);
+    std::string name;
     for (zip_uint64_t i = 0; result && i < static_cast<zip_uint64_t>(count); ++i) {
-        const std::string name = entryName(archive, i);
-        if (name.back() != '/')
-            result = extractEntry(archive, i, target + name, budget);
+        if (!entryName(archive, i, name))
+            result = libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
+        else if (name.back() != '/')
+            result = extractEntry(archive, i, name, target + name, limits, usage);
         else if (!makeDirs(target + name))
             result = systemFailure(ZipResultCode::kWriteFile);
     }

@@ -57,18 +57,40 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 // own after its contents). Pictures, videos and archives are stored, everything else deflated.
 ZipResult zipFolder(const std::string& folder, const std::string& archivePath);
 
-// Bounds on one archive that unzipFile extracts; an archive beyond them is refused.
+// Bounds on what unzipFile extracts; an archive beyond them is refused.
 struct UnzipLimits {
     uint64_t maxEntries;
-    // Counted over the bytes actually read, not the sizes the archive claims.
+    // Counted over the bytes actually written, not the sizes the archive claims.
     uint64_t maxTotalBytes;
 };
-// A theme package holds a few thousand entries and, video wallpaper included, some hundred
-// megabytes; these limits leave ample room for that and stop an archive made to fill the disk.
-inline constexpr UnzipLimits kUnzipLimits{65535, uint64_t{4} << 30};
+// A theme package holds a few thousand entries: small pictures (icons and previews of some ten to
+// some hundred kilobytes, wallpapers of a few megabytes), layout XML, and at most a few video
+// wallpapers of up to 15 MiB each, so a real theme unpacks to well below 100 MiB. 256 MiB leaves
+// that more than twice over while an archive made to fill the disk stops early.
+inline constexpr UnzipLimits kUnzipLimits{65535, uint64_t{256} << 20};
 
-// Extracts regular files and folders only. Every entry name is checked before anything is
-// written: an empty, absolute or drive-prefixed name, a leading backslash or a ".." component
-// makes the whole call fail, as does an entry that cannot be written.
+// An entry larger than kRatioCheckBytes may unpack to at most kMaxEntryRatio times its packed
+// size. Pictures and videos are compressed already and barely shrink; XML text shrinks some ten
+// times; a deflate stream made to expand runs to a thousand times. Smaller entries are exempt: a
+// tiny file of one repeated byte may shrink a hundredfold and costs nothing.
+inline constexpr uint64_t kRatioCheckBytes = uint64_t{1} << 20;
+inline constexpr uint64_t kMaxEntryRatio = 100;
+
+// What the archives of one unpacking used so far: an archive and the archives nested in it share
+// one set of limits through it, counted as they go, without walking what was unpacked before.
+struct UnzipUsage {
+    uint64_t entries = 0;
+    uint64_t bytes = 0;
+};
+
+// Extracts regular files and folders only. A backslash in an entry name separates folders as '/'
+// does. Every entry name is checked before anything is written: an empty, absolute or
+// drive-prefixed name or a ".." component makes the whole call fail, as does an entry that cannot
+// be written, one that holds more bytes than it declares, or one beyond the limits or the ratio
+// above; a refusal for a limit names the entry and the limit in its text.
 ZipResult unzipFile(const std::string& archivePath, const std::string& target);
 ZipResult unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits);
+// As above, adding the archive's entries and bytes to `usage`, which the limits bound together
+// with what it held before.
+ZipResult unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits,
+                    UnzipUsage& usage);

@@ -57,6 +57,8 @@ std::string libraryText(int zipError, int sysError) {
 
 std::string ZipResult::text() const {
     std::string text = stepText(code);
+    if (!detail.empty())
+        text += ": " + detail;
     if (zipError != 0)
         text += ": " + libraryText(zipError, sysError);
     else if (sysError != 0)

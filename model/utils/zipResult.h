@@ -36,6 +36,8 @@ struct ZipResult {
     int zipError = 0;
     // The errno of the failed system call, 0 when there was none or it is not known.
     int sysError = 0;
+    // What was refused and why, in words (an entry's name and the limit it broke); may be empty.
+    std::string detail;
 
     bool ok() const { return code == ZipResultCode::kOk; }
     explicit operator bool() const { return ok(); }

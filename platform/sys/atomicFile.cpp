@@ -50,6 +50,10 @@ int createTemporary(const std::string& target, std::string& tempPath) {
     return -1;
 }
 
+bool allDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 void syncFolder(const std::string& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
@@ -192,6 +196,21 @@ bool copyFileAtomically(const std::string& source, const std::string& target, Fl
     }
     ::close(from);
     return copied && to.commit();
+}
+
+bool isTemporaryName(std::string_view name) {
+    constexpr std::string_view kEnd = ".tmp";
+    if (name.size() < 2 || name.front() != '.' || name.size() <= kEnd.size() ||
+        name.substr(name.size() - kEnd.size()) != kEnd)
+        return false;
+    // What is left ends with ".[pid].[n]" after at least one character of the target's name.
+    const std::string_view rest = name.substr(1, name.size() - 1 - kEnd.size());
+    const size_t counterDot = rest.rfind('.');
+    if (counterDot == std::string_view::npos || !allDigits(rest.substr(counterDot + 1)))
+        return false;
+    const size_t pidDot = rest.rfind('.', counterDot == 0 ? 0 : counterDot - 1);
+    return pidDot != std::string_view::npos && pidDot > 0 && pidDot < counterDot &&
+           allDigits(rest.substr(pidDot + 1, counterDot - pidDot - 1));
 }
 
 }  // namespace zth::sys

@@ -44,6 +44,10 @@ private:
     bool _failed = false;
 };
 
+// Whether a file name is that of a temporary this class makes (".[name].[pid].[n].tmp"), so that
+// listings pass over it and a temporary that a killed program left can be found.
+bool isTemporaryName(std::string_view name);
+
 // Writes everything written so far to the file system that holds the folder out to the disk.
 bool flushFileSystemOf(const std::string& folder);
 

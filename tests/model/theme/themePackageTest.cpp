@@ -120,3 +120,14 @@ TEST(ThemePackage, ExpandNestedZipReplacesTheFileByItsFolder) {
     dir.write("contacts", "plain text");
     EXPECT_FALSE(expandNestedZip(dir / "contacts.zip", dir / "contacts"));
 }
+
+// A refusal inside a nested archive names the archive and its entry.
+TEST(ThemePackage, RefusedNestedEntryIsNamedWithItsArchive) {
+    TempDir dir;
+    const std::string bomb = zth::test::zipBytes({{"res/zeros.png", std::string(kRatioCheckBytes * 2, '\0')}});
+    ASSERT_TRUE(zth::test::writeZip(dir / "p.zth", {{"description.xml", "<theme/>"}, {"icons", bomb}}));
+    const ZipResult result = unpackPackage(dir / "p.zth", dir / "out/", kUnzipLimits);
+    EXPECT_EQ(result.code, ZipResultCode::kOverLimits) << result.text();
+    EXPECT_NE(result.text().find("nested archive \"icons\": entry \"res/zeros.png\""), std::string::npos)
+        << result.text();
+}

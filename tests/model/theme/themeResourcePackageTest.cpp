@@ -6,6 +6,7 @@
 #include <zip.h>
 
 #include <cerrno>
+#include <functional>
 #include <set>
 
 #include "model/utils/fileUtils.h"
@@ -24,6 +25,12 @@ using zth::test::ZipEntry;
 namespace {
 
 using Tree = std::map<std::string, std::string>;
+
+// Gives the file or folder a last change long before this test began, as one an earlier run left.
+void makeOld(const std::string& path) {
+    const struct timespec times[2] = {{1000, 0}, {1000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, AT_SYMLINK_NOFOLLOW), 0) << path;
+}
 
 // The entries of an archive, each name with its bytes (folders with none).
 Tree archiveEntries(const std::string& path) {
@@ -366,4 +373,87 @@ TEST(ThemePackageImport, ReadsPackagesOfTheZipCommand) {
                          {"icons/res/a.png", "icon"}};
         EXPECT_EQ(snapshot(dir / "base/res/t"), expected) << flags;
     }
+}
+
+// A kill during an import leaves its folders in res/: never listed as themes, and resolved before
+// an import, when the theme list is read and at the program's start.
+TEST(ThemeLeftovers, InterruptedImportsAreResolved) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> files;  // below res/
+        std::vector<std::string> old;    // folders below res/ made to date from an earlier run
+        Tree expected;                   // res/ afterwards, the trigger's own theme "new" left out
+    };
+    const Case cases[] = {
+        {"unpacking folder", {"keep/description.xml", ".import-123/icons/a.png"}, {".import-123"},
+         {{"keep/", ""}, {"keep/description.xml", "x"}}},
+        {"old theme whose replacement never came",
+         {".replaced-my-theme-42/description.xml"}, {".replaced-my-theme-42"},
+         {{"my-theme/", ""}, {"my-theme/description.xml", "x"}}},
+        {"old theme whose replacement stands",
+         {"keep/description.xml", ".replaced-keep-7/description.xml"}, {".replaced-keep-7"},
+         {{"keep/", ""}, {"keep/description.xml", "x"}}},
+        // Of this run, so possibly the work of an import in another instance: left alone.
+        {"unpacking folder of this run", {".import-5/a.png"}, {},
+         {{".import-5/", ""}, {".import-5/a.png", "x"}}},
+    };
+    const std::function<void(const std::string&)> triggers[] = {
+        [](const std::string& base) { ThemeResource::listThemes(base); },
+        [](const std::string& base) {
+            ASSERT_TRUE(zth::test::writeZip(base + "new.zth", {{"description.xml", "x"}}));
+            std::string name;
+            ASSERT_TRUE(ThemeResource::importPackage(base + "new.zth", name, base));
+        },
+        [](const std::string& base) { ThemeResource::cleanUpLeftovers(base); },
+    };
+    for (const Case& c : cases) {
+        for (size_t trigger = 0; trigger < std::size(triggers); ++trigger) {
+            TempDir base;
+            for (const std::string& file : c.files)
+                base.write("res/" + file, "x");
+            for (const std::string& folder : c.old)
+                makeOld(base / ("res/" + folder));
+            for (const std::string& theme : ThemeResource::listThemes(base.path()))
+                EXPECT_NE(theme.front(), '.') << c.what;
+            triggers[trigger](base.path());
+            Tree tree = snapshot(base / "res/");
+            std::erase_if(tree, [](const auto& entry) { return entry.first.rfind("new/", 0) == 0; });
+            EXPECT_EQ(tree, c.expected) << c.what << ", trigger " << trigger;
+        }
+    }
+}
+
+// Temporaries that a killed run left behind go at the next start; those of this run and the
+// theme's own files stay.
+TEST(ThemeLeftovers, StaleTemporariesAreRemovedAtStart) {
+    TempDir base;
+    const std::vector<std::string> stale = {"res/t/.description.xml.4711.0.tmp", "res/t/icons/.a.png.4711.12.tmp",
+                                            "config/.t_config.txt.99.3.tmp", "tmp/t/icons.zip.Ab12Cd",
+                                            "tmp/t.zth.x9Y8z7"};
+    const std::vector<std::string> kept = {"res/t/description.xml",        "res/t/icons/a.png",
+                                           "res/t/data.zip.backup",        "res/t/.hidden",
+                                           "config/t_config.txt",          "tmp/t/icons"};
+    for (const std::string& file : stale)
+        base.write(file, "x");
+    for (const std::string& file : kept)
+        base.write(file, "x");
+    for (const std::string& file : stale)
+        makeOld(base / file);
+    makeOld(base / "res/t/data.zip.backup");
+    base.write("res/t/.fresh.xml.1.1.tmp", "of this run");
+    ThemeResource::cleanUpLeftovers(base.path());
+    for (const std::string& file : stale)
+        EXPECT_FALSE(pathExists(base / file)) << file;
+    for (const std::string& file : kept)
+        EXPECT_TRUE(pathExists(base / file)) << file;
+    EXPECT_TRUE(pathExists(base / "res/t/.fresh.xml.1.1.tmp"));
+}
+
+TEST(ThemeQueries, PreviewPicturesSkipTemporaries) {
+    TempDir base;
+    for (const char* file : {"res/t/preview/preview_icons_0.jpg", "res/t/preview/.preview_icons_0.jpg.321.4.tmp",
+                             "res/t/preview/.preview_unlock_0.jpg.321.5.tmp"})
+        base.write(file, "x");
+    EXPECT_EQ(ThemeResource::listPreviewPictures("t", base.path()),
+              std::vector<std::string>{base / "res/t/preview/preview_icons_0.jpg"});
 }

@@ -90,6 +90,32 @@ std::string pngLike(size_t size) {
     return bytes;
 }
 
+// The archive with every entry claiming `size` unpacked bytes, in the central directory and the
+// local headers alike.
+std::string withDeclaredSize(std::string bytes, uint32_t size) {
+    std::string field;
+    for (int shift = 0; shift < 32; shift += 8)
+        field += static_cast<char>((size >> shift) & 0xFF);
+    for (size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4))
+        bytes.replace(at + 24, 4, field);
+    for (size_t at = bytes.find("PK\x03\x04"); at != std::string::npos; at = bytes.find("PK\x03\x04", at + 4))
+        bytes.replace(at + 22, 4, field);
+    return bytes;
+}
+
+// Bytes that deflate cannot shrink.
+std::string randomBytes(size_t size) {
+    std::string bytes(size, '\0');
+    uint32_t state = 2463534242u;
+    for (char& c : bytes) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        c = static_cast<char>(state & 0xFF);
+    }
+    return bytes;
+}
+
 }  // namespace
 
 TEST(Zip, FolderRoundTripKeepsTreeAndEmptyFolders) {
@@ -161,6 +187,8 @@ TEST(Zip, UnzipRefusesHostileArchivesBeforeWritingAnything) {
         {"parent folder entry", {{"ok.txt", "ok"}, {"a/../../d/", ""}}},
         {"trailing parent", {{"ok.txt", "ok"}, {"a/..", "evil"}}},
         {"backslash", {{"ok.txt", "ok"}, {"\\x", "evil"}}},
+        {"parent with backslashes", {{"ok.txt", "ok"}, {"a\\..\\..\\x", "evil"}}},
+        {"parent folder entry with backslashes", {{"ok.txt", "ok"}, {"..\\d\\", ""}}},
         {"drive", {{"ok.txt", "ok"}, {"C:x", "evil"}}},
         {"drive and slash", {{"ok.txt", "ok"}, {"c:/x", "evil"}}},
         {"empty name first", {{"", "evil"}, {"ok.txt", "ok"}}},
@@ -216,13 +244,7 @@ TEST(Zip, UnzipCountsBytesActuallyRead) {
     TempDir dir;
     const std::string archive = dir / "liar.zip";
     writeArchive(archive, {{"big.bin", std::string(4000, 'x')}});
-    std::string bytes = TempDir::read(archive);
-    // Claim 10 bytes in the central directory and the local header (uncompressed size fields).
-    for (size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4))
-        bytes.replace(at + 24, 4, std::string("\x0A\0\0\0", 4));
-    for (size_t at = bytes.find("PK\x03\x04"); at != std::string::npos; at = bytes.find("PK\x03\x04", at + 4))
-        bytes.replace(at + 22, 4, std::string("\x0A\0\0\0", 4));
-    dir.write("liar.zip", bytes);
+    dir.write("liar.zip", withDeclaredSize(TempDir::read(archive), 10));
     EXPECT_FALSE(unzipFile(archive, dir / "out/", {10, 100}));
     EXPECT_TRUE(snapshot(dir / "out/").empty());
 }
@@ -295,4 +317,57 @@ TEST(Zip, FailureKeepsItsCause) {
         }
     }
     EXPECT_TRUE(snapshot(dir / "out/").empty());
+}
+
+// Archivers on Windows separate folders with backslashes; such entries land in folders.
+TEST(Zip, BackslashesInEntryNamesSeparateFolders) {
+    TempDir dir;
+    writeArchive(dir / "windows.zip", {{"unlock\\theme.xml", "<theme/>"},
+                                       {"icons\\res\\", "", S_IFDIR | 0755},
+                                       {"icons\\res\\a.png", "A"},
+                                       {"wallpaper/image\\b.jpg", "B"}});
+    const ZipResult result = unzipFile(dir / "windows.zip", dir / "out/");
+    ASSERT_TRUE(result) << result.text();
+    const std::map<std::string, std::string> expected = {
+        {"unlock/", ""},    {"unlock/theme.xml", "<theme/>"}, {"icons/", ""},       {"icons/res/", ""},
+        {"icons/res/a.png", "A"}, {"wallpaper/", ""},         {"wallpaper/image/", ""}, {"wallpaper/image/b.jpg", "B"}};
+    EXPECT_EQ(snapshot(dir / "out/"), expected);
+}
+
+// An archive that expands beyond what a theme can hold is refused, and the refusal names the entry
+// and the limit it broke; a large entry that does not shrink passes.
+TEST(Zip, ExpansionBeyondTheLimitsIsRefusedWithTheEntryName) {
+    TempDir dir;
+    const uint64_t bigSize = kRatioCheckBytes * 2;
+    struct Case {
+        const char* what;
+        std::string archive;  // its bytes
+        UnzipLimits limits;
+        bool ok;
+        std::vector<std::string> textHolds;
+    };
+    writeArchive(dir / "zeros.zip", {{"small.txt", "s"}, {"bomb/zeros.bin", std::string(bigSize, '\0')}});
+    writeArchive(dir / "random.zip", {{"video/clip.mp4", randomBytes(bigSize)}});
+    writeArchive(dir / "small.zip", {{"a.txt", std::string(600, 'a')}, {"b/big.txt", std::string(600, 'b')}});
+    writeArchive(dir / "under.zip", {{"under/stated.txt", std::string(1000, 'u')}});
+    const Case cases[] = {
+        {"large entry over the ratio", TempDir::read(dir / "zeros.zip"), kUnzipLimits, false,
+         {"bomb/zeros.bin", std::to_string(kMaxEntryRatio) + " times"}},
+        {"large entry that does not shrink", TempDir::read(dir / "random.zip"), kUnzipLimits, true, {}},
+        {"total over the limit", TempDir::read(dir / "small.zip"), {10, 1000}, false, {"b/big.txt", "1000 bytes"}},
+        {"more bytes than declared", withDeclaredSize(TempDir::read(dir / "under.zip"), 100), kUnzipLimits, false,
+         {"under/stated.txt", "100 bytes it declares"}},
+        {"more entries than allowed", TempDir::read(dir / "small.zip"), {1, 100000}, false, {"2 entries", "limit of 1"}},
+    };
+    for (const Case& c : cases) {
+        const std::string archive = dir.write("case.zip", c.archive);
+        const ZipResult result = unzipFile(archive, dir / "out/", c.limits);
+        EXPECT_EQ(result.ok(), c.ok) << c.what << ": " << result.text();
+        if (!c.ok) {
+            EXPECT_EQ(result.code, ZipResultCode::kOverLimits) << c.what;
+        }
+        for (const std::string& part : c.textHolds)
+            EXPECT_NE(result.text().find(part), std::string::npos) << c.what << ": " << result.text();
+        fs::remove_all(dir / "out");
+    }
 }
