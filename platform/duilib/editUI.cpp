@@ -35,6 +35,8 @@ LPVOID CEditUI::GetInterface(LPCTSTR pstrName) {
     return CLabelUI::GetInterface(pstrName);
 }
 
+UINT CEditUI::GetControlFlags() const { return UIFLAG_TABSTOP | UIFLAG_WANTRETURN; }
+
 void CEditUI::SetText(LPCTSTR pstrText) {
     CLabelUI::SetText(pstrText);
     m_iCaret = m_sText.GetLength();

@@ -21,6 +21,7 @@ public:
     LPCTSTR GetClass() const override;
     // The edit for "Edit".
     LPVOID GetInterface(LPCTSTR pstrName) override;
+    UINT GetControlFlags() const override;
 
     // Puts the caret after the text.
     void SetText(LPCTSTR pstrText) override;

@@ -46,6 +46,8 @@ LPVOID CRichEditUI::GetInterface(LPCTSTR pstrName) {
     return CContainerUI::GetInterface(pstrName);
 }
 
+UINT CRichEditUI::GetControlFlags() const { return UIFLAG_TABSTOP | UIFLAG_WANTRETURN; }
+
 void CRichEditUI::SetText(LPCTSTR pstrText) {
     CContainerUI::SetText(pstrText);
     m_iCaret = m_sText.GetLength();

@@ -25,6 +25,7 @@ public:
     LPCTSTR GetClass() const override;
     // The rich edit for "RichEdit"; other names as the container answers them.
     LPVOID GetInterface(LPCTSTR pstrName) override;
+    UINT GetControlFlags() const override;
 
     // Puts the caret after the text; reports nothing.
     void SetText(LPCTSTR pstrText) override;
