@@ -33,10 +33,10 @@ public:
     // A read-only edit takes the focus but no typing.
     bool IsReadOnly() const { return m_bReadOnly; }
     void SetReadOnly(bool bReadOnly);
-    // Only the digits 0 to 9 are typed in; other characters are dropped.
+    // Only the digits 0 to 9 are typed in or pasted; other characters are dropped.
     bool IsNumberOnly() const { return m_bNumberOnly; }
     void SetNumberOnly(bool bNumberOnly);
-    // Typing stops at this many characters; text set from code is kept whole.
+    // Typing and pasting stop at this many characters; text set from code is kept whole.
     UINT GetMaxChar() const { return m_uMaxChar; }
     void SetMaxChar(UINT uMax);
     // Shown in the tip colour while the text is empty.

@@ -119,7 +119,7 @@ TextEditor::Outcome TextEditor::paste(CDuiString& text, bool editable, const Tex
     const TextRange range = selection();
     const std::wstring accepted = AcceptedText(*clip, text.GetLength(), range.end - range.start, limits);
     // Nothing of it fits: the selection stays as it was.
-    if (accepted.empty() && !clip->empty())
+    if (accepted.empty())
         return Outcome::Nothing;
     return replaceSelection(text, accepted);
 }
