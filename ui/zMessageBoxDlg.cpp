@@ -115,9 +115,14 @@ int ZMessageBoxDlg::showModal(HWND owner, std::wstring title, std::wstring messa
             _paintManager.FindControl(kOkName)->SetText(okText.c_str());
         if (!cancelText.empty())
             _paintManager.FindControl(kCancelName)->SetText(cancelText.c_str());
+        _paintManager.SetCancelButton(kCancelName);
     } else {
         _paintManager.FindControl(kCancelBox)->SetVisible(false);
+        _paintManager.SetCancelButton(L"btnClose");
     }
+    // Return clicks OK unless a button has the focus; Escape answers as Cancel, or as the close
+    // button where there is no Cancel.
+    _paintManager.SetDefaultButton(kOkName);
     setIcon(style);
     setMessageText(message);
     _title->SetText(title.c_str());

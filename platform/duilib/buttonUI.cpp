@@ -17,6 +17,8 @@ LPVOID CButtonUI::GetInterface(LPCTSTR pstrName) {
     return CLabelUI::GetInterface(pstrName);
 }
 
+UINT CButtonUI::GetControlFlags() const { return UIFLAG_TABSTOP | UIFLAG_WANTRETURN; }
+
 bool CButtonUI::Activate() {
     if (!CLabelUI::Activate())
         return false;

@@ -18,6 +18,7 @@ public:
     LPCTSTR GetClass() const override;
     // The button for "Button".
     LPVOID GetInterface(LPCTSTR pstrName) override;
+    UINT GetControlFlags() const override;
 
     // Sends "click" when the button is visible and enabled.
     bool Activate() override;

@@ -224,6 +224,8 @@ LPVOID CComboUI::GetInterface(LPCTSTR pstrName) {
     return CContainerUI::GetInterface(pstrName);
 }
 
+UINT CComboUI::GetControlFlags() const { return UIFLAG_TABSTOP; }
+
 CDuiString CComboUI::GetText() const {
     const CControlUI* item = GetItemAt(m_iCurSel);
     return item != nullptr ? item->GetText() : CDuiString();

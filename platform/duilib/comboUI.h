@@ -23,6 +23,7 @@ public:
     // "Combo" gives the combo, "IListOwner" its IListOwnerUI part; other names as the container
     // answers them.
     LPVOID GetInterface(LPCTSTR pstrName) override;
+    UINT GetControlFlags() const override;
 
     // The selected item's text; empty without a selection.
     CDuiString GetText() const override;

@@ -92,6 +92,8 @@ LPVOID CControlUI::GetInterface(LPCTSTR pstrName) {
 
 bool CControlUI::Activate() { return IsVisible() && IsEnabled(); }
 
+UINT CControlUI::GetControlFlags() const { return 0; }
+
 void CControlUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit) {
     m_pManager = pManager;
     m_pParent = pParent;

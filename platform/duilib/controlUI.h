@@ -22,6 +22,11 @@ constexpr UINT UIFIND_UPDATETEST = 0x00000008;
 constexpr UINT UIFIND_TOPFIRST = 0x00000010;
 constexpr UINT UIFIND_ME_FIRST = 0x80000000;
 
+// What the window's keyboard handling does with a control (GetControlFlags): Tab and Shift+Tab
+// stop at it, and Return goes to it rather than to the window's default button.
+constexpr UINT UIFLAG_TABSTOP = 0x00000001;
+constexpr UINT UIFLAG_WANTRETURN = 0x00000004;
+
 // Button-like states that controls keep in their own state word.
 constexpr UINT UISTATE_FOCUSED = 0x00000001;
 constexpr UINT UISTATE_SELECTED = 0x00000002;
@@ -63,6 +68,8 @@ public:
     virtual LPVOID GetInterface(LPCTSTR pstrName);
 
     virtual bool Activate();
+    // UIFLAG_ bits; none here: a plain control is passed over by Tab.
+    virtual UINT GetControlFlags() const;
     CPaintManagerUI* GetManager() const { return m_pManager; }
     // Sets the manager and parent of the control and of everything inside it; with bInit the
     // whole subtree is initialised (Init), the children before their parent.

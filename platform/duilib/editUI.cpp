@@ -2,12 +2,13 @@
 #include "platform/duilib/editUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
-#include "platform/duilib/textEdits.h"
 #include "platform/duilib/textLayout.h"
+#include "platform/win/input.h"
 
 namespace zth::duilib {
 
@@ -35,9 +36,11 @@ LPVOID CEditUI::GetInterface(LPCTSTR pstrName) {
     return CLabelUI::GetInterface(pstrName);
 }
 
+UINT CEditUI::GetControlFlags() const { return UIFLAG_TABSTOP | UIFLAG_WANTRETURN; }
+
 void CEditUI::SetText(LPCTSTR pstrText) {
     CLabelUI::SetText(pstrText);
-    m_iCaret = m_sText.GetLength();
+    m_editor.setCaret(m_sText, m_sText.GetLength());
     updateCaret();
     Invalidate();
 }
@@ -51,6 +54,12 @@ void CEditUI::SetEnabled(bool bEnable) {
 
 void CEditUI::SetReadOnly(bool bReadOnly) {
     m_bReadOnly = bReadOnly;
+    updateCaret();
+    Invalidate();
+}
+
+void CEditUI::SetSel(int start, int end) {
+    m_editor.select(m_sText, start, end);
     updateCaret();
     Invalidate();
 }
@@ -84,7 +93,7 @@ POINT CEditUI::textOrigin() const {
         return layout.originIn(rc, m_uTextStyle);
     }
     // Wider than the field: shown from the left, moved just enough to keep the caret in view.
-    const int caretX = layout.charRect(m_iCaret).left;
+    const int caretX = layout.charRect(m_editor.caret()).left;
     if (caretX - m_iScrollX > width - EditCaret::kWidth)
         m_iScrollX = caretX - width + EditCaret::kWidth;
     if (caretX < m_iScrollX)
@@ -104,13 +113,26 @@ void CEditUI::updateCaret() {
     }
     const TextLayout layout(m_pManager, m_iFont, m_sText.str());
     const POINT origin = textOrigin();
-    m_caret.place(window, origin, layout.charRect(m_iCaret));
+    m_caret.place(window, origin, layout.charRect(m_editor.caret()));
 }
 
-void CEditUI::moveCaret(int index) {
-    m_iCaret = std::clamp(index, 0, m_sText.GetLength());
-    updateCaret();
-    Invalidate();
+TextLimits CEditUI::limits() const {
+    return TextLimits{static_cast<int>(std::min<UINT>(m_uMaxChar, INT_MAX)), m_bNumberOnly, false};
+}
+
+int CEditUI::indexAt(POINT pt) const {
+    const TextLayout layout(m_pManager, m_iFont, m_sText.str());
+    const POINT origin = textOrigin();
+    return layout.indexAt(pt.x - origin.x, pt.y - origin.y);
+}
+
+void CEditUI::apply(TextEditor::Outcome outcome) {
+    if (outcome == TextEditor::Outcome::Changed) {
+        textChangedByUser();
+    } else if (outcome == TextEditor::Outcome::Moved) {
+        updateCaret();
+        Invalidate();
+    }
 }
 
 void CEditUI::textChangedByUser() {
@@ -121,70 +143,65 @@ void CEditUI::textChangedByUser() {
         m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
 }
 
-void CEditUI::insertChar(wchar_t ch) {
-    if (m_sText.GetLength() >= static_cast<int>(m_uMaxChar))
-        return;
-    InsertCharAt(m_sText, m_iCaret, ch);
-    textChangedByUser();
-}
-
-void CEditUI::eraseChar(int index) {
-    if (EraseCharAt(m_sText, m_iCaret, index))
-        textChangedByUser();
-}
-
 void CEditUI::DoEvent(TEventUI& event) {
     if (mouseEventToParent(event) || followHover(event, m_bHot))
         return;
     switch (event.Type) {
     case UIEVENT_SETFOCUS:
         CLabelUI::DoEvent(event);
-        m_iCaret = m_sText.GetLength();
+        m_editor.setCaret(m_sText, m_sText.GetLength());
         updateCaret();
         if (m_pManager != nullptr)
             m_pManager->SendNotify(this, DUI_MSGTYPE_SETFOCUS);
         return;
     case UIEVENT_KILLFOCUS:
         CLabelUI::DoEvent(event);
+        m_bSelecting = false;
         updateCaret();
         if (m_pManager != nullptr)
             m_pManager->SendNotify(this, DUI_MSGTYPE_KILLFOCUS);
         return;
     case UIEVENT_BUTTONDOWN:
+        if (IsEnabled()) {
+            m_editor.setCaret(m_sText, indexAt(event.ptMouse), (event.wKeyState & win::MK_SHIFT) != 0);
+            m_bSelecting = true;
+            apply(TextEditor::Outcome::Moved);
+        }
+        return;
     case UIEVENT_DBLCLICK:
         if (IsEnabled()) {
-            const TextLayout layout(m_pManager, m_iFont, m_sText.str());
-            const POINT origin = textOrigin();
-            moveCaret(layout.indexAt(event.ptMouse.x - origin.x, event.ptMouse.y - origin.y));
+            m_editor.selectWord(m_sText, indexAt(event.ptMouse));
+            apply(TextEditor::Outcome::Moved);
+        }
+        return;
+    case UIEVENT_MOUSEMOVE:
+        if (m_bSelecting && IsEnabled()) {
+            m_editor.setCaret(m_sText, indexAt(event.ptMouse), true);
+            apply(TextEditor::Outcome::Moved);
         }
         return;
     case UIEVENT_BUTTONUP:
-    case UIEVENT_MOUSEMOVE:
+        m_bSelecting = false;
+        return;
     case UIEVENT_SETCURSOR:
         return;
-    case UIEVENT_CHAR: {
-        const wchar_t ch = event.chKey;
+    case UIEVENT_CHAR:
         // Control characters arrive as keys (UIEVENT_KEYDOWN).
-        if (!IsEnabled() || m_bReadOnly || ch < L' ' || ch == 0x7F)
-            return;
-        if (m_bNumberOnly && (ch < L'0' || ch > L'9'))
-            return;
-        insertChar(ch);
+        if (IsEnabled() && !m_bReadOnly && event.chKey >= L' ' && event.chKey != 0x7F)
+            apply(m_editor.type(m_sText, event.chKey, limits()));
         return;
-    }
     case UIEVENT_KEYDOWN: {
         if (IsKey(event, win::VK_RETURN)) {
             if (m_pManager != nullptr)
                 m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
             return;
         }
-        const KeyEdit edit = EditForKey(event.chKey, m_iCaret, m_sText.GetLength(), IsEnabled() && !m_bReadOnly);
-        if (edit.kind == KeyEdit::Kind::None)
+        const TextEditor::Outcome outcome =
+            m_editor.key(m_sText, event.chKey, win::IsKeyDown(win::VK_SHIFT), win::IsKeyDown(win::VK_CONTROL),
+                         IsEnabled() && !m_bReadOnly, limits());
+        if (outcome == TextEditor::Outcome::NotMine)
             break;
-        if (edit.kind == KeyEdit::Kind::Erase)
-            eraseChar(edit.index);
-        else if (edit.kind == KeyEdit::Kind::MoveCaret)
-            moveCaret(edit.index);
+        apply(outcome);
         return;
     }
     default:
@@ -225,10 +242,12 @@ void CEditUI::PaintText(HDC hDC) {
     const TextLayout layout(m_pManager, m_iFont, m_sText.str());
     const POINT origin = textOrigin();
     const DWORD color = currentTextColor();
+    if (IsFocused())
+        EditCaret::paintSelection(hDC, layout, origin, m_editor.selection());
     if (!m_sText.IsEmpty())
         layout.draw(hDC, origin.x, origin.y, color);
     if (IsFocused() && IsEnabled() && !m_bReadOnly) {
-        CRenderEngine::DrawColor(hDC, EditCaret::barAt(origin, layout.charRect(m_iCaret)), color);
+        CRenderEngine::DrawColor(hDC, EditCaret::barAt(origin, layout.charRect(m_editor.caret())), color);
     }
 }
 

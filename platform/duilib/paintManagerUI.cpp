@@ -12,6 +12,7 @@
 #include "platform/sys/zassert.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/timers.h"
 #include "platform/win/window.h"
@@ -360,6 +361,29 @@ void CPaintManagerUI::SetFocus(CControlUI* pControl) {
     m_pFocus = pControl;
     if (pControl != nullptr)
         dispatchEvent(pControl, UIEVENT_SETFOCUS, reinterpret_cast<WPARAM>(old), 0);
+}
+
+bool CPaintManagerUI::SetNextTabControl(bool bForward) {
+    std::vector<CControlUI*> stops;
+    for (CControlUI* control : subtree(m_pRoot, UIFIND_VISIBLE | UIFIND_ENABLED)) {
+        if ((control->GetControlFlags() & UIFLAG_TABSTOP) != 0 && control->IsKeyboardEnabled())
+            stops.push_back(control);
+    }
+    if (stops.empty())
+        return false;
+    if (!bForward)
+        std::reverse(stops.begin(), stops.end());
+    const auto focused = std::find(stops.begin(), stops.end(), m_pFocus);
+    const auto next = focused == stops.end() || focused + 1 == stops.end() ? stops.begin() : focused + 1;
+    SetFocus(*next);
+    return true;
+}
+
+bool CPaintManagerUI::activateButton(const std::wstring& name) {
+    if (name.empty())
+        return false;
+    CControlUI* button = FindControl(name.c_str());
+    return button != nullptr && button->Activate();
 }
 
 void CPaintManagerUI::SetCapture() {
@@ -797,6 +821,16 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         }
         return false;
     case win::WM_KEYDOWN:
+        if (wParam == win::VK_TAB && !win::IsKeyDown(win::VK_CONTROL) && !win::IsKeyDown(win::VK_MENU)) {
+            SetNextTabControl(!win::IsKeyDown(win::VK_SHIFT));
+            return true;
+        }
+        if (wParam == win::VK_ESCAPE && activateButton(m_sCancelButton))
+            return true;
+        if (wParam == win::VK_RETURN && (m_pFocus == nullptr || (m_pFocus->GetControlFlags() & UIFLAG_WANTRETURN) == 0) &&
+            activateButton(m_sDefaultButton))
+            return true;
+        [[fallthrough]];
     case win::WM_KEYUP:
     case win::WM_CHAR:
         if (m_pFocus == nullptr)

@@ -134,6 +134,14 @@ public:
     // Gives the keyboard focus to a control (null: none), with UIEVENT_KILLFOCUS to the old one
     // and UIEVENT_SETFOCUS to the new one.
     void SetFocus(CControlUI* pControl);
+    // Tab and Shift+Tab: the focus goes to the next (previous) tab stop after the focused control
+    // in the tree's order, wrapping around; tab stops are the visible, enabled, keyboard-enabled
+    // controls with UIFLAG_TABSTOP. False when there is none.
+    bool SetNextTabControl(bool bForward = true);
+    // The buttons that Return and Escape click, found by name when the key comes: Return when the
+    // focused control does not take it (UIFLAG_WANTRETURN), Escape always. Empty: none.
+    void SetDefaultButton(LPCTSTR pstrName) { m_sDefaultButton = pstrName; }
+    void SetCancelButton(LPCTSTR pstrName) { m_sCancelButton = pstrName; }
     // Mouse capture for the window.
     void SetCapture();
     void ReleaseCapture();
@@ -195,6 +203,8 @@ private:
     void scheduleCleanup();
     void runCleanup();
     // False when the handling destroyed the manager.
+    // Clicks the named button; false when it is missing, hidden or disabled.
+    bool activateButton(const std::wstring& name);
     bool dispatchEvent(CControlUI* pControl, int type, WPARAM wParam, LPARAM lParam, WORD keyState = 0,
                        TCHAR chKey = 0);
     void layout();
@@ -206,6 +216,8 @@ private:
     HWND m_hWndPaint = nullptr;
     CControlUI* m_pRoot = nullptr;
     CControlUI* m_pFocus = nullptr;
+    std::wstring m_sDefaultButton;
+    std::wstring m_sCancelButton;
     CControlUI* m_pEventHover = nullptr;
     CControlUI* m_pEventClick = nullptr;
     bool m_bMouseCapture = false;

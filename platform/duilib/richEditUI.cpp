@@ -2,6 +2,7 @@
 #include "platform/duilib/richEditUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -10,8 +11,8 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/scrollBarUI.h"
-#include "platform/duilib/textEdits.h"
 #include "platform/duilib/textLayout.h"
+#include "platform/win/input.h"
 
 namespace zth::duilib {
 
@@ -46,11 +47,18 @@ LPVOID CRichEditUI::GetInterface(LPCTSTR pstrName) {
     return CContainerUI::GetInterface(pstrName);
 }
 
+UINT CRichEditUI::GetControlFlags() const { return UIFLAG_TABSTOP | UIFLAG_WANTRETURN; }
+
 void CRichEditUI::SetText(LPCTSTR pstrText) {
     CContainerUI::SetText(pstrText);
-    m_iCaret = m_sText.GetLength();
+    m_editor.setCaret(m_sText, m_sText.GetLength());
     NeedUpdate();
     updateCaret();
+}
+
+void CRichEditUI::SetSel(int start, int end) {
+    m_editor.select(m_sText, start, end);
+    textMoved();
 }
 
 void CRichEditUI::SetEnabled(bool bEnable) {
@@ -108,7 +116,7 @@ void CRichEditUI::textMoved() {
     if (!IsRectEmpty(m_rcItem)) {
         SetPos(m_rcItem, false);
         const RECT inner = GetInnerRect();
-        const RECT caret = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->charRect(m_iCaret);
+        const RECT caret = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->charRect(m_editor.caret());
         const SIZE scroll = GetScrollPos();
         int top = scroll.cy;
         if (caret.top < top)
@@ -129,43 +137,40 @@ void CRichEditUI::updateCaret() {
         return;
     }
     const RECT inner = GetInnerRect();
-    const RECT caret = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->charRect(m_iCaret);
+    const RECT caret = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)->charRect(m_editor.caret());
     m_caret.place(window, textOrigin(), caret);
 }
 
-void CRichEditUI::moveCaret(int index) {
-    m_iCaret = std::clamp(index, 0, m_sText.GetLength());
-    textMoved();
+TextLimits CRichEditUI::limits() const { return TextLimits{INT_MAX, false, IsMultiLine()}; }
+
+int CRichEditUI::indexAt(POINT pt) const {
+    const RECT inner = GetInnerRect();
+    const POINT origin = textOrigin();
+    return layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)
+        ->indexAt(pt.x - origin.x, pt.y - origin.y);
 }
 
-void CRichEditUI::moveCaretByLines(int lines) {
+void CRichEditUI::moveCaretByLines(int lines, bool extend) {
     const RECT inner = GetInnerRect();
     const auto layout = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left);
-    const RECT caret = layout->charRect(m_iCaret);
+    const RECT caret = layout->charRect(m_editor.caret());
     const int lineHeight = std::max(1, static_cast<int>(caret.bottom - caret.top));
     const int y = caret.top + lineHeight / 2 + lines * lineHeight;
+    int index = layout->indexAt(caret.left, y);
     if (y < 0)
-        moveCaret(0);
+        index = 0;
     else if (y >= layout->size().cy)
-        moveCaret(m_sText.GetLength());
-    else
-        moveCaret(layout->indexAt(caret.left, y));
-}
-
-void CRichEditUI::textChangedByUser() {
+        index = m_sText.GetLength();
+    m_editor.setCaret(m_sText, index, extend);
     textMoved();
-    if (m_pManager != nullptr)
+}
+
+void CRichEditUI::apply(TextEditor::Outcome outcome) {
+    if (outcome == TextEditor::Outcome::NotMine || outcome == TextEditor::Outcome::Nothing)
+        return;
+    textMoved();
+    if (outcome == TextEditor::Outcome::Changed && m_pManager != nullptr)
         m_pManager->SendNotify(this, DUI_MSGTYPE_TEXTCHANGED);
-}
-
-void CRichEditUI::insertChar(wchar_t ch) {
-    InsertCharAt(m_sText, m_iCaret, ch);
-    textChangedByUser();
-}
-
-void CRichEditUI::eraseChar(int index) {
-    if (EraseCharAt(m_sText, m_iCaret, index))
-        textChangedByUser();
 }
 
 void CRichEditUI::DoEvent(TEventUI& event) {
@@ -186,43 +191,52 @@ void CRichEditUI::DoEvent(TEventUI& event) {
             m_pManager->SendNotify(this, DUI_MSGTYPE_KILLFOCUS);
         return;
     case UIEVENT_BUTTONDOWN:
+        if (IsEnabled()) {
+            m_editor.setCaret(m_sText, indexAt(event.ptMouse), (event.wKeyState & win::MK_SHIFT) != 0);
+            m_bSelecting = true;
+            apply(TextEditor::Outcome::Moved);
+        }
+        return;
     case UIEVENT_DBLCLICK:
-        if (editable) {
-            const RECT inner = GetInnerRect();
-            const POINT origin = textOrigin();
-            moveCaret(layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left)
-                          ->indexAt(event.ptMouse.x - origin.x, event.ptMouse.y - origin.y));
+        if (IsEnabled()) {
+            m_editor.selectWord(m_sText, indexAt(event.ptMouse));
+            apply(TextEditor::Outcome::Moved);
+        }
+        return;
+    case UIEVENT_MOUSEMOVE:
+        if (m_bSelecting && IsEnabled()) {
+            m_editor.setCaret(m_sText, indexAt(event.ptMouse), true);
+            apply(TextEditor::Outcome::Moved);
         }
         return;
     case UIEVENT_BUTTONUP:
-    case UIEVENT_MOUSEMOVE:
+        m_bSelecting = false;
+        return;
     case UIEVENT_MOUSEENTER:
     case UIEVENT_MOUSELEAVE:
     case UIEVENT_SETCURSOR:
         return;
     case UIEVENT_CHAR:
         if (editable && event.chKey >= L' ' && event.chKey != 0x7F)
-            insertChar(event.chKey);
+            apply(m_editor.type(m_sText, event.chKey, limits()));
         return;
     case UIEVENT_KEYDOWN: {
         if (IsKey(event, win::VK_RETURN)) {
             if (IsMultiLine() && editable)
-                insertChar(L'\n');
+                apply(m_editor.type(m_sText, L'\n', limits()));
             else if (!IsMultiLine() && m_pManager != nullptr)
                 m_pManager->SendNotify(this, DUI_MSGTYPE_RETURN);
             return;
         }
         if (IsKey(event, win::VK_UP) || IsKey(event, win::VK_DOWN)) {
-            moveCaretByLines(IsKey(event, win::VK_UP) ? -1 : 1);
+            moveCaretByLines(IsKey(event, win::VK_UP) ? -1 : 1, win::IsKeyDown(win::VK_SHIFT));
             return;
         }
-        const KeyEdit edit = EditForKey(event.chKey, m_iCaret, m_sText.GetLength(), editable);
-        if (edit.kind == KeyEdit::Kind::None)
+        const TextEditor::Outcome outcome = m_editor.key(
+            m_sText, event.chKey, win::IsKeyDown(win::VK_SHIFT), win::IsKeyDown(win::VK_CONTROL), editable, limits());
+        if (outcome == TextEditor::Outcome::NotMine)
             break;
-        if (edit.kind == KeyEdit::Kind::Erase)
-            eraseChar(edit.index);
-        else if (edit.kind == KeyEdit::Kind::MoveCaret)
-            moveCaret(edit.index);
+        apply(outcome);
         return;
     }
     default:
@@ -268,10 +282,12 @@ void CRichEditUI::PaintText(HDC hDC) {
     const auto layout = layoutText(m_pManager, m_iFont, m_sText, m_lWinStyle, inner.right - inner.left);
     const POINT origin = textOrigin();
     const DWORD color = currentTextColor();
+    if (IsFocused())
+        EditCaret::paintSelection(hDC, *layout, origin, m_editor.selection());
     if (!m_sText.IsEmpty())
         layout->draw(hDC, origin.x, origin.y, color);
     if (IsFocused() && IsEnabled() && !IsReadOnly()) {
-        CRenderEngine::DrawColor(hDC, EditCaret::barAt(origin, layout->charRect(m_iCaret)), color);
+        CRenderEngine::DrawColor(hDC, EditCaret::barAt(origin, layout->charRect(m_editor.caret())), color);
     }
 }
 

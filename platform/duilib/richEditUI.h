@@ -4,6 +4,7 @@
 
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/editCaret.h"
+#include "platform/duilib/textEdits.h"
 
 namespace zth::duilib {
 
@@ -15,8 +16,9 @@ constexpr LONG ES_MULTILINE = 0x0004;
 constexpr LONG ES_READONLY = 0x0800;
 
 // The lines lie inside the container's inset and scroll with the vertical scroll bar
-// ("vscrollbar") and the wheel. Typing works as in the edit (caret, input method,
-// "textchanged", "setfocus", "killfocus") unless the area is read-only.
+// ("vscrollbar") and the wheel. Typing, the selection and the clipboard work as in the edit
+// (caret, input method, "textchanged", "setfocus", "killfocus"); a read-only area only selects
+// and copies. Shift with Up and Down extends the selection by lines.
 class CRichEditUI : public CContainerUI {
 public:
     // Several left-aligned lines, editable.
@@ -25,6 +27,7 @@ public:
     LPCTSTR GetClass() const override;
     // The rich edit for "RichEdit"; other names as the container answers them.
     LPVOID GetInterface(LPCTSTR pstrName) override;
+    UINT GetControlFlags() const override;
 
     // Puts the caret after the text; reports nothing.
     void SetText(LPCTSTR pstrText) override;
@@ -49,7 +52,11 @@ public:
     void SetTextColor(DWORD dwTextColor);
 
     // The caret's index in the text.
-    int GetCaretPos() const { return m_iCaret; }
+    int GetCaretPos() const { return m_editor.caret(); }
+    // The selected characters; empty at the caret when nothing is selected.
+    TextRange GetSel() const { return m_editor.selection(); }
+    // Selects from `start` to `end` (the caret), each kept within the text.
+    void SetSel(int start, int end);
     // The height of the laid-out text, for the scroll range.
     int GetTextHeight() const;
 
@@ -65,11 +72,11 @@ private:
     POINT textOrigin() const;
     // Lays the text out again and keeps the caret's line in view.
     void textMoved();
-    void insertChar(wchar_t ch);
-    void eraseChar(int index);
-    void moveCaret(int index);
-    void moveCaretByLines(int lines);
-    void textChangedByUser();
+    TextLimits limits() const;
+    int indexAt(POINT pt) const;
+    void moveCaretByLines(int lines, bool extend);
+    // Scrolls to the caret and repaints after the editor's outcome, reporting a change.
+    void apply(TextEditor::Outcome outcome);
     void updateCaret();
     DWORD currentTextColor() const;
 
@@ -77,7 +84,9 @@ private:
     bool m_bRich = false;
     int m_iFont = -1;
     DWORD m_dwTextColor = 0;
-    int m_iCaret = 0;
+    TextEditor m_editor;
+    // A press of the left button selects until its release.
+    bool m_bSelecting = false;
     EditCaret m_caret;
 };
 

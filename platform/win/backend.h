@@ -84,6 +84,10 @@ public:
     virtual int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) = 0;
     virtual bool shellOpen(HWND owner, const std::wstring& target) = 0;
 
+    // The desktop's clipboard, for text.
+    virtual void setClipboardText(const std::wstring& text) = 0;
+    virtual std::optional<std::wstring> clipboardText() = 0;
+
     // A call of SendMessageW or PostMessageW (not the layer's own messages). PostMessageW may call
     // it from any thread.
     virtual void messageSent(HWND, UINT, WPARAM, LPARAM) {}

@@ -5,6 +5,7 @@
 #include <climits>
 #include <mutex>
 
+#include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gtkDialogs.h"
 #include "platform/win/gtkScreen.h"
@@ -282,6 +283,20 @@ int GtkBackend::messageBox(HWND owner, const std::wstring& text, const std::wstr
 
 bool GtkBackend::shellOpen(HWND, const std::wstring& target) {
     return GtkShellOpen(target);
+}
+
+void GtkBackend::setClipboardText(const std::wstring& text) {
+    const std::string utf8 = sys::wideToUtf8(text);
+    gtk_clipboard_set_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD), utf8.c_str(), static_cast<gint>(utf8.size()));
+}
+
+std::optional<std::wstring> GtkBackend::clipboardText() {
+    gchar* text = gtk_clipboard_wait_for_text(gtk_clipboard_get(GDK_SELECTION_CLIPBOARD));
+    if (text == nullptr)
+        return std::nullopt;
+    std::wstring wide = sys::utf8ToWide(text);
+    g_free(text);
+    return wide;
 }
 
 }  // namespace zth::win

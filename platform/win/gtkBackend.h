@@ -48,6 +48,8 @@ public:
     std::optional<std::wstring> folderDialog(const FolderRequest& request) override;
     int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) override;
     bool shellOpen(HWND owner, const std::wstring& target) override;
+    void setClipboardText(const std::wstring& text) override;
+    std::optional<std::wstring> clipboardText() override;
 
     // The GtkWindow of a top-level window (of the top-level window that holds a child); null
     // for an unknown window. For tests that look at the real window.

@@ -20,11 +20,15 @@ struct KeyCode {
     WPARAM virtualKey;
 };
 
-// Keys outside the letter, digit and function-key ranges.
+// Keys outside the letter, digit, keypad digit and function-key ranges. The punctuation keys
+// give their key whether Shift is held or not (",<" gives VK_OEM_COMMA for both), as on a US
+// keyboard, which a Chinese keyboard shares.
 constexpr KeyCode kKeyCodes[] = {
     {GDK_KEY_BackSpace, VK_BACK},
     {GDK_KEY_Tab, VK_TAB},
     {GDK_KEY_ISO_Left_Tab, VK_TAB},
+    {GDK_KEY_Clear, VK_CLEAR},
+    {GDK_KEY_KP_Begin, VK_CLEAR},
     {GDK_KEY_Return, VK_RETURN},
     {GDK_KEY_KP_Enter, VK_RETURN},
     {GDK_KEY_Shift_L, VK_SHIFT},
@@ -33,6 +37,9 @@ constexpr KeyCode kKeyCodes[] = {
     {GDK_KEY_Control_R, VK_CONTROL},
     {GDK_KEY_Alt_L, VK_MENU},
     {GDK_KEY_Alt_R, VK_MENU},
+    {GDK_KEY_ISO_Level3_Shift, VK_MENU},
+    {GDK_KEY_Pause, VK_PAUSE},
+    {GDK_KEY_Caps_Lock, VK_CAPITAL},
     {GDK_KEY_Escape, VK_ESCAPE},
     {GDK_KEY_space, VK_SPACE},
     {GDK_KEY_KP_Space, VK_SPACE},
@@ -52,12 +59,62 @@ constexpr KeyCode kKeyCodes[] = {
     {GDK_KEY_KP_Right, VK_RIGHT},
     {GDK_KEY_Down, VK_DOWN},
     {GDK_KEY_KP_Down, VK_DOWN},
+    {GDK_KEY_Print, VK_SNAPSHOT},
+    {GDK_KEY_Insert, VK_INSERT},
+    {GDK_KEY_KP_Insert, VK_INSERT},
     {GDK_KEY_Delete, VK_DELETE},
     {GDK_KEY_KP_Delete, VK_DELETE},
+    {GDK_KEY_Super_L, VK_LWIN},
+    {GDK_KEY_Super_R, VK_RWIN},
+    {GDK_KEY_Menu, VK_APPS},
+    {GDK_KEY_KP_Multiply, VK_MULTIPLY},
+    {GDK_KEY_KP_Add, VK_ADD},
+    {GDK_KEY_KP_Subtract, VK_SUBTRACT},
+    {GDK_KEY_KP_Decimal, VK_DECIMAL},
+    {GDK_KEY_KP_Separator, VK_DECIMAL},
+    {GDK_KEY_KP_Divide, VK_DIVIDE},
+    {GDK_KEY_KP_Equal, VK_OEM_PLUS},
+    {GDK_KEY_Num_Lock, VK_NUMLOCK},
+    {GDK_KEY_Scroll_Lock, VK_SCROLL},
+    {GDK_KEY_semicolon, VK_OEM_1},
+    {GDK_KEY_colon, VK_OEM_1},
+    {GDK_KEY_equal, VK_OEM_PLUS},
+    {GDK_KEY_plus, VK_OEM_PLUS},
+    {GDK_KEY_comma, VK_OEM_COMMA},
+    {GDK_KEY_less, VK_OEM_COMMA},
+    {GDK_KEY_minus, VK_OEM_MINUS},
+    {GDK_KEY_underscore, VK_OEM_MINUS},
+    {GDK_KEY_period, VK_OEM_PERIOD},
+    {GDK_KEY_greater, VK_OEM_PERIOD},
+    {GDK_KEY_slash, VK_OEM_2},
+    {GDK_KEY_question, VK_OEM_2},
+    {GDK_KEY_grave, VK_OEM_3},
+    {GDK_KEY_asciitilde, VK_OEM_3},
+    {GDK_KEY_dead_grave, VK_OEM_3},
+    {GDK_KEY_bracketleft, VK_OEM_4},
+    {GDK_KEY_braceleft, VK_OEM_4},
+    {GDK_KEY_backslash, VK_OEM_5},
+    {GDK_KEY_bar, VK_OEM_5},
+    {GDK_KEY_bracketright, VK_OEM_6},
+    {GDK_KEY_braceright, VK_OEM_6},
+    {GDK_KEY_apostrophe, VK_OEM_7},
+    {GDK_KEY_quotedbl, VK_OEM_7},
+    // Shift with a digit key.
+    {GDK_KEY_exclam, '1'},
+    {GDK_KEY_at, '2'},
+    {GDK_KEY_numbersign, '3'},
+    {GDK_KEY_dollar, '4'},
+    {GDK_KEY_percent, '5'},
+    {GDK_KEY_asciicircum, '6'},
+    {GDK_KEY_ampersand, '7'},
+    {GDK_KEY_asterisk, '8'},
+    {GDK_KEY_parenleft, '9'},
+    {GDK_KEY_parenright, '0'},
 };
 
-constexpr WPARAM kNumpad0 = 0x60;
-constexpr WPARAM kF1 = 0x70;
+// The X key code (evdev code + 8) of the extra key beside the left Shift of 102-key keyboards; its
+// key values ("<" and ">") are those of the comma and period keys with Shift.
+constexpr unsigned kIso102Keycode = 94;
 
 POINT screenPoint(double xRoot, double yRoot) {
     return {static_cast<LONG>(std::lround(xRoot)), static_cast<LONG>(std::lround(yRoot))};
@@ -95,7 +152,9 @@ gboolean checkAppFocus(gpointer data) {
 
 }  // namespace
 
-WPARAM VirtualKeyFromKeyval(unsigned keyval) {
+WPARAM VirtualKeyFromKeyval(unsigned keyval, unsigned hardwareKeycode) {
+    if (hardwareKeycode == kIso102Keycode)
+        return VK_OEM_102;
     if (keyval >= GDK_KEY_a && keyval <= GDK_KEY_z)
         return 'A' + (keyval - GDK_KEY_a);
     if (keyval >= GDK_KEY_A && keyval <= GDK_KEY_Z)
@@ -103,9 +162,9 @@ WPARAM VirtualKeyFromKeyval(unsigned keyval) {
     if (keyval >= GDK_KEY_0 && keyval <= GDK_KEY_9)
         return '0' + (keyval - GDK_KEY_0);
     if (keyval >= GDK_KEY_KP_0 && keyval <= GDK_KEY_KP_9)
-        return kNumpad0 + (keyval - GDK_KEY_KP_0);
-    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F12)
-        return kF1 + (keyval - GDK_KEY_F1);
+        return VK_NUMPAD0 + (keyval - GDK_KEY_KP_0);
+    if (keyval >= GDK_KEY_F1 && keyval <= GDK_KEY_F24)
+        return VK_F1 + (keyval - GDK_KEY_F1);
     for (const KeyCode& code : kKeyCodes)
         if (code.keyval == keyval)
             return code.virtualKey;
@@ -269,7 +328,7 @@ gboolean GtkWindowInput::onKey(GtkWidget*, GdkEventKey* event, gpointer data) {
 
 void GtkWindowInput::key(GdkEventKey* event) {
     const bool down = event->type == GDK_KEY_PRESS;
-    const WPARAM virtualKey = VirtualKeyFromKeyval(event->keyval);
+    const WPARAM virtualKey = VirtualKeyFromKeyval(event->keyval, event->hardware_keycode);
     const bool wasComposing = _preediting;
     _committed = std::wstring();
     const bool filtered = gtk_im_context_filter_keypress(_im, event);

@@ -16,9 +16,10 @@
 
 namespace zth::win {
 
-// The virtual key of a GDK key value (letters give their capital, keypad digits their own keys);
-// 0 for a key the layer has no code for.
-WPARAM VirtualKeyFromKeyval(unsigned keyval);
+// The virtual key of a key press from its GDK key value and X key code, with the values of a US
+// keyboard (letters give their capital, keypad digits their own keys, punctuation its VK_OEM_
+// key with or without Shift); 0 for a key the layer has no code for.
+WPARAM VirtualKeyFromKeyval(unsigned keyval, unsigned hardwareKeycode);
 
 // The character that a key brings besides its key message, as the keyboard translation of a
 // desktop does for keys that no input method commits: Backspace, Tab, Return and Escape. 0 for

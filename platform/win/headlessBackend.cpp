@@ -392,6 +392,13 @@ void HeadlessBackend::key(HWND hwnd, WPARAM virtualKey) {
     keyUp(hwnd, virtualKey);
 }
 
+void HeadlessBackend::chord(HWND hwnd, std::initializer_list<WPARAM> virtualKeys) {
+    for (WPARAM virtualKey : virtualKeys)
+        keyDown(hwnd, virtualKey);
+    for (auto it = std::rbegin(virtualKeys); it != std::rend(virtualKeys); ++it)
+        keyUp(hwnd, *it);
+}
+
 void HeadlessBackend::typeText(HWND hwnd, std::wstring_view text) {
     DeliverText(hwnd, text);
     pumpUntilIdle();

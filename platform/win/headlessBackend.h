@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -66,6 +67,9 @@ public:
     std::optional<std::wstring> folderDialog(const FolderRequest& request) override;
     int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) override;
     bool shellOpen(HWND owner, const std::wstring& target) override;
+    // An in-memory clipboard, empty at the start.
+    void setClipboardText(const std::wstring& text) override { _clipboard = text; }
+    std::optional<std::wstring> clipboardText() override { return _clipboard; }
     void messageSent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     void messagePosted(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -130,6 +134,8 @@ public:
     void keyDown(HWND hwnd, WPARAM virtualKey);
     void keyUp(HWND hwnd, WPARAM virtualKey);
     void key(HWND hwnd, WPARAM virtualKey);
+    // Presses the keys in order and lets them go in reverse, as a chord like Ctrl+Shift+End.
+    void chord(HWND hwnd, std::initializer_list<WPARAM> virtualKeys);
     // Text as an input method commits it, to the focus window within `hwnd`'s top-level window.
     void typeText(HWND hwnd, std::wstring_view text);
     // Puts `text` in place of an edit control's text in one step, as a paste over its selection.
@@ -198,6 +204,7 @@ private:
     };
     std::optional<Drag> _drag;
 
+    std::optional<std::wstring> _clipboard;
     HWND _caretOwner = nullptr;
     RECT _caretRect;
 };

@@ -162,6 +162,10 @@ void DeliverKey(HWND top, WPARAM virtualKey, bool down) {
     const HWND target = keyTarget(top);
     if (target == nullptr || !IsWindowEnabled(detail::topLevelOf(target)))
         return;
+    if (down)
+        detail::state().keysDown.insert(virtualKey);
+    else
+        detail::state().keysDown.erase(virtualKey);
     const LPARAM flags = down ? 1 : static_cast<LPARAM>(0xC0000001u);
     post(target, down ? WM_KEYDOWN : WM_KEYUP, virtualKey, flags, detail::unpackPoint(detail::state().lastCursor.load()));
 }
@@ -200,11 +204,18 @@ bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen)
     return true;
 }
 
+bool IsKeyDown(WPARAM virtualKey) {
+    return ZASSERT(detail::onUiThread()) && detail::state().keysDown.count(virtualKey) != 0;
+}
+
 void DeliverAppActivation(bool active) {
     if (!ZASSERT(detail::onUiThread()))
         return;
-    if (!active)
+    if (!active) {
+        // Keys released while another program has the keyboard never come back to us.
+        detail::state().keysDown.clear();
         SetActiveWindow(nullptr);
+    }
     const std::vector<HWND> windows = detail::state().topLevelOrder;
     for (HWND hwnd : windows)
         detail::send(hwnd, WM_ACTIVATEAPP, active ? 1 : 0, 0);

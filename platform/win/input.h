@@ -27,6 +27,9 @@ void DeliverMouseLeave();
 // WM_KEYDOWN or WM_KEYUP with the virtual key, to the focus window when it lies in the
 // top-level window of `top` (any window of it), else to that top-level window.
 void DeliverKey(HWND top, WPARAM virtualKey, bool down);
+// Whether the key's WM_KEYDOWN was delivered and its WM_KEYUP not yet (VK_SHIFT, VK_CONTROL ...
+// for the modifiers of other keys). The program losing the user's attention lets every key go.
+bool IsKeyDown(WPARAM virtualKey);
 // Text as an input method commits it: one WM_CHAR per character.
 void DeliverText(HWND top, std::wstring_view text);
 // Files dropped at a screen point: WM_DROPFILES goes to the window under it that accepts files

@@ -13,6 +13,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -128,6 +129,8 @@ struct State {
     // The window the pointer was last over, for WM_MOUSELEAVE.
     HWND hover = nullptr;
     std::map<HDROP, Drop> drops;
+    // The virtual keys held down, as their WM_KEYDOWN and WM_KEYUP were delivered.
+    std::set<WPARAM> keysDown;
 
     // Read by other threads: which windows exist, with their class and title.
     struct DirectoryEntry {

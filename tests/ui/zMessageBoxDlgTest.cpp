@@ -263,6 +263,20 @@ TEST_F(MessageBoxTest, ReturnOnTheFocusedButtonClicksItOnce) {
     EXPECT_EQ(log, std::vector<std::string>{"box:click:CButtonUI_Cancel"});
 }
 
+TEST_F(MessageBoxTest, ReturnAnswersOkAndEscapeCancelsOrCloses) {
+    struct Case { int style; WPARAM key; int expected; };
+    const Case cases[] = {
+        {1, win::VK_RETURN, 1}, {2, win::VK_RETURN, 1}, {2, win::VK_ESCAPE, 2}, {1, win::VK_ESCAPE, 3},
+    };
+    for (const Case& c : cases) {
+        const int result = show(L"kMsg", c.style, [&](HWND hwnd, ZMessageBoxDlg& box) {
+            box.paintManager().SetFocus(nullptr);
+            backend->key(hwnd, c.key);
+        });
+        EXPECT_EQ(result, c.expected) << c.style << " key " << c.key;
+    }
+}
+
 TEST_F(MessageBoxTest, AKeyWithoutTextIsShownAsItIsAndAnEmptyOneShowsNothing) {
     const int result = show(L"Disk full", 1, [&](HWND hwnd, ZMessageBoxDlg& box) {
         EXPECT_EQ(text(box, L"ui_ctrl_label_messagebox_context"), L"Disk full");

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "support/controlFixture.h"
 
 namespace zth::duilib::test {
@@ -178,6 +180,157 @@ TEST_F(EditTest, AClickPutsTheCaretAtThePointer) {
     EXPECT_EQ(first->GetCaretPos(), 0);
     click(POINT{first->GetPos().right - 2, centre(first).y});
     EXPECT_EQ(first->GetCaretPos(), 10);
+}
+
+TEST_F(EditTest, KeysAndTheMouseSelect) {
+    struct Case {
+        const char* what;
+        std::function<void()> input;
+        TextRange selection;
+        int caret;
+    };
+    // Where a click puts the caret before each character, found by clicking along the edit.
+    first->SetText(L"0123456789");
+    std::map<int, POINT> points;
+    for (LONG x = first->GetPos().left; x < first->GetPos().right; ++x) {
+        click(POINT{x, centre(first).y});
+        points.try_emplace(first->GetCaretPos(), POINT{x, centre(first).y});
+    }
+    ASSERT_EQ(points.size(), 11u);
+    const auto at = [&](int index) { return points.at(index); };
+    const Case cases[] = {
+        {"shift with left", [this] { backend->chord(hwnd, {win::VK_SHIFT, win::VK_LEFT}); }, {9, 10}, 9},
+        {"shift with home", [this] { backend->chord(hwnd, {win::VK_SHIFT, win::VK_HOME}); }, {0, 10}, 0},
+        {"ctrl with a", [this] { backend->chord(hwnd, {win::VK_CONTROL, 'A'}); }, {0, 10}, 10},
+        {"left collapses a selection to its start",
+         [this] {
+             backend->chord(hwnd, {win::VK_CONTROL, 'A'});
+             key(win::VK_LEFT);
+         },
+         {0, 0}, 0},
+        {"home then shift with end and shift with left",
+         [this] {
+             key(win::VK_HOME);
+             backend->chord(hwnd, {win::VK_SHIFT, win::VK_END});
+             backend->chord(hwnd, {win::VK_SHIFT, win::VK_LEFT});
+         },
+         {0, 9}, 9},
+        {"a drag", [&] {
+             backend->mouseDown(hwnd, at(2).x, at(2).y);
+             backend->mouseMove(hwnd, at(6).x, at(6).y);
+             backend->mouseUp(hwnd, at(6).x, at(6).y);
+             backend->mouseMove(hwnd, at(8).x, at(8).y);
+         },
+         {2, 6}, 6},
+        {"a drag backwards", [&] {
+             backend->mouseDown(hwnd, at(7).x, at(7).y);
+             backend->mouseMove(hwnd, at(3).x, at(3).y);
+             backend->mouseUp(hwnd, at(3).x, at(3).y);
+         },
+         {3, 7}, 3},
+    };
+    for (const Case& c : cases) {
+        first->SetText(L"0123456789");
+        click(first);
+        key(win::VK_END);
+        c.input();
+        EXPECT_EQ(first->GetSel(), c.selection) << c.what << " " << first->GetSel().start << "-" << first->GetSel().end;
+        EXPECT_EQ(first->GetCaretPos(), c.caret) << c.what;
+    }
+}
+
+TEST_F(EditTest, ADoubleClickSelectsAWord) {
+    first->SetText(L"#FF00AA name");
+    click(first);
+    // The caret's place at the text's end lies after "name".
+    const RECT caret = backend->caretRect();
+    const POINT inName{caret.left - 4, centre(first).y};
+    backend->mouseMove(hwnd, inName.x, inName.y);
+    backend->doubleClick(hwnd, inName.x, inName.y);
+    EXPECT_EQ(first->GetSel(), (TextRange{8, 12}));
+}
+
+TEST_F(EditTest, CopyCutAndPasteGoThroughTheClipboardWithinTheEditsLimits) {
+    struct Case {
+        const char* what;
+        const wchar_t* attributes;
+        const wchar_t* start;
+        // Selected before the keys: [start, end).
+        TextRange selection;
+        std::vector<WPARAM> chord;
+        const wchar_t* clipboardBefore;
+        const wchar_t* expectedText;
+        const wchar_t* expectedClipboard;
+        int changes;
+    };
+    const Case cases[] = {
+        {"copy", L"", L"name #FF00AA", {5, 12}, {win::VK_CONTROL, 'C'}, L"", L"name #FF00AA", L"#FF00AA", 0},
+        {"cut", L"", L"name #FF00AA", {4, 12}, {win::VK_CONTROL, 'X'}, L"", L"name", L" #FF00AA", 1},
+        {"paste over the selection", L"", L"#000000", {1, 7}, {win::VK_CONTROL, 'V'}, L"FF00AA", L"#FF00AA",
+         L"FF00AA", 1},
+        {"paste at the caret", L"", L"ab", {1, 1}, {win::VK_SHIFT, win::VK_INSERT}, L"XY", L"aXYb", L"XY", 1},
+        {"a pasted line break ends the pasted text", L"", L"", {0, 0}, {win::VK_CONTROL, 'V'}, L"one\r\ntwo",
+         L"one", L"one\r\ntwo", 1},
+        {"the maximum cuts the paste", L"maxchar='6'", L"abcd", {4, 4}, {win::VK_CONTROL, 'V'}, L"XYZ",
+         L"abcdXY", L"XYZ", 1},
+        {"the maximum counts the replaced selection", L"maxchar='6'", L"abcdef", {0, 3}, {win::VK_CONTROL, 'V'},
+         L"1234", L"123def", L"1234", 1},
+        {"a full edit takes no paste", L"maxchar='3'", L"abc", {3, 3}, {win::VK_CONTROL, 'V'}, L"d", L"abc", L"d",
+         0},
+        {"number-only keeps the digits", L"numberonly='true'", L"1", {1, 1}, {win::VK_CONTROL, 'V'}, L"2 px, 34",
+         L"1234", L"2 px, 34", 1},
+        {"number-only takes nothing from a paste without digits", L"numberonly='true'", L"12", {0, 2},
+         {win::VK_CONTROL, 'V'}, L"abc", L"12", L"abc", 0},
+        {"read-only copies", L"readonly='true'", L"keep", {0, 2}, {win::VK_CONTROL, 'C'}, L"", L"keep", L"ke", 0},
+        {"read-only does not cut", L"readonly='true'", L"keep", {0, 2}, {win::VK_CONTROL, 'X'}, L"", L"keep",
+         L"ke", 0},
+        {"read-only takes no paste", L"readonly='true'", L"keep", {0, 4}, {win::VK_CONTROL, 'V'}, L"new", L"keep",
+         L"new", 0},
+        {"typing replaces the selection", L"", L"abcdef", {1, 5}, {'X'}, L"", L"aXf", L"", 1},
+        {"delete erases the selection", L"", L"abcdef", {1, 5}, {win::VK_DELETE}, L"", L"af", L"", 1},
+        {"backspace erases the selection", L"", L"abcdef", {5, 1}, {win::VK_BACK}, L"", L"af", L"", 1},
+    };
+    for (const Case& c : cases) {
+        auto* edit = new CEditUI;
+        edit->ApplyAttributeList(c.attributes);
+        edit->SetText(c.start);
+        edit->SetFixedHeight(30);
+        static_cast<CContainerUI*>(pm().GetRoot())->AddAt(edit, 0);
+        backend->pumpUntilIdle();
+        click(edit);
+        edit->SetSel(c.selection.start, c.selection.end);
+        backend->setClipboardText(c.clipboardBefore);
+        recorder.seen.clear();
+        if (c.chord.size() == 1 && c.chord[0] == 'X')
+            type(L"X");
+        else if (c.chord.size() == 1)
+            key(c.chord[0]);
+        else
+            backend->chord(hwnd, {c.chord[0], c.chord[1]});
+        EXPECT_EQ(narrow(edit->GetText()), narrow(c.expectedText)) << c.what;
+        EXPECT_EQ(narrow(backend->clipboardText().value_or(L"-")), narrow(c.expectedClipboard)) << c.what;
+        EXPECT_EQ(count("textchanged"), c.changes) << c.what;
+        static_cast<CContainerUI*>(pm().GetRoot())->Remove(edit);
+        backend->pumpUntilIdle();
+    }
+}
+
+TEST_F(EditTest, TheSelectionIsPaintedWhileTheEditHasTheFocus) {
+    // Spaces around the letters leave the highlight visible.
+    first->SetText(L"  i  i");
+    first->SetTextColor(0xFF000000);
+    click(first);
+    first->SetSel(0, 6);
+    const RECT field = first->GetPos();
+    bool highlighted = false;
+    for (int x = field.left; x < field.right && !highlighted; ++x)
+        for (int y = field.top; y < field.bottom && !highlighted; ++y)
+            highlighted = pixel(x, y) == EditCaret::kSelectionColor;
+    EXPECT_TRUE(highlighted);
+    click(second);
+    for (int x = field.left; x < field.right; ++x)
+        for (int y = field.top; y < field.bottom; ++y)
+            ASSERT_NE(pixel(x, y), EditCaret::kSelectionColor) << x << "," << y;
 }
 
 TEST_F(EditTest, TheTipShowsWhileTheTextIsEmpty) {

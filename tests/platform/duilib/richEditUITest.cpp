@@ -135,5 +135,47 @@ TEST_F(RichEditTest, CentredStyleCentresTheLines) {
     EXPECT_NEAR((centred.left + centred.right) / 2, 100, 2) << show(centred);
 }
 
+TEST_F(RichEditTest, SelectionAndClipboardKeepLinesWhereTheAreaHasThem) {
+    struct Case {
+        const char* what;
+        bool multiLine;
+        bool readOnly;
+        std::function<void()> input;
+        const wchar_t* expectedText;
+        const wchar_t* expectedClipboard;
+    };
+    const Case cases[] = {
+        {"several lines paste with their breaks", true, false,
+         [this] { backend->chord(hwnd, {win::VK_CONTROL, 'V'}); }, L"one\ntwo\nthree", L"two\r\nthree"},
+        {"one line pastes its first line", false, false,
+         [this] { backend->chord(hwnd, {win::VK_CONTROL, 'V'}); }, L"one\ntwo", L"two\r\nthree"},
+        {"shift with up selects back to the line above and cuts it", true, false,
+         [this] {
+             backend->chord(hwnd, {win::VK_SHIFT, win::VK_UP});
+             backend->chord(hwnd, {win::VK_SHIFT, win::VK_HOME});
+             backend->chord(hwnd, {win::VK_CONTROL, 'X'});
+         },
+         L"", L"one\n"},
+        {"read-only selects all and copies", true, true,
+         [this] {
+             backend->chord(hwnd, {win::VK_CONTROL, 'A'});
+             backend->chord(hwnd, {win::VK_CONTROL, 'C'});
+             backend->chord(hwnd, {win::VK_CONTROL, 'V'});
+         },
+         L"one\n", L"one\n"},
+    };
+    for (const Case& c : cases) {
+        edit->SetMultiLine(c.multiLine);
+        edit->SetReadOnly(c.readOnly);
+        edit->SetText(L"one\n");
+        click(edit);
+        key(win::VK_END);
+        backend->setClipboardText(L"two\r\nthree");
+        c.input();
+        EXPECT_EQ(narrow(edit->GetText()), narrow(c.expectedText)) << c.what;
+        EXPECT_EQ(narrow(backend->clipboardText().value_or(L"-")), narrow(c.expectedClipboard)) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace zth::duilib::test

@@ -152,6 +152,35 @@ TEST_F(InputTest, KeysAndCommittedTextReachTheFocusWindow) {
     EXPECT_EQ(entries(WM_KEYUP).size(), 1u);
 }
 
+TEST_F(InputTest, KeysAreHeldFromTheirDownToTheirUpAndAllGoWhenTheProgramLosesTheUser) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
+    SetFocus(main);
+    backend->keyDown(main, VK_SHIFT);
+    backend->keyDown(main, VK_CONTROL);
+    EXPECT_TRUE(IsKeyDown(VK_SHIFT));
+    EXPECT_TRUE(IsKeyDown(VK_CONTROL));
+    backend->keyUp(main, VK_SHIFT);
+    EXPECT_FALSE(IsKeyDown(VK_SHIFT));
+    EXPECT_TRUE(IsKeyDown(VK_CONTROL));
+    backend->deactivateApp();
+    EXPECT_FALSE(IsKeyDown(VK_CONTROL));
+
+    // A chord presses its keys in order and lets them go in reverse.
+    backend->activateApp();
+    journal.clear();
+    backend->chord(main, {VK_CONTROL, VK_SHIFT, VK_END});
+    std::vector<WPARAM> downs;
+    for (const JournalEntry& e : entries(WM_KEYDOWN))
+        downs.push_back(e.wParam);
+    std::vector<WPARAM> ups;
+    for (const JournalEntry& e : entries(WM_KEYUP))
+        ups.push_back(e.wParam);
+    EXPECT_EQ(downs, (std::vector<WPARAM>{VK_CONTROL, VK_SHIFT, VK_END}));
+    EXPECT_EQ(ups, (std::vector<WPARAM>{VK_END, VK_SHIFT, VK_CONTROL}));
+    EXPECT_FALSE(IsKeyDown(VK_CONTROL));
+}
+
 TEST_F(InputTest, TheCaretTellsTheInputMethodWhereTextIsTyped) {
     TestWindow windows(journal);
     const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
