@@ -650,13 +650,15 @@ ZipResult unzipFile(const std::string& archivePath, const std::string& target, c
         result = checkEntries(archive, static_cast<zip_uint64_t>(count), limits, usage);
     if (result)
         usage.entries += static_cast<uint64_t>(count);
+    // Entries always land inside the target folder, also when its name is given without the separator.
+    const std::string folder = target.empty() || target.back() == '/' ? target : target + '/';
     std::string name;
     for (zip_uint64_t i = 0; result && i < static_cast<zip_uint64_t>(count); ++i) {
         if (!entryName(archive, i, name))
             result = libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
         else if (name.back() != '/')
-            result = extractEntry(archive, i, name, target + name, limits, usage);
-        else if (!makeDirs(target + name))
+            result = extractEntry(archive, i, name, folder + name, limits, usage);
+        else if (!makeDirs(folder + name))
             result = systemFailure(ZipResultCode::kWriteFile);
     }
     if (zip_close(archive) != 0) {

@@ -206,6 +206,17 @@ TEST(Zip, UnzipRefusesHostileArchivesBeforeWritingAnything) {
     }
 }
 
+// A target named without its trailing separator still receives the entries inside it, never beside it.
+TEST(Zip, UnzipIntoATargetNamedWithoutSeparatorWritesInsideIt) {
+    TempDir dir;
+    writeArchive(dir / "plain.zip", {{"description.xml", "d"}, {"unlock/theme.xml", "t"}});
+    ASSERT_TRUE(unzipFile(dir / "plain.zip", dir / "out"));
+    const std::map<std::string, std::string> expected = {
+        {"description.xml", "d"}, {"unlock/", ""}, {"unlock/theme.xml", "t"}};
+    EXPECT_EQ(snapshot(dir / "out/"), expected);
+    EXPECT_FALSE(fs::exists(dir / "outdescription.xml"));
+}
+
 TEST(Zip, UnzipAcceptsPlainUnixEntries) {
     TempDir dir;
     writeArchive(dir / "plain.zip", {{"bin/", "", S_IFDIR | 0755}, {"bin/run", "#!", S_IFREG | 0755},
