@@ -242,6 +242,8 @@ SIZE CControlUI::EstimateSize(SIZE) { return m_cxyFixed; }
 
 CDuiString CControlUI::GetToolTip() const { return m_sToolTip; }
 void CControlUI::SetToolTip(LPCTSTR pstrText) { m_sToolTip = pstrText; }
+int CControlUI::GetToolTipWidth() const { return m_nToolTipWidth; }
+void CControlUI::SetToolTipWidth(int nWidth) { m_nToolTipWidth = nWidth; }
 
 bool CControlUI::IsContextMenuUsed() const { return m_bMenuUsed; }
 void CControlUI::SetContextMenuUsed(bool bMenuUsed) { m_bMenuUsed = bMenuUsed; }

@@ -123,6 +123,9 @@ public:
 
     virtual CDuiString GetToolTip() const;
     virtual void SetToolTip(LPCTSTR pstrText);
+    // The greatest width of the shown tooltip in pixels, its lines wrapped to fit (300 by default).
+    virtual int GetToolTipWidth() const;
+    virtual void SetToolTipWidth(int nWidth);
 
     virtual bool IsContextMenuUsed() const;
     virtual void SetContextMenuUsed(bool bMenuUsed);
@@ -226,6 +229,7 @@ protected:
     CDuiString m_sName;
     CDuiString m_sText;
     CDuiString m_sToolTip;
+    int m_nToolTipWidth = 300;
     CDuiString m_sUserData;
     CDuiString m_sBkImage;
     UINT_PTR m_pTag = 0;

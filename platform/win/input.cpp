@@ -37,8 +37,15 @@ HWND enabledTarget(HWND hwnd) {
     return hwnd;
 }
 
+// The pointer is over `hwnd` now (null: over none of the program's windows).
 void noteHover(HWND hwnd) {
     detail::State& s = detail::state();
+    if (s.hoverRequest) {
+        if (s.hoverRequest->hwnd == hwnd)
+            s.hoverRequest->due = detail::now() + s.hoverRequest->time;
+        else
+            s.hoverRequest.reset();
+    }
     if (s.hover == hwnd)
         return;
     if (detail::Window* previous = detail::find(s.hover); previous && previous->trackLeave) {

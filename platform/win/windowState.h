@@ -92,6 +92,13 @@ struct Timer {
     std::uint64_t sequence = 0;
 };
 
+// A TME_HOVER request: WM_MOUSEHOVER once the pointer has rested over the window until `due`.
+struct HoverRequest {
+    HWND hwnd = nullptr;
+    UINT time = 0;
+    std::uint64_t due = 0;
+};
+
 struct ModalFrame {
     HWND hwnd = nullptr;
     bool ended = false;
@@ -127,6 +134,7 @@ struct State {
     POINT lastMessagePos;
     // The window the pointer was last over, for WM_MOUSELEAVE.
     HWND hover = nullptr;
+    std::optional<HoverRequest> hoverRequest;
     std::map<HDROP, Drop> drops;
 
     // Read by other threads: which windows exist, with their class and title.
@@ -185,17 +193,18 @@ POINT unpackPoint(std::int64_t packed);
 void measureClient(HWND hwnd);
 // WM_SIZE and WM_MOVE with the window's current client size and position.
 void sendSizeAndMove(HWND hwnd);
-// Drops the window's timers.
+// Drops the window's timers and its hover request.
 void forgetTimersOf(HWND hwnd);
 // Clears focus, activation and capture held by the window or its children, without messages.
 void forgetFocusOf(HWND hwnd);
 // The next message for the filter (hwnd null and range 0, 0 take any): posted messages first,
-// then WM_QUIT, then WM_PAINT for an invalid visible window, then WM_TIMER for a due timer.
+// then WM_QUIT, then WM_PAINT for an invalid visible window, then WM_TIMER for a due timer
+// (or WM_MOUSEHOVER).
 // Calls that workers asked the UI thread to run are run first.
 bool takeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove);
 bool messageMatches(const MSG& message, HWND filter, UINT first, UINT last);
 // The earliest due timer matching the filter, as WM_TIMER; when taken it is due again one
-// period later.
+// period later. A due hover request counts as a timer and comes as WM_MOUSEHOVER.
 bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove);
 std::optional<std::uint64_t> nextTimerDue();
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
@@ -223,6 +225,63 @@ TEST_F(InputTest, ADroppedFileListReachesWmDropFilesWithItsPoint) {
 
     EXPECT_FALSE(backend->dropFiles(other, paths, 5, 5));
     EXPECT_EQ(entries(WM_DROPFILES).size(), 1u);
+}
+
+// TME_HOVER: one WM_MOUSEHOVER at the resting pointer once the hover time has passed since the
+// last move over the window; none after leaving it or withdrawing the request.
+TEST_F(InputTest, AHoverRequestIsAnsweredOnceAfterThePointerRests) {
+    struct Case {
+        const char* name;
+        // Runs after the request, with the pointer at (10, 10) of `main`.
+        std::function<void(HeadlessBackend&, HWND main, HWND other)> meanwhile;
+        std::uint64_t wait;
+        std::size_t hovers;
+        // After waiting much longer still.
+        std::size_t eventually;
+    };
+    const Case cases[] = {
+        {"resting for the hover time", [](HeadlessBackend&, HWND, HWND) {}, MOUSE_HOVER_TIME, 1, 1},
+        {"one millisecond short", [](HeadlessBackend&, HWND, HWND) {}, MOUSE_HOVER_TIME - 1, 0, 1},
+        {"a move starts the wait anew",
+         [](HeadlessBackend& b, HWND main, HWND) {
+             b.advanceClock(300);
+             b.mouseMove(main, 12, 14);
+         },
+         MOUSE_HOVER_TIME - 1, 0, 1},
+        {"left for another window", [](HeadlessBackend& b, HWND, HWND other) { b.mouseMove(other, 5, 5); },
+         MOUSE_HOVER_TIME, 0, 0},
+        {"left the program", [](HeadlessBackend& b, HWND, HWND) { b.mouseLeave(); }, MOUSE_HOVER_TIME, 0, 0},
+        {"withdrawn",
+         [](HeadlessBackend&, HWND main, HWND) {
+             TRACKMOUSEEVENT cancel;
+             cancel.dwFlags = TME_HOVER | TME_CANCEL;
+             cancel.hwndTrack = main;
+             TrackMouseEvent(&cancel);
+         },
+         MOUSE_HOVER_TIME, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TestWindow windows(journal);
+        const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+        const HWND other = windows.create(L"other", WS_POPUP | WS_VISIBLE, {600, 100, 700, 200});
+        backend->mouseMove(main, 10, 10);
+        TRACKMOUSEEVENT track;
+        track.dwFlags = TME_HOVER;
+        track.hwndTrack = main;
+        ASSERT_TRUE(TrackMouseEvent(&track)) << c.name;
+        c.meanwhile(*backend, main, other);
+        journal.clear();
+        backend->advanceClock(c.wait);
+        const std::vector<JournalEntry> hovers = entries(WM_MOUSEHOVER);
+        ASSERT_EQ(hovers.size(), c.hovers) << c.name;
+        if (!hovers.empty()) {
+            EXPECT_EQ(hovers[0].hwnd, main) << c.name;
+            EXPECT_EQ(hovers[0].lParam, MAKELPARAM(10, 10)) << c.name;
+        }
+        // Answered at most once: the request is used up.
+        backend->advanceClock(2 * MOUSE_HOVER_TIME);
+        EXPECT_EQ(entries(WM_MOUSEHOVER).size(), c.eventually) << c.name;
+    }
 }
 
 TEST_F(InputTest, FindWindowMatchesClassAndTitleOfTopLevelWindows) {
