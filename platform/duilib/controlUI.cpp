@@ -6,6 +6,7 @@
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
+#include "platform/win/cursors.h"
 
 namespace zth::duilib {
 
@@ -390,6 +391,7 @@ void CControlUI::DoEvent(TEventUI& event) {
         return;
     switch (event.Type) {
     case UIEVENT_SETCURSOR:
+        win::SetCursor(win::LoadCursorW(nullptr, win::IDC_ARROW));
         return;
     case UIEVENT_SETFOCUS:
         m_bFocused = true;

@@ -172,7 +172,7 @@ public:
     // The entry of every event: OnEvent's delegates first (one returning false ends it there),
     // then DoEvent.
     void Event(TEventUI& event);
-    // The base handles focus, timers ("timer" notification) and the context menu ("menu" while it
+    // The base handles focus, the pointer's shape (the arrow), timers ("timer" notification) and the context menu ("menu" while it
     // is in use), sends mouse events to the parent while mouse input is off, and hands other
     // events up to the parent.
     virtual void DoEvent(TEventUI& event);

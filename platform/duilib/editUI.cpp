@@ -8,6 +8,7 @@
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/textEdits.h"
 #include "platform/duilib/textLayout.h"
+#include "platform/win/cursors.h"
 
 namespace zth::duilib {
 
@@ -160,7 +161,9 @@ void CEditUI::DoEvent(TEventUI& event) {
         return;
     case UIEVENT_BUTTONUP:
     case UIEVENT_MOUSEMOVE:
+        return;
     case UIEVENT_SETCURSOR:
+        win::SetCursor(win::LoadCursorW(nullptr, win::IDC_IBEAM));
         return;
     case UIEVENT_CHAR: {
         const wchar_t ch = event.chKey;

@@ -10,9 +10,11 @@
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
+#include "platform/win/cursors.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
+#include "platform/win/screen.h"
 #include "platform/win/timers.h"
 #include "platform/win/toolTip.h"
 #include "platform/win/window.h"
@@ -840,6 +842,22 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         return false;
     case win::WM_TIMER:
         return handleTimer(wParam);
+    case win::WM_SETCURSOR: {
+        // The borders and caption keep the default procedure's shapes; the capture holder keeps its own.
+        if (win::LOWORD(static_cast<std::uintptr_t>(lParam)) != win::HTCLIENT)
+            return false;
+        lRes = 1;
+        if (m_bMouseCapture)
+            return true;
+        POINT pt;
+        win::GetCursorPos(&pt);
+        win::ScreenToClient(m_hWndPaint, &pt);
+        CControlUI* control = FindControl(pt);
+        if (control == nullptr)
+            return false;
+        dispatchEvent(control, UIEVENT_SETCURSOR, wParam, lParam);
+        return true;
+    }
     case win::WM_CLOSE:
         if (m_pEventClick != nullptr) {
             m_pEventClick = nullptr;

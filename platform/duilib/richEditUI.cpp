@@ -12,6 +12,7 @@
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/textEdits.h"
 #include "platform/duilib/textLayout.h"
+#include "platform/win/cursors.h"
 
 namespace zth::duilib {
 
@@ -198,7 +199,9 @@ void CRichEditUI::DoEvent(TEventUI& event) {
     case UIEVENT_MOUSEMOVE:
     case UIEVENT_MOUSEENTER:
     case UIEVENT_MOUSELEAVE:
+        return;
     case UIEVENT_SETCURSOR:
+        win::SetCursor(win::LoadCursorW(nullptr, win::IDC_IBEAM));
         return;
     case UIEVENT_CHAR:
         if (editable && event.chKey >= L' ' && event.chKey != 0x7F)

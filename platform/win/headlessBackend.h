@@ -56,6 +56,7 @@ public:
     void wake() override;
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
     void caretChanged(HWND owner, const RECT& rect) override;
+    void cursorChanged(HCURSOR cursor) override { _shownCursor = cursor; }
     bool supportsLayeredWindows() override { return _layeredWindows; }
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
@@ -149,6 +150,8 @@ public:
     // Where the input method was last told that text is typed: the caret's window (null when
     // there is no caret) and its rectangle in that window's client coordinates.
     HWND caretOwner() const { return _caretOwner; }
+    // The pointer's shape as SetCursor last gave it (cursors.h), null before any.
+    HCURSOR shownCursor() const { return _shownCursor; }
     const RECT& caretRect() const { return _caretRect; }
 
     // --- Pictures ---
@@ -200,6 +203,7 @@ private:
 
     HWND _caretOwner = nullptr;
     RECT _caretRect;
+    HCURSOR _shownCursor = nullptr;
 };
 
 }  // namespace zth::win

@@ -120,6 +120,12 @@ void DeliverMouseMove(HWND top, POINT screen, WPARAM keys) {
     noteHover(routed.hwnd);
     if (routed.hwnd == nullptr)
         return;
+    // The window under the pointer picks its shape first; the capture holder keeps the one it has.
+    if (detail::state().capture == nullptr)
+        detail::send(routed.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(routed.hwnd),
+                     MAKELPARAM(static_cast<int>(routed.hit), WM_MOUSEMOVE));
+    if (!IsWindow(routed.hwnd))
+        return;
     if (routed.hit == HTCLIENT)
         post(routed.hwnd, WM_MOUSEMOVE, keys, clientPoint(routed.hwnd, screen), screen);
     else

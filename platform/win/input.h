@@ -15,6 +15,8 @@ namespace zth::win {
 enum class MouseButton { Left, Right };
 
 // `top` is the top-level window the event came from, or null to take the window under the point.
+// Unless a window holds the capture, the window under the pointer is first sent WM_SETCURSOR
+// (wParam the window, lParam the hit-test code in the low and WM_MOUSEMOVE in the high word).
 void DeliverMouseMove(HWND top, POINT screen, WPARAM keys);
 // A second press soon after the first is a double click: WM_LBUTTONDBLCLK for windows whose
 // class has CS_DBLCLKS (a plain press for others), always WM_NCLBUTTONDBLCLK outside the client

@@ -95,8 +95,8 @@ struct MINMAXINFO {
     POINT ptMaxTrackSize;
 };
 
-// The cursor and background are accepted for the callers' sake; windows draw their whole client
-// area themselves and keep the desktop's arrow cursor.
+// The background is accepted for the callers' sake: windows draw their whole client area
+// themselves. The cursor is shown over the client area (null: the window sets its own).
 struct WNDCLASSEXW {
     UINT style = 0;
     WNDPROC lpfnWndProc = nullptr;

@@ -25,6 +25,7 @@ namespace zth::win::detail {
 struct WindowClass {
     std::wstring name;
     UINT style = 0;
+    HCURSOR cursor = nullptr;
     WNDPROC proc = nullptr;
     ATOM atom = 0;
 };
@@ -47,6 +48,8 @@ struct Window {
     HWND handle = nullptr;
     std::wstring className;
     UINT classStyle = 0;
+    // The class cursor, shown over the client area by DefWindowProcW.
+    HCURSOR classCursor = nullptr;
     std::wstring title;
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -135,6 +138,8 @@ struct State {
     // The window the pointer was last over, for WM_MOUSELEAVE.
     HWND hover = nullptr;
     std::optional<HoverRequest> hoverRequest;
+    // The shape SetCursor last gave the pointer.
+    HCURSOR cursor = nullptr;
     std::map<HDROP, Drop> drops;
 
     // Read by other threads: which windows exist, with their class and title.

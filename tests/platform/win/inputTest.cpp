@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "platform/sys/utf.h"
+#include "platform/win/cursors.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/shellDrop.h"
@@ -281,6 +282,35 @@ TEST_F(InputTest, AHoverRequestIsAnsweredOnceAfterThePointerRests) {
         // Answered at most once: the request is used up.
         backend->advanceClock(2 * MOUSE_HOVER_TIME);
         EXPECT_EQ(entries(WM_MOUSEHOVER).size(), c.eventually) << c.name;
+    }
+}
+
+// WM_SETCURSOR carries the hit-test code, and the default procedure picks the shape from it.
+TEST_F(InputTest, TheDefaultProcedureSetsTheCursorForTheHitTestCode) {
+    struct Case {
+        LRESULT hit;
+        const wchar_t* cursor;
+    };
+    const Case cases[] = {
+        {HTLEFT, IDC_SIZEWE},         {HTRIGHT, IDC_SIZEWE},         {HTTOP, IDC_SIZENS},
+        {HTBOTTOM, IDC_SIZENS},       {HTTOPLEFT, IDC_SIZENWSE},     {HTBOTTOMRIGHT, IDC_SIZENWSE},
+        {HTTOPRIGHT, IDC_SIZENESW},   {HTBOTTOMLEFT, IDC_SIZENESW},  {HTCAPTION, IDC_ARROW},
+    };
+    LRESULT hit = HTCLIENT;
+    TestWindow windows(journal, [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return m == WM_NCHITTEST ? std::optional<LRESULT>(hit) : std::nullopt;
+    });
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+    for (const Case& c : cases) {
+        hit = c.hit;
+        SetCursor(nullptr);
+        journal.clear();
+        backend->mouseMove(main, 10, 10);
+        const std::vector<JournalEntry> asked = entries(WM_SETCURSOR);
+        ASSERT_EQ(asked.size(), 1u) << "hit " << c.hit;
+        EXPECT_EQ(asked[0].wParam, reinterpret_cast<WPARAM>(main)) << "hit " << c.hit;
+        EXPECT_EQ(asked[0].lParam, MAKELPARAM(static_cast<int>(c.hit), WM_MOUSEMOVE)) << "hit " << c.hit;
+        EXPECT_EQ(backend->shownCursor(), LoadCursorW(nullptr, c.cursor)) << "hit " << c.hit;
     }
 }
 
