@@ -135,6 +135,9 @@ public:
     void typeText(HWND hwnd, std::wstring_view text);
     // Puts `text` in place of an edit control's text in one step, as a paste over its selection.
     void pasteText(HWND edit, std::wstring_view text);
+    // A file drag over the point: false, with the refusing cursor shown, when no window there
+    // accepts files.
+    bool dragFilesOver(HWND hwnd, int x, int y);
     // False when no window there accepts files.
     bool dropFiles(HWND hwnd, const std::vector<std::wstring>& paths, int x, int y);
     void deactivateApp();

@@ -189,9 +189,9 @@ void DeliverText(HWND top, std::wstring_view text) {
         post(target, WM_CHAR, static_cast<WPARAM>(c), 1, detail::unpackPoint(detail::state().lastCursor.load()));
 }
 
-bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen) {
+HWND DropTargetAt(HWND top, POINT screen) {
     if (!ZASSERT(detail::onUiThread()))
-        return false;
+        return nullptr;
     HWND target = windowAt(top, screen);
     while (target != nullptr) {
         const detail::Window* window = detail::find(target);
@@ -199,7 +199,12 @@ bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen)
             break;
         target = window->parent;
     }
-    if (target == nullptr || !IsWindowEnabled(detail::topLevelOf(target)))
+    return target != nullptr && IsWindowEnabled(detail::topLevelOf(target)) ? target : nullptr;
+}
+
+bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen) {
+    const HWND target = DropTargetAt(top, screen);
+    if (target == nullptr)
         return false;
     detail::State& s = detail::state();
     const auto drop = reinterpret_cast<HDROP>(detail::newWindowHandle());

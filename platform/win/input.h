@@ -31,6 +31,10 @@ void DeliverMouseLeave();
 void DeliverKey(HWND top, WPARAM virtualKey, bool down);
 // Text as an input method commits it: one WM_CHAR per character.
 void DeliverText(HWND top, std::wstring_view text);
+// The window that takes files dropped at a screen point: the one under it that accepts files
+// (WS_EX_ACCEPTFILES) or its nearest parent that does, in an enabled top-level window; null when
+// none does, and a file drag there shows the refusing cursor.
+HWND DropTargetAt(HWND top, POINT screen);
 // Files dropped at a screen point: WM_DROPFILES goes to the window under it that accepts files
 // (WS_EX_ACCEPTFILES), or to its nearest parent that does. False when none accepts them.
 bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen);

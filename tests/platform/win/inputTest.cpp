@@ -314,6 +314,25 @@ TEST_F(InputTest, TheDefaultProcedureSetsTheCursorForTheHitTestCode) {
     }
 }
 
+TEST_F(InputTest, AWindowThatDoesNotAcceptFilesRefusesADrop) {
+    TestWindow windows(journal);
+    const HWND accepting =
+        windows.create(L"accepting", WS_POPUP | WS_VISIBLE, {100, 100, 300, 300}, nullptr, WS_EX_ACCEPTFILES);
+    const HWND refusing = windows.create(L"refusing", WS_POPUP | WS_VISIBLE, {400, 100, 600, 300});
+    const std::vector<std::wstring> paths{L"/tmp/a.png"};
+
+    EXPECT_FALSE(backend->dragFilesOver(refusing, 10, 10));
+    EXPECT_EQ(backend->shownCursor(), LoadCursorW(nullptr, IDC_NO));
+    EXPECT_FALSE(backend->dropFiles(refusing, paths, 10, 10));
+    EXPECT_TRUE(entries(WM_DROPFILES).empty());
+
+    EXPECT_TRUE(backend->dragFilesOver(accepting, 10, 10));
+    EXPECT_NE(backend->shownCursor(), LoadCursorW(nullptr, IDC_NO));
+    EXPECT_TRUE(backend->dropFiles(accepting, paths, 10, 10));
+    ASSERT_EQ(entries(WM_DROPFILES).size(), 1u);
+    EXPECT_EQ(entries(WM_DROPFILES)[0].hwnd, accepting);
+}
+
 TEST_F(InputTest, FindWindowMatchesClassAndTitleOfTopLevelWindows) {
     TestWindow windows(journal);
     const HWND page = windows.create(L"ApkPackPage", WS_POPUP, {0, 0, 10, 10});
