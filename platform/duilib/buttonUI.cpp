@@ -4,6 +4,7 @@
 #include <cwchar>
 
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/win/cursors.h"
 
 namespace zth::duilib {
 
@@ -60,6 +61,9 @@ void CButtonUI::DoEvent(TEventUI& event) {
     if (mouseEventToParent(event) || followHover(event, m_bHot, true))
         return;
     switch (event.Type) {
+    case UIEVENT_SETCURSOR:
+        win::SetCursor(win::LoadCursorW(nullptr, m_bHandCursor ? win::IDC_HAND : win::IDC_ARROW));
+        return;
     case UIEVENT_KEYDOWN:
         if (IsKey(event, win::VK_SPACE) || IsKey(event, win::VK_RETURN)) {
             Activate();
@@ -109,6 +113,8 @@ void CButtonUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         SetPushedTextColor(ParseColorAttribute(pstrValue));
     else if (name == L"focusedtextcolor")
         SetFocusedTextColor(ParseColorAttribute(pstrValue));
+    else if (name == L"handcursor")
+        SetHandCursor(ParseBoolAttribute(pstrValue));
     else
         CLabelUI::SetAttribute(pstrName, pstrValue);
 }

@@ -47,9 +47,13 @@ public:
     DWORD GetFocusedTextColor() const { return m_dwFocusedTextColor; }
     void SetFocusedTextColor(DWORD dwColor);
 
+    // The pointer is a hand over the button while this is on (off by default: the arrow).
+    bool IsHandCursor() const { return m_bHandCursor; }
+    void SetHandCursor(bool bHand) { m_bHandCursor = bHand; }
+
     void DoEvent(TEventUI& event) override;
     // normalimage, hotimage, pushedimage, focusedimage, disabledimage, hottextcolor,
-    // pushedtextcolor, focusedtextcolor, and the label's attributes.
+    // pushedtextcolor, focusedtextcolor, handcursor, and the label's attributes.
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
     void PaintStatusImage(HDC hDC) override;
 
@@ -62,6 +66,7 @@ protected:
     // UISTATE_PUSHED and UISTATE_CAPTURED.
     UINT m_uButtonState = 0;
     bool m_bHot = false;
+    bool m_bHandCursor = false;
     StateImages m_images;
     DWORD m_dwHotTextColor = 0;
     DWORD m_dwPushedTextColor = 0;

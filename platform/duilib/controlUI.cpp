@@ -6,6 +6,7 @@
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
+#include "platform/win/cursors.h"
 
 namespace zth::duilib {
 
@@ -244,6 +245,8 @@ SIZE CControlUI::EstimateSize(SIZE) { return m_cxyFixed; }
 
 CDuiString CControlUI::GetToolTip() const { return m_sToolTip; }
 void CControlUI::SetToolTip(LPCTSTR pstrText) { m_sToolTip = pstrText; }
+int CControlUI::GetToolTipWidth() const { return m_nToolTipWidth; }
+void CControlUI::SetToolTipWidth(int nWidth) { m_nToolTipWidth = nWidth; }
 
 bool CControlUI::IsContextMenuUsed() const { return m_bMenuUsed; }
 void CControlUI::SetContextMenuUsed(bool bMenuUsed) { m_bMenuUsed = bMenuUsed; }
@@ -390,6 +393,7 @@ void CControlUI::DoEvent(TEventUI& event) {
         return;
     switch (event.Type) {
     case UIEVENT_SETCURSOR:
+        win::SetCursor(win::LoadCursorW(nullptr, win::IDC_ARROW));
         return;
     case UIEVENT_SETFOCUS:
         m_bFocused = true;

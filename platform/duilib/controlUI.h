@@ -130,6 +130,9 @@ public:
 
     virtual CDuiString GetToolTip() const;
     virtual void SetToolTip(LPCTSTR pstrText);
+    // The greatest width of the shown tooltip in pixels, its lines wrapped to fit (300 by default).
+    virtual int GetToolTipWidth() const;
+    virtual void SetToolTipWidth(int nWidth);
 
     virtual bool IsContextMenuUsed() const;
     virtual void SetContextMenuUsed(bool bMenuUsed);
@@ -176,7 +179,7 @@ public:
     // The entry of every event: OnEvent's delegates first (one returning false ends it there),
     // then DoEvent.
     void Event(TEventUI& event);
-    // The base handles focus, timers ("timer" notification) and the context menu ("menu" while it
+    // The base handles focus, the pointer's shape (the arrow), timers ("timer" notification) and the context menu ("menu" while it
     // is in use), sends mouse events to the parent while mouse input is off, and hands other
     // events up to the parent.
     virtual void DoEvent(TEventUI& event);
@@ -233,6 +236,7 @@ protected:
     CDuiString m_sName;
     CDuiString m_sText;
     CDuiString m_sToolTip;
+    int m_nToolTipWidth = 300;
     CDuiString m_sUserData;
     CDuiString m_sBkImage;
     UINT_PTR m_pTag = 0;

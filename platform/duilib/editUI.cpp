@@ -8,6 +8,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/textLayout.h"
+#include "platform/win/cursors.h"
 #include "platform/win/input.h"
 
 namespace zth::duilib {
@@ -184,6 +185,7 @@ void CEditUI::DoEvent(TEventUI& event) {
         m_bSelecting = false;
         return;
     case UIEVENT_SETCURSOR:
+        win::SetCursor(win::LoadCursorW(nullptr, win::IDC_IBEAM));
         return;
     case UIEVENT_CHAR:
         // Control characters arrive as keys (UIEVENT_KEYDOWN).

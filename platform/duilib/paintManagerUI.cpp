@@ -10,17 +10,23 @@
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
+#include "platform/win/cursors.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
 #include "platform/win/input.h"
 #include "platform/win/messages.h"
+#include "platform/win/screen.h"
 #include "platform/win/timers.h"
+#include "platform/win/toolTip.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 
 namespace zth::duilib {
 
 namespace {
+
+// A tooltip's top edge lies this far below the pointer's hot spot, clear of the arrow.
+constexpr int kToolTipBelowPointer = 20;
 
 HINSTANCE g_instance = nullptr;
 CDuiString g_resourcePath;
@@ -116,6 +122,8 @@ CPaintManagerUI::~CPaintManagerUI() {
         delete control;
     delete std::exchange(m_pRoot, nullptr);
     RemoveAllTimers();
+    if (m_hwndToolTip != nullptr && win::IsWindow(m_hwndToolTip))
+        win::DestroyWindow(m_hwndToolTip);
 }
 
 void CPaintManagerUI::Init(HWND hWnd) {
@@ -276,8 +284,10 @@ void CPaintManagerUI::forget(CControlUI* pControl) {
     unregisterName(pControl);
     if (m_pFocus == pControl)
         m_pFocus = nullptr;
-    if (m_pEventHover == pControl)
+    if (m_pEventHover == pControl) {
         m_pEventHover = nullptr;
+        hideToolTip();
+    }
     if (m_pEventClick == pControl) {
         m_pEventClick = nullptr;
         ReleaseCapture();
@@ -676,6 +686,30 @@ void CPaintManagerUI::paint() {
     win::EndPaint(m_hWndPaint, &ps);
 }
 
+void CPaintManagerUI::showToolTip(CControlUI* pControl) {
+    const CDuiString text = pControl->GetToolTip();
+    if (text.IsEmpty()) {
+        hideToolTip();
+        return;
+    }
+    if (m_hwndToolTip == nullptr || !win::IsWindow(m_hwndToolTip))
+        m_hwndToolTip = win::CreateWindowExW(win::TOOLTIP_EX_STYLE, win::TOOLTIPS_CLASS, L"", win::TOOLTIP_STYLE, 0,
+                                             0, 0, 0, m_hWndPaint, nullptr, nullptr, nullptr);
+    if (m_hwndToolTip == nullptr)
+        return;
+    win::SendMessageW(m_hwndToolTip, win::TTM_SETMAXTIPWIDTH, 0, pControl->GetToolTipWidth());
+    win::SetWindowTextW(m_hwndToolTip, text);
+    POINT pt = GetMousePos();
+    win::ClientToScreen(m_hWndPaint, &pt);
+    win::SetWindowPos(m_hwndToolTip, win::HWND_TOPMOST, pt.x, pt.y + kToolTipBelowPointer, 0, 0,
+                      win::SWP_NOSIZE | win::SWP_NOACTIVATE | win::SWP_SHOWWINDOW);
+}
+
+void CPaintManagerUI::hideToolTip() {
+    if (m_hwndToolTip != nullptr && win::IsWindowVisible(m_hwndToolTip))
+        win::ShowWindow(m_hwndToolTip, win::SW_HIDE);
+}
+
 bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
     // Event handlers may end the window and its manager with it; nothing of it is touched then.
     const std::shared_ptr<bool> alive = m_alive;
@@ -686,12 +720,14 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         setMousePos(pt);
         if (!m_bMouseTracking) {
             win::TRACKMOUSEEVENT track;
-            track.dwFlags = win::TME_LEAVE;
+            track.dwFlags = win::TME_HOVER | win::TME_LEAVE;
             track.hwndTrack = m_hWndPaint;
+            track.dwHoverTime = win::HOVER_DEFAULT;
             m_bMouseTracking = win::TrackMouseEvent(&track);
         }
         CControlUI* hover = FindControl(pt);
         if (hover != m_pEventHover) {
+            hideToolTip();
             CControlUI* old = std::exchange(m_pEventHover, nullptr);
             if (old != nullptr && !dispatchEvent(old, UIEVENT_MOUSELEAVE, 0, lParam, keys))
                 return false;
@@ -707,14 +743,29 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             dispatchEvent(m_pEventHover, UIEVENT_MOUSEMOVE, 0, lParam, keys);
         return false;
     }
+    case win::WM_MOUSEHOVER: {
+        // The next move asks for the next hover.
+        m_bMouseTracking = false;
+        const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        setMousePos(pt);
+        CControlUI* control = FindControl(pt);
+        if (control == nullptr || !dispatchEvent(control, UIEVENT_MOUSEHOVER, 0, lParam, keys))
+            return false;
+        // The hover's handling may have changed the tree under the pointer.
+        if (FindControl(pt) == control)
+            showToolTip(control);
+        return false;
+    }
     case win::WM_MOUSELEAVE:
         m_bMouseTracking = false;
+        hideToolTip();
         setMousePos(POINT{-1, -1});
         if (CControlUI* old = std::exchange(m_pEventHover, nullptr))
             dispatchEvent(old, UIEVENT_MOUSELEAVE, 0, 0);
         return false;
     case win::WM_LBUTTONDOWN:
     case win::WM_LBUTTONDBLCLK: {
+        hideToolTip();
         const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
         setMousePos(pt);
         CControlUI* control = FindControl(pt);
@@ -740,6 +791,7 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         return false;
     }
     case win::WM_RBUTTONDOWN: {
+        hideToolTip();
         const POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
         setMousePos(pt);
         CControlUI* control = FindControl(pt);
@@ -814,6 +866,22 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         return false;
     case win::WM_TIMER:
         return handleTimer(wParam);
+    case win::WM_SETCURSOR: {
+        // The borders and caption keep the default procedure's shapes; the capture holder keeps its own.
+        if (win::LOWORD(static_cast<std::uintptr_t>(lParam)) != win::HTCLIENT)
+            return false;
+        lRes = 1;
+        if (m_bMouseCapture)
+            return true;
+        POINT pt;
+        win::GetCursorPos(&pt);
+        win::ScreenToClient(m_hWndPaint, &pt);
+        CControlUI* control = FindControl(pt);
+        if (control == nullptr)
+            return false;
+        dispatchEvent(control, UIEVENT_SETCURSOR, wParam, lParam);
+        return true;
+    }
     case win::WM_CLOSE:
         if (m_pEventClick != nullptr) {
             m_pEventClick = nullptr;
@@ -833,6 +901,8 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         [[fallthrough]];
     case win::WM_KEYUP:
     case win::WM_CHAR:
+        if (uMsg == win::WM_KEYDOWN)
+            hideToolTip();
         if (m_pFocus == nullptr)
             return false;
         dispatchEvent(m_pFocus,

@@ -25,7 +25,9 @@ struct TFontInfo {
     bool bItalic = false;
 };
 
-// It turns window messages into control events, lays the tree out and paints it, delivers
+// It turns window messages into control events (the pointer's enter, hover and leave among them:
+// the control under a resting pointer shows its tooltip until the pointer leaves it, a button is
+// pressed or a key goes down), lays the tree out and paints it, delivers
 // notifications to the registered notifiers (at once or queued), passes messages to message
 // filters, runs control timers, keeps fonts, names, option groups and the picture cache, and
 // holds the window's caption, size box, sizes and round corner. The static part holds the
@@ -210,6 +212,10 @@ private:
     void layout();
     void paint();
     bool handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam);
+    // The control's tooltip (nothing for an empty one) below the pointer, lines wrapped at the
+    // control's tooltip width; the window is made on first use and goes with the manager.
+    void showToolTip(CControlUI* pControl);
+    void hideToolTip();
     bool handleTimer(WPARAM wParam);
     void setMousePos(POINT pt);
 
@@ -220,6 +226,7 @@ private:
     std::wstring m_sCancelButton;
     CControlUI* m_pEventHover = nullptr;
     CControlUI* m_pEventClick = nullptr;
+    HWND m_hwndToolTip = nullptr;
     bool m_bMouseCapture = false;
     bool m_bMouseTracking = false;
     bool m_bWindowInitSent = false;

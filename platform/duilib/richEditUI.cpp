@@ -12,6 +12,7 @@
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/textLayout.h"
+#include "platform/win/cursors.h"
 #include "platform/win/input.h"
 
 namespace zth::duilib {
@@ -214,7 +215,9 @@ void CRichEditUI::DoEvent(TEventUI& event) {
         return;
     case UIEVENT_MOUSEENTER:
     case UIEVENT_MOUSELEAVE:
+        return;
     case UIEVENT_SETCURSOR:
+        win::SetCursor(win::LoadCursorW(nullptr, win::IDC_IBEAM));
         return;
     case UIEVENT_CHAR:
         if (editable && event.chKey >= L' ' && event.chKey != 0x7F)

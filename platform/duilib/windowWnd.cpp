@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/win/cursors.h"
 #include "platform/win/defWindowProc.h"
 #include "platform/win/messages.h"
 #include "platform/win/modalLoop.h"
@@ -28,6 +29,7 @@ bool CWindowWnd::RegisterWindowClass() {
     windowClass.style = GetClassStyle();
     windowClass.lpfnWndProc = &CWindowWnd::WndProc;
     windowClass.hInstance = CPaintManagerUI::GetInstance();
+    windowClass.hCursor = win::LoadCursorW(nullptr, win::IDC_ARROW);
     windowClass.lpszClassName = GetWindowClassName();
     return win::RegisterClassExW(&windowClass) != 0 || win::GetLastError() == win::ERROR_CLASS_ALREADY_EXISTS;
 }

@@ -62,6 +62,8 @@ public:
     // New pixels in the window's surface (client coordinates of the top-level window).
     virtual void windowPainted(HWND, const RECT&) {}
     virtual void captureChanged(HWND /*newCapture*/) {}
+    // SetCursor gave the pointer a new shape (see cursors.h; null hides it).
+    virtual void cursorChanged(HCURSOR) {}
     // Where text is being typed (client coordinates of `owner`), for the input method; a null
     // owner when the caret is gone.
     virtual void caretChanged(HWND /*owner*/, const RECT& /*rect*/) {}

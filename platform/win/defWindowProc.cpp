@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/win/cursors.h"
 #include "platform/win/gdi.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -26,6 +27,33 @@ LRESULT systemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
         break;
     default: break;
     }
+    return 0;
+}
+
+// The shape for a hit-test code: the class cursor over the client area, the size arrows over
+// the borders, the arrow elsewhere.
+HCURSOR cursorFor(const detail::Window& window, LRESULT hit) {
+    switch (hit) {
+    case HTCLIENT: return window.classCursor;
+    case HTLEFT:
+    case HTRIGHT: return LoadCursorW(nullptr, IDC_SIZEWE);
+    case HTTOP:
+    case HTBOTTOM: return LoadCursorW(nullptr, IDC_SIZENS);
+    case HTTOPLEFT:
+    case HTBOTTOMRIGHT: return LoadCursorW(nullptr, IDC_SIZENWSE);
+    case HTTOPRIGHT:
+    case HTBOTTOMLEFT: return LoadCursorW(nullptr, IDC_SIZENESW);
+    default: return LoadCursorW(nullptr, IDC_ARROW);
+    }
+}
+
+// A child's parent may pick the shape (answering true); otherwise the window's own is shown.
+LRESULT setCursor(const detail::Window& window, WPARAM wParam, LPARAM lParam) {
+    if (window.parent != nullptr && detail::send(window.parent, WM_SETCURSOR, wParam, lParam) != 0)
+        return 1;
+    const detail::Window* target = detail::find(reinterpret_cast<HWND>(wParam));
+    if (const HCURSOR cursor = cursorFor(target ? *target : window, static_cast<std::int16_t>(LOWORD(static_cast<std::uintptr_t>(lParam)))))
+        SetCursor(cursor);
     return 0;
 }
 
@@ -73,6 +101,7 @@ LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             detail::send(hwnd, WM_SYSCOMMAND, IsZoomed(hwnd) ? SC_RESTORE : SC_MAXIMIZE, lParam);
         return 0;
     case WM_NCHITTEST: return hitTest(hwnd, lParam);
+    case WM_SETCURSOR: return setCursor(*window, wParam, lParam);
     case WM_PAINT: {
         PAINTSTRUCT paint;
         BeginPaint(hwnd, &paint);

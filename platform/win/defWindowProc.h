@@ -13,6 +13,10 @@ namespace zth::win {
 //   WS_MAXIMIZEBOX maximises it, or restores it when it is maximised.
 // - WM_NCHITTEST: HTCLIENT inside the client area, HTCAPTION in the rest of the window,
 //   HTNOWHERE outside; WM_NCCALCSIZE keeps the whole window as client area.
+// - WM_SETCURSOR goes to a child's parent first and ends there when the parent answers true;
+//   otherwise the shape follows the hit-test code in the low word of lParam: the class cursor of
+//   the window in wParam over the client area (none: unchanged), IDC_SIZEWE, IDC_SIZENS,
+//   IDC_SIZENWSE or IDC_SIZENESW over the borders, IDC_ARROW elsewhere.
 // - WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH keep the window's text; WM_PAINT validates.
 // - WM_NCCREATE and WM_NCACTIVATE answer 1; anything else 0.
 LRESULT DefWindowProcW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -202,8 +202,18 @@ bool TrackMouseEvent(TRACKMOUSEEVENT* track) {
     detail::Window* window = detail::find(track->hwndTrack);
     if (window == nullptr)
         return false;
+    const bool cancel = (track->dwFlags & TME_CANCEL) != 0;
     if ((track->dwFlags & TME_LEAVE) != 0)
-        window->trackLeave = (track->dwFlags & TME_CANCEL) == 0;
+        window->trackLeave = !cancel;
+    if ((track->dwFlags & TME_HOVER) != 0) {
+        detail::State& s = detail::state();
+        const UINT time = track->dwHoverTime == HOVER_DEFAULT ? MOUSE_HOVER_TIME : track->dwHoverTime;
+        if (!cancel)
+            s.hoverRequest = detail::HoverRequest{track->hwndTrack, time, detail::now() + time};
+        else if (s.hoverRequest && s.hoverRequest->hwnd == track->hwndTrack)
+            s.hoverRequest.reset();
+        s.backend->wake();
+    }
     return true;
 }
 

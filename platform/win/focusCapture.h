@@ -39,8 +39,13 @@ bool SetCaretPos(int x, int y);
 bool GetCaretPos(POINT* point);
 bool DestroyCaret();
 
-// TME_LEAVE asks for one WM_MOUSELEAVE when the pointer next leaves the window; TME_CANCEL with
-// it withdraws the request.
+// The desktop's hover time: how long the pointer rests before WM_MOUSEHOVER, in milliseconds.
+constexpr UINT MOUSE_HOVER_TIME = 400;
+
+// TME_LEAVE asks for one WM_MOUSELEAVE when the pointer next leaves the window. TME_HOVER asks
+// for one WM_MOUSEHOVER (client point in lParam) once the pointer has rested over the window for
+// the hover time; any move of the pointer over it starts the wait anew, leaving the window drops
+// the request, and one window at a time holds such a request. TME_CANCEL with either withdraws it.
 bool TrackMouseEvent(TRACKMOUSEEVENT* track);
 
 }  // namespace zth::win

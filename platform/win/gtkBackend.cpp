@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "platform/sys/utf.h"
+#include "platform/win/cursors.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gtkDialogs.h"
 #include "platform/win/gtkScreen.h"
@@ -87,6 +88,8 @@ GtkBackend::~GtkBackend() {
     if (_grabbed)
         gdk_seat_ungrab(defaultSeat());
     _windows.clear();
+    if (_cursor != nullptr)
+        g_object_unref(_cursor);
 }
 
 bool GtkBackend::hasWork(gint* timeout) {
@@ -176,6 +179,24 @@ void GtkBackend::windowCreated(HWND hwnd) {
     GtkTopLevel& created = *window;
     _windows[hwnd] = std::move(window);
     created.apply(ChangeTitle | ChangeStyle | ChangePosition | ChangeSize | ChangeRegion, gtkWindow(record->owner));
+    applyCursor(created);
+}
+
+void GtkBackend::cursorChanged(HCURSOR cursor) {
+    if (_cursor != nullptr)
+        g_object_unref(_cursor);
+    _cursor = nullptr;
+    if (cursor == nullptr)
+        _cursor = gdk_cursor_new_for_display(gdk_display_get_default(), GDK_BLANK_CURSOR);
+    else if (const char* name = CursorThemeName(cursor))
+        _cursor = gdk_cursor_new_from_name(gdk_display_get_default(), name);
+    for (const auto& [hwnd, window] : _windows)
+        applyCursor(*window);
+}
+
+void GtkBackend::applyCursor(const GtkTopLevel& window) const {
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window.window())))
+        gdk_window_set_cursor(gdkWindow, _cursor);
 }
 
 void GtkBackend::windowDestroyed(HWND hwnd) {

@@ -33,6 +33,8 @@ public:
     void windowChanged(HWND hwnd, unsigned changes) override;
     void windowPainted(HWND hwnd, const RECT& rect) override;
     void captureChanged(HWND newCapture) override;
+    // The pointer takes the shape over every window of the program: it is over one at a time.
+    void cursorChanged(HCURSOR cursor) override;
     void caretChanged(HWND owner, const RECT& rect) override;
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
 
@@ -69,6 +71,7 @@ private:
     // Hands the keyboard focus to the window that the layer made active.
     void presentActive();
     GtkTopLevel* topLevel(HWND hwnd) const;
+    void applyCursor(const GtkTopLevel& window) const;
 
     GtkInputShared _input;
     std::map<HWND, std::unique_ptr<GtkTopLevel>> _windows;
@@ -78,6 +81,8 @@ private:
     bool _waiting = false;
     HWND _presented = nullptr;
     bool _grabbed = false;
+    // The shape SetCursor gave the pointer; null for the desktop's default.
+    GdkCursor* _cursor = nullptr;
 };
 
 }  // namespace zth::win

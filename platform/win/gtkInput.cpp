@@ -246,8 +246,9 @@ GtkWindowInput::GtkWindowInput(HWND hwnd, GtkWidget* window, GtkInputShared& sha
         onRealize(window, this);
 
     static GtkTargetEntry uriList = {const_cast<gchar*>("text/uri-list"), 0, 0};
-    gtk_drag_dest_set(window, static_cast<GtkDestDefaults>(GTK_DEST_DEFAULT_MOTION | GTK_DEST_DEFAULT_DROP), &uriList,
-                      1, GDK_ACTION_COPY);
+    // The drag's cursor says at each point whether a window there accepts files (onDragMotion).
+    gtk_drag_dest_set(window, GTK_DEST_DEFAULT_DROP, &uriList, 1, GDK_ACTION_COPY);
+    g_signal_connect(window, "drag-motion", G_CALLBACK(onDragMotion), this);
     g_signal_connect(window, "drag-data-received", G_CALLBACK(onDropData), this);
 }
 
@@ -404,6 +405,16 @@ void GtkWindowInput::onPreeditChanged(GtkIMContext* im, gpointer data) {
     gtk_im_context_get_preedit_string(im, &preedit, nullptr, nullptr);
     static_cast<GtkWindowInput*>(data)->_preediting = preedit != nullptr && preedit[0] != '\0';
     g_free(preedit);
+}
+
+gboolean GtkWindowInput::onDragMotion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time,
+                                      gpointer self) {
+    auto* input = static_cast<GtkWindowInput*>(self);
+    RECT rect;
+    const bool accepted =
+        GetWindowRect(input->_hwnd, &rect) && DropTargetAt(input->_hwnd, {rect.left + x, rect.top + y}) != nullptr;
+    gdk_drag_status(context, accepted ? GDK_ACTION_COPY : static_cast<GdkDragAction>(0), time);
+    return true;
 }
 
 void GtkWindowInput::onDropData(GtkWidget*, GdkDragContext*, gint x, gint y, GtkSelectionData* data, guint, guint,

@@ -83,6 +83,7 @@ private:
     static void onRealize(GtkWidget*, gpointer self);
     static void onCommit(GtkIMContext*, const char* text, gpointer self);
     static void onPreeditChanged(GtkIMContext*, gpointer self);
+    static gboolean onDragMotion(GtkWidget*, GdkDragContext* context, gint x, gint y, guint time, gpointer self);
     static void onDropData(GtkWidget*, GdkDragContext*, gint x, gint y, GtkSelectionData* data, guint, guint,
                            gpointer self);
 

@@ -21,6 +21,14 @@ LONG height(const RECT& r) {
     return r.bottom - r.top;
 }
 
+// A window that never becomes active (a tooltip) is a popup: the desktop neither decorates,
+// places nor focuses it.
+GtkWindowType windowTypeOf(HWND hwnd) {
+    const detail::Window* record = detail::find(hwnd);
+    const bool neverActive = record != nullptr && (record->exStyle & WS_EX_NOACTIVATE) != 0;
+    return neverActive ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL;
+}
+
 }  // namespace
 
 std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape) {
@@ -45,7 +53,7 @@ std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape) {
 }
 
 GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
-    : _hwnd(hwnd), _shared(shared), _window(gtk_window_new(GTK_WINDOW_TOPLEVEL)) {
+    : _hwnd(hwnd), _shared(shared), _window(gtk_window_new(windowTypeOf(hwnd))) {
     // Per-pixel transparency where a compositor blends it; elsewhere the shape cuts the corners.
     GdkScreen* screen = gtk_widget_get_screen(_window);
     if (GdkVisual* visual = gdk_screen_get_rgba_visual(screen); visual && gdk_screen_is_composited(screen))

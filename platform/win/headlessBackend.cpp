@@ -7,6 +7,7 @@
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
+#include "platform/win/cursors.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
@@ -410,6 +411,16 @@ void HeadlessBackend::pasteText(HWND edit, std::wstring_view text) {
     const std::wstring replacement(text);
     SendMessageW(edit, EM_REPLACESEL, 1, reinterpret_cast<LPARAM>(replacement.c_str()));
     pumpUntilIdle();
+}
+
+bool HeadlessBackend::dragFilesOver(HWND hwnd, int x, int y) {
+    const std::optional<POINT> screen = toScreen(hwnd, x, y);
+    if (!screen)
+        return false;
+    _cursor = *screen;
+    const bool accepted = DropTargetAt(nullptr, _cursor) != nullptr;
+    _shownCursor = LoadCursorW(nullptr, accepted ? IDC_ARROW : IDC_NO);
+    return accepted;
 }
 
 bool HeadlessBackend::dropFiles(HWND hwnd, const std::vector<std::wstring>& paths, int x, int y) {

@@ -57,6 +57,7 @@ public:
     void wake() override;
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
     void caretChanged(HWND owner, const RECT& rect) override;
+    void cursorChanged(HCURSOR cursor) override { _shownCursor = cursor; }
     bool supportsLayeredWindows() override { return _layeredWindows; }
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
@@ -140,6 +141,9 @@ public:
     void typeText(HWND hwnd, std::wstring_view text);
     // Puts `text` in place of an edit control's text in one step, as a paste over its selection.
     void pasteText(HWND edit, std::wstring_view text);
+    // A file drag over the point: false, with the refusing cursor shown, when no window there
+    // accepts files.
+    bool dragFilesOver(HWND hwnd, int x, int y);
     // False when no window there accepts files.
     bool dropFiles(HWND hwnd, const std::vector<std::wstring>& paths, int x, int y);
     void deactivateApp();
@@ -155,6 +159,8 @@ public:
     // Where the input method was last told that text is typed: the caret's window (null when
     // there is no caret) and its rectangle in that window's client coordinates.
     HWND caretOwner() const { return _caretOwner; }
+    // The pointer's shape as SetCursor last gave it (cursors.h), null before any.
+    HCURSOR shownCursor() const { return _shownCursor; }
     const RECT& caretRect() const { return _caretRect; }
 
     // --- Pictures ---
@@ -207,6 +213,7 @@ private:
     std::optional<std::wstring> _clipboard;
     HWND _caretOwner = nullptr;
     RECT _caretRect;
+    HCURSOR _shownCursor = nullptr;
 };
 
 }  // namespace zth::win

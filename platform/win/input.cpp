@@ -37,8 +37,15 @@ HWND enabledTarget(HWND hwnd) {
     return hwnd;
 }
 
+// The pointer is over `hwnd` now (null: over none of the program's windows).
 void noteHover(HWND hwnd) {
     detail::State& s = detail::state();
+    if (s.hoverRequest) {
+        if (s.hoverRequest->hwnd == hwnd)
+            s.hoverRequest->due = detail::now() + s.hoverRequest->time;
+        else
+            s.hoverRequest.reset();
+    }
     if (s.hover == hwnd)
         return;
     if (detail::Window* previous = detail::find(s.hover); previous && previous->trackLeave) {
@@ -113,6 +120,12 @@ void DeliverMouseMove(HWND top, POINT screen, WPARAM keys) {
     noteHover(routed.hwnd);
     if (routed.hwnd == nullptr)
         return;
+    // The window under the pointer picks its shape first; the capture holder keeps the one it has.
+    if (detail::state().capture == nullptr)
+        detail::send(routed.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(routed.hwnd),
+                     MAKELPARAM(static_cast<int>(routed.hit), WM_MOUSEMOVE));
+    if (!IsWindow(routed.hwnd))
+        return;
     if (routed.hit == HTCLIENT)
         post(routed.hwnd, WM_MOUSEMOVE, keys, clientPoint(routed.hwnd, screen), screen);
     else
@@ -180,9 +193,9 @@ void DeliverText(HWND top, std::wstring_view text) {
         post(target, WM_CHAR, static_cast<WPARAM>(c), 1, detail::unpackPoint(detail::state().lastCursor.load()));
 }
 
-bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen) {
+HWND DropTargetAt(HWND top, POINT screen) {
     if (!ZASSERT(detail::onUiThread()))
-        return false;
+        return nullptr;
     HWND target = windowAt(top, screen);
     while (target != nullptr) {
         const detail::Window* window = detail::find(target);
@@ -190,7 +203,12 @@ bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen)
             break;
         target = window->parent;
     }
-    if (target == nullptr || !IsWindowEnabled(detail::topLevelOf(target)))
+    return target != nullptr && IsWindowEnabled(detail::topLevelOf(target)) ? target : nullptr;
+}
+
+bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen) {
+    const HWND target = DropTargetAt(top, screen);
+    if (target == nullptr)
         return false;
     detail::State& s = detail::state();
     const auto drop = reinterpret_cast<HDROP>(detail::newWindowHandle());

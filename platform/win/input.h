@@ -15,6 +15,8 @@ namespace zth::win {
 enum class MouseButton { Left, Right };
 
 // `top` is the top-level window the event came from, or null to take the window under the point.
+// Unless a window holds the capture, the window under the pointer is first sent WM_SETCURSOR
+// (wParam the window, lParam the hit-test code in the low and WM_MOUSEMOVE in the high word).
 void DeliverMouseMove(HWND top, POINT screen, WPARAM keys);
 // A second press soon after the first is a double click: WM_LBUTTONDBLCLK for windows whose
 // class has CS_DBLCLKS (a plain press for others), always WM_NCLBUTTONDBLCLK outside the client
@@ -32,6 +34,10 @@ void DeliverKey(HWND top, WPARAM virtualKey, bool down);
 bool IsKeyDown(WPARAM virtualKey);
 // Text as an input method commits it: one WM_CHAR per character.
 void DeliverText(HWND top, std::wstring_view text);
+// The window that takes files dropped at a screen point: the one under it that accepts files
+// (WS_EX_ACCEPTFILES) or its nearest parent that does, in an enabled top-level window; null when
+// none does, and a file drag there shows the refusing cursor.
+HWND DropTargetAt(HWND top, POINT screen);
 // Files dropped at a screen point: WM_DROPFILES goes to the window under it that accepts files
 // (WS_EX_ACCEPTFILES), or to its nearest parent that does. False when none accepts them.
 bool DeliverDrop(HWND top, const std::vector<std::wstring>& paths, POINT screen);

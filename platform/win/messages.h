@@ -23,7 +23,8 @@ void PostQuitMessage(int code);
 // the backend reports that nothing can ever arrive.
 bool GetMessageW(MSG* message, HWND filter, UINT first, UINT last);
 // The next message without waiting: posted messages in order, then WM_QUIT, then WM_PAINT for a
-// visible window with an invalid area, then WM_TIMER for a due timer. A null filter and a range
+// visible window with an invalid area, then WM_TIMER for a due timer (or WM_MOUSEHOVER for a due
+// hover request). A null filter and a range
 // of 0, 0 take any message. PM_REMOVE takes it out of the queue.
 bool PeekMessageW(MSG* message, HWND filter, UINT first, UINT last, UINT flags);
 // Text arrives as WM_CHAR already, so there is nothing to translate: always false.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/sys/zassert.h"
+#include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
 
 namespace zth::win {
@@ -11,16 +12,47 @@ namespace zth::win {
 namespace detail {
 
 void forgetTimersOf(HWND hwnd) {
-    std::erase_if(state().timers, [hwnd](const Timer& timer) { return timer.hwnd == hwnd; });
+    State& s = state();
+    std::erase_if(s.timers, [hwnd](const Timer& timer) { return timer.hwnd == hwnd; });
+    if (s.hoverRequest && s.hoverRequest->hwnd == hwnd)
+        s.hoverRequest.reset();
 }
 
 std::optional<std::uint64_t> nextTimerDue() {
+    const State& s = state();
     std::optional<std::uint64_t> next;
-    for (const Timer& timer : state().timers)
+    for (const Timer& timer : s.timers)
         if (!next || timer.due < *next)
             next = timer.due;
+    if (s.hoverRequest && (!next || s.hoverRequest->due < *next))
+        next = s.hoverRequest->due;
     return next;
 }
+
+namespace {
+
+// The hover request as WM_MOUSEHOVER once it is due; taking it ends the request.
+bool takeDueHover(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
+    State& s = state();
+    const std::uint64_t current = now();
+    if (!s.hoverRequest || s.hoverRequest->due > current)
+        return false;
+    *message = MSG{};
+    message->hwnd = s.hoverRequest->hwnd;
+    message->message = WM_MOUSEHOVER;
+    if (!messageMatches(*message, filter, first, last))
+        return false;
+    POINT point = unpackPoint(s.lastCursor.load());
+    message->pt = point;
+    ScreenToClient(message->hwnd, &point);
+    message->lParam = MAKELPARAM(point.x, point.y);
+    message->time = static_cast<DWORD>(current);
+    if (remove)
+        s.hoverRequest.reset();
+    return true;
+}
+
+}  // namespace
 
 bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove) {
     const std::uint64_t current = now();
@@ -37,8 +69,8 @@ bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove)
             (timer.due == earliest->due && timer.sequence < earliest->sequence))
             earliest = &timer;
     }
-    if (earliest == nullptr)
-        return false;
+    if (earliest == nullptr || (state().hoverRequest && state().hoverRequest->due < earliest->due))
+        return takeDueHover(message, filter, first, last, remove);
     *message = MSG{};
     message->hwnd = earliest->hwnd;
     message->message = WM_TIMER;

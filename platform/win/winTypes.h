@@ -95,8 +95,8 @@ struct MINMAXINFO {
     POINT ptMaxTrackSize;
 };
 
-// The cursor and background are accepted for the callers' sake; windows draw their whole client
-// area themselves and keep the desktop's arrow cursor.
+// The background is accepted for the callers' sake: windows draw their whole client area
+// themselves. The cursor is shown over the client area (null: the window sets its own).
 struct WNDCLASSEXW {
     UINT style = 0;
     WNDPROC lpfnWndProc = nullptr;
@@ -122,6 +122,8 @@ struct MONITORINFO {
 struct TRACKMOUSEEVENT {
     DWORD dwFlags = 0;
     HWND hwndTrack = nullptr;
+    // Milliseconds the pointer rests before WM_MOUSEHOVER; HOVER_DEFAULT for the system's time.
+    DWORD dwHoverTime = 0xFFFFFFFF;
 };
 
 struct BLENDFUNCTION {
@@ -205,6 +207,7 @@ constexpr UINT WM_CAPTURECHANGED = 0x0215;
 constexpr UINT WM_ENTERSIZEMOVE = 0x0231;
 constexpr UINT WM_EXITSIZEMOVE = 0x0232;
 constexpr UINT WM_DROPFILES = 0x0233;
+constexpr UINT WM_MOUSEHOVER = 0x02A1;
 constexpr UINT WM_MOUSELEAVE = 0x02A3;
 constexpr UINT WM_DWMCOMPOSITIONCHANGED = 0x031E;
 constexpr UINT WM_USER = 0x0400;
@@ -246,6 +249,7 @@ constexpr DWORD WS_EX_TOOLWINDOW = 0x00000080;
 constexpr DWORD WS_EX_WINDOWEDGE = 0x00000100;
 constexpr DWORD WS_EX_APPWINDOW = 0x00040000;
 constexpr DWORD WS_EX_LAYERED = 0x00080000;
+constexpr DWORD WS_EX_NOACTIVATE = 0x08000000;
 
 // Class styles.
 constexpr UINT CS_VREDRAW = 0x0001;
@@ -338,8 +342,10 @@ constexpr WPARAM MK_SHIFT = 0x0004;
 constexpr WPARAM MK_CONTROL = 0x0008;
 constexpr int WHEEL_DELTA = 120;
 
+constexpr DWORD TME_HOVER = 0x00000001;
 constexpr DWORD TME_LEAVE = 0x00000002;
 constexpr DWORD TME_CANCEL = 0x80000000;
+constexpr DWORD HOVER_DEFAULT = 0xFFFFFFFF;
 
 // Virtual keys. Letters and digits are their capital character ('A', '0').
 constexpr WPARAM VK_BACK = 0x08;

@@ -98,6 +98,7 @@ ATOM RegisterClassExW(const WNDCLASSEXW* windowClass) {
     detail::WindowClass record;
     record.name = windowClass->lpszClassName;
     record.style = windowClass->style;
+    record.cursor = windowClass->hCursor;
     record.proc = windowClass->lpfnWndProc;
     record.atom = s.nextAtom++;
     s.classes.push_back(record);
@@ -150,6 +151,7 @@ HWND CreateWindowExW(DWORD exStyle, const wchar_t* className, const wchar_t* win
     record->handle = hwnd;
     record->className = windowClass->name;
     record->classStyle = windowClass->style;
+    record->classCursor = windowClass->cursor;
     record->title = windowName ? windowName : L"";
     // The window becomes visible through ShowWindow once it is created.
     record->style = style & ~WS_VISIBLE;

@@ -26,6 +26,7 @@ namespace zth::win::detail {
 struct WindowClass {
     std::wstring name;
     UINT style = 0;
+    HCURSOR cursor = nullptr;
     WNDPROC proc = nullptr;
     ATOM atom = 0;
 };
@@ -48,6 +49,8 @@ struct Window {
     HWND handle = nullptr;
     std::wstring className;
     UINT classStyle = 0;
+    // The class cursor, shown over the client area by DefWindowProcW.
+    HCURSOR classCursor = nullptr;
     std::wstring title;
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -93,6 +96,13 @@ struct Timer {
     std::uint64_t sequence = 0;
 };
 
+// A TME_HOVER request: WM_MOUSEHOVER once the pointer has rested over the window until `due`.
+struct HoverRequest {
+    HWND hwnd = nullptr;
+    UINT time = 0;
+    std::uint64_t due = 0;
+};
+
 struct ModalFrame {
     HWND hwnd = nullptr;
     bool ended = false;
@@ -128,6 +138,9 @@ struct State {
     POINT lastMessagePos;
     // The window the pointer was last over, for WM_MOUSELEAVE.
     HWND hover = nullptr;
+    std::optional<HoverRequest> hoverRequest;
+    // The shape SetCursor last gave the pointer.
+    HCURSOR cursor = nullptr;
     std::map<HDROP, Drop> drops;
     // The virtual keys held down, as their WM_KEYDOWN and WM_KEYUP were delivered.
     std::set<WPARAM> keysDown;
@@ -188,17 +201,18 @@ POINT unpackPoint(std::int64_t packed);
 void measureClient(HWND hwnd);
 // WM_SIZE and WM_MOVE with the window's current client size and position.
 void sendSizeAndMove(HWND hwnd);
-// Drops the window's timers.
+// Drops the window's timers and its hover request.
 void forgetTimersOf(HWND hwnd);
 // Clears focus, activation and capture held by the window or its children, without messages.
 void forgetFocusOf(HWND hwnd);
 // The next message for the filter (hwnd null and range 0, 0 take any): posted messages first,
-// then WM_QUIT, then WM_PAINT for an invalid visible window, then WM_TIMER for a due timer.
+// then WM_QUIT, then WM_PAINT for an invalid visible window, then WM_TIMER for a due timer
+// (or WM_MOUSEHOVER).
 // Calls that workers asked the UI thread to run are run first.
 bool takeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove);
 bool messageMatches(const MSG& message, HWND filter, UINT first, UINT last);
 // The earliest due timer matching the filter, as WM_TIMER; when taken it is due again one
-// period later.
+// period later. A due hover request counts as a timer and comes as WM_MOUSEHOVER.
 bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove);
 std::optional<std::uint64_t> nextTimerDue();
 

@@ -6,6 +6,7 @@
 #include "platform/sys/timeSource.h"
 #include "platform/sys/zassert.h"
 #include "platform/win/standardControls.h"
+#include "platform/win/toolTip.h"
 #include "platform/win/window.h"
 #include "platform/win/windowState.h"
 
@@ -26,6 +27,7 @@ bool StartWindowSystem(std::unique_ptr<Backend> backend) {
     state->uiThread = std::this_thread::get_id();
     g_state.store(state);
     RegisterStandardControls();
+    RegisterToolTipClass();
     return true;
 }
 

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "platform/sys/utf.h"
+#include "platform/win/cursors.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/shellDrop.h"
@@ -252,6 +255,111 @@ TEST_F(InputTest, ADroppedFileListReachesWmDropFilesWithItsPoint) {
 
     EXPECT_FALSE(backend->dropFiles(other, paths, 5, 5));
     EXPECT_EQ(entries(WM_DROPFILES).size(), 1u);
+}
+
+// TME_HOVER: one WM_MOUSEHOVER at the resting pointer once the hover time has passed since the
+// last move over the window; none after leaving it or withdrawing the request.
+TEST_F(InputTest, AHoverRequestIsAnsweredOnceAfterThePointerRests) {
+    struct Case {
+        const char* name;
+        // Runs after the request, with the pointer at (10, 10) of `main`.
+        std::function<void(HeadlessBackend&, HWND main, HWND other)> meanwhile;
+        std::uint64_t wait;
+        std::size_t hovers;
+        // After waiting much longer still.
+        std::size_t eventually;
+    };
+    const Case cases[] = {
+        {"resting for the hover time", [](HeadlessBackend&, HWND, HWND) {}, MOUSE_HOVER_TIME, 1, 1},
+        {"one millisecond short", [](HeadlessBackend&, HWND, HWND) {}, MOUSE_HOVER_TIME - 1, 0, 1},
+        {"a move starts the wait anew",
+         [](HeadlessBackend& b, HWND main, HWND) {
+             b.advanceClock(300);
+             b.mouseMove(main, 12, 14);
+         },
+         MOUSE_HOVER_TIME - 1, 0, 1},
+        {"left for another window", [](HeadlessBackend& b, HWND, HWND other) { b.mouseMove(other, 5, 5); },
+         MOUSE_HOVER_TIME, 0, 0},
+        {"left the program", [](HeadlessBackend& b, HWND, HWND) { b.mouseLeave(); }, MOUSE_HOVER_TIME, 0, 0},
+        {"withdrawn",
+         [](HeadlessBackend&, HWND main, HWND) {
+             TRACKMOUSEEVENT cancel;
+             cancel.dwFlags = TME_HOVER | TME_CANCEL;
+             cancel.hwndTrack = main;
+             TrackMouseEvent(&cancel);
+         },
+         MOUSE_HOVER_TIME, 0, 0},
+    };
+    for (const Case& c : cases) {
+        TestWindow windows(journal);
+        const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+        const HWND other = windows.create(L"other", WS_POPUP | WS_VISIBLE, {600, 100, 700, 200});
+        backend->mouseMove(main, 10, 10);
+        TRACKMOUSEEVENT track;
+        track.dwFlags = TME_HOVER;
+        track.hwndTrack = main;
+        ASSERT_TRUE(TrackMouseEvent(&track)) << c.name;
+        c.meanwhile(*backend, main, other);
+        journal.clear();
+        backend->advanceClock(c.wait);
+        const std::vector<JournalEntry> hovers = entries(WM_MOUSEHOVER);
+        ASSERT_EQ(hovers.size(), c.hovers) << c.name;
+        if (!hovers.empty()) {
+            EXPECT_EQ(hovers[0].hwnd, main) << c.name;
+            EXPECT_EQ(hovers[0].lParam, MAKELPARAM(10, 10)) << c.name;
+        }
+        // Answered at most once: the request is used up.
+        backend->advanceClock(2 * MOUSE_HOVER_TIME);
+        EXPECT_EQ(entries(WM_MOUSEHOVER).size(), c.eventually) << c.name;
+    }
+}
+
+// WM_SETCURSOR carries the hit-test code, and the default procedure picks the shape from it.
+TEST_F(InputTest, TheDefaultProcedureSetsTheCursorForTheHitTestCode) {
+    struct Case {
+        LRESULT hit;
+        const wchar_t* cursor;
+    };
+    const Case cases[] = {
+        {HTLEFT, IDC_SIZEWE},         {HTRIGHT, IDC_SIZEWE},         {HTTOP, IDC_SIZENS},
+        {HTBOTTOM, IDC_SIZENS},       {HTTOPLEFT, IDC_SIZENWSE},     {HTBOTTOMRIGHT, IDC_SIZENWSE},
+        {HTTOPRIGHT, IDC_SIZENESW},   {HTBOTTOMLEFT, IDC_SIZENESW},  {HTCAPTION, IDC_ARROW},
+    };
+    LRESULT hit = HTCLIENT;
+    TestWindow windows(journal, [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return m == WM_NCHITTEST ? std::optional<LRESULT>(hit) : std::nullopt;
+    });
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+    for (const Case& c : cases) {
+        hit = c.hit;
+        SetCursor(nullptr);
+        journal.clear();
+        backend->mouseMove(main, 10, 10);
+        const std::vector<JournalEntry> asked = entries(WM_SETCURSOR);
+        ASSERT_EQ(asked.size(), 1u) << "hit " << c.hit;
+        EXPECT_EQ(asked[0].wParam, reinterpret_cast<WPARAM>(main)) << "hit " << c.hit;
+        EXPECT_EQ(asked[0].lParam, MAKELPARAM(static_cast<int>(c.hit), WM_MOUSEMOVE)) << "hit " << c.hit;
+        EXPECT_EQ(backend->shownCursor(), LoadCursorW(nullptr, c.cursor)) << "hit " << c.hit;
+    }
+}
+
+TEST_F(InputTest, AWindowThatDoesNotAcceptFilesRefusesADrop) {
+    TestWindow windows(journal);
+    const HWND accepting =
+        windows.create(L"accepting", WS_POPUP | WS_VISIBLE, {100, 100, 300, 300}, nullptr, WS_EX_ACCEPTFILES);
+    const HWND refusing = windows.create(L"refusing", WS_POPUP | WS_VISIBLE, {400, 100, 600, 300});
+    const std::vector<std::wstring> paths{L"/tmp/a.png"};
+
+    EXPECT_FALSE(backend->dragFilesOver(refusing, 10, 10));
+    EXPECT_EQ(backend->shownCursor(), LoadCursorW(nullptr, IDC_NO));
+    EXPECT_FALSE(backend->dropFiles(refusing, paths, 10, 10));
+    EXPECT_TRUE(entries(WM_DROPFILES).empty());
+
+    EXPECT_TRUE(backend->dragFilesOver(accepting, 10, 10));
+    EXPECT_NE(backend->shownCursor(), LoadCursorW(nullptr, IDC_NO));
+    EXPECT_TRUE(backend->dropFiles(accepting, paths, 10, 10));
+    ASSERT_EQ(entries(WM_DROPFILES).size(), 1u);
+    EXPECT_EQ(entries(WM_DROPFILES)[0].hwnd, accepting);
 }
 
 TEST_F(InputTest, FindWindowMatchesClassAndTitleOfTopLevelWindows) {

@@ -1,0 +1,25 @@
+// The tooltip control: a small top-level window that shows a text near the pointer, above every
+// other window and transparent to the mouse, sized to its text with the lines wrapped at a
+// greatest width.
+#pragma once
+
+#include "platform/win/winTypes.h"
+
+namespace zth::win {
+
+inline constexpr const wchar_t* TOOLTIPS_CLASS = L"tooltips_class32";
+
+// lParam: the greatest width of the text in pixels (-1 or 0: no limit); returns the previous one.
+constexpr UINT TTM_SETMAXTIPWIDTH = WM_USER + 24;
+
+// The styles of a tooltip window: a top-level popup that stays on top, never takes the focus or
+// a task bar button, and lets the mouse through to what lies beneath.
+constexpr DWORD TOOLTIP_STYLE = WS_POPUP;
+constexpr DWORD TOOLTIP_EX_STYLE =
+    WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE;
+
+// The window's text (WM_SETTEXT) is the tip; each change of the text or of the width sizes the
+// window to fit it. Registers the class; the window system does it when it starts.
+void RegisterToolTipClass();
+
+}  // namespace zth::win
