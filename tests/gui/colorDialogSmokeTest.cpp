@@ -20,6 +20,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowSystem.h"
+#include "tests/gui/modalDialogSmokeTest.h"
 #include "tests/gui/screenPictures.h"
 #include "tests/gui/smokeWindow.h"
 #include "tests/gui/xInput.h"
@@ -32,78 +33,30 @@
 namespace zth::win::test {
 namespace {
 
-constexpr RECT kOwnerRect = {100, 80, 380, 260};
-constexpr UINT_PTR kScriptTimer = 8;
-constexpr UINT kScriptPeriodMs = 20;
-constexpr int kGiveUpTicks = 10000 / kScriptPeriodMs;
-
 // A point of a part of the dialog, by fractions of its size.
 POINT partPoint(ColorDialogPart part, double fx, double fy) {
     const RECT r = ColorDialogPartRect(part);
     return {r.left + static_cast<LONG>(fx * (r.right - r.left - 1)), r.top + static_cast<LONG>(fy * (r.bottom - r.top - 1))};
 }
 
-class ColorDialogSmokeTest : public ::testing::Test {
+class ColorDialogSmokeTest : public ModalDialogSmokeTest {
 protected:
-    void SetUp() override {
-        auto owned = GtkBackend::create();
-        ASSERT_NE(owned, nullptr) << "no X display";
-        backend = owned.get();
-        ASSERT_TRUE(StartWindowSystem(std::move(owned)));
-        SmokeWindow::registerClass();
-        owner = std::make_unique<SmokeWindow>();
-        ASSERT_NE(owner->create(kOwnerRect), nullptr);
-    }
-
-    void TearDown() override {
-        if (drawHook != 0)
-            g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), drawHook);
-        owner.reset();
-        StopWindowSystem();
-        SetLanguageIndex(0);
-        zth::test::TempDir empty;
-        zth::test::ScopedProgramFolder none(empty.path());
-        LoadLanguageIni();
-    }
-
     // Runs the picker over the owner. Once the desktop shows the dialog, each step runs on the
     // owner's timer ticks, the next one when the last returned true. Returns the picked colour.
     std::uint32_t pick(const std::vector<std::function<bool(HWND)>>& steps, bool& ok) {
         std::size_t step = 0;
-        int ticks = 0;
-        bool shown = false;
-        drawn = DrawCounter{};
-        owner->onTimer = [&](UINT_PTR id) {
-            if (id != kScriptTimer)
-                return;
-            const HWND dialog = FindWindowW(L"ZthColorDialog", nullptr);
-            if (++ticks > kGiveUpTicks) {
-                if (dialog != nullptr)
-                    PostMessageW(dialog, WM_CLOSE, 0, 0);
-                return;
-            }
-            if (dialog == nullptr || step == steps.size())
-                return;
-            GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(dialog));
-            if (!shown) {
-                if (drawn.widget != widget) {
-                    watchDraws(widget);
-                    UpdateWindow(dialog);
-                    gtk_widget_queue_draw(widget);
-                    return;
-                }
-                if (!gtk_widget_get_mapped(widget) || drawn.draws == 0)
-                    return;
-                shown = true;
-            }
-            if (steps[step](dialog))
-                ++step;
-        };
-        SetTimer(owner->hwnd(), kScriptTimer, kScriptPeriodMs, nullptr);
-        std::string digits;
-        const std::uint32_t colour = PickColor(ok, digits, owner->hwnd());
-        KillTimer(owner->hwnd(), kScriptTimer);
-        owner->onTimer = nullptr;
+        std::uint32_t colour = 0;
+        runScript(
+            L"ZthColorDialog",
+            [&](HWND dialog) {
+                if (step < steps.size() && steps[step](dialog))
+                    ++step;
+                return step == steps.size();
+            },
+            [&] {
+                std::string digits;
+                colour = PickColor(ok, digits, owner->hwnd());
+            });
         EXPECT_EQ(step, steps.size()) << "the script stopped at step " << step;
         return colour;
     }
@@ -130,19 +83,6 @@ protected:
             return true;
         };
     }
-
-    void watchDraws(GtkWidget* widget) {
-        if (drawHook == 0)
-            drawHook =
-                g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &drawn, nullptr);
-        drawn = DrawCounter{widget, 0};
-    }
-
-    zth::test::ScopedProgramFolder program{ZTH_PROGRAM_DIR};
-    GtkBackend* backend = nullptr;
-    std::unique_ptr<SmokeWindow> owner;
-    DrawCounter drawn;
-    gulong drawHook = 0;
 };
 
 TEST_F(ColorDialogSmokeTest, ARealDragInTheFieldPicksItsColourInBothLanguages) {

@@ -17,6 +17,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowSystem.h"
+#include "tests/gui/modalDialogSmokeTest.h"
 #include "tests/gui/screenPictures.h"
 #include "tests/gui/smokeWindow.h"
 #include "tests/gui/xInput.h"
@@ -29,16 +30,9 @@
 namespace zth::win::test {
 namespace {
 
-constexpr RECT kOwnerRect = {100, 80, 380, 260};
 constexpr const wchar_t* kMessage = L"The theme package was exported. Open the help page? https://example.com/help";
 constexpr const wchar_t* kTitleKey = L"kDialog_Title_Waning_Info";
 constexpr int kStyle = kMessageBoxOkCancel | kMessageBoxWarningIcon;
-
-// The owner's timer that drives the box from inside its modal loop, and how many of its ticks
-// (ten seconds) it waits for the box before it closes whatever is up.
-constexpr UINT_PTR kScriptTimer = 8;
-constexpr UINT kScriptPeriodMs = 20;
-constexpr int kGiveUpTicks = 10000 / kScriptPeriodMs;
 
 // The box behind its window.
 ZMessageBoxDlg* boxOf(HWND hwnd) {
@@ -53,84 +47,28 @@ POINT screenCentreOf(HWND hwnd, const wchar_t* name) {
     return control != nullptr ? screenOf(hwnd, centre(control->GetPos())) : POINT{0, 0};
 }
 
-class MessageBoxSmokeTest : public ::testing::Test {
+class MessageBoxSmokeTest : public ModalDialogSmokeTest {
 protected:
     void SetUp() override {
-        auto owned = GtkBackend::create();
-        ASSERT_NE(owned, nullptr) << "no X display";
-        backend = owned.get();
-        ASSERT_TRUE(StartWindowSystem(std::move(owned)));
-        SmokeWindow::registerClass();
+        ModalDialogSmokeTest::SetUp();
         SetLanguageIndex(1);
         ASSERT_TRUE(LoadLanguageIni());
-        owner = std::make_unique<SmokeWindow>();
-        ASSERT_NE(owner->create(kOwnerRect), nullptr);
-    }
-
-    void TearDown() override {
-        if (drawHook != 0)
-            g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), drawHook);
-        owner.reset();
-        StopWindowSystem();
-        // Leave no texts behind for other tests.
-        SetLanguageIndex(0);
-        zth::test::TempDir empty;
-        zth::test::ScopedProgramFolder none(empty.path());
-        LoadLanguageIni();
     }
 
     // Shows the box over the owner by keys. Once the desktop has mapped and drawn it, `act` runs
     // once inside the box's modal loop with its window. Returns the box's result.
     int showBox(const std::function<void(HWND)>& act) {
-        bool acted = false;
-        int ticks = 0;
-        // A new box's widget may lie where the last one's did.
-        drawn = DrawCounter{};
-        owner->onTimer = [&](UINT_PTR id) {
-            if (id != kScriptTimer)
-                return;
-            const HWND box = FindWindowW(L"ZMessageBoxDlg", nullptr);
-            if (++ticks > kGiveUpTicks) {
-                if (box != nullptr)
-                    PostMessageW(box, WM_CLOSE, 0, 0);
-                return;
-            }
-            if (acted || box == nullptr)
-                return;
-            GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(box));
-            if (drawn.widget != widget) {
-                // The box may have been drawn before the hook: ask for a draw of its latest pixels.
-                watchDraws(widget);
-                UpdateWindow(box);
-                gtk_widget_queue_draw(widget);
-                return;
-            }
-            if (!gtk_widget_get_mapped(widget) || drawn.draws == 0)
-                return;
-            gdk_display_sync(gdk_display_get_default());
-            acted = true;
-            act(box);
-        };
-        SetTimer(owner->hwnd(), kScriptTimer, kScriptPeriodMs, nullptr);
-        const int result = ShowMessageBoxByKeys(kMessage, kTitleKey, owner->hwnd(), kStyle, 0, L"", L"");
-        KillTimer(owner->hwnd(), kScriptTimer);
-        owner->onTimer = nullptr;
+        int result = 0;
+        const bool acted = runScript(
+            L"ZMessageBoxDlg",
+            [&](HWND box) {
+                act(box);
+                return true;
+            },
+            [&] { result = ShowMessageBoxByKeys(kMessage, kTitleKey, owner->hwnd(), kStyle, 0, L"", L""); });
         EXPECT_TRUE(acted) << "the desktop never showed the box";
         return result;
     }
-
-    void watchDraws(GtkWidget* widget) {
-        if (drawHook == 0)
-            drawHook =
-                g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &drawn, nullptr);
-        drawn = DrawCounter{widget, 0};
-    }
-
-    zth::test::ScopedProgramFolder program{ZTH_PROGRAM_DIR};
-    GtkBackend* backend = nullptr;
-    std::unique_ptr<SmokeWindow> owner;
-    DrawCounter drawn;
-    gulong drawHook = 0;
 };
 
 TEST_F(MessageBoxSmokeTest, ARealClickOnEachButtonEndsTheModalLoopWithItsResult) {
