@@ -157,32 +157,16 @@ void CEditUI::DoEvent(TEventUI& event) {
         return;
     case UIEVENT_KILLFOCUS:
         CLabelUI::DoEvent(event);
-        m_bSelecting = false;
+        m_editor.endDrag();
         updateCaret();
         if (m_pManager != nullptr)
             m_pManager->SendNotify(this, DUI_MSGTYPE_KILLFOCUS);
         return;
     case UIEVENT_BUTTONDOWN:
-        if (IsEnabled()) {
-            m_editor.setCaret(m_sText, indexAt(event.ptMouse), (event.wKeyState & win::MK_SHIFT) != 0);
-            m_bSelecting = true;
-            apply(TextEditor::Outcome::Moved);
-        }
-        return;
     case UIEVENT_DBLCLICK:
-        if (IsEnabled()) {
-            m_editor.selectWord(m_sText, indexAt(event.ptMouse));
-            apply(TextEditor::Outcome::Moved);
-        }
-        return;
     case UIEVENT_MOUSEMOVE:
-        if (m_bSelecting && IsEnabled()) {
-            m_editor.setCaret(m_sText, indexAt(event.ptMouse), true);
-            apply(TextEditor::Outcome::Moved);
-        }
-        return;
     case UIEVENT_BUTTONUP:
-        m_bSelecting = false;
+        apply(m_editor.pointer(m_sText, event, IsEnabled(), [this](POINT point) { return indexAt(point); }));
         return;
     case UIEVENT_SETCURSOR:
         win::SetCursor(win::LoadCursorW(nullptr, win::IDC_IBEAM));

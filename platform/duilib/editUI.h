@@ -86,7 +86,6 @@ private:
     DWORD m_dwTipValueColor = 0xFFBAC0C5;
     TextEditor m_editor;
     // A press of the left button selects until its release.
-    bool m_bSelecting = false;
     // How far text wider than the field is moved left to keep the caret in view.
     mutable int m_iScrollX = 0;
     bool m_bHot = false;

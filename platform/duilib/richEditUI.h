@@ -86,7 +86,6 @@ private:
     DWORD m_dwTextColor = 0;
     TextEditor m_editor;
     // A press of the left button selects until its release.
-    bool m_bSelecting = false;
     EditCaret m_caret;
 };
 

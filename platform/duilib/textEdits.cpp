@@ -79,6 +79,33 @@ void TextEditor::selectWord(const CDuiString& text, int index) {
     select(text, word.start, word.end);
 }
 
+TextEditor::Outcome TextEditor::pointer(const CDuiString& text, const TEventUI& event, bool enabled,
+                                       const std::function<int(POINT)>& indexAt) {
+    switch (event.Type) {
+    case UIEVENT_BUTTONDOWN:
+        if (!enabled)
+            return Outcome::Nothing;
+        setCaret(text, indexAt(event.ptMouse), (event.wKeyState & win::MK_SHIFT) != 0);
+        m_bDragging = true;
+        return Outcome::Moved;
+    case UIEVENT_DBLCLICK:
+        if (!enabled)
+            return Outcome::Nothing;
+        selectWord(text, indexAt(event.ptMouse));
+        return Outcome::Moved;
+    case UIEVENT_MOUSEMOVE:
+        if (!m_bDragging || !enabled)
+            return Outcome::Nothing;
+        setCaret(text, indexAt(event.ptMouse), true);
+        return Outcome::Moved;
+    case UIEVENT_BUTTONUP:
+        m_bDragging = false;
+        return Outcome::Nothing;
+    default:
+        return Outcome::NotMine;
+    }
+}
+
 TextEditor::Outcome TextEditor::replaceSelection(CDuiString& text, std::wstring_view insert) {
     const TextRange range = selection();
     if (range.empty() && insert.empty())

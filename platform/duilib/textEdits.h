@@ -4,11 +4,13 @@
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/duilib/duiString.h"
 #include "platform/duilib/duiTypes.h"
+#include "platform/duilib/uiEvents.h"
 
 namespace zth::duilib {
 
@@ -79,11 +81,21 @@ public:
     Outcome cut(CDuiString& text, bool editable);
     Outcome paste(CDuiString& text, bool editable, const TextLimits& limits);
 
+    // The pointer's part in selecting: a press puts the caret (with Shift the anchor stays) and
+    // starts a drag, a move while dragging extends the selection, a release ends the drag and a
+    // double click selects the word. `indexAt` gives the text's index under a point. A disabled
+    // edit only ends its drag; NotMine for any other event.
+    Outcome pointer(const CDuiString& text, const TEventUI& event, bool enabled,
+                    const std::function<int(POINT)>& indexAt);
+    // Ends a drag, as when the edit loses the focus.
+    void endDrag() { m_bDragging = false; }
+
 private:
     Outcome replaceSelection(CDuiString& text, std::wstring_view insert);
 
     int m_iCaret = 0;
     int m_iAnchor = 0;
+    bool m_bDragging = false;
 };
 
 }  // namespace zth::duilib
