@@ -1,6 +1,7 @@
 // Byte-level writers of the test pictures.
 #include "support/pictureFixtures.h"
 
+#include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
 #include <cwchar>
@@ -17,16 +18,6 @@ void le16(std::string& out, std::uint32_t value) {
 void le32(std::string& out, std::uint32_t value) {
     le16(out, value & 0xFFFF);
     le16(out, value >> 16);
-}
-
-void be16(std::string& out, std::uint32_t value) {
-    out += static_cast<char>(value >> 8 & 0xFF);
-    out += static_cast<char>(value & 0xFF);
-}
-
-void be32(std::string& out, std::uint32_t value) {
-    be16(out, value >> 16);
-    be16(out, value & 0xFFFF);
 }
 
 // LZW data for 2-bit palette indexes that never lets the code table grow: a clear code before
@@ -130,24 +121,24 @@ std::string bmpBytes(int width, int height, const std::vector<std::uint32_t>& pi
 
 std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height) {
     std::string out("\x89PNG\r\n\x1a\n", 8);
-    be32(out, 13);
+    out += bigEndian32(13);
     out += "IHDR";
-    be32(out, width);
-    be32(out, height);
+    out += bigEndian32(width);
+    out += bigEndian32(height);
     out += std::string("\x08\x06\x00\x00\x00", 5);
-    be32(out, 0);  // CRC, never checked before the size is
-    be32(out, 0);
+    out += bigEndian32(0);  // CRC, never checked before the size is
+    out += bigEndian32(0);
     out += "IEND";
-    be32(out, 0);
+    out += bigEndian32(0);
     return out;
 }
 
 std::string jpegHeaderOnly(std::uint32_t width, std::uint32_t height) {
     std::string out("\xFF\xD8\xFF\xC0", 4);
-    be16(out, 17);
+    out += bigEndian16(17);
     out += '\x08';
-    be16(out, height);
-    be16(out, width);
+    out += bigEndian16(height);
+    out += bigEndian16(width);
     out += std::string("\x03\x01\x11\x00\x02\x11\x00\x03\x11\x00", 10);
     out += std::string("\xFF\xD9", 2);
     return out;
