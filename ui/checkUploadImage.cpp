@@ -16,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kOkButtonOnly = 1;
+// A GIF animation may be this many times as large as the caller's limit for still pictures.
+constexpr long long kGifLimitFactor = 10;
 
 void warn(const std::wstring& key) {
     ShowMessageBoxByKeys(key, L"kDialog_Title_Waning_Info", g_mainWindowHandle, kOkButtonOnly, 0, L"", L"");
@@ -26,22 +28,30 @@ bool endsWith(const std::wstring& text, const wchar_t* tail) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-// The size the picture's header declares when the picture is whole, of a known format and within
-// the decoding bounds; 0 x 0 otherwise, as for a picture that cannot be decoded.
-void readDeclaredSize(std::ifstream& in, std::uintmax_t size, int& width, int& height) {
-    width = 0;
-    height = 0;
-    if (size > zth::gdiplus::kMaxPictureFileBytes)
-        return;
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
-        return;
-    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
-    if (header.format == zth::sys::PictureFormat::Unknown || !header.complete || !header.withinBounds())
-        return;
-    width = static_cast<int>(header.width);
-    height = static_cast<int>(header.height);
+// The name step of both checks: true when it is skipped or the file's own name holds no
+// double-byte character; otherwise the warning is shown.
+bool passesNameCheck(const std::wstring& path, bool skipNameCheck) {
+    if (skipNameCheck || HasDoubleByteChar(WstringToAnsi(GetFileNameW(path)).c_str()) == 0)
+        return true;
+    warn(L"kWarn_upload_include_ch");
+    return false;
+}
+
+// The file's size in whole KB (rounded down); false when the path is no readable regular file.
+// A folder opens for reading on this system; it is no picture file all the same.
+bool sizeInKB(const std::wstring& path, long long& sizeKB) {
+    const fs::path file(WstringToUtf8(path));
+    std::error_code error;
+    if (!fs::is_regular_file(file, error))
+        return false;
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    const std::streamoff length = in.tellg();
+    if (length < 0)
+        return false;
+    sizeKB = static_cast<long long>(length / 1024);
+    return true;
 }
 
 }  // namespace
@@ -56,32 +66,75 @@ int HasDoubleByteChar(const char* text) {
     return 0;
 }
 
+void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
+    width = 0;
+    height = 0;
+    std::ifstream in(fs::path(WstringToUtf8(path)), std::ios::binary | std::ios::ate);
+    if (!in)
+        return;
+    const std::streamoff length = in.tellg();
+    if (length < 0 || static_cast<std::uintmax_t>(length) > zth::gdiplus::kMaxPictureFileBytes)
+        return;
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    in.seekg(0);
+    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+        return;
+    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
+    if (header.format == zth::sys::PictureFormat::Unknown || !header.complete || !header.withinBounds())
+        return;
+    width = static_cast<int>(header.width);
+    height = static_cast<int>(header.height);
+}
+
 bool CheckUploadImage(const std::wstring& path, int& width, int& height, bool skipNameCheck, int maxKB,
                       const std::wstring& sizeKey) {
-    if (!skipNameCheck && HasDoubleByteChar(WstringToAnsi(GetFileNameW(path)).c_str()) != 0) {
-        warn(L"kWarn_upload_include_ch");
+    if (!passesNameCheck(path, skipNameCheck))
         return false;
-    }
-    // A folder opens for reading on this system; it is no picture file all the same.
-    const fs::path file(WstringToUtf8(path));
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
+    long long sizeKB = 0;
+    if (!sizeInKB(path, sizeKB))
         return false;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    const std::streamoff length = in.tellg();
-    if (length < 0)
-        return false;
-    const auto size = static_cast<std::uintmax_t>(length);
-    if (static_cast<long long>(size / 1024) > maxKB) {
+    if (sizeKB > maxKB) {
         warn(sizeKey);
         return false;
     }
     if (endsWith(path, L"jpg") || endsWith(path, L"png")) {
-        readDeclaredSize(in, size, width, height);
+        ReadPictureFileSize(path, width, height);
         return true;
     }
     warn(endsWith(path, L"JPG") || endsWith(path, L"PNG") ? L"kWarn_upload_pic_lower" : L"kWarn_upload_jpgorpng_pic");
     return false;
+}
+
+bool CheckUploadImageGif(const std::wstring& path, int& width, int& height, bool skipNameCheck, int maxKB,
+                         const std::wstring& sizeKey) {
+    if (!passesNameCheck(path, skipNameCheck))
+        return false;
+    std::wstring ending = path.size() >= 3 ? path.substr(path.size() - 3) : std::wstring();
+    ToLowerW(ending);
+    const bool gif = ending == L"gif";
+    if (!gif && ending != L"jpg" && ending != L"png") {
+        warn(L"kWarn_upload_jpgorpngorgif_pic");
+        return false;
+    }
+    long long sizeKB = 0;
+    if (!sizeInKB(path, sizeKB))
+        return false;
+    if (sizeKB > (gif ? kGifLimitFactor * maxKB : maxKB)) {
+        warn(gif ? L"kWarn_upload_lessthenoneM_gif" : sizeKey);
+        return false;
+    }
+    ReadPictureFileSize(path, width, height);
+    return true;
+}
+
+bool CheckLowerCaseExtension(const std::wstring& path) {
+    std::wstring lower = path;
+    ToLowerW(lower);
+    for (const wchar_t* ending : {L"jpg", L"png"}) {
+        if (endsWith(lower, ending) && !endsWith(path, ending)) {
+            warn(L"kWarn_upload_pic_lower");
+            return false;
+        }
+    }
+    return true;
 }

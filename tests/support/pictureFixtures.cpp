@@ -159,6 +159,12 @@ std::string bmpHeaderOnly(std::int32_t width, std::int32_t height) {
     return out;
 }
 
+std::string paddedTo(std::string bytes, std::size_t size) {
+    if (bytes.size() < size)
+        bytes.resize(size, '\0');
+    return bytes;
+}
+
 gdiplus::ClassId encoderFor(const wchar_t* mimeType) {
     for (const gdiplus::ImageEncoderInfo& info : gdiplus::kImageEncoders) {
         if (std::wcscmp(info.mimeType, mimeType) == 0)

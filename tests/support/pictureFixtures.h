@@ -41,6 +41,10 @@ std::string pngHeaderOnly(std::uint32_t width, std::uint32_t height);
 std::string jpegHeaderOnly(std::uint32_t width, std::uint32_t height);
 std::string bmpHeaderOnly(std::int32_t width, std::int32_t height);
 
+// The picture's bytes followed by zero bytes up to `size` (a file of an exact size whose header
+// declares the picture's size); bytes already as long or longer are returned as they are.
+std::string paddedTo(std::string bytes, std::size_t size);
+
 // A bitmap of the given size filled from a function of (x, y) giving ARGB values.
 template <typename Fn>
 std::unique_ptr<gdiplus::Bitmap> makeBitmap(int width, int height, Fn pixel) {

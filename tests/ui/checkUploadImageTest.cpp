@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/utils/textUtils.h"
+#include "support/pictureFixtures.h"
 #include "uploadWarnings.h"
 #include "wallpaperFixtures.h"
 
@@ -110,7 +111,9 @@ TEST_F(CheckUploadImageTest, RefusalsShowTheirWarningWithAnOkButtonOnly) {
 
 TEST_F(CheckUploadImageTest, TheProgramHasATextForEveryWarning) {
     for (const wchar_t* key : {L"kWarn_upload_include_ch", L"kWarn_upload_lessthenoneM_pic", L"kWarn_upload_pic_lower",
-                               L"kWarn_upload_jpgorpng_pic"}) {
+                               L"kWarn_upload_jpgorpng_pic", L"kWarn_upload_lessthenoneM_png_pic",
+                               L"kWarn_upload_lessthenone300_pic", L"kWarn_upload_lessthenoneM_gif",
+                               L"kWarn_upload_jpgorpngorgif_pic"}) {
         for (const int language : {0, 1}) {
             SetLanguageIndex(language);
             ASSERT_TRUE(LoadLanguageIni());
@@ -163,6 +166,118 @@ TEST_F(CheckUploadImageTest, OnlyTheFileNameIsTestedForDoubleByteCharacters) {
     int height = 0;
     EXPECT_TRUE(check("\xE7\x9B\xAE\xE5\xBD\x95/a.png", width, height, false));
     EXPECT_EQ(width, 7);
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(CheckUploadImageTest, TheCaseCheckRefusesJpgAndPngEndingsWithAnyCapital) {
+    struct Case {
+        const wchar_t* path;
+        bool passes;
+    };
+    const Case cases[] = {
+        {L"a.JPG", false}, {L"a.Jpg", false}, {L"a.pnG", false}, {L"/x/a.PNG", false}, {L"a.jpeg", true},
+        {L"a.jpg", true},  {L"a.png", true},  {L"a.GIF", true},  {L"/x/B.JPG/a.jpg", true}, {L"", true},
+    };
+    for (const Case& c : cases) {
+        warnings.clear();
+        if (!c.passes)
+            expectWarning();
+        EXPECT_EQ(CheckLowerCaseExtension(c.path), c.passes) << sys::wideToUtf8(c.path);
+        EXPECT_EQ(backend->pendingModalActions(), 0u) << sys::wideToUtf8(c.path) << ": no warning shown";
+        const std::vector<ShownWarning> expected =
+            c.passes ? std::vector<ShownWarning>{} : std::vector<ShownWarning>{warningFor(L"kWarn_upload_pic_lower")};
+        EXPECT_EQ(warnings, expected) << sys::wideToUtf8(c.path);
+    }
+}
+
+// The GIF check, with a limit of 2 KB so that the files stay small: JPEG and PNG files up to
+// 2 KB, GIF animations up to 20 KB (whole KB, rounded down).
+class CheckUploadImageGifTest : public CheckUploadImageTest {
+protected:
+    static constexpr int kMaxKB = 2;
+
+    bool checkGif(const std::string& file, int& width, int& height, bool skipNameCheck = true) {
+        return CheckUploadImageGif(Utf8ToWstring(_folder / file), width, height, skipNameCheck, kMaxKB,
+                                   L"kWarn_upload_lessthenoneM_png_pic");
+    }
+
+    static std::string gif(int width, int height) {
+        return zth::test::gifBytes(width, height, {{0, 0, 1, 1, 0, {3}}});
+    }
+};
+
+TEST_F(CheckUploadImageGifTest, PicturesWithinTheirLimitPassWithTheSizeTheirHeaderDeclares) {
+    using zth::test::paddedTo;
+    _folder.write("limit.gif", paddedTo(gif(3, 2), 10 * kMaxKB * 1024 + 1023));
+    _folder.write("a.GIF", gif(5, 4));
+    _folder.write("a.PNG", paddedTo(zth::test::pngHeaderOnly(30, 20), kMaxKB * 1024 + 1023));
+    _folder.write("a.JpG", zth::test::jpegHeaderOnly(40, 10));
+    _folder.write("text.png", "no picture");
+    _folder.write("\xE7\x9B\xAE\xE5\xBD\x95/a.png", zth::test::pngHeaderOnly(7, 8));
+    struct Case {
+        const char* file;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"limit.gif", 3, 2}, {"a.GIF", 5, 4}, {"a.PNG", 30, 20}, {"a.JpG", 40, 10}, {"text.png", 0, 0},
+        {"\xE7\x9B\xAE\xE5\xBD\x95/a.png", 7, 8},  // only the file's own name is tested
+    };
+    for (const Case& c : cases) {
+        int width = -1;
+        int height = -1;
+        EXPECT_TRUE(checkGif(c.file, width, height, false)) << c.file;
+        EXPECT_EQ(width, c.width) << c.file;
+        EXPECT_EQ(height, c.height) << c.file;
+    }
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(CheckUploadImageGifTest, RefusalsShowTheirWarningTheEndingDecidingFirst) {
+    using zth::test::paddedTo;
+    _folder.write("over.gif", paddedTo(gif(3, 2), (10 * kMaxKB + 1) * 1024));
+    _folder.write("big.bmp", std::string((kMaxKB + 1) * 1024, 'x'));
+    _folder.write("A.PNG", paddedTo(zth::test::pngHeaderOnly(3, 2), (kMaxKB + 1) * 1024));
+    _folder.write("big.jpg", paddedTo(zth::test::jpegHeaderOnly(3, 2), (kMaxKB + 1) * 1024));
+    _folder.write("\xE5\x9B\xBE.gif", gif(3, 2));
+    _folder.write("a.jpeg", zth::test::jpegHeaderOnly(3, 2));
+    struct Case {
+        std::wstring path;
+        const wchar_t* key;
+    };
+    const std::wstring folder = Utf8ToWstring(_folder.path());
+    const Case cases[] = {
+        {folder + L"over.gif", L"kWarn_upload_lessthenoneM_gif"},
+        {folder + L"big.bmp", L"kWarn_upload_jpgorpngorgif_pic"},
+        {folder + L"A.PNG", L"kWarn_upload_lessthenoneM_png_pic"},
+        {folder + L"big.jpg", L"kWarn_upload_lessthenoneM_png_pic"},
+        {folder + L"a.jpeg", L"kWarn_upload_jpgorpngorgif_pic"},
+        {folder + L"\u56FE.gif", L"kWarn_upload_include_ch"},
+        {L"ab", L"kWarn_upload_jpgorpngorgif_pic"},  // too short for an ending
+        {L"", L"kWarn_upload_jpgorpngorgif_pic"},
+    };
+    for (const Case& c : cases) {
+        warnings.clear();
+        expectWarning();
+        int width = -1;
+        int height = -1;
+        EXPECT_FALSE(CheckUploadImageGif(c.path, width, height, false, kMaxKB, L"kWarn_upload_lessthenoneM_png_pic"))
+            << sys::wideToUtf8(c.path);
+        EXPECT_EQ(backend->pendingModalActions(), 0u) << sys::wideToUtf8(c.path) << ": no warning shown";
+        ASSERT_EQ(warnings.size(), 1u) << sys::wideToUtf8(c.path);
+        EXPECT_EQ(warnings[0], warningFor(c.key)) << sys::wideToUtf8(c.path);
+        EXPECT_EQ(width, -1) << sys::wideToUtf8(c.path);
+    }
+}
+
+TEST_F(CheckUploadImageGifTest, WhatCannotBeOpenedIsRefusedSilently) {
+    std::filesystem::create_directories(_folder / "folder.gif");
+    for (const char* file : {"missing.gif", "missing.png", "folder.gif"}) {
+        int width = -1;
+        int height = -1;
+        EXPECT_FALSE(checkGif(file, width, height)) << file;
+        EXPECT_EQ(width, -1) << file;
+    }
     EXPECT_TRUE(warnings.empty());
 }
 
