@@ -11,6 +11,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
+#include "support/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 
@@ -103,14 +104,61 @@ TEST_F(MainFrameWndTest, MaximisedItFillsThePrimaryWorkArea) {
     EXPECT_EQ(named(L"control_history_116")->GetFixedWidth(), 116);
 }
 
-TEST_F(MainFrameWndTest, Message1029IsSwallowed) {
+TEST_F(MainFrameWndTest, Message1029IsSwallowedAndDroppedFilesAreBroadcast) {
     ASSERT_NE(start(), nullptr);
     duilib::test::Recorder recorder;
     mainManager().AddNotifier(&recorder);
     EXPECT_EQ(win::SendMessageW(mainHwnd(), win::WM_MAIN_IGNORED, 7, 9), 0);
     backend->pumpUntilIdle();
     EXPECT_TRUE(recorder.seen.empty());
+
+    const std::string picture = writeProgramFile("drop/a.png", "png");
+    ASSERT_TRUE(backend->dropFiles(mainHwnd(), {sys::utf8ToWide(picture)}, 600, 400));
+    backend->pumpUntilIdle();
+    const auto drops = recorder.of("Notify_Drag_File");
+    ASSERT_EQ(drops.size(), 1u);
+    EXPECT_EQ(drops[0].sender, nullptr);
+    EXPECT_NE(drops[0].wParam, 0u) << "the drop";
     mainManager().RemoveNotifier(&recorder);
+}
+
+TEST_F(MainFrameWndTest, TheCloseButtonAsksOnlyWhileAThemeIsShownAndAlwaysClearsTheGifFrames) {
+    struct Case {
+        const wchar_t* title;
+        int answer;  // 0: no question expected
+        bool closed;
+    };
+    const Case cases[] = {{L"", 0, true}, {L"VEXO9.1:Ocean", 2, false}, {L"VEXO9.1:Ocean", 1, true}};
+    for (const Case& c : cases) {
+        const std::string what = sys::wideToUtf8(c.title) + " answered " + std::to_string(c.answer);
+        const std::string frames = writeProgramFile("GifToImage/a/1.png", "png");
+        ASSERT_NE(start(), nullptr) << what;
+        named(L"ThemeTitle")->SetText(c.title);
+        ShownMessageBox shown;
+        if (c.answer != 0) {
+            backend->expectModal([&](HWND box) {
+                EXPECT_TRUE(readMessageBox(box, shown));
+                const wchar_t* button = c.answer == 1 ? L"CButtonUI_OK" : L"CButtonUI_Cancel";
+                CControlUI* control = messageBoxOf(box)->paintManager().FindControl(button);
+                ASSERT_NE(control, nullptr);
+                const RECT& rc = control->GetPos();
+                backend->click(box, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+            });
+        }
+        clickNamed(L"closebtn");
+        backend->pumpUntilIdle();
+        EXPECT_EQ(backend->pendingModalActions(), 0u) << what;
+        if (c.answer != 0) {
+            EXPECT_EQ(shown.text, GetLanguageText(L"kWarn_make_sure_close")) << what;
+            EXPECT_TRUE(shown.cancelShown) << what;
+        }
+        EXPECT_EQ(!win::IsWindow(mainHwnd()), c.closed) << what;
+        EXPECT_FALSE(std::filesystem::exists(programFolder() + "GifToImage")) << what;
+        // The loop takes the quit message that the window's end posted.
+        if (c.closed)
+            run->runLoop();
+        run.reset();
+    }
 }
 
 TEST_F(MainFrameWndTest, StartsInTheConfiguredLanguageOrTheSystemsAndWritesTheChoice) {

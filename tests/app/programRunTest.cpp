@@ -34,6 +34,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
+#include "support/runCommand.h"
 #include "ui/customMessageHandler.h"
 #include "ui/shellState.h"
 
@@ -82,6 +83,9 @@ TEST_F(ProgramRunTest, StartsTheMainWindowWithEveryPageOnceAndOneWindowInit) {
     // The headless screen's full-screen area is 1920 x 1017.
     EXPECT_EQ(rc.right - rc.left, 1280);
     EXPECT_EQ(rc.bottom - rc.top, 775);
+    // Centred on the work area above the headless screen's 40-pixel panel: 520 - 775 / 2.
+    EXPECT_EQ(rc.left, 320);
+    EXPECT_EQ(rc.top, 133);
     EXPECT_EQ(sys::currentDirectory(), programFolder());
 
     // Built once: each page class of the layouts exists exactly once.
@@ -174,6 +178,19 @@ TEST_F(ProgramRunTest, TheAdbServerIsStoppedOnlyWhenThisRunStartedIt) {
         EXPECT_FALSE(g_adbServerStartedHere);
         run.reset();
     }
+}
+
+TEST(ProgramEntry, WithoutAnXDisplayTheProgramSaysSoAndFails) {
+    TempDir folder;
+    const std::string errors = folder / "errors.txt";
+    const int status = runCommand({"sh", "-c", "env -u DISPLAY -u WAYLAND_DISPLAY \"$0\" 2>\"$1\"",
+                                   std::string(ZTH_PROGRAM_DIR) + "/zthTool", errors},
+                                  folder.path());
+    EXPECT_NE(status, 0);
+    std::ifstream file(errors);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("no X display"), std::string::npos) << text.str();
 }
 
 }  // namespace
