@@ -17,6 +17,18 @@
 
 namespace win = zth::win;
 
+namespace {
+
+// Stops the adb server with tools/adb of the program folder, waiting for it at most as long as
+// for any adb command.
+void stopAdbServer() {
+    std::string output;
+    std::size_t bytes = 0;
+    RunCommandCapture(zth::sys::programFolder() + "tools/adb", "adb kill-server", output, bytes);
+}
+
+}  // namespace
+
 void ClampMainWindowSize(int& width, int& height) {
     if (width >= 1280)
         width = 1280;
@@ -69,12 +81,6 @@ int ProgramRun::shutDown() {
     g_currentTheme = nullptr;
     _lock.release();
     if (g_adbServerStartedHere.exchange(false))
-        StopAdbServer();
+        stopAdbServer();
     return 0;
-}
-
-void StopAdbServer() {
-    std::string output;
-    std::size_t bytes = 0;
-    RunCommandCapture(zth::sys::programFolder() + "tools/adb", "adb kill-server", output, bytes);
 }

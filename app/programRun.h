@@ -45,7 +45,3 @@ private:
     zth::sys::SingleInstanceLock _lock;
     std::unique_ptr<CMainFrameWnd> _mainWindow;
 };
-
-// Stops the adb server with "tools/adb kill-server" of the program folder, waiting for it at most
-// as long as for any adb command.
-void StopAdbServer();
