@@ -42,22 +42,32 @@ TEST_F(MainFrameWndTest, OnlyTheTop32PixelsOutsideButtonsDragTheWindow) {
     ASSERT_NE(start(), nullptr);
     struct Case {
         const wchar_t* over;  // the control under the point
+        int x;                // from the control's left edge; -1: its middle
         int y;
         LRESULT expected;
     };
     const Case cases[] = {
-        {L"MainProductName", 31, win::HTCAPTION}, {L"MainProductName", 32, win::HTCLIENT},
-        {L"MainProductName", 0, win::HTCAPTION},  {L"ThemeTitle", 20, win::HTCAPTION},
-        {L"closebtn", 10, win::HTCLIENT},         {L"minbtn", 10, win::HTCLIENT},
-        {L"ThemesBtn", 20, win::HTCLIENT},        {L"ch_btn", 20, win::HTCLIENT},
-        {L"MainLogo", 20, win::HTCLIENT},
+        // The bar itself, left of its first control: empty title space.
+        {L"TOP_TAB_BAR", 8, 31, win::HTCAPTION},
+        {L"TOP_TAB_BAR", 8, 32, win::HTCLIENT},
+        {L"MainProductName", -1, 31, win::HTCAPTION},
+        {L"MainProductName", -1, 32, win::HTCLIENT},
+        {L"MainProductName", -1, 0, win::HTCAPTION},
+        {L"ThemeTitle", -1, 20, win::HTCAPTION},
+        {L"closebtn", -1, 10, win::HTCLIENT},
+        {L"minbtn", -1, 10, win::HTCLIENT},
+        {L"ThemesBtn", -1, 20, win::HTCLIENT},
+        {L"ch_btn", -1, 20, win::HTCLIENT},
+        {L"MainLogo", -1, 20, win::HTCLIENT},
     };
     for (const Case& c : cases) {
+        const std::string what = sys::wideToUtf8(c.over) + " at y " + std::to_string(c.y);
         CControlUI* control = named(c.over);
         ASSERT_NE(control, nullptr);
         const RECT& rc = control->GetPos();
-        ASSERT_TRUE(c.y >= rc.top && c.y < rc.bottom) << sys::wideToUtf8(c.over) << " at y " << c.y;
-        EXPECT_EQ(hitTest((rc.left + rc.right) / 2, c.y), c.expected) << sys::wideToUtf8(c.over) << " at y " << c.y;
+        const int x = c.x < 0 ? (rc.left + rc.right) / 2 : rc.left + c.x;
+        ASSERT_EQ(mainManager().FindControl(POINT{x, c.y}), control) << what;
+        EXPECT_EQ(hitTest(x, c.y), c.expected) << what;
     }
 }
 
