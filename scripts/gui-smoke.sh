@@ -2,8 +2,9 @@
 # Runs the end-to-end window test on a virtual X display (Xvfb through xvfb-run) and leaves its
 # screenshots (gtk.png from the screen, headless.png from the test backend; xml-gtk.png and
 # xml-headless.png for the window built from an XML layout; msgbox-gtk.png and msgbox-headless.png
-# for the message box; colour-zh.png and colour-en.png for the colour picker in both languages) in
-# the build folder.
+# for the message box; colour-zh.png and colour-en.png for the colour picker in both languages;
+# shell-zh.png and shell-en.png for the program's main window as its start-up shows it) in the
+# build folder.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
 # Exits 77 when no display server can be started.
 set -euo pipefail

@@ -8,6 +8,7 @@ CCheckBoxUI* g_themeMenuCheck = nullptr;
 CTabLayoutUI* g_moduleTabLayout = nullptr;
 bool g_exportDialogOpen = false;
 bool g_unlockWallpapersBalanced = false;
+std::atomic<bool> g_adbServerStartedHere = false;
 
 void ResetShellState() {
     g_mainWindowHandle = nullptr;
@@ -17,4 +18,5 @@ void ResetShellState() {
     g_moduleTabLayout = nullptr;
     g_exportDialogOpen = false;
     g_unlockWallpapersBalanced = false;
+    g_adbServerStartedHere = false;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 
 #include "ui/duiNames.h"
 
@@ -23,6 +24,10 @@ extern CTabLayoutUI* g_moduleTabLayout;
 extern bool g_exportDialogOpen;
 // Whether the amazing wallpaper page's 1920 and 2160 lock-wallpaper lists held as many pictures at the last save click.
 extern bool g_unlockWallpapersBalanced;
+// Set by whatever talks to the phone (a worker thread) when its adb command started the adb server
+// of tools/adb: the program's end stops that server only then, since an adb server started
+// elsewhere serves other programs too.
+extern std::atomic<bool> g_adbServerStartedHere;
 // The font sizes that the preview canvas's text items offer, in this order.
 inline constexpr std::array<int, 14> g_fontSizes = {10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 

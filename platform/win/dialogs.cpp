@@ -16,6 +16,20 @@ namespace zth::win {
 
 namespace {
 
+// A target that starts with a scheme ("https:", "mailto:") is an address for the desktop; any
+// other target is a path, relative ones from the current directory.
+bool isLocalPath(std::wstring_view target) {
+    const std::size_t colon = target.find(L':');
+    if (colon == std::wstring_view::npos || colon < 2 || !std::iswalpha(target[0]))
+        return true;
+    for (std::size_t i = 1; i < colon; ++i) {
+        const wchar_t ch = target[i];
+        if (!std::iswalnum(ch) && ch != L'+' && ch != L'-' && ch != L'.')
+            return true;
+    }
+    return false;
+}
+
 // Keeps the owner disabled while the dialog is up, as a modal dialog does.
 template <class Result>
 Result modalTo(HWND owner, const std::function<Result()>& show) {
@@ -132,6 +146,9 @@ INT_PTR ShellExecuteW(HWND owner, const wchar_t* verb, const wchar_t* file, cons
     if ((verb != nullptr && !sameNoCase(verb, L"open")) || (parameters != nullptr && parameters[0] != L'\0'))
         return kRefused;
     if (file == nullptr || file[0] == L'\0')
+        return kNotFound;
+    std::error_code ec;
+    if (isLocalPath(file) && !std::filesystem::exists(sys::wideToUtf8(file), ec))
         return kNotFound;
     return detail::backend().shellOpen(owner, file) ? kDone : kNotFound;
 }

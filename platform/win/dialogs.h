@@ -76,7 +76,8 @@ int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT ty
 // Opens a file or a web address with the desktop's program for it. Only the verb "open" (or none)
 // without parameters is offered: the target is handed over as one argument, never through a
 // shell. Returns a value above 32 on success, like the call it stands for; 2 when the target is
-// empty or the desktop refused it, 5 for any other verb or for parameters.
+// empty, a local path (anything without a scheme such as "https:") that names no file or folder,
+// or refused by the desktop; 5 for any other verb or for parameters.
 INT_PTR ShellExecuteW(HWND owner, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                       const wchar_t* folder, int show);
 

@@ -1,15 +1,27 @@
-// The shell's page table in the control factory: the start pages by their tags, built inside the
-// start side's layout as the main window builds it, listening to its paint manager until they
-// are destroyed.
+// The shell's page table in the control factory: every page by its tag, the start pages built
+// inside the start side's layout as the main window builds it, listening to its paint manager until
+// they are destroyed.
 #include "app/shellPages.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 
+#include "app/mainTittleBarUI.h"
+#include "app/resEditPage.h"
 #include "app/resPreviewEmptyThemePage.h"
+#include "app/resPreviewHistoryList.h"
 #include "app/resPreviewPage.h"
+#include "lockscreen/resEditUnlockPage.h"
+#include "modules/contacts/resEditContactsPage.h"
+#include "modules/global_icons/resEditGoblePage.h"
+#include "modules/global_icons/resEditIconPage.h"
+#include "modules/launcher_wallpaper_systemui/resEditLauncherPage.h"
+#include "modules/launcher_wallpaper_systemui/resEditSystemuiPage.h"
+#include "modules/launcher_wallpaper_systemui/resEditWallpaperPage.h"
+#include "modules/mms/resEditMmsPage.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
@@ -29,50 +41,58 @@ protected:
     }
 };
 
-enum class Made { nothing, listPage, emptyThemePage, gifButton };
-
-TEST_F(ShellPagesTest, TheStartPagesAndTheGifButtonComeFromTheirTagsByTheirComparison) {
+TEST_F(ShellPagesTest, EveryPageAndTheGifButtonComeFromTheirTagsByTheirComparison) {
     struct Case {
         const wchar_t* tag;
-        Made made;
+        const std::type_info* made;  // null: nothing
     };
     const Case cases[] = {
-        {L"resPreviewPage", Made::listPage},
-        {L"ResPreviewPage", Made::nothing},
-        {L"respreviewpage", Made::nothing},
-        {L"RESPREVIEWPAGE", Made::nothing},
-        {L"res_preview_emptytheme_page", Made::emptyThemePage},
-        {L"RES_PREVIEW_EMPTYTHEME_PAGE", Made::emptyThemePage},
-        {L"Res_Preview_EmptyTheme_Page", Made::emptyThemePage},
-        {L"res_preview_emptytheme", Made::nothing},
-        {L"ButtonGif", Made::gifButton},
-        {L"buttonGif", Made::nothing},
-        {L"TopTitle", Made::nothing},
+        {L"toptitle", &typeid(MainTittleBarUI)},
+        {L"TopTitle", nullptr},
+        {L"resPreviewPage", &typeid(CResPreviewPage)},
+        {L"ResPreviewPage", nullptr},
+        {L"respreviewpage", nullptr},
+        {L"RESPREVIEWPAGE", nullptr},
+        {L"resEditPage", &typeid(CResEditPage)},
+        {L"reseditpage", nullptr},
+        {L"history_theme_res_list", &typeid(CResPreviewHistoryList)},
+        {L"History_Theme_Res_List", &typeid(CResPreviewHistoryList)},
+        {L"res_edit_unlock_page", &typeid(CResEditUnlockPage)},
+        {L"res_edit_wallpaper_page", &typeid(CResEditWallpaperPage)},
+        {L"RES_EDIT_ICON_PAGE", &typeid(CResEditIconPage)},
+        {L"res_edit_launcher_page", &typeid(CResEditLauncherPage)},
+        {L"Res_Edit_Goble_Page", &typeid(CResEditGoblePage)},
+        {L"res_edit_mms_page", &typeid(CResEditMmsPage)},
+        {L"RES_EDIT_MMS_PAGE", &typeid(CResEditMmsPage)},
+        {L"res_edit_contacts_page", &typeid(CResEditContactsPage)},
+        {L"res_edit_systemui_page", &typeid(CResEditSystemuiPage)},
+        {L"res_edit_mms", nullptr},
+        {L"res_preview_emptytheme_page", &typeid(CResPreviewEmptyThemePage)},
+        {L"RES_PREVIEW_EMPTYTHEME_PAGE", &typeid(CResPreviewEmptyThemePage)},
+        {L"Res_Preview_EmptyTheme_Page", &typeid(CResPreviewEmptyThemePage)},
+        {L"res_preview_emptytheme", nullptr},
+        {L"ButtonGif", &typeid(CButtonGifUI)},
+        {L"buttonGif", nullptr},
     };
     CDialogBuilderCallbackEx factory;
     factory.setOwner(&pm());
     for (const Case& c : cases) {
         const std::string what = sys::wideToUtf8(c.tag);
         std::unique_ptr<CControlUI> control(factory.CreateControl(c.tag));
-        auto* page = dynamic_cast<ZLayoutPage*>(control.get());
-        switch (c.made) {
-        case Made::nothing:
+        if (c.made == nullptr) {
             EXPECT_EQ(control, nullptr) << what;
-            break;
-        case Made::listPage:
-            EXPECT_NE(dynamic_cast<CResPreviewPage*>(control.get()), nullptr) << what;
-            break;
-        case Made::emptyThemePage:
-            EXPECT_NE(dynamic_cast<CResPreviewEmptyThemePage*>(control.get()), nullptr) << what;
-            break;
-        case Made::gifButton:
-            EXPECT_NE(dynamic_cast<CButtonGifUI*>(control.get()), nullptr) << what;
-            break;
+            continue;
         }
-        if (page != nullptr) {
+        ASSERT_NE(control, nullptr) << what;
+        EXPECT_EQ(typeid(*control), *c.made) << what;
+        if (auto* page = dynamic_cast<ZLayoutPage*>(control.get())) {
             EXPECT_EQ(page->paintManager(), &pm()) << what;
-            EXPECT_EQ(page->GetCount(), 1) << what << ": its layout";
         }
+    }
+    // The pages whose layouts the skin has so far hold them.
+    for (const wchar_t* tag : {L"toptitle", L"resPreviewPage", L"resEditPage", L"res_preview_emptytheme_page"}) {
+        std::unique_ptr<CControlUI> page(factory.CreateControl(tag));
+        EXPECT_EQ(static_cast<CContainerUI*>(page.get())->GetCount(), 1) << sys::wideToUtf8(tag) << ": its layout";
     }
 }
 

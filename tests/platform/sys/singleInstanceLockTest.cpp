@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/scopedEnv.h"
 #include "support/tempDir.h"
 
 using zth::sys::SingleInstanceLock;
@@ -20,31 +21,7 @@ using Result = SingleInstanceLock::Result;
 
 namespace {
 
-// Sets or clears an environment variable for the scope.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        const char* old = std::getenv(name);
-        _had = old != nullptr;
-        if (_had)
-            _old = old;
-        if (value != nullptr)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
-    }
-    ~ScopedEnv() {
-        if (_had)
-            setenv(_name, _old.c_str(), 1);
-        else
-            unsetenv(_name);
-    }
-
-private:
-    const char* _name;
-    bool _had = false;
-    std::string _old;
-};
+using zth::test::ScopedEnv;
 
 // A child process that takes the lock and holds it until it is told to exit or is killed. It
 // exits without releasing, so only the end of the process frees the lock.

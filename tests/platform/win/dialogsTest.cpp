@@ -160,28 +160,40 @@ TEST(FileFilters, ReadsCaptionAndPatternPairs) {
 }
 
 TEST_F(DialogsTest, ShellOpenHandsOnlyPlainOpensToTheDesktop) {
+    zth::test::TempDir dir;
+    const std::wstring tutorial = sys::utf8ToWide(dir.write("教程.pdf", "%PDF"));
+    const std::wstring text = sys::utf8ToWide(dir.write("a.txt", "a"));
+    const std::wstring missing = sys::utf8ToWide(dir / "missing.pdf");
     struct Case {
         const wchar_t* verb;
-        const wchar_t* file;
+        std::wstring file;
         const wchar_t* parameters;
-        bool opened;
+        INT_PTR expected;  // 0: any success above 32
     };
     const Case cases[] = {
-        {L"open", L"https://example.com/help", nullptr, true},
-        {nullptr, L"/opt/zth/教程.pdf", L"", true},
-        {L"OPEN", L"/tmp/a.txt", nullptr, true},
-        {L"print", L"/tmp/a.txt", nullptr, false},
-        {L"open", L"/tmp/a.txt", L"--flag", false},
-        {L"open", L"", nullptr, false},
+        {L"open", L"https://example.com/help", nullptr, 0},
+        {L"open", L"mailto:team@example.com", nullptr, 0},
+        {nullptr, tutorial, L"", 0},
+        {L"OPEN", text, nullptr, 0},
+        {L"open", sys::utf8ToWide(dir.path()), nullptr, 0},
+        // A local file that is not there never reaches the desktop: "not found", so callers can warn.
+        {L"open", missing, nullptr, 2},
+        {L"open", L"no-such-file.pdf", nullptr, 2},
+        {L"print", text, nullptr, 5},
+        {L"open", text, L"--flag", 5},
+        {L"open", L"", nullptr, 2},
     };
     for (const Case& c : cases) {
         const std::size_t before = backend->shellOpens().size();
-        const INT_PTR result = ShellExecuteW(nullptr, c.verb, c.file, c.parameters, nullptr, SW_SHOWNORMAL);
-        EXPECT_EQ(result > 32, c.opened) << sys::wideToUtf8(c.file);
-        EXPECT_EQ(backend->shellOpens().size(), before + (c.opened ? 1 : 0)) << sys::wideToUtf8(c.file);
+        const INT_PTR result = ShellExecuteW(nullptr, c.verb, c.file.c_str(), c.parameters, nullptr, SW_SHOWNORMAL);
+        if (c.expected == 0)
+            EXPECT_GT(result, 32) << sys::wideToUtf8(c.file);
+        else
+            EXPECT_EQ(result, c.expected) << sys::wideToUtf8(c.file);
+        EXPECT_EQ(backend->shellOpens().size(), before + (c.expected == 0 ? 1 : 0)) << sys::wideToUtf8(c.file);
     }
     backend->setShellOpenResult(false);
-    EXPECT_LE(ShellExecuteW(nullptr, L"open", L"/tmp/x", nullptr, nullptr, SW_SHOWNORMAL), 32);
+    EXPECT_EQ(ShellExecuteW(nullptr, L"open", text.c_str(), nullptr, nullptr, SW_SHOWNORMAL), 2);
 }
 
 TEST(DesktopOpenCommand, PassesTheTargetAsOneArgumentThatIsNeverAnOption) {

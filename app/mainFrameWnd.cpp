@@ -1,0 +1,393 @@
+// The main window's creation, window procedure and frame buttons.
+#include "app/mainFrameWnd.h"
+
+#include <string>
+
+#include "model/theme/themeResource.h"
+#include "model/utils/pathUtils.h"
+#include "platform/duilib/dialogBuilder.h"
+#include "platform/duilib/dpi.h"
+#include "platform/duilib/duiString.h"
+#include "platform/duilib/optionUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/privateProfile.h"
+#include "platform/sys/programFolder.h"
+#include "platform/sys/systemCodePage.h"
+#include "platform/win/gdi.h"
+#include "platform/win/messages.h"
+#include "platform/win/screen.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "ui/dialogBuilderCallbackEx.h"
+#include "ui/languageTables.h"
+#include "ui/messageBoxByKeys.h"
+#include "ui/notifyTypes.h"
+#include "ui/shellState.h"
+
+namespace win = zth::win;
+
+CMainFrameWnd* g_mainWindow = nullptr;
+
+namespace {
+
+// The top strip drags the window down to this line, whatever caption the skin declares.
+constexpr int kCaptionBottom = 32;
+// The full-screen width from which the maximised start side widens its left column.
+constexpr int kWideScreenWidth = 1280;
+constexpr int kHistoryColumnWidth = 116;
+constexpr int kWideHistoryColumnWidth = 430;
+// The top bar's colour while the start side is shown.
+constexpr DWORD kStartSideBarColor = 0xFF8BBDFB;
+
+constexpr const char* kLanguageSection = "Special_for_init_select_language";
+constexpr const char* kLanguageKey = "kSpecial_for_init_select_language";
+
+std::string languageConfigPath() {
+    return zth::sys::programFolder() + "skin/ZRThemeDesign/config.ini";
+}
+
+// Controls that take a press on the title strip themselves instead of dragging the window.
+bool takesCaptionPress(LPCTSTR className) {
+    for (const wchar_t* name : {L"ButtonUI", L"OptionUI", L"TextUI", L"CheckBoxUI", L"ListUI", L"ControlUI"}) {
+        if (CDuiString(className).CompareNoCase(name) == 0)
+            return true;
+    }
+    return false;
+}
+
+void setVisible(CControlUI* control, bool visible) {
+    if (control != nullptr)
+        control->SetVisible(visible);
+}
+
+}  // namespace
+
+CMainFrameWnd::CMainFrameWnd() = default;
+
+CMainFrameWnd::~CMainFrameWnd() {
+    if (g_mainWindow == this)
+        g_mainWindow = nullptr;
+}
+
+LPCTSTR CMainFrameWnd::GetWindowClassName() const {
+    return L"UIMainFrame";
+}
+
+UINT CMainFrameWnd::GetClassStyle() const {
+    return win::CS_DBLCLKS;
+}
+
+void CMainFrameWnd::OnFinalMessage(HWND) {}
+
+LRESULT CMainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    bool handled = true;
+    switch (uMsg) {
+        case win::WM_MOUSEMOVE:
+        case win::WM_MOVE:
+        case win::WM_ENDSESSION:
+        case win::WM_QUERYENDSESSION:
+        case win::WM_NCLBUTTONDBLCLK:
+        case win::WM_COMMAND:
+        case win::WM_LBUTTONUP:
+            handled = false;
+            break;
+        case win::WM_MAIN_IGNORED:
+            break;
+        case win::WM_DROPFILES:
+            _paintManager.SendNotify(nullptr, kNotifyDragFile, wParam, 0);
+            break;
+        case kRelabelLanguageMessage:
+            ApplyLanguageTexts();
+            break;
+        default:
+            result = dispatch(uMsg, wParam, lParam, handled);
+            break;
+    }
+    if (handled)
+        return result;
+    if (_paintManager.MessageHandler(uMsg, wParam, lParam, result))
+        return result;
+    return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+}
+
+LRESULT CMainFrameWnd::dispatch(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled) {
+    switch (uMsg) {
+        case win::WM_CREATE:
+            return onCreate();
+        case win::WM_DESTROY:
+            win::PostQuitMessage(0);
+            win::RemovePropW(m_hWnd, kWindowProperty);
+            handled = false;
+            return 0;
+        case win::WM_SIZE:
+            onSize();
+            handled = false;
+            return 0;
+        case win::WM_GETMINMAXINFO:
+            onGetMinMaxInfo(lParam);
+            handled = false;
+            return 0;
+        case win::WM_NCCALCSIZE:
+        case win::WM_NCPAINT:
+            return 0;
+        case win::WM_NCHITTEST:
+            return onNcHitTest(lParam);
+        case win::WM_NCACTIVATE:
+            if (win::IsIconic(m_hWnd)) {
+                handled = false;
+                return 0;
+            }
+            return wParam == 0 ? 1 : 0;
+        case win::WM_SYSCOMMAND:
+            return onSysCommand(wParam, lParam);
+        default:
+            // WM_CLOSE among them: the default processing destroys the window.
+            handled = false;
+            return 0;
+    }
+}
+
+LRESULT CMainFrameWnd::onCreate() {
+    // The skin draws the title bar; the window has no frame of its own.
+    const LONG_PTR style = win::GetWindowLongPtrW(m_hWnd, win::GWL_STYLE);
+    win::SetWindowLongPtrW(
+        m_hWnd, win::GWL_STYLE,
+        (style & ~static_cast<LONG_PTR>(win::WS_CAPTION)) | win::WS_CLIPSIBLINGS | win::WS_CLIPCHILDREN);
+    win::SetPropW(m_hWnd, kWindowProperty, reinterpret_cast<win::HANDLE>(1));
+    _paintManager.Init(m_hWnd);
+
+    CDialogBuilderCallbackEx callback;
+    callback.setOwner(&_paintManager);
+    CDialogBuilder builder;
+    CControlUI* root = builder.Create(L"skin.xml", nullptr, &callback, &_paintManager, nullptr);
+    win::ChangeWindowMessageFilter(win::WM_DROPFILES, win::MSGFLT_ADD);
+    win::ChangeWindowMessageFilter(win::WM_COPYGLOBALDATA, win::MSGFLT_ADD);
+    if (root != nullptr)
+        _paintManager.AttachDialog(root);
+    _paintManager.AddNotifier(this);
+    initWindow();
+    centreOnMonitor();
+
+    zth::duilib::CDPI::SetDPIAwareness(zth::duilib::PROCESS_PER_MONITOR_DPI_AWARE);
+    const HDC dc = win::GetDC(m_hWnd);
+    _paintManager.SetDPI(win::GetDeviceCaps(dc, win::LOGPIXELSX));
+    win::ReleaseDC(m_hWnd, dc);
+    return 0;
+}
+
+void CMainFrameWnd::initWindow() {
+    g_mainWindow = this;
+    _closeButton = _paintManager.FindControl(L"closebtn");
+    _maxButton = _paintManager.FindControl(L"maxbtn");
+    _restoreButton = _paintManager.FindControl(L"restorebtn");
+    _minButton = _paintManager.FindControl(L"minbtn");
+    _mainTab = dynamic_cast<CTabLayoutUI*>(_paintManager.FindControl(L"MainFrameTab"));
+    g_mainWindowHandle = m_hWnd;
+    _aboutBackButton = _paintManager.FindControl(L"aboutbackBtn");
+    _topTabBar = _paintManager.FindControl(L"TOP_TAB_BAR");
+    _chineseButton = dynamic_cast<COptionUI*>(_paintManager.FindControl(L"ch_btn"));
+    _englishButton = dynamic_cast<COptionUI*>(_paintManager.FindControl(L"en_btn"));
+    _errorToggleButton = _paintManager.FindControl(L"ResGlobleErrorBtn");
+    // The theme error page (g_errorPage) is made here, inside "ResMainBussinessLayout", by the
+    // error page's own change.
+
+    setVisible(_aboutBackButton, false);
+    SetLanguagePaintManager(&_paintManager);
+    LoadLanguageIni();
+    LoadKeyIni();
+    if (_topTabBar != nullptr)
+        _topTabBar->SetBkColor(kStartSideBarColor);
+    selectStartTab();
+    applyStartLanguage();
+}
+
+void CMainFrameWnd::applyStartLanguage() {
+    std::string choice = zth::sys::readProfileString(languageConfigPath(), kLanguageSection, kLanguageKey, "");
+    if (choice.empty())
+        choice = "0";
+    if (choice == "0") {
+        switchLanguage(zth::sys::GetACP() == zth::sys::kChineseCodePage);
+    } else if (choice == "1") {
+        switchLanguage(true);
+    } else if (choice == "2") {
+        switchLanguage(false);
+    }
+    // Any other choice leaves the Chinese table loaded and the texts of the skin.
+}
+
+LRESULT CMainFrameWnd::onNcHitTest(LPARAM lParam) {
+    POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+    win::ScreenToClient(m_hWnd, &pt);
+    RECT client;
+    win::GetClientRect(m_hWnd, &client);
+    const RECT& caption = _paintManager.GetCaptionRect();
+    if (pt.x >= client.left + caption.left && pt.x < client.right - caption.right && pt.y >= caption.top &&
+        pt.y < kCaptionBottom) {
+        const CControlUI* control = _paintManager.FindControl(pt);
+        if (control != nullptr && control->GetClass() != nullptr && control->GetClass()[0] != L'\0' &&
+            !takesCaptionPress(control->GetClass()))
+            return win::HTCAPTION;
+    }
+    return win::HTCLIENT;
+}
+
+void CMainFrameWnd::onSize() {
+    const SIZE corner = _paintManager.GetRoundCorner();
+    if (!win::IsIconic(m_hWnd) && (corner.cx != 0 || corner.cy != 0)) {
+        RECT window;
+        win::GetWindowRect(m_hWnd, &window);
+        win::SetWindowRgn(m_hWnd,
+                          win::CreateRoundRectRgn(0, 0, window.right - window.left + 1, window.bottom - window.top + 1,
+                                                  corner.cx, corner.cy),
+                          true);
+    }
+    // The theme error page's floating button follows the window's height here once that page exists.
+}
+
+void CMainFrameWnd::onGetMinMaxInfo(LPARAM lParam) {
+    auto* info = reinterpret_cast<win::MINMAXINFO*>(lParam);
+    win::MONITORINFO monitor;
+    win::GetMonitorInfoW(win::MonitorFromWindow(m_hWnd, win::MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const RECT& screen = monitor.rcMonitor;
+    info->ptMaxPosition = POINT{work.left - screen.left, work.top - screen.top};
+    info->ptMaxSize = POINT{work.right - screen.left, work.bottom - screen.top};
+}
+
+LRESULT CMainFrameWnd::onSysCommand(WPARAM wParam, LPARAM lParam) {
+    const WPARAM command = wParam & 0xFFF0;
+    if (command == win::SC_CLOSE) {
+        win::ShowWindow(m_hWnd, win::SW_HIDE);
+        win::PostMessageW(m_hWnd, win::WM_CLOSE, 0, 0);
+        return 0;
+    }
+    const bool wasZoomed = win::IsZoomed(m_hWnd);
+    const LRESULT result = CWindowWnd::HandleMessage(win::WM_SYSCOMMAND, wParam, lParam);
+    const bool zoomed = win::IsZoomed(m_hWnd);
+    if (zoomed != wasZoomed) {
+        if (zoomed) {
+            setVisible(_maxButton, false);
+            setVisible(_restoreButton, true);
+        } else if (command != win::SC_MINIMIZE) {
+            setVisible(_maxButton, true);
+            setVisible(_restoreButton, false);
+        }
+    }
+    return result;
+}
+
+void CMainFrameWnd::centreOnMonitor() {
+    RECT window;
+    win::GetWindowRect(m_hWnd, &window);
+    const HWND owner = win::GetWindow(m_hWnd, win::GW_OWNER);
+    win::MONITORINFO monitor;
+    win::GetMonitorInfoW(win::MonitorFromWindow(owner != nullptr ? owner : m_hWnd, win::MONITOR_DEFAULTTONEAREST),
+                         &monitor);
+    const RECT work = monitor.rcWork;
+    RECT reference = work;
+    if (owner != nullptr) {
+        RECT ownerRect;
+        win::GetWindowRect(owner, &ownerRect);
+        if (ownerRect.left >= 0 || ownerRect.right >= 0)
+            reference = ownerRect;
+    }
+    const int width = window.right - window.left;
+    const int height = window.bottom - window.top;
+    int left = (reference.left + reference.right) / 2 - width / 2;
+    int top = (reference.top + reference.bottom) / 2 - height / 2;
+    if (left < work.left)
+        left = work.left;
+    else if (left + width > work.right)
+        left = work.right - width;
+    if (top < work.top)
+        top = work.top;
+    else if (top + height > work.bottom)
+        top = work.bottom - height;
+    win::SetWindowPos(m_hWnd, nullptr, left, top, -1, -1, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
+}
+
+void CMainFrameWnd::Notify(TNotifyUI& msg) {
+    if (msg.pSender != nullptr && msg.sType == DUI_MSGTYPE_CLICK)
+        onClick(msg.pSender);
+}
+
+void CMainFrameWnd::onClick(CControlUI* sender) {
+    if (sender == _closeButton) {
+        confirmClose();
+    } else if (sender == _minButton) {
+        SendMessage(win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
+    } else if (sender == _maxButton) {
+        CControlUI* column = _paintManager.FindControl(L"control_history_116");
+        if (column != nullptr && win::GetSystemMetrics(win::SM_CXFULLSCREEN) >= kWideScreenWidth)
+            column->SetFixedWidth(kWideHistoryColumnWidth);
+        SendMessage(win::WM_SYSCOMMAND, win::SC_MAXIMIZE, 0);
+        _paintManager.SendNotify(nullptr, kNotifyIconDtnamicBigMsg);
+    } else if (sender == _restoreButton) {
+        if (CControlUI* column = _paintManager.FindControl(L"control_history_116"))
+            column->SetFixedWidth(kHistoryColumnWidth);
+        SendMessage(win::WM_SYSCOMMAND, win::SC_RESTORE, 0);
+        _paintManager.SendNotify(nullptr, kNotifyIconDtnamicSmaMsg);
+    } else if (sender == _chineseButton && _chineseButton != nullptr) {
+        switchToChinese();
+    } else if (sender == _englishButton && _englishButton != nullptr) {
+        switchToEnglish();
+    }
+}
+
+void CMainFrameWnd::confirmClose() {
+    CControlUI* title = _paintManager.FindControl(L"ThemeTitle");
+    const bool themeShown = title != nullptr && !title->GetText().IsEmpty();
+    // Pictures taken apart from GIF buttons live only as long as the program runs.
+    DeleteDirectoryTree(GetModuleDir() + L"GifToImage");
+    if (!themeShown ||
+        ShowMessageBoxByKeys(L"kWarn_make_sure_close", L"kDialog_Title_Waning_Info", m_hWnd, 2, 0, L"", L"") == 1)
+        Close(1);
+}
+
+void CMainFrameWnd::selectStartTab() {
+    auto* startTab = dynamic_cast<CTabLayoutUI*>(_paintManager.FindControl(L"MainWelecomeTab"));
+    if (startTab != nullptr)
+        startTab->SelectItem(ThemeResource::listThemes("").empty() ? 0 : 1);
+}
+
+void CMainFrameWnd::updateLanguageButtons() {
+    if (_chineseButton == nullptr || _englishButton == nullptr)
+        return;
+    COptionUI* selected = _chineseButton->IsSelected()   ? _chineseButton
+                          : _englishButton->IsSelected() ? _englishButton
+                                                         : nullptr;
+    if (selected == nullptr)
+        return;
+    COptionUI* other = selected == _chineseButton ? _englishButton : _chineseButton;
+    const bool editingSide = _mainTab != nullptr && _mainTab->GetCurSel() == 1;
+    const std::wstring stem = GetModuleDir() + L"skin/ZRThemeDesign/png/" + (editingSide ? L"zyqh" : L"zyw");
+    selected->SetBkImage((stem + L"-b.png").c_str());
+    other->SetBkImage((stem + L"-a.png").c_str());
+}
+
+void CMainFrameWnd::switchToChinese() {
+    switchLanguage(true);
+}
+
+void CMainFrameWnd::switchToEnglish() {
+    switchLanguage(false);
+}
+
+void CMainFrameWnd::switchLanguage(bool chinese) {
+    zth::sys::writeProfileString(languageConfigPath(), kLanguageSection, kLanguageKey, chinese ? "1" : "2");
+    _paintManager.SendNotify(nullptr, kReloadChangeUnlockRatio);
+    if (_chineseButton != nullptr)
+        _chineseButton->Selected(chinese);
+    if (_englishButton != nullptr)
+        _englishButton->Selected(!chinese);
+    SetLanguageIndex(chinese ? 0 : 1);
+    updateLanguageButtons();
+    LoadLanguageIni();
+    SendMessage(kRelabelLanguageMessage, 0, 0);
+    if (g_currentTheme != nullptr)
+        g_currentTheme->setUiEdition(chinese);
+    _paintManager.SendNotify(nullptr, kNotifyReloadDataMsg, 0, 1);
+    // The theme error page, once it exists, is told here to show its list in the new language.
+}

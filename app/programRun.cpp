@@ -1,0 +1,86 @@
+// Start-up, message loop and shutdown of the program.
+#include "app/programRun.h"
+
+#include <cstddef>
+#include <string>
+
+#include "app/mainFrameWnd.h"
+#include "app/shellPages.h"
+#include "model/theme/themeResource.h"
+#include "model/utils/processUtils.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/crashHandler.h"
+#include "platform/sys/programFolder.h"
+#include "platform/win/screen.h"
+#include "ui/shellState.h"
+#include "ui/shellWorkers.h"
+
+namespace win = zth::win;
+
+namespace {
+
+// Stops the adb server with tools/adb of the program folder, waiting for it at most as long as
+// for any adb command.
+void stopAdbServer() {
+    std::string output;
+    std::size_t bytes = 0;
+    RunCommandCapture(zth::sys::programFolder() + "tools/adb", "adb kill-server", output, bytes);
+}
+
+}  // namespace
+
+void ClampMainWindowSize(int& width, int& height) {
+    if (width >= 1280)
+        width = 1280;
+    else if (width <= 1024)
+        width = 1024;
+    if (height < 768)
+        height = 740;
+    else if (height > 768)
+        height = 775;
+}
+
+ProgramRun::ProgramRun(bool writeCrashReports) : _writeCrashReports(writeCrashReports) {}
+
+ProgramRun::~ProgramRun() = default;
+
+bool ProgramRun::startUp() {
+    // Without a usable lock folder the program runs unguarded.
+    if (_lock.acquire(kSingleInstanceName) == zth::sys::SingleInstanceLock::Result::HeldElsewhere)
+        return false;
+    if (_writeCrashReports)
+        zth::sys::installCrashHandler();
+    // Paths formed from the program folder and from the current directory agree.
+    zth::sys::setCurrentDirectory(zth::sys::programFolder());
+    CPaintManagerUI::SetResourcePath((CPaintManagerUI::GetInstancePath() + L"skin/ZRThemeDesign").GetData());
+    ThemeResource::cleanUpLeftovers("");
+
+    int width = win::GetSystemMetrics(win::SM_CXFULLSCREEN);
+    int height = win::GetSystemMetrics(win::SM_CYFULLSCREEN);
+    ClampMainWindowSize(width, height);
+    InstallShellPages();
+    _mainWindow = std::make_unique<CMainFrameWnd>();
+    if (_mainWindow->Create(nullptr, kMainWindowName, win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW,
+                            win::WS_EX_APPWINDOW | win::WS_EX_ACCEPTFILES, 0, 0, width, height) == nullptr) {
+        _mainWindow.reset();
+        return false;
+    }
+    _mainWindow->ShowWindow(true, true);
+    return true;
+}
+
+void ProgramRun::runLoop() {
+    CPaintManagerUI::MessageLoop();
+}
+
+int ProgramRun::shutDown() {
+    // Workers use the pages and the theme: they end first.
+    JoinShellWorkers();
+    _mainWindow.reset();
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    _lock.release();
+    if (g_adbServerStartedHere.exchange(false))
+        stopAdbServer();
+    return 0;
+}

@@ -1,0 +1,47 @@
+// The program's run from start to end: the single-instance guard, the crash reports, the program
+// folder as current directory, the main window sized to the screen and its message loop, and the
+// shutdown that stops the workers before the windows and the theme go.
+#pragma once
+
+#include <memory>
+
+#include "platform/sys/singleInstanceLock.h"
+
+class CMainFrameWnd;
+
+// The name that one running copy of the program holds.
+inline constexpr const char* kSingleInstanceName = "REVIRuravor";
+inline constexpr const wchar_t* kMainWindowName = L"zthTool";
+
+// The main window's size from the screen's full-screen client size: a width of 1280 or more gives
+// 1280, of 1024 or less 1024, any between stays; a height below 768 gives 740, 768 stays, above
+// 768 gives 775.
+void ClampMainWindowSize(int& width, int& height);
+
+// The steps of one run on the window system that runs already: startUp, runLoop, shutDown.
+class ProgramRun {
+public:
+    // `writeCrashReports` false keeps the process's own handlers of fatal signals (tests).
+    explicit ProgramRun(bool writeCrashReports = true);
+    ~ProgramRun();
+    ProgramRun(const ProgramRun&) = delete;
+    ProgramRun& operator=(const ProgramRun&) = delete;
+
+    // Takes the single-instance name, prepares the program folder and shows the main window. False
+    // when the program is to end at once: another copy runs, or the main window cannot be made.
+    bool startUp();
+    // Handles messages until the main window is destroyed.
+    void runLoop();
+    // Joins the workers, destroys the main window with every page, closes the open theme (which
+    // writes its side file), gives the single-instance name back and stops the adb server when
+    // this run started it. The exit code: 0.
+    int shutDown();
+
+    // The main window from startUp until shutDown; null otherwise.
+    CMainFrameWnd* mainWindow() const { return _mainWindow.get(); }
+
+private:
+    bool _writeCrashReports;
+    zth::sys::SingleInstanceLock _lock;
+    std::unique_ptr<CMainFrameWnd> _mainWindow;
+};

@@ -1,0 +1,39 @@
+// The shell's part of the skin: every layout builds, the controls the main window, its title bar and
+// the start pages find by name are in the layouts that build them, and the pictures the code names
+// (not the layouts) are in the program folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "support/skinLayoutCheck.h"
+
+namespace zth::test {
+namespace {
+
+const std::string kSkin = std::string(ZTH_PROGRAM_DIR) + "/skin/ZRThemeDesign/";
+
+TEST(ShellSkin, TheLayoutsHoldEveryControlTheShellLooksUp) {
+    const std::vector<LayoutNames> lookups = {
+        {"skin.xml",
+         {L"closebtn", L"maxbtn", L"restorebtn", L"minbtn", L"MainFrameTab", L"aboutbackBtn", L"TOP_TAB_BAR",
+          L"ch_btn", L"en_btn", L"ResGlobleErrorBtn", L"ResMainBussinessLayout", L"MainWelecomeTab",
+          L"control_history_116", L"ThemesBtn", L"ResPreviewReturn", L"VideoWallBtn", L"aboutbtn",
+          L"ThemePreviewBackBtn", L"sotfware_version", L"ResEditErrorHorLayout", L"MainProductName"}},
+        {"toptitle.xml", {L"ThemeTitle", L"top_connect_text", L"myphone", L"newcourse"}},
+        {"res_edit_page.xml", {L"TabLayoutModule"}},
+        {"res_preview_emptytheme_page.xml", {L"ThemeResNewBtn", L"ThemeResLoadBtn", L"ResPreviewEmptyThemeTip"}},
+        {"res_preview_page.xml", {L"ResPreviewPageTitle"}},
+    };
+    for (const std::string& problem : checkSkinLayouts(kSkin, lookups))
+        ADD_FAILURE() << problem;
+}
+
+TEST(ShellSkin, ThePicturesAndTutorialsTheCodeNamesAreThere) {
+    for (const char* file : {"png/zyw-a.png", "png/zyw-b.png", "png/zyqh-a.png", "png/zyqh-b.png",
+                             "tutorial/tutorial_zh.html", "tutorial/tutorial_en.html", "config.ini"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(kSkin + file)) << file;
+}
+
+}  // namespace
+}  // namespace zth::test
