@@ -222,6 +222,37 @@ void CPaintManagerUI::RemoveImage(LPCTSTR bitmap) {
 
 void CPaintManagerUI::RemoveAllImages() { ImageCache::instance().clear(); }
 
+void CPaintManagerUI::AddImageString(LPCTSTR pStrName, LPCTSTR pStrImage) {
+    if (pStrName != nullptr && *pStrName != L'\0' && pStrImage != nullptr)
+        m_imageStrings[pStrName] = pStrImage;
+}
+
+LPCTSTR CPaintManagerUI::GetImageString(LPCTSTR pStrName) const {
+    if (pStrName == nullptr)
+        return nullptr;
+    const auto found = m_imageStrings.find(pStrName);
+    return found == m_imageStrings.end() ? nullptr : found->second.GetData();
+}
+
+// --- Default attributes ---
+
+void CPaintManagerUI::AddDefaultAttributeList(LPCTSTR pStrControlName, LPCTSTR pStrControlAttrList) {
+    if (pStrControlName == nullptr || *pStrControlName == L'\0' || pStrControlAttrList == nullptr)
+        return;
+    CDuiString name(pStrControlName);
+    name.MakeLower();
+    m_defaultAttributes[name.str()] = pStrControlAttrList;
+}
+
+LPCTSTR CPaintManagerUI::GetDefaultAttributeList(LPCTSTR pStrControlName) const {
+    if (pStrControlName == nullptr)
+        return nullptr;
+    CDuiString name(pStrControlName);
+    name.MakeLower();
+    const auto found = m_defaultAttributes.find(name.str());
+    return found == m_defaultAttributes.end() ? nullptr : found->second.GetData();
+}
+
 // --- The tree ---
 
 bool CPaintManagerUI::AttachDialog(CControlUI* pControl) {
