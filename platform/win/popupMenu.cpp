@@ -199,14 +199,20 @@ UINT ShowPopupMenu(const std::vector<PopupMenuItem>& items, POINT screen, HWND o
         at.x = std::max(std::min(at.x, monitor.rcWork.right - size.cx), monitor.rcWork.left);
         at.y = std::max(std::min(at.y, monitor.rcWork.bottom - size.cy), monitor.rcWork.top);
     }
-    SetWindowPos(menu, HWND_TOPMOST, at.x, at.y, size.cx, size.cy, SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // The menu becomes the active window so that the desktop hands it the keys, and gives the
+    // activation and the focus back when it goes.
+    const HWND active = GetActiveWindow();
     const HWND focus = GetFocus();
+    SetWindowPos(menu, HWND_TOPMOST, at.x, at.y, size.cx, size.cy, SWP_SHOWWINDOW);
+    SetActiveWindow(menu);
     SetFocus(menu);
     SetCapture(menu);
     const INT_PTR code = RunModalLoop(menu);
     if (GetCapture() == menu)
         ReleaseCapture();
     DestroyWindow(menu);
+    if (active != nullptr && IsWindow(active))
+        SetActiveWindow(active);
     if (focus != nullptr && IsWindow(focus))
         SetFocus(focus);
     return code > 0 ? static_cast<UINT>(code) : 0;

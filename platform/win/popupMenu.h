@@ -24,8 +24,8 @@ struct PopupMenuItem {
 // and the keyboard and runs modally for `owner`. A click (left or right button) on an enabled
 // item, or Return on the highlighted one, chooses it; Up and Down move the highlight over the
 // enabled items. A press outside the menu, Escape and the program losing the user's attention
-// dismiss it. Returns the chosen item's id, 0 when dismissed; the keyboard focus goes back to
-// where it was.
+// dismiss it. Returns the chosen item's id, 0 when dismissed; the activation and the keyboard
+// focus go back to where they were.
 UINT ShowPopupMenu(const std::vector<PopupMenuItem>& items, POINT screen, HWND owner);
 
 // For the tests: the items of a shown menu window (empty for another window) and the client

@@ -13,6 +13,7 @@
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/richEditUI.h"
 #include "platform/win/clipboard.h"
+#include "platform/win/focusCapture.h"
 #include "platform/win/popupMenu.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -153,6 +154,8 @@ TEST_F(EditMenuTest, EachItemDoesItsWorkWithinTheEditsLimits) {
         const bool changed = std::wstring(c.text) != c.expectedText;
         EXPECT_EQ(recorder.of("textchanged").size(), changed ? 1u : 0u) << c.what;
         EXPECT_TRUE(edit->IsFocused()) << c.what << ": the focus comes back to the edit";
+        EXPECT_EQ(win::GetActiveWindow(), hwnd) << c.what << ": and the activation to its window";
+        EXPECT_EQ(win::GetFocus(), hwnd) << c.what;
     }
 }
 
