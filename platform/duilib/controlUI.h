@@ -190,8 +190,9 @@ public:
     // events up to the parent.
     virtual void DoEvent(TEventUI& event);
 
-    // Unknown names are ignored, so that derived classes pass everything down; so is an attribute
-    // without a name or a value.
+    // Unknown names are ignored, so that derived classes pass down what they do not take (and only
+    // that: a name reaching the base unknown counts as no class's, see ApplyAttribute); so is an
+    // attribute without a name or a value.
     virtual void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue);
     // A list of name="value" pairs (values in double quotes, or single quotes).
     CControlUI* ApplyAttributeList(LPCTSTR pstrList);
