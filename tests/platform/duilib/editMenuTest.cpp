@@ -200,6 +200,18 @@ TEST_F(EditMenuTest, EscapeAPressOutsideAndADisabledItemChangeNothing) {
     }
 }
 
+// The edit's window going while the menu is up takes the menu with it; nothing touches the edit.
+TEST_F(EditMenuTest, TheWindowClosingUnderTheMenuEndsItWithoutAChoice) {
+    prepare(Kind::edit, L"hello", {1, 3}, false, L"x");
+    HWND shown = nullptr;
+    ASSERT_TRUE(rightClick(edit, [&](HWND menu) {
+        shown = menu;
+        win::DestroyWindow(hwnd);
+    }));
+    EXPECT_FALSE(win::IsWindow(shown));
+    EXPECT_FALSE(win::IsWindow(hwnd));
+}
+
 TEST_F(EditMenuTest, ThePagesOwnMenuTakesThePlaceOfTheEdits) {
     edit->SetContextMenuUsed(true);
     const POINT pt = centre(edit);
