@@ -113,7 +113,11 @@ CHorizontalLayoutUI* captionRow() {
 
 }  // namespace
 
-CResEditAboutWn::CResEditAboutWn() = default;
+// Escape and Return close the window as its close button does: it has nothing else to answer.
+CResEditAboutWn::CResEditAboutWn() {
+    _paintManager.SetCancelButton(kCloseName);
+    _paintManager.SetDefaultButton(kCloseName);
+}
 
 CResEditAboutWn::~CResEditAboutWn() = default;
 

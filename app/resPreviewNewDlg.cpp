@@ -142,7 +142,8 @@ int warn(const wchar_t* key, HWND owner) {
 
 }  // namespace
 
-CResPreviewNewDlg::CResPreviewNewDlg() = default;
+// Return confirms as the OK button does (Escape closes, as in every dialog).
+CResPreviewNewDlg::CResPreviewNewDlg() { _paintManager.SetDefaultButton(kOkName); }
 
 CResPreviewNewDlg::~CResPreviewNewDlg() = default;
 

@@ -76,7 +76,8 @@ void CButtonGifUI::DoEvent(TEventUI& event) {
 void CButtonGifUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
     if (pstrName != nullptr && std::wcscmp(pstrName, L"gifImage") == 0)
         setGifImage(pstrValue);
-    CButtonUI::SetAttribute(pstrName, pstrValue);
+    else
+        CButtonUI::SetAttribute(pstrName, pstrValue);
 }
 
 void CButtonGifUI::PaintStatusImage(HDC hDC) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/duilib/controlUI.h"
+#include "platform/duilib/editMenu.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
@@ -96,6 +97,8 @@ bool LoadKeyIni() {
 
 bool LoadLanguageIni() {
     g_languageMap.clear();
+    // The edits' context menu takes its texts from this table.
+    zth::duilib::SetMenuTextLookup(&GetLanguageText);
     const char* name = g_languageIndex == 0 ? "Chinese.ini" : g_languageIndex == 1 ? "English.ini" : nullptr;
     std::string content;
     if (name == nullptr || !readSkinFile(skinFilePath(name), content))

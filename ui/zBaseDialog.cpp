@@ -30,7 +30,8 @@ CButtonUI* captionButton(const wchar_t* name, int width, int height, const wchar
 
 }  // namespace
 
-ZBaseDialog::ZBaseDialog() = default;
+// Escape closes a dialog as its close button does, for every dialog that has one.
+ZBaseDialog::ZBaseDialog() { _paintManager.SetCancelButton(L"btnClose"); }
 
 ZBaseDialog::~ZBaseDialog() = default;
 

@@ -480,12 +480,16 @@ void CControlUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         SetKeyboardEnabled(ParseBoolAttribute(pstrValue));
     } else if (name == L"menu") {
         SetContextMenuUsed(ParseBoolAttribute(pstrValue));
+    } else {
+        // Every class hands the names it does not know down to here.
+        m_bAttributeTaken = false;
     }
 }
 
-CControlUI* CControlUI::ApplyAttributeList(LPCTSTR pstrList) {
+std::vector<std::pair<CDuiString, CDuiString>> ParseAttributeList(LPCTSTR pstrList) {
+    std::vector<std::pair<CDuiString, CDuiString>> pairs;
     if (pstrList == nullptr)
-        return this;
+        return pairs;
     const wchar_t* p = pstrList;
     for (;;) {
         p = skipBlanks(p);
@@ -507,11 +511,22 @@ CControlUI* CControlUI::ApplyAttributeList(LPCTSTR pstrList) {
             ++p;
         if (*p != quote)
             break;
-        const CDuiString value(valueStart, static_cast<int>(p - valueStart));
+        pairs.emplace_back(name, CDuiString(valueStart, static_cast<int>(p - valueStart)));
         ++p;
-        SetAttribute(name, value);
     }
+    return pairs;
+}
+
+CControlUI* CControlUI::ApplyAttributeList(LPCTSTR pstrList) {
+    for (const auto& [name, value] : ParseAttributeList(pstrList))
+        SetAttribute(name, value);
     return this;
+}
+
+bool CControlUI::ApplyAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
+    m_bAttributeTaken = true;
+    SetAttribute(pstrName, pstrValue);
+    return m_bAttributeTaken;
 }
 
 void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {

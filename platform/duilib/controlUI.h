@@ -2,6 +2,9 @@
 // visibility, input switches, events and painting.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "platform/duilib/delegate.h"
 #include "platform/duilib/duiString.h"
 #include "platform/duilib/duiTypes.h"
@@ -46,6 +49,9 @@ RECT ParseRectAttribute(LPCTSTR value);
 SIZE ParseSizeAttribute(LPCTSTR value);
 DWORD ParseColorAttribute(LPCTSTR value);
 bool ParseBoolAttribute(LPCTSTR value);
+// The name="value" pairs of an attribute list (values in double or single quotes) in order;
+// reading stops at the first pair that is not well formed.
+std::vector<std::pair<CDuiString, CDuiString>> ParseAttributeList(LPCTSTR pstrList);
 
 // The box a control asks for: fixed, minimum and maximum size, padding, and for a floating control
 // a fixed position; SetPos gives it its rectangle. A control belongs to its parent container and
@@ -184,11 +190,14 @@ public:
     // events up to the parent.
     virtual void DoEvent(TEventUI& event);
 
-    // Unknown names are ignored, so that derived classes pass everything down; so is an attribute
-    // without a name or a value.
+    // Unknown names are ignored, so that derived classes pass down what they do not take (and only
+    // that: a name reaching the base unknown counts as no class's, see ApplyAttribute); so is an
+    // attribute without a name or a value.
     virtual void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue);
     // A list of name="value" pairs (values in double quotes, or single quotes).
     CControlUI* ApplyAttributeList(LPCTSTR pstrList);
+    // SetAttribute for one attribute; false when no class of the control took the name.
+    bool ApplyAttribute(LPCTSTR pstrName, LPCTSTR pstrValue);
 
     // Paints when the paint area meets the control: background colour, background image, status
     // image, text, border (PaintBkColor ... PaintBorder), clipped to the control.
@@ -242,6 +251,8 @@ protected:
     UINT_PTR m_pTag = 0;
     bool m_bUpdateNeeded = true;
     bool m_bMenuUsed = false;
+    // Cleared by the base SetAttribute when a name reached it that it does not know.
+    bool m_bAttributeTaken = true;
     bool m_bVisible = true;
     bool m_bInternVisible = true;
     bool m_bEnabled = true;

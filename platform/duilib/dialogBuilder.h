@@ -15,7 +15,8 @@ class CPaintManagerUI;
 class IDialogBuilderCallback {
 public:
     virtual ~IDialogBuilderCallback() = default;
-    // `pstrClass` is the tag exactly as written in the file; null skips the element and its children.
+    // `pstrClass` is the tag exactly as written in the file; null skips the element and its
+    // children, and the builder reports the tag as unknown.
     virtual CControlUI* CreateControl(LPCTSTR pstrClass) = 0;
 };
 
@@ -43,13 +44,18 @@ public:
     CDialogBuilder();
 
     // Reads the layout and builds its tree. The root "Window" element's attributes (size,
-    // caption, roundcorner, sizebox, mininfo, maxinfo) and its Font elements go to the manager
-    // (when one is given); its first control element is the root returned. The children of a
-    // container element are built and added first, then the element's attributes go, in the order
-    // written, to its control's SetAttribute. The tree gets no manager here: it joins one when it
-    // is attached or added to a managed container. When pParent is given, the root is added to
-    // it. Null when the file cannot be read or parsed or has no control. `type` is accepted for
-    // the callers' sake.
+    // caption, roundcorner, sizebox, mininfo, maxinfo), its Font elements, its Image elements
+    // (a picture by name: <Image name="okbk" file="png/ok.png" corner="4,4,4,4"/>) and its
+    // Default elements (attributes every control of a tag gets first: <Default name="Button"
+    // value='textcolor="#FF000000"'/>) go to the manager (when one is given); the layout's own
+    // defaults apply even without one. Its first control element is the root returned. The
+    // children of a container element are built and added first, then the defaults of its tag
+    // (the layout's, else the manager's) and its own attributes go, in the order written, to its
+    // control's SetAttribute. A tag that makes no control and an attribute that no class of the
+    // control takes are reported on standard error with the file and line, once per place and
+    // name in the process. The tree gets no manager here: it joins one when it is attached or
+    // added to a managed container. When pParent is given, the root is added to it. Null when the
+    // file cannot be read or parsed or has no control. `type` is accepted for the callers' sake.
     CControlUI* Create(STRINGorID xml, LPCTSTR type = nullptr, IDialogBuilderCallback* pCallback = nullptr,
                        CPaintManagerUI* pManager = nullptr, CControlUI* pParent = nullptr);
     // Builds again from the layout read by the last Create.
@@ -62,6 +68,8 @@ public:
 private:
     // The layout's XML text (UTF-8) as read by the last Create.
     std::string m_xml;
+    // The file it came from; empty for a layout given as text.
+    std::string m_file;
     CDuiString m_sError;
 };
 

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cwchar>
 
+#include "platform/duilib/editMenu.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/textLayout.h"
@@ -171,6 +172,14 @@ void CEditUI::DoEvent(TEventUI& event) {
     case UIEVENT_SETCURSOR:
         win::SetCursor(win::LoadCursorW(nullptr, win::IDC_IBEAM));
         return;
+    case UIEVENT_CONTEXTMENU: {
+        const TextEditor::Outcome outcome =
+            RunEditMenu(*this, event.ptMouse, m_editor, m_sText, IsEnabled() && !m_bReadOnly, limits());
+        if (outcome == TextEditor::Outcome::NotMine)
+            break;
+        apply(outcome);
+        return;
+    }
     case UIEVENT_CHAR:
         // Control characters arrive as keys (UIEVENT_KEYDOWN).
         if (IsEnabled() && !m_bReadOnly && event.chKey >= L' ' && event.chKey != 0x7F)

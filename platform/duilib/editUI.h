@@ -13,7 +13,8 @@ namespace zth::duilib {
 // while it has the focus) and replaces the selection; the window layer is told where the caret
 // is, so that an input method composes there. The selection follows a drag of the mouse, a
 // double click (a word), Shift with the moving keys and Ctrl+A; Ctrl+C, Ctrl+X and Ctrl+V copy,
-// cut and paste through the clipboard (a read-only edit only copies). A tip shows while the text is empty. Every change the user makes reports
+// cut and paste through the clipboard (a read-only edit only copies), as does the context
+// menu of a right click (editMenu.h). A tip shows while the text is empty. Every change the user makes reports
 // "textchanged"; SetText from code reports nothing. "setfocus", "killfocus" and "return" are
 // reported too.
 class CEditUI : public CLabelUI {

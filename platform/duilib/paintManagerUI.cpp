@@ -3,6 +3,7 @@
 #include "platform/duilib/paintManagerUI.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 #include <cwchar>
 
@@ -221,6 +222,37 @@ void CPaintManagerUI::RemoveImage(LPCTSTR bitmap) {
 }
 
 void CPaintManagerUI::RemoveAllImages() { ImageCache::instance().clear(); }
+
+void CPaintManagerUI::AddImageString(LPCTSTR pStrName, LPCTSTR pStrImage) {
+    if (pStrName != nullptr && *pStrName != L'\0' && pStrImage != nullptr)
+        m_imageStrings[pStrName] = pStrImage;
+}
+
+LPCTSTR CPaintManagerUI::GetImageString(LPCTSTR pStrName) const {
+    if (pStrName == nullptr)
+        return nullptr;
+    const auto found = m_imageStrings.find(pStrName);
+    return found == m_imageStrings.end() ? nullptr : found->second.GetData();
+}
+
+// --- Default attributes ---
+
+void CPaintManagerUI::AddDefaultAttributeList(LPCTSTR pStrControlName, LPCTSTR pStrControlAttrList) {
+    if (pStrControlName == nullptr || *pStrControlName == L'\0' || pStrControlAttrList == nullptr)
+        return;
+    CDuiString name(pStrControlName);
+    name.MakeLower();
+    m_defaultAttributes[name.str()] = pStrControlAttrList;
+}
+
+LPCTSTR CPaintManagerUI::GetDefaultAttributeList(LPCTSTR pStrControlName) const {
+    if (pStrControlName == nullptr)
+        return nullptr;
+    CDuiString name(pStrControlName);
+    name.MakeLower();
+    const auto found = m_defaultAttributes.find(name.str());
+    return found == m_defaultAttributes.end() ? nullptr : found->second.GetData();
+}
 
 // --- The tree ---
 
@@ -701,7 +733,15 @@ void CPaintManagerUI::showToolTip(CControlUI* pControl) {
     win::SetWindowTextW(m_hwndToolTip, text);
     POINT pt = GetMousePos();
     win::ClientToScreen(m_hWndPaint, &pt);
-    win::SetWindowPos(m_hwndToolTip, win::HWND_TOPMOST, pt.x, pt.y + kToolTipBelowPointer, 0, 0,
+    // Inside the work area of the pointer's monitor, the tip's size as its text made it.
+    RECT tip{};
+    win::GetWindowRect(m_hwndToolTip, &tip);
+    win::MONITORINFO monitor;
+    if (!win::GetMonitorInfoW(win::MonitorFromPoint(pt, win::MONITOR_DEFAULTTONEAREST), &monitor))
+        monitor.rcWork = RECT{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+    const POINT at = win::ToolTipPosition(pt, SIZE{tip.right - tip.left, tip.bottom - tip.top}, kToolTipBelowPointer,
+                                          monitor.rcWork);
+    win::SetWindowPos(m_hwndToolTip, win::HWND_TOPMOST, at.x, at.y, 0, 0,
                       win::SWP_NOSIZE | win::SWP_NOACTIVATE | win::SWP_SHOWWINDOW);
 }
 

@@ -105,6 +105,17 @@ public:
     // Forgets one picture, or all of them.
     static void RemoveImage(LPCTSTR bitmap);
     static void RemoveAllImages();
+    // A picture declared by name (a layout's Image element): the image string it stands for in
+    // the window's image attributes. Declaring a name again replaces it; null for an unknown name.
+    void AddImageString(LPCTSTR pStrName, LPCTSTR pStrImage);
+    LPCTSTR GetImageString(LPCTSTR pStrName) const;
+
+    // --- Default attributes ---
+    // The attribute list ('name="value" ...') that every control of a class built for this window
+    // gets before its own attributes (a layout's Default element); the class as the layout's tag,
+    // compared without case. Null when the class has none.
+    void AddDefaultAttributeList(LPCTSTR pStrControlName, LPCTSTR pStrControlAttrList);
+    LPCTSTR GetDefaultAttributeList(LPCTSTR pStrControlName) const;
 
     // --- The tree ---
     // Makes the control the root of the window: its names are registered, it and its subtree
@@ -246,6 +257,10 @@ private:
     std::map<int, TFontInfo> m_fonts;
     DWORD m_dwDefaultFontColor = 0xFF000000;
     DWORD m_dwDefaultDisabledColor = 0xFFA7A6AA;
+
+    std::unordered_map<std::wstring, CDuiString> m_imageStrings;
+    // By the class name in lower case.
+    std::unordered_map<std::wstring, CDuiString> m_defaultAttributes;
 
     // Names to the controls registered under them, oldest first.
     std::unordered_map<std::wstring, std::vector<CControlUI*>> m_names;

@@ -75,7 +75,7 @@ void CProgressUI::PaintStatusImage(HDC hDC) {
     if (m_sForeImage.IsEmpty() || m_pManager == nullptr)
         return;
     TDrawInfo info;
-    if (!CRenderEngine::ParseImageString(m_sForeImage, info))
+    if (!CRenderEngine::ParseImageString(m_pManager, m_sForeImage, info))
         return;
     const std::shared_ptr<const TImageInfo> image = m_pManager->GetImageEx(info.sImageName, info.dwMask);
     if (image == nullptr)

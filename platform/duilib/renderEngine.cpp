@@ -257,6 +257,22 @@ bool CRenderEngine::ParseImageString(LPCTSTR pStrImage, TDrawInfo& info) {
     return !info.sImageName.IsEmpty();
 }
 
+bool CRenderEngine::ParseImageString(CPaintManagerUI* pManager, LPCTSTR pStrImage, TDrawInfo& info) {
+    if (!ParseImageString(pStrImage, info))
+        return false;
+    LPCTSTR declared = pManager != nullptr ? pManager->GetImageString(info.sImageName) : nullptr;
+    if (declared == nullptr)
+        return true;
+    TDrawInfo named;
+    if (!ParseImageString(declared, named))
+        return false;
+    const CDuiString file = named.sImageName;
+    applyImageAttributes(pStrImage, named);
+    named.sImageName = file;
+    info = named;
+    return true;
+}
+
 CDuiString CRenderEngine::ResolveImagePath(LPCTSTR pStrFile) {
     if (pStrFile == nullptr || *pStrFile == L'\0')
         return CDuiString();
@@ -331,7 +347,7 @@ void CRenderEngine::DrawImage(HDC hDC, HBITMAP hBitmap, const RECT& rc, const RE
 bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RECT& rcItem, const RECT& rcPaint,
                                     LPCTSTR pStrImage, LPCTSTR pStrModify) {
     TDrawInfo info;
-    if (!ParseImageString(pStrImage, info))
+    if (!ParseImageString(pManager, pStrImage, info))
         return false;
     if (pStrModify != nullptr)
         applyImageAttributes(pStrModify, info);

@@ -71,6 +71,10 @@ class CRenderEngine {
 public:
     // Reads an image string; false when it names no file.
     static bool ParseImageString(LPCTSTR pStrImage, TDrawInfo& info);
+    // The same in a window: a file name that the manager knows as a declared picture
+    // (AddImageString) stands for that picture's string, and the string's own attributes apply
+    // over the declared ones.
+    static bool ParseImageString(CPaintManagerUI* pManager, LPCTSTR pStrImage, TDrawInfo& info);
     // The file of an image string resolved: '\' and repeated separators become one '/', and a
     // relative name is taken from the resource path.
     static CDuiString ResolveImagePath(LPCTSTR pStrFile);

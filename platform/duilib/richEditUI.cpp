@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/duilib/editMenu.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
@@ -203,6 +204,14 @@ void CRichEditUI::DoEvent(TEventUI& event) {
     case UIEVENT_SETCURSOR:
         win::SetCursor(win::LoadCursorW(nullptr, win::IDC_IBEAM));
         return;
+    case UIEVENT_CONTEXTMENU: {
+        const TextEditor::Outcome outcome =
+            RunEditMenu(*this, event.ptMouse, m_editor, m_sText, editable, limits());
+        if (outcome == TextEditor::Outcome::NotMine)
+            break;
+        apply(outcome);
+        return;
+    }
     case UIEVENT_CHAR:
         if (editable && event.chKey >= L' ' && event.chKey != 0x7F)
             apply(m_editor.type(m_sText, event.chKey, limits()));

@@ -17,8 +17,8 @@ constexpr LONG ES_READONLY = 0x0800;
 
 // The lines lie inside the container's inset and scroll with the vertical scroll bar
 // ("vscrollbar") and the wheel. Typing, the selection and the clipboard work as in the edit
-// (caret, input method, "textchanged", "setfocus", "killfocus"); a read-only area only selects
-// and copies. Shift with Up and Down extends the selection by lines.
+// (caret, input method, context menu, "textchanged", "setfocus", "killfocus"); a read-only
+// area only selects and copies. Shift with Up and Down extends the selection by lines.
 class CRichEditUI : public CContainerUI {
 public:
     // Several left-aligned lines, editable.

@@ -146,6 +146,13 @@ void DeliverMouseButton(HWND top, POINT screen, MouseButton button, bool down, b
         const HWND owner = detail::topLevelOf(routed.hwnd);
         if (GetActiveWindow() != owner)
             SetActiveWindow(owner);
+        // The window picks its shape for the press too; the high word names the press as the
+        // client area's message, wherever it lands.
+        detail::send(routed.hwnd, WM_SETCURSOR, reinterpret_cast<WPARAM>(routed.hwnd),
+                     MAKELPARAM(static_cast<int>(routed.hit),
+                                buttonMessage(button, true, doubleClick && classDoubleClicks, true)));
+        if (!IsWindow(routed.hwnd))
+            return;
     }
     if (client)
         post(routed.hwnd, message, keys, clientPoint(routed.hwnd, screen), screen);

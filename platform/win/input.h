@@ -18,6 +18,9 @@ enum class MouseButton { Left, Right };
 // Unless a window holds the capture, the window under the pointer is first sent WM_SETCURSOR
 // (wParam the window, lParam the hit-test code in the low and WM_MOUSEMOVE in the high word).
 void DeliverMouseMove(HWND top, POINT screen, WPARAM keys);
+// A press is preceded, unless a window holds the capture, by WM_SETCURSOR to the window under
+// the pointer with the hit-test code and, in the high word, the press's client message
+// (WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_LBUTTONDBLCLK ...), wherever it lands.
 // A second press soon after the first is a double click: WM_LBUTTONDBLCLK for windows whose
 // class has CS_DBLCLKS (a plain press for others), always WM_NCLBUTTONDBLCLK outside the client
 // area. A press activates the window's top-level window.

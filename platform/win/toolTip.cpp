@@ -101,6 +101,17 @@ LRESULT toolTipProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 
 }  // namespace
 
+POINT ToolTipPosition(POINT pointer, SIZE size, int below, const RECT& workArea) {
+    POINT at{pointer.x, pointer.y + below};
+    if (at.x + size.cx > workArea.right)
+        at.x = pointer.x - size.cx;
+    if (at.y + size.cy > workArea.bottom)
+        at.y = pointer.y - size.cy;
+    at.x = std::max(at.x, workArea.left);
+    at.y = std::max(at.y, workArea.top);
+    return at;
+}
+
 void RegisterToolTipClass() {
     WNDCLASSEXW windowClass;
     windowClass.lpszClassName = TOOLTIPS_CLASS;

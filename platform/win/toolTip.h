@@ -18,6 +18,12 @@ constexpr DWORD TOOLTIP_STYLE = WS_POPUP;
 constexpr DWORD TOOLTIP_EX_STYLE =
     WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE;
 
+// Where a tip of `size` goes for the pointer at `pointer` (screen coordinates): `below` pixels
+// under the pointer, its left edge at the pointer's x; left of the pointer where it would pass the
+// right edge of the work area, above the pointer where it would pass the bottom; and never beyond
+// the work area's left or top edge.
+POINT ToolTipPosition(POINT pointer, SIZE size, int below, const RECT& workArea);
+
 // The window's text (WM_SETTEXT) is the tip; each change of the text or of the width sizes the
 // window to fit it. Registers the class; the window system does it when it starts.
 void RegisterToolTipClass();

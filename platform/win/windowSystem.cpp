@@ -5,6 +5,7 @@
 
 #include "platform/sys/timeSource.h"
 #include "platform/sys/zassert.h"
+#include "platform/win/popupMenu.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/toolTip.h"
 #include "platform/win/window.h"
@@ -28,6 +29,7 @@ bool StartWindowSystem(std::unique_ptr<Backend> backend) {
     g_state.store(state);
     RegisterStandardControls();
     RegisterToolTipClass();
+    RegisterPopupMenuClass();
     return true;
 }
 

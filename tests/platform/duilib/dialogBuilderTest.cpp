@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <sstream>
 
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "support/duiFixture.h"
 #include "support/tempDir.h"
@@ -186,6 +189,139 @@ TEST(DialogBuilderTest, LayoutFilesComeFromTheResourcePathAndErrorsAreReported) 
     }
     CDialogBuilder builder;
     EXPECT_EQ(builder.Create(STRINGorID(7u)), nullptr);
+}
+
+// The reports of one build, as the lines written to standard error.
+std::vector<std::string> reportsOf(const std::function<void()>& build) {
+    testing::internal::CaptureStderr();
+    build();
+    std::vector<std::string> lines;
+    std::istringstream text(testing::internal::GetCapturedStderr());
+    for (std::string line; std::getline(text, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(DialogBuilderTest, DefaultsOfATagComeBeforeTheElementsOwnAttributes) {
+    CPaintManagerUI manager;
+    CDialogBuilder builder;
+    std::unique_ptr<CControlUI> root(builder.Create(
+        L"<Window size='10,10'>"
+        L"<Default name='Button' value='text=\"默认\" textcolor=\"#FF102030\" width=\"40\"'/>"
+        L"<Default name='label' value=\"height='7'\"/>"
+        L"<VerticalLayout><Button name='plain'/><Button name='own' text='自己' width='50'/>"
+        L"<Label name='label'/><Control name='other'/></VerticalLayout></Window>",
+        nullptr, nullptr, &manager));
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        int index;
+        const wchar_t* text;
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {0, L"默认", 40, 0},
+        {1, L"自己", 50, 0},
+        // Tags are compared without case.
+        {2, L"", 0, 7},
+        {3, L"", 0, 0},
+    };
+    auto* items = static_cast<IContainerUI*>(root->GetInterface(L"IContainer"));
+    for (const Case& c : cases) {
+        CControlUI* control = items->GetItemAt(c.index);
+        EXPECT_EQ(control->GetText(), c.text) << c.index;
+        EXPECT_EQ(control->GetFixedWidth(), c.width) << c.index;
+        EXPECT_EQ(control->GetFixedHeight(), c.height) << c.index;
+    }
+    // Later layouts of the same window (its pages) get the window's defaults; without the
+    // manager they do not.
+    std::unique_ptr<CControlUI> page(CDialogBuilder().Create(L"<BUTTON name='page'/>", nullptr, nullptr, &manager));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetText(), L"默认");
+    std::unique_ptr<CControlUI> alone(CDialogBuilder().Create(L"<BUTTON name='alone'/>"));
+    EXPECT_EQ(alone->GetText(), L"");
+}
+
+TEST(DialogBuilderTest, ImageElementsDeclareTheirPicturesByNameInTheManager) {
+    CPaintManagerUI manager;
+    CDialogBuilder builder;
+    std::unique_ptr<CControlUI> root(builder.Create(
+        L"<Window><Image name='okbk' file='png/ok.png' corner='4,4,4,4' mask='#FFFF00FF'/>"
+        L"<Image name='quoted' file=\"it's.png\"/><Control/></Window>",
+        nullptr, nullptr, &manager));
+    ASSERT_NE(root, nullptr);
+    struct Case {
+        const wchar_t* name;
+        const wchar_t* file;
+        RECT corner;
+        DWORD mask;
+    };
+    const Case cases[] = {
+        {L"okbk", L"png/ok.png", {4, 4, 4, 4}, 0xFFFF00FF},
+        {L"quoted", L"it's.png", {}, 0},
+    };
+    for (const Case& c : cases) {
+        LPCTSTR declared = manager.GetImageString(c.name);
+        ASSERT_NE(declared, nullptr) << narrow(c.name);
+        TDrawInfo info;
+        ASSERT_TRUE(CRenderEngine::ParseImageString(declared, info)) << narrow(declared);
+        EXPECT_EQ(info.sImageName, c.file) << narrow(declared);
+        EXPECT_EQ(info.rcCorner, c.corner) << narrow(declared);
+        EXPECT_EQ(info.dwMask, c.mask) << narrow(declared);
+    }
+    EXPECT_EQ(manager.GetImageString(L"png/ok.png"), nullptr);
+}
+
+TEST(DialogBuilderTest, UnknownTagsAndAttributesAreReportedOnceWithFileAndLine) {
+    zth::test::TempDir skin;
+    skin.write("odd.xml",
+               "<Window size='1,1' showdirty='true'>\n"
+               "<Default name='Button' value='text=\"x\" glow=\"1\"'/>\n"
+               "<Image name='bk' file='bk.png' shine='1'/>\n"
+               "<VerticalLayout inset='1,1,1,1'>\n"
+               "  <Button name='b' hottextcolor='#FF000000' sparkle='2'/>\n"
+               "  <Sparkler name='s'><Control/></Sparkler>\n"
+               "  <Edit maxchar='4' numberonly='true' colour='red'/>\n"
+               "</VerticalLayout></Window>\n");
+    skin.write("clean.xml",
+               "<Window size='1,1'><Font name='a' size='9' bold='true'/>"
+               "<Default name='Edit' value='maxchar=\"3\"'/><Image name='i' file='i.png' source='0,0,1,1'/>"
+               "<TabLayout selectedid='0'><Edit readonly='true' tipvalue='t'/><Option group='g' selected='true'/>"
+               "<Text showhtml='true'/><Progress value='3'/><Combo dropboxsize='1,1'/><Label align='center'/>"
+               "</TabLayout></Window>");
+    const std::string odd = skin / "odd.xml";
+    const std::vector<std::string> expected = {
+        "layout " + odd + ":1: unknown attribute \"showdirty\" of <Window>",
+        "layout " + odd + ":3: unknown attribute \"shine\" of <Image>",
+        "layout " + odd + ":2: unknown attribute \"glow\" in the defaults of <Button>",
+        "layout " + odd + ":5: unknown attribute \"sparkle\" of <Button>",
+        "layout " + odd + ":6: unknown tag <Sparkler>",
+        "layout " + odd + ":7: unknown attribute \"colour\" of <Edit>",
+    };
+    CPaintManagerUI manager;
+    struct Case {
+        std::string file;
+        std::vector<std::string> reports;
+    };
+    const Case cases[] = {
+        {odd, expected},
+        // The same places are not reported again, whichever builder builds them.
+        {odd, {}},
+        {skin / "clean.xml", {}},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<CControlUI> root;
+        const std::vector<std::string> reports = reportsOf([&] {
+            root.reset(CDialogBuilder().Create(sys::utf8ToWide(c.file).c_str(), nullptr, nullptr, &manager));
+        });
+        ASSERT_NE(root, nullptr) << c.file;
+        EXPECT_EQ(reports, c.reports) << c.file;
+    }
+    // Layouts given as text are told apart by their text.
+    EXPECT_EQ(reportsOf([] { delete CDialogBuilder().Create(L"<Control\n glint='1'/>"); }),
+              std::vector<std::string>{"layout text:2: unknown attribute \"glint\" of <Control>"});
+    EXPECT_EQ(reportsOf([] { delete CDialogBuilder().Create(L"<Container>\n<Control glint='1'/></Container>"); }),
+              std::vector<std::string>{"layout text:2: unknown attribute \"glint\" of <Control>"});
 }
 
 using DialogBuilderWindowTest = DuiTest;

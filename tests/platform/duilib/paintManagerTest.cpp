@@ -385,12 +385,12 @@ TEST_F(PaintManagerTest, WindowInputBecomesControlEventsOfTheControlUnderThePoin
     backend->mouseMove(hwnd, 50, 50);
     backend->mouseMove(hwnd, 150, 50);
     backend->click(hwnd, 150, 60);
-    // Each move first asks the control under the pointer for its shape.
+    // Each move and each press first asks the control under the pointer for its shape.
     EXPECT_EQ(left->types(),
               (std::vector<int>{UIEVENT_SETCURSOR, UIEVENT_MOUSEENTER, UIEVENT_MOUSEMOVE, UIEVENT_MOUSELEAVE}));
     const std::vector<int> rightTypes = right->types();
-    EXPECT_EQ(rightTypes, (std::vector<int>{UIEVENT_SETCURSOR, UIEVENT_MOUSEENTER, UIEVENT_MOUSEMOVE, UIEVENT_SETFOCUS,
-                                            UIEVENT_BUTTONDOWN, UIEVENT_BUTTONUP}));
+    EXPECT_EQ(rightTypes, (std::vector<int>{UIEVENT_SETCURSOR, UIEVENT_MOUSEENTER, UIEVENT_MOUSEMOVE, UIEVENT_SETCURSOR,
+                                            UIEVENT_SETFOCUS, UIEVENT_BUTTONDOWN, UIEVENT_BUTTONUP}));
     ASSERT_FALSE(right->events.empty());
     EXPECT_EQ(right->events.back().sender, right);
     EXPECT_EQ(right->events.back().point, (POINT{150, 60}));

@@ -191,6 +191,37 @@ TEST_F(RenderEngineDrawTest, PicturesAreDrawnStretchedByPartOrInNineParts) {
     EXPECT_EQ(hex(canvas.pixel(40, 30)), hex(0xFFFFFFFF));
 }
 
+TEST_F(RenderEngineDrawTest, ADeclaredPictureIsDrawnByNameWithItsAttributesUnderTheStringsOwn) {
+    zth::test::TempDir skin;
+    writePng(skin / "grid.png", 30, 30, gridPixel);
+    ResourcePathGuard guard(skin.path());
+    CPaintManagerUI manager;
+    manager.AddImageString(L"gridbk", L"file='grid.png' source='10,10,20,20' ");
+    struct Case {
+        const wchar_t* image;
+        ARGB corner;
+    };
+    const Case cases[] = {
+        // The declared middle part alone.
+        {L"gridbk", 0xFF0000FF},
+        {L"file='gridbk'", 0xFF0000FF},
+        // The string's own source wins over the declared one.
+        {L"file='gridbk' source='0,0,10,10'", 0xFFFF0000},
+        // A plain file is drawn as before.
+        {L"grid.png", 0xFFFF0000},
+    };
+    for (const Case& c : cases) {
+        Canvas canvas(60, 60);
+        const RECT item{0, 0, 60, 60};
+        ASSERT_TRUE(CRenderEngine::DrawImageString(canvas.dc(), &manager, item, item, c.image)) << narrow(c.image);
+        EXPECT_EQ(hex(canvas.pixel(2, 2)), hex(c.corner)) << narrow(c.image);
+    }
+    // Another window does not know the name.
+    CPaintManagerUI other;
+    Canvas canvas(60, 60);
+    EXPECT_FALSE(CRenderEngine::DrawImageString(canvas.dc(), &other, RECT{0, 0, 60, 60}, RECT{0, 0, 60, 60}, L"gridbk"));
+}
+
 TEST_F(RenderEngineDrawTest, APictureReplacedOnDiskShowsAtTheNextDraw) {
     zth::test::TempDir skin;
     const std::string path = skin / "icon.png";

@@ -75,6 +75,45 @@ TEST_F(ToolTipTest, AppearsAtThePointerOnceItHasRestedForTheHoverTime) {
     EXPECT_EQ(win::WindowFromPoint(onTip), hwnd);
 }
 
+// The default monitor is 1920 x 1080 with a work area ending at 1040 above the panel.
+TEST_F(ToolTipTest, StaysInsideTheWorkAreaLeftOfOrAboveAPointerNearItsEdges) {
+    openTwoProbes();
+    enum class Side { after, before };
+    struct Case {
+        const char* name;
+        POINT window;
+        Side horizontal;
+        Side vertical;
+    };
+    const Case cases[] = {
+        {"in the middle", {100, 100}, Side::after, Side::after},
+        {"near the right edge", {1920 - 60, 100}, Side::before, Side::after},
+        {"near the bottom above the panel", {100, 1040 - 70}, Side::after, Side::before},
+        {"in the bottom right corner", {1920 - 60, 1040 - 70}, Side::before, Side::before},
+    };
+    for (const Case& c : cases) {
+        win::SetWindowPos(hwnd, nullptr, c.window.x, c.window.y, 0, 0, win::SWP_NOSIZE | win::SWP_NOZORDER);
+        backend->pumpUntilIdle();
+        backend->mouseMove(hwnd, 150, 50);
+        hoverLeft();
+        const HWND tip = shownTip();
+        ASSERT_NE(tip, nullptr) << c.name;
+        RECT rect;
+        win::GetWindowRect(tip, &rect);
+        const POINT pointer{c.window.x + 40, c.window.y + 50};
+        if (c.horizontal == Side::after)
+            EXPECT_EQ(rect.left, pointer.x) << c.name;
+        else
+            EXPECT_EQ(rect.right, pointer.x) << c.name;
+        if (c.vertical == Side::after)
+            EXPECT_GT(rect.top, pointer.y) << c.name;
+        else
+            EXPECT_EQ(rect.bottom, pointer.y) << c.name;
+        EXPECT_LE(rect.right, 1920) << c.name;
+        EXPECT_LE(rect.bottom, 1040) << c.name;
+    }
+}
+
 TEST_F(ToolTipTest, AControlWithoutTooltipShowsNone) {
     openTwoProbes();
     backend->mouseMove(hwnd, 150, 50);

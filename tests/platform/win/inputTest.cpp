@@ -343,6 +343,62 @@ TEST_F(InputTest, TheDefaultProcedureSetsTheCursorForTheHitTestCode) {
     }
 }
 
+// Presses ask for the shape too, naming the press in the high word; a window holding the capture
+// is not asked.
+TEST_F(InputTest, APressSendsSetCursorWithItsMessageUnlessTheCaptureIsHeld) {
+    enum class Press { left, right, doubleLeft };
+    struct Case {
+        const char* name;
+        LRESULT hit;
+        Press press;
+        bool captured;
+        // The high words of the WM_SETCURSOR that the press brought, in order.
+        std::vector<UINT> messages;
+        // The shape the default procedure shows for the code; null: the window class's (none).
+        const wchar_t* cursor;
+    };
+    const Case cases[] = {
+        {"left in the client area", HTCLIENT, Press::left, false, {WM_LBUTTONDOWN}, nullptr},
+        {"right in the client area", HTCLIENT, Press::right, false, {WM_RBUTTONDOWN}, nullptr},
+        {"left on the caption", HTCAPTION, Press::left, false, {WM_LBUTTONDOWN}, IDC_ARROW},
+        {"left on the left border", HTLEFT, Press::left, false, {WM_LBUTTONDOWN}, IDC_SIZEWE},
+        {"double click in the client area", HTCLIENT, Press::doubleLeft, false, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK},
+         nullptr},
+        {"double click on the caption", HTCAPTION, Press::doubleLeft, false, {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK},
+         IDC_ARROW},
+        {"left while captured", HTCLIENT, Press::left, true, {}, nullptr},
+    };
+    LRESULT hit = HTCLIENT;
+    TestWindow windows(journal, [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+        return m == WM_NCHITTEST ? std::optional<LRESULT>(hit) : std::nullopt;
+    });
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+    for (const Case& c : cases) {
+        hit = c.hit;
+        backend->mouseMove(main, 10, 10);
+        if (c.captured)
+            SetCapture(main);
+        SetCursor(nullptr);
+        journal.clear();
+        switch (c.press) {
+        case Press::left: backend->click(main, 10, 10); break;
+        case Press::right: backend->click(main, 10, 10, MouseButton::Right); break;
+        case Press::doubleLeft: backend->doubleClick(main, 10, 10); break;
+        }
+        std::vector<UINT> messages;
+        for (const JournalEntry& asked : entries(WM_SETCURSOR)) {
+            if (HIWORD(asked.lParam) == WM_MOUSEMOVE)
+                continue;
+            EXPECT_EQ(asked.wParam, reinterpret_cast<WPARAM>(main)) << c.name;
+            EXPECT_EQ(LOWORD(asked.lParam), static_cast<WORD>(c.hit)) << c.name;
+            messages.push_back(HIWORD(asked.lParam));
+        }
+        EXPECT_EQ(messages, c.messages) << c.name;
+        EXPECT_EQ(backend->shownCursor(), c.cursor != nullptr ? LoadCursorW(nullptr, c.cursor) : nullptr) << c.name;
+        ReleaseCapture();
+    }
+}
+
 TEST_F(InputTest, AWindowThatDoesNotAcceptFilesRefusesADrop) {
     TestWindow windows(journal);
     const HWND accepting =

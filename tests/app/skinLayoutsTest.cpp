@@ -1,0 +1,57 @@
+// Every layout of the skin builds through the program's control factory without a word from the
+// dialog builder: no tag it cannot make, no attribute no control takes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "app/shellPages.h"
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/dialogBuilder.h"
+#include "platform/sys/utf.h"
+#include "support/pageFixture.h"
+#include "ui/dialogBuilderCallbackEx.h"
+
+namespace zth::test {
+namespace {
+
+// The program's factory, with a plain container for the tags of pages that are still to be
+// written (so that what lies inside them is checked too). The list shrinks as the pages come.
+class FactoryWithPagesToCome : public CDialogBuilderCallbackEx {
+public:
+    CControlUI* CreateControl(LPCTSTR pstrClass) override {
+        static const std::set<std::wstring> kPagesToCome = {L"history_theme_res_list"};
+        if (CControlUI* control = CDialogBuilderCallbackEx::CreateControl(pstrClass))
+            return control;
+        return kPagesToCome.count(pstrClass) != 0 ? new CContainerUI : nullptr;
+    }
+};
+
+using SkinLayoutsTest = PageTest;
+
+TEST_F(SkinLayoutsTest, EveryLayoutBuildsWithoutAReport) {
+    InstallShellPages();
+    namespace fs = std::filesystem;
+    const fs::path skin = fs::path(programFolder()) / "skin";
+    int built = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(skin)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml")
+            continue;
+        FactoryWithPagesToCome factory;
+        factory.setOwner(&pm());
+        CDialogBuilder builder;
+        testing::internal::CaptureStderr();
+        std::unique_ptr<CControlUI> root(
+            builder.Create(sys::utf8ToWide(entry.path().string()).c_str(), nullptr, &factory, &pm()));
+        const std::string reports = testing::internal::GetCapturedStderr();
+        EXPECT_NE(root, nullptr) << entry.path() << ": " << sys::wideToUtf8(builder.GetLastErrorMessage().str());
+        EXPECT_EQ(reports, "") << entry.path();
+        ++built;
+    }
+    EXPECT_GE(built, 2) << "the skin's layouts were not found under " << skin;
+}
+
+}  // namespace
+}  // namespace zth::test
