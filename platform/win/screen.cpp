@@ -41,6 +41,8 @@ int GetSystemMetrics(int index) {
     }
 }
 
+int GetDisplayScale() { return detail::backend().screenMetrics().scale; }
+
 HMONITOR MonitorFromRect(const RECT* rect, DWORD flags) {
     const ScreenMetrics metrics = detail::backend().screenMetrics();
     if (rect == nullptr || metrics.monitors.empty())
