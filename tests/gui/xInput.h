@@ -8,6 +8,7 @@
 
 namespace zth::win::test {
 
+// A point of the window layer's screen (logical pixels on a scaled display).
 void xMoveTo(POINT screen);
 void xButton(unsigned button, bool down);
 void xClick(POINT screen, unsigned button = 1);
