@@ -7,6 +7,7 @@
 
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
+#include "platform/win/windowSystem.h"
 
 namespace zth::win {
 
@@ -41,7 +42,10 @@ int GetSystemMetrics(int index) {
     }
 }
 
-int GetDisplayScale() { return detail::backend().screenMetrics().scale; }
+int GetDisplayScale() {
+    Backend* backend = CurrentBackend();
+    return backend != nullptr ? backend->screenMetrics().scale : 1;
+}
 
 HMONITOR MonitorFromRect(const RECT* rect, DWORD flags) {
     const ScreenMetrics metrics = detail::backend().screenMetrics();

@@ -10,8 +10,8 @@ namespace zth::win {
 // the client area of a full-screen window on the primary monitor; in logical pixels. 0 for any
 // other index.
 int GetSystemMetrics(int index);
-// Device pixels per logical pixel: 1, or 2 on a display scaled to 200%. Every size and
-// coordinate of the layer is in logical pixels.
+// Device pixels per logical pixel: 1, or 2 on a display scaled to 200%; 1 when no window
+// system runs. Every size and coordinate of the layer is in logical pixels.
 int GetDisplayScale();
 
 // The monitor that holds the most of the rectangle (the point, the window); when none holds any,

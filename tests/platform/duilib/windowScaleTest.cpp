@@ -7,6 +7,7 @@
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/dpi.h"
 #include "platform/duilib/labelUI.h"
+#include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "platform/win/screen.h"
 #include "platform/win/windowPlacement.h"
@@ -150,6 +151,53 @@ TEST_P(WindowScaleTest, TextHasDetailFinerThanALogicalPixel) {
     }
     EXPECT_GT(inked, 50);
     EXPECT_GT(finer, inked / 3) << finer << " of " << inked << " inked blocks";
+}
+
+// A picture with a version of twice the size beside it ("@2x", as the skin's pictures drawn from
+// vectors have) is drawn from that version at 2x, at the picture's logical size, its source
+// rectangle in logical pixels; at 1x from the picture itself.
+TEST_P(WindowScaleTest, APictureIsDrawnFromItsTwiceSizeVersionOnAScaledDisplay) {
+    constexpr DWORD kRed = 0xFFFF0000;
+    constexpr DWORD kBlue = 0xFF0000FF;
+    constexpr DWORD kGreen = 0xFF00FF00;
+    zth::test::TempDir dir;
+    const std::string picture = solidPng(dir, "mark.png", 4, 4, kRed);
+    // 8 x 8: blue on the left, green on the right.
+    cairo_surface_t* twice = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 8, 8);
+    cairo_t* cr = cairo_create(twice);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_rectangle(cr, 4, 0, 4, 8);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    ASSERT_EQ(cairo_surface_write_to_png(twice, (dir / "mark@2x.png").c_str()), CAIRO_STATUS_SUCCESS);
+    cairo_surface_destroy(twice);
+
+    auto* whole = fixed(new CControlUI, L"whole", 20, 0);
+    whole->SetBkImage(CDuiString(sys::utf8ToWide(picture)));
+    auto* part = fixed(new CControlUI, L"part", 20, 0);
+    part->SetBkImage(CDuiString(sys::utf8ToWide("file='" + picture + "' source='2,0,4,4'")));
+    openRowOf(20, {whole, part}, 100, 40);
+
+    const auto image = pm().GetImageEx(CDuiString(sys::utf8ToWide(picture)));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->nX, 4);
+    EXPECT_EQ(image->nY, 4);
+    struct Case {
+        const char* what;
+        POINT at;
+        DWORD at1x;
+        DWORD at2x;
+    };
+    const Case cases[] = {
+        {"whole picture, left", {2, 10}, kRed, kBlue},
+        {"whole picture, right", {17, 10}, kRed, kGreen},
+        {"right half, left", {22, 10}, kRed, kGreen},
+        {"right half, right", {37, 10}, kRed, kGreen},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pixel(c.at.x * scale, c.at.y * scale), scale == 1 ? c.at1x : c.at2x) << c.what;
 }
 
 }  // namespace
