@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -21,6 +22,7 @@
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
 #include "platform/win/modalLoop.h"
+#include "platform/win/screen.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/timers.h"
 #include "platform/win/toolTip.h"
@@ -91,6 +93,18 @@ GtkWidget* openGtkDialog() {
             found = GTK_WIDGET(item->data);
     g_list_free(windows);
     return found;
+}
+
+// On a display scaled by GDK_SCALE the program measures the screen in logical pixels and reads
+// the scale from the resolution.
+TEST_F(GuiSmokeTest, TheScreenIsMeasuredInLogicalPixelsAtTheDisplaysScale) {
+    const char* asked = std::getenv("GDK_SCALE");
+    const int scale = asked != nullptr && std::atoi(asked) > 1 ? std::atoi(asked) : 1;
+    EXPECT_EQ(GetDisplayScale(), scale);
+    const SIZE screen = xScreenSize();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) * scale, screen.cx);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) * scale, screen.cy);
+    EXPECT_EQ(GetDeviceCaps(nullptr, LOGPIXELSX), 96 * scale);
 }
 
 TEST_F(GuiSmokeTest, ARealClickReachesTheWindowAtItsClientPoint) {

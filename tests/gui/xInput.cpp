@@ -60,6 +60,11 @@ void xType(std::string_view text) {
         xKey(static_cast<unsigned char>(c));
 }
 
+SIZE xScreenSize() {
+    const int screen = DefaultScreen(display());
+    return {DisplayWidth(display(), screen), DisplayHeight(display(), screen)};
+}
+
 void xSync() {
     XSync(display(), False);
 }
