@@ -57,7 +57,7 @@ ScreenMetrics GtkScreenMetrics() {
         gdk_monitor_get_workarea(monitor, &work);
         monitors.push_back({toRect(geometry), toRect(work), monitor == primary});
         // On X11 every monitor has the display's one scale.
-        if (monitor == primary || i == 0)
+        if (i == 0)
             scale = gdk_monitor_get_scale_factor(monitor);
     }
     GdkScreen* screen = gdk_screen_get_default();
