@@ -1,5 +1,6 @@
 # The skin folder of the program folder: every file under skin/ is copied as it is, except SVG
-# pictures, which rsvg-convert renders to a PNG of the same name at the size the SVG states.
+# pictures, which rsvg-convert renders to a PNG of the same name at the size the SVG states and
+# to one named with "@2x" at twice that size, which displays scaled to 200% draw from.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 function(zth_skin target)
@@ -10,10 +11,13 @@ function(zth_skin target)
     get_filename_component(folder ${ZTH_PROGRAM_DIR}/skin/${relative} DIRECTORY)
     if(relative MATCHES "\\.svg$")
       string(REGEX REPLACE "\\.svg$" ".png" output ${ZTH_PROGRAM_DIR}/skin/${relative})
-      add_custom_command(OUTPUT ${output}
+      string(REGEX REPLACE "\\.svg$" "@2x.png" twice ${ZTH_PROGRAM_DIR}/skin/${relative})
+      add_custom_command(OUTPUT ${output} ${twice}
         COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
         COMMAND ${RSVG_CONVERT} --format=png --output=${output} ${source}
+        COMMAND ${RSVG_CONVERT} --format=png --zoom=2 --output=${twice} ${source}
         DEPENDS ${source} VERBATIM)
+      list(APPEND outputs ${twice})
     else()
       set(output ${ZTH_PROGRAM_DIR}/skin/${relative})
       add_custom_command(OUTPUT ${output}

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Runs the end-to-end window test on a virtual X display (Xvfb through xvfb-run) and leaves its
 # screenshots (gtk.png from the screen, headless.png from the test backend; xml-gtk.png and
-# xml-headless.png for the window built from an XML layout; msgbox-gtk.png and msgbox-headless.png
-# for the message box; colour-zh.png and colour-en.png for the colour picker in both languages;
-# shell-zh.png and shell-en.png for the program's main window as its start-up shows it) in the
-# build folder.
+# xml-headless.png for the window built from an XML layout; tooltip.png for its button's tooltip;
+# msgbox-gtk.png and msgbox-headless.png for the message box; colour-zh.png and colour-en.png for
+# the colour picker in both languages; shell-zh.png and shell-en.png for the program's main window
+# as its start-up shows it) in the build folder. A second run draws the program's own windows on a
+# display scaled to 200% (GDK_SCALE=2) and leaves its screenshots in 2x/ there.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
 # Exits 77 when no display server can be started.
 set -euo pipefail
@@ -22,32 +23,54 @@ if ! command -v xvfb-run >/dev/null; then
 fi
 
 output="$build/gui-smoke"
-mkdir -p "$output"
-export ZTH_GUI_OUTPUT="$output"
 # The plain input method of GTK, the same on every machine; no desktop portal for the dialogs.
 export GTK_IM_MODULE=gtk-im-context-simple
 export GTK_USE_PORTAL=0
 export NO_AT_BRIDGE=1
 export GSETTINGS_BACKEND=memory
-unset WAYLAND_DISPLAY
+unset WAYLAND_DISPLAY GDK_DPI_SCALE
 
-# xvfb-run picks a free display number (-a) and waits for the server before starting the test;
-# a server that does not come up gets a few more tries.
-for attempt in 1 2 3; do
-  status=0
-  timeout 600 xvfb-run -a -s "-screen 0 1280x800x24 -nolisten tcp" "$program" --gtest_color=no > "$output/log.txt" 2>&1 || status=$?
-  if grep -q 'Xvfb failed to start' "$output/log.txt"; then
-    echo "gui-smoke: the display server did not start (try $attempt)" >&2
-    continue
-  fi
-  if [[ $status -eq 0 ]]; then
-    grep -E '^\[  PASSED  \]' "$output/log.txt" || true
-    echo "gui-smoke: passed; screenshots in $output"
-  else
-    cat "$output/log.txt"
-    echo "gui-smoke: failed"
-  fi
-  exit $status
-done
-cat "$output/log.txt" >&2
-exit 77
+# run FOLDER SCREEN SCALE [TEST ARGUMENTS...]: one run of the test program on a display server
+# of its own of SCREEN device pixels, GTK drawing at SCALE, its log and screenshots in FOLDER.
+# xvfb-run picks a free display number (-a) and waits for the server before starting the test; a
+# server that does not come up gets a few more tries. Returns the test's status, 77 when no
+# server came up.
+run() {
+  local folder=$1 screen=$2 scale=$3
+  shift 3
+  mkdir -p "$folder"
+  for attempt in 1 2 3; do
+    local status=0
+    ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
+      xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$program" --gtest_color=no "$@" \
+      > "$folder/log.txt" 2>&1 || status=$?
+    if grep -q 'Xvfb failed to start' "$folder/log.txt"; then
+      echo "gui-smoke: the display server did not start (try $attempt)" >&2
+      continue
+    fi
+    if [[ $status -eq 0 ]]; then
+      grep -E '^\[  PASSED  \]' "$folder/log.txt" || true
+    else
+      cat "$folder/log.txt"
+    fi
+    return $status
+  done
+  cat "$folder/log.txt" >&2
+  return 77
+}
+
+status=0
+run "$output" 1280x800 1 || status=$?
+# At 2x on a screen of the same logical size; GTK's own dialogs are left out, as nothing of
+# ours draws them.
+if [[ $status -eq 0 ]]; then
+  run "$output/2x" 2560x1600 2 \
+    --gtest_filter='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*' \
+    || status=$?
+fi
+case $status in
+  0) echo "gui-smoke: passed at 1x and 2x; screenshots in $output and $output/2x" ;;
+  77) ;;
+  *) echo "gui-smoke: failed" ;;
+esac
+exit $status

@@ -19,7 +19,9 @@ public:
 
     // The decoded picture of a resolved path (UTF-8), with pixels of the mask colour (RGB, 0 for
     // none) made transparent; null when the file cannot be read or decoded. A picture replaced on
-    // disk shows at the next paint.
+    // disk shows at the next paint. On a display scaled to 200% or more, a file beside it named
+    // with "@2x" before the extension is taken in its place, at half its pixel size (nX, nY)
+    // with a device scale of 2.
     std::shared_ptr<const TImageInfo> get(const std::string& path, DWORD mask);
     void remove(const std::string& path);
     void clear();

@@ -26,8 +26,12 @@ struct ScreenMetrics {
     std::vector<MonitorDesc> monitors;
     // The client area a full-screen window would get on the primary monitor.
     SIZE fullScreenClient;
+    // The font resolution per logical inch; every size above is in logical pixels.
     int dpiX = 96;
     int dpiY = 96;
+    // Device pixels per logical pixel (2 on a display scaled to 200%): windows are laid out in
+    // logical pixels and drawn at this scale.
+    int scale = 1;
 };
 
 // What changed about a window, for Backend::windowChanged.

@@ -200,7 +200,9 @@ bool blit(HDC destination, int x, int y, int width, int height, HDC source, int 
     double originX = -(sourceX + from->origin.x);
     double originY = -(sourceY + from->origin.y);
     if (from->surface.get() == to->surface.get()) {
-        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sourceWidth, sourceHeight);
+        double scale = 1;
+        cairo_surface_get_device_scale(pixels.get(), &scale, nullptr);
+        cairo_surface_t* copy = detail::scaledSurface(sourceWidth, sourceHeight, static_cast<int>(scale));
         cairo_t* cr = cairo_create(copy);
         cairo_set_source_surface(cr, pixels.get(), originX, originY);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
@@ -229,6 +231,12 @@ bool blit(HDC destination, int x, int y, int width, int height, HDC source, int 
 
 namespace detail {
 
+cairo_surface_t* scaledSurface(int width, int height, int scale) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width * scale, height * scale);
+    cairo_surface_set_device_scale(surface, scale, scale);
+    return surface;
+}
+
 void fitSurface(Window& window) {
     if (window.parent != nullptr)
         return;
@@ -239,10 +247,11 @@ void fitSurface(Window& window) {
             window.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
         return;
     }
-    if (window.surface != nullptr && cairo_image_surface_get_width(window.surface.get()) == width &&
-        cairo_image_surface_get_height(window.surface.get()) == height)
+    const int scale = std::max(backend().screenMetrics().scale, 1);
+    if (window.surface != nullptr && cairo_image_surface_get_width(window.surface.get()) == width * scale &&
+        cairo_image_surface_get_height(window.surface.get()) == height * scale)
         return;
-    window.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    window.surface.reset(scaledSurface(width, height, scale));
     window.invalid = RECT{0, 0, width, height};
 }
 
@@ -408,9 +417,10 @@ int SetStretchBltMode(HDC dc, int mode) {
 }
 
 int GetDeviceCaps(HDC, int index) {
+    const ScreenMetrics metrics = detail::backend().screenMetrics();
     switch (index) {
-    case LOGPIXELSX: return detail::backend().screenMetrics().dpiX;
-    case LOGPIXELSY: return detail::backend().screenMetrics().dpiY;
+    case LOGPIXELSX: return metrics.dpiX * metrics.scale;
+    case LOGPIXELSY: return metrics.dpiY * metrics.scale;
     case BITSPIXEL: return 32;
     default: return 0;
     }

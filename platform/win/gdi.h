@@ -1,6 +1,8 @@
 // Drawing on windows: each top-level window has a cairo image surface the size of its client
-// area (32-bit, premultiplied alpha); device contexts draw into it or into memory bitmaps, and
-// WM_PAINT comes for what was invalidated. Also window regions and layered windows.
+// area (32-bit, premultiplied alpha) at the display's scale, so that drawing in client
+// coordinates is sharp on a scaled display; device contexts draw into it or into memory bitmaps
+// (one pixel per logical pixel), and WM_PAINT comes for what was invalidated. Also window
+// regions and layered windows.
 #pragma once
 
 #include <cairo.h>
@@ -55,13 +57,15 @@ bool BitBlt(HDC destination, int x, int y, int width, int height, HDC source, in
 bool StretchBlt(HDC destination, int x, int y, int width, int height, HDC source, int sourceX, int sourceY,
                 int sourceWidth, int sourceHeight, DWORD rop);
 int SetStretchBltMode(HDC dc, int mode);
-// LOGPIXELSX, LOGPIXELSY (the screen's resolution) and BITSPIXEL (32).
+// LOGPIXELSX, LOGPIXELSY (the screen's resolution in device pixels: the font resolution times
+// the display's scale, 192 on a display scaled to 200%) and BITSPIXEL (32).
 int GetDeviceCaps(HDC dc, int index);
 
 // The cairo context behind a DC, with the DC's origin at (0, 0) and its clip applied; owned by
 // the DC. Null for an unknown DC.
 cairo_t* GetDcCairo(HDC dc);
-// The surface of a window's top-level window, or of a bitmap; owned by the window or bitmap.
+// The surface of a window's top-level window (with the display's device scale), or of a
+// bitmap; owned by the window or bitmap.
 cairo_surface_t* GetWindowSurface(HWND hwnd);
 cairo_surface_t* GetBitmapSurface(HBITMAP bitmap);
 

@@ -22,7 +22,7 @@ GdkDevice* pointer() {
 
 }  // namespace
 
-ScreenMetrics ScreenMetricsFromMonitors(std::vector<MonitorDesc> monitors, double dpi) {
+ScreenMetrics ScreenMetricsFromMonitors(std::vector<MonitorDesc> monitors, double dpi, int scale) {
     ScreenMetrics metrics;
     if (monitors.empty())
         monitors.push_back({});
@@ -39,6 +39,7 @@ ScreenMetrics ScreenMetricsFromMonitors(std::vector<MonitorDesc> monitors, doubl
     const int rounded = dpi > 0 ? static_cast<int>(std::lround(dpi)) : 96;
     metrics.dpiX = rounded;
     metrics.dpiY = rounded;
+    metrics.scale = std::max(scale, 1);
     return metrics;
 }
 
@@ -47,6 +48,7 @@ ScreenMetrics GtkScreenMetrics() {
     GdkDisplay* display = gdk_display_get_default();
     const int count = display ? gdk_display_get_n_monitors(display) : 0;
     GdkMonitor* primary = display ? gdk_display_get_primary_monitor(display) : nullptr;
+    int scale = 1;
     for (int i = 0; i < count; ++i) {
         GdkMonitor* monitor = gdk_display_get_monitor(display, i);
         GdkRectangle geometry;
@@ -54,9 +56,12 @@ ScreenMetrics GtkScreenMetrics() {
         gdk_monitor_get_geometry(monitor, &geometry);
         gdk_monitor_get_workarea(monitor, &work);
         monitors.push_back({toRect(geometry), toRect(work), monitor == primary});
+        // On X11 every monitor has the display's one scale.
+        if (i == 0)
+            scale = gdk_monitor_get_scale_factor(monitor);
     }
     GdkScreen* screen = gdk_screen_get_default();
-    return ScreenMetricsFromMonitors(std::move(monitors), screen ? gdk_screen_get_resolution(screen) : 0);
+    return ScreenMetricsFromMonitors(std::move(monitors), screen ? gdk_screen_get_resolution(screen) : 0, scale);
 }
 
 POINT GtkPointerPosition() {

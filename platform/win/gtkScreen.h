@@ -13,10 +13,12 @@ namespace zth::win {
 constexpr int kCaptionHeight = 23;
 
 // Orders the monitors primary first (the first one when none is primary) and derives the
-// full-screen client area from the primary work area. `dpi` at or below 0 means 96.
-ScreenMetrics ScreenMetricsFromMonitors(std::vector<MonitorDesc> monitors, double dpi);
+// full-screen client area from the primary work area. `dpi` at or below 0 means 96; `scale`
+// below 1 means 1.
+ScreenMetrics ScreenMetricsFromMonitors(std::vector<MonitorDesc> monitors, double dpi, int scale = 1);
 
-// The default display's monitors; one empty monitor when GDK reports none.
+// The default display's monitors in logical pixels, with the primary one's scale; one empty
+// monitor when GDK reports none.
 ScreenMetrics GtkScreenMetrics();
 
 POINT GtkPointerPosition();

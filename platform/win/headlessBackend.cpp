@@ -211,6 +211,11 @@ void HeadlessBackend::setDpi(int dpi) {
     _metrics.dpiY = dpi;
 }
 
+void HeadlessBackend::setScale(int scale) {
+    if (ZASSERT(scale >= 1))
+        _metrics.scale = scale;
+}
+
 bool HeadlessBackend::modalLoopEnded(int depth) const {
     return depth > 0 && ModalLoopDepth() == depth && InnermostModalLoopEnding();
 }

@@ -76,10 +76,13 @@ public:
 
     // --- Screen ---
     // By default one 1920 x 1080 monitor whose work area leaves 40 pixels for a panel at the
-    // bottom, a full-screen client area of 1920 x 1017 and 96 dots per inch.
+    // bottom, a full-screen client area of 1920 x 1017, 96 dots per inch and a scale of 1.
     void setMonitors(const std::vector<MonitorDesc>& monitors);
     void setFullScreenClientSize(SIZE size);
     void setDpi(int dpi);
+    // Device pixels per logical pixel (1 or more), as a display scaled to 200% gives 2: the
+    // monitors keep their logical sizes and windows sized afterwards draw at this scale.
+    void setScale(int scale);
     // Whether layered windows are shown (true by default); false stands for a desktop without a compositor.
     void setLayeredWindowsSupported(bool supported) { _layeredWindows = supported; }
 

@@ -7,6 +7,7 @@
 
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
+#include "platform/win/windowSystem.h"
 
 namespace zth::win {
 
@@ -39,6 +40,11 @@ int GetSystemMetrics(int index) {
     case SM_CYFULLSCREEN: return metrics.fullScreenClient.cy;
     default: return 0;
     }
+}
+
+int GetDisplayScale() {
+    Backend* backend = CurrentBackend();
+    return backend != nullptr ? backend->screenMetrics().scale : 1;
 }
 
 HMONITOR MonitorFromRect(const RECT* rect, DWORD flags) {

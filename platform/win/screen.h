@@ -7,8 +7,12 @@
 namespace zth::win {
 
 // SM_CXSCREEN and SM_CYSCREEN: the primary monitor's size; SM_CXFULLSCREEN and SM_CYFULLSCREEN:
-// the client area of a full-screen window on the primary monitor. 0 for any other index.
+// the client area of a full-screen window on the primary monitor; in logical pixels. 0 for any
+// other index.
 int GetSystemMetrics(int index);
+// Device pixels per logical pixel: 1, or 2 on a display scaled to 200%; 1 when no window
+// system runs. Every size and coordinate of the layer is in logical pixels.
+int GetDisplayScale();
 
 // The monitor that holds the most of the rectangle (the point, the window); when none holds any,
 // null, the primary monitor or the nearest one as `flags` says.

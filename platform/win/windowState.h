@@ -74,8 +74,9 @@ struct Window {
     std::map<std::wstring, HANDLE> props;
     // The part of the client area waiting for WM_PAINT.
     std::optional<RECT> invalid;
-    // The drawing surface of a top-level window, the size of its client area; children draw
-    // into their top-level window's surface.
+    // The drawing surface of a top-level window, the size of its client area in logical pixels
+    // at the display's scale (its device scale); children draw into their top-level window's
+    // surface.
     SurfacePtr surface;
     std::optional<RegionShape> region;
     bool trackLeave = false;
@@ -219,8 +220,10 @@ std::optional<std::uint64_t> nextTimerDue();
 // The deepest visible child of `hwnd` under a screen point; `hwnd` itself when none is there.
 HWND deepestChildAt(HWND hwnd, POINT screen);
 
-// Makes the top-level window's surface the size of its client area; a new surface starts
-// transparent and wholly invalid.
+// A transparent surface of width x height logical pixels drawn at `scale` device pixels each.
+cairo_surface_t* scaledSurface(int width, int height, int scale);
+// Makes the top-level window's surface the size of its client area at the display's scale; a
+// new surface starts transparent and wholly invalid.
 void fitSurface(Window& window);
 
 }  // namespace zth::win::detail

@@ -8,6 +8,7 @@
 #include <gtk/gtk.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -21,8 +22,10 @@
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
 #include "platform/win/modalLoop.h"
+#include "platform/win/screen.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/timers.h"
+#include "platform/win/toolTip.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowSystem.h"
@@ -90,6 +93,18 @@ GtkWidget* openGtkDialog() {
             found = GTK_WIDGET(item->data);
     g_list_free(windows);
     return found;
+}
+
+// On a display scaled by GDK_SCALE the program measures the screen in logical pixels and reads
+// the scale from the resolution.
+TEST_F(GuiSmokeTest, TheScreenIsMeasuredInLogicalPixelsAtTheDisplaysScale) {
+    const char* asked = std::getenv("GDK_SCALE");
+    const int scale = asked != nullptr && std::atoi(asked) > 1 ? std::atoi(asked) : 1;
+    EXPECT_EQ(GetDisplayScale(), scale);
+    const SIZE screen = xScreenSize();
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN) * scale, screen.cx);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN) * scale, screen.cy);
+    EXPECT_EQ(GetDeviceCaps(nullptr, LOGPIXELSX), 96 * scale);
 }
 
 TEST_F(GuiSmokeTest, ARealClickReachesTheWindowAtItsClientPoint) {
@@ -357,9 +372,8 @@ TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
     ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + "gtk.png").c_str(), "png", nullptr, nullptr));
 
     window.reset();
-    StopWindowSystem();
-    ASSERT_TRUE(StartWindowSystem(std::make_unique<HeadlessBackend>()));
-    auto* headless = static_cast<HeadlessBackend*>(CurrentBackend());
+    HeadlessBackend* headless = StartHeadlessAtDesktopScale();
+    ASSERT_NE(headless, nullptr);
     SmokeWindow::registerClass();
     window = std::make_unique<SmokeWindow>();
     window->create(kWindowRect);
@@ -464,9 +478,8 @@ TEST_F(XmlWindowSmokeTest, TheScreenShowsWhatTheHeadlessBackendRendersOfTheLayou
     ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + "xml-gtk.png").c_str(), "png", nullptr, nullptr));
 
     xmlWindow.reset();
-    StopWindowSystem();
-    ASSERT_TRUE(StartWindowSystem(std::make_unique<HeadlessBackend>()));
-    auto* headless = static_cast<HeadlessBackend*>(CurrentBackend());
+    HeadlessBackend* headless = StartHeadlessAtDesktopScale();
+    ASSERT_NE(headless, nullptr);
     showXmlWindow();
     edit->SetText(L"zth");
     headless->pumpUntilIdle();
@@ -477,6 +490,117 @@ TEST_F(XmlWindowSmokeTest, TheScreenShowsWhatTheHeadlessBackendRendersOfTheLayou
     expectAlike(shot, rendered);
     g_object_unref(shot);
     g_object_unref(rendered);
+}
+
+// The tooltip window of a control, when it is up.
+HWND shownToolTip() {
+    const HWND tip = FindWindowW(TOOLTIPS_CLASS, nullptr);
+    return tip != nullptr && IsWindowVisible(tip) ? tip : nullptr;
+}
+
+TEST_F(XmlWindowSmokeTest, ATooltipWindowAppearsOverTheHoveredButton) {
+    showXmlWindow();
+    const POINT over = screenCentreOf(button);
+    xMoveTo({over.x - 3, over.y});
+    xMoveTo(over);
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return shownToolTip() != nullptr; }));
+    const HWND tip = shownToolTip();
+    EXPECT_EQ(GetWindowTextString(tip), L"保存主题 Save the theme");
+    GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(tip));
+    DrawCounter tipDrawn{widget, 0};
+    const gulong hook = g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &tipDrawn,
+                                                   nullptr);
+    gtk_widget_queue_draw(widget);
+    const bool drawn = xmlWindow->pumpUntil([&] { return gtk_widget_get_mapped(widget) && tipDrawn.draws > 0; });
+    g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), hook);
+    ASSERT_TRUE(drawn);
+    gdk_display_sync(gdk_display_get_default());
+
+    // Where the desktop placed it, the tooltip lies near the pointer.
+    RECT tipRect;
+    GetWindowRect(tip, &tipRect);
+    gint x = 0;
+    gint y = 0;
+    gtk_window_get_position(GTK_WINDOW(widget), &x, &y);
+    EXPECT_EQ(x, tipRect.left);
+    EXPECT_EQ(y, tipRect.top);
+    EXPECT_LT(std::abs(tipRect.left - over.x), 40);
+    EXPECT_LT(std::abs(tipRect.top - over.y), 40);
+
+    // The screenshot of the window with the tooltip over it: its pale face, its border and its text.
+    RECT area;
+    GetWindowRect(xmlWindow->GetHWND(), &area);
+    area = {std::min(area.left, tipRect.left), std::min(area.top, tipRect.top), std::max(area.right, tipRect.right),
+            std::max(area.bottom, tipRect.bottom)};
+    GdkPixbuf* shot = gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.left, area.top,
+                                                 area.right - area.left, area.bottom - area.top);
+    ASSERT_NE(shot, nullptr);
+    ASSERT_TRUE(gdk_pixbuf_save(shot, (outputFolder() + "tooltip.png").c_str(), "png", nullptr, nullptr));
+    const int scale = gdk_pixbuf_get_width(shot) / (area.right - area.left);
+    const auto rgb = [&](int px, int py) {
+        const guchar* p = gdk_pixbuf_get_pixels(shot) + py * gdk_pixbuf_get_rowstride(shot) +
+                          px * gdk_pixbuf_get_n_channels(shot);
+        return p[0] << 16 | p[1] << 8 | p[2];
+    };
+    const int left = (tipRect.left - area.left) * scale;
+    const int top = (tipRect.top - area.top) * scale;
+    const int width = (tipRect.right - tipRect.left) * scale;
+    const int height = (tipRect.bottom - tipRect.top) * scale;
+    const int face = rgb(left + 2 * scale, top + 2 * scale);
+    EXPECT_TRUE(face >> 8 == 0xFFFF && std::abs((face & 0xFF) - 0xE0) <= 2) << "face " << std::hex << face;
+    EXPECT_LT(rgb(left, top + height / 2) & 0xFF, 0xC0) << "border";
+    int text = 0;
+    for (int py = top + scale; py < top + height - scale; ++py)
+        for (int px = left + scale; px < left + width - scale; ++px)
+            text += (rgb(px, py) & 0xFF) < 0x80 ? 1 : 0;
+    EXPECT_GT(text, 60 * scale * scale) << "dark text pixels";
+    g_object_unref(shot);
+
+    // A press hides it.
+    xClick(over);
+    EXPECT_TRUE(xmlWindow->pumpUntil([&] { return shownToolTip() == nullptr; }));
+}
+
+TEST_F(XmlWindowSmokeTest, TypedPunctuationArrivesInTheEditWithItsKeyCodes) {
+    showXmlWindow();
+    xClick(screenCentreOf(edit));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return xmlWindow->manager().GetFocus() == edit; }));
+    xmlWindow->clear();
+    const std::wstring punctuation = L",.-=/;'[]\\`";
+    xType(sys::wideToUtf8(punctuation));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == punctuation.c_str(); }))
+        << "text: " << sys::wideToUtf8(edit->GetText().str());
+    EXPECT_EQ(xmlWindow->keyDowns(), (std::vector<WPARAM>{VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_MINUS, VK_OEM_PLUS,
+                                                           VK_OEM_2, VK_OEM_1, VK_OEM_7, VK_OEM_4, VK_OEM_6, VK_OEM_5,
+                                                           VK_OEM_3}));
+}
+
+TEST_F(XmlWindowSmokeTest, CopyAndPasteBetweenEditsGoThroughTheDesktopClipboard) {
+    showXmlWindow();
+    auto* second = static_cast<duilib::CEditUI*>(xmlWindow->find(L"copy"));
+    ASSERT_NE(second, nullptr);
+    GtkClipboard* clipboard = gtk_clipboard_get(GDK_SELECTION_CLIPBOARD);
+    gtk_clipboard_set_text(clipboard, "", 0);
+    xClick(screenCentreOf(edit));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return xmlWindow->manager().GetFocus() == edit; }));
+    xType("zth-42 blue");
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == L"zth-42 blue"; }));
+    xKey(XK_a, false, true);
+    xKey(XK_c, false, true);
+    gchar* copied = nullptr;
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] {
+        g_free(copied);
+        copied = gtk_clipboard_wait_for_text(clipboard);
+        return copied != nullptr && std::string(copied) == "zth-42 blue";
+    })) << "clipboard: " << (copied ? copied : "(none)");
+    g_free(copied);
+
+    xClick(screenCentreOf(second));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return xmlWindow->manager().GetFocus() == second; }));
+    xKey(XK_v, false, true);
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return second->GetText() == L"zth-42 blue"; }))
+        << "text: " << sys::wideToUtf8(second->GetText().str());
+    EXPECT_EQ(edit->GetText(), L"zth-42 blue");
 }
 
 }  // namespace

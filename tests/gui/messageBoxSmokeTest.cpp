@@ -15,6 +15,7 @@
 #include "platform/win/gtkBackend.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
+#include "platform/win/screen.h"
 #include "platform/win/window.h"
 #include "platform/win/windowSystem.h"
 #include "tests/gui/modalDialogSmokeTest.h"
@@ -108,14 +109,13 @@ TEST_F(MessageBoxSmokeTest, TheScreenShowsWhatTheHeadlessBackendRendersOfTheBox)
     });
     EXPECT_EQ(result, kMessageBoxOk);
     ASSERT_NE(shot, nullptr);
-    EXPECT_EQ(gdk_pixbuf_get_width(shot), 300);
-    EXPECT_EQ(gdk_pixbuf_get_height(shot), 200);
+    EXPECT_EQ(gdk_pixbuf_get_width(shot), 300 * GetDisplayScale());
+    EXPECT_EQ(gdk_pixbuf_get_height(shot), 200 * GetDisplayScale());
     ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + "msgbox-gtk.png").c_str(), "png", nullptr, nullptr));
 
     owner.reset();
-    StopWindowSystem();
-    ASSERT_TRUE(StartWindowSystem(std::make_unique<HeadlessBackend>()));
-    auto* headless = static_cast<HeadlessBackend*>(CurrentBackend());
+    HeadlessBackend* headless = StartHeadlessAtDesktopScale();
+    ASSERT_NE(headless, nullptr);
     headless->expectModal([&](HWND box) {
         ASSERT_TRUE(headless->saveWindowPng(box, folder + "msgbox-headless.png"));
         const RECT ok = boxOf(box)->paintManager().FindControl(L"CButtonUI_OK")->GetPos();

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/win/screen.h"
 #include "platform/win/windowPlacement.h"
+#include "platform/win/windowSystem.h"
 
 namespace zth::win::test {
 
@@ -32,6 +34,17 @@ GdkPixbuf* screenshotOf(HWND hwnd) {
     GetWindowRect(hwnd, &rect);
     return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top, rect.right - rect.left,
                                       rect.bottom - rect.top);
+}
+
+HeadlessBackend* StartHeadlessAtDesktopScale() {
+    const int scale = GetDisplayScale();
+    StopWindowSystem();
+    auto owned = std::make_unique<HeadlessBackend>();
+    HeadlessBackend* headless = owned.get();
+    if (!StartWindowSystem(std::move(owned)))
+        return nullptr;
+    headless->setScale(scale);
+    return headless;
 }
 
 void expectAlike(GdkPixbuf* shot, GdkPixbuf* rendered) {

@@ -1,12 +1,14 @@
 // What the end-to-end tests need to look at windows on the desktop: screen points of a window,
-// screenshots saved in the output folder, their comparison with a rendered picture, and a count
-// of a widget's draws to know when the desktop shows its latest pixels.
+// screenshots saved in the output folder, their comparison with a rendered picture, the switch
+// to the test backend that renders it, and a count of a widget's draws to know when the desktop
+// shows its latest pixels.
 #pragma once
 
 #include <gtk/gtk.h>
 
 #include <string>
 
+#include "platform/win/headlessBackend.h"
 #include "platform/win/winTypes.h"
 
 namespace zth::win::test {
@@ -18,8 +20,13 @@ std::string outputFolder();
 POINT screenOf(HWND hwnd, POINT client);
 POINT centre(const RECT& r);
 
-// The pixels of a window as the desktop shows them; the caller unrefs the picture.
+// The pixels of a window as the desktop shows them, at the display's scale; the caller unrefs
+// the picture.
 GdkPixbuf* screenshotOf(HWND hwnd);
+
+// Stops the desktop's window system (the caller's windows must be gone) and starts one on the
+// test backend at the desktop's scale, so that it renders the same pixels; null on failure.
+HeadlessBackend* StartHeadlessAtDesktopScale();
 
 // Fails unless two pictures of the same size match but for a few pixels: text may be
 // antialiased differently on the way to the screen; anything else must match.

@@ -13,6 +13,11 @@ Display* display() {
     return gdk_x11_display_get_xdisplay(gdk_display_get_default());
 }
 
+// The server's pointer moves in device pixels; the window layer's screen points are logical.
+int displayScale() {
+    return gdk_window_get_scale_factor(gdk_get_default_root_window());
+}
+
 void key(KeySym keysym, bool down) {
     XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), down ? True : False, CurrentTime);
 }
@@ -20,7 +25,8 @@ void key(KeySym keysym, bool down) {
 }  // namespace
 
 void xMoveTo(POINT screen) {
-    XTestFakeMotionEvent(display(), -1, screen.x, screen.y, CurrentTime);
+    const int scale = displayScale();
+    XTestFakeMotionEvent(display(), -1, screen.x * scale, screen.y * scale, CurrentTime);
     XFlush(display());
 }
 
@@ -52,6 +58,11 @@ void xKey(unsigned long keysym, bool shift, bool control) {
 void xType(std::string_view text) {
     for (const char c : text)
         xKey(static_cast<unsigned char>(c));
+}
+
+SIZE xScreenSize() {
+    const int screen = DefaultScreen(display());
+    return {DisplayWidth(display(), screen), DisplayHeight(display(), screen)};
 }
 
 void xSync() {

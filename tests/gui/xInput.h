@@ -8,6 +8,7 @@
 
 namespace zth::win::test {
 
+// A point of the window layer's screen (logical pixels on a scaled display).
 void xMoveTo(POINT screen);
 void xButton(unsigned button, bool down);
 void xClick(POINT screen, unsigned button = 1);
@@ -15,6 +16,8 @@ void xClick(POINT screen, unsigned button = 1);
 void xKey(unsigned long keysym, bool shift = false, bool control = false);
 // Types ASCII text key by key.
 void xType(std::string_view text);
+// The X server's screen in device pixels.
+SIZE xScreenSize();
 // Waits until the X server has handled every request sent so far.
 void xSync();
 

@@ -1,5 +1,6 @@
 // The end-to-end tests' window of the control library: built from an XML layout (a caption, a
-// label, an edit and a button), with every notification of its controls in a journal.
+// label, two edits and a button with a tooltip), with every notification of its controls and
+// every key code it gets in a journal.
 #pragma once
 
 #include <string>
@@ -30,7 +31,12 @@ public:
     duilib::CControlUI* find(const wchar_t* name) { return m_PaintManager.FindControl(name); }
 
     std::vector<XmlSmokeNotification> notifications(const wchar_t* type) const;
-    void clear() { _journal.clear(); }
+    // The virtual keys of the WM_KEYDOWN messages, in order.
+    const std::vector<WPARAM>& keyDowns() const { return _keyDowns; }
+    void clear() {
+        _journal.clear();
+        _keyDowns.clear();
+    }
     void Notify(duilib::TNotifyUI& msg) override;
 
     // Runs the layer's message loop until `done` holds; false when ten seconds of the program's
@@ -50,6 +56,7 @@ private:
     std::wstring _skinFolder;
     bool _expired = false;
     std::vector<XmlSmokeNotification> _journal;
+    std::vector<WPARAM> _keyDowns;
 };
 
 }  // namespace zth::win::test

@@ -40,5 +40,21 @@ TEST(GtkScreen, WithoutAPrimaryTheFirstMonitorIsPrimaryAndResolutionDefaults) {
     EXPECT_EQ(none.fullScreenClient, (SIZE{0, 0}));
 }
 
+// Monitors come in logical pixels whatever the scale; the scale is passed on, never below 1.
+TEST(GtkScreen, TheDisplaysScaleIsPassedOnAndAtLeastOne) {
+    struct Case {
+        int scale;
+        int expected;
+    };
+    const Case cases[] = {{2, 2}, {1, 1}, {3, 3}, {0, 1}, {-1, 1}};
+    const MonitorDesc main{{0, 0, 1280, 800}, {0, 0, 1280, 800}, true};
+    for (const Case& c : cases) {
+        const ScreenMetrics metrics = ScreenMetricsFromMonitors({main}, 96.0, c.scale);
+        EXPECT_EQ(metrics.scale, c.expected) << c.scale;
+        EXPECT_EQ(metrics.monitors.front().monitor, main.monitor) << c.scale;
+        EXPECT_EQ(metrics.dpiX, 96) << c.scale;
+    }
+}
+
 }  // namespace
 }  // namespace zth::win::test
