@@ -11,6 +11,7 @@
 #include "platform/gdiplus/brush.h"
 #include "platform/sys/utf.h"
 #include "support/tempDir.h"
+#include "ui/wallpaperFixtures.h"
 
 namespace {
 
@@ -164,6 +165,46 @@ TEST(DrawItem, FixedItemShortensItsCaptionToElevenCharacters) {
         EXPECT_EQ(differing, 0) << zth::sys::wideToUtf8(c.text);
         EXPECT_NE(show(boxOf(*painted, 0xFF000000)), show({0, 0, 0, 0})) << "some text is drawn";
     }
+}
+
+// An icon tile: the underlay, the picture cut away where the mask is white or clear, the cover;
+// a tinted fixed tile gets a bar of the tint across the underlay's foot, moved down 3 pixels.
+TEST(DrawItem, ComposesALayeredTileThroughItsMask) {
+    zth::test::TempDir dir;
+    const std::string underlay = dir / "underlay.png";
+    writeSolidPng(underlay, 192, 192, kBlue);
+    const std::string picture = dir / "picture.png";
+    writeSolidPng(picture, 192, 192, kRed);
+    const std::string mask = dir / "mask.png";
+    zth::test::wallpaper::writePicture(mask, 192, 192, 0xFFFFFFFF, {{0, 0, 96, 192, 0xFF000000}});
+
+    CDrawItem tile(0, 0, 192, 192);
+    tile.setLayeredPicture(true);
+    tile.setLayerPicture1(zth::sys::utf8ToWide(underlay));
+    tile.setLayerPicture2(zth::sys::utf8ToWide(mask));
+    tile.setImagePath(zth::sys::utf8ToWide(picture));
+    const auto masked = paintedOnSurface(tile, 192, 192);
+    EXPECT_EQ(pixelOf(*masked, 40, 100), kRed) << "under the black half of the mask";
+    EXPECT_EQ(pixelOf(*masked, 150, 100), kBlue) << "under the white half of the mask";
+
+    CDrawItem tinted(0, 0, 192, 192);
+    tinted.setLayeredPicture(true);
+    tinted.setLayerPicture1(zth::sys::utf8ToWide(underlay));
+    tinted.setFixed(true);
+    tinted.setTintEnabled(true);
+    tinted.setTintColor(kGreen);
+    const auto bar = paintedOnSurface(tinted, 192, 192);
+    struct Probe {
+        int x;
+        int y;
+        zth::gdiplus::ARGB colour;
+    };
+    const Probe probes[] = {
+        {96, 178, kGreen}, {31, 176, kGreen}, {160, 180, kGreen}, {96, 174, kBlue},
+        {96, 182, kBlue},  {20, 178, kBlue},  {170, 178, kBlue},  {96, 1, 0},
+    };
+    for (const Probe& p : probes)
+        EXPECT_EQ(pixelOf(*bar, p.x, p.y), p.colour) << p.x << "," << p.y;
 }
 
 }  // namespace

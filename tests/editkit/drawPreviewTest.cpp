@@ -347,4 +347,111 @@ TEST(DrawPreviewMasks, UploadedPictureBecomesTheBackground) {
     EXPECT_EQ(pixelOf(*rendered(canvas), 540, 960), kTransparent);
 }
 
+TEST(DrawPreview, EntryNumberIsTheValuesLeadingDigits) {
+    const StringMap attributes = {{"x", "12"}, {"y", "34px"}, {"w", "wide"}, {"h", ""}};
+    struct Case {
+        const char* key;
+        int expected;
+    };
+    const Case cases[] = {{"x", 12}, {"y", 34}, {"w", 0}, {"h", 0}, {"missing", 0}};
+    for (const Case& c : cases)
+        EXPECT_EQ(CDrawPreview::getEntryNumber(attributes, c.key), c.expected) << c.key;
+    EXPECT_EQ(CDrawPreview::getEntryNumber({}, "x"), 0);
+}
+
+// The canvas-wide tint leaves tint-exempt items alone (a tinted item draws no fill); the layer
+// pictures leave the full-screen pictures and the status bar alone (a layered item with only an
+// underlay shows the underlay in place of its picture).
+TEST(DrawPreview, CanvasWideSettingsPassOverTheirExceptions) {
+    zth::test::TempDir dir;
+    const std::string red = dir / "red.png";
+    writeSolidPng(red, 20, 20, kRed);
+    const std::string green = dir / "green.png";
+    writeSolidPng(green, 20, 20, kGreen);
+    struct Case {
+        const char* what;
+        RECT bounds;
+        bool tintExempt;
+        zth::gdiplus::ARGB afterTint;
+        zth::gdiplus::ARGB afterLayers;
+    };
+    const Case cases[] = {
+        {"an item", {0, 0, 100, 100}, false, kTransparent, kGreen},
+        {"a tint-exempt item", {0, 100, 100, 200}, true, kBlue, kGreen},
+        {"a full-screen picture", {0, 2060, 100, 2160}, false, kTransparent, kRed},
+        {"the status bar", {100, 0, 200, 75}, false, kTransparent, kRed},
+    };
+    CDrawPreview canvas(1080, 2160, false);
+    for (const Case& c : cases) {
+        auto* item = new CDrawItem(c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom);
+        item->tintExempt = c.tintExempt;
+        item->setFillColor(kBlue);
+        canvas.addChildItem(item);
+    }
+    canvas.setItemsTintEnabled(true);
+    const auto tinted = rendered(canvas, 1080, 2160);
+    for (const Case& c : cases)
+        EXPECT_EQ(pixelOf(*tinted, c.bounds.left + 50, c.bounds.top + 50), c.afterTint) << c.what;
+
+    CDrawPreview layered(1080, 2160, false);
+    for (const Case& c : cases) {
+        auto* item = new CDrawItem(c.bounds.left, c.bounds.top, c.bounds.right, c.bounds.bottom);
+        item->setImagePath(zth::sys::utf8ToWide(red));
+        layered.addChildItem(item);
+    }
+    layered.setItemsLayerPicture1(zth::sys::utf8ToWide(green));
+    const auto picture = rendered(layered, 1080, 2160);
+    for (const Case& c : cases)
+        EXPECT_EQ(pixelOf(*picture, c.bounds.left + 30, c.bounds.top + 30), c.afterLayers) << c.what;
+}
+
+// Region mode shows the region's part of the background at the bitmap's origin, taken from x 385
+// on the icon previews. The background is blue with a red block at (100, 200) and a green one at
+// (385, 200).
+TEST(DrawPreview, RegionModeShowsThePartOfTheBackground) {
+    zth::test::TempDir dir;
+    const std::string path = dir / "marked.png";
+    writePicture(path, 1080, 1920, kBlue, {Band{100, 200, 10, 10, kRed}, Band{385, 200, 10, 10, kGreen}});
+    struct Case {
+        bool iconWallpaperMode;
+        zth::gdiplus::ARGB corner;
+    };
+    for (const Case& c : {Case{false, kRed}, Case{true, kGreen}}) {
+        CDrawPreview canvas(1080, 1920, false);
+        canvas.iconWallpaperMode = c.iconWallpaperMode;
+        canvas.setBackgroundPicture(zth::sys::utf8ToWide(path));
+        canvas.setPaintRegion(true, 100, 200, 300, 300);
+        const auto picture = rendered(canvas);
+        EXPECT_EQ(pixelOf(*picture, 5, 5), c.corner) << c.iconWallpaperMode;
+        EXPECT_EQ(pixelOf(*picture, 195, 95), kBlue) << c.iconWallpaperMode;
+        EXPECT_EQ(pixelOf(*picture, 205, 50), kTransparent) << c.iconWallpaperMode;
+        EXPECT_EQ(pixelOf(*picture, 50, 105), kTransparent) << c.iconWallpaperMode;
+    }
+}
+
+// The lock-screen video pages' wallpaper fills the screen: on the tall screen a 1080 x 2160
+// picture is widened to 1215 and cut 67 in, on the others drawn 1:1. Red left of column 100.
+TEST(DrawPreview, WallpaperModeFillsTheScreenHeight) {
+    struct Case {
+        int version;
+        int height;
+        int lastRed;
+        int firstBlue;
+    };
+    const Case cases[] = {{kVersionVexo91, 2160, 43, 48}, {kVersionVexo80, 1920, 98, 101}};
+    for (const Case& c : cases) {
+        WallpaperTheme theme(c.version);
+        ASSERT_TRUE(theme);
+        zth::test::TempDir dir;
+        const std::string path = dir / "wallpaper.png";
+        writePicture(path, 1080, c.height, kBlue, {Band{0, 0, 100, c.height, kRed}});
+        CDrawPreview canvas(1080, 1920, false);
+        canvas.wallpaperMode = true;
+        canvas.setBackgroundPicture(zth::sys::utf8ToWide(path));
+        const auto picture = rendered(canvas, 1080, c.height);
+        EXPECT_EQ(pixelOf(*picture, c.lastRed, c.height - 1), kRed) << c.version;
+        EXPECT_EQ(pixelOf(*picture, c.firstBlue, c.height - 1), kBlue) << c.version;
+    }
+}
+
 }  // namespace
