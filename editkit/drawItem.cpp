@@ -174,13 +174,16 @@ const char* CDrawItem::alignName() const {
 
 bool CDrawItem::ownerReshaping() const { return _owner != nullptr && _owner->isReshaping(); }
 
-void CDrawItem::layoutText(const std::string& name) {
-    const zth::gdiplus::Font font = MakeItemFont(_fontFace, _fontSize);
+void CDrawItem::measureText(const zth::gdiplus::Font& font) {
     const zth::gdiplus::RectF layout{static_cast<float>(_bounds.left), static_cast<float>(_bounds.top),
                                      static_cast<float>(width(_bounds)), static_cast<float>(height(_bounds))};
     const zth::gdiplus::RectF box = MeasureItemText(_text, font, layout);
     _measuredText = {static_cast<int>(box.X), static_cast<int>(box.Y), static_cast<int>(std::ceil(box.Width)),
                      static_cast<int>(std::ceil(box.Height))};
+}
+
+void CDrawItem::layoutText(const std::string& name) {
+    measureText(MakeItemFont(_fontFace, _fontSize));
     _needsLayout = _measuredText.width == 0 || _measuredText.height == 0;
     const int textWidth = _measuredText.width;
     const int textHeight = _measuredText.height;
@@ -309,9 +312,9 @@ void CDrawItem::paintFitted(Graphics& graphics, zth::gdiplus::Image& picture, co
         drawnWidth = static_cast<int>(rx) >= 1 ? pictureWidth : boundsWidth;
         drawnHeight = rx > 1 ? pictureHeight : static_cast<int>(pictureHeight * static_cast<double>(rx));
     }
-    const RECT dest{_bounds.left + (boundsWidth - drawnWidth) / 2, _bounds.top + (boundsHeight - drawnHeight) / 2, 0,
-                    0};
-    drawScaled(graphics, path, {dest.left, dest.top, dest.left + drawnWidth, dest.top + drawnHeight});
+    const LONG left = _bounds.left + (boundsWidth - drawnWidth) / 2;
+    const LONG top = _bounds.top + (boundsHeight - drawnHeight) / 2;
+    drawScaled(graphics, path, {left, top, left + drawnWidth, top + drawnHeight});
 }
 
 void CDrawItem::paintLayered(Graphics& graphics) {
@@ -347,11 +350,7 @@ void CDrawItem::paintText(Graphics& graphics) {
     if (_fixed && _text.size() > kCaptionLength)
         _text = _text.substr(0, kCaptionLength) + L".";
     const zth::gdiplus::Font font = MakeItemFont(_fontFace, _fontSize);
-    const zth::gdiplus::RectF layout{static_cast<float>(_bounds.left), static_cast<float>(_bounds.top),
-                                     static_cast<float>(width(_bounds)), static_cast<float>(height(_bounds))};
-    const zth::gdiplus::RectF box = MeasureItemText(_text, font, layout);
-    _measuredText = {static_cast<int>(box.X), static_cast<int>(box.Y), static_cast<int>(std::ceil(box.Width)),
-                     static_cast<int>(std::ceil(box.Height))};
+    measureText(font);
     if (_owner != nullptr && (_needsLayout || ownerReshaping()))
         layoutText(alignName());
     if (_fontDirty) {

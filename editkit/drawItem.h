@@ -10,7 +10,7 @@
 #include "ui/duiNames.h"
 
 namespace zth::gdiplus {
-class Bitmap;
+class Font;
 class Graphics;
 class Image;
 }  // namespace zth::gdiplus
@@ -128,6 +128,8 @@ public:
 
 protected:
     void setKind(int kind) { _kind = kind; }
+    // The text's box in the bounds with the font, into `measuredText`.
+    void measureText(const zth::gdiplus::Font& font);
     // Measures the text and places `textRect` as a caption below the picture and by the
     // alignment name.
     void layoutText(const std::string& alignName);

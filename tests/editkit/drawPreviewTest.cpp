@@ -138,6 +138,20 @@ TEST(DrawPreview, BackgroundOfAMissingFileLeavesNone) {
     EXPECT_EQ(pixelOf(*rendered(canvas), 540, 960), kTransparent);
 }
 
+// Pictures come from the cache, yet a file written anew shows at the next paint.
+TEST(DrawPreview, ReplacedPictureFileShowsAtTheNextPaint) {
+    zth::test::TempDir dir;
+    const std::string path = dir / "item.png";
+    writeSolidPng(path, 40, 40, kRed);
+    CDrawPreview canvas(1080, 1920, false);
+    auto* item = new CDrawItem(0, 0, 80, 80);
+    item->setImagePath(zth::sys::utf8ToWide(path));
+    canvas.addChildItem(item);
+    EXPECT_EQ(pixelOf(*rendered(canvas, 1080, 1920), 40, 40), kRed);
+    writeSolidPng(path, 40, 40, kGreen);
+    EXPECT_EQ(pixelOf(*rendered(canvas, 1080, 1920), 40, 40), kGreen);
+}
+
 TEST(DrawPreview, RenderPaintsElementsByIdAndTopItemsLast) {
     struct Entry {
         std::string name;
