@@ -1,0 +1,18 @@
+// The record of one lock-screen or preview element that the pages hand to the preview canvas: the
+// element's rectangle, the name the canvas keeps it under and the item that draws it. A value
+// type, copied whole.
+#pragma once
+
+#include <string>
+
+#include "ui/duiNames.h"
+
+class CDrawItem;
+
+struct LockElementRecord {
+    // Design pixels; the canvas takes a record only when all four are 0 or more.
+    RECT rect{0, 0, 0, 0};
+    std::string name;
+    // The canvas takes ownership of it when the record is added under a new name.
+    CDrawItem* item = nullptr;
+};
