@@ -62,6 +62,24 @@ struct SizeRequest {
     int scaledHeight = 0;
 };
 
+// The JPEG decoder shrinks by 1/2, 1/4 or 1/8 as it decodes (sides rounded up): the request for
+// the smallest of those sizes that covers width x height. Asking for exactly such a size keeps
+// the loader from scaling the rest of the way itself, with a filter far slower than ours.
+SizeRequest reducedJpegSize(const sys::PictureHeader& header, int width, int height) {
+    SizeRequest request;
+    for (std::uint32_t denominator = 8; denominator > 1; denominator /= 2) {
+        const auto side = [denominator](std::uint32_t full) {
+            return static_cast<int>((full + denominator - 1) / denominator);
+        };
+        if (side(header.width) >= width && side(header.height) >= height) {
+            request.scaledWidth = side(header.width);
+            request.scaledHeight = side(header.height);
+            break;
+        }
+    }
+    return request;
+}
+
 // A loader asks for the pixel size it is about to allocate; a size of 0 x 0 makes it stop with an
 // error instead, another size makes it decode to that size.
 void prepareSize(GdkPixbufLoader* loader, int width, int height, gpointer data) {
@@ -100,6 +118,18 @@ GdkPixbufAnimation* decodeWithGdk(sys::PictureFormat format, std::string_view by
     return animation;
 }
 
+// One row of RGB or RGBA bytes as ARGB values; the channel count is fixed so the loop compiles
+// to straight-line code.
+template <int Channels>
+void copyRow(const guchar* source, std::uint32_t* row, int width) {
+    for (int x = 0; x < width; ++x, source += Channels) {
+        std::uint32_t a = 255;
+        if constexpr (Channels == 4)
+            a = source[3];
+        row[x] = a << 24 | std::uint32_t{source[0]} << 16 | std::uint32_t{source[1]} << 8 | source[2];
+    }
+}
+
 bool copyPixbuf(GdkPixbuf* pixbuf, std::uint32_t* target, int targetWidth, int targetHeight) {
     if (pixbuf == nullptr || gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 ||
         gdk_pixbuf_get_colorspace(pixbuf) != GDK_COLORSPACE_RGB)
@@ -115,10 +145,10 @@ bool copyPixbuf(GdkPixbuf* pixbuf, std::uint32_t* target, int targetWidth, int t
     for (int y = 0; y < height; ++y) {
         const guchar* source = data + static_cast<std::ptrdiff_t>(y) * stride;
         std::uint32_t* row = target + static_cast<std::size_t>(y) * targetWidth;
-        for (int x = 0; x < width; ++x, source += channels) {
-            const std::uint32_t a = alpha ? source[3] : 255u;
-            row[x] = a << 24 | std::uint32_t{source[0]} << 16 | std::uint32_t{source[1]} << 8 | source[2];
-        }
+        if (alpha)
+            copyRow<4>(source, row, width);
+        else
+            copyRow<3>(source, row, width);
     }
     return true;
 }
@@ -163,17 +193,17 @@ DecodedPicture::DecodedPicture(sys::PictureHeader header, std::unique_ptr<Gdk> g
 
 DecodedPicture::~DecodedPicture() = default;
 
-std::unique_ptr<DecodedPicture> DecodedPicture::fromFile(const std::string& path, Status& status, int scaledWidth,
-                                                         int scaledHeight) {
+std::unique_ptr<DecodedPicture> DecodedPicture::fromFile(const std::string& path, Status& status, int atLeastWidth,
+                                                         int atLeastHeight) {
     std::string bytes;
     status = readWholeFile(path, bytes);
     if (status != Ok)
         return nullptr;
-    return fromBytes(bytes, status, scaledWidth, scaledHeight);
+    return fromBytes(bytes, status, atLeastWidth, atLeastHeight);
 }
 
-std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes, Status& status, int scaledWidth,
-                                                          int scaledHeight) {
+std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes, Status& status, int atLeastWidth,
+                                                          int atLeastHeight) {
     sys::PictureHeader header = sys::readPictureHeader(bytes);
     if (header.format == sys::PictureFormat::Unknown || header.frameCount == 0) {
         status = UnknownImageFormat;
@@ -190,11 +220,8 @@ std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes
     }
     auto gdk = std::make_unique<Gdk>();
     SizeRequest request;
-    if (header.format != sys::PictureFormat::Gif && scaledWidth > 0 && scaledHeight > 0 &&
-        sizeWithinBounds(scaledWidth, scaledHeight)) {
-        request.scaledWidth = scaledWidth;
-        request.scaledHeight = scaledHeight;
-    }
+    if (header.format == sys::PictureFormat::Jpeg && atLeastWidth > 0 && atLeastHeight > 0)
+        request = reducedJpegSize(header, atLeastWidth, atLeastHeight);
     gdk->animation = decodeWithGdk(header.format, bytes, request, status);
     if (gdk->animation == nullptr)
         return nullptr;

@@ -25,16 +25,16 @@ public:
 
     // Reads and decodes a file. A missing file or a directory gives FileNotFound, an unreadable
     // one AccessDenied; see fromBytes for the rest.
-    static std::unique_ptr<DecodedPicture> fromFile(const std::string& path, Status& status, int scaledWidth = 0,
-                                                    int scaledHeight = 0);
+    static std::unique_ptr<DecodedPicture> fromFile(const std::string& path, Status& status, int atLeastWidth = 0,
+                                                    int atLeastHeight = 0);
     // Decodes PNG, JPEG, GIF or BMP bytes. Any other format, a corrupt or cut-off picture gives
     // UnknownImageFormat; a declared size beyond the bounds gives ValueOverflow, before decoding.
-    // With a scaled size (both above 0) a picture other than a GIF is decoded to that size, each
-    // pixel averaging those it covers; a JPEG is shrunk by a half, a quarter or an eighth while it
-    // is decoded, which saves most of the work beyond reading it. The header keeps the file's own
-    // size.
-    static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status, int scaledWidth = 0,
-                                                     int scaledHeight = 0);
+    // With a size it is to be drawn at (both above 0), a JPEG is shrunk by a half, a quarter or an
+    // eighth while it is decoded, to the smallest of those that still covers that size, which
+    // spares part of the decoding; other pictures keep their own size. The caller scales the rest
+    // of the way. The header keeps the file's own size.
+    static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status, int atLeastWidth = 0,
+                                                     int atLeastHeight = 0);
 
     const sys::PictureHeader& header() const { return _header; }
     int width() const { return _width; }

@@ -92,7 +92,11 @@ Status Image::Save(const std::string& path, const ClassId& encoder, int quality)
     const Status status = encodePicture(*_pixels, encoder, quality, bytes);
     if (status != Ok)
         return status;
-    return sys::writeFileAtomically(path, bytes) ? Ok : GenericError;
+    if (!sys::writeFileAtomically(path, bytes))
+        return GenericError;
+    // Whatever was kept of the old file must not be shown for the new one.
+    PictureCache::instance().remove(path);
+    return Ok;
 }
 
 Status Image::Save(const std::wstring& path, const ClassId& encoder, int quality) {

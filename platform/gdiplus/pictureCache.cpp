@@ -1,53 +1,20 @@
 // The picture cache: entries by path, items by name, one maker per item at a time.
 #include "platform/gdiplus/pictureCache.h"
 
-#include <cairo.h>
 #include <sys/stat.h>
 
 #include <vector>
 
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
+#include "platform/sys/timeSource.h"
 
 namespace zth::gdiplus {
 
 namespace {
 
 std::string scaledName(int width, int height) { return std::to_string(width) + 'x' + std::to_string(height); }
-
-// The pixels scaled to width x height, each target pixel averaging the source pixels it covers
-// (bilinear sampling suffices down to half the size).
-std::shared_ptr<const SharedPixels> scaleTo(const SharedPixels& source, int width, int height) {
-    cairo_surface_t* from = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(source.premultiplied())), CAIRO_FORMAT_ARGB32,
-        source.width(), source.height(), source.width() * 4);
-    cairo_surface_t* to = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    std::shared_ptr<const SharedPixels> result;
-    if (cairo_surface_status(from) == CAIRO_STATUS_SUCCESS && cairo_surface_status(to) == CAIRO_STATUS_SUCCESS) {
-        cairo_t* cr = cairo_create(to);
-        cairo_scale(cr, static_cast<double>(width) / source.width(), static_cast<double>(height) / source.height());
-        cairo_set_source_surface(cr, from, 0, 0);
-        const bool shrinksMuch = width * 2 < source.width() || height * 2 < source.height();
-        cairo_pattern_set_filter(cairo_get_source(cr), shrinksMuch ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
-        cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
-        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(to);
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-        const unsigned char* data = cairo_image_surface_get_data(to);
-        const int stride = cairo_image_surface_get_stride(to);
-        for (int y = 0; y < height; ++y) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < width; ++x)
-                pixels[static_cast<std::size_t>(y) * width + x] = Unpremultiply(row[x]);
-        }
-        result = std::make_shared<const SharedPixels>(width, height, std::move(pixels));
-    }
-    cairo_surface_destroy(to);
-    cairo_surface_destroy(from);
-    return result;
-}
 
 PictureCache::Made madeOf(std::shared_ptr<const SharedPixels> pixels) {
     PictureCache::Made made;
@@ -78,10 +45,27 @@ bool PictureCache::stampOf(const std::string& path, Stamp* stamp) {
 template <class Make>
 std::shared_ptr<const void> PictureCache::item(const std::string& path, const std::string& name, const Make& make,
                                                Status& status) {
+    const std::uint64_t nowMs = sys::timeSource().tickCount();
     Stamp stamp;
-    if (!stampOf(path, &stamp)) {
+    bool checkedRecently = false;
+    std::uint64_t checkedMs = nowMs;
+    {
+        const std::lock_guard lock(_mutex);
+        if (Entry* entry = recentEntry(path, nowMs)) {
+            const auto found = entry->items.find(name);
+            if (found != entry->items.end()) {
+                _recent.splice(_recent.begin(), _recent, entry->recent);
+                status = Ok;
+                return found->second.value;
+            }
+            stamp = entry->stamp;
+            checkedMs = entry->checkedMs;
+            checkedRecently = true;
+        }
+    }
+    if (!checkedRecently && !stampOf(path, &stamp)) {
         remove(path);
-        const Made made = make();
+        const Made made = make(Stamp{});
         status = made.status;
         return made.value;
     }
@@ -91,6 +75,8 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     bool maker = false;
     {
         const std::lock_guard lock(_mutex);
+        if (!checkedRecently)
+            confirm(path, stamp, nowMs);
         if (std::shared_ptr<const void> kept = keptItem(path, stamp, name)) {
             status = Ok;
             return kept;
@@ -109,11 +95,11 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
         status = made.status;
         return made.value;
     }
-    const Made made = make();
+    const Made made = make(stamp);
     {
         const std::lock_guard lock(_mutex);
         if (made.value != nullptr)
-            keep(path, stamp, name, made);
+            keep(path, stamp, name, made, checkedMs);
         _making.erase(key);
     }
     promise.set_value(made);
@@ -124,7 +110,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
 std::shared_ptr<const SharedPixels> PictureCache::picture(const std::string& path, Status& status,
                                                           std::unique_ptr<DecodedPicture>* animated) {
     auto pixels = std::static_pointer_cast<const SharedPixels>(
-        item(path, "", [&] { return decode(path, 0, 0, animated); }, status));
+        item(path, "", [&](const Stamp&) { return decode(path, 0, 0, animated); }, status));
     // Another thread was decoding the same animated picture: it kept that one for itself.
     if (pixels == nullptr && status == Ok && animated != nullptr && *animated == nullptr)
         *animated = DecodedPicture::fromFile(path, status);
@@ -137,15 +123,16 @@ std::shared_ptr<const SharedPixels> PictureCache::scaled(const std::string& path
         status = InvalidParameter;
         return nullptr;
     }
-    const auto make = [&] {
+    const auto make = [&](const Stamp& stamp) {
         std::shared_ptr<const void> whole;
-        Stamp stamp;
-        if (stampOf(path, &stamp)) {
+        {
             const std::lock_guard lock(_mutex);
             whole = keptItem(path, stamp, "");
         }
-        if (whole != nullptr)
-            return madeOf(scaleTo(*std::static_pointer_cast<const SharedPixels>(whole), width, height));
+        if (whole != nullptr) {
+            const auto& pixels = *std::static_pointer_cast<const SharedPixels>(whole);
+            return madeOf(ScalePixels(pixels.straight(), pixels.width(), pixels.height(), width, height));
+        }
         return decode(path, width, height, nullptr);
     };
     return std::static_pointer_cast<const SharedPixels>(item(path, scaledName(width, height), make, status));
@@ -153,7 +140,7 @@ std::shared_ptr<const SharedPixels> PictureCache::scaled(const std::string& path
 
 std::shared_ptr<const void> PictureCache::derived(const std::string& path, const std::string& name,
                                                   const std::function<Made()>& make, Status& status) {
-    return item(path, '\n' + name, make, status);
+    return item(path, '\n' + name, [&](const Stamp&) { return make(); }, status);
 }
 
 PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth, int scaledHeight,
@@ -169,27 +156,48 @@ PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth
             *animated = std::move(decoded);
         return made;
     }
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(decoded->width()) * decoded->height());
+    const std::size_t count = static_cast<std::size_t>(decoded->width()) * decoded->height();
+    // The decoder comes near the size at most (a JPEG) and scales nothing else. The whole
+    // picture is then only a step on the way, left unfilled until the decoder writes it.
+    if (scaling && (decoded->width() != scaledWidth || decoded->height() != scaledHeight)) {
+        const std::unique_ptr<std::uint32_t[]> whole(new std::uint32_t[count]);
+        if (!decoded->copyFrame(0, whole.get())) {
+            made.status = UnknownImageFormat;
+            return made;
+        }
+        return madeOf(ScalePixels(whole.get(), decoded->width(), decoded->height(), scaledWidth, scaledHeight));
+    }
+    std::vector<std::uint32_t> pixels(count);
     if (!decoded->copyFrame(0, pixels.data())) {
         made.status = UnknownImageFormat;
         return made;
     }
-    auto shared = std::make_shared<const SharedPixels>(decoded->width(), decoded->height(), std::move(pixels));
-    // The decoder does not scale a GIF.
-    if (scaling && (shared->width() != scaledWidth || shared->height() != scaledHeight))
-        shared = scaleTo(*shared, scaledWidth, scaledHeight);
-    return madeOf(std::move(shared));
+    return madeOf(std::make_shared<const SharedPixels>(decoded->width(), decoded->height(), std::move(pixels)));
+}
+
+PictureCache::Entry* PictureCache::recentEntry(const std::string& path, std::uint64_t nowMs) {
+    const auto entry = _entries.find(path);
+    // A clock set back (another time source) gives a huge difference: the file is looked at.
+    if (entry == _entries.end() || nowMs - entry->second.checkedMs >= kRecheckMs)
+        return nullptr;
+    return &entry->second;
+}
+
+void PictureCache::confirm(const std::string& path, const Stamp& stamp, std::uint64_t nowMs) {
+    const auto entry = _entries.find(path);
+    if (entry == _entries.end())
+        return;
+    if (entry->second.stamp != stamp)
+        dropEntry(entry);
+    else
+        entry->second.checkedMs = nowMs;
 }
 
 std::shared_ptr<const void> PictureCache::keptItem(const std::string& path, const Stamp& stamp,
                                                    const std::string& name) {
     const auto entry = _entries.find(path);
-    if (entry == _entries.end())
+    if (entry == _entries.end() || entry->second.stamp != stamp)
         return nullptr;
-    if (entry->second.stamp != stamp) {
-        dropEntry(entry);
-        return nullptr;
-    }
     const auto item = entry->second.items.find(name);
     if (item == entry->second.items.end())
         return nullptr;
@@ -197,7 +205,8 @@ std::shared_ptr<const void> PictureCache::keptItem(const std::string& path, cons
     return item->second.value;
 }
 
-void PictureCache::keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made) {
+void PictureCache::keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made,
+                        std::uint64_t checkedMs) {
     auto entry = _entries.find(path);
     if (entry != _entries.end() && entry->second.stamp != stamp) {
         dropEntry(entry);
@@ -207,6 +216,7 @@ void PictureCache::keep(const std::string& path, const Stamp& stamp, const std::
         _recent.push_front(path);
         Entry fresh;
         fresh.stamp = stamp;
+        fresh.checkedMs = checkedMs;
         fresh.recent = _recent.begin();
         entry = _entries.emplace(path, std::move(fresh)).first;
     } else {

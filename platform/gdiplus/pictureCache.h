@@ -1,10 +1,12 @@
 // The decoded pictures of files, kept so that a picture drawn on every paint is decoded once:
 // shared by every Image and Bitmap loaded from a file and by the control library's picture cache.
 // A picture is kept while its file keeps its size and modification time (and stays the same
-// file); a file changed on disk is decoded again at its next load. Beside the picture the cache keeps what callers make of it
-// (copies scaled to a size, the control library's masked pictures), dropped with it. The pictures
-// least recently used go first once the kept bytes pass the budget. Any thread may load; a file
-// that several threads ask for at once is decoded once, the others waiting for it.
+// file). The file is looked at again at most once per kRecheckMs on the program's clock, so a
+// file changed on disk is decoded again at its first load after that; a picture the program saves
+// itself (Image::Save) is dropped at once. Beside the picture the cache keeps what callers make of
+// it (copies scaled to a size, the control library's masked pictures), dropped with it. The
+// pictures least recently used go first once the kept bytes pass the budget. Any thread may load;
+// a file that several threads ask for at once is decoded once, the others waiting for it.
 #pragma once
 
 #include <atomic>
@@ -36,6 +38,11 @@ public:
         Status status = Ok;
     };
 
+    // How long a kept picture is trusted without looking at its file: changes made outside the
+    // program show within half a second, while a canvas repainting 60 times a second looks at each
+    // of its files once in 30 paints instead of on every one.
+    static constexpr std::uint64_t kRecheckMs = 500;
+
     // The one cache of the program.
     static PictureCache& instance();
 
@@ -49,10 +56,10 @@ public:
     // and the result is null with status Ok.
     std::shared_ptr<const SharedPixels> picture(const std::string& path, Status& status,
                                                 std::unique_ptr<DecodedPicture>* animated = nullptr);
-    // The picture scaled to width x height (both above 0), each pixel the average of those it
-    // covers; of an animated picture its first frame. Made from the kept picture when there is
-    // one, otherwise decoded for that size without keeping the whole picture (a JPEG shrunk
-    // while it is decoded).
+    // The picture scaled to width x height (both above 0) as ScalePixels scales (pictureScale.h);
+    // of an animated picture its first frame. Made from the kept picture when there is one,
+    // otherwise decoded for that size without keeping the whole picture (a JPEG shrunk while it
+    // is decoded).
     std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status);
     // What `make` makes of the file's picture under `name`, made once while the file stays as it
     // was. `make` runs outside the cache's lock and may load the picture itself.
@@ -85,6 +92,8 @@ private:
     };
     struct Entry {
         Stamp stamp;
+        // The program's tick count when the stamp was last found to match the file.
+        std::uint64_t checkedMs = 0;
         // By name; "" is the picture itself.
         std::map<std::string, Kept> items;
         std::size_t bytes = 0;
@@ -96,13 +105,20 @@ private:
     Made decode(const std::string& path, int scaledWidth, int scaledHeight,
                 std::unique_ptr<DecodedPicture>* animated);
     // The item `name` of the file: kept, being made by another thread, or made now by `make`
-    // (a callable giving Made).
+    // (a callable given the file's stamp and giving Made).
     template <class Make>
     std::shared_ptr<const void> item(const std::string& path, const std::string& name, const Make& make,
                                      Status& status);
-    // The kept item if the entry is current; the lock is held.
+    // The lock is held for these. The entry of the file if its stamp was checked less than
+    // kRecheckMs before `nowMs`, else null.
+    Entry* recentEntry(const std::string& path, std::uint64_t nowMs);
+    // The file has this stamp at `nowMs`: an entry with another one is dropped.
+    void confirm(const std::string& path, const Stamp& stamp, std::uint64_t nowMs);
+    // The kept item of an entry with this stamp.
     std::shared_ptr<const void> keptItem(const std::string& path, const Stamp& stamp, const std::string& name);
-    void keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made);
+    // A new entry counts as checked at `checkedMs`.
+    void keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made,
+              std::uint64_t checkedMs);
     void dropEntry(std::unordered_map<std::string, Entry>::iterator entry);
     void trim();
 

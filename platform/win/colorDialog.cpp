@@ -14,6 +14,7 @@
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
 #include "platform/win/hueSatLum.h"
+#include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/modalLoop.h"
 #include "platform/win/screen.h"
@@ -196,8 +197,8 @@ void focusTabStop(HWND hwnd) {
 }
 
 // The focus goes to the next edit or button after the one that has it, in the order they were
-// made, round to the first.
-void tabToNext(HWND dialog) {
+// made, round to the first; backwards (Shift+Tab) to the one before, round to the last.
+void tabFrom(HWND dialog, bool backwards) {
     // The newest child comes first in the window order.
     std::vector<HWND> stops;
     for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
@@ -205,6 +206,8 @@ void tabToNext(HWND dialog) {
             stops.insert(stops.begin(), child);
     if (stops.empty())
         return;
+    if (backwards)
+        std::reverse(stops.begin(), stops.end());
     const auto focus = std::find(stops.begin(), stops.end(), GetFocus());
     focusTabStop(focus == stops.end() || focus + 1 == stops.end() ? stops.front() : *(focus + 1));
 }
@@ -273,7 +276,7 @@ LRESULT dialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED: g_run->drag = Drag::None; return 0;
     case WM_KEYDOWN:
         if (wParam == VK_TAB)
-            tabToNext(dialog);
+            tabFrom(dialog, IsKeyDown(VK_SHIFT));
         else if (wParam == VK_RETURN)
             press(dialog, IDOK);
         else if (wParam == VK_ESCAPE)

@@ -1,17 +1,15 @@
-// Temporary fixture folders and the assertion collector of the tests.
+// Temporary fixture folders and the folders in force for a scope.
 #include "support/tempDir.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/sys/programFolder.h"
-#include "platform/sys/zassert.h"
-#include "support/expectAssert.h"
 
 namespace fs = std::filesystem;
 
@@ -58,15 +56,5 @@ ScopedCurrentDir::~ScopedCurrentDir() {
 ScopedProgramFolder::ScopedProgramFolder(const std::string& folder) : _previous(sys::overrideProgramFolder(folder)) {}
 
 ScopedProgramFolder::~ScopedProgramFolder() { sys::overrideProgramFolder(_previous); }
-
-AssertCollector::AssertCollector() {
-    setAssertHandler([this](const char* expression, const char*, int) { _expressions.emplace_back(expression); });
-}
-
-AssertCollector::~AssertCollector() {
-    setAssertHandler([](const char* expression, const char* file, int line) {
-        ADD_FAILURE_AT(file, line) << "assertion failed: " << expression;
-    });
-}
 
 }  // namespace zth::test

@@ -242,8 +242,11 @@ TEST_F(RenderEngineDrawTest, APictureReplacedOnDiskShowsAtTheNextDraw) {
     ::stat(path.c_str(), &info);
     const timespec later[2] = {info.st_atim, {info.st_mtim.tv_sec + 2, info.st_mtim.tv_nsec}};
     ::utimensat(AT_FDCWD, path.c_str(), later, 0);
+    // The picture cache looks at a file again once its recheck time has passed.
+    backend->clock().advance(gdiplus::PictureCache::kRecheckMs);
     EXPECT_EQ(drawn(), hex(0xFF0000FF));
     std::remove(path.c_str());
+    backend->clock().advance(gdiplus::PictureCache::kRecheckMs);
     Canvas canvas(8, 8);
     EXPECT_FALSE(CRenderEngine::DrawImageString(canvas.dc(), &window.manager(), item, item, L"icon.png"));
 }

@@ -7,13 +7,16 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <cstdio>
 #include <functional>
 #include <thread>
 #include <vector>
 
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/sharedPixels.h"
+#include "platform/sys/timeSource.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 
@@ -35,6 +38,13 @@ std::uint32_t firstPixel(const std::shared_ptr<const SharedPixels>& pixels) {
     return pixels != nullptr ? pixels->straight()[0] : 0;
 }
 
+// The program's clock, moved only by the test.
+struct ScopedClock {
+    sys::ManualTimeSource clock;
+    ScopedClock() { sys::setTimeSource(&clock); }
+    ~ScopedClock() { sys::setTimeSource(nullptr); }
+};
+
 TEST(PictureCache, ASecondLoadOfTheSameFileDoesNotDecode) {
     const TempDir dir;
     const std::string path = writePng(dir, "a.png", 8, 4, 0xFF112233);
@@ -55,6 +65,7 @@ TEST(PictureCache, ASecondLoadOfTheSameFileDoesNotDecode) {
 
 TEST(PictureCache, AFileChangedOnDiskIsDecodedAgain) {
     const TempDir dir;
+    ScopedClock time;
     PictureCache cache;
     const std::string path = writePng(dir, "a.png", 4, 4, 0xFF0000FF);
     Status status = Ok;
@@ -73,13 +84,50 @@ TEST(PictureCache, AFileChangedOnDiskIsDecodedAgain) {
     for (const Change& c : changes) {
         const std::uint64_t before = cache.decodeCount();
         c.apply();
+        time.clock.advance(PictureCache::kRecheckMs);
         EXPECT_EQ(firstPixel(cache.picture(path, status)), c.pixel) << c.name;
         EXPECT_EQ(cache.decodeCount() - before, 1u) << c.name;
     }
     // A file that is gone is not found, whatever was kept of it.
     std::remove(path.c_str());
+    time.clock.advance(PictureCache::kRecheckMs);
     EXPECT_EQ(cache.picture(path, status), nullptr);
     EXPECT_EQ(status, FileNotFound);
+}
+
+TEST(PictureCache, AChangedFileIsLookedAtOnlyOnceTheRecheckTimeHasPassedSinceTheLastLook) {
+    const TempDir dir;
+    ScopedClock time;
+    PictureCache cache;
+    const std::string path = writePng(dir, "a.png", 4, 4, 0xFF0000FF);
+    Status status = Ok;
+    cache.picture(path, status);
+    const auto scaled = cache.scaled(path, 2, 2, status);
+    // Looked at again, and found as it was: the time counts from this look.
+    time.clock.advance(PictureCache::kRecheckMs + 100);
+    cache.picture(path, status);
+    ::utimensat(AT_FDCWD, path.c_str(), nullptr, 0);
+    const std::uint64_t before = cache.decodeCount();
+
+    time.clock.advance(PictureCache::kRecheckMs - 1);
+    cache.picture(path, status);
+    EXPECT_EQ(cache.scaled(path, 2, 2, status), scaled);
+    EXPECT_EQ(cache.decodeCount(), before) << "trusted until the time has passed";
+
+    time.clock.advance(1);
+    cache.picture(path, status);
+    EXPECT_EQ(cache.decodeCount(), before + 1);
+    EXPECT_NE(cache.scaled(path, 2, 2, status), scaled) << "what was made of the old file goes with it";
+}
+
+TEST(PictureCache, APictureTheProgramSavesIsLoadedAnewAtOnce) {
+    const TempDir dir;
+    ScopedClock time;
+    const std::string path = writePng(dir, "a.png", 4, 4, 0xFF0000FF);
+    EXPECT_EQ(zth::test::pixelsOf(Bitmap(path))[0], 0xFF0000FFu);
+    writePng(dir, "a.png", 4, 4, 0xFF00FF00);
+    EXPECT_EQ(zth::test::pixelsOf(Bitmap(path))[0], 0xFF00FF00u);
+    PictureCache::instance().remove(path);
 }
 
 TEST(PictureCache, TheByteBudgetDropsThePictureLeastRecentlyUsed) {
@@ -159,6 +207,43 @@ TEST(PictureCache, ScaledCopiesAreKeptBesideThePicture) {
     EXPECT_EQ(cache.decodeCount(), 2u);
     EXPECT_EQ(cache.scaled(path, 0, 8, status), nullptr);
     EXPECT_EQ(status, InvalidParameter);
+}
+
+TEST(PictureCache, AJpegAskedForAtASizeIsDecodedReducedAndScaledTheRestOfTheWay) {
+    const TempDir dir;
+    PictureCache cache;
+    // Left half red, right half blue.
+    auto bitmap = makeBitmap(64, 32, [](int x, int) { return x < 32 ? 0xFFFF0000u : 0xFF0000FFu; });
+    const std::string path = dir / "halves.jpg";
+    ASSERT_EQ(bitmap->Save(path, zth::test::encoderFor(L"image/jpeg")), Ok);
+    struct Case {
+        int width, height;
+        // What the decoder itself gives: shrunk by a half, a quarter or an eighth at most.
+        int decodedWidth, decodedHeight;
+    };
+    const Case cases[] = {{16, 8, 16, 8}, {20, 10, 32, 16}, {8, 4, 8, 4}, {5, 3, 8, 4}, {64, 32, 64, 32}, {100, 40, 64, 32}};
+    const auto near = [](std::uint32_t pixel, std::uint32_t expected) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (std::abs(static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(expected >> shift & 0xFF)) > 24)
+                return false;
+        return true;
+    };
+    const std::string bytes = TempDir::read(path);
+    for (const Case& c : cases) {
+        Status status = GenericError;
+        const auto decoded = DecodedPicture::fromBytes(bytes, status, c.width, c.height);
+        ASSERT_NE(decoded, nullptr);
+        EXPECT_EQ(decoded->width(), c.decodedWidth) << c.width << 'x' << c.height;
+        EXPECT_EQ(decoded->height(), c.decodedHeight) << c.width << 'x' << c.height;
+
+        const auto pixels = cache.scaled(path, c.width, c.height, status);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_EQ(pixels->width(), c.width);
+        EXPECT_EQ(pixels->height(), c.height);
+        const std::uint32_t* lastRow = pixels->straight() + static_cast<std::size_t>(c.height - 1) * c.width;
+        EXPECT_TRUE(near(lastRow[0], 0xFFFF0000u)) << std::hex << lastRow[0];
+        EXPECT_TRUE(near(lastRow[c.width - 1], 0xFF0000FFu)) << std::hex << lastRow[c.width - 1];
+    }
 }
 
 TEST(PictureCache, ABitmapChangedAfterLoadingLeavesTheKeptPictureAlone) {

@@ -372,6 +372,24 @@ TEST_F(FullDialogTest, TabMovesThroughFieldsAndButtonsAndReturnOrEscapeClose) {
     EXPECT_EQ(choose.rgbResult, RGB(1, 2, 3));
 }
 
+TEST_F(FullDialogTest, ShiftTabMovesTheFocusBackwardsAndTabForwardAgainOnceShiftIsUp) {
+    EXPECT_FALSE(run(RGB(1, 2, 3), [&](HWND dialog) {
+        backend->key(dialog, VK_TAB);
+        ASSERT_EQ(GetFocus(), GetDlgItem(dialog, COLOR_HUE));
+        const int order[] = {IDCANCEL,  IDOK,      COLOR_ADD, COLOR_BLUE, COLOR_GREEN,
+                             COLOR_RED, COLOR_LUM, COLOR_SAT, COLOR_HUE,  IDCANCEL};
+        backend->keyDown(dialog, VK_SHIFT);
+        for (int id : order) {
+            backend->key(dialog, VK_TAB);
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, id)) << id;
+        }
+        backend->keyUp(dialog, VK_SHIFT);
+        backend->key(dialog, VK_TAB);
+        EXPECT_EQ(GetFocus(), GetDlgItem(dialog, COLOR_HUE));
+        backend->key(dialog, VK_ESCAPE);
+    }));
+}
+
 TEST_F(FullDialogTest, TheCaptionDragsTheDialogAndItsCloseBoxCancels) {
     RECT before{}, after{};
     EXPECT_FALSE(run(RGB(1, 2, 3), [&](HWND dialog) {
