@@ -161,7 +161,9 @@ void CPictureViewCell::buildRegular(int pictureWidth, int pictureHeight) {
             _nameField->SetFixedHeight(kNameFieldHeight);
             _nameField->SetAttribute(L"endellipsis", L"true");
             _nameField->SetAttribute(L"readonly", L"true");
+            // The field reaches 4 pixels left of the cell; its text starts where the lines' do.
             _nameField->SetPadding(RECT{-4, 0, 0, kLineGap});
+            _nameField->SetTextPadding(RECT{4, 0, 0, 0});
             body->Add(_nameField);
         }
         for (auto [wanted, label] : {std::pair{_options.firstLabel, &_firstLabel},

@@ -51,6 +51,7 @@ public:
     PictureItemInfo* selectItem(int index);
     PictureItemInfo* selectedItem();
     const std::wstring& name() const { return _pageName; }
+    int fileFilter() const { return _fileFilterKind; }
     const std::wstring& chosenFile() const { return _chosenFile; }
     const std::vector<std::wstring>& frameFiles() const { return _frameFiles; }
     const std::vector<int>& batchReplaceResult() const { return _batchResult; }
