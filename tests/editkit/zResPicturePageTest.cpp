@@ -334,6 +334,11 @@ TEST_F(ZResPicturePageTest, TheGridsSettingsDecideWhichButtonsACellShowsOnHover)
              p.setKeepOnePicture(true);
          },
          entries(1), {"-"}},
+        {"keepOnePicture, two pictures without the add cell", [](ZResPicturePage& p) {
+             p.setShowDeleteButton(true);
+             p.setKeepOnePicture(true);
+         },
+         entries(2), {"-", "D"}},
         {"keepOnePicture, two pictures and the add cell", [](ZResPicturePage& p) {
              p.setShowAddCell(true);
              p.setShowDeleteButton(true);
