@@ -32,6 +32,7 @@ namespace zth::test {
 namespace {
 
 using duilib::test::HostWindow;
+using duilib::test::narrow;
 using duilib::test::show;
 using duilib::test::solidPng;
 
@@ -420,6 +421,31 @@ TEST_F(ZResPicturePageTest, SaveShowsOnlyWithTheExportDialogClosedOnAVexo80Theme
         EXPECT_EQ(shown(cell), "-");
     }
     g_moduleTabLayout = nullptr;
+}
+
+// The pointer goes from the picture onto the cell's own buttons and out of the cell from there.
+TEST_F(ZResPicturePageTest, TheButtonsStayWhileThePointerIsOnThemAndGoWhenItLeavesTheCell) {
+    const Grid grid = openGrid(
+        [](ZResPicturePage& p) {
+            p.setName(L"P");
+            p.setShowFileButtons(true);
+            p.setShowDeleteButton(true);
+        },
+        entries(2));
+    CPictureViewCell* cell = pictureCells(grid).at(0);
+    hover(grid, cell);
+    for (CButtonUI* button : {cell->replaceButton(), cell->deleteButton()}) {
+        const RECT rc = button->GetPos();
+        for (int step = 0; step < 3; ++step) {
+            backend->mouseMove(grid.hwnd, (rc.left + rc.right) / 2 + step, (rc.top + rc.bottom) / 2);
+            backend->pumpUntilIdle();
+            EXPECT_EQ(shown(cell), "RD") << narrow(button->GetName()) << " step " << step;
+        }
+        leave(grid);
+        EXPECT_EQ(shown(cell), "-") << "left from " << narrow(button->GetName());
+        hover(grid, cell);
+    }
+    leave(grid);
 }
 
 TEST_F(ZResPicturePageTest, CellsLaidOutWhenAllCellsFlagIsSetShowNoButtons) {
