@@ -1,7 +1,10 @@
 // Building a grid cell from its options, binding it to an entry and following the pointer.
 #include "editkit/pictureViewCell.h"
 
+#include <utility>
+
 #include "editkit/labelButtonUI.h"
+#include "editkit/labelImageUI.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/buttonUI.h"

@@ -6,7 +6,6 @@
 
 #include <string>
 
-#include "editkit/labelImageUI.h"
 #include "editkit/pictureItemInfo.h"
 #include "ui/duiNames.h"
 #include "ui/zListCell.h"

@@ -31,6 +31,8 @@ ZResPicturePage::ZResPicturePage(CControlUI* ownerControl, bool dropReorder, HWN
 }
 
 ZResPicturePage::~ZResPicturePage() {
+    // The flow view, a child, is destroyed after the data source it points to.
+    _flowView->setDataSource(nullptr);
     if (m_pManager != nullptr)
         m_pManager->RemoveNotifier(this);
 }
