@@ -1,0 +1,149 @@
+// The picture grid of the module pages: the pictures of one resource group as a grid of cells,
+// with an add cell and a second section of samples. It keeps copies of the page's entries, shows
+// them through a flow view and is rebuilt only by its own "Reload_Picture_Lists"; it never writes
+// into the theme.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editkit/pictureItemInfo.h"
+#include "editkit/pictureViewDataSource.h"
+#include "platform/duilib/containerUI.h"
+#include "ui/duiNames.h"
+#include "ui/zFlowView.h"
+
+class ZResPicturePage : public CContainerUI, public INotifyUI {
+public:
+    // The owner control receives the grid's notifications, the owner window its click message
+    // when there is no owner control. Cells start at 80 x 80 whatever the cell size given (pages
+    // call setCellSize); the picture size is taken.
+    ZResPicturePage(CControlUI* ownerControl, bool dropReorder, HWND ownerWindow, int cellWidth, int cellHeight,
+                    int pictureWidth, int pictureHeight);
+    // Stops listening to the paint manager.
+    ~ZResPicturePage() override;
+
+    // --- The lists; every change but setItems ends with a reload. ---
+    // Copies the list into the second section, or into the first, which then ends with the add
+    // placeholder when the add cell is on.
+    void setItems(const std::vector<PictureItemInfo>& list, bool second);
+    // Appends the entry (before the add placeholder), numbered by its place. False, nothing
+    // changed, for an entry without a file.
+    bool addItem(const PictureItemInfo& entry);
+    // Replaces the entry at entry.index (over both lists). False, nothing changed, for an entry
+    // without a file, an empty first list or an index outside both lists.
+    bool updateItem(const PictureItemInfo& entry);
+    // Erases the first list's entry at the index and renumbers those after it; nothing outside.
+    void removeItemAt(int index);
+    // Empties the first list but for the add placeholder (an empty list stays empty).
+    void clearItems();
+    // Rebuilds the cells: "Reload_Picture_Lists" from the grid to itself (nothing without a
+    // paint manager).
+    void reload();
+
+    // The first list itself: a page may change entries in place, then reload.
+    std::vector<PictureItemInfo>& items() { return _dataSource.firstItems; }
+    // The pictures of the first list, the add placeholder not counted.
+    int pictureCount() const;
+    bool showsAddCell() const { return _dataSource.showAddCell; }
+    // Makes the index the selected one; its entry over both lists, null outside them.
+    PictureItemInfo* selectItem(int index);
+    PictureItemInfo* selectedItem();
+    const std::wstring& name() const { return _pageName; }
+    int fileFilter() const { return _fileFilterKind; }
+    const std::wstring& chosenFile() const { return _chosenFile; }
+    const std::vector<std::wstring>& frameFiles() const { return _frameFiles; }
+    const std::vector<int>& batchReplaceResult() const { return _batchResult; }
+    int chosenMenuIndex() const { return _chosenMenuIndex; }
+    bool isImporting() const { return _importingFrames; }
+    ZFlowView* flowView() const { return _flowView; }
+
+    // --- Settings, shown at the next reload. ---
+    // Names the grid and its cell buttons: name + "_ITEM_BTN_ADD", "_DEL", "_REP", "_CHECK".
+    // Nothing for an empty name.
+    void setName(const std::wstring& name);
+    void setCellSize(int width, int height);
+    // The picture box of the cells; 80 x 80 unless both are set.
+    void setPictureSize(int width, int height);
+    void setShowAddCell(bool on);
+    // Every cell a full cell: file buttons, delete button, name field and both hint lines.
+    void setEditableCells(bool on);
+    // The save and replace buttons.
+    void setShowFileButtons(bool on);
+    void setShowDeleteButton(bool on);
+    void setShowInfoArea(bool on);
+    void setShowNameEdit(bool on);
+    // Name fields on, each with this attribute (such as "align" "center").
+    void setNameAttribute(const std::wstring& name, const std::wstring& value);
+    // The format line and the size line.
+    void setShowFirstLabel(bool on);
+    void setShowSecondLabel(bool on);
+    void setShowCheckButton(bool on);
+    void setShowCellBorder(bool on);
+    // Pictures fitted by height instead of stretched, whatever the argument.
+    void setFitPicture(bool on);
+    // Grey behind the pictures of full cells.
+    void setFitPictureOption(bool on);
+    void setCellStateFlag(bool on);
+    // Fitted pictures over grey in bordered cells.
+    void setFramedPictureStyle();
+    // With delete buttons, only the first list's last picture keeps one.
+    void setDeleteLastOnly(bool on);
+    // The first entry gets no delete button while the first list holds exactly two entries.
+    void setKeepOnePicture(bool on);
+    // Stored; the grid does not change.
+    void setReservedOption(bool on);
+    // The cells laid out now show no buttons under the pointer.
+    void setAllCellsFlag(bool on);
+    // The grid's scroll bars; the vertical one wraps the cells into rows, else they stay one row.
+    void enableScrollBar(bool vertical, bool horizontal);
+    // Settings of the actions that the add, replace and delete buttons run.
+    void setFileFilter(int kind) { _fileFilterKind = kind; }
+    void setAddAllowed(bool on) { _addAllowed = on; }
+    void setUseAddMenu(bool on) { _useAddMenu = on; }
+    // Menu entries by number, each a language key.
+    void setMenuEntries(const std::map<int, std::string>& entries) { _menuEntries = entries; }
+    void setFrameMode(bool on) { _frameMode = on; }
+    void setReserveOneFrame(bool on) { _reserveOneFrame = on; }
+    void setMultiFileAdd(bool on) { _multiFileAdd = on; }
+    void setMultiWallpaperMode(bool on) { _multiWallpaper = on; }
+    void setReplaceByBatch(bool on) { _replaceByBatch = on; }
+    void setBatchReplaceNotify(bool on) { _batchReplaceNotify = on; }
+    void setNotifyClicks(bool on) { _notifyClicks = on; }
+
+    // Listens to the paint manager.
+    void DoInit() override;
+    // Its own "Reload_Picture_Lists" rebuilds the cells.
+    void Notify(TNotifyUI& msg) override;
+
+private:
+    CPictureViewDataSource _dataSource;
+    ZFlowView* _flowView;
+    // What the add, replace, delete and drag actions read.
+    int _fileFilterKind = 0;
+    std::vector<int> _batchResult;
+    int _selectedIndex = 0;
+    bool _reserveOneFrame = false;
+    bool _dropReorder;
+    bool _frameMode = false;
+    bool _importingFrames = false;
+    bool _notifyClicks = false;
+    bool _batchReplaceNotify = false;
+    bool _replaceByBatch = false;
+    bool _multiFileAdd = false;
+    bool _multiWallpaper = false;
+    std::wstring _pageName;
+    std::wstring _addButtonName;
+    std::wstring _deleteButtonName;
+    std::wstring _replaceButtonName;
+    std::wstring _checkButtonName;
+    std::wstring _chosenFile;
+    std::vector<std::wstring> _frameFiles;
+    CControlUI* _ownerControl;
+    HWND _ownerWindow;
+    bool _addAllowed = true;
+    bool _useAddMenu = false;
+    std::map<int, std::string> _menuEntries;
+    int _chosenMenuIndex = -1;
+};
