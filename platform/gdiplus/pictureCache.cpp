@@ -8,6 +8,7 @@
 #include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
+#include "platform/sys/fileChanges.h"
 #include "platform/sys/timeSource.h"
 
 namespace zth::gdiplus {
@@ -45,13 +46,14 @@ bool PictureCache::stampOf(const std::string& path, Stamp* stamp) {
 template <class Make>
 std::shared_ptr<const void> PictureCache::item(const std::string& path, const std::string& name, const Make& make,
                                                Status& status) {
-    const std::uint64_t nowMs = sys::timeSource().tickCount();
+    // Read before the file is looked at, so a change noted meanwhile makes the next load look again.
+    const Check now{sys::timeSource().tickCount(), sys::fileChangeCount()};
     Stamp stamp;
     bool checkedRecently = false;
-    std::uint64_t checkedMs = nowMs;
+    Check checked = now;
     {
         const std::lock_guard lock(_mutex);
-        if (Entry* entry = recentEntry(path, nowMs)) {
+        if (Entry* entry = recentEntry(path, now)) {
             const auto found = entry->items.find(name);
             if (found != entry->items.end()) {
                 _recent.splice(_recent.begin(), _recent, entry->recent);
@@ -59,7 +61,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
                 return found->second.value;
             }
             stamp = entry->stamp;
-            checkedMs = entry->checkedMs;
+            checked = entry->checked;
             checkedRecently = true;
         }
     }
@@ -76,7 +78,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     {
         const std::lock_guard lock(_mutex);
         if (!checkedRecently)
-            confirm(path, stamp, nowMs);
+            confirm(path, stamp, now);
         if (std::shared_ptr<const void> kept = keptItem(path, stamp, name)) {
             status = Ok;
             return kept;
@@ -99,7 +101,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     {
         const std::lock_guard lock(_mutex);
         if (made.value != nullptr)
-            keep(path, stamp, name, made, checkedMs);
+            keep(path, stamp, name, made, checked);
         _making.erase(key);
     }
     promise.set_value(made);
@@ -175,22 +177,23 @@ PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth
     return madeOf(std::make_shared<const SharedPixels>(decoded->width(), decoded->height(), std::move(pixels)));
 }
 
-PictureCache::Entry* PictureCache::recentEntry(const std::string& path, std::uint64_t nowMs) {
+PictureCache::Entry* PictureCache::recentEntry(const std::string& path, const Check& now) {
     const auto entry = _entries.find(path);
     // A clock set back (another time source) gives a huge difference: the file is looked at.
-    if (entry == _entries.end() || nowMs - entry->second.checkedMs >= kRecheckMs)
+    if (entry == _entries.end() || now.ms - entry->second.checked.ms >= kRecheckMs ||
+        now.fileChanges != entry->second.checked.fileChanges)
         return nullptr;
     return &entry->second;
 }
 
-void PictureCache::confirm(const std::string& path, const Stamp& stamp, std::uint64_t nowMs) {
+void PictureCache::confirm(const std::string& path, const Stamp& stamp, const Check& now) {
     const auto entry = _entries.find(path);
     if (entry == _entries.end())
         return;
     if (entry->second.stamp != stamp)
         dropEntry(entry);
     else
-        entry->second.checkedMs = nowMs;
+        entry->second.checked = now;
 }
 
 std::shared_ptr<const void> PictureCache::keptItem(const std::string& path, const Stamp& stamp,
@@ -206,7 +209,7 @@ std::shared_ptr<const void> PictureCache::keptItem(const std::string& path, cons
 }
 
 void PictureCache::keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made,
-                        std::uint64_t checkedMs) {
+                        const Check& checked) {
     auto entry = _entries.find(path);
     if (entry != _entries.end() && entry->second.stamp != stamp) {
         dropEntry(entry);
@@ -216,7 +219,7 @@ void PictureCache::keep(const std::string& path, const Stamp& stamp, const std::
         _recent.push_front(path);
         Entry fresh;
         fresh.stamp = stamp;
-        fresh.checkedMs = checkedMs;
+        fresh.checked = checked;
         fresh.recent = _recent.begin();
         entry = _entries.emplace(path, std::move(fresh)).first;
     } else {

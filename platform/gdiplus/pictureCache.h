@@ -2,8 +2,9 @@
 // shared by every Image and Bitmap loaded from a file and by the control library's picture cache.
 // A picture is kept while its file keeps its size and modification time (and stays the same
 // file). The file is looked at again at most once per kRecheckMs on the program's clock, so a
-// file changed on disk is decoded again at its first load after that; a picture the program saves
-// itself (Image::Save) is dropped at once. Beside the picture the cache keeps what callers make of
+// file changed on disk by another program is decoded again at its first load after that; after a
+// file change of this program (fileChanges.h) the files are looked at again at their next load,
+// and a picture the program saves itself (Image::Save) is dropped at once. Beside the picture the cache keeps what callers make of
 // it (copies scaled to a size, the control library's masked pictures), dropped with it. The
 // pictures least recently used go first once the kept bytes pass the budget. Any thread may load;
 // a file that several threads ask for at once is decoded once, the others waiting for it.
@@ -90,10 +91,15 @@ private:
         std::shared_ptr<const void> value;
         std::size_t bytes = 0;
     };
+    // A moment of looking at files: the program's tick count and its count of file changes.
+    struct Check {
+        std::uint64_t ms = 0;
+        std::uint64_t fileChanges = 0;
+    };
     struct Entry {
         Stamp stamp;
-        // The program's tick count when the stamp was last found to match the file.
-        std::uint64_t checkedMs = 0;
+        // When the stamp was last found to match the file.
+        Check checked;
         // By name; "" is the picture itself.
         std::map<std::string, Kept> items;
         std::size_t bytes = 0;
@@ -110,15 +116,15 @@ private:
     std::shared_ptr<const void> item(const std::string& path, const std::string& name, const Make& make,
                                      Status& status);
     // The lock is held for these. The entry of the file if its stamp was checked less than
-    // kRecheckMs before `nowMs`, else null.
-    Entry* recentEntry(const std::string& path, std::uint64_t nowMs);
-    // The file has this stamp at `nowMs`: an entry with another one is dropped.
-    void confirm(const std::string& path, const Stamp& stamp, std::uint64_t nowMs);
+    // kRecheckMs before `now` and no file change was noted since, else null.
+    Entry* recentEntry(const std::string& path, const Check& now);
+    // The file has this stamp `now`: an entry with another one is dropped.
+    void confirm(const std::string& path, const Stamp& stamp, const Check& now);
     // The kept item of an entry with this stamp.
     std::shared_ptr<const void> keptItem(const std::string& path, const Stamp& stamp, const std::string& name);
-    // A new entry counts as checked at `checkedMs`.
+    // A new entry counts as checked at `checked`.
     void keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made,
-              std::uint64_t checkedMs);
+              const Check& checked);
     void dropEntry(std::unordered_map<std::string, Entry>::iterator entry);
     void trim();
 

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/sys/fileChanges.h"
+
 namespace zth::sys {
 
 namespace {
@@ -110,6 +112,7 @@ bool AtomicFile::commit() {
         ::unlink(_tempPath.c_str());
         return false;
     }
+    noteFileChanged();
     if (_flush == FlushMode::eachFile)
         syncFolder(folderOf(_path));
     return true;

@@ -16,6 +16,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/sharedPixels.h"
+#include "platform/sys/atomicFile.h"
 #include "platform/sys/timeSource.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
@@ -128,6 +129,23 @@ TEST(PictureCache, APictureTheProgramSavesIsLoadedAnewAtOnce) {
     writePng(dir, "a.png", 4, 4, 0xFF00FF00);
     EXPECT_EQ(zth::test::pixelsOf(Bitmap(path))[0], 0xFF00FF00u);
     PictureCache::instance().remove(path);
+}
+
+TEST(PictureCache, APictureTheModelReplacesIsLookedAtAgainAtTheNextLoad) {
+    const TempDir dir;
+    ScopedClock time;
+    PictureCache cache;
+    const std::string path = writePng(dir, "a.png", 4, 4, 0xFF0000FF);
+    const std::string green = writePng(dir, "green.png", 4, 4, 0xFF00FF00);
+    Status status = Ok;
+    EXPECT_EQ(firstPixel(cache.picture(path, status)), 0xFF0000FFu);
+    // The clock stands still: only the noted file change makes the cache look again.
+    ASSERT_TRUE(sys::copyFileAtomically(green, path));
+    EXPECT_EQ(firstPixel(cache.picture(path, status)), 0xFF00FF00u);
+    const std::uint64_t decodes = cache.decodeCount();
+    cache.picture(green, status);
+    cache.picture(path, status);
+    EXPECT_EQ(cache.decodeCount(), decodes + 1) << "an unchanged file is not decoded again";
 }
 
 TEST(PictureCache, TheByteBudgetDropsThePictureLeastRecentlyUsed) {
