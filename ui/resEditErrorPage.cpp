@@ -24,7 +24,8 @@ constexpr const char* kUnlistedEntries[] = {
     "telecom/commonSetting/image",
 };
 
-// The export button's distance from the window's bottom edge, to its top.
+// The export button's place: from the page's left edge, and from the window's bottom edge to its top.
+constexpr int kExportButtonLeft = 158;
 constexpr int kExportButtonFromBottom = 65;
 
 // Each line of the view is this high; the heading and the time take two.
@@ -147,12 +148,28 @@ void CResEditErrorPage::onNotify(TNotifyUI& msg) {
 }
 
 void CResEditErrorPage::placeExportButton(int windowHeight) {
-    if (_exportButton == nullptr || _errorLayout == nullptr)
+    _windowHeight = windowHeight;
+    placeExportButton();
+}
+
+void CResEditErrorPage::SetPos(RECT rc, bool bNeedInvalidate) {
+    _top = rc.top;
+    placeExportButton();
+    ZLayoutPage::SetPos(rc, bNeedInvalidate);
+}
+
+void CResEditErrorPage::placeExportButton() {
+    if (_exportButton == nullptr)
         return;
-    // A floating control is placed from its container's top, which lies below the main window's
-    // top bar: the bar's height comes off, or the button would sit below the window's edge.
-    const int top = windowHeight - kExportButtonFromBottom - _errorLayout->GetPos().top;
-    _exportButton->SetAttribute(L"pos", (L"158," + std::to_wstring(top) + L",0,0").c_str());
+    // A floating control is placed from the top of its container, which the layout puts at the
+    // page's top, below the main window's top bar: without that offset the button would sit
+    // below the window's edge.
+    const int top = _windowHeight - kExportButtonFromBottom - _top;
+    const SIZE place = _exportButton->GetFixedXY();
+    if (place.cx != kExportButtonLeft || place.cy != top) {
+        const std::wstring pos = std::to_wstring(kExportButtonLeft) + L"," + std::to_wstring(top) + L",0,0";
+        _exportButton->SetAttribute(L"pos", pos.c_str());
+    }
 }
 
 int CResEditErrorPage::shownEntries() const {

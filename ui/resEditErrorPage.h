@@ -27,9 +27,11 @@ public:
     bool shownFlag() const { return _shown; }
     // The floating export button, null until the window has shown its tree.
     CButtonUI* exportButton() const { return _exportButton; }
-    // Keeps the export button 65 pixels above the bottom of a window of that height (the window
-    // moves it on every size change); nothing before the button exists.
+    // Keeps the export button 65 pixels above the bottom of a window of that height; the main
+    // window gives its height on every size change.
     void placeExportButton(int windowHeight);
+    // The button's place depends on where the page lies in the window as well.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
 
 protected:
     void initControls() override;
@@ -45,6 +47,7 @@ private:
     int shownEntries() const;
     void showList();
     void exportReport();
+    void placeExportButton();
 
     bool _shown = false;
     std::vector<std::string> _errors;
@@ -52,4 +55,6 @@ private:
     CRichEditUI* _reportView = nullptr;
     std::wstring _themeText;
     CButtonUI* _exportButton = nullptr;
+    int _windowHeight = 0;
+    int _top = 0;
 };
