@@ -18,6 +18,7 @@
 #include "platform/sys/utf.h"
 #include "support/fileSizeLimit.h"
 #include "support/pageFixture.h"
+#include "support/skinLayoutCheck.h"
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
@@ -426,6 +427,14 @@ TEST_F(ErrorPageTextsTest, EveryNamedResultCodeHasATextInBothLanguages) {
                 EXPECT_FALSE(GetLanguageText(std::to_wstring(code)).empty()) << ResultCodeName(code) << " in " << language;
         }
     }
+}
+
+TEST(ErrorPageSkin, TheLayoutHoldsTheContainerAndThePicturesOfTheToggleAreThere) {
+    const std::string skin = std::string(ZTH_PROGRAM_DIR) + "/skin/ZRThemeDesign/";
+    for (const std::string& problem : checkSkinLayouts(skin, {{"res_edit_error_page.xml", {L"errorVerLayout"}}}))
+        ADD_FAILURE() << problem;
+    for (const char* file : {"png/back.png", "png/back-turnaround.png"})
+        EXPECT_TRUE(fs::is_regular_file(skin + file)) << file;
 }
 
 }  // namespace
