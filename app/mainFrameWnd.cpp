@@ -5,6 +5,7 @@
 
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/dpi.h"
 #include "platform/duilib/duiString.h"
@@ -23,6 +24,7 @@
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
+#include "ui/resEditErrorPage.h"
 #include "ui/shellState.h"
 
 namespace win = zth::win;
@@ -39,6 +41,8 @@ constexpr int kHistoryColumnWidth = 116;
 constexpr int kWideHistoryColumnWidth = 430;
 // The top bar's colour while the start side is shown.
 constexpr DWORD kStartSideBarColor = 0xFF8BBDFB;
+// The error page's width beside the editing page.
+constexpr int kErrorPageWidth = 400;
 
 constexpr const char* kLanguageSection = "Special_for_init_select_language";
 constexpr const char* kLanguageKey = "kSpecial_for_init_select_language";
@@ -68,6 +72,8 @@ CMainFrameWnd::CMainFrameWnd() = default;
 CMainFrameWnd::~CMainFrameWnd() {
     if (g_mainWindow == this)
         g_mainWindow = nullptr;
+    if (_errorPage != nullptr && g_errorPage == _errorPage)
+        g_errorPage = nullptr;
 }
 
 LPCTSTR CMainFrameWnd::GetWindowClassName() const {
@@ -190,8 +196,13 @@ void CMainFrameWnd::initWindow() {
     _chineseButton = dynamic_cast<COptionUI*>(_paintManager.FindControl(L"ch_btn"));
     _englishButton = dynamic_cast<COptionUI*>(_paintManager.FindControl(L"en_btn"));
     _errorToggleButton = _paintManager.FindControl(L"ResGlobleErrorBtn");
-    // The theme error page (g_errorPage) is made here, inside "ResMainBussinessLayout", by the
-    // error page's own change.
+    if (auto* business = dynamic_cast<CContainerUI*>(_paintManager.FindControl(L"ResMainBussinessLayout"))) {
+        _errorPage = new CResEditErrorPage(&_paintManager);
+        _errorPage->SetFixedWidth(kErrorPageWidth);
+        _errorPage->SetVisible(false);
+        business->Add(_errorPage);
+        g_errorPage = _errorPage;
+    }
 
     setVisible(_aboutBackButton, false);
     SetLanguagePaintManager(&_paintManager);
@@ -243,7 +254,11 @@ void CMainFrameWnd::onSize() {
                                                   corner.cx, corner.cy),
                           true);
     }
-    // The theme error page's floating button follows the window's height here once that page exists.
+    if (_errorPage != nullptr) {
+        RECT window;
+        win::GetWindowRect(m_hWnd, &window);
+        _errorPage->placeExportButton(window.bottom - window.top);
+    }
 }
 
 void CMainFrameWnd::onGetMinMaxInfo(LPARAM lParam) {
@@ -334,6 +349,25 @@ void CMainFrameWnd::onClick(CControlUI* sender) {
     } else if (sender == _englishButton && _englishButton != nullptr) {
         switchToEnglish();
     }
+    if (sender == _errorToggleButton && _errorToggleButton != nullptr)
+        toggleErrorPage();
+}
+
+void CMainFrameWnd::toggleErrorPage() {
+    if (_errorPage == nullptr)
+        return;
+    const bool show = !_errorPage->shownFlag();
+    _errorToggleButton->SetBkImage(show ? kErrorToggleShownImage : kErrorToggleHiddenImage);
+    _errorPage->SetVisible(show);
+    _errorPage->setShownFlag(show);
+}
+
+void CMainFrameWnd::updateErrorBar(const std::wstring& themeName) {
+    if (_errorPage == nullptr || _errorPage->matchesText(themeName))
+        return;
+    setVisible(_paintManager.FindControl(L"ResEditErrorHorLayout"), false);
+    _errorPage->SetVisible(false);
+    _errorPage->setShownFlag(false);
 }
 
 void CMainFrameWnd::confirmClose() {
@@ -389,5 +423,6 @@ void CMainFrameWnd::switchLanguage(bool chinese) {
     if (g_currentTheme != nullptr)
         g_currentTheme->setUiEdition(chinese);
     _paintManager.SendNotify(nullptr, kNotifyReloadDataMsg, 0, 1);
-    // The theme error page, once it exists, is told here to show its list in the new language.
+    if (_errorPage != nullptr)
+        _paintManager.SendNotify(_errorPage, kNotifyErrorListRefresh);
 }

@@ -10,6 +10,8 @@
 #include "platform/duilib/windowWnd.h"
 #include "ui/duiNames.h"
 
+class CResEditErrorPage;
+
 class CMainFrameWnd : public zth::duilib::CWindowWnd, public INotifyUI {
 public:
     // The window property the main window carries while it exists.
@@ -36,6 +38,9 @@ public:
     // every control re-labelled, the open theme's edition changed, and the pages told to reload.
     void switchToChinese();
     void switchToEnglish();
+    // When a theme is opened: the error bar and the error page are hidden unless the page's list
+    // belongs to the theme of that name.
+    void updateErrorBar(const std::wstring& themeName);
 
 protected:
     LPCTSTR GetWindowClassName() const override;
@@ -60,6 +65,8 @@ private:
     // Closes the window, asking first while a theme is open.
     void confirmClose();
     void switchLanguage(bool chinese);
+    // The error toggle: shows the error page when it is hidden, hides it when it is shown.
+    void toggleErrorPage();
 
     zth::duilib::CPaintManagerUI _paintManager;
     CControlUI* _closeButton = nullptr;
@@ -72,6 +79,7 @@ private:
     COptionUI* _chineseButton = nullptr;
     COptionUI* _englishButton = nullptr;
     CControlUI* _errorToggleButton = nullptr;
+    CResEditErrorPage* _errorPage = nullptr;
 };
 
 // The one main window while it exists.

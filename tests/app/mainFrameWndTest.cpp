@@ -6,14 +6,20 @@
 
 #include <string>
 
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/optionUI.h"
+#include "platform/duilib/richEditUI.h"
+#include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
 #include "support/messageBoxScript.h"
+#include "support/savedPicture.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "ui/resEditErrorPage.h"
+#include "ui/shellState.h"
 
 namespace zth::test {
 namespace {
@@ -35,6 +41,24 @@ protected:
     bool shown(const wchar_t* name) {
         CControlUI* control = named(name);
         return control != nullptr && control->IsVisible();
+    }
+
+    // The editing side with the error bar shown, as a sender of an error list leaves it.
+    void showErrorBar() {
+        static_cast<CTabLayoutUI*>(named(L"MainFrameTab"))->SelectItem(1);
+        named(L"ResEditErrorHorLayout")->SetVisible(true);
+        backend->pumpUntilIdle();
+    }
+
+    void sendErrors(const std::vector<std::string>& errors, const std::wstring& theme) {
+        mainManager().SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&errors),
+                                 reinterpret_cast<LPARAM>(&theme));
+    }
+
+    std::wstring errorPageText() {
+        auto* layout = static_cast<CContainerUI*>(named(L"errorVerLayout"));
+        auto* view = dynamic_cast<CRichEditUI*>(layout->GetItemAt(0));
+        return view != nullptr ? view->GetText().str() : L"(no view)";
     }
 };
 
@@ -257,6 +281,119 @@ TEST_F(MainFrameWndTest, TheLanguageButtonsSwitchTheTextsAndTheOpenThemesEdition
         run.reset();
         delete g_currentTheme;
         g_currentTheme = nullptr;
+    }
+}
+
+TEST_F(MainFrameWndTest, TheErrorPageWaitsHiddenBesideTheEditingPage) {
+    ASSERT_NE(start(), nullptr);
+    ASSERT_NE(g_errorPage, nullptr);
+    EXPECT_EQ(g_errorPage->GetParent(), named(L"ResMainBussinessLayout"));
+    EXPECT_EQ(g_errorPage->GetFixedWidth(), 400);
+    EXPECT_FALSE(g_errorPage->IsVisible());
+    EXPECT_FALSE(g_errorPage->shownFlag());
+    run.reset();
+    EXPECT_EQ(g_errorPage, nullptr);
+}
+
+TEST_F(MainFrameWndTest, TheErrorToggleShowsAndHidesThePageWithItsPicture) {
+    ASSERT_NE(start(), nullptr);
+    showErrorBar();
+    struct Step {
+        bool shown;
+        const wchar_t* picture;
+    };
+    const Step steps[] = {{true, kErrorToggleShownImage}, {false, kErrorToggleHiddenImage}, {true, kErrorToggleShownImage}};
+    for (const Step& step : steps) {
+        clickNamed(kErrorToggleName);
+        EXPECT_EQ(g_errorPage->IsVisible(), step.shown);
+        EXPECT_EQ(g_errorPage->shownFlag(), step.shown);
+        EXPECT_EQ(std::wstring(named(kErrorToggleName)->GetBkImage()), step.picture);
+    }
+}
+
+TEST_F(MainFrameWndTest, OpeningAnotherThemeHidesTheErrorBarAndPage) {
+    ASSERT_NE(start(), nullptr);
+    sendErrors({"ZRTheme/contacts/-2"}, L"Ocean");
+    showErrorBar();
+    clickNamed(kErrorToggleName);
+    ASSERT_TRUE(g_errorPage->IsVisible());
+
+    run->mainWindow()->updateErrorBar(L"Ocean");
+    EXPECT_TRUE(shown(L"ResEditErrorHorLayout"));
+    EXPECT_TRUE(g_errorPage->IsVisible());
+    EXPECT_TRUE(g_errorPage->shownFlag());
+
+    run->mainWindow()->updateErrorBar(L"Sea");
+    EXPECT_FALSE(shown(L"ResEditErrorHorLayout"));
+    EXPECT_FALSE(g_errorPage->IsVisible());
+    EXPECT_FALSE(g_errorPage->shownFlag());
+}
+
+// The button keeps 65 pixels between its top and the window's bottom edge whatever the height;
+// its container starts below the top bar, so that bar's height comes off the position it is given.
+TEST_F(MainFrameWndTest, TheErrorPagesExportButtonFollowsTheWindowsHeight) {
+    ASSERT_NE(start(), nullptr);
+    showErrorBar();
+    clickNamed(kErrorToggleName);
+    for (const int height : {775, 900, 700}) {
+        win::SetWindowPos(mainHwnd(), nullptr, 0, 0, 1280, height, win::SWP_NOMOVE | win::SWP_NOZORDER);
+        backend->pumpUntilIdle();
+        CControlUI* button = named(L"ResErrorPageOutput");
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->GetPos().top, height - 65) << height;
+        EXPECT_EQ(button->GetPos().bottom, height - 35) << height;
+        EXPECT_EQ(button->GetPos().left - g_errorPage->GetPos().left, 158) << height;
+    }
+}
+
+TEST_F(MainFrameWndTest, TheLanguageSwitchShowsTheErrorListInTheNewLanguage) {
+    ASSERT_NE(start(), nullptr);
+    sendErrors({"ZRTheme/contacts/-2"}, L"Ocean");
+    const std::wstring chinese = errorPageText();
+    EXPECT_NE(chinese.find(L"文件缺失"), std::wstring::npos) << sys::wideToUtf8(chinese);
+    clickNamed(L"en_btn");
+    const std::wstring english = errorPageText();
+    EXPECT_NE(english.find(L"File missing"), std::wstring::npos) << sys::wideToUtf8(english);
+}
+
+// Screenshots errorPageChinese.png and errorPageEnglish.png of the page with the lines of a broken
+// theme, for a person to look at.
+TEST_F(MainFrameWndTest, TheErrorPageShowsTheLinesOfABrokenThemeBesideItsToggle) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Ocean"), nullptr);
+    std::vector<std::string> errors;
+    for (const char* file : {"preview/preview_mms_0.jpg", "preview/cover.jpg", "wallpaper/home_wallpaper_0.jpg"})
+        std::filesystem::remove(programFolder() + "res/Ocean/" + file);
+    ASSERT_FALSE(g_currentTheme->checkTheme(errors));
+    ASSERT_GE(errors.size(), 3u);
+    backend->clock().setLocalTime(sys::CalendarTime{2026, 12, 13, 0, 9, 5, 7, 0});
+    struct Case {
+        const wchar_t* language;
+        const char* file;
+        const wchar_t* reason;
+    };
+    const Case cases[] = {{L"ch_btn", "errorPageChinese.png", L"文件缺失"}, {L"en_btn", "errorPageEnglish.png", L"File missing"}};
+    ASSERT_NE(start(), nullptr);
+    named(L"ThemeTitle")->SetText(L"VEXO9.1:Ocean");
+    sendErrors(errors, L"Ocean");
+    showErrorBar();
+    clickNamed(kErrorToggleName);
+    for (const Case& c : cases) {
+        clickNamed(c.language);
+        backend->pumpUntilIdle();
+        const std::wstring text = errorPageText();
+        EXPECT_EQ(text.rfind(L"VEXO9.1:Ocean\n2026-12-13 09:05:07\n1.", 0), 0u) << sys::wideToUtf8(text);
+        EXPECT_NE(text.find(c.reason), std::wstring::npos) << sys::wideToUtf8(text);
+
+        const SavedPicture shot(savePicture(mainHwnd(), c.file));
+        const RECT button = named(L"ResErrorPageOutput")->GetPos();
+        EXPECT_EQ(shot.color(button.left + 3, button.top + 3), 0xFF007DFFu) << c.file << ": the blue export button";
+        EXPECT_GT(shot.inkIn(button, 0xFF007DFF), 40) << c.file << ": its text";
+        const RECT toggle = named(kErrorToggleName)->GetPos();
+        EXPECT_GT(shot.inkIn(RECT{toggle.left, toggle.top + 11, toggle.left + 7, toggle.top + 28}, 0xFFE8483C), 10)
+            << c.file << ": the toggle's arrow";
+        const RECT page = g_errorPage->GetPos();
+        EXPECT_GT(shot.inkIn(RECT{page.left + 16, page.top + 16, page.right - 16, page.top + 200}, 0xFFFFFFFF), 500)
+            << c.file << ": the lines";
     }
 }
 
