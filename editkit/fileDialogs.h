@@ -1,5 +1,6 @@
-// The open-file and browse-for-folder dialogs as the pages call them: the chosen path copied into
-// the page's fixed-size buffer, and the current directory the same after the dialog as before it.
+// The open-file (one file, one picture, several pictures) and browse-for-folder dialogs as the
+// pages call them: the chosen path copied into the page's fixed-size buffer, and the current
+// directory the same after the dialog as before it.
 #pragma once
 
 #include <cstddef>

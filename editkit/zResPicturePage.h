@@ -56,6 +56,8 @@ public:
     int fileFilter() const { return _fileFilterKind; }
     const std::wstring& chosenFile() const { return _chosenFile; }
     const std::vector<std::wstring>& frameFiles() const { return _frameFiles; }
+    // The counts of the last batch replace (PictureBatchImporter::summary); a level batch's
+    // "Replace_Finish_Batch_Picture_Notify" carries this vector's address as lParam.
     const std::vector<int>& batchReplaceResult() const { return _batchResult; }
     int chosenMenuIndex() const { return _chosenMenuIndex; }
     bool isImporting() const { return _importingFrames; }

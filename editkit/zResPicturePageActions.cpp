@@ -117,10 +117,11 @@ void ZResPicturePage::rebuildCells() {
 void ZResPicturePage::onButtonClick(CControlUI* button) {
     // Every grid of the window sees every click: its own buttons are known by their names only.
     const std::wstring name = button->GetName().str();
-    if (_pageName.empty() || button->GetTag() == 0)
+    const bool ours = name == _addButtonName || name == _deleteButtonName || name == _replaceButtonName;
+    if (_pageName.empty() || !ours || button->GetTag() == 0)
         return;
-    auto* cell = reinterpret_cast<CControlUI*>(button->GetTag());
-    const CPictureViewCell* pictureCell = pictureCellOf(cell);
+    // The cell buttons carry their cell as tag.
+    const CPictureViewCell* pictureCell = pictureCellOf(reinterpret_cast<CControlUI*>(button->GetTag()));
     const int index = pictureCell != nullptr ? pictureCell->index() : 0;
     if (name == _addButtonName) {
         if (_addAllowed)
