@@ -609,6 +609,35 @@ TEST_F(FrameImportTest, TheTickedFramesOfAGifAreImportedFromTheFrameFolder) {
     EXPECT_EQ(log.seen[0].chosen, sys::utf8ToWide(programFolder()) + L"GifToImage/");
 }
 
+// The frames a frame grid holds, counted at each reload: not the add cell, nor a first entry that
+// is the program's default picture.
+TEST_F(FrameImportTest, AReloadCountsTheFramesOfTheFirstList) {
+    struct Case {
+        const char* what;
+        bool addCell;
+        bool defaultFirst;
+        int pictures;
+        int frames;
+    };
+    const Case cases[] = {
+        {"empty", false, false, 0, 0},        {"three", false, false, 3, 3},
+        {"three and add", true, false, 3, 3}, {"default first and add", true, true, 3, 2},
+        {"add alone", true, false, 0, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<PictureItemInfo> list = gridItems(c.pictures);
+        if (c.defaultFirst)
+            list[0].filePath = sys::utf8ToWide(programFolder()) + L"default.png";
+        ZResPicturePage* grid = openGrid(
+            [&](ZResPicturePage& g) {
+                g.setFrameMode(true);
+                g.setShowAddCell(c.addCell);
+            },
+            list);
+        EXPECT_EQ(grid->frameTotal(), c.frames) << c.what;
+    }
+}
+
 class BatchReplaceTest : public GridActionsTest {
 protected:
     struct File {
