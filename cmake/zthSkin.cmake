@@ -1,6 +1,7 @@
 # The skin folder of the program folder: every file under skin/ is copied as it is, except SVG
 # pictures, which rsvg-convert renders to a PNG of the same name at the size the SVG states and
-# to one named with "@2x" at twice that size, which displays scaled to 200% draw from.
+# to one named with "@2x" at twice that size, which displays scaled to 200% draw from. The SVG
+# pictures of programRoot/ are rendered, at their size only, into the program folder's root.
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 
 function(zth_skin target)
@@ -24,6 +25,15 @@ function(zth_skin target)
         COMMAND ${CMAKE_COMMAND} -E copy ${source} ${output}
         DEPENDS ${source} VERBATIM)
     endif()
+    list(APPEND outputs ${output})
+  endforeach()
+  file(GLOB rootPictures CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/programRoot/*.svg)
+  foreach(source IN LISTS rootPictures)
+    get_filename_component(name ${source} NAME_WE)
+    set(output ${ZTH_PROGRAM_DIR}/${name}.png)
+    add_custom_command(OUTPUT ${output}
+      COMMAND ${RSVG_CONVERT} --format=png --output=${output} ${source}
+      DEPENDS ${source} VERBATIM)
     list(APPEND outputs ${output})
   endforeach()
   add_custom_target(${target} ALL DEPENDS ${outputs})

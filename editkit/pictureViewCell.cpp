@@ -5,6 +5,7 @@
 
 #include "editkit/labelButtonUI.h"
 #include "editkit/labelImageUI.h"
+#include "editkit/pictureSaveCopy.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/buttonUI.h"
@@ -262,6 +263,11 @@ void CPictureViewCell::DoInit() {
 }
 
 void CPictureViewCell::Notify(TNotifyUI& msg) {
+    if (msg.pSender != nullptr && msg.pSender == _saveButton && msg.sType == DUI_MSGTYPE_CLICK) {
+        if (_saveButton->IsVisible() && m_pManager != nullptr)
+            SavePictureCopy(_entry, m_pManager->GetPaintWindow());
+        return;
+    }
     if (msg.pSender != this)
         return;
     if (msg.sType == kListItemMouseEnter)

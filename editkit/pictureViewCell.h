@@ -87,7 +87,8 @@ public:
 
     // Listens to the paint manager for its own enter and leave.
     void DoInit() override;
-    // The cell's enter and leave show and hide its buttons.
+    // The cell's enter and leave show and hide its buttons; its save button saves a copy of the
+    // entry's picture.
     void Notify(TNotifyUI& msg) override;
 
 private:

@@ -33,8 +33,10 @@ ZResPicturePage::ZResPicturePage(CControlUI* ownerControl, bool dropReorder, HWN
 ZResPicturePage::~ZResPicturePage() {
     // The flow view, a child, is destroyed after the data source it points to.
     _flowView->setDataSource(nullptr);
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->RemoveNotifier(this);
+        m_pManager->RemoveMessageFilter(this);
+    }
 }
 
 void ZResPicturePage::setItems(const std::vector<PictureItemInfo>& list, bool second) {
@@ -188,13 +190,8 @@ void ZResPicturePage::enableScrollBar(bool vertical, bool horizontal) {
 
 void ZResPicturePage::DoInit() {
     CContainerUI::DoInit();
-    if (m_pManager != nullptr)
+    if (m_pManager != nullptr) {
         m_pManager->AddNotifier(this);
-}
-
-void ZResPicturePage::Notify(TNotifyUI& msg) {
-    if (msg.pSender != this || msg.sType != kReloadPictureLists)
-        return;
-    _flowView->reloadData();
-    _flowView->Invalidate();
+        m_pManager->AddMessageFilter(this);
+    }
 }

@@ -1,27 +1,29 @@
 // The picture grid of the module pages: the pictures of one resource group as a grid of cells,
 // with an add cell and a second section of samples. It keeps copies of the page's entries, shows
 // them through a flow view and is rebuilt only by its own "Reload_Picture_Lists"; it never writes
-// into the theme.
+// into the theme. Its add, replace, delete, click and drag actions (zResPicturePageActions.cpp)
+// store the chosen file and tell the owner control, which writes the theme.
 #pragma once
 
 #include <map>
 #include <string>
 #include <vector>
 
+#include "editkit/pictureBatchSlots.h"
 #include "editkit/pictureItemInfo.h"
 #include "editkit/pictureViewDataSource.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
 #include "ui/zFlowView.h"
 
-class ZResPicturePage : public CContainerUI, public INotifyUI {
+class ZResPicturePage : public CContainerUI, public INotifyUI, public IMessageFilterUI {
 public:
     // The owner control receives the grid's notifications, the owner window its click message
     // when there is no owner control. Cells start at 80 x 80 whatever the cell size given (pages
     // call setCellSize); the picture size is taken.
     ZResPicturePage(CControlUI* ownerControl, bool dropReorder, HWND ownerWindow, int cellWidth, int cellHeight,
                     int pictureWidth, int pictureHeight);
-    // Stops listening to the paint manager.
+    // Stops listening to the paint manager and its messages.
     ~ZResPicturePage() override;
 
     // --- The lists; every change but setItems ends with a reload. ---
@@ -54,9 +56,24 @@ public:
     int fileFilter() const { return _fileFilterKind; }
     const std::wstring& chosenFile() const { return _chosenFile; }
     const std::vector<std::wstring>& frameFiles() const { return _frameFiles; }
+    // The counts of the last batch replace (PictureBatchImporter::summary); a level batch's
+    // "Replace_Finish_Batch_Picture_Notify" carries this vector's address as lParam.
     const std::vector<int>& batchReplaceResult() const { return _batchResult; }
     int chosenMenuIndex() const { return _chosenMenuIndex; }
     bool isImporting() const { return _importingFrames; }
+    // The frames the owner is about to add, and those the first list holds (set at each reload).
+    int frameCount() const { return _frameCount; }
+    int frameTotal() const { return _frameTotal; }
+    int selectedIndex() const { return _selectedIndex; }
+    // Whether the last batch replace matched some file to a slot by its name.
+    bool slotsMatched() const { return _slotsMatched; }
+
+    // The batch replace of files dropped on the page: the file name of each path is the part
+    // after its last "/" (or "\" when it has none).
+    void importDroppedFiles(const std::vector<std::wstring>& paths);
+    // Swaps two entries of the first list, each taking the other's place as its index; nothing
+    // unless both lie inside the first list.
+    void swapItems(int a, int b);
     ZFlowView* flowView() const { return _flowView; }
 
     // --- Settings, shown at the next reload. ---
@@ -112,12 +129,42 @@ public:
     void setBatchReplaceNotify(bool on) { _batchReplaceNotify = on; }
     void setNotifyClicks(bool on) { _notifyClicks = on; }
 
-    // Listens to the paint manager.
+    // Listens to the paint manager's notifications and messages.
     void DoInit() override;
-    // Its own "Reload_Picture_Lists" rebuilds the cells.
+    // The "click" of its own cell buttons runs their action; its own "Reload_Picture_Lists"
+    // rebuilds the cells.
     void Notify(TNotifyUI& msg) override;
+    // Presses, drags and releases of the left button inside the visible grid; never consumes.
+    LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
 
 private:
+    void onButtonClick(CControlUI* button);
+    void runAdd();
+    void runReplace(int index);
+    // The several files of the multi-wallpaper grids; false for any other grid.
+    void runMultiFile(bool replace);
+    // The chosen folder ('/' at its end), or empty when the import stopped.
+    std::wstring runFrameImport();
+    // Whether the non-GIF frames fit; refused ones are taken back from frameCount with a warning.
+    bool frameLimitAccepted(int chosen);
+    // Frames of the GIF through the pendant picker: true when some were taken.
+    bool importGifFrames(const std::wstring& gifPath);
+    void runBatchReplace(const std::vector<BatchFile>& files);
+    // The replace action's file dialog for the batch: one file replaces the entry, more run the batch.
+    void chooseBatchFiles(int index);
+    // Sends a notification to the owner control (nothing without one).
+    void notifyOwner(const wchar_t* type, WPARAM wParam, LPARAM lParam, bool async);
+    void onPress(POINT pt);
+    void onRelease(POINT pt);
+    bool usesMenu() const;
+    // "Reload_Picture_Lists": the cells rebuilt, and the frames counted in frame mode.
+    void rebuildCells();
+
+    int _frameCount = 0;
+    int _frameTotal = 0;
+    bool _pressed = false;
+    bool _moved = false;
+    bool _slotsMatched = false;
     CPictureViewDataSource _dataSource;
     ZFlowView* _flowView;
     // What the add, replace, delete and drag actions read.
