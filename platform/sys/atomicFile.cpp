@@ -100,7 +100,8 @@ bool AtomicFile::write(std::string_view bytes) {
 }
 
 bool AtomicFile::commit() {
-    if (!isOpen() || _failed || (_flush == FlushMode::eachFile && ::fsync(_fd) != 0)) {
+    const bool flush = _flush == FlushMode::eachFile && !ScratchWrites::active();
+    if (!isOpen() || _failed || (flush && ::fsync(_fd) != 0)) {
         discard();
         return false;
     }
@@ -110,7 +111,7 @@ bool AtomicFile::commit() {
         ::unlink(_tempPath.c_str());
         return false;
     }
-    if (_flush == FlushMode::eachFile)
+    if (flush)
         syncFolder(folderOf(_path));
     return true;
 }
@@ -122,6 +123,18 @@ void AtomicFile::discard() {
     _fd = -1;
     ::unlink(_tempPath.c_str());
 }
+
+namespace {
+
+thread_local int t_scratchDepth = 0;
+
+}  // namespace
+
+ScratchWrites::ScratchWrites() { ++t_scratchDepth; }
+
+ScratchWrites::~ScratchWrites() { --t_scratchDepth; }
+
+bool ScratchWrites::active() { return t_scratchDepth > 0; }
 
 bool flushFileSystemOf(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
@@ -180,6 +193,14 @@ bool copyFileAtomically(const std::string& source, const std::string& target, Fl
     const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
         return false;
+    const bool copied = copyFileAtomically(from, target, flush);
+    const int cause = errno;
+    ::close(from);
+    errno = cause;
+    return copied;
+}
+
+bool copyFileAtomically(int from, const std::string& target, FlushMode flush) {
     AtomicFile to(target, flush);
     bool copied = false;
     if (to.isOpen()) {
@@ -194,7 +215,6 @@ bool copyFileAtomically(const std::string& source, const std::string& target, Fl
             break;
         }
     }
-    ::close(from);
     return copied && to.commit();
 }
 
