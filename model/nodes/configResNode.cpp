@@ -115,7 +115,7 @@ void ConfigResNode::load() {
     if (rootElement == nullptr)
         return;
     _rootElementName = rootElement->Name();
-    // A later element of the same name replaces an earlier one; values are applied in name order.
+    // A later element of the same name replaces an earlier one.
     StringMap texts;
     for (const tinyxml2::XMLElement* element = rootElement->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement()) {
@@ -124,11 +124,13 @@ void ConfigResNode::load() {
         if (resource != nullptr && text != nullptr)
             texts[resource] = text;
     }
-    for (const auto& [resource, text] : texts) {
-        ResNode* child = findChild(resource);
-        if (child == nullptr)
+    // Each child takes its own text (the children's names are unique): one pass over the children,
+    // not one search through them per text.
+    for (ResNode* child = _firstChild; child != nullptr; child = child->next()) {
+        const auto text = texts.find(child->name());
+        if (text == texts.end())
             continue;
-        const int32_t result = child->setValue(text);
+        const int32_t result = child->setValue(text->second);
         if (result != 0)
             child->recordError(result);
     }
