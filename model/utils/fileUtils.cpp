@@ -17,6 +17,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "model/utils/entryDeflater.h"
 #include "model/utils/zipMethods.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
@@ -145,19 +146,39 @@ ZipResult libraryFailure(ZipResultCode code, zip_error_t* error) {
 
 ZipResult systemFailure(ZipResultCode code) { return {code, 0, errno}; }
 
-// Sets the entry's method by the table of zipMethods.h: a stored entry gets no deflate stream at all.
-bool setEntryMethod(zip_t* archive, zip_int64_t index, const std::string& path, bool nestedArchive) {
-    ZipMethod method = zipMethodFor(path, nestedArchive);
-    if (method == ZipMethod::deflateWhenItShrinks)
-        method = sampleShrinks(path) ? ZipMethod::deflate : ZipMethod::store;
-    return zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                    method == ZipMethod::store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) == 0;
+// The method of the file by the table of zipMethods.h, a sample of a JPEG's data taken.
+bool deflates(const std::string& path, bool nestedArchive) {
+    const ZipMethod method = zipMethodFor(path, nestedArchive);
+    return method == ZipMethod::deflate || (method == ZipMethod::deflateWhenItShrinks && sampleShrinks(path));
+}
+
+// Adds one file under its entry name. A stored entry gets no deflate stream at all; a deflated one
+// comes deflated already from the archive's one stream, or, too large for that, from libzip's own.
+ZipResult addFileEntry(zip_t* archive, const std::string& path, const std::string& name, bool nestedArchive,
+                       EntryDeflater& deflater) {
+    const bool deflated = deflates(path, nestedArchive);
+    zip_source_t* source = deflated ? deflater.deflatedFile(archive, path) : nullptr;
+    const bool ready = source != nullptr;
+    // Otherwise the file is only referenced here; its bytes are read once, when the archive is closed.
+    if (!ready)
+        source = zip_source_file(archive, path.c_str(), 0, 0);
+    if (source == nullptr)
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, 0);
+    if (index < 0) {
+        zip_source_free(source);
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    }
+    if (!ready && zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                           deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0)
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    return {};
 }
 
 // Adds the files below base + relative (which ends with '/') under names relative to base. A
 // sub-folder's own entry follows the entries of its contents; the top folder has none.
 ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::string& relative, bool isSubFolder,
-                           const std::vector<std::string>& nestedArchives) {
+                           const std::vector<std::string>& nestedArchives, EntryDeflater& deflater) {
     const std::string folder = base + relative;
     std::vector<DirEntry> entries;
     if (!ZASSERT(archive != nullptr) || folder.empty())
@@ -166,27 +187,21 @@ ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::s
     if (!listEntries(folder, entries))
         return systemFailure(ZipResultCode::kReadFolder);
     for (const DirEntry& entry : entries) {
-        if (entry.isFolder) {
-            const ZipResult added = zipFolderEntries(archive, base, relative + entry.name + "/", true, nestedArchives);
-            if (!added)
-                return added;
-            continue;
-        }
-        // The file is only referenced here; its bytes are read once, when the archive is closed.
-        zip_source_t* source = zip_source_file(archive, (folder + entry.name).c_str(), 0, 0);
-        if (source == nullptr)
-            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
-        const zip_int64_t index = zip_file_add(archive, (relative + entry.name).c_str(), source, 0);
-        if (index < 0) {
-            zip_source_free(source);
-            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
-        }
-        const bool nested = !isSubFolder && std::find(nestedArchives.begin(), nestedArchives.end(), entry.name) !=
-                                                nestedArchives.end();
-        if (!setEntryMethod(archive, index, folder + entry.name, nested))
-            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+        const ZipResult added =
+            entry.isFolder
+                ? zipFolderEntries(archive, base, relative + entry.name + "/", true, nestedArchives, deflater)
+                : addFileEntry(archive, folder + entry.name, relative + entry.name,
+                               !isSubFolder && std::find(nestedArchives.begin(), nestedArchives.end(), entry.name) !=
+                                                   nestedArchives.end(),
+                               deflater);
+        if (!added)
+            return added;
     }
-    if (isSubFolder && zip_dir_add(archive, relative.c_str(), 0) < 0)
+    if (!isSubFolder)
+        return {};
+    // A folder entry holds no data: stored, it needs no deflate stream either.
+    const zip_int64_t index = zip_dir_add(archive, relative.c_str(), 0);
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
         return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
     return {};
 }
@@ -675,7 +690,8 @@ ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
     zip_t* archive = openArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE, result);
     if (archive == nullptr)
         return result;
-    result = zipFolderEntries(archive, folder, "", false, nestedArchives);
+    EntryDeflater deflater;
+    result = zipFolderEntries(archive, folder, "", false, nestedArchives, deflater);
     if (!result) {
         zip_discard(archive);
         return result;

@@ -141,7 +141,8 @@ INSTANTIATE_TEST_SUITE_P(EachVersion, RoundTrip, testing::Values(kVersionVexo50,
 
 // A failed export leaves an earlier package at the path as it was, and the theme's folder as the
 // nodes' folder.
-// The nested module archives are compressed already: the package stores them as they are.
+// The nested module archives are compressed already: the package stores them as they are. The
+// zip command finds every one of them whole.
 TEST_F(ThemePackageSuite, PackageStoresTheNestedArchives) {
     ASSERT_NE(ThemeResource::create("stored", kVersionVexo91, false, true, base->path()), nullptr);
     auto theme = ThemeResource::open("stored", true, base->path());
@@ -163,6 +164,12 @@ TEST_F(ThemePackageSuite, PackageStoresTheNestedArchives) {
     }
     zip_close(archive);
     EXPECT_GT(nested, 0);
+    EXPECT_EQ(runCommand({"unzip", "-t", "-qq", package}), 0);
+    for (const auto& [entry, data] : archiveEntries(package)) {
+        if (entry.find('/') != std::string::npos || entry == "description.xml")
+            continue;
+        EXPECT_EQ(runCommand({"unzip", "-t", "-qq", base->write("nested/" + entry + ".zip", data)}), 0) << entry;
+    }
 }
 
 TEST_F(ThemePackageSuite, FailedExportWritesNoPackage) {
