@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "model/nodes/colorTextResNode.h"
@@ -44,12 +45,17 @@ std::vector<std::string> mergeTwo(const std::vector<std::string>& earlier, const
     return merged;
 }
 
-std::vector<std::string> withoutDuplicates(const std::vector<std::string>& names) {
+std::vector<std::string> withoutDuplicates(std::vector<std::string> names) {
+    // Reserved whole, `unique` never moves its strings, so the views of `seen` stay valid.
     std::vector<std::string> unique;
-    std::unordered_set<std::string> seen;
-    for (const std::string& name : names) {
-        if (seen.insert(name).second)
-            unique.push_back(name);
+    unique.reserve(names.size());
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(names.size());
+    for (std::string& name : names) {
+        if (seen.count(name) != 0)
+            continue;
+        unique.push_back(std::move(name));
+        seen.insert(unique.back());
     }
     return unique;
 }
