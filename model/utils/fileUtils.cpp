@@ -512,8 +512,6 @@ CandidateFile::CopyResult CandidateFile::copyTo(const std::string& target, const
     // every file whole; flushing each one to disk on its own made an export twenty times slower.
     // The folder is looked at only when the copy finds it missing.
     errno = 0;
-    if (::lseek(_fd, 0, SEEK_SET) != 0)
-        return CopyResult::failed;
     if (zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller))
         return CopyResult::copied;
     // ENOTDIR: a file stands where a folder of the path should be, which makeDirs reports.

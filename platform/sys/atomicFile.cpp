@@ -154,10 +154,11 @@ namespace {
 
 enum class KernelCopy { done, unsupported, failed };
 
-KernelCopy copyWithKernel(int from, int to) {
+// Both copies read at `offset`, which they move on, and leave the source's own offset alone.
+KernelCopy copyWithKernel(int from, int to, loff_t& offset) {
     bool copiedAny = false;
     for (;;) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kKernelCopyChunk, 0);
+        const ssize_t n = ::copy_file_range(from, &offset, to, nullptr, kKernelCopyChunk, 0);
         if (n > 0) {
             copiedAny = true;
             continue;
@@ -172,10 +173,13 @@ KernelCopy copyWithKernel(int from, int to) {
     }
 }
 
-bool copyWithBuffer(int from, AtomicFile& to) {
+bool copyWithBuffer(int from, AtomicFile& to, loff_t& offset) {
     std::vector<char> buffer(kCopyBlockSize);
     for (;;) {
-        const ssize_t n = ::read(from, buffer.data(), buffer.size());
+        ssize_t n = ::pread(from, buffer.data(), buffer.size(), offset);
+        // A pipe has no offsets: it is read as it comes.
+        if (n < 0 && errno == ESPIPE)
+            n = ::read(from, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -184,6 +188,7 @@ bool copyWithBuffer(int from, AtomicFile& to) {
             return true;
         if (!to.write(std::string_view(buffer.data(), static_cast<size_t>(n))))
             return false;
+        offset += n;
     }
 }
 
@@ -203,13 +208,14 @@ bool copyFileAtomically(const std::string& source, const std::string& target, Fl
 bool copyFileAtomically(int from, const std::string& target, FlushMode flush) {
     AtomicFile to(target, flush);
     bool copied = false;
+    loff_t offset = 0;
     if (to.isOpen()) {
-        switch (copyWithKernel(from, to.fd())) {
+        switch (copyWithKernel(from, to.fd(), offset)) {
         case KernelCopy::done:
             copied = true;
             break;
         case KernelCopy::unsupported:
-            copied = copyWithBuffer(from, to);
+            copied = copyWithBuffer(from, to, offset);
             break;
         case KernelCopy::failed:
             break;

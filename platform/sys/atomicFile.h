@@ -71,8 +71,9 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 // with the kernel's copy call where the file systems allow it, else in large blocks.
 bool copyFileAtomically(const std::string& source, const std::string& target,
                         FlushMode flush = FlushMode::eachFile);
-// The same from a descriptor open for reading, from its offset to its end; the caller closes it.
-// When the target cannot be made, nothing is read and errno tells why.
+// The same from a descriptor open for reading, from its first byte to its end, whatever its
+// offset (which stays as it is); the caller closes it. When the target cannot be made, nothing is
+// read and errno tells why.
 bool copyFileAtomically(int sourceFd, const std::string& target, FlushMode flush = FlushMode::eachFile);
 
 }  // namespace zth::sys
