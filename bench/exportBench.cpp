@@ -1,32 +1,38 @@
-// Export speed of a default VEXO9.1 theme against copying its folder with cp -r and packing the
-// copy with zip -r -q. Prints the export's time as a multiple of the two commands'; the goal is
-// at most 1.0.
+// Export speed of a default theme of each version against copying its folder with cp -r and
+// packing the copy with zip -r -q, the package's size against zip -r's archive, and the export of a
+// theme with ten times the pictures against the default one. The goals: at most 1.0x the
+// commands' time, at most 1.05x zip's size, at most 11x the time for 10x the pictures.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
 #include "model/utils/fileUtils.h"
-#include "model/theme/themeResource.h"
 #include "support/runCommand.h"
-#include "support/tempDir.h"
 
+using zth::bench::BenchTheme;
 using zth::test::runCommand;
 
 namespace {
 
-constexpr const char* kTheme = "bench";
+constexpr int kPictureFactor = 10;
+
+struct Version {
+    int index;
+    const char* name;
+};
+constexpr Version kVersions[] = {{kVersionVexo50, "5.0"}, {kVersionVexo80, "8.0"}, {kVersionVexo91, "9.1"}};
 
 struct Fixture {
-    zth::test::TempDir base;
-    std::unique_ptr<ThemeResource> theme;
+    std::vector<std::unique_ptr<BenchTheme>> themes;
+    std::unique_ptr<BenchTheme> many{new BenchTheme(kVersionVexo91, kPictureFactor)};
     Fixture() {
-        const std::string folder = ThemeResource::defaultTemplateFolder(kVersionVexo91);
-        std::filesystem::copy(ZTH_PROGRAM_DIR "/" + folder, base / folder, std::filesystem::copy_options::recursive);
-        if (ThemeResource::create(kTheme, kVersionVexo91, false, true, base.path()) != nullptr)
-            theme = ThemeResource::open(kTheme, true, base.path());
+        for (const Version& version : kVersions)
+            themes.emplace_back(new BenchTheme(version.index));
     }
 };
 
@@ -43,16 +49,18 @@ void clear(benchmark::State& state, const std::vector<std::string>& paths) {
     state.ResumeTiming();
 }
 
-void BM_exportPackage(benchmark::State& state) {
-    Fixture& f = fixture();
-    if (!f.theme) {
+std::string packagePath(const BenchTheme& theme) { return theme / "export.zth"; }
+std::string commandPackagePath(const BenchTheme& theme) { return theme / "command.zth"; }
+
+void exportTheme(benchmark::State& state, const BenchTheme& theme) {
+    if (theme.theme() == nullptr) {
         state.SkipWithError("no theme");
         return;
     }
-    const std::string package = f.base / "export.zth";
+    const std::string package = packagePath(theme);
     for (auto _ : state) {
-        clear(state, {package, f.base / "tmp/"});
-        const ZipResult exported = f.theme->exportPackage(package);
+        clear(state, {package, theme / "tmp/"});
+        const ZipResult exported = theme.theme()->exportPackage(package);
         if (!exported) {
             state.SkipWithError(("export failed: " + exported.text()).c_str());
             break;
@@ -61,13 +69,12 @@ void BM_exportPackage(benchmark::State& state) {
     state.counters["packageBytes"] = static_cast<double>(fileSize(package));
 }
 
-void BM_copyAndZip(benchmark::State& state) {
-    Fixture& f = fixture();
-    const std::string copy = f.base / "copy";
-    const std::string package = f.base / "command.zth";
+void copyAndZip(benchmark::State& state, const BenchTheme& theme) {
+    const std::string copy = theme / "copy";
+    const std::string package = commandPackagePath(theme);
     for (auto _ : state) {
         clear(state, {package, copy});
-        if (runCommand({"cp", "-r", f.base / (std::string("res/") + kTheme), copy}, f.base.path()) != 0 ||
+        if (runCommand({"cp", "-r", theme.folder(), copy}, theme.base()) != 0 ||
             runCommand({"zip", "-r", "-q", package, "."}, copy) != 0) {
             state.SkipWithError("cp or zip failed");
             break;
@@ -76,13 +83,50 @@ void BM_copyAndZip(benchmark::State& state) {
     state.counters["packageBytes"] = static_cast<double>(fileSize(package));
 }
 
-BENCHMARK(BM_exportPackage)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_copyAndZip)->Unit(benchmark::kMillisecond)->UseRealTime();
+std::string exportName(const Version& version) { return std::string("BM_exportPackage/") + version.name; }
+std::string commandName(const Version& version) { return std::string("BM_copyAndZip/") + version.name; }
+const char* kManyName = "BM_exportPackage/9.1/10xPictures";
+
+void registerBenchmarks() {
+    for (size_t i = 0; i < std::size(kVersions); ++i) {
+        const BenchTheme* theme = fixture().themes[i].get();
+        benchmark::RegisterBenchmark(exportName(kVersions[i]).c_str(),
+                                     [theme](benchmark::State& state) { exportTheme(state, *theme); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+        benchmark::RegisterBenchmark(commandName(kVersions[i]).c_str(),
+                                     [theme](benchmark::State& state) { copyAndZip(state, *theme); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseRealTime();
+    }
+    benchmark::RegisterBenchmark(kManyName, [](benchmark::State& state) { exportTheme(state, *fixture().many); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+}
+
+// The package sizes the last rounds left, against zip -r's archive of the same folder.
+void printSizes() {
+    for (size_t i = 0; i < std::size(kVersions); ++i) {
+        const BenchTheme& theme = *fixture().themes[i];
+        const uint64_t package = fileSize(packagePath(theme));
+        const uint64_t command = fileSize(commandPackagePath(theme));
+        if (package == 0 || command == 0)
+            continue;
+        std::printf("VEXO%s package: %llu bytes, zip -r: %llu bytes\n", kVersions[i].name,
+                    static_cast<unsigned long long>(package), static_cast<unsigned long long>(command));
+        zth::bench::printRatio(std::string("package size / zip -r, VEXO") + kVersions[i].name,
+                               static_cast<double>(package) / static_cast<double>(command), 1.05);
+    }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zth::bench::runWithRatio(
-        argc, argv, [] { fixture(); }, "BM_exportPackage", "BM_copyAndZip",
-        [](double ratio) { std::printf("exportPackage / (cp -r + zip -r -q): %.2fx (goal: at most 1.0x)\n", ratio); });
+    std::vector<zth::bench::RatioGoal> goals;
+    for (const Version& version : kVersions)
+        goals.push_back({exportName(version), commandName(version),
+                         std::string("exportPackage / (cp -r + zip -r -q), VEXO") + version.name, 1.0});
+    goals.push_back({kManyName, exportName(kVersions[2]), "exportPackage, 10x the pictures / default VEXO9.1", 11.0});
+    return zth::bench::runWithRatios(
+        argc, argv, [] { registerBenchmarks(); }, goals, printSizes);
 }

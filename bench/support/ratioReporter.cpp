@@ -1,21 +1,35 @@
 // Running a benchmark executable's benchmarks and printing the ratio of two of them.
 #include "bench/support/ratioReporter.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace zth::bench {
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs)
-        if (!run.error_occurred && run.iterations > 0)
-            _times[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+        if (run.run_type == Run::RT_Iteration && !run.error_occurred && run.iterations > 0)
+            _times[run.run_name.function_name].push_back(run.real_accumulated_time /
+                                                        static_cast<double>(run.iterations));
     ConsoleReporter::ReportRuns(runs);
 }
 
-std::optional<double> RatioReporter::ratio(const std::string& numerator, const std::string& denominator) const {
-    const auto top = _times.find(numerator);
-    const auto bottom = _times.find(denominator);
-    if (top == _times.end() || bottom == _times.end() || bottom->second <= 0)
+std::optional<double> RatioReporter::medianTime(const std::string& name) const {
+    const auto found = _times.find(name);
+    if (found == _times.end() || found->second.empty())
         return std::nullopt;
-    return top->second / bottom->second;
+    std::vector<double> times = found->second;
+    std::sort(times.begin(), times.end());
+    const size_t middle = times.size() / 2;
+    return times.size() % 2 != 0 ? times[middle] : (times[middle - 1] + times[middle]) / 2;
+}
+
+std::optional<double> RatioReporter::ratio(const std::string& numerator, const std::string& denominator) const {
+    const std::optional<double> top = medianTime(numerator);
+    const std::optional<double> bottom = medianTime(denominator);
+    if (!top || !bottom || *bottom <= 0)
+        return std::nullopt;
+    return *top / *bottom;
 }
 
 int runWithRatio(int argc, char** argv, const std::function<void()>& prepare, const std::string& numerator,
@@ -26,6 +40,26 @@ int runWithRatio(int argc, char** argv, const std::function<void()>& prepare, co
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (const std::optional<double> value = reporter.ratio(numerator, denominator))
         print(*value);
+    benchmark::Shutdown();
+    return 0;
+}
+
+void printRatio(const std::string& what, double ratio, double atMost) {
+    std::printf("%s: %.2fx (goal: at most %gx, %s)\n", what.c_str(), ratio, atMost,
+                ratio <= atMost ? "met" : "missed");
+}
+
+int runWithRatios(int argc, char** argv, const std::function<void()>& prepare, const std::vector<RatioGoal>& goals,
+                  const std::function<void()>& after) {
+    benchmark::Initialize(&argc, argv);
+    prepare();
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    for (const RatioGoal& goal : goals)
+        if (const std::optional<double> value = reporter.ratio(goal.numerator, goal.denominator))
+            printRatio(goal.what, *value, goal.atMost);
+    if (after)
+        after();
     benchmark::Shutdown();
     return 0;
 }

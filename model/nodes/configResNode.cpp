@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <string_view>
 #include <unordered_set>
 
 #include "model/nodes/colorTextResNode.h"
@@ -44,12 +45,17 @@ std::vector<std::string> mergeTwo(const std::vector<std::string>& earlier, const
     return merged;
 }
 
-std::vector<std::string> withoutDuplicates(const std::vector<std::string>& names) {
+std::vector<std::string> withoutDuplicates(std::vector<std::string> names) {
+    // Reserved whole, `unique` never moves its strings, so the views of `seen` stay valid.
     std::vector<std::string> unique;
-    std::unordered_set<std::string> seen;
-    for (const std::string& name : names) {
-        if (seen.insert(name).second)
-            unique.push_back(name);
+    unique.reserve(names.size());
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(names.size());
+    for (std::string& name : names) {
+        if (seen.count(name) != 0)
+            continue;
+        unique.push_back(std::move(name));
+        seen.insert(unique.back());
     }
     return unique;
 }
@@ -115,7 +121,7 @@ void ConfigResNode::load() {
     if (rootElement == nullptr)
         return;
     _rootElementName = rootElement->Name();
-    // A later element of the same name replaces an earlier one; values are applied in name order.
+    // A later element of the same name replaces an earlier one.
     StringMap texts;
     for (const tinyxml2::XMLElement* element = rootElement->FirstChildElement(); element != nullptr;
          element = element->NextSiblingElement()) {
@@ -124,11 +130,13 @@ void ConfigResNode::load() {
         if (resource != nullptr && text != nullptr)
             texts[resource] = text;
     }
-    for (const auto& [resource, text] : texts) {
-        ResNode* child = findChild(resource);
-        if (child == nullptr)
+    // Each child takes its own text (the children's names are unique): one pass over the children,
+    // not one search through them per text.
+    for (ResNode* child = _firstChild; child != nullptr; child = child->next()) {
+        const auto text = texts.find(child->name());
+        if (text == texts.end())
             continue;
-        const int32_t result = child->setValue(text);
+        const int32_t result = child->setValue(text->second);
         if (result != 0)
             child->recordError(result);
     }

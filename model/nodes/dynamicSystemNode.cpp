@@ -9,7 +9,8 @@ DynamicSystemNode::DynamicSystemNode(ResNode* parent) : ResNode(parent, kFlagsEv
     const bool squareOnly = maskHasBits(rootFlags(), kFlagVexo91);
     for (const DynamicIconFolder& folder : kDynamicIconFolders) {
         for (const char* name : folder.names) {
-            ResNode* picture = addChild(makeIconNode(name, folder.folder, squareOnly));
+            FileResNode* picture = makeIconNode(name, folder.folder, squareOnly);
+            addChild(picture);
             loadThemeFile(picture);
         }
     }

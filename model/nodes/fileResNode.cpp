@@ -46,10 +46,10 @@ uint32_t fileTypeOf(const std::string& path) {
     return kFileTypeOther;
 }
 
-int32_t FileResNode::check(const std::string& candidate) const {
-    if (candidate.empty() || !fileExists(candidate))
+int32_t FileResNode::check(const std::string& candidate, const CandidateFile& file) const {
+    if (candidate.empty() || !file.exists())
         return kResultFileMissing;
-    const uint64_t size = fileSize(candidate);
+    const uint64_t size = file.size();
     if (size == 0 || (_sizeLimit != 0 && size > _sizeLimit))
         return kResultFileSize;
     const uint32_t type = fileTypeOf(candidate);
@@ -58,7 +58,7 @@ int32_t FileResNode::check(const std::string& candidate) const {
     if (type == kFileTypeOther)
         return 0;
     const zth::sys::PixelSize pixels =
-        type == kFileTypePng ? zth::sys::readPngSize(candidate) : zth::sys::readJpegSize(candidate);
+        type == kFileTypePng ? zth::sys::readPngSizeFrom(file.fd()) : zth::sys::readJpegSizeFrom(file.fd());
     if (pixels.width == 0 && pixels.height == 0)
         return kResultPixelSizeUnreadable;
     if (pixels.width == 0 || pixels.height == 0)
@@ -72,31 +72,52 @@ int32_t FileResNode::check(const std::string& candidate) const {
     return kResultPixelSize;
 }
 
-int32_t FileResNode::validate(const std::string& candidate) {
-    const int32_t result = check(candidate);
+int32_t FileResNode::checkAndRecord(const std::string& candidate, const CandidateFile& file) {
+    const int32_t result = check(candidate, file);
     if (result != 0)
         recordError(result);
     return result;
 }
 
+int32_t FileResNode::validate(const std::string& candidate) {
+    const CandidateFile file(candidate);
+    return checkAndRecord(candidate, file);
+}
+
 int32_t FileResNode::setValue(const std::string& candidate) {
-    const int32_t result = validate(candidate);
+    // One opening of the file serves its checks and its copy.
+    const CandidateFile file(candidate);
+    const int32_t result = checkAndRecord(candidate, file);
     if (result != 0)
         return result;
     const std::string folder = absolutePath();
-    if (folder.empty()) {
-        _value = candidate;
-        return 0;
-    }
-    if (!makeDirs(folder))
-        return kResultFolderNotCreated;
     // The file takes the resource's name whatever the source was called. The source is the very
     // path that was validated: a backslash is an ordinary file-name character here.
     const std::string destination = folder + _name;
-    if (!copyFile(candidate, destination))
-        return kResultCopyFailed;
-    _value = destination;
-    return 0;
+    if (folder.empty() || candidate == destination) {
+        _value = candidate;
+        return 0;
+    }
+    switch (file.copyTo(destination, folder)) {
+    case CandidateFile::CopyResult::copied:
+        _value = destination;
+        return 0;
+    case CandidateFile::CopyResult::folderNotMade:
+        return kResultFolderNotCreated;
+    case CandidateFile::CopyResult::failed:
+        break;
+    }
+    return kResultCopyFailed;
+}
+
+int32_t FileResNode::loadThemeFile(const std::string& path) {
+    const CandidateFile file(path);
+    if (!file.exists())
+        return kResultFileMissing;
+    const int32_t result = checkAndRecord(path, file);
+    if (result == 0)
+        _value = path;
+    return result;
 }
 
 bool FileResNode::save(bool) {
@@ -104,11 +125,8 @@ bool FileResNode::save(bool) {
     if (folder.empty())
         return false;
     const std::string destination = folder + _name;
-    if (_value == destination)
-        return true;
-    if (!makeDirs(folder))
-        return false;
-    return copyFile(_value, destination);
+    // copyFile makes the folder when it is missing.
+    return _value == destination || copyFile(_value, destination);
 }
 
 std::string FileResNode::defaultValue() {

@@ -9,6 +9,8 @@
 
 #include "model/nodes/resNode.h"
 
+class CandidateFile;
+
 // File type bits of a path, by its extension.
 constexpr uint32_t kFileTypePng = 1;
 constexpr uint32_t kFileTypeJpeg = 2;
@@ -43,6 +45,10 @@ public:
     // Validates, then copies the file into the theme folder under the node's name: 0, -3, -17 or
     // a code of validate. A failure leaves the value unchanged.
     int32_t setValue(const std::string& candidate) override;
+    // Takes in the theme's own file of this resource at `path` (where setValue would put it), as
+    // opening a theme does: a missing file (or one fileExists refuses) leaves no trace and gives
+    // -2; any other file is validated, and becomes the value when it passes. Nothing is copied.
+    int32_t loadThemeFile(const std::string& path);
     // Writes the node's file into the folder the root now names (the flag is not used).
     bool save(bool allVersions) override;
     // The template file of the theme's version that stands for this resource.
@@ -58,7 +64,9 @@ public:
     uint32_t typeMask() const { return _typeMask; }
 
 private:
-    int32_t check(const std::string& candidate) const;
+    int32_t check(const std::string& candidate, const CandidateFile& file) const;
+    // check(), and a failure recorded as the node's error.
+    int32_t checkAndRecord(const std::string& candidate, const CandidateFile& file);
 
     std::vector<SizeRange> _sizeRanges;
     // Bytes; 0 means no upper limit.

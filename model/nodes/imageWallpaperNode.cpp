@@ -11,7 +11,6 @@ ImageWallpaperNode::ImageWallpaperNode(ResNode* parent) : ResNode(parent, kFlags
         leaf->setTypeMask(kFileTypeJpeg);
         leaf->setSizeRange(tall ? picture.tallSize : picture.size);
         addChild(leaf);
-    }
-    for (ResNode* leaf = _firstChild; leaf != nullptr; leaf = leaf->next())
         loadThemeFile(leaf);
+    }
 }

@@ -3,7 +3,6 @@
 #include "model/nodes/moduleImageNodes.h"
 
 #include "model/nodes/fileResNode.h"
-#include "model/utils/fileUtils.h"
 #include "model/nodes/moduleImageTables.h"
 #include "platform/sys/zassert.h"
 
@@ -23,11 +22,8 @@ FileResNode* makePictureLeaf(uint32_t nodeMask, const ModulePicture& picture, co
 // is not taken and leaves its code in the leaf's error list; a missing file leaves no trace.
 void loadPictures(ResNode* node, const std::string& themeFolder) {
     for (ResNode* leaf : node->collectLeaves()) {
-        if (leaf == node)
-            continue;
-        const std::string path = themeFolder + leaf->path() + leaf->name();
-        if (fileExists(path))
-            leaf->setValue(path);
+        if (auto* picture = dynamic_cast<FileResNode*>(leaf))
+            picture->loadThemeFile(themeFolder + leaf->path() + leaf->name());
     }
 }
 

@@ -3,6 +3,8 @@
 #include "model/nodes/simpleModeNode.h"
 
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "model/nodes/simpleModeImplNode.h"
@@ -14,14 +16,12 @@ namespace {
 // A new leaf holding every child of parentNode, in child order, whose name is listed; listed
 // names that parentNode lacks are passed over.
 SimpleModeImplNode* makeSimpleModeLeaf(ResNode* parentNode, const std::string& label, NameList names) {
+    // One look-up per child, not one comparison per child and listed name.
+    const std::unordered_set<std::string_view> listed(names.begin(), names.end());
     ResNodeSet nodes;
     for (ResNode* child = parentNode->firstChild(); child != nullptr; child = child->next()) {
-        for (const char* name : names) {
-            if (child->name() == name) {
-                nodes.insert(child);
-                break;
-            }
-        }
+        if (listed.count(child->name()) != 0)
+            nodes.insert(child);
     }
     return new SimpleModeImplNode(label, nodes);
 }

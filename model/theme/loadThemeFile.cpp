@@ -1,12 +1,11 @@
 // Takes a theme's existing file into the file node that stands for it.
 #include "model/theme/loadThemeFile.h"
 
-#include "model/utils/fileUtils.h"
-#include "model/nodes/resNode.h"
+#include "model/nodes/fileResNode.h"
 #include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
-int32_t loadThemeFile(ResNode* node) {
+int32_t loadThemeFile(FileResNode* node) {
     if (!ZASSERT(node))
         return kResultFileMissing;
     // Empty when the tree has no theme folder or the node no folder: then there is no file of the
@@ -14,8 +13,5 @@ int32_t loadThemeFile(ResNode* node) {
     const std::string folder = node->absolutePath();
     if (folder.empty())
         return kResultFileMissing;
-    const std::string path = folder + node->name();
-    if (!fileExists(path))
-        return kResultFileMissing;
-    return node->setValue(path);
+    return node->loadThemeFile(folder + node->name());
 }

@@ -3,9 +3,10 @@
 
 #include <cstdint>
 
-class ResNode;
+class FileResNode;
 
 // When the theme folder of the node's tree holds the node's file (theme folder + folder path +
-// name, readable and writable), hands it to the node's setValue, which validates it in place.
-// The result of setValue, or -2 when there is no such file or the node has no folder.
-int32_t loadThemeFile(ResNode* node);
+// name, readable and writable), the node validates it in place and takes it
+// (FileResNode::loadThemeFile). Its result, or -2 when there is no such file or the node has no
+// folder.
+int32_t loadThemeFile(FileResNode* node);

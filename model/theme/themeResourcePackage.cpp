@@ -154,8 +154,16 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
     if (work.empty())
         return {ZipResultCode::kBadPath};
     errno = 0;
-    if (!removeDir(work) || !saveTo(work))
+    if (!removeDir(work))
         return {ZipResultCode::kWriteFile, 0, errno};
+    {
+        // The work folder is rebuilt from nothing by every export and read only by this one: a
+        // crash leaves at worst a half-made work folder and no package. Flushing each colour file
+        // on its own cost more than the rest of the export.
+        const zth::sys::ScratchWrites scratch;
+        if (!saveTo(work))
+            return {ZipResultCode::kWriteFile, 0, errno};
+    }
     std::vector<std::string> modules = listFolders(work);
     for (const char* plain : kPlainModuleFolders)
         eraseFolderName(modules, plain);
@@ -168,7 +176,8 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
         if (!removeDir(folder + "/") || std::rename((folder + ".zip").c_str(), folder.c_str()) != 0)
             return {ZipResultCode::kWriteFile, 0, errno};
     }
-    return zipFolder(work, packagePath);
+    // The module archives are compressed already: the package stores them as they are.
+    return zipFolder(work, packagePath, modules);
 }
 
 bool ThemeResource::saveTo(const std::string& folder) {

@@ -11,11 +11,13 @@
 #include <zip.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <fstream>
 #include <string_view>
+#include <unordered_set>
 
+#include "model/utils/entryDeflater.h"
+#include "model/utils/zipMethods.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
@@ -28,10 +30,6 @@ constexpr uint64_t kMaxXmlFileSize = uint64_t{16} << 20;
 
 // Block in which an archive entry is read and written out.
 constexpr size_t kExtractBlockSize = 64 * 1024;
-
-// Entries whose data is compressed already: deflating them again costs time and saves nothing.
-constexpr std::array<std::string_view, 8> kStoredExtensions = {".png", ".jpg", ".jpeg", ".gif",
-                                                              ".mp4", ".zip", ".zth", ".apk"};
 
 // A zip archive without entries: only the end of central directory record.
 constexpr std::string_view kEmptyArchive{"PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22};
@@ -139,13 +137,6 @@ bool readBoundedFile(const std::string& path, uint64_t maxSize, std::string& con
     return ok;
 }
 
-bool isStoredExtension(const std::string& name) {
-    std::string extension = fileExtension(name);
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return std::find(kStoredExtensions.begin(), kStoredExtensions.end(), extension) != kStoredExtensions.end();
-}
-
 // A failure the zip library reported: its own code, and errno when a system call caused it.
 ZipResult libraryFailure(ZipResultCode code, zip_error_t* error) {
     const bool systemCause = zip_error_system_type(error) == ZIP_ET_SYS;
@@ -154,9 +145,39 @@ ZipResult libraryFailure(ZipResultCode code, zip_error_t* error) {
 
 ZipResult systemFailure(ZipResultCode code) { return {code, 0, errno}; }
 
+// The method of the file by the table of zipMethods.h, a sample of a JPEG's data taken.
+bool deflates(const std::string& path, bool nestedArchive) {
+    const ZipMethod method = zipMethodFor(path, nestedArchive);
+    return method == ZipMethod::deflate || (method == ZipMethod::deflateWhenItShrinks && sampleShrinks(path));
+}
+
+// Adds one file under its entry name. A stored entry gets no deflate stream at all; a deflated one
+// comes deflated already from the archive's one stream, or, too large for that, from libzip's own.
+ZipResult addFileEntry(zip_t* archive, const std::string& path, const std::string& name, bool nestedArchive,
+                       EntryDeflater& deflater) {
+    const bool deflated = deflates(path, nestedArchive);
+    zip_source_t* source = deflated ? deflater.deflatedFile(archive, path) : nullptr;
+    const bool ready = source != nullptr;
+    // Otherwise the file is only referenced here; its bytes are read once, when the archive is closed.
+    if (!ready)
+        source = zip_source_file(archive, path.c_str(), 0, 0);
+    if (source == nullptr)
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    const zip_int64_t index = zip_file_add(archive, name.c_str(), source, 0);
+    if (index < 0) {
+        zip_source_free(source);
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    }
+    if (!ready && zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
+                                           deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0)
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    return {};
+}
+
 // Adds the files below base + relative (which ends with '/') under names relative to base. A
 // sub-folder's own entry follows the entries of its contents; the top folder has none.
-ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::string& relative, bool isSubFolder) {
+ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::string& relative, bool isSubFolder,
+                           const std::vector<std::string>& nestedArchives, EntryDeflater& deflater) {
     const std::string folder = base + relative;
     std::vector<DirEntry> entries;
     if (!ZASSERT(archive != nullptr) || folder.empty())
@@ -165,26 +186,21 @@ ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::s
     if (!listEntries(folder, entries))
         return systemFailure(ZipResultCode::kReadFolder);
     for (const DirEntry& entry : entries) {
-        if (entry.isFolder) {
-            const ZipResult added = zipFolderEntries(archive, base, relative + entry.name + "/", true);
-            if (!added)
-                return added;
-            continue;
-        }
-        // The file is only referenced here; its bytes are read once, when the archive is closed.
-        zip_source_t* source = zip_source_file(archive, (folder + entry.name).c_str(), 0, 0);
-        if (source == nullptr)
-            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
-        const zip_int64_t index = zip_file_add(archive, (relative + entry.name).c_str(), source, 0);
-        if (index < 0) {
-            zip_source_free(source);
-            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
-        }
-        if (isStoredExtension(entry.name) &&
-            zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
-            return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+        const ZipResult added =
+            entry.isFolder
+                ? zipFolderEntries(archive, base, relative + entry.name + "/", true, nestedArchives, deflater)
+                : addFileEntry(archive, folder + entry.name, relative + entry.name,
+                               !isSubFolder && std::find(nestedArchives.begin(), nestedArchives.end(), entry.name) !=
+                                                   nestedArchives.end(),
+                               deflater);
+        if (!added)
+            return added;
     }
-    if (isSubFolder && zip_dir_add(archive, relative.c_str(), 0) < 0)
+    if (!isSubFolder)
+        return {};
+    // A folder entry holds no data: stored, it needs no deflate stream either.
+    const zip_int64_t index = zip_dir_add(archive, relative.c_str(), 0);
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
         return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
     return {};
 }
@@ -315,7 +331,7 @@ ZipResult checkEntries(zip_t* archive, zip_uint64_t count, const UnzipLimits& li
 // Writes one entry whole, counting the bytes as they are written: more than the entry declares,
 // more than the ratio allows or more than the limits leave fails it.
 ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& name, const std::string& outputPath,
-                       const UnzipLimits& limits, UnzipUsage& usage) {
+                       const UnzipLimits& limits, UnzipUsage& usage, std::unordered_set<std::string>& madeFolders) {
     DeclaredSizes sizes;
     if (const ZipResult stat = declaredSizes(archive, index, sizes); !stat)
         return stat;
@@ -323,8 +339,13 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& na
     if (entry == nullptr)
         return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
     ZipResult result;
-    if (!makeDirs(parentDirOf(outputPath)))
-        result = systemFailure(ZipResultCode::kWriteFile);
+    const std::string folder = parentDirOf(outputPath);
+    if (madeFolders.count(folder) == 0) {
+        if (makeDirs(folder))
+            madeFolders.insert(folder);
+        else
+            result = systemFailure(ZipResultCode::kWriteFile);
+    }
     zth::sys::AtomicFile output(result ? outputPath : std::string(), zth::sys::FlushMode::byCaller);
     if (result && !output.isOpen())
         result = systemFailure(ZipResultCode::kWriteFile);
@@ -427,14 +448,24 @@ uint64_t fileSize(const std::string& path) {
 }
 
 bool makeDirs(const std::string& folder) {
-    std::string prefix;
-    prefix.reserve(folder.size());
-    for (size_t i = 0; i < folder.size(); ++i) {
-        prefix += folder[i];
-        if (folder[i] != '/' && i + 1 != folder.size())
-            continue;
-        // EEXIST: someone else created it between the test and the call.
-        if (!pathExists(prefix) && ::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST)
+    // Most calls find the whole path there: one look at it, not one per folder along it.
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/')
+        path.pop_back();
+    struct stat st {};
+    if (path.empty() || ::stat(path.c_str(), &st) == 0)
+        return true;
+    // Up to the nearest folder that is there, then each missing one made from the top down.
+    std::vector<size_t> missing{path.size()};
+    for (size_t slash = path.rfind('/', path.size() - 1); slash != std::string::npos && slash > 0;
+         slash = path.rfind('/', slash - 1)) {
+        if (::stat(path.substr(0, slash).c_str(), &st) == 0)
+            break;
+        missing.push_back(slash);
+    }
+    for (auto end = missing.rbegin(); end != missing.rend(); ++end) {
+        // EEXIST: someone else created it between the look and the call.
+        if (::mkdir(path.substr(0, *end).c_str(), 0777) != 0 && errno != EEXIST)
             return false;
     }
     return true;
@@ -445,14 +476,62 @@ bool makeParentDir(const std::string& filePath) {
     return slash != std::string::npos && makeDirs(filePath.substr(0, slash));
 }
 
+CandidateFile::CandidateFile(const std::string& path) {
+    if (path.empty())
+        return;
+    // Non-blocking, so that a pipe or device in the path's place does not hold the open.
+    _fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st {};
+    if (_fd < 0 || ::fstat(_fd, &st) != 0)
+        return;
+    if (S_ISREG(st.st_mode))
+        _size = static_cast<uint64_t>(st.st_size);
+    if (S_ISDIR(st.st_mode)) {
+        _exists = true;
+        return;
+    }
+    // Reading is allowed, since the open succeeded; writing is asked of the open file, and of its
+    // path where the kernel cannot answer for a descriptor.
+    int writable = ::faccessat(_fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH);
+    if (writable != 0 && (errno == EINVAL || errno == ENOSYS))
+        writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
+    // The superuser passes every access test; for it, a file that nobody may write still fails.
+    _exists = writable == 0 && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 || ::geteuid() != 0);
+}
+
+CandidateFile::~CandidateFile() {
+    if (_fd >= 0)
+        ::close(_fd);
+}
+
+CandidateFile::CopyResult CandidateFile::copyTo(const std::string& target, const std::string& folder) const {
+    if (!_exists)
+        return CopyResult::failed;
+    // Theme pictures are copied by the hundred (a new theme, an export). The rename still keeps
+    // every file whole; flushing each one to disk on its own made an export twenty times slower.
+    // The folder is looked at only when the copy finds it missing.
+    errno = 0;
+    if (zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller))
+        return CopyResult::copied;
+    // ENOTDIR: a file stands where a folder of the path should be, which makeDirs reports.
+    if (errno != ENOENT && errno != ENOTDIR)
+        return CopyResult::failed;
+    if (!makeDirs(folder))
+        return CopyResult::folderNotMade;
+    return zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller) ? CopyResult::copied
+                                                                                     : CopyResult::failed;
+}
+
 bool copyFile(const std::string& source, const std::string& target) {
-    if (!fileExists(source) || !makeParentDir(target))
+    const size_t slash = target.rfind('/');
+    if (slash == std::string::npos)
+        return false;
+    const CandidateFile from(source);
+    if (!from.exists())
         return false;
     if (source == target)
         return true;
-    // Theme pictures are copied by the hundred (a new theme, an export). The rename still keeps
-    // every file whole; flushing each one to disk on its own made an export twenty times slower.
-    return zth::sys::copyFileAtomically(source, target, zth::sys::FlushMode::byCaller);
+    return from.copyTo(target, target.substr(0, slash)) == CandidateFile::CopyResult::copied;
 }
 
 bool copyFolder(const std::string& target, const std::string& source) {
@@ -462,12 +541,15 @@ bool copyFolder(const std::string& target, const std::string& source) {
     if (!listEntries(from, entries))
         return false;
     bool complete = true;
+    // The target is made with its first file, once: a folder without files leaves none.
+    bool targetMade = false;
     for (const DirEntry& entry : entries) {
         if (!entry.isFolder) {
+            targetMade = targetMade || makeDirs(target);
             // Templates may be installed read-only: unlike copyFile, the source is only read here.
             // The copy is a new file the user may write, whatever the source's permissions.
-            const bool copied = makeDirs(target) && zth::sys::copyFileAtomically(from + entry.name, target + entry.name,
-                                                                                 zth::sys::FlushMode::byCaller);
+            const bool copied = targetMade && zth::sys::copyFileAtomically(from + entry.name, target + entry.name,
+                                                                           zth::sys::FlushMode::byCaller);
             complete = copied && complete;
             continue;
         }
@@ -597,14 +679,16 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
     return zth::sys::writeFileAtomically(path, text);
 }
 
-ZipResult zipFolder(const std::string& folder, const std::string& archivePath) {
+ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
+                    const std::vector<std::string>& nestedArchives) {
     if (folder.empty() || archivePath.empty())
         return {ZipResultCode::kBadPath};
     ZipResult result;
     zip_t* archive = openArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE, result);
     if (archive == nullptr)
         return result;
-    result = zipFolderEntries(archive, folder, "", false);
+    EntryDeflater deflater;
+    result = zipFolderEntries(archive, folder, "", false, nestedArchives, deflater);
     if (!result) {
         zip_discard(archive);
         return result;
@@ -653,11 +737,13 @@ ZipResult unzipFile(const std::string& archivePath, const std::string& target, c
     // Entries always land inside the target folder, also when its name is given without the separator.
     const std::string folder = target.empty() || target.back() == '/' ? target : target + '/';
     std::string name;
+    // Each folder is made once in an unpacking, before its first file.
+    std::unordered_set<std::string> madeFolders;
     for (zip_uint64_t i = 0; result && i < static_cast<zip_uint64_t>(count); ++i) {
         if (!entryName(archive, i, name))
             result = libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
         else if (name.back() != '/')
-            result = extractEntry(archive, i, name, folder + name, limits, usage);
+            result = extractEntry(archive, i, name, folder + name, limits, usage, madeFolders);
         else if (!makeDirs(folder + name))
             result = systemFailure(ZipResultCode::kWriteFile);
     }

@@ -31,6 +31,33 @@ std::string fileStemOf(const std::string& path);
 std::string fileExtension(const std::string& path);
 uint64_t fileSize(const std::string& path);
 
+// A file opened once for reading, so that the checks of a file taken into a theme (fileExists, its
+// size, its picture header) and its copy share one opening and one lookup of its path.
+class CandidateFile {
+public:
+    explicit CandidateFile(const std::string& path);
+    ~CandidateFile();
+    CandidateFile(const CandidateFile&) = delete;
+    CandidateFile& operator=(const CandidateFile&) = delete;
+
+    // What fileExists(path) says.
+    bool exists() const { return _exists; }
+    // The size of a regular file; 0 for anything else.
+    uint64_t size() const { return _size; }
+    // Open for reading while exists(); only positioned reads may be made through it.
+    int fd() const { return _fd; }
+
+    enum class CopyResult { copied, folderNotMade, failed };
+    // Copies the file's bytes into a new file that replaces target whole (not flushed on its own).
+    // When target's folder is missing, `folder` (the folder that holds target) is made first.
+    CopyResult copyTo(const std::string& target, const std::string& folder) const;
+
+private:
+    int _fd = -1;
+    bool _exists = false;
+    uint64_t _size = 0;
+};
+
 bool makeDirs(const std::string& folder);
 bool makeParentDir(const std::string& filePath);
 bool copyFile(const std::string& source, const std::string& target);
@@ -54,8 +81,10 @@ bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 
 // Packs the folder's contents (entry names relative to it, every sub-folder with an entry of its
-// own after its contents). Pictures, videos and archives are stored, everything else deflated.
-ZipResult zipFolder(const std::string& folder, const std::string& archivePath);
+// own after its contents). Whether an entry is stored or deflated follows its kind (zipMethods.h);
+// the top-level files named in `nestedArchives` are archives themselves and stored.
+ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
+                    const std::vector<std::string>& nestedArchives = {});
 
 // Bounds on what unzipFile extracts; an archive beyond them is refused.
 struct UnzipLimits {

@@ -102,7 +102,8 @@ bool AtomicFile::write(std::string_view bytes) {
 }
 
 bool AtomicFile::commit() {
-    if (!isOpen() || _failed || (_flush == FlushMode::eachFile && ::fsync(_fd) != 0)) {
+    const bool flush = _flush == FlushMode::eachFile && !ScratchWrites::active();
+    if (!isOpen() || _failed || (flush && ::fsync(_fd) != 0)) {
         discard();
         return false;
     }
@@ -113,7 +114,7 @@ bool AtomicFile::commit() {
         return false;
     }
     noteFileChanged();
-    if (_flush == FlushMode::eachFile)
+    if (flush)
         syncFolder(folderOf(_path));
     return true;
 }
@@ -125,6 +126,18 @@ void AtomicFile::discard() {
     _fd = -1;
     ::unlink(_tempPath.c_str());
 }
+
+namespace {
+
+thread_local int t_scratchDepth = 0;
+
+}  // namespace
+
+ScratchWrites::ScratchWrites() { ++t_scratchDepth; }
+
+ScratchWrites::~ScratchWrites() { --t_scratchDepth; }
+
+bool ScratchWrites::active() { return t_scratchDepth > 0; }
 
 bool flushFileSystemOf(const std::string& folder) {
     const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
@@ -144,10 +157,11 @@ namespace {
 
 enum class KernelCopy { done, unsupported, failed };
 
-KernelCopy copyWithKernel(int from, int to) {
+// Both copies read at `offset`, which they move on, and leave the source's own offset alone.
+KernelCopy copyWithKernel(int from, int to, loff_t& offset) {
     bool copiedAny = false;
     for (;;) {
-        const ssize_t n = ::copy_file_range(from, nullptr, to, nullptr, kKernelCopyChunk, 0);
+        const ssize_t n = ::copy_file_range(from, &offset, to, nullptr, kKernelCopyChunk, 0);
         if (n > 0) {
             copiedAny = true;
             continue;
@@ -162,10 +176,13 @@ KernelCopy copyWithKernel(int from, int to) {
     }
 }
 
-bool copyWithBuffer(int from, AtomicFile& to) {
+bool copyWithBuffer(int from, AtomicFile& to, loff_t& offset) {
     std::vector<char> buffer(kCopyBlockSize);
     for (;;) {
-        const ssize_t n = ::read(from, buffer.data(), buffer.size());
+        ssize_t n = ::pread(from, buffer.data(), buffer.size(), offset);
+        // A pipe has no offsets: it is read as it comes.
+        if (n < 0 && errno == ESPIPE)
+            n = ::read(from, buffer.data(), buffer.size());
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -174,6 +191,7 @@ bool copyWithBuffer(int from, AtomicFile& to) {
             return true;
         if (!to.write(std::string_view(buffer.data(), static_cast<size_t>(n))))
             return false;
+        offset += n;
     }
 }
 
@@ -183,21 +201,29 @@ bool copyFileAtomically(const std::string& source, const std::string& target, Fl
     const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
         return false;
+    const bool copied = copyFileAtomically(from, target, flush);
+    const int cause = errno;
+    ::close(from);
+    errno = cause;
+    return copied;
+}
+
+bool copyFileAtomically(int from, const std::string& target, FlushMode flush) {
     AtomicFile to(target, flush);
     bool copied = false;
+    loff_t offset = 0;
     if (to.isOpen()) {
-        switch (copyWithKernel(from, to.fd())) {
+        switch (copyWithKernel(from, to.fd(), offset)) {
         case KernelCopy::done:
             copied = true;
             break;
         case KernelCopy::unsupported:
-            copied = copyWithBuffer(from, to);
+            copied = copyWithBuffer(from, to, offset);
             break;
         case KernelCopy::failed:
             break;
         }
     }
-    ::close(from);
     return copied && to.commit();
 }
 

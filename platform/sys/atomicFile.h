@@ -17,9 +17,9 @@ enum class FlushMode { eachFile, byCaller };
 // committed (or whose commit fails) leaves no temporary behind and the target untouched.
 class AtomicFile {
 public:
-    // Creates the temporary. isOpen() is false when it cannot be created, or when the target
-    // exists and is not a regular file or may not be written by this process (a read-only file
-    // stays read-only).
+    // Creates the temporary. isOpen() is false when it cannot be created (errno then tells why:
+    // ENOENT for a missing folder), or when the target exists and is not a regular file or may not
+    // be written by this process (a read-only file stays read-only).
     explicit AtomicFile(std::string path, FlushMode flush = FlushMode::eachFile);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -44,6 +44,20 @@ private:
     bool _failed = false;
 };
 
+// Marks what this thread writes while the object lives as scratch: each file still replaces its
+// target whole by a rename, but nothing is flushed to disk. For a work folder that is rebuilt from
+// nothing each time it is used (the export's), where a crash costs only the work in progress;
+// never for a theme's own files. Scopes nest.
+class ScratchWrites {
+public:
+    ScratchWrites();
+    ~ScratchWrites();
+    ScratchWrites(const ScratchWrites&) = delete;
+    ScratchWrites& operator=(const ScratchWrites&) = delete;
+
+    static bool active();
+};
+
 // Whether a file name is that of a temporary this class makes (".[name].[pid].[n].tmp"), so that
 // listings pass over it and a temporary that a killed program left can be found.
 bool isTemporaryName(std::string_view name);
@@ -57,5 +71,9 @@ bool writeFileAtomically(const std::string& path, std::string_view contents);
 // with the kernel's copy call where the file systems allow it, else in large blocks.
 bool copyFileAtomically(const std::string& source, const std::string& target,
                         FlushMode flush = FlushMode::eachFile);
+// The same from a descriptor open for reading, from its first byte to its end, whatever its
+// offset (which stays as it is); the caller closes it. When the target cannot be made, nothing is
+// read and errno tells why.
+bool copyFileAtomically(int sourceFd, const std::string& target, FlushMode flush = FlushMode::eachFile);
 
 }  // namespace zth::sys

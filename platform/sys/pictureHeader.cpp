@@ -3,8 +3,13 @@
 // ends the walk as incomplete (or without a size) and never reads past its end.
 #include "platform/sys/pictureHeader.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstring>
-#include <fstream>
+#include <limits>
 
 namespace zth::sys {
 
@@ -70,30 +75,54 @@ private:
 };
 
 // A file read at given offsets, never past its end: the quick size reads take a few bytes at a
-// time and leave the rest of the file unread.
+// time and leave the rest of the file unread. The bytes come through a window of one block read
+// at a time, so a walk over small segments costs a read per block, not one per number. A read
+// beyond the end, or from anything but a regular file, fails.
 class HeaderFile {
 public:
-    explicit HeaderFile(const std::string& path) : _in(path, std::ios::binary) {
-        if (!_in)
-            return;
-        _in.seekg(0, std::ios::end);
-        const std::streamoff end = _in.tellg();
-        if (end > 0)
-            _size = static_cast<std::uint64_t>(end);
+    // Reads through a descriptor the caller keeps open.
+    explicit HeaderFile(int fd) : _fd(fd) {}
+    explicit HeaderFile(const std::string& path)
+        : _fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)), _owned(_fd >= 0) {}
+    ~HeaderFile() {
+        if (_owned)
+            ::close(_fd);
     }
+    HeaderFile(const HeaderFile&) = delete;
+    HeaderFile& operator=(const HeaderFile&) = delete;
 
     bool readAt(std::uint64_t offset, char* out, std::uint64_t count) {
-        if (offset > _size || count > _size - offset)
-            return false;
-        _in.clear();
-        _in.seekg(static_cast<std::streamoff>(offset));
-        _in.read(out, static_cast<std::streamsize>(count));
-        return static_cast<std::uint64_t>(_in.gcount()) == count;
+        while (count > 0) {
+            if ((offset < _windowStart || offset >= _windowStart + _windowSize) && !fill(offset))
+                return false;
+            const std::uint64_t inWindow = std::min(count, _windowStart + _windowSize - offset);
+            std::memcpy(out, _window + (offset - _windowStart), static_cast<std::size_t>(inWindow));
+            out += inWindow;
+            offset += inWindow;
+            count -= inWindow;
+        }
+        return true;
     }
     bool u8At(std::uint64_t offset, std::uint32_t& out) { return numberAt(offset, 1, out); }
     bool be16At(std::uint64_t offset, std::uint32_t& out) { return numberAt(offset, 2, out); }
 
 private:
+    static constexpr std::size_t kWindowSize = 4096;
+
+    bool fill(std::uint64_t offset) {
+        if (_fd < 0 || offset > static_cast<std::uint64_t>(std::numeric_limits<off_t>::max()))
+            return false;
+        for (;;) {
+            const ssize_t n = ::pread(_fd, _window, kWindowSize, static_cast<off_t>(offset));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                return false;
+            _windowStart = offset;
+            _windowSize = static_cast<std::uint64_t>(n);
+            return true;
+        }
+    }
     bool numberAt(std::uint64_t offset, unsigned count, std::uint32_t& out) {
         char bytes[2];
         if (!readAt(offset, bytes, count))
@@ -102,8 +131,11 @@ private:
         return count == 1 ? in.u8(out) : in.be16(out);
     }
 
-    std::ifstream _in;
-    std::uint64_t _size = 0;
+    int _fd;
+    bool _owned = false;
+    char _window[kWindowSize];
+    std::uint64_t _windowStart = 0;
+    std::uint64_t _windowSize = 0;
 };
 
 constexpr std::string_view kPngSignature{"\x89PNG\r\n\x1a\n", 8};
@@ -314,33 +346,7 @@ void readBmp(ByteReader& in, PictureHeader& header) {
     header.complete = needed <= in.size();
 }
 
-}  // namespace
-
-bool PictureHeader::withinBounds() const {
-    return width > 0 && height > 0 && !frameOversized(width, height) && !oversizedFrame;
-}
-
-PictureHeader readPictureHeader(std::string_view bytes) {
-    PictureHeader header;
-    ByteReader in(bytes);
-    if (in.startsWith(kPngSignature)) {
-        header.format = PictureFormat::Png;
-        readPng(in, header);
-    } else if (in.startsWith("\xFF\xD8\xFF")) {
-        header.format = PictureFormat::Jpeg;
-        readJpeg(in, header);
-    } else if (in.startsWith("GIF87a") || in.startsWith("GIF89a")) {
-        header.format = PictureFormat::Gif;
-        readGif(in, header);
-    } else if (in.startsWith("BM")) {
-        header.format = PictureFormat::Bmp;
-        readBmp(in, header);
-    }
-    return header;
-}
-
-PixelSize readPngSize(const std::string& path) {
-    HeaderFile file(path);
+PixelSize pngSizeOf(HeaderFile& file) {
     char header[24];
     if (!file.readAt(0, header, sizeof header))
         return {};
@@ -355,8 +361,7 @@ PixelSize readPngSize(const std::string& path) {
     return size;
 }
 
-PixelSize readJpegSize(const std::string& path) {
-    HeaderFile file(path);
+PixelSize jpegSizeOf(HeaderFile& file) {
     std::uint32_t startOfImage = 0;
     if (!file.be16At(0, startOfImage) || startOfImage != 0xFFD8)
         return {};
@@ -387,6 +392,51 @@ PixelSize readJpegSize(const std::string& path) {
     if (!file.be16At(position + 1, size.height) || !file.be16At(position + 3, size.width))
         return {};
     return size;
+}
+
+}  // namespace
+
+bool PictureHeader::withinBounds() const {
+    return width > 0 && height > 0 && !frameOversized(width, height) && !oversizedFrame;
+}
+
+PictureHeader readPictureHeader(std::string_view bytes) {
+    PictureHeader header;
+    ByteReader in(bytes);
+    if (in.startsWith(kPngSignature)) {
+        header.format = PictureFormat::Png;
+        readPng(in, header);
+    } else if (in.startsWith("\xFF\xD8\xFF")) {
+        header.format = PictureFormat::Jpeg;
+        readJpeg(in, header);
+    } else if (in.startsWith("GIF87a") || in.startsWith("GIF89a")) {
+        header.format = PictureFormat::Gif;
+        readGif(in, header);
+    } else if (in.startsWith("BM")) {
+        header.format = PictureFormat::Bmp;
+        readBmp(in, header);
+    }
+    return header;
+}
+
+PixelSize readPngSize(const std::string& path) {
+    HeaderFile file(path);
+    return pngSizeOf(file);
+}
+
+PixelSize readPngSizeFrom(int fd) {
+    HeaderFile file(fd);
+    return pngSizeOf(file);
+}
+
+PixelSize readJpegSize(const std::string& path) {
+    HeaderFile file(path);
+    return jpegSizeOf(file);
+}
+
+PixelSize readJpegSizeFrom(int fd) {
+    HeaderFile file(fd);
+    return jpegSizeOf(file);
 }
 
 }  // namespace zth::sys

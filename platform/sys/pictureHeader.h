@@ -55,5 +55,9 @@ PixelSize readPngSize(const std::string& path);
 // The size of a JPEG file from its first start-of-frame segment, any coding process, found by
 // following the segment lengths from the start of image.
 PixelSize readJpegSize(const std::string& path);
+// The same two reads through a descriptor open for reading, which the caller keeps (and may go on
+// using: only positioned reads are made).
+PixelSize readPngSizeFrom(int fd);
+PixelSize readJpegSizeFrom(int fd);
 
 }  // namespace zth::sys

@@ -28,6 +28,7 @@
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/zassert.h"
+#include "templates/generator/compactPng.h"
 
 namespace {
 
@@ -99,16 +100,20 @@ bool writePictureFile(const std::string& path, uint32_t type, uint32_t width, ui
     }
     PixelBuffer pixels(static_cast<int>(width), static_cast<int>(height));
     paint(pixels, ninePatch);
-    ClassId encoder;
-    if (GetEncoderClsid(type == kFileTypePng ? L"image/png" : L"image/jpeg", &encoder) < 0) {
-        fail(path + ": no encoder");
-        return false;
-    }
     std::string bytes;
-    if (zth::gdiplus::encodePicture(pixels, encoder,
-                                    type == kFileTypeJpeg ? kJpegQuality : zth::gdiplus::kDefaultQuality,
-                                    bytes) != zth::gdiplus::Ok ||
-        !makeParentDir(path) || !zth::sys::writeFileAtomically(path, bytes)) {
+    if (type == kFileTypePng) {
+        // Opaque or fully transparent pixels only, so premultiplied and straight alpha agree.
+        bytes = encodeCompactPng(pixels.readPixels(), width, height);
+    } else {
+        ClassId encoder;
+        if (GetEncoderClsid(L"image/jpeg", &encoder) < 0) {
+            fail(path + ": no encoder");
+            return false;
+        }
+        if (zth::gdiplus::encodePicture(pixels, encoder, kJpegQuality, bytes) != zth::gdiplus::Ok)
+            bytes.clear();
+    }
+    if (bytes.empty() || !makeParentDir(path) || !zth::sys::writeFileAtomically(path, bytes)) {
         fail(path + ": not written");
         return false;
     }

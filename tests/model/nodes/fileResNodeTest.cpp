@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "model/nodes/fileResNodeFactories.h"
+#include "model/utils/resultCodes.h"
 #include "support/expectAssert.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
@@ -274,4 +275,28 @@ TEST(FileResNode, DefaultOfARootWithoutVersionIsReportedAndEmpty) {
     AssertCollector asserts;
     EXPECT_EQ(node->defaultValue(), "");
     EXPECT_EQ(asserts.expressions(), std::vector<std::string>{"version != VEXO_UNKOWN"});
+}
+
+// Opening a theme takes each file in where it lies: a missing file leaves no trace, a refused one
+// records its code and is not taken, and nothing is copied either way.
+TEST(FileResNode, LoadThemeFileTakesTheFileInPlace) {
+    Theme theme;
+    FileResNode* node = makeIconNode("icon_mask.png", "icons/", true);
+    theme.root.addChild(node);
+    const std::string path = theme.folder() + "icons/icon_mask.png";
+
+    EXPECT_EQ(node->loadThemeFile(path), kResultFileMissing);
+    EXPECT_TRUE(node->errorCodes().empty());
+    EXPECT_EQ(node->value(), "");
+
+    theme.dir.write("theme/icons/icon_mask.png", pngHeader(256, 128));
+    EXPECT_EQ(node->loadThemeFile(path), kResultPixelSize);
+    EXPECT_EQ(node->errorCodes(), std::vector<int32_t>{kResultPixelSize});
+    EXPECT_EQ(node->value(), "");
+
+    theme.dir.write("theme/icons/icon_mask.png", pngHeader(256, 256));
+    EXPECT_EQ(node->loadThemeFile(path), 0);
+    EXPECT_EQ(node->value(), path);
+    const auto files = std::filesystem::directory_iterator(theme.folder() + "icons/");
+    EXPECT_EQ(std::distance(std::filesystem::begin(files), std::filesystem::end(files)), 1);
 }

@@ -116,4 +116,22 @@ TEST_P(Templates, ThemeCreatedFromTheTemplateHasTheDefaultAmazingClock) {
     EXPECT_EQ(node.getCheckErrors(), std::vector<std::string>{});
 }
 
+// The template pictures use few colours: each PNG is written with a palette or in grey, the
+// types that hold such a picture in the fewest bits, so that templates and packages stay small.
+TEST_P(Templates, PicturesAreWrittenInTheSmallestColourType) {
+    constexpr size_t kColourTypeAt = 25;
+    const std::string folder = ZTH_PROGRAM_DIR "/" + ThemeResource::defaultTemplateFolder(GetParam());
+    int pictures = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() != ".png")
+            continue;
+        ++pictures;
+        const std::string bytes = TempDir::read(entry.path().string());
+        ASSERT_GT(bytes.size(), kColourTypeAt) << entry.path();
+        const int colourType = bytes[kColourTypeAt];
+        EXPECT_TRUE(colourType == 0 || colourType == 3) << entry.path() << ": colour type " << colourType;
+    }
+    EXPECT_GT(pictures, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachVersion, Templates, testing::Values(kVersionVexo50, kVersionVexo80, kVersionVexo91));

@@ -141,6 +141,37 @@ INSTANTIATE_TEST_SUITE_P(EachVersion, RoundTrip, testing::Values(kVersionVexo50,
 
 // A failed export leaves an earlier package at the path as it was, and the theme's folder as the
 // nodes' folder.
+// The nested module archives are compressed already: the package stores them as they are. The
+// zip command finds every one of them whole.
+TEST_F(ThemePackageSuite, PackageStoresTheNestedArchives) {
+    ASSERT_NE(ThemeResource::create("stored", kVersionVexo91, false, true, base->path()), nullptr);
+    auto theme = ThemeResource::open("stored", true, base->path());
+    ASSERT_NE(theme, nullptr);
+    const std::string package = *base / "stored.zth";
+    ASSERT_TRUE(theme->exportPackage(package));
+    int error = 0;
+    zip_t* archive = zip_open(package.c_str(), ZIP_RDONLY, &error);
+    ASSERT_NE(archive, nullptr);
+    int nested = 0;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(archive, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(archive, static_cast<zip_uint64_t>(i), 0, &st);
+        const std::string name = st.name;
+        if (name.find('/') != std::string::npos || name == "description.xml")
+            continue;
+        ++nested;
+        EXPECT_EQ(st.comp_method, ZIP_CM_STORE) << name;
+    }
+    zip_close(archive);
+    EXPECT_GT(nested, 0);
+    EXPECT_EQ(runCommand({"unzip", "-t", "-qq", package}), 0);
+    for (const auto& [entry, data] : archiveEntries(package)) {
+        if (entry.find('/') != std::string::npos || entry == "description.xml")
+            continue;
+        EXPECT_EQ(runCommand({"unzip", "-t", "-qq", base->write("nested/" + entry + ".zip", data)}), 0) << entry;
+    }
+}
+
 TEST_F(ThemePackageSuite, FailedExportWritesNoPackage) {
     auto theme = zth::test::makeTheme(*base, "broken", kVersionVexo91, true);
     ASSERT_NE(theme, nullptr);

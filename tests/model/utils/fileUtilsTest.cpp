@@ -92,6 +92,32 @@ TEST(FileUtils, ExistenceAccessAndSize) {
     }
 }
 
+// One opening of a candidate answers as fileExists and fileSize do, and its copy makes the
+// target's folder only when it is missing.
+TEST(FileUtils, CandidateFileAnswersAsTheSeparateTests) {
+    TempDir dir;
+    const std::string writable = dir.write("rw.txt", "12345");
+    const std::string readOnly = dir.write("ro.txt", "abc");
+    ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+    fs::create_directory(dir / "folder");
+    for (const std::string& path : {writable, readOnly, dir / "folder", dir / "missing", std::string()}) {
+        const CandidateFile file(path);
+        EXPECT_EQ(file.exists(), fileExists(path)) << path;
+        EXPECT_EQ(file.size(), fileSize(path)) << path;
+    }
+
+    const CandidateFile file(writable);
+    EXPECT_EQ(file.copyTo(dir / "made/here/copy.txt", dir / "made/here/"), CandidateFile::CopyResult::copied);
+    EXPECT_EQ(TempDir::read(dir / "made/here/copy.txt"), "12345");
+    // A second copy from the same opening starts again at the first byte.
+    EXPECT_EQ(file.copyTo(dir / "made/again.txt", dir / "made/"), CandidateFile::CopyResult::copied);
+    EXPECT_EQ(TempDir::read(dir / "made/again.txt"), "12345");
+    EXPECT_EQ(file.copyTo(dir / "rw.txt/under/x.txt", dir / "rw.txt/under/"), CandidateFile::CopyResult::folderNotMade);
+    fs::create_directories(dir / "made/folder.txt");
+    EXPECT_EQ(file.copyTo(dir / "made/folder.txt", dir / "made/"), CandidateFile::CopyResult::failed);
+    EXPECT_EQ(CandidateFile(readOnly).copyTo(dir / "ro-copy.txt", dir.path()), CandidateFile::CopyResult::failed);
+}
+
 TEST(FileUtils, MakeDirsCreatesEveryFolderAlongThePath) {
     TempDir dir;
     zth::test::ScopedCurrentDir here(dir.path());

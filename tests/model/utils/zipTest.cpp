@@ -382,3 +382,21 @@ TEST(Zip, ExpansionBeyondTheLimitsIsRefusedWithTheEntryName) {
         fs::remove_all(dir / "out");
     }
 }
+
+// Files named as nested archives are stored at the top level only; another file without an
+// extension is text to deflate.
+TEST(Zip, NestedArchivesAreStored) {
+    TempDir dir;
+    const std::string text(5000, 'n');
+    dir.write("theme/icons", text);
+    dir.write("theme/notes", text);
+    dir.write("theme/sub/icons", text);
+    const std::string archive = dir / "theme.zth";
+    ASSERT_TRUE(zipFolder(dir / "theme/", archive, {"icons"}));
+    std::map<std::string, int32_t> methods;
+    for (const StoredEntry& entry : entriesOf(archive))
+        methods[entry.name] = entry.method;
+    EXPECT_EQ(methods["icons"], ZIP_CM_STORE);
+    EXPECT_EQ(methods["notes"], ZIP_CM_DEFLATE);
+    EXPECT_EQ(methods["sub/icons"], ZIP_CM_DEFLATE);
+}

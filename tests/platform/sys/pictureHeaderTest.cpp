@@ -3,7 +3,9 @@
 // headers.
 #include "platform/sys/pictureHeader.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
@@ -156,4 +158,28 @@ TEST(ImageHeader, MissingFileHasNoSize) {
         EXPECT_EQ(size.width, 0u);
         EXPECT_EQ(size.height, 0u);
     }
+}
+
+// The reads through an open descriptor agree with those by path, also for a frame behind a segment
+// that fills more than one block of the file, and leave the descriptor where it was.
+TEST(ImageHeader, ReadsSizesThroughADescriptor) {
+    TempDir dir;
+    const std::string thumbnail = jpegSegment(0xE1, std::string(9000, '\x5A'));
+    const std::string jpeg = dir.write("far.jpg", jpegFile({thumbnail, thumbnail, jpegFrame(0xC0, 640, 480)}));
+    const std::string png = dir.write("icon.png", pngHeader(192, 96));
+    const int jpegFd = ::open(jpeg.c_str(), O_RDONLY);
+    const int pngFd = ::open(png.c_str(), O_RDONLY);
+    ASSERT_GE(jpegFd, 0);
+    ASSERT_GE(pngFd, 0);
+    EXPECT_EQ(readJpegSizeFrom(jpegFd).width, 640u);
+    EXPECT_EQ(readJpegSizeFrom(jpegFd).height, 480u);
+    EXPECT_EQ(readJpegSize(jpeg).height, 480u);
+    EXPECT_EQ(readPngSizeFrom(pngFd).width, 192u);
+    EXPECT_EQ(readPngSizeFrom(pngFd).height, 96u);
+    EXPECT_EQ(::lseek(jpegFd, 0, SEEK_CUR), 0);
+    // A PNG is no JPEG, and a closed descriptor gives nothing.
+    EXPECT_EQ(readJpegSizeFrom(pngFd).width, 0u);
+    ::close(jpegFd);
+    ::close(pngFd);
+    EXPECT_EQ(readPngSizeFrom(pngFd).width, 0u);
 }
