@@ -19,6 +19,7 @@
 #include "model/utils/entryDeflater.h"
 #include "model/utils/zipMethods.h"
 #include "platform/sys/atomicFile.h"
+#include "platform/sys/fileChanges.h"
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
 
@@ -562,7 +563,12 @@ bool copyFolder(const std::string& target, const std::string& source) {
     return complete;
 }
 
-bool removeFile(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
+bool removeFile(const std::string& path) {
+    if (path.empty() || ::unlink(path.c_str()) != 0)
+        return false;
+    zth::sys::noteFileChanged();
+    return true;
+}
 
 bool removeDir(const std::string& folder) {
     // An empty path would mean the current folder, which is the program folder.
@@ -579,7 +585,12 @@ bool removeDir(const std::string& folder) {
     if (!S_ISDIR(st.st_mode))
         return false;
     const int fd = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    return fd >= 0 && removeContents(fd) && ::rmdir(path.c_str()) == 0;
+    if (fd < 0)
+        return false;
+    const bool removed = removeContents(fd) && ::rmdir(path.c_str()) == 0;
+    // Noted even when only part of the folder went: any of its files may be gone.
+    zth::sys::noteFileChanged();
+    return removed;
 }
 
 std::vector<std::string> listFolders(const std::string& folder) {

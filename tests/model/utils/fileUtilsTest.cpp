@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
+#include "platform/sys/fileChanges.h"
 #include "support/fileSizeLimit.h"
 #include "support/tempDir.h"
 
@@ -282,6 +284,26 @@ TEST(FileUtils, RemoveDirRemovesTreeButNeverFollowsLinks) {
     EXPECT_TRUE(removeDir(dir / "linkAtTop/"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(dir / "linkAtTop")));
     EXPECT_EQ(treeOf(dir.path()), (std::set<std::string>{"outside/", "outside/precious.txt"}));
+}
+
+// Caches of file contents (the decoded pictures) look at their files again after any of these.
+TEST(FileUtils, WritingCopyingAndRemovingAreNotedAsFileChanges) {
+    TempDir dir;
+    const std::string source = dir.write("a.txt", "a");
+    dir.write("folder/b.txt", "b");
+    const struct {
+        const char* name;
+        std::function<bool()> change;
+    } cases[] = {
+        {"copy", [&] { return copyFile(source, dir / "copy.txt"); }},
+        {"remove file", [&] { return removeFile(dir / "copy.txt"); }},
+        {"remove folder", [&] { return removeDir(dir / "folder/"); }},
+    };
+    for (const auto& c : cases) {
+        const std::uint64_t before = zth::sys::fileChangeCount();
+        ASSERT_TRUE(c.change()) << c.name;
+        EXPECT_GT(zth::sys::fileChangeCount(), before) << c.name;
+    }
 }
 
 TEST(FileUtils, RemoveDirOfWhatIsNoFolder) {
