@@ -174,7 +174,7 @@ LRESULT CMainFrameWnd::onCreate() {
         _paintManager.AttachDialog(root);
     _paintManager.AddNotifier(this);
     initWindow();
-    centreOnMonitor();
+    CenterWindow();
 
     zth::duilib::CDPI::SetDPIAwareness(zth::duilib::PROCESS_PER_MONITOR_DPI_AWARE);
     const HDC dc = win::GetDC(m_hWnd);
@@ -291,36 +291,6 @@ LRESULT CMainFrameWnd::onSysCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return result;
-}
-
-void CMainFrameWnd::centreOnMonitor() {
-    RECT window;
-    win::GetWindowRect(m_hWnd, &window);
-    const HWND owner = win::GetWindow(m_hWnd, win::GW_OWNER);
-    win::MONITORINFO monitor;
-    win::GetMonitorInfoW(win::MonitorFromWindow(owner != nullptr ? owner : m_hWnd, win::MONITOR_DEFAULTTONEAREST),
-                         &monitor);
-    const RECT work = monitor.rcWork;
-    RECT reference = work;
-    if (owner != nullptr) {
-        RECT ownerRect;
-        win::GetWindowRect(owner, &ownerRect);
-        if (ownerRect.left >= 0 || ownerRect.right >= 0)
-            reference = ownerRect;
-    }
-    const int width = window.right - window.left;
-    const int height = window.bottom - window.top;
-    int left = (reference.left + reference.right) / 2 - width / 2;
-    int top = (reference.top + reference.bottom) / 2 - height / 2;
-    if (left < work.left)
-        left = work.left;
-    else if (left + width > work.right)
-        left = work.right - width;
-    if (top < work.top)
-        top = work.top;
-    else if (top + height > work.bottom)
-        top = work.bottom - height;
-    win::SetWindowPos(m_hWnd, nullptr, left, top, -1, -1, win::SWP_NOSIZE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
 
 void CMainFrameWnd::Notify(TNotifyUI& msg) {

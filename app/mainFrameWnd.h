@@ -22,10 +22,6 @@ public:
 
     CPaintManagerUI& paintManager() { return _paintManager; }
 
-    // Centred over its owner, or over the work area of the nearest monitor when it has none (or
-    // the owner lies left of the screen, as a minimised one does); kept inside that work area.
-    void centreOnMonitor();
-
     // The click handling of the frame's own buttons and the language switches.
     void Notify(TNotifyUI& msg) override;
 
