@@ -201,6 +201,9 @@ void CDrawPreview::dragTo(POINT point) {
         clearEdges();
         _selection->setSelected(false);
         _selection = nullptr;
+        // The gesture is over: the warning box, not the canvas, takes the mouse from here.
+        if (m_pManager != nullptr)
+            m_pManager->ReleaseCapture();
         warn("kTransformation_pendant_apply");
         return;
     }
