@@ -361,10 +361,6 @@ bool CDrawPreview::checkItemPlacement(const RECT& rect, int& code) const {
         const CDrawItem* item = *it;
         if (item == nullptr || item == _selection || !item->isAreaChecked())
             continue;
-        if (!isInsideScreen(rect)) {
-            code = 3;
-            return false;
-        }
         if (overlapsOnScreen(item->getBounds(), rect)) {
             code = 2;
             return false;

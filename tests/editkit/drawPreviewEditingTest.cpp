@@ -365,3 +365,73 @@ TEST_F(ChargePictures, ConstrainedResizeUsesEachPicturesOwnRatio) {
 }
 
 }  // namespace
+
+namespace {
+
+// The placement tests the pages call themselves, on a 1920-high screen with no theme open: A
+// (100, 100, 300, 300) of element 5 and the selection S (600, 100, 800, 300) of element 6, both
+// area-checked.
+TEST(CanvasPlacement, ChecksScreenZonesAndOtherAreas) {
+    CDrawPreview canvas(1080, 1920, false);
+    auto* a = new CDrawItem(100, 100, 300, 300);
+    auto* s = new CDrawItem(600, 100, 800, 300);
+    a->elementId = 5;
+    s->elementId = 6;
+    for (CDrawItem* item : {a, s}) {
+        item->setAreaChecked(true);
+        canvas.addChildItem(item);
+    }
+    canvas.setSelection(s);
+    struct Case {
+        const char* what;
+        RECT rect;
+        int exceptId;  // -1: checkItemPlacement
+        bool accepted;
+        int code;
+    };
+    const Case cases[] = {
+        {"over A", {200, 200, 400, 400}, -1, false, 2},
+        {"over the selection only", {650, 150, 700, 200}, -1, true, 0},
+        {"touching A", {300, 100, 400, 200}, -1, true, 0},
+        {"beyond the right edge", {1000, 100, 1100, 200}, -1, false, 3},
+        {"hot zone", {450, 1000, 600, 1100}, -1, false, 1},
+        {"over A, A's own element", {200, 200, 400, 400}, 5, true, 0},
+        {"over the selection, another element", {650, 150, 700, 200}, 5, false, 2},
+    };
+    for (const Case& c : cases) {
+        int code = 0;
+        const bool accepted = c.exceptId == -1 ? canvas.checkItemPlacement(c.rect, code)
+                                               : canvas.checkItemPlacementExcept(c.rect, code, c.exceptId);
+        EXPECT_EQ(accepted, c.accepted) << c.what;
+        EXPECT_EQ(code, c.code) << c.what;
+    }
+}
+
+TEST(CanvasPlacement, ItemMayMoveWhereItsCanvasAllows) {
+    CDrawPreview canvas(1080, 1920, false);
+    auto* checked = new CDrawItem(100, 100, 300, 300);
+    checked->setAreaChecked(true);
+    canvas.addChildItem(checked);
+    auto* free = new CDrawItem(100, 100, 300, 300);
+    canvas.addChildItem(free);
+    CDrawItem unowned(100, 100, 300, 300);
+    unowned.setAreaChecked(true);
+    struct Case {
+        const char* what;
+        const CDrawItem* item;
+        RECT to;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"checked, on screen", checked, {100, 400, 300, 600}, true},
+        {"checked, off screen", checked, {1000, 100, 1200, 300}, false},
+        {"checked, hot zone", checked, {400, 1000, 600, 1200}, false},
+        {"unchecked, off screen", free, {1000, 100, 1200, 300}, true},
+        {"without canvas, its own bounds", &unowned, {100, 100, 300, 300}, true},
+        {"without canvas, elsewhere", &unowned, {100, 400, 300, 600}, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.item->canMoveTo(c.to.left, c.to.top, c.to.right, c.to.bottom), c.allowed) << c.what;
+}
+
+}  // namespace
