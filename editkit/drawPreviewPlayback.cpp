@@ -21,7 +21,8 @@ void CDrawPreview::startPlayback(CControlUI* stopTarget) {
 }
 
 void CDrawPreview::stopPlayback() {
-    if (!_playbackRunning)
+    // A run whose flag was cleared keeps its timer until the next tick; stopping ends it now.
+    if (!_playbackRunning && !_playbackTimerSet)
         return;
     _playbackRunning = false;
     _storedText.clear();
