@@ -1,10 +1,12 @@
 // Mouse editing of the preview canvas: selecting, moving and resizing items, the placement
 // tests and the charge-level pictures that follow an item bound to them.
-#include <cmath>
+#include "editkit/drawPreview.h"
+
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 
 #include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/uiEvents.h"
@@ -137,16 +139,16 @@ void CDrawPreview::beginDrag(CDrawItem* item, int x, int y) {
         return;
     const POINT p = toDesign({x, y});
     const RECT b = item->getBounds();
-    const auto near = [&p](LONG cx, LONG cy) {
+    const auto withinReach = [&p](LONG cx, LONG cy) {
         return std::abs(p.x - cx) < kCornerReach && std::abs(p.y - cy) < kCornerReach;
     };
-    if (near(b.left, b.top)) {
+    if (withinReach(b.left, b.top)) {
         _cornerTopLeft = _edgeLeft = _edgeTop = true;
-    } else if (near(b.right, b.top)) {
+    } else if (withinReach(b.right, b.top)) {
         _cornerTopRight = _edgeRight = _edgeTop = true;
-    } else if (near(b.left, b.bottom)) {
+    } else if (withinReach(b.left, b.bottom)) {
         _cornerBottomLeft = _edgeLeft = _edgeBottom = true;
-    } else if (near(b.right, b.bottom)) {
+    } else if (withinReach(b.right, b.bottom)) {
         _cornerBottomRight = _edgeRight = _edgeBottom = true;
     }
 }

@@ -1,10 +1,9 @@
 // Pendant playback of the preview canvas: a 20 ms control timer ticks on the UI thread; each
 // tick restarts the pendants that repeat, ends the run when all have finished and otherwise asks
 // for a repaint, which advances the animations.
-#include <algorithm>
+#include "editkit/drawPreview.h"
 
 #include "editkit/drawPendant.h"
-#include "editkit/drawPreview.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "ui/notifyTypes.h"
 
