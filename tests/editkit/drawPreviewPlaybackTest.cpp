@@ -67,7 +67,7 @@ TEST_F(CanvasPlayback, RepeatingPlaybackEndsOnlyWhenStopped) {
         canvas->startPlayback(canvas);
         backend->advanceClock(3000);
         EXPECT_TRUE(canvas->isPlaybackRunning()) << stop;
-        EXPECT_GT(pendant->getAnimations()[0].elapsed + pendant->getAnimations()[0].progress, 0) << stop;
+        EXPECT_TRUE(pendant->isPlaying()) << stop;
         if (stop == ByStop) {
             canvas->stopPlayback();
         } else {
