@@ -116,6 +116,13 @@ void CDrawItem::setPos(int left, int top, int right, int bottom, int, int) {
     invalidate();
 }
 
+bool CDrawItem::canMoveTo(int left, int top, int right, int bottom) const {
+    if (!_areaChecked || (left == _bounds.left && top == _bounds.top && right == _bounds.right && bottom == _bounds.bottom))
+        return true;
+    int code = 0;
+    return _owner != nullptr && _owner->checkZones({left, top, right, bottom}, code);
+}
+
 void CDrawItem::setText(const wchar_t* text) {
     if (text != nullptr)
         _text = text;

@@ -73,6 +73,7 @@ public:
     void setTintEnabled(bool on) { _tintEnabled = on; }
     void setTintColor(zth::gdiplus::ARGB argb) { _tintColor = argb; }
     void setPictureRect(int left, int top, int right, int bottom);
+    RECT getPictureRect() const { return _pictureRect; }
     // The bounds only: no layout, no repaint.
     void setBounds(int left, int top, int right, int bottom) { _bounds = {left, top, right, bottom}; }
     RECT getBounds() const { return _bounds; }
@@ -90,13 +91,18 @@ public:
     bool isVerticalOnly() const { return _verticalOnly; }
     void setLocked() { _locked = true; }
     bool isLocked() const { return _locked; }
+    // The charge-level picture group the item is bound to; -1 for none.
     void setGroupIndex(int index) { _groupIndex = index; }
+    int getGroupIndex() const { return _groupIndex; }
     void setZOrder(int zOrder) { _zOrder = zOrder; }
     int getZOrder() const { return _zOrder; }
     void setOwner(CDrawPreview* canvas) { _owner = canvas; }
     CDrawPreview* getOwner() const { return _owner; }
     int getKind() const { return _kind; }
     bool isResizeLocked() const { return _resizeLocked; }
+    // Whether the item may take the rectangle: always for an item that is not area-checked or
+    // for its own bounds; otherwise as its canvas's zone check says (never without a canvas).
+    bool canMoveTo(int left, int top, int right, int bottom) const;
     // A picture smaller than the bounds: drawn at its own size, centred / scaled up keeping its
     // aspect ratio.
     void setCenterPicture(bool on) { _centerPicture = on; }

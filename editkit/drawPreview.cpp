@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "editkit/drawItem.h"
+#include "editkit/drawPendant.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -58,6 +59,7 @@ CDrawPreview::CDrawPreview(int designWidth, int designHeight, bool registered)
       _registered(registered) {}
 
 CDrawPreview::~CDrawPreview() {
+    stopPlayback();
     releaseBuffer();
     removeAllItems();
     if (_registered && m_pManager != nullptr) {
@@ -121,8 +123,7 @@ bool CDrawPreview::addItem(const LockElementRecord& record) {
         } else {
             attachItem(record.item);
         }
-        if (_selection == old)
-            _selection = nullptr;
+        forgetItem(old);
         delete old;
     }
     _entries[record.name] = record;
@@ -176,8 +177,7 @@ void CDrawPreview::deleteItem(CDrawItem* item) {
     if (found == _items.end())
         return;
     _items.erase(found);
-    if (_selection == item)
-        _selection = nullptr;
+    forgetItem(item);
     delete item;
 }
 
@@ -185,18 +185,33 @@ void CDrawPreview::removeEntryOfItem(CDrawItem* item) {
     const auto found = std::find(_items.begin(), _items.end(), item);
     if (found != _items.end())
         _items.erase(found);
-    // No selection outlives its place on the canvas.
-    if (_selection == item)
-        _selection = nullptr;
+    // No selection, drag or playback outlives its place on the canvas.
+    forgetItem(item);
 }
 
 void CDrawPreview::removeAllItems() {
-    for (CDrawItem* item : _items)
+    for (CDrawItem* item : _items) {
+        forgetItem(item);
         delete item;
+    }
     _items.clear();
     _entries.clear();
     _registeredNames.clear();
     _selection = nullptr;
+}
+
+void CDrawPreview::forgetItem(const CDrawItem* item) {
+    if (item == nullptr)
+        return;
+    if (_selection == item) {
+        _selection = nullptr;
+        _moving = false;
+        _resizing = false;
+        _moved = false;
+        clearEdges();
+        _cornerTopLeft = _cornerTopRight = _cornerBottomLeft = _cornerBottomRight = false;
+    }
+    std::erase_if(_playbackList, [item](const CDrawPendant* pendant) { return pendant == item; });
 }
 
 int CDrawPreview::getEntryNumber(const StringMap& attributes, const std::string& key) {

@@ -2,9 +2,13 @@
 // background picture and its items (drawItem.h) in design pixels of the phone screen into an
 // off-screen bitmap and stretches that into its own rectangle. It keeps its items by element
 // name, can render a part of the screen only, saves the last rendered picture as a JPEG and
-// announces a capture that a page asked for after the next render.
+// announces a capture that a page asked for after the next render. With mouse editing on, a
+// press selects an item, a drag moves it or resizes it by a corner, and the release checks the
+// new place (drawPreviewEditing.cpp); it plays the pendants' animations on a 20 ms control timer
+// (drawPreviewPlayback.cpp).
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +38,8 @@ public:
     void DoInit() override;
     // Renders into the control's rectangle, then the control's own decoration.
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
+    // The playback's timer, then, with mouse editing on, press, drag and release.
+    void DoEvent(TEventUI& event) override;
     void Notify(TNotifyUI&) override {}
     LRESULT MessageHandler(UINT, WPARAM, LPARAM, bool&) override { return 0; }
 
@@ -81,7 +87,61 @@ public:
     void setExactBackground(bool on) { _exactBackground = on; }
     void setMouseEditing(bool on) { _mouseEditing = on; }
     void setNotifyEnabled(bool on) { _notifyEnabled = on; }
-    void setConstrainProportions(bool on) { _constrainProportions = on; }
+    // Proportions are kept while resizing only for the value 1.
+    void setConstrainProportions(int value) { _constrainProportions = value == 1; }
+
+    // The topmost item under a window point; null for none. The selection, while a corner of it
+    // is being dragged, reaches 10 design pixels beyond its bounds.
+    CDrawItem* hitTest(int x, int y) const;
+    // Starts a drag of the item at a window point: a corner within reach is resized, with its two
+    // edges; elsewhere the item is moved.
+    void beginDrag(CDrawItem* item, int x, int y);
+    // Placement tests in design pixels. `code` gets 1 for a reserved zone, 2 for an overlap with
+    // another area-checked item, 3 for a place outside the screen (GetAreaWarningKey's codes).
+    bool checkZones(const RECT& rect, int& code) const;
+    // The zones, then every area-checked item but the selection.
+    bool checkItemPlacement(const RECT& rect, int& code) const;
+    // The zones, then every area-checked item of another element id, the selection included.
+    bool checkItemPlacementExcept(const RECT& rect, int& code, int elementId) const;
+    // Whether a, inside the screen, overlaps b with a positive area.
+    bool overlapsOnScreen(const RECT& a, const RECT& b) const;
+    // The screen of the open theme's version: 1080 x 2160 on the tall one, else 1080 x 1920.
+    static bool isInsideScreen(const RECT& rect);
+    static bool isInsideScreen1920(const RECT& rect);
+    bool isOutsideHotZone(const RECT& rect) const;
+    static bool isOutsideSafeZone(const RECT& rect);
+    // Outside the hot zone and, on the tall screen, outside the safe zone.
+    bool isOutsideReservedZones(const RECT& rect) const;
+    // True but for a vertical-only item outside the swipe-up band.
+    static bool isInUpUnlockArea(const CDrawItem* item);
+    // Checks the selection's place after a drag; a refused one is warned about and the
+    // selection (with its charge pictures) is put back where the press found it.
+    bool validateSelectedPlacement();
+    void moveSelection(int dx, int dy);
+    // Moves the active edges by the delta, never below 25 x 25; with constrained proportions the
+    // width follows the height by `ratio` (height / width).
+    void resizeSelection(int dx, int dy, float ratio);
+
+    // The lock screen's ten charge-level pictures in the open theme, which follow an item bound
+    // to them.
+    static constexpr int kChargeImageCount = 10;
+    static void moveChargeImages(int dx, int dy);
+    // Height / width of each charge picture; 0 for an empty one or one without width.
+    static std::array<float, kChargeImageCount> buildChargeRatios();
+    // Moves the active edges of every charge picture as resizeSelection does, keeps each one's
+    // own proportions when constrained (limited to B's right edge) and centres it on (cx, cy).
+    static void resizeChargeImages(int dx, int dy, bool left, bool top, bool right, bool bottom, int cx, int cy,
+                                   bool constrain, const RECT& B);
+
+    // Plays the pendants until all have finished (then `stopTarget` is told with
+    // "Notify_Pendatn_Play_Stop_Msg") or until stopped. Starting while playing starts anew.
+    void startPlayback(CControlUI* stopTarget);
+    // Ends a running playback silently; nothing while idle.
+    void stopPlayback();
+    void setPendantsPlaying(bool on);
+    // A false flag ends a running playback, silently, at its next tick.
+    void setStoredTextAndFlag(const std::wstring& text, bool flag);
+    bool isPlaybackRunning() const { return _playbackRunning; }
     // Text and shadow settings of every item.
     void setTextColor(zth::gdiplus::ARGB argb);
     void setShadowColor(zth::gdiplus::ARGB argb);
@@ -115,7 +175,29 @@ public:
     bool iconWallpaperMode = false;
 
 private:
+    // The control timer that carries the playback's ticks, and its period.
+    static constexpr UINT kPlaybackTimerId = 1;
+    static constexpr UINT kPlaybackTickMs = 20;
+
     void attachItem(CDrawItem* item);
+    // An item leaving the canvas stops being selected, dragged and played.
+    void forgetItem(const CDrawItem* item);
+    // Window point to design pixels; the point clamped into the view.
+    POINT toDesign(POINT point) const;
+    POINT clampToView(POINT point) const;
+    void press(POINT point);
+    void dragTo(POINT point);
+    void release();
+    void clearEdges();
+    // Warns and puts the selection back to where the press found it; `virtualPos` goes through
+    // the item's own setPos.
+    void refusePlacement(const std::string& key, bool virtualPos);
+    void queueNotify(const wchar_t* type);
+    // One tick of the playback: restarts, the end, the repaint.
+    void playbackTick();
+    // Timer killed, pendants still, list empty.
+    void endPlayback();
+
     // Releases the device context and bitmap of the last render.
     void releaseBuffer();
     // The height of the bitmap a render makes.
@@ -159,4 +241,12 @@ private:
     bool _capturePending = false;
     int _captureKind = 0;
     bool _exactBackground = false;
+    // What a refused drag of a group-bound item puts back: its picture rectangle and the charge
+    // pictures' coordinates at the press.
+    RECT _savedPictureRect{0, 0, 0, 0};
+    std::array<StringMap, kChargeImageCount> _savedChargeImages;
+    bool _playbackRunning = false;
+    bool _playbackTimerSet = false;
+    CControlUI* _stopTarget = nullptr;
+    std::wstring _storedText;
 };

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <numbers>
 
@@ -45,11 +46,19 @@ cairo_surface_t* applyColorMatrix(PixelBuffer& pixels, const Rect& part, const C
     const std::uint32_t* source = pixels.readPixels();
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
+    // Without offsets a fully transparent pixel stays one, and needs no arithmetic.
+    const bool offsets = std::any_of(std::begin(matrix.m[4]), std::begin(matrix.m[4]) + 4, [](float v) { return v != 0; });
+    // A value in 0..255 rounded half up, as lround does for it, without the library call.
+    const auto rounded = [](float v) { return static_cast<std::uint32_t>(v + 0.5f); };
     for (int y = 0; y < part.Height; ++y) {
         const std::uint32_t* in = source + static_cast<std::size_t>(part.Y + y) * pixels.width() + part.X;
         auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < part.Width; ++x) {
             const std::uint32_t argb = in[x];
+            if (argb == 0 && !offsets) {
+                out[x] = 0;
+                continue;
+            }
             const float v[5] = {(argb >> 16 & 0xFF) / 255.0f, (argb >> 8 & 0xFF) / 255.0f, (argb & 0xFF) / 255.0f,
                                 (argb >> 24) / 255.0f, 1.0f};
             float result[4];
@@ -60,8 +69,8 @@ cairo_surface_t* applyColorMatrix(PixelBuffer& pixels, const Rect& part, const C
                 result[column] = std::clamp(sum, 0.0f, 1.0f);
             }
             const float alpha = result[3];
-            auto channel = [alpha](float c) { return static_cast<std::uint32_t>(std::lround(c * alpha * 255.0f)); };
-            out[x] = static_cast<std::uint32_t>(std::lround(alpha * 255.0f)) << 24 | channel(result[0]) << 16 |
+            auto channel = [alpha, rounded](float c) { return rounded(c * alpha * 255.0f); };
+            out[x] = rounded(alpha * 255.0f) << 24 | channel(result[0]) << 16 |
                      channel(result[1]) << 8 | channel(result[2]);
         }
     }
