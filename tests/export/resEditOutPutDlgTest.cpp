@@ -507,5 +507,276 @@ TEST_F(ExportDlgTest, AHelpButtonExplainsItsFieldAtTheClickPoint) {
     });
 }
 
+TEST_F(ExportDlgTest, EachCheckStopsAtTheFirstFaultInItsOrderAndKeepsTheDialogOpen) {
+    struct Case {
+        const char* what;
+        std::wstring english;
+        std::wstring chinese;
+        // Null: no option chosen.
+        const wchar_t* version;
+        std::wstring number;
+        const wchar_t* key;
+        const wchar_t* titleKey = L"kDialog_Title_Waning_Info";
+        std::wstring developer = L"Dev";
+        std::wstring designer = L"Des";
+    };
+    const std::wstring longest(32, L'x');
+    const std::wstring cn16 = L"一二三四五六七八九十一二三四五六";
+    const Case cases[] = {
+        {"VEXO9.1 99", L"Fine", L"好", L"VEXO9Btn", L"99", L"kWarn_theme_version"},
+        {"VEXO9.1 1001", L"Fine", L"好", L"VEXO9Btn", L"1001", L"kWarn_theme_version"},
+        {"VEXO9.1 empty, before the names", L"", L"", L"VEXO9Btn", L"", L"kWarn_theme_version"},
+        {"VEXO9.1 1000 passes", longest + L"x", L"好", L"VEXO9Btn", L"1000", L"kWarn_theme_name_limit"},
+        {"English 32 passes", longest, L"", L"VEXO9Btn", L"100", L"kWarn_theme_name_canot_empty_CH"},
+        {"English blank", L"   ", L"好", L"VEXO8Btn", L"1", L"kWarn_theme_name_canot_empty_EN"},
+        {"dot first after blanks", L"  .abc", L"好", L"VEXO8Btn", L"1", L"kWarn_newtheme_special_char",
+         L"kWarn_newtheme_special_char"},
+        {"dot last", L"abc.", L"好", L"VEXO8Btn", L"1", L"kWarn_newtheme_special_char", L"kWarn_newtheme_special_char"},
+        {"dot inside passes", L"a.b", L"", L"VEXO8Btn", L"1", L"kWarn_theme_name_canot_empty_CH"},
+        {"colon", L"a:b", L"好", L"VEXO8Btn", L"1", L"kWarn_newtheme_special_sign"},
+        {"slash", L"a/b", L"好", L"VEXO8Btn", L"1", L"kWarn_newtheme_special_sign"},
+        {"Chinese in the English name", L"a主题", L"好", L"VEXO8Btn", L"1", L"kWarn_newtheme_special_sign"},
+        {"developer empty", L"Fine", L"好", L"VEXO8Btn", L"1", L"kWarn_theme_name_canot_empty_DEV",
+         L"kDialog_Title_Waning_Info", L""},
+        {"designer empty", L"Fine", L"好", L"VEXO8Btn", L"1", L"kWarn_theme_name_canot_empty_DES",
+         L"kDialog_Title_Waning_Info", L"Dev", L""},
+        {"Chinese 16 passes", L"Fine", cn16, nullptr, L"", L"kWarn_theme_config_not_complite"},
+        {"Chinese 17", L"Fine", cn16 + L"七", L"VEXO8Btn", L"1", L"kWarn_theme_name_cn_limit"},
+        {"Chinese with a dot", L"Fine", L"中.文", L"VEXO8Btn", L"1", L"kWarn_newtheme_special_ch_sign"},
+        {"Chinese with a colon passes", L"Fine", L"中:文", nullptr, L"", L"kWarn_theme_config_not_complite"},
+        {"VEXO8.0 without number", L"Fine", L"好", L"VEXO8Btn", L"", L"kWarn_theme_config_not_complite"},
+        {"several faults", L"", L"", L"VEXO8Btn", L"", L"kWarn_theme_name_canot_empty_EN", L"kDialog_Title_Waning_Info",
+         L"", L""},
+    };
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    const StringMap before = storedDescription();
+    CResEditOutPutDlg dialog(&pm());
+    show(dialog, [&](HWND hwnd) {
+        for (const Case& c : cases) {
+            fill(dialog, c.english, c.chinese, c.version, c.number, c.developer, c.designer);
+            if (c.version == nullptr)
+                for (const wchar_t* name : {L"VEXO5Btn", L"VEXO8Btn", L"VEXO9Btn"})
+                    option(dialog, name)->Selected(false);
+            g_exportDialogOpen = true;
+            boxes.clear();
+            expectBox();
+            pressOk(dialog);
+            EXPECT_EQ(backend->pendingModalActions(), 0u) << c.what << ": a box was shown";
+            ASSERT_EQ(boxes.size(), 1u) << c.what;
+            EXPECT_EQ(boxes[0].textKey, c.key) << c.what;
+            EXPECT_EQ(boxes[0].titleKey, c.titleKey) << c.what;
+            EXPECT_TRUE(win::IsWindow(hwnd)) << c.what << ": the dialog stays open";
+            EXPECT_FALSE(g_exportDialogOpen) << c.what << ": every OK clears the flag";
+            EXPECT_EQ(edit(dialog, kEnglishRow)->GetText().str(), c.english) << c.what << ": input kept";
+        }
+        clickNamed(dialog, L"btnClose");
+    });
+    EXPECT_EQ(storedDescription(), before) << "nothing written";
+    EXPECT_TRUE(backend->dialogs().empty()) << "no folder question";
+}
+
+// What the OK button leads to once the fields passed: the description written, the folder
+// question, the theme check, the package and the boxes, and whether the dialog closes.
+class ExportRunTest : public ExportDlgTest {
+protected:
+    enum class Folder { none, cancelled, chosen, missing };
+
+    struct Run {
+        UINT result = 0;
+        std::vector<Box> boxes;
+        std::vector<std::string> broadcasts;
+        bool folderAsked = false;
+    };
+
+    // Fills the fields, presses OK with the folder question answered as asked and every box
+    // answered `boxAnswer` (1 OK, 2 Cancel), then closes the dialog when it stayed open.
+    Run run(const std::wstring& english, const wchar_t* version, const std::wstring& number, Folder folder,
+            bool descriptionOnly = false, int boxAnswer = kMessageBoxOk, int expectedBoxes = 0) {
+        Run result;
+        fs::create_directories(exportFolder());
+        CResEditOutPutDlg dialog(&pm());
+        dialog.descriptionOnly = descriptionOnly;
+        recorder.seen.clear();
+        const std::size_t dialogsBefore = backend->dialogs().size();
+        result.result = show(dialog, [&](HWND hwnd) {
+            fill(dialog, english, L"蓝天", version, number, L"Dev One", L"Des Two");
+            item(dialog, kSummaryRow, 1)->SetText(L"A calm theme");
+            if (folder == Folder::cancelled)
+                backend->answerFolder(L"");
+            else if (folder != Folder::none)
+                backend->answerFolder(
+                    sys::utf8ToWide(folder == Folder::chosen ? exportFolder() : exportFolder() + "/gone"));
+            for (int i = 0; i < expectedBoxes; ++i)
+                backend->expectModal([&](HWND box) {
+                    ShownMessageBox shown;
+                    ASSERT_TRUE(readMessageBox(box, shown));
+                    result.boxes.push_back({keyOf(shown.title, kBoxKeys),
+                                            shown.cancelShown ? L"cancel:" + shown.text : keyOf(shown.text, kBoxKeys)});
+                    auto* messageBox = messageBoxOf(box);
+                    CControlUI* button = messageBox->paintManager().FindControl(
+                        boxAnswer == kMessageBoxOk || !shown.cancelShown ? L"CButtonUI_OK" : L"CButtonUI_Cancel");
+                    const POINT pt = centre(button);
+                    backend->click(box, pt.x, pt.y);
+                });
+            pressOk(dialog);
+            EXPECT_EQ(backend->pendingModalActions(), 0u) << "every box expected was shown";
+            EXPECT_EQ(backend->pendingDialogAnswers(), 0u) << "the folder question as expected";
+            if (win::IsWindow(hwnd))
+                clickNamed(dialog, L"btnClose");
+        });
+        result.folderAsked = backend->dialogs().size() > dialogsBefore;
+        for (const std::string& line : recorder.log())
+            if (line.rfind("Notify_", 0) == 0 && line.find("Error_List") == std::string::npos)
+                result.broadcasts.push_back(line);
+        return result;
+    }
+
+    static std::vector<std::string> fourBroadcasts() {
+        return {"Notify_ReloadDataMsg:-", "Notify_ReloadBigorSmall:-", "Notify_ReloadTopTitleText:-",
+                "Notify_SetFirstPage:-"};
+    }
+
+    std::vector<std::string> packages() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(exportFolder()))
+            names.push_back(entry.path().filename().string());
+        return names;
+    }
+};
+
+TEST_F(ExportRunTest, PacksTheThemeIntoAPackageNamedAfterTheTypedEnglishName) {
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    pm().FindControl(L"ResEditErrorHorLayout")->SetVisible(true);
+    g_errorPage->SetVisible(true);
+    g_errorPage->setShownFlag(true);
+    // The blanks at both ends stay in the file name and the description.
+    const Run result = run(L"  Blue Sky  ", L"VEXO9Btn", L"120", Folder::chosen, false, kMessageBoxOk, 1);
+    EXPECT_EQ(result.result, 1u);
+    ASSERT_EQ(result.boxes.size(), 1u);
+    EXPECT_EQ(result.boxes[0].textKey, L"kWarn_popout_sucess");
+    EXPECT_EQ(result.boxes[0].titleKey, L"kDialog_Title_Desc_Info");
+    EXPECT_EQ(result.broadcasts, fourBroadcasts());
+    EXPECT_FALSE(pm().FindControl(L"ResEditErrorHorLayout")->IsVisible()) << "the check passed";
+    EXPECT_FALSE(g_errorPage->IsVisible());
+    EXPECT_FALSE(g_errorPage->shownFlag());
+
+    const std::string package = exportFolder() + "/  Blue Sky  .zth";
+    ASSERT_EQ(packages(), std::vector<std::string>{"  Blue Sky  .zth"});
+    EXPECT_EQ(runCommand({"unzip", "-tq", package}), 0);
+    const std::string unpacked = programFolder() + "unpacked";
+    ASSERT_EQ(runCommand({"unzip", "-q", "-d", unpacked, package, "description.xml"}), 0);
+    std::ifstream file(unpacked + "/description.xml");
+    std::stringstream xml;
+    xml << file.rdbuf();
+    for (const char* value : {"  Blue Sky  ", "蓝天", "Dev One", "Des Two", "9.0.120", "A calm theme"})
+        EXPECT_NE(xml.str().find(value), std::string::npos) << value;
+    const StringMap stored = storedDescription();
+    EXPECT_EQ(stored.at("title"), "  Blue Sky  ");
+    EXPECT_EQ(stored.at("version"), "9.0.120");
+}
+
+TEST_F(ExportRunTest, EachOutcomeLeavesThePackageDescriptionAndDialogAsTheRunDecides) {
+    struct Case {
+        const char* what;
+        Folder folder;
+        bool descriptionOnly;
+        int boxAnswer;
+        std::vector<std::wstring> boxes;
+        UINT result;
+        std::vector<std::string> packagesAfter;
+    };
+    const std::wstring question = L"cancel:Ocean.zth" + GetLanguageText(L"kZth_ReName_Info");
+    const Case cases[] = {
+        // Kept as the designer knows it: a cancelled question closes the dialog, packing nothing.
+        {"folder question cancelled", Folder::cancelled, false, kMessageBoxOk, {}, 1, {}},
+        {"package editing", Folder::none, true, kMessageBoxOk, {}, 1, {}},
+        {"target exists, Cancel", Folder::chosen, false, kMessageBoxCancel, {question}, 2, {"Ocean.zth"}},
+        {"target exists, OK",
+         Folder::chosen,
+         false,
+         kMessageBoxOk,
+         {question, L"kWarn_popout_sucess"},
+         1,
+         {"Ocean.zth"}},
+        {"packing fails", Folder::missing, false, kMessageBoxOk, {L"kWarn_popout_failed"}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string name = "t" + std::to_string(&c - cases);
+        ASSERT_NE(themeWith(kVersionVexo91, {{"title", "Old"}}, name), nullptr);
+        fs::remove_all(exportFolder());
+        if (!c.packagesAfter.empty()) {
+            fs::create_directories(exportFolder());
+            std::ofstream(exportFolder() + "/Ocean.zth") << "old";
+        }
+        const Run result = run(L"Ocean", L"VEXO9Btn", L"150", c.folder, c.descriptionOnly, c.boxAnswer,
+                               static_cast<int>(c.boxes.size()));
+        EXPECT_EQ(result.result, c.result);
+        std::vector<std::wstring> shown;
+        for (const Box& box : result.boxes)
+            shown.push_back(box.textKey);
+        EXPECT_EQ(shown, c.boxes);
+        EXPECT_EQ(result.broadcasts, c.result == 1 ? fourBroadcasts() : std::vector<std::string>{});
+        EXPECT_EQ(packages(), c.packagesAfter);
+        const bool replaced = c.boxes.size() == 2;
+        if (!c.packagesAfter.empty())
+            EXPECT_EQ(fs::file_size(exportFolder() + "/Ocean.zth") > 3, replaced) << "packed only when confirmed";
+        EXPECT_EQ(result.folderAsked, c.folder != Folder::none);
+        // The description is written before the folder question, whatever follows.
+        EXPECT_EQ(ThemeResource::readDescription(name, "")["title"], "Ocean");
+        EXPECT_EQ(ThemeResource::readDescription(name, "")["version"], "9.0.150");
+    }
+}
+
+TEST_F(ExportRunTest, Vexo50WithNumberThreeChangesTheThemesVersion) {
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    const Run result = run(L"Five", L"VEXO5Btn", L"3", Folder::none, true);
+    EXPECT_EQ(result.result, 1u);
+    EXPECT_EQ(g_currentTheme->getVersion(), kVersionVexo50);
+    EXPECT_EQ(storedDescription().at("version"), "5.0.3");
+}
+
+TEST_F(ExportRunTest, AFailedThemeCheckShowsTheErrorPageWithTheListAndTheNewTitleAndCloses) {
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    for (const auto& file : fs::recursive_directory_iterator(programFolder() + "res/t"))
+        if (file.is_regular_file() && file.path().filename() != "description.xml")
+            fs::remove(file.path());
+    const Run result = run(L"Broken", L"VEXO9Btn", L"150", Folder::chosen, false, kMessageBoxOk, 1);
+    EXPECT_EQ(result.result, 1u);
+    ASSERT_EQ(result.boxes.size(), 1u);
+    EXPECT_EQ(result.boxes[0].textKey, L"kWarn_export_theme_error");
+    EXPECT_EQ(result.broadcasts, fourBroadcasts());
+    std::vector<std::string> expected;
+    EXPECT_FALSE(g_currentTheme->checkTheme(expected));
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(deliveredErrors, expected);
+    EXPECT_TRUE(g_errorPage->IsVisible());
+    EXPECT_TRUE(g_errorPage->shownFlag());
+    EXPECT_TRUE(g_errorPage->matchesText(L"Broken")) << "the list came with the new title";
+    EXPECT_TRUE(pm().FindControl(L"ResEditErrorHorLayout")->IsVisible());
+    EXPECT_TRUE(packages().empty());
+}
+
+// A description the theme cannot save is no success: the dialog warns and stays open instead of
+// packing.
+TEST_F(ExportRunTest, ADescriptionTheThemeCannotSaveIsWarnedAboutAndNothingIsPacked) {
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    // A file where the theme's folder was: nothing can be saved into it.
+    fs::remove_all(programFolder() + "res/t");
+    writeProgramFile("res/t", "not a folder");
+    const Run result = run(L"Lost", L"VEXO9Btn", L"150", Folder::none, false, kMessageBoxOk, 1);
+    EXPECT_EQ(result.result, 2u);
+    ASSERT_EQ(result.boxes.size(), 1u);
+    EXPECT_EQ(result.boxes[0].textKey, L"kWarn_popout_failed");
+    EXPECT_TRUE(result.broadcasts.empty());
+    EXPECT_FALSE(result.folderAsked);
+}
+
+TEST_F(ExportRunTest, WithoutAnOpenThemeOkDoesNothing) {
+    const Run result = run(L"None", L"VEXO9Btn", L"150", Folder::none);
+    EXPECT_EQ(result.result, 2u);
+    EXPECT_TRUE(result.broadcasts.empty());
+}
+
 }  // namespace
 }  // namespace zth::test
