@@ -160,7 +160,8 @@ long leadingNumber(const std::wstring& text) {
     return std::wcstol(text.c_str(), nullptr, 10);
 }
 
-std::wstring descriptionValue(const char* key) {
+// The value of the open theme's description key; empty without a theme or value.
+std::wstring readDescriptionValue(const char* key) {
     if (g_currentTheme == nullptr)
         return {};
     const StringMap values = g_currentTheme->getChildren({});
@@ -171,7 +172,6 @@ std::wstring descriptionValue(const char* key) {
 }  // namespace
 
 CResEditOutPutDlg::CResEditOutPutDlg(CPaintManagerUI* mainPaintManager) : mainPaintManager(mainPaintManager) {
-    _paintManager.SetDefaultButton(kOkName);
     captureWindow = captureDialog.createWindow(nullptr, nullptr);
     captureDialog.hideWindowHandle(captureWindow);
 }
@@ -257,7 +257,8 @@ CControlUI* CResEditOutPutDlg::createVersionRow() {
         versionRow->Add(option);
         auto* name = label<CLabelUI>(nullptr, 60, 35, RECT{}, L"center", text);
         versionRow->Add(name);
-        version5Label = name;
+        if (option == version5Option)
+            version5Label = name;
     }
     // A video lock screen does not exist in VEXO5.0.
     if (g_currentTheme != nullptr)
@@ -401,7 +402,7 @@ void CResEditOutPutDlg::InitWindow() {
     fillFieldFromDescription(developerEdit, "author", L"制作者名称", L"Author Name");
     fillFieldFromDescription(designerEdit, "designer", L"设计师名称", L"Designer Name");
     fillVersionFromDescription();
-    summaryEdit->SetText(descriptionValue("briefinfo").c_str());
+    summaryEdit->SetText(readDescriptionValue("briefinfo").c_str());
     if (mainPaintManager != nullptr)
         errorLayout = mainPaintManager->FindControl(L"ResEditErrorHorLayout");
     applyTexts();
@@ -411,7 +412,7 @@ void CResEditOutPutDlg::fillFieldFromDescription(CEditUI* edit, const char* key,
                                                  const wchar_t* englishTip) {
     if (edit == nullptr)
         return;
-    const std::wstring value = descriptionValue(key);
+    const std::wstring value = readDescriptionValue(key);
     edit->SetTipValueColor(L"#FFA4A4A4");
     edit->SetTipValue(GetUiLanguage() == kChineseLanguage ? chineseTip : englishTip);
     // A stored tip text is the template's placeholder, not a name.
@@ -420,7 +421,7 @@ void CResEditOutPutDlg::fillFieldFromDescription(CEditUI* edit, const char* key,
 }
 
 void CResEditOutPutDlg::fillVersionFromDescription() {
-    const std::wstring version = descriptionValue("version");
+    const std::wstring version = readDescriptionValue("version");
     if (version.empty())
         return;
     COptionUI* option = version[0] == L'8'   ? version8Option
@@ -672,7 +673,7 @@ bool CResEditOutPutDlg::writePackage(const std::string& path) {
         if (errorLayout != nullptr)
             errorLayout->SetVisible(true);
         warn(L"kWarn_export_theme_error");
-        std::wstring title = descriptionValue("title");
+        std::wstring title = readDescriptionValue("title");
         if (mainPaintManager != nullptr)
             mainPaintManager->SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&errors),
                                          reinterpret_cast<LPARAM>(&title));

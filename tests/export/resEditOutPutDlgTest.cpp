@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -29,6 +30,7 @@
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/runCommand.h"
+#include "support/savedPicture.h"
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
@@ -776,6 +778,122 @@ TEST_F(ExportRunTest, WithoutAnOpenThemeOkDoesNothing) {
     const Run result = run(L"None", L"VEXO9Btn", L"150", Folder::none);
     EXPECT_EQ(result.result, 2u);
     EXPECT_TRUE(result.broadcasts.empty());
+}
+
+// Every text the dialog looks up exists in both languages, and the two files hold the same keys.
+TEST(ExportDlgTexts, BothLanguagesHoldEveryKeyOfTheDialog) {
+    const auto keysOf = [](const char* file) {
+        std::map<std::string, std::string> texts;
+        std::ifstream in(std::string(ZTH_SOURCE_DIR) + "/skin/ZRThemeDesign/" + file);
+        for (std::string line; std::getline(in, line);) {
+            const std::size_t equals = line.find('=');
+            if (!line.empty() && line[0] != '#' && equals != std::string::npos)
+                texts[line.substr(0, equals)] = line.substr(equals + 1);
+        }
+        return texts;
+    };
+    const auto chinese = keysOf("Chinese.ini");
+    const auto english = keysOf("English.ini");
+    std::set<std::string> chineseKeys, englishKeys;
+    for (const auto& [key, text] : chinese)
+        chineseKeys.insert(key);
+    for (const auto& [key, text] : english)
+        englishKeys.insert(key);
+    EXPECT_EQ(chineseKeys, englishKeys);
+    const char* dialogKeys[] = {
+        "kChinese_theme_name",
+        "kEnglish_theme_name",
+        "kDeveloper",
+        "kDesigner",
+        "kVEXO_version",
+        "kFoolwantTips",
+        "kTheme_version_emport",
+        "kTheme_introduce",
+        "kPreview",
+        "kEmport_theme_hint",
+        "kEmport_theme_hint_nine",
+        "kExport_screenshot_tip",
+        "kEmport_theme_package",
+        "kNext",
+        "kEdit_theme_package",
+        "kmodify",
+        "kZth_ReName_Info",
+        "kWarn_export_theme_error",
+        "kWarn_popout_sucess",
+        "kWarn_popout_failed",
+        "kDialog_Title_Desc_Info",
+        "kDialog_Title_Waning_Info",
+        "kWarn_theme_version",
+        "kWarn_theme_name_canot_empty_EN",
+        "kWarn_newtheme_special_char",
+        "kWarn_newtheme_special_sign",
+        "kWarn_theme_name_limit",
+        "kWarn_theme_name_canot_empty_CH",
+        "kWarn_theme_name_canot_empty_DEV",
+        "kWarn_theme_name_canot_empty_DES",
+        "kWarn_newtheme_special_ch_sign",
+        "kWarn_theme_name_cn_limit",
+        "kWarn_theme_config_not_complite",
+        "ResOutDlgENThemeName_Btn",
+        "ResOutDlgCHThemeName_Btn",
+        "ResOutDlgDeveloper_Btn",
+        "ResOutDlgDesigner_Btn",
+        "ResOutDlgThemeVersion_Btn",
+        "ResOutDlgSummary_Btn",
+        "ResEditOutPutThemeList_Btn",
+    };
+    for (const char* key : dialogKeys) {
+        EXPECT_FALSE(chinese.count(key) == 0 || chinese.at(key).empty()) << "Chinese " << key;
+        EXPECT_FALSE(english.count(key) == 0 || english.at(key).empty()) << "English " << key;
+    }
+}
+
+TEST_F(ExportDlgTest, PaintsItsRowsInBothLanguages) {
+    struct Case {
+        int language;
+        const char* file;
+        const wchar_t* heading;
+        const wchar_t* ok;
+    };
+    const Case cases[] = {{0, "exportDlgChinese.png", L"kEmport_theme_package", L"kNext"},
+                          {1, "exportDlgEnglish.png", L"kEmport_theme_package", L"kNext"}};
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        ASSERT_NE(
+            themeWith(
+                kVersionVexo91,
+                {{"title", "Blue Sky"}, {"author", "Dev One"}, {"version", "9.0.120"}, {"briefinfo", "A calm theme"}},
+                std::string("t") + c.file),
+            nullptr);
+        CResEditOutPutDlg dialog(&pm());
+        dialog.setTitleText(GetLanguageText(c.heading));
+        dialog.setOkText(GetLanguageText(c.ok));
+        show(dialog, [&](HWND hwnd) {
+            // With the inset the rows stack to 715 pixels, the OK button last, inside the 740 of the window.
+            EXPECT_EQ(item(dialog, kOkRow, 0)->GetPos().bottom + 1, 715) << c.file;
+            EXPECT_EQ(item(dialog, kTitleRow, 1)->GetText().str(), GetLanguageText(c.heading));
+            EXPECT_EQ(item(dialog, kOkRow, 0)->GetText().str(), GetLanguageText(c.ok));
+            const std::string png = savePicture(hwnd, c.file);
+            const SavedPicture shot(png);
+            ASSERT_EQ(shot.width(), 716u);
+            ASSERT_EQ(shot.height(), 740u);
+            const auto inkIn = [&](const RECT& rc) { return shot.inkIn(rc, shot.color(rc.left, rc.top)); };
+            EXPECT_EQ(shot.color(10, 10), 0xFFF3F4F5u) << c.file << ": title bar";
+            const RECT ok = item(dialog, kOkRow, 0)->GetPos();
+            EXPECT_EQ(shot.color(ok.left + 3, ok.top + 3), 0xFF007DFFu) << c.file << ": OK button";
+            EXPECT_GT(inkIn(ok), 20) << c.file << ": OK text";
+            for (const wchar_t* name :
+                 {L"ResOutDlgENThemeName", L"ResOutDlgCHThemeName", L"ResOutDlgDeveloper", L"ResOutDlgDesigner",
+                  L"ResOutDlgVEXOVersion", L"FoolwantTips", L"ResOutDlgThemeVersion", L"ResOutDlgSummary",
+                  L"ResOutDlgPreview", L"ResOutDlgHint", L"screenshotTips", L"btnClose", L"VEXO9Btn",
+                  L"ResOutDlgENThemeName_Btn", L"ResEditOutPutThemeList_Btn"})
+                EXPECT_GT(inkIn(dialog.paintManager().FindControl(name)->GetPos()), 8)
+                    << c.file << ": " << sys::wideToUtf8(name);
+            EXPECT_GT(inkIn(edit(dialog, kEnglishRow)->GetPos()), 20) << c.file << ": stored name";
+            EXPECT_GT(inkIn(edit(dialog, kChineseRow)->GetPos()), 20) << c.file << ": tip";
+            clickNamed(dialog, L"btnClose");
+        });
+    }
 }
 
 }  // namespace
