@@ -730,9 +730,16 @@ TEST_F(ExportRunTest, EachOutcomeLeavesThePackageDescriptionAndDialogAsTheRunDec
     }
 }
 
-TEST_F(ExportRunTest, Vexo50WithNumberThreeChangesTheThemesVersion) {
+TEST_F(ExportRunTest, Vexo50WithNumberThreeChangesTheThemesVersionAndTakesTheSizeSwitch) {
     ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    // OK takes the main window's big/small switch over first.
+    CCheckBoxUI bigSwitch;
+    bigSwitch.SetCheck(true);
+    g_themeMenuCheck = &bigSwitch;
+    g_bigThemeMode = false;
     const Run result = run(L"Five", L"VEXO5Btn", L"3", Folder::none, true);
+    g_themeMenuCheck = nullptr;
+    EXPECT_TRUE(g_bigThemeMode);
     EXPECT_EQ(result.result, 1u);
     EXPECT_EQ(g_currentTheme->getVersion(), kVersionVexo50);
     EXPECT_EQ(storedDescription().at("version"), "5.0.3");
