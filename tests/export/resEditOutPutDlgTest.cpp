@@ -620,6 +620,8 @@ protected:
                     const POINT pt = centre(button);
                     backend->click(box, pt.x, pt.y);
                 });
+            if (beforeOk)
+                beforeOk(dialog);
             pressOk(dialog);
             EXPECT_EQ(backend->pendingModalActions(), 0u) << "every box expected was shown";
             EXPECT_EQ(backend->pendingDialogAnswers(), 0u) << "the folder question as expected";
@@ -637,6 +639,9 @@ protected:
         return {"Notify_ReloadDataMsg:-", "Notify_ReloadBigorSmall:-", "Notify_ReloadTopTitleText:-",
                 "Notify_SetFirstPage:-"};
     }
+
+    // Runs after the fields are filled, before OK.
+    std::function<void(CResEditOutPutDlg&)> beforeOk;
 
     std::vector<std::string> packages() const {
         std::vector<std::string> names;
@@ -768,17 +773,36 @@ TEST_F(ExportRunTest, AFailedThemeCheckShowsTheErrorPageWithTheListAndTheNewTitl
 
 // A description the theme cannot save is no success: the dialog warns and stays open instead of
 // packing.
-TEST_F(ExportRunTest, ADescriptionTheThemeCannotSaveIsWarnedAboutAndNothingIsPacked) {
-    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
-    // A file where the theme's folder was: nothing can be saved into it.
-    fs::remove_all(programFolder() + "res/t");
-    writeProgramFile("res/t", "not a folder");
-    const Run result = run(L"Lost", L"VEXO9Btn", L"150", Folder::none, false, kMessageBoxOk, 1);
-    EXPECT_EQ(result.result, 2u);
-    ASSERT_EQ(result.boxes.size(), 1u);
-    EXPECT_EQ(result.boxes[0].textKey, L"kWarn_popout_failed");
-    EXPECT_TRUE(result.broadcasts.empty());
-    EXPECT_FALSE(result.folderAsked);
+TEST_F(ExportRunTest, ADescriptionTheThemeRefusesOrCannotSaveIsWarnedAboutAndNothingIsPacked) {
+    struct Case {
+        const char* what;
+        bool folderReplaced;
+        std::wstring pastedChinese;
+    };
+    const Case cases[] = {
+        {"theme folder replaced by a file", true, L""},
+        // A line feed passes the name checks, but the theme refuses it in a name.
+        {"line feed in the Chinese name", false, L"蓝\n天"},
+    };
+    for (const Case& c : cases) {
+        const std::string name = "t" + std::to_string(&c - cases);
+        ASSERT_NE(themeWith(kVersionVexo91, {}, name), nullptr);
+        if (c.folderReplaced) {
+            // Nothing can be saved into a file.
+            fs::remove_all(programFolder() + "res/" + name);
+            writeProgramFile("res/" + name, "not a folder");
+        }
+        beforeOk = [&](CResEditOutPutDlg& dialog) {
+            if (!c.pastedChinese.empty())
+                edit(dialog, kChineseRow)->SetText(c.pastedChinese.c_str());
+        };
+        const Run result = run(L"Lost", L"VEXO9Btn", L"150", Folder::none, false, kMessageBoxOk, 1);
+        EXPECT_EQ(result.result, 2u) << c.what << ": the dialog stayed open";
+        ASSERT_EQ(result.boxes.size(), 1u) << c.what;
+        EXPECT_EQ(result.boxes[0].textKey, L"kWarn_popout_failed") << c.what;
+        EXPECT_TRUE(result.broadcasts.empty()) << c.what;
+        EXPECT_FALSE(result.folderAsked) << c.what;
+    }
 }
 
 TEST_F(ExportRunTest, WithoutAnOpenThemeOkDoesNothing) {
