@@ -294,7 +294,7 @@ TEST(FileResNode, LoadThemeFileTakesTheFileInPlace) {
     EXPECT_EQ(node->errorCodes(), std::vector<int32_t>{kResultPixelSize});
     EXPECT_EQ(node->value(), "");
 
-    theme.dir.write("theme/icons/icon_mask.png", pngHeader(256, 256));
+    theme.dir.write("theme/icons/icon_mask.png", pngHeader(192, 192));
     EXPECT_EQ(node->loadThemeFile(path), 0);
     EXPECT_EQ(node->value(), path);
     const auto files = std::filesystem::directory_iterator(theme.folder() + "icons/");
