@@ -159,8 +159,9 @@ long long ZFlowView::settleScrollBar(CScrollBarUI* bar, const CellRun& run) {
             contentExtent = (run.cellHeight + _verticalSpacing) * rows;
             visibleExtent = _contentRect.bottom - _contentRect.top;
             if (run.twoSections) {
-                const long long firstRows = (run.first + columns) / columns;
-                const long long secondRows = (run.count - run.first + columns) / columns;
+                // Whole rows of each section (a full last row needs no row more).
+                const long long firstRows = (run.first + columns - 1) / columns;
+                const long long secondRows = (run.count - run.first + columns - 1) / columns;
                 sectionExtent = rows < firstRows + secondRows ? run.cellHeight + kSectionBand + _verticalSpacing
                                                               : kSectionBand;
             }

@@ -405,6 +405,21 @@ TEST_F(ZFlowViewTest, TheBarShowsWhenOnlyTheSectionBandOverflows) {
     EXPECT_EQ(show(named(grid, L"cell5")->GetPos()), "(135,76,195,136)");
 }
 
+// A first section that fills its last row needs no extra row: counting one would show a bar and
+// a blank row below the cells.
+TEST_F(ZFlowViewTest, SectionsOfWholeRowsThatFitShowNoBar) {
+    FlowSource source;
+    source.size = SIZE{60, 60};
+    source.count = 8;
+    source.secondSection = true;
+    source.firstSection = 5;
+    // Five columns: a full first row, the band, then the three cells of the second section.
+    ZFlowView* grid = openGrid(source, 350, 170);
+    EXPECT_FALSE(grid->GetVerticalScrollBar()->IsVisible());
+    ASSERT_NE(named(grid, L"cell7"), nullptr);
+    EXPECT_EQ(show(named(grid, L"cell7")->GetPos()), "(145,102,205,162)");
+}
+
 TEST_F(ZFlowViewTest, AFirstSectionOutsideTheCellsAsksForNoOtherIndex) {
     struct Case { int first; bool separator; int cells; };
     const Case cases[] = {{-3, true, 13}, {0, true, 13}, {12, false, 12}, {100, false, 12}};
