@@ -240,9 +240,11 @@ TEST_F(CanvasEditing, ClickWithoutMoveSelectsThenReportsAMove) {
     EXPECT_EQ(sent(), std::vector<std::string>{});
     backend->pumpUntilIdle();
     EXPECT_EQ(sent(), (std::vector<std::string>{kSelect, kMoved}));
-    for (const zth::duilib::test::Seen& s : recorder.seen)
-        if (s.sender == canvas)
+    for (const zth::duilib::test::Seen& s : recorder.seen) {
+        if (s.sender == canvas) {
             EXPECT_EQ(s.wParam, reinterpret_cast<WPARAM>(item)) << s.type;
+        }
+    }
 }
 
 // Without a view nothing can be mapped: the events are dropped rather than divided by zero.
@@ -287,13 +289,15 @@ protected:
     void setPictures(int empty = -1) {
         ThemeResource* theme = openTemplateTheme(kVersionVexo80, false, true, "t" + std::to_string(++_themes));
         ASSERT_NE(theme, nullptr);
-        for (int n = 0; n < CDrawPreview::kChargeImageCount; ++n)
-            if (n != empty)
+        for (int n = 0; n < CDrawPreview::kChargeImageCount; ++n) {
+            if (n != empty) {
                 ASSERT_EQ(theme->setChargeImage(n, {{"x", std::to_string(100 + 10 * n)},
                                                     {"y", std::to_string(100 + 20 * n)},
                                                     {"w", "100"},
                                                     {"h", std::to_string(50 + 10 * n)}}),
                           0);
+            }
+        }
     }
 
     static int number(int n, const char* key) {

@@ -661,8 +661,9 @@ TEST_F(ZResPicturePageTest, TheAnimationEditorsGridIsFramedWithItsScrollBarAndBu
         EXPECT_FALSE(image->fitByWidth()) << what;
         EXPECT_EQ(cell->saveButton() != nullptr, !c.hideFileButtons) << what;
         EXPECT_EQ(cell->replaceButton() != nullptr, !c.hideFileButtons) << what;
-        if (!c.hideFileButtons)
+        if (!c.hideFileButtons) {
             EXPECT_EQ(cell->replaceButton()->GetName().str(), L"Anim_ITEM_BTN_REP");
+        }
     }
 }
 

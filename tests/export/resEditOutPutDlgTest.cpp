@@ -294,8 +294,9 @@ TEST_F(ExportDlgTest, EndingTheDialogAnyWayClearsTheOpenFlagAndDestroysTheCaptur
                     clickNamed(dialog, L"btnClose");
                 backend->pumpUntilIdle();
             });
-            if (!byWindowManager)
+            if (!byWindowManager) {
                 EXPECT_EQ(result, 2u);
+            }
             EXPECT_NE(result, 1u) << byWindowManager << ": not the code of OK";
             EXPECT_FALSE(g_exportDialogOpen) << byWindowManager;
         }
@@ -726,8 +727,9 @@ TEST_F(ExportRunTest, EachOutcomeLeavesThePackageDescriptionAndDialogAsTheRunDec
         EXPECT_EQ(result.broadcasts, c.result == 1 ? fourBroadcasts() : std::vector<std::string>{});
         EXPECT_EQ(packages(), c.packagesAfter);
         const bool replaced = c.boxes.size() == 2;
-        if (!c.packagesAfter.empty())
+        if (!c.packagesAfter.empty()) {
             EXPECT_EQ(fs::file_size(exportFolder() + "/Ocean.zth") > 3, replaced) << "packed only when confirmed";
+        }
         EXPECT_EQ(result.folderAsked, c.folder != Folder::none);
         // The description is written before the folder question, whatever follows.
         EXPECT_EQ(ThemeResource::readDescription(name, "")["title"], "Ocean");

@@ -60,10 +60,12 @@ TEST_F(DialogBuilderCallbackExTest, EachTagMakesItsControlByItsComparisonAndOthe
         }
         ASSERT_NE(made, nullptr) << what;
         EXPECT_STREQ(made->GetClass(), c.madeClass) << what;
-        if (auto* page = dynamic_cast<ExactPage*>(made.get()))
+        if (auto* page = dynamic_cast<ExactPage*>(made.get())) {
             EXPECT_EQ(page->owner, &owner) << what;
-        if (auto* page = dynamic_cast<LoosePage*>(made.get()))
+        }
+        if (auto* page = dynamic_cast<LoosePage*>(made.get())) {
             EXPECT_EQ(page->owner, &owner) << what;
+        }
     }
 }
 
