@@ -39,6 +39,8 @@ run() {
   local folder=$1 screen=$2 scale=$3
   shift 3
   mkdir -p "$folder"
+  # Absolute: some tests work in a folder of their own.
+  folder=$(realpath "$folder")
   for attempt in 1 2 3; do
     local status=0
     ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
