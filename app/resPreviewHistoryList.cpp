@@ -14,8 +14,8 @@
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
-#include "platform/win/screen.h"
 #include "platform/win/messages.h"
+#include "platform/win/screen.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/messageBoxByKeys.h"
@@ -269,8 +269,7 @@ void CResPreviewHistoryList::onClick(CControlUI* sender) {
 }
 
 void CResPreviewHistoryList::pageBack() {
-    const std::optional<int> offset =
-        historyPreviousPage(static_cast<int>(_records.size()), _columns, _pageOffset);
+    const std::optional<int> offset = historyPreviousPage(static_cast<int>(_records.size()), _columns, _pageOffset);
     if (!offset) {
         ShowMessageBoxByKeys(L"kWarn_turn_left", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 1, 0, L"", L"");
         return;

@@ -2,7 +2,6 @@
 // folders that reads every file's write time. The goal: at most 1.5x the walk, since every
 // "Notify_ReloadDataMsg" from any page reloads the list.
 #include <benchmark/benchmark.h>
-#include <sys/stat.h>
 
 #include <filesystem>
 #include <memory>
@@ -59,8 +58,8 @@ struct Fixture {
         CDialogBuilderCallbackEx factory;
         factory.setOwner(&window.manager());
         CDialogBuilder builder;
-        CControlUI* root = builder.Create(L"<history_theme_res_list name=\"list\"/>", nullptr, &factory,
-                                          &window.manager());
+        CControlUI* root =
+            builder.Create(L"<history_theme_res_list name=\"list\"/>", nullptr, &factory, &window.manager());
         window.manager().AttachDialog(root);
         static_cast<zth::win::HeadlessBackend*>(zth::win::CurrentBackend())->pumpUntilIdle();
         list = dynamic_cast<CResPreviewHistoryList*>(root);
@@ -82,22 +81,12 @@ void BM_reloadHistoryList(benchmark::State& state) {
         list->reload();
 }
 
-// The newest write time below the folder.
-std::int64_t newestWriteTime(const std::string& folder) {
-    std::int64_t newest = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        struct stat st {};
-        if (entry.is_regular_file() && ::stat(entry.path().c_str(), &st) == 0)
-            newest = std::max<std::int64_t>(newest, st.st_mtime);
-    }
-    return newest;
-}
-
 void BM_walkThemeFolders(benchmark::State& state) {
-    const std::string res = fixture().base / "res/";
+    // The model's own walk, the one the list needs at the least.
+    const std::string& base = fixture().base.path();
     for (auto _ : state)
         for (int i = 0; i < kThemes; ++i)
-            benchmark::DoNotOptimize(newestWriteTime(res + "theme" + std::to_string(i)));
+            benchmark::DoNotOptimize(ThemeResource::lastModifiedTime("theme" + std::to_string(i), base));
 }
 
 BENCHMARK(BM_reloadHistoryList)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -54,8 +54,12 @@ TEST(ThemeHistoryRecord, PagingStopsAtBothEnds) {
         std::optional<int> back, on;
     };
     const Case cases[] = {
-        {7, 5, 0, std::nullopt, 5}, {7, 5, 5, 0, std::nullopt}, {5, 5, 0, std::nullopt, std::nullopt},
-        {3, 5, 0, std::nullopt, std::nullopt}, {10, 5, 5, 0, std::nullopt}, {9, 4, 4, 0, 8},
+        {7, 5, 0, std::nullopt, 5},
+        {7, 5, 5, 0, std::nullopt},
+        {5, 5, 0, std::nullopt, std::nullopt},
+        {3, 5, 0, std::nullopt, std::nullopt},
+        {10, 5, 5, 0, std::nullopt},
+        {9, 4, 4, 0, 8},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(historyPreviousPage(c.records, c.columns, c.offset), c.back) << c.records << "/" << c.offset;
@@ -183,9 +187,9 @@ TEST_F(ResPreviewHistoryListTest, AgeTextTakesTheLargestWholeUnit) {
     };
     // A year counts 510 days, so 400 days are still months.
     const Case cases[] = {
-        {59, "59 s ago"},          {60, "1 min ago"},          {3599, "59 min ago"},
-        {3600, "1 hours ago"},     {86400, "1 days ago"},      {400 * 86400.0, "13 months ago"},
-        {510 * 86400.0, "1 years ago"}, {-30, "-30 s ago"},    {0, "0 s ago"},
+        {59, "59 s ago"},           {60, "1 min ago"},  {3599, "59 min ago"},
+        {3600, "1 h ago"},          {86400, "1 d ago"}, {400 * 86400.0, "13 mo ago"},
+        {510 * 86400.0, "1 y ago"}, {-30, "-30 s ago"}, {0, "0 s ago"},
     };
     useLanguage(1);
     for (const Case& c : cases)
@@ -310,6 +314,7 @@ TEST_F(ResPreviewHistoryListTest, CoverClickOpensTheThemeThenTellsThePagesInOrde
     });
     g_mainWindowHandle = mainWindow.create(L"main", 0, {0, 0, 100, 100});
     clickControl(cover(1));
+    // 10001 is sent while the queued reload waits for the loop, so the pages see it first.
     EXPECT_EQ(order, (std::vector<std::string>{"Notify_ChangeTheme", "Notify_ReloadUnlockPageMsg", "10001",
                                                "Notify_ReloadDataMsg"}));
     ASSERT_NE(g_currentTheme, nullptr);
@@ -328,6 +333,7 @@ TEST_F(ResPreviewHistoryListTest, DeleteRemovesTheThemeOnlyAfterOk) {
     EXPECT_NE(g_currentTheme, nullptr);
     EXPECT_EQ(shownTitles().size(), 3u);
 
+    // The theme's name is read before its card goes: the card's label goes with it.
     clickAndAnswer(barButton(0, 4), true);
     EXPECT_FALSE(fs::exists(programFolder() + "res/theme1"));
     EXPECT_EQ(g_currentTheme, nullptr);
@@ -356,6 +362,23 @@ TEST_F(ResPreviewHistoryListTest, ExportAndEditOpenTheThemeAndStayOnTheList) {
         EXPECT_EQ(card(0), firstCard);
     }
 }
+
+class HistoryListPictureTest : public ResPreviewHistoryListTest, public ::testing::WithParamInterface<int> {};
+
+// The list with the mouse over the second card, for a person to look at in both languages.
+TEST_P(HistoryListPictureTest, ShowsTheHoveredCardsBar) {
+    makeThemes(6);
+    fs::remove_all(programFolder() + "res/theme3/preview");
+    ASSERT_NE(openList(1280), nullptr);
+    showLanguage(GetParam());
+    pm().SendNotify(nullptr, kReloadHistoryThemes);
+    barButton(1, 0);
+    EXPECT_TRUE(hoverBar(1)->IsVisible());
+    EXPECT_EQ(cardPart(1, 3)->GetItemAt(4)->GetText().str(), GetLanguageText(L"kDelete"));
+    savePicture(hwnd, GetParam() == 0 ? "historyList_chinese.png" : "historyList_english.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, HistoryListPictureTest, ::testing::Values(0, 1));
 
 }  // namespace
 }  // namespace zth::test
