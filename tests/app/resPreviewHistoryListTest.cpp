@@ -340,26 +340,31 @@ TEST_F(ResPreviewHistoryListTest, DeleteRemovesTheThemeOnlyAfterOk) {
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"theme2", "theme3"}));
 }
 
-TEST_F(ResPreviewHistoryListTest, ExportAndEditOpenTheThemeAndStayOnTheList) {
+TEST_F(ResPreviewHistoryListTest, ExportAndEditOpenTheThemeAndOnlyAnEditWithOkReloads) {
     makeThemes(2);
     ASSERT_NE(openList(1280), nullptr);
+    // A theme that only a reload shows, in front of the others.
+    makeTheme("fresh", kNow);
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
     const struct {
         int button;
+        WPARAM dialogResult;
+        bool reloads;
         const char* what;
-    } cases[] = {{0, "export"}, {2, "edit"}};
+    } cases[] = {{0, 1, false, "export, OK"}, {2, 2, false, "edit, closed"}, {2, 1, true, "edit, OK"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         delete g_currentTheme;
         g_currentTheme = nullptr;
+        pm().FindControl(L"ThemeTitle")->SetText(L"");
         recorder.seen.clear();
-        CControlUI* firstCard = card(0);
-        backend->expectModal([&](HWND dialog) { win::PostMessageW(dialog, win::WM_CLOSE, 0, 0); });
+        backend->expectModal([&](HWND dialog) { win::PostMessageW(dialog, win::WM_CLOSE, c.dialogResult, 0); });
         clickControl(barButton(1, c.button));
         EXPECT_NE(g_currentTheme, nullptr);
         EXPECT_EQ(pm().FindControl(L"ThemeTitle")->GetText().str(), L"VEXO9.1:theme2");
         EXPECT_TRUE(recorder.of("Notify_ChangeTheme").empty());
-        // Closed without OK, the edit dialog leaves the cards as they were.
-        EXPECT_EQ(card(0), firstCard);
+        EXPECT_EQ(title(0), c.reloads ? "fresh" : "theme1");
     }
 }
 
