@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "platform/win/messages.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/pictureFixtures.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
@@ -277,6 +279,29 @@ TEST_F(ResPreviewHistoryListTest, CoverShowsTheDefaultPictureOnlyWithoutPreviews
     const auto pathOf = [&](int slot) { return dynamic_cast<CMyButtonUI*>(cover(slot))->imagePath(); };
     EXPECT_EQ(sys::wideToUtf8(pathOf(0)), programFolder() + "skin/ZRThemeDesign/png/moren@2x.png");
     EXPECT_EQ(sys::wideToUtf8(pathOf(1)), programFolder() + "res/full/preview/cover.jpg");
+}
+
+TEST_F(ResPreviewHistoryListTest, CoverShowsItsPictureAgainAfterTheFileChanged) {
+    makeTheme("pictured", kNow - 60);
+    const std::string coverFile = programFolder() + "res/pictured/preview/cover.jpg";
+    const auto writeCover = [&](std::uint32_t argb, std::int64_t writeTime) {
+        auto picture = makeBitmap(8, 8, [&](int, int) { return argb; });
+        std::ofstream(coverFile, std::ios::binary) << encodedBytes(*picture, L"image/jpeg");
+        setWriteTime("pictured", writeTime);
+    };
+    writeCover(0xFFFF0000, kNow - 60);
+    ASSERT_NE(openList(1280), nullptr);
+    backend->pumpUntilIdle();
+    const RECT rc = cover(0)->GetPos();
+    const POINT middle = {(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    const auto channels = [](DWORD argb) {
+        return std::vector<int>{int(argb >> 16 & 0xFF) > 200, int(argb & 0xFF) > 200};
+    };
+    EXPECT_EQ(channels(pixel(middle.x, middle.y)), (std::vector<int>{1, 0})) << std::hex << pixel(middle.x, middle.y);
+
+    writeCover(0xFF0000FF, kNow - 30);
+    cover(0)->Invalidate();
+    EXPECT_EQ(channels(pixel(middle.x, middle.y)), (std::vector<int>{0, 1})) << std::hex << pixel(middle.x, middle.y);
 }
 
 TEST_F(ResPreviewHistoryListTest, HoverBarFollowsTheMouse) {
