@@ -1,5 +1,347 @@
-// ResPreviewHistoryList's layout file.
+// The theme list of the start side: its cards, paging and actions.
 #include "app/resPreviewHistoryList.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+
+#include "editkit/pathTexts.h"
+#include "export/resEditOutPutDlg.h"
+#include "model/theme/themeResource.h"
+#include "platform/duilib/buttonUI.h"
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/timeSource.h"
+#include "platform/sys/utf.h"
+#include "platform/win/messages.h"
+#include "platform/win/screen.h"
+#include "ui/languageTables.h"
+#include "ui/linesAndBoxes.h"
+#include "ui/messageBoxByKeys.h"
+#include "ui/notifyTypes.h"
+#include "ui/shellState.h"
+
+namespace {
+
+constexpr DWORD kTextColor = 0xFF878E9D;
+
+void setPlace(CControlUI* control, int width, int height, RECT padding = {0, 0, 0, 0}) {
+    control->SetFixedWidth(width);
+    control->SetFixedHeight(height);
+    control->SetPadding(padding);
+}
+
+CLabelUI* makeLabel(int width, int height, RECT padding) {
+    auto* label = new CLabelUI;
+    setPlace(label, width, height, padding);
+    label->SetTextColor(kTextColor);
+    return label;
+}
+
+CButtonUI* makeBarButton(const wchar_t* image, const wchar_t* textPadding) {
+    auto* button = new CButtonUI;
+    setPlace(button, 60, 24, {0, 4, 0, 0});
+    button->SetTextColor(kTextColor);
+    button->SetAttribute(L"bkimage", image);
+    button->SetAttribute(L"textpadding", textPadding);
+    return button;
+}
+
+// Seconds since 1970 of the program's clock.
+std::int64_t nowSeconds() {
+    return zth::sys::epochMsFromCalendar(zth::sys::timeSource().utcTime()) / 1000;
+}
+
+}  // namespace
 
 CResPreviewHistoryList::CResPreviewHistoryList(CPaintManagerUI* manager)
     : ZLayoutPage(manager, L"history_theme_res_list.xml") {}
+
+void CResPreviewHistoryList::DoEvent(TEventUI& event) {
+    if (event.Type == UIEVENT_MOUSEENTER && event.pSender != nullptr)
+        updateHoverBars(event);
+    ZLayoutPage::DoEvent(event);
+}
+
+void CResPreviewHistoryList::initControls() {
+    _leftArrow = paintManager()->FindControl(L"ResEditHistory_Theme_Res_List_Left");
+    _rightArrow = paintManager()->FindControl(L"ResEditHistory_Theme_Res_List_Right");
+    _cardRow = dynamic_cast<CContainerUI*>(paintManager()->FindControl(L"history_theme_list_horizontalwhole"));
+    adaptToScreen();
+    if (_cardRow != nullptr)
+        reload();
+}
+
+void CResPreviewHistoryList::onNotify(TNotifyUI& msg) {
+    if (msg.pSender != nullptr) {
+        if (msg.sType == L"click")
+            onClick(msg.pSender);
+        return;
+    }
+    if (msg.sType == kReloadHistoryThemes || msg.sType == kNotifyReloadDataMsg)
+        reload();
+}
+
+void CResPreviewHistoryList::adaptToScreen() {
+    const HistoryColumns fit = historyColumnsForScreen(zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN));
+    _columns = fit.columns;
+    if (fit.maxWidth > 0 && _cardRow != nullptr)
+        _cardRow->SetMaxWidth(fit.maxWidth);
+}
+
+void CResPreviewHistoryList::reload() {
+    if (_cardRow == nullptr)
+        return;
+    _cardRow->RemoveAll();
+    _records.clear();
+    _themeNames.clear();
+    _cards.clear();
+    if (CControlUI* title = paintManager()->FindControl(L"ResEditHistory_Theme_Title")) {
+        title->SetPadding(GetUiLanguage() == 0 ? RECT{0, 20, 0, 0} : RECT{20, 20, 0, 0});
+        title->SetText(GetLanguageText(L"kHistory_theme").c_str());
+    }
+    _themeNames = ThemeResource::listThemes("");
+    sortByLastWrite();
+    _visibleCards = 0;
+    _pageOffset = 0;
+    if (_themeNames.empty()) {
+        if (auto* tab = dynamic_cast<CTabLayoutUI*>(paintManager()->FindControl(L"MainWelecomeTab")))
+            tab->SelectItem(0);
+        return;
+    }
+    _visibleCards = std::min(static_cast<int>(_themeNames.size()), _columns);
+    for (int slot = 0; slot < _visibleCards; ++slot) {
+        buildCard(slot, _themeNames[slot]);
+        _cards[slot].hoverBar->SetVisible(false);
+    }
+    buildRecords();
+    for (int slot = 0; slot < _visibleCards; ++slot)
+        fillCard(_records[slot], slot);
+}
+
+void CResPreviewHistoryList::sortByLastWrite() {
+    std::vector<std::pair<std::int64_t, std::string>> timed;
+    for (std::string& name : _themeNames)
+        timed.emplace_back(ThemeResource::lastModifiedTime(name, ""), std::move(name));
+    std::stable_sort(timed.begin(), timed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    _themeNames.clear();
+    _writeTimes.clear();
+    for (auto& entry : timed) {
+        _writeTimes.push_back(entry.first);
+        _themeNames.push_back(std::move(entry.second));
+    }
+}
+
+void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
+    const std::wstring wideName = zth::sys::utf8ToWide(name);
+    const auto uniqueName = [&](const wchar_t* kind) {
+        return L"ResEdit" + wideName + kind + std::to_wstring(slot) + L"_" + std::to_wstring(_controlCount++);
+    };
+    Card card{};
+    auto* box = new ZVerticalBox;
+    box->SetFixedWidth(210);
+    box->SetName(uniqueName(L"Btn").c_str());
+    card.card = box;
+
+    auto* coverBox = new ZHorizontalBox;
+    setPlace(coverBox, 192, 306);
+    coverBox->SetName(uniqueName(L"Btn").c_str());
+    card.cover = new CMyButtonUI;
+    setPlace(card.cover, 172, 306);
+    card.cover->SetBkColor(0xFFBBCCDD);
+    card.cover->SetName(uniqueName(L"Btn").c_str());
+    coverBox->Add(card.cover);
+    box->Add(coverBox);
+
+    card.title = makeLabel(192, 14, {2, 7, 0, 0});
+    card.title->SetText(wideName.c_str());
+    card.title->SetName(uniqueName(L"Btn").c_str());
+    box->Add(card.title);
+
+    auto* info = new ZHorizontalBox;
+    setPlace(info, 192, 24);
+    info->SetName(uniqueName(L"Btn").c_str());
+    card.update = makeLabel(60, 20, {2, 4, 0, 0});
+    card.age = makeLabel(65, 20, {2, 4, 0, 0});
+    card.version = makeLabel(60, 20, {2, 4, 0, 0});
+    for (CControlUI* label : {card.update, card.age, card.version}) {
+        label->SetName(uniqueName(L"Btn").c_str());
+        info->Add(label);
+    }
+    box->Add(info);
+
+    auto* bar = new ZHorizontalBox;
+    setPlace(bar, 192, 28);
+    bar->SetName((L"ResEdit" + wideName + L"HorLayout_" + std::to_wstring(slot)).c_str());
+    card.hoverBar = bar;
+    card.exportButton = makeBarButton(L"file='png\\export0.png' dest='0,0,20,20'", L"15,2,0,0");
+    card.settingsButton = makeBarButton(L"file='png\\Setup.png' dest='1,6,19,20'", L"19,3,0,0");
+    card.deleteButton = makeBarButton(L"file='png\\delete1.png' dest='8,7,20,20'", L"15,4,0,0");
+    CControlUI* const barItems[] = {card.exportButton, nullptr, card.settingsButton, nullptr, card.deleteButton};
+    for (CControlUI* item : barItems) {
+        if (item == nullptr) {
+            item = makeLabel(3, 24, {0, 4, 0, 0});
+            item->SetText(L"|");
+            item->SetName(uniqueName(L"Btn").c_str());
+        } else {
+            item->SetName(uniqueName(L"BtnFunc").c_str());
+        }
+        bar->Add(item);
+    }
+    box->Add(bar);
+
+    _cards.push_back(card);
+    _cardRow->Add(box);
+}
+
+void CResPreviewHistoryList::buildRecords() {
+    if (_themeNames.empty())
+        return;
+    _records.clear();
+    const std::int64_t now = nowSeconds();
+    const std::string updateText = zth::sys::wideToUtf8(GetLanguageText(L"kRecently_update"));
+    for (size_t index = 0; index < _themeNames.size(); ++index) {
+        const std::string& name = _themeNames[index];
+        ThemeHistoryRecord record;
+        record.name = name;
+        record.ageText = historyAgeText(static_cast<double>(now - _writeTimes[index]));
+        record.coverPick = pickHistoryCover(ThemeResource::listPreviewPictures(name, ""));
+        const StringMap description = ThemeResource::readDescription(name, "");
+        if (const auto version = description.find("version"); version != description.end())
+            record.version = version->second;
+        record.updateText = updateText;
+        _records.push_back(std::move(record));
+    }
+}
+
+void CResPreviewHistoryList::fillCard(const ThemeHistoryRecord& record, int slot) {
+    if (slot >= static_cast<int>(_cards.size()))
+        return;
+    const Card& card = _cards[slot];
+    const std::wstring name = zth::sys::utf8ToWide(record.name);
+    // Whichever preview was picked, a theme with previews shows its cover.jpg.
+    card.cover->setImagePath(GetProgramFolderPath() + (record.coverPick.empty()
+                                                           ? L"skin/ZRThemeDesign/png/moren@2x.png"
+                                                           : L"res/" + name + L"/preview/cover.jpg"));
+    card.title->SetText(name.c_str());
+    card.age->SetText(zth::sys::utf8ToWide(record.ageText).c_str());
+    card.version->SetText(zth::sys::utf8ToWide(record.version).c_str());
+    card.update->SetText(zth::sys::utf8ToWide(record.updateText).c_str());
+    card.exportButton->SetText(GetLanguageText(L"kEmport").c_str());
+    card.settingsButton->SetText(GetLanguageText(L"kSetup").c_str());
+    card.deleteButton->SetText(GetLanguageText(L"kDelete").c_str());
+}
+
+void CResPreviewHistoryList::updateHoverBars(const TEventUI& event) {
+    for (const Card& card : _cards) {
+        const RECT rc = card.card->GetPos();
+        const POINT pt = event.ptMouse;
+        card.hoverBar->SetVisible(pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom);
+    }
+}
+
+void CResPreviewHistoryList::onClick(CControlUI* sender) {
+    if (sender == _leftArrow) {
+        pageBack();
+        return;
+    }
+    if (sender == _rightArrow) {
+        pageOn();
+        return;
+    }
+    for (int slot = 0; slot < static_cast<int>(_cards.size()); ++slot) {
+        const Card& card = _cards[slot];
+        if (sender == card.exportButton) {
+            runExportDialog(slot, L"kEmport_theme_package", L"kNext", L"导出主题", false);
+        } else if (sender == card.settingsButton) {
+            if (runExportDialog(slot, L"kEdit_theme_package", L"kmodify", L"编辑", true) == 1)
+                reload();
+            return;
+        } else if (sender == card.deleteButton) {
+            deleteTheme(slot);
+            return;
+        } else if (sender == card.cover) {
+            openRow(slot);
+            return;
+        }
+    }
+}
+
+void CResPreviewHistoryList::pageBack() {
+    const std::optional<int> offset = historyPreviousPage(static_cast<int>(_records.size()), _columns, _pageOffset);
+    if (!offset) {
+        ShowMessageBoxByKeys(L"kWarn_turn_left", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 1, 0, L"", L"");
+        return;
+    }
+    for (int slot = _columns - 1; slot >= 0; --slot) {
+        if (slot < static_cast<int>(_cards.size()))
+            _cards[slot].card->SetVisible(true);
+        fillCard(_records[*offset + slot], slot);
+    }
+    _pageOffset = *offset;
+}
+
+void CResPreviewHistoryList::pageOn() {
+    const std::optional<int> offset = historyNextPage(static_cast<int>(_records.size()), _columns, _pageOffset);
+    if (!offset) {
+        ShowMessageBoxByKeys(L"kWarn_turn_right", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 1, 0, L"", L"");
+        return;
+    }
+    _pageOffset = *offset;
+    for (int slot = 0; slot < _columns && slot < static_cast<int>(_cards.size()); ++slot) {
+        const int index = _pageOffset + slot;
+        if (index < static_cast<int>(_records.size()))
+            fillCard(_records[index], slot);
+        else
+            _cards[slot].card->SetVisible(false);
+    }
+}
+
+void CResPreviewHistoryList::openTheme(int slot) {
+    const Card& card = _cards[slot];
+    const std::wstring name = card.title->GetText().str();
+    if (CControlUI* title = paintManager()->FindControl(L"ThemeTitle"))
+        title->SetText((historyVersionPrefix(card.version->GetText().str()) + name).c_str());
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    g_currentTheme = ThemeResource::open(zth::sys::wideToUtf8(name), GetUiLanguage() == 0, "").release();
+    if (g_currentTheme != nullptr)
+        g_bigThemeMode = g_currentTheme->isBigTheme();
+}
+
+void CResPreviewHistoryList::openRow(int slot) {
+    std::wstring name = _cards[slot].title->GetText().str();
+    openTheme(slot);
+    paintManager()->SendNotify(this, kNotifyChangeTheme, reinterpret_cast<WPARAM>(&name), 0);
+    paintManager()->SendNotify(nullptr, kNotifyReloadUnlockPageMsg);
+    paintManager()->SendNotify(nullptr, kNotifyReloadDataMsg, 0, 0, true);
+    if (g_mainWindowHandle != nullptr)
+        zth::win::SendMessageW(g_mainWindowHandle, kRelabelLanguageMessage, 0, 0);
+}
+
+void CResPreviewHistoryList::deleteTheme(int slot) {
+    if (ShowMessageBoxByKeys(L"kWarn_make_sure_delete", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 2, 0, L"",
+                             L"") != 1)
+        return;
+    // The name is read before the card goes: removing the card destroys its label.
+    const std::string name = zth::sys::wideToUtf8(_cards[slot].title->GetText().str());
+    _cardRow->Remove(_cards[slot].card);
+    _cards.clear();
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    ThemeResource::deleteTheme(name, "");
+    reload();
+}
+
+UINT CResPreviewHistoryList::runExportDialog(int slot, const wchar_t* titleKey, const wchar_t* okKey,
+                                             const wchar_t* windowTitle, bool descriptionOnly) {
+    openTheme(slot);
+    CResEditOutPutDlg dialog(paintManager());
+    dialog.descriptionOnly = descriptionOnly;
+    if (const std::wstring title = GetLanguageText(titleKey); !title.empty())
+        dialog.setTitleText(title);
+    if (const std::wstring ok = GetLanguageText(okKey); !ok.empty())
+        dialog.setOkText(ok);
+    return dialog.showModal(g_mainWindowHandle, windowTitle);
+}

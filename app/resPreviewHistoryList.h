@@ -1,7 +1,14 @@
-// The theme list of the start side: the themes on disk, opened with a click.
-// The page takes part in the main window's notifications; its content is still to come.
+// The theme list of the start side: one card per theme folder under res/, newest first, four or
+// five to a page by the screen width, with arrows to page, a click on a cover to open the theme and
+// a bar of export, settings and delete buttons shown while the mouse is over a card.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/myButtonUI.h"
+#include "app/themeHistoryRecord.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -9,4 +16,66 @@ class CResPreviewHistoryList : public ZLayoutPage {
 public:
     // Builds "history_theme_res_list.xml" into the page.
     explicit CResPreviewHistoryList(CPaintManagerUI* manager);
+
+    // The mouse entering the page or a card shows the hover bar of the card under the mouse.
+    void DoEvent(TEventUI& event) override;
+
+    // Cards per page, by the screen width.
+    int columns() const { return _columns; }
+    // Index of the record shown in card slot 0.
+    int pageOffset() const { return _pageOffset; }
+    const std::vector<ThemeHistoryRecord>& records() const { return _records; }
+
+    // Rebuilds the cards from the theme folders, at the first page with the hover bars hidden;
+    // page 0 of "MainWelecomeTab" when there is no theme.
+    void reload();
+
+protected:
+    void initControls() override;
+    void onNotify(TNotifyUI& msg) override;
+
+private:
+    struct Card {
+        CControlUI* card;
+        CMyButtonUI* cover;
+        CControlUI* title;
+        CControlUI* update;
+        CControlUI* age;
+        CControlUI* version;
+        CControlUI* hoverBar;
+        CControlUI* exportButton;
+        CControlUI* settingsButton;
+        CControlUI* deleteButton;
+    };
+
+    void adaptToScreen();
+    void sortByLastWrite();
+    void buildCard(int slot, const std::string& name);
+    void buildRecords();
+    void fillCard(const ThemeHistoryRecord& record, int slot);
+    void updateHoverBars(const TEventUI& event);
+    void onClick(CControlUI* sender);
+    void pageBack();
+    void pageOn();
+    void openTheme(int slot);
+    void openRow(int slot);
+    void deleteTheme(int slot);
+    // The export dialog over the card's theme, headed by `titleKey` with `okKey` on its OK button.
+    UINT runExportDialog(int slot, const wchar_t* titleKey, const wchar_t* okKey, const wchar_t* windowTitle,
+                         bool descriptionOnly);
+
+    int _columns = 5;
+    CControlUI* _leftArrow = nullptr;
+    CControlUI* _rightArrow = nullptr;
+    CContainerUI* _cardRow = nullptr;
+    int _visibleCards = 0;
+    std::vector<ThemeHistoryRecord> _records;
+    std::vector<std::string> _themeNames;
+    // The newest write time of each theme's files, by the names' order: walking the folders once
+    // serves both the order and the age texts.
+    std::vector<std::int64_t> _writeTimes;
+    std::vector<Card> _cards;
+    int _pageOffset = 0;
+    // Makes every control name unique.
+    int _controlCount = 0;
 };

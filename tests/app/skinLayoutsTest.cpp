@@ -4,11 +4,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 
 #include "app/shellPages.h"
-#include "platform/duilib/containerUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/sys/utf.h"
 #include "support/pageFixture.h"
@@ -16,18 +14,6 @@
 
 namespace zth::test {
 namespace {
-
-// The program's factory, with a plain container for the tags of pages that are still to be
-// written (so that what lies inside them is checked too). The list shrinks as the pages come.
-class FactoryWithPagesToCome : public CDialogBuilderCallbackEx {
-public:
-    CControlUI* CreateControl(LPCTSTR pstrClass) override {
-        static const std::set<std::wstring> kPagesToCome = {L"history_theme_res_list"};
-        if (CControlUI* control = CDialogBuilderCallbackEx::CreateControl(pstrClass))
-            return control;
-        return kPagesToCome.count(pstrClass) != 0 ? new CContainerUI : nullptr;
-    }
-};
 
 using SkinLayoutsTest = PageTest;
 
@@ -39,7 +25,7 @@ TEST_F(SkinLayoutsTest, EveryLayoutBuildsWithoutAReport) {
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(skin)) {
         if (!entry.is_regular_file() || entry.path().extension() != ".xml")
             continue;
-        FactoryWithPagesToCome factory;
+        CDialogBuilderCallbackEx factory;
         factory.setOwner(&pm());
         CDialogBuilder builder;
         testing::internal::CaptureStderr();

@@ -1,0 +1,24 @@
+// The theme card's cover button.
+#include "app/myButtonUI.h"
+
+#include "platform/duilib/imageCache.h"
+#include "platform/duilib/renderEngine.h"
+#include "platform/sys/utf.h"
+
+void CMyButtonUI::setImagePath(const std::wstring& path) {
+    _imagePath = path;
+    Invalidate();
+}
+
+void CMyButtonUI::PaintBkImage(HDC hDC) {
+    if (_imagePath.empty()) {
+        CButtonUI::PaintBkImage(hDC);
+        return;
+    }
+    const auto picture = zth::duilib::ImageCache::instance().get(zth::sys::wideToUtf8(_imagePath), 0);
+    if (picture == nullptr || picture->surface == nullptr)
+        return;
+    const RECT source = {0, 0, picture->nX, picture->nY};
+    const RECT corners = {0, 0, 0, 0};
+    CRenderEngine::DrawImage(hDC, picture->surface, m_rcItem, m_rcPaint, source, corners, picture->bAlpha);
+}
