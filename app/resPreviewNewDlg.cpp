@@ -18,11 +18,11 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "ui/checkUploadImage.h"
+#include "ui/codeBuiltControls.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"
 #include "ui/themeNameRules.h"
-#include "ui/imageFileText.h"
 
 namespace win = zth::win;
 
@@ -56,33 +56,12 @@ constexpr int kOkButtonOnly = 1;
 constexpr int kChineseLanguage = 0;
 
 constexpr const wchar_t* kClosePicture = L"skin/ZRThemeDesign/png/gb.png";
-constexpr const wchar_t* kRadioPicture = L"skin/ZRThemeDesign/radio_un.png";
-constexpr const wchar_t* kRadioSelectedPicture = L"skin/ZRThemeDesign/radio_sel.png";
-
-// The pictures are named by their full path in the program folder.
-std::wstring picturePath(const wchar_t* path) { return ImageFileText(CPaintManagerUI::GetInstancePath().str() + path); }
-
-void setSize(CControlUI* control, int width, int height, RECT padding) {
-    if (width > 0)
-        control->SetFixedWidth(width);
-    if (height > 0)
-        control->SetFixedHeight(height);
-    control->SetPadding(padding);
-}
-
-CHorizontalLayoutUI* row(int height, RECT padding, bool white) {
-    auto* layout = new CHorizontalLayoutUI;
-    setSize(layout, 0, height, padding);
-    if (white)
-        layout->SetBkColor(kWhite);
-    return layout;
-}
 
 CLabelUI* label(const wchar_t* name, int width, int height, RECT padding) {
     auto* text = new CLabelUI;
     if (name != nullptr)
         text->SetName(name);
-    setSize(text, width, height, padding);
+    SetControlSize(text, width, height, padding);
     text->SetAttribute(L"align", L"center");
     text->SetFont(kTextFont);
     text->SetTextColor(kTextColor);
@@ -92,7 +71,7 @@ CLabelUI* label(const wchar_t* name, int width, int height, RECT padding) {
 
 CEditUI* nameEdit(const wchar_t* hintKey) {
     auto* edit = new CEditUI;
-    setSize(edit, 300, 30, RECT{20, 10, 0, 0});
+    SetControlSize(edit, 300, 30, RECT{20, 10, 0, 0});
     edit->SetBorderSize(1);
     edit->SetBorderColor(0xFFE5E5E5);
     edit->SetAttribute(L"focusbordercolor", L"#FF007DFF");
@@ -104,14 +83,7 @@ CEditUI* nameEdit(const wchar_t* hintKey) {
 }
 
 COptionUI* versionOption(const wchar_t* name, int left) {
-    auto* option = new COptionUI;
-    option->SetName(name);
-    setSize(option, 15, 15, RECT{left, 15, 0, 0});
-    option->SetGroup(L"newcheckgroup");
-    const std::wstring normal = picturePath(kRadioPicture);
-    option->SetNormalImage(normal.c_str());
-    option->SetHotImage(normal.c_str());
-    option->SetSelectedImage(picturePath(kRadioSelectedPicture).c_str());
+    COptionUI* option = MakeRadioOption(name, L"newcheckgroup", RECT{left, 15, 0, 0});
     option->SetFont(kTextFont);
     option->SetTextColor(kTextColor);
     option->SetBkColor(kWhite);
@@ -121,19 +93,13 @@ COptionUI* versionOption(const wchar_t* name, int left) {
 COptionUI* sizeOption(const wchar_t* name, int left, DWORD color) {
     auto* option = new COptionUI;
     option->SetName(name);
-    setSize(option, 90, 50, RECT{left, 5, 1, 0});
+    SetControlSize(option, 90, 50, RECT{left, 5, 1, 0});
     option->SetAttribute(L"align", L"center");
     option->SetGroup(L"ThemeTypegroup");
     option->SetFont(kTextFont);
     option->SetTextColor(color);
     option->SetBkColor(kWhite);
     return option;
-}
-
-CControlUI* spacer(int width) {
-    auto* control = new CControlUI;
-    control->SetFixedWidth(width);
-    return control;
 }
 
 int warn(const wchar_t* key, HWND owner) {
@@ -167,37 +133,37 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
     root->SetInset(RECT{1, 1, 1, 1});
     root->SetBkColor(kWhite);
 
-    auto* titleBar = row(30, RECT{}, false);
+    auto* titleBar = MakeRow(30, RECT{}, false);
     titleBar->SetBkColor(0xFFF3F4F5);
-    titleBar->Add(spacer(300));
+    titleBar->Add(MakeSpacer(300));
     _titleLabel = label(L"ResNewDlgNewBuildTheme", 80, 30, RECT{});
     titleBar->Add(_titleLabel);
-    titleBar->Add(spacer(300));
+    titleBar->Add(MakeSpacer(300));
     auto* close = new CButtonUI;
     close->SetName(kCloseName);
-    setSize(close, 17, 17, RECT{0, 6, 0, 0});
-    const std::wstring closePicture = picturePath(kClosePicture);
+    SetControlSize(close, 17, 17, RECT{0, 6, 0, 0});
+    const std::wstring closePicture = ProgramPicture(kClosePicture);
     close->SetNormalImage(closePicture.c_str());
     close->SetHotImage(closePicture.c_str());
     close->SetPushedImage(closePicture.c_str());
     titleBar->Add(close);
     root->Add(titleBar);
 
-    auto* englishRow = row(50, RECT{0, 50, 0, 0}, true);
+    auto* englishRow = MakeRow(50, RECT{0, 50, 0, 0}, true);
     _englishLabel = label(L"ResNewDlgThemeName", 110, 30, RECT{150, 10, 0, 0});
     englishRow->Add(_englishLabel);
     _englishEdit = nameEdit(L"kInvalidChar");
     englishRow->Add(_englishEdit);
     root->Add(englishRow);
 
-    auto* chineseRow = row(50, RECT{0, 5, 0, 0}, true);
+    auto* chineseRow = MakeRow(50, RECT{0, 5, 0, 0}, true);
     _chineseLabel = label(L"ResNewDlgThemeNameCN", 110, 30, RECT{150, 10, 0, 0});
     chineseRow->Add(_chineseLabel);
     _chineseEdit = nameEdit(L"kExport_theme_edit_notice_CN");
     chineseRow->Add(_chineseEdit);
     root->Add(chineseRow);
 
-    auto* versionRow = row(50, RECT{}, true);
+    auto* versionRow = MakeRow(50, RECT{}, true);
     _versionLabel = label(L"ResNewDlgThemeVersion", 110, 50, RECT{150, 0, 0, 0});
     versionRow->Add(_versionLabel);
     _vexo91Option = versionOption(L"VEXO9Btn", 20);
@@ -216,7 +182,7 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
     _vexo91Option->Selected(true);
     root->Add(versionRow);
 
-    auto* sizeRow = row(50, RECT{}, true);
+    auto* sizeRow = MakeRow(50, RECT{}, true);
     _choiceLabel = label(L"ResNewDlgThemeChoice", 110, 50, RECT{150, 5, 0, 0});
     sizeRow->Add(_choiceLabel);
     _bigOption = sizeOption(L"ResNewDlgBigTheme", 30, kChosenSizeColor);
@@ -226,10 +192,10 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
     _bigOption->Selected(true);
     root->Add(sizeRow);
 
-    auto* descriptionRow = row(80, RECT{}, false);
+    auto* descriptionRow = MakeRow(80, RECT{}, false);
     _sizeText = new CTextUI;
     _sizeText->SetName(kSizeTextName);
-    setSize(_sizeText, 0, 75, RECT{270, 5, 0, 0});
+    SetControlSize(_sizeText, 0, 75, RECT{270, 5, 0, 0});
     _sizeText->SetMaxWidth(270);
     _sizeText->SetTextColor(kTextColor);
     _sizeText->SetText(GetLanguageText(L"kBig_theme_content").c_str());
@@ -238,7 +204,7 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
 
     _okButton = new CButtonUI;
     _okButton->SetName(kOkName);
-    setSize(_okButton, 185, 32, RECT{263, 30, 0, 0});
+    SetControlSize(_okButton, 185, 32, RECT{263, 30, 0, 0});
     _okButton->SetBkColor(0xFF007DFF);
     _okButton->SetTextColor(0xFFFFFFFF);
     root->Add(_okButton);

@@ -23,10 +23,10 @@
 #include "platform/win/screen.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "ui/imageFileText.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
+#include "ui/codeBuiltControls.h"
 #include "ui/resEditErrorPage.h"
 #include "ui/ruleExplainDlg.h"
 #include "ui/shellState.h"
@@ -80,8 +80,6 @@ constexpr int kOkButtonOnly = 1;
 constexpr int kChineseLanguage = 0;
 
 constexpr const wchar_t* kClosePicture = L"skin/ZRThemeDesign/png/gb.png";
-constexpr const wchar_t* kRadioPicture = L"skin/ZRThemeDesign/radio_un.png";
-constexpr const wchar_t* kRadioSelectedPicture = L"skin/ZRThemeDesign/radio_sel.png";
 // Resolved in the paint manager's resource folder.
 constexpr const wchar_t* kHelpPicture = L"msgh.png";
 
@@ -91,32 +89,12 @@ constexpr const wchar_t* kHelpButtons[] = {
     L"ResOutDlgThemeVersion_Btn", L"ResOutDlgSummary_Btn",     kPreviewHelpName,
 };
 
-// The pictures are named by their full path in the program folder.
-std::wstring picturePath(const wchar_t* path) {
-    return ImageFileText(CPaintManagerUI::GetInstancePath().str() + path);
-}
-
-void setSize(CControlUI* control, int width, int height, RECT padding) {
-    if (width > 0)
-        control->SetFixedWidth(width);
-    if (height > 0)
-        control->SetFixedHeight(height);
-    control->SetPadding(padding);
-}
-
-CHorizontalLayoutUI* row(int height, RECT padding) {
-    auto* layout = new CHorizontalLayoutUI;
-    setSize(layout, 0, height, padding);
-    layout->SetBkColor(kWhite);
-    return layout;
-}
-
 template <class Label>
 Label* label(const wchar_t* name, int width, int height, RECT padding, const wchar_t* align, const wchar_t* text) {
     auto* control = new Label;
     if (name != nullptr)
         control->SetName(name);
-    setSize(control, width, height, padding);
+    SetControlSize(control, width, height, padding);
     if (align != nullptr)
         control->SetAttribute(L"align", align);
     control->SetText(text);
@@ -128,7 +106,7 @@ Label* label(const wchar_t* name, int width, int height, RECT padding, const wch
 
 CEditUI* fieldEdit(int width, RECT padding) {
     auto* edit = new CEditUI;
-    setSize(edit, width, 30, padding);
+    SetControlSize(edit, width, 30, padding);
     edit->SetBorderSize(1);
     edit->SetBorderColor(kBorderGrey);
     edit->SetAttribute(L"focusbordercolor", L"#FF007DFF");
@@ -137,22 +115,9 @@ CEditUI* fieldEdit(int width, RECT padding) {
 }
 
 COptionUI* versionOption(const wchar_t* name, int left) {
-    auto* option = new COptionUI;
-    option->SetName(name);
-    setSize(option, 15, 15, RECT{left, 10, 0, 0});
+    COptionUI* option = MakeRadioOption(name, L"newcheckgroup", RECT{left, 10, 0, 0});
     option->SetTextColor(kTextColor);
-    option->SetGroup(L"newcheckgroup");
-    const std::wstring normal = picturePath(kRadioPicture);
-    option->SetNormalImage(normal.c_str());
-    option->SetHotImage(normal.c_str());
-    option->SetSelectedImage(picturePath(kRadioSelectedPicture).c_str());
     return option;
-}
-
-CControlUI* spacer(int width) {
-    auto* control = new CControlUI;
-    control->SetFixedWidth(width);
-    return control;
 }
 
 // Leading decimal digits as a number, 0 when there are none.
@@ -215,19 +180,19 @@ LRESULT CResEditOutPutDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam
 CControlUI* CResEditOutPutDlg::createTitleBar() {
     auto* bar = new CHorizontalLayoutUI;
     bar->SetFixedHeight(30);
-    bar->Add(spacer(250));
+    bar->Add(MakeSpacer(250));
     titleLabel = new CLabelUI;
-    setSize(titleLabel, 150, 30, RECT{});
+    SetControlSize(titleLabel, 150, 30, RECT{});
     titleLabel->SetAttribute(L"align", L"center");
     titleLabel->SetText(titleText.c_str());
     titleLabel->SetFont(kTextFont);
     titleLabel->SetTextColor(kTextColor);
     bar->Add(titleLabel);
-    bar->Add(spacer(278));
+    bar->Add(MakeSpacer(278));
     auto* close = new CButtonUI;
     close->SetName(kCloseName);
-    setSize(close, 17, 17, RECT{0, 6, 0, 0});
-    const std::wstring closePicture = picturePath(kClosePicture);
+    SetControlSize(close, 17, 17, RECT{0, 6, 0, 0});
+    const std::wstring closePicture = ProgramPicture(kClosePicture);
     close->SetNormalImage(closePicture.c_str());
     close->SetHotImage(closePicture.c_str());
     close->SetPushedImage(closePicture.c_str());
@@ -240,12 +205,12 @@ CButtonUI* CResEditOutPutDlg::createHelpButton(const wchar_t* name, int leftPadd
     auto* button = new CButtonUI;
     button->SetName(name);
     button->SetBkImage(kHelpPicture);
-    setSize(button, 16, 16, RECT{leftPadding, topPadding, 0, 0});
+    SetControlSize(button, 16, 16, RECT{leftPadding, topPadding, 0, 0});
     return button;
 }
 
 CControlUI* CResEditOutPutDlg::createVersionRow() {
-    auto* versionRow = row(35, RECT{});
+    auto* versionRow = MakeRow(35, RECT{});
     versionLabel = label<CLabelUI>(L"ResOutDlgVEXOVersion", 100, 35, RECT{150, 12, 0, 0}, L"right", L"VEXO版本：");
     versionRow->Add(versionLabel);
     version9Option = versionOption(L"VEXO9Btn", 20);
@@ -271,7 +236,7 @@ CControlUI* CResEditOutPutDlg::createVersionRow() {
 }
 
 CControlUI* CResEditOutPutDlg::createPreviewRow() {
-    auto* previewRow = row(112, RECT{0, 3, 0, 0});
+    auto* previewRow = MakeRow(112, RECT{0, 3, 0, 0});
     previewLabel = label<CLabelUI>(L"ResOutDlgPreview", 100, 30, RECT{150, 0, 0, 0}, L"right", L"预览图：");
     previewRow->Add(previewLabel);
     previewPage = new ZResPicturePage(previewRow, false, m_hWnd, 80, 80, 0, 0);
@@ -314,7 +279,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
         {designerLabel, designerEdit, L"ResOutDlgDesigner", L"设计师：", 100, L"ResOutDlgDesigner_Btn"},
     };
     for (const auto& field : fields) {
-        auto* fieldRow = row(50, RECT{0, 5, 0, 0});
+        auto* fieldRow = MakeRow(50, RECT{0, 5, 0, 0});
         // The labels end where the edits begin, whatever their width.
         field.label =
             label<CLabelUI>(field.name, field.width, 30, RECT{250 - field.width, 18, 0, 0}, L"right", field.text);
@@ -327,19 +292,19 @@ CControlUI* CResEditOutPutDlg::createContent() {
 
     root->Add(createVersionRow());
 
-    auto* tipRow = row(20, RECT{});
+    auto* tipRow = MakeRow(20, RECT{});
     followTipsText = label<CTextUI>(L"FoolwantTips", 0, 20, RECT{}, nullptr, L"目前VEXO9.1只支持小主题");
     followTipsText->SetMaxWidth(590);
     followTipsText->SetAttribute(L"textpadding", L"270,0,0,0");
     tipRow->Add(followTipsText);
     root->Add(tipRow);
 
-    auto* numberRow = row(50, RECT{0, 5, 0, 0});
+    auto* numberRow = MakeRow(50, RECT{0, 5, 0, 0});
     themeVersionLabel =
         label<CLabelUI>(L"ResOutDlgThemeVersion", 100, 30, RECT{150, 18, 0, 0}, L"right", L"主题版本：");
     numberRow->Add(themeVersionLabel);
     versionPrefixLabel = new CLabelUI;
-    setSize(versionPrefixLabel, 30, 30, RECT{20, 10, 0, 0});
+    SetControlSize(versionPrefixLabel, 30, 30, RECT{20, 10, 0, 0});
     versionPrefixLabel->SetBorderSize(1);
     versionPrefixLabel->SetBorderColor(kBorderGrey);
     versionPrefixLabel->SetAttribute(L"align", L"center");
@@ -350,11 +315,11 @@ CControlUI* CResEditOutPutDlg::createContent() {
     numberRow->Add(createHelpButton(L"ResOutDlgThemeVersion_Btn", 10, 10));
     root->Add(numberRow);
 
-    auto* summaryRow = row(130, RECT{0, 5, 0, 0});
+    auto* summaryRow = MakeRow(130, RECT{0, 5, 0, 0});
     summaryLabel = label<CLabelUI>(L"ResOutDlgSummary", 120, 30, RECT{130, 18, 0, 0}, L"right", L"简介：");
     summaryRow->Add(summaryLabel);
     summaryEdit = new CRichEditUI;
-    setSize(summaryEdit, 300, 100, RECT{20, 10, 0, 0});
+    SetControlSize(summaryEdit, 300, 100, RECT{20, 10, 0, 0});
     summaryEdit->SetBkColor(kBackgroundGrey);
     summaryEdit->SetRich(true);
     summaryEdit->SetAttribute(L"vscrollbar", L"true");
@@ -367,7 +332,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
     hintText = label<CTextUI>(kHintName, 400, 15, RECT{185, 3, 0, 0}, L"center", L"(提示:拖动图片可调换顺序)");
     root->Add(hintText);
 
-    auto* screenshotRow = row(50, RECT{});
+    auto* screenshotRow = MakeRow(50, RECT{});
     screenshotTipsText = label<CTextUI>(L"screenshotTips", 0, 50, RECT{}, nullptr, L"说明：请到相应页面截屏输出预览图");
     screenshotTipsText->SetMaxWidth(590);
     screenshotTipsText->SetAttribute(L"textpadding", L"270,0,0,0");
@@ -376,7 +341,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
 
     okButton = new CButtonUI;
     okButton->SetName(kOkName);
-    setSize(okButton, 185, 32, RECT{263, 3, 0, 0});
+    SetControlSize(okButton, 185, 32, RECT{263, 3, 0, 0});
     okButton->SetText(okText.c_str());
     okButton->SetBkColor(kBlue);
     okButton->SetTextColor(kWhite);
