@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/sys/utf.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/savedPicture.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
@@ -28,7 +30,7 @@ namespace {
 constexpr const wchar_t* kEditSide =
     L"<HorizontalLayout>"
     L"<resEditPage name=\"page\" />"
-    L"<VerticalLayout width=\"0\">"
+    L"<VerticalLayout visible=\"false\">"
     L"<TabLayout name=\"ResEditIconMoudle\"><Control /><Control name=\"otherIcons\" /></TabLayout>"
     L"<TabLayout name=\"ResEditUnlockModule\"><Control /><Control /><Control /><Control /><Control /><Control />"
     L"</TabLayout>"
@@ -76,7 +78,7 @@ protected:
 
     CResEditPage* openEditSide(int screenWidth = 1920) {
         backend->setFullScreenClientSize(SIZE{screenWidth, 1000});
-        openLayout(kEditSide, 1280, 760);
+        openLayout(kEditSide, std::min(screenWidth, 1280), 760);
         auto* page = dynamic_cast<CResEditPage*>(pm().FindControl(L"page"));
         EXPECT_NE(page, nullptr);
         return page;
@@ -163,6 +165,23 @@ TEST_P(ResEditPageWidthTest, NarrowScreensGetTheNarrowLayout) {
               c.narrowSettings ? L"file='png\\export.png' dest='32,5,65,38'"
                                : L"file='png\\export.png' dest='32,8,65,41'");
     EXPECT_EQ(named(L"ResSyncPhoneBtn")->GetPadding().top, c.narrowSettings ? 10 : 17);
+
+    if (c.width != 1024 && c.width != 1280)
+        return;
+    // The tool bar as a designer sees it: every module button, the sync and export pictures and
+    // the save button drawn.
+    showLanguage(1);
+    const SavedPicture shot(savePicture(hwnd, "editPage" + std::to_string(c.width) + ".png"));
+    constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+    for (const wchar_t* name : kModuleButtons)
+        EXPECT_GT(shot.inkIn(named(name)->GetPos(), kWhite), 60) << sys::wideToUtf8(name);
+    for (const wchar_t* name : {L"ResSyncPhoneBtn0", L"ResOutputBtn"}) {
+        const RECT rc = named(name)->GetPos();
+        const RECT picture{rc.left + 32, rc.top + (c.narrowSettings ? 5 : 8), rc.left + 65, rc.top + 38};
+        EXPECT_GT(shot.inkIn(picture, kWhite), 40) << sys::wideToUtf8(name);
+    }
+    const RECT save = named(L"ResMenuSaveBtn")->GetPos();
+    EXPECT_EQ(shot.color(save.left + 3, save.top + 3), 0xFF007DFFu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ResEditPageWidthTest,
