@@ -36,6 +36,7 @@ constexpr const wchar_t* kEditSide =
     L"</TabLayout>"
     L"<TabLayout name=\"ResEditUnlockChangeModule\"><Control /><Control /></TabLayout>"
     L"<Label name=\"Wallpaper_upon_video_file\" text=\"-\" />"
+    L"<Option name=\"UserItSelfUnlockChangeCheck\" />"
     L"</VerticalLayout>"
     L"</HorizontalLayout>";
 
@@ -358,6 +359,25 @@ INSTANTIATE_TEST_SUITE_P(Versions, ResEditPageExportTest,
                          [](const testing::TestParamInfo<ExportCase>& info) {
                              return "version" + std::to_string(info.param.version);
                          });
+
+TEST_F(ResEditPageTest, ChangingLockWallpapersWithoutTwoPicturesStopTheExportAndClearTheOpenFlag) {
+    ThemeResource* theme = openTemplateTheme(kVersionVexo91);
+    ASSERT_NE(theme, nullptr);
+    theme->setLockWallpaperEnabled(true);
+    std::vector<std::string> list1920;
+    std::vector<std::string> list2160;
+    theme->getWallpaperImages(list1920, list2160);
+    ASSERT_LT(list1920.size(), 2u);
+    ASSERT_LT(list2160.size(), 2u);
+    openEditSide();
+    namedAs<COptionUI>(L"UserItSelfUnlockChangeCheck")->Selected(true);
+    answerNextBox(true);
+    clickNamed(L"ResOutputBtn");
+    EXPECT_EQ(backend->pendingModalActions(), 0u);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kTransformation_lock_picture_wallpapers_output")});
+    // No dialog opened to clear it, so the page does.
+    EXPECT_FALSE(g_exportDialogOpen);
+}
 
 TEST_F(ResEditPageTest, SaveAnswersByTheFlagWhicheverPageSeesTheClickFirst) {
     struct Case {
