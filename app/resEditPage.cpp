@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editkit/editPageServices.h"
 #include "export/resEditOutPutDlg.h"
@@ -12,7 +13,6 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
-#include "platform/sys/utf.h"
 #include "platform/win/screen.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
