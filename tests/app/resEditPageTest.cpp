@@ -142,6 +142,10 @@ struct WidthCase {
     bool narrowSettings;
 };
 
+void PrintTo(const WidthCase& c, std::ostream* out) {
+    *out << "width " << c.width;
+}
+
 // One window per screen width: the page reads the screen when the window shows its tree.
 class ResEditPageWidthTest : public ResEditPageTest, public testing::WithParamInterface<WidthCase> {};
 
@@ -326,6 +330,10 @@ struct ExportCase {
     int version;
     int moduleAfter;
 };
+
+void PrintTo(const ExportCase& c, std::ostream* out) {
+    *out << "version " << c.version;
+}
 
 class ResEditPageExportTest : public ResEditPageTest, public testing::WithParamInterface<ExportCase> {};
 
