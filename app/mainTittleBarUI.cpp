@@ -52,8 +52,7 @@ void MainTittleBarUI::openTutorial() {
     const INT_PTR result =
         zth::win::ShellExecuteW(g_mainWindowHandle, L"open", path.c_str(), nullptr, nullptr, zth::win::SW_SHOWNORMAL);
     if (result == kFileNotFound)
-        ShowMessageBoxByKeys(L"kWarn_cannot_find_the_file", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 1, 0, L"",
-                             L"");
+        WarnByKey(L"kWarn_cannot_find_the_file");
 }
 
 void MainTittleBarUI::updateTitle() {

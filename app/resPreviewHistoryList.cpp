@@ -271,7 +271,7 @@ void CResPreviewHistoryList::onClick(CControlUI* sender) {
 void CResPreviewHistoryList::pageBack() {
     const std::optional<int> offset = historyPreviousPage(static_cast<int>(_records.size()), _columns, _pageOffset);
     if (!offset) {
-        ShowMessageBoxByKeys(L"kWarn_turn_left", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 1, 0, L"", L"");
+        WarnByKey(L"kWarn_turn_left");
         return;
     }
     for (int slot = _columns - 1; slot >= 0; --slot) {
@@ -285,7 +285,7 @@ void CResPreviewHistoryList::pageBack() {
 void CResPreviewHistoryList::pageOn() {
     const std::optional<int> offset = historyNextPage(static_cast<int>(_records.size()), _columns, _pageOffset);
     if (!offset) {
-        ShowMessageBoxByKeys(L"kWarn_turn_right", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 1, 0, L"", L"");
+        WarnByKey(L"kWarn_turn_right");
         return;
     }
     _pageOffset = *offset;

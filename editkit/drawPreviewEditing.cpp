@@ -24,7 +24,6 @@ constexpr int kCornerReach = 40;
 constexpr int kCornerHitMargin = 10;
 // No side of a resized item or charge picture gets shorter.
 constexpr int kMinimumSide = 25;
-constexpr int kOkButtonOnly = 1;
 // The swipe-up band that vertical-only items keep to.
 constexpr int kUpUnlockTop = 80;
 constexpr int kUpUnlockBottom = 2100;
@@ -60,10 +59,7 @@ void moveEdges(RECT& r, int dx, int dy, bool left, bool top, bool right, bool bo
 
 bool tallScreen() { return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91; }
 
-void warn(const std::string& key) {
-    ShowMessageBoxByKeys(zth::sys::utf8ToWide(key), L"kDialog_Title_Waning_Info", g_mainWindowHandle, kOkButtonOnly,
-                         0, L"", L"");
-}
+void warn(const std::string& key) { WarnByKey(zth::sys::utf8ToWide(key)); }
 
 }  // namespace
 

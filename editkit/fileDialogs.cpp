@@ -6,11 +6,11 @@
 #include <string>
 #include <string_view>
 
-#include "editkit/warnByKey.h"
 #include "platform/sys/programFolder.h"
 #include "platform/win/dialogs.h"
 #include "ui/ninePatchCrunch.h"
 #include "ui/shellState.h"
+#include "ui/messageBoxByKeys.h"
 
 namespace {
 

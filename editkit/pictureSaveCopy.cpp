@@ -4,10 +4,10 @@
 #include <optional>
 #include <string>
 
-#include "editkit/warnByKey.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
 #include "platform/win/dialogs.h"
+#include "ui/messageBoxByKeys.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The upload result on the grid: the new picture, or the warning of its code.
 #include "editkit/pictureUploadReport.h"
 
-#include "editkit/warnByKey.h"
 #include "editkit/zResPicturePage.h"
+#include "ui/messageBoxByKeys.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 #include "editkit/pathTexts.h"
 #include "editkit/pendantPicker.h"
 #include "editkit/pictureViewCell.h"
-#include "editkit/warnByKey.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/pictureHeader.h"
@@ -26,6 +25,7 @@
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
 #include "ui/zMenuUI.h"
+#include "ui/messageBoxByKeys.h"
 
 namespace {
 

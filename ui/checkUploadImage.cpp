@@ -9,19 +9,13 @@
 #include "platform/gdiplus/decodedPicture.h"
 #include "platform/sys/pictureHeader.h"
 #include "ui/messageBoxByKeys.h"
-#include "ui/shellState.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kOkButtonOnly = 1;
 // A GIF animation may be this many times as large as the caller's limit for still pictures.
 constexpr long long kGifLimitFactor = 10;
-
-void warn(const std::wstring& key) {
-    ShowMessageBoxByKeys(key, L"kDialog_Title_Waning_Info", g_mainWindowHandle, kOkButtonOnly, 0, L"", L"");
-}
 
 bool endsWith(const std::wstring& text, const wchar_t* tail) {
     const std::wstring end(tail);
@@ -33,7 +27,7 @@ bool endsWith(const std::wstring& text, const wchar_t* tail) {
 bool passesNameCheck(const std::wstring& path, bool skipNameCheck) {
     if (skipNameCheck || HasDoubleByteChar(WstringToAnsi(GetFileNameW(path)).c_str()) == 0)
         return true;
-    warn(L"kWarn_upload_include_ch");
+    WarnByKey(L"kWarn_upload_include_ch");
     return false;
 }
 
@@ -94,14 +88,14 @@ bool CheckUploadImage(const std::wstring& path, int& width, int& height, bool sk
     if (!sizeInKB(path, sizeKB))
         return false;
     if (sizeKB > maxKB) {
-        warn(sizeKey);
+        WarnByKey(sizeKey);
         return false;
     }
     if (endsWith(path, L"jpg") || endsWith(path, L"png")) {
         ReadPictureFileSize(path, width, height);
         return true;
     }
-    warn(endsWith(path, L"JPG") || endsWith(path, L"PNG") ? L"kWarn_upload_pic_lower" : L"kWarn_upload_jpgorpng_pic");
+    WarnByKey(endsWith(path, L"JPG") || endsWith(path, L"PNG") ? L"kWarn_upload_pic_lower" : L"kWarn_upload_jpgorpng_pic");
     return false;
 }
 
@@ -113,14 +107,14 @@ bool CheckUploadImageGif(const std::wstring& path, int& width, int& height, bool
     ToLowerW(ending);
     const bool gif = ending == L"gif";
     if (!gif && ending != L"jpg" && ending != L"png") {
-        warn(L"kWarn_upload_jpgorpngorgif_pic");
+        WarnByKey(L"kWarn_upload_jpgorpngorgif_pic");
         return false;
     }
     long long sizeKB = 0;
     if (!sizeInKB(path, sizeKB))
         return false;
     if (sizeKB > (gif ? kGifLimitFactor * maxKB : maxKB)) {
-        warn(gif ? L"kWarn_upload_lessthenoneM_gif" : sizeKey);
+        WarnByKey(gif ? L"kWarn_upload_lessthenoneM_gif" : sizeKey);
         return false;
     }
     ReadPictureFileSize(path, width, height);
@@ -132,7 +126,7 @@ bool CheckLowerCaseExtension(const std::wstring& path) {
     ToLowerW(lower);
     for (const wchar_t* ending : {L"jpg", L"png"}) {
         if (endsWith(lower, ending) && !endsWith(path, ending)) {
-            warn(L"kWarn_upload_pic_lower");
+            WarnByKey(L"kWarn_upload_pic_lower");
             return false;
         }
     }

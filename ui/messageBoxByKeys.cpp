@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "ui/languageTables.h"
+#include "ui/shellState.h"
 #include "ui/zMessageBoxDlg.h"
 
 namespace {
@@ -44,4 +45,9 @@ int ShowMessageBoxByKeysWithDetail(const std::wstring& textKey, const std::wstri
     if (!message)
         return 0;
     return show(detail + L" " + *message, titleKey, owner, style, autoClose, okText, cancelText);
+}
+
+void WarnByKey(const std::wstring& key) {
+    constexpr int kOkButtonOnly = 1;
+    ShowMessageBoxByKeys(key, L"kDialog_Title_Waning_Info", g_mainWindowHandle, kOkButtonOnly, 0, L"", L"");
 }

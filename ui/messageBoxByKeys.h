@@ -17,3 +17,6 @@ int ShowMessageBoxByKeys(const std::wstring& textKey, const std::wstring& titleK
 int ShowMessageBoxByKeysWithDetail(const std::wstring& textKey, const std::wstring& detail,
                                    const std::wstring& titleKey, HWND owner, int style, int autoClose,
                                    const std::wstring& okText, const std::wstring& cancelText);
+// The plain warning: the text of `key` under the title "kDialog_Title_Waning_Info", an OK button
+// only, over the main window.
+void WarnByKey(const std::wstring& key);
