@@ -222,6 +222,8 @@ bool ChildProcess::start(const std::string& program, const std::vector<std::stri
         if (::pipe2(pipeFds, O_CLOEXEC) != 0)
             return false;
         posix_spawn_file_actions_adddup2(&setup.actions, pipeFds[1], STDOUT_FILENO);
+        if (options.captureErrors)
+            posix_spawn_file_actions_adddup2(&setup.actions, pipeFds[1], STDERR_FILENO);
     }
     // Descriptors that others opened without close-on-exec (lock files, sockets) stay here.
     posix_spawn_file_actions_addclosefrom_np(&setup.actions, STDERR_FILENO + 1);

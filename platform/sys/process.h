@@ -16,13 +16,16 @@ struct ChildOptions {
     std::string workingFolder;
     // Standard output into a pipe that the wait calls drain; otherwise the caller's own.
     bool captureOutput = false;
+    // With captureOutput: standard error goes into the same pipe, for programs that report
+    // their failures there.
+    bool captureErrors = false;
     // Standard input from the caller; otherwise /dev/null.
     bool inheritInput = false;
 };
 
 // One child process. It runs in a session of its own, so it has no controlling terminal, and it
-// gets only standard input, output and error of the caller's descriptors (standard error is
-// always the caller's). A child still running when the object goes away is ended and reaped.
+// gets only standard input, output and error of the caller's descriptors (standard error is the
+// caller's unless it is captured with the output). A child still running when the object goes away is ended and reaped.
 class ChildProcess {
 public:
     // Receives captured output as it arrives.

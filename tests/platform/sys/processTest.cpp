@@ -68,6 +68,20 @@ TEST(ChildProcess, PassesEveryArgumentUnchanged) {
     EXPECT_EQ(child.exitCode(), 0);
 }
 
+TEST(ChildProcess, CapturesStandardErrorOnlyWhenAsked) {
+    TempDir dir;
+    const std::string script = writeScript(dir, "both", "echo out; echo err >&2");
+    struct Case {
+        bool captureErrors;
+        const char* expected;
+    };
+    for (const Case c : {Case{false, "out\n"}, Case{true, "out\nerr\n"}}) {
+        ChildProcess child;
+        ASSERT_TRUE(child.start(script, {}, {.captureOutput = true, .captureErrors = c.captureErrors}));
+        EXPECT_EQ(collect(child), c.expected) << c.captureErrors;
+    }
+}
+
 TEST(ChildProcess, StartsInTheWorkingFolderAndFindsARelativeProgramFromTheCaller) {
     TempDir dir;
     writeScript(dir, "bin/where", "pwd");
