@@ -2,6 +2,7 @@
 #include "platform/win/headlessBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/sys/atomicFile.h"
@@ -23,6 +24,8 @@ namespace zth::win {
 namespace {
 
 void fail(const char* what) { assertFailed(what, __FILE__, __LINE__); }
+
+constexpr std::chrono::milliseconds kDoneCheckInterval{10};
 
 cairo_status_t appendPng(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -263,8 +266,10 @@ void HeadlessBackend::pumpUntil(const std::function<bool()>& done) {
     while (!done() && !modalLoopEnded(depth)) {
         if (pumpOne())
             continue;
+        // A worker may change what `done` reads without posting or calling anything: look again
+        // now and then.
         std::unique_lock lock(_wakeMutex);
-        _wakeCondition.wait(lock, [this] { return _woken; });
+        _wakeCondition.wait_for(lock, kDoneCheckInterval, [this] { return _woken; });
         _woken = false;
     }
 }

@@ -100,7 +100,8 @@ public:
     // Handles messages until none is left (or the modal loop running this call was told to end).
     void pumpUntilIdle();
     // Handles messages, waiting for other threads' posts and calls in between, until `done`
-    // holds (or the modal loop running this call was told to end).
+    // holds (or the modal loop running this call was told to end). `done` is read again at
+    // least every few milliseconds, so it may wait for a worker that posts nothing.
     void pumpUntil(const std::function<bool()>& done);
     // A plain message loop with nothing to do normally gives up and reports a failure; with this
     // set it waits for other threads instead.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/win/modalLoop.h"
@@ -165,6 +166,17 @@ TEST_F(MessagesTest, AWorkersCallOntoTheUiThreadReturnsItsAnswer) {
     EXPECT_TRUE(ranOnUiThread);
     EXPECT_EQ(answer, 42);
     EXPECT_EQ(sent, 100);
+}
+
+TEST_F(MessagesTest, PumpingUntilAWorkerEndsNeedsNoMessageFromIt) {
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        done = true;
+    });
+    backend->pumpUntil([&] { return done.load(); });
+    worker.join();
+    EXPECT_TRUE(done);
 }
 
 TEST_F(MessagesTest, QuitEndsTheMessageLoopAfterThePostedMessages) {
