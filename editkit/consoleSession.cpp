@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "platform/sys/process.h"
@@ -14,22 +15,32 @@ std::string adbPath() {
     return zth::sys::programFolder() + "tools/adb";
 }
 
+// How soon a stop request ends the command that runs.
+constexpr int kStopCheckMs = 50;
+
 }  // namespace
 
+ConsoleSession::ConsoleSession(std::stop_token stop, Streams streams) : _stop(std::move(stop)), _streams(streams) {}
+
 int ConsoleSession::runAdb(const std::vector<std::string>& words, std::string& output, int timeoutMs) const {
+    if (_stop.stop_requested())
+        return -1;
     const std::string program = adbPath();
     std::vector<std::string> arguments{program};
     arguments.insert(arguments.end(), words.begin(), words.end());
     zth::sys::ChildProcess child;
     zth::sys::ChildOptions options;
     options.captureOutput = true;
+    options.captureErrors = _streams == Streams::OutputAndErrors;
     if (!child.start(program, arguments, options))
         return -1;
     const auto sink = [&output](const char* data, std::size_t size) { output.append(data, size); };
-    if (!child.waitFor(timeoutMs, sink)) {
-        child.end();
-        return -1;
-    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!child.waitFor(kStopCheckMs, sink))
+        if (_stop.stop_requested() || std::chrono::steady_clock::now() >= deadline) {
+            child.end();
+            return -1;
+        }
     return child.exitCode();
 }
 

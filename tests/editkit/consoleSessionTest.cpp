@@ -5,8 +5,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
 #include <filesystem>
+#include <stop_token>
 #include <string>
+#include <thread>
 
 #include "platform/sys/process.h"
 #include "support/tempDir.h"
@@ -59,6 +62,36 @@ TEST_F(ConsoleSessionTest, RunReportsExitStatusFailureAndTimeOut) {
     std::filesystem::remove(_folder.path() + "tools/adb");
     std::string output;
     EXPECT_EQ(ConsoleSession().runAdb({"devices"}, output), -1) << "no adb";
+}
+
+TEST_F(ConsoleSessionTest, ErrorsComeBackOnlyWhenTheSessionAsksForThem) {
+    // adb writes "adb: error: ..." and "* daemon started successfully" to standard error.
+    writeAdb("out\\n", 0, "echo 'adb: error: failed to copy' >&2\n");
+    std::string plain;
+    ConsoleSession().runAdb({"push"}, plain);
+    EXPECT_EQ(plain, "out\n");
+    std::string both;
+    ConsoleSession({}, ConsoleSession::Streams::OutputAndErrors).runAdb({"push"}, both);
+    EXPECT_EQ(both, "adb: error: failed to copy\nout\n");
+}
+
+TEST_F(ConsoleSessionTest, AStopRequestEndsTheRunningCommandAndFailsTheNext) {
+    writeAdb("x", 0, "sleep 30\n");
+    std::stop_source stop;
+    const ConsoleSession session(stop.get_token());
+    std::thread requester([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        stop.request_stop();
+    });
+    const auto started = std::chrono::steady_clock::now();
+    std::string output;
+    EXPECT_EQ(session.runAdb({"push"}, output, 60000), -1);
+    requester.join();
+    // Well below the command's own minute: the request ended it.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    std::filesystem::remove(_folder.path() + "words.txt");
+    EXPECT_EQ(session.runAdb({"devices"}, output), -1);
+    EXPECT_FALSE(std::filesystem::exists(_folder.path() + "words.txt")) << "adb ran after the stop";
 }
 
 TEST_F(ConsoleSessionTest, DeviceCheckNeedsAUsableDeviceLineAfterTheHeader) {
