@@ -9,6 +9,7 @@
 #include "editkit/fileDialogs.h"
 #include "editkit/tooltipHelpers.h"
 #include "editkit/zResPicturePage.h"
+#include "export/themeCheckAndPack.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/buttonUI.h"
@@ -27,7 +28,6 @@
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 #include "ui/codeBuiltControls.h"
-#include "ui/resEditErrorPage.h"
 #include "ui/ruleExplainDlg.h"
 #include "ui/shellState.h"
 #include "ui/themeNameRules.h"
@@ -123,15 +123,6 @@ COptionUI* versionOption(const wchar_t* name, int left) {
 // Leading decimal digits as a number, 0 when there are none.
 long leadingNumber(const std::wstring& text) {
     return std::wcstol(text.c_str(), nullptr, 10);
-}
-
-// The value of the open theme's description key; empty without a theme or value.
-std::wstring readDescriptionValue(const char* key) {
-    if (g_currentTheme == nullptr)
-        return {};
-    const StringMap values = g_currentTheme->getChildren({});
-    const auto found = values.find(key);
-    return found == values.end() ? std::wstring() : Utf8ToWstring(found->second);
 }
 
 }  // namespace
@@ -367,9 +358,7 @@ void CResEditOutPutDlg::InitWindow() {
     fillFieldFromDescription(developerEdit, "author", L"制作者名称", L"Author Name");
     fillFieldFromDescription(designerEdit, "designer", L"设计师名称", L"Designer Name");
     fillVersionFromDescription();
-    summaryEdit->SetText(readDescriptionValue("briefinfo").c_str());
-    if (mainPaintManager != nullptr)
-        errorLayout = mainPaintManager->FindControl(L"ResEditErrorHorLayout");
+    summaryEdit->SetText(ThemeDescriptionValue("briefinfo").c_str());
     applyTexts();
 }
 
@@ -377,7 +366,7 @@ void CResEditOutPutDlg::fillFieldFromDescription(CEditUI* edit, const char* key,
                                                  const wchar_t* englishTip) {
     if (edit == nullptr)
         return;
-    const std::wstring value = readDescriptionValue(key);
+    const std::wstring value = ThemeDescriptionValue(key);
     edit->SetTipValueColor(L"#FFA4A4A4");
     edit->SetTipValue(GetUiLanguage() == kChineseLanguage ? chineseTip : englishTip);
     // A stored tip text is the template's placeholder, not a name.
@@ -386,7 +375,7 @@ void CResEditOutPutDlg::fillFieldFromDescription(CEditUI* edit, const char* key,
 }
 
 void CResEditOutPutDlg::fillVersionFromDescription() {
-    const std::wstring version = readDescriptionValue("version");
+    const std::wstring version = ThemeDescriptionValue("version");
     if (version.empty())
         return;
     COptionUI* option = version[0] == L'8'   ? version8Option
@@ -633,30 +622,14 @@ bool CResEditOutPutDlg::writePackage(const std::string& path) {
             kMessageBoxOk)
             return false;
     }
-    std::vector<std::string> errors;
-    if (!g_currentTheme->checkTheme(errors)) {
-        if (errorLayout != nullptr)
-            errorLayout->SetVisible(true);
-        warn(L"kWarn_export_theme_error");
-        std::wstring title = readDescriptionValue("title");
-        if (mainPaintManager != nullptr)
-            mainPaintManager->SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&errors),
-                                         reinterpret_cast<LPARAM>(&title));
-        if (g_errorPage != nullptr) {
-            g_errorPage->SetVisible(true);
-            g_errorPage->setShownFlag(true);
-        }
+    switch (CheckAndPackTheme(mainPaintManager, m_hWnd, path)) {
+    case CheckAndPackResult::CheckFailed:
+        // The error page shows what to mend; the dialog closes.
         return true;
-    }
-    if (errorLayout != nullptr)
-        errorLayout->SetVisible(false);
-    if (g_errorPage != nullptr) {
-        g_errorPage->SetVisible(false);
-        g_errorPage->setShownFlag(false);
-    }
-    if (!g_currentTheme->exportPackage(path)) {
-        warn(L"kWarn_popout_failed");
+    case CheckAndPackResult::PackFailed:
         return false;
+    case CheckAndPackResult::Packed:
+        break;
     }
     warn(L"kWarn_popout_sucess", L"kDialog_Title_Desc_Info");
     return true;

@@ -127,8 +127,6 @@ private:
     CLabelUI* previewLabel = nullptr;
     CTextUI* hintText = nullptr;
     CTextUI* screenshotTipsText = nullptr;
-    // The main window's "ResEditErrorHorLayout", null when it has none.
-    CControlUI* errorLayout = nullptr;
     // The open theme's lock-screen kind when the tree was built.
     std::string unlockKind;
     ZBaseDialog captureDialog;

@@ -1,0 +1,69 @@
+// The shared theme check and packing.
+#include "export/themeCheckAndPack.h"
+
+#include <filesystem>
+#include <vector>
+
+#include "model/theme/themeResource.h"
+#include "model/utils/textUtils.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "ui/messageBoxByKeys.h"
+#include "ui/notifyTypes.h"
+#include "ui/resEditErrorPage.h"
+#include "ui/shellState.h"
+
+namespace {
+
+constexpr const wchar_t* kWarningTitleKey = L"kDialog_Title_Waning_Info";
+// Message box style: OK only, no icon.
+constexpr int kOkButtonOnly = 1;
+
+void warn(const wchar_t* key, HWND owner) {
+    ShowMessageBoxByKeys(key, kWarningTitleKey, owner, kOkButtonOnly, 0, L"", L"");
+}
+
+// The main window's error area "ResEditErrorHorLayout", shown or hidden with the error page.
+void showErrorArea(CPaintManagerUI* mainPaintManager, bool shown) {
+    if (mainPaintManager != nullptr)
+        if (CControlUI* area = mainPaintManager->FindControl(L"ResEditErrorHorLayout"))
+            area->SetVisible(shown);
+}
+
+void showErrorPage(bool shown) {
+    if (g_errorPage != nullptr) {
+        g_errorPage->SetVisible(shown);
+        g_errorPage->setShownFlag(shown);
+    }
+}
+
+}  // namespace
+
+CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND owner, const std::string& packagePath) {
+    std::vector<std::string> errors;
+    if (!g_currentTheme->checkTheme(errors)) {
+        showErrorArea(mainPaintManager, true);
+        warn(L"kWarn_export_theme_error", owner);
+        std::wstring title = ThemeDescriptionValue("title");
+        if (mainPaintManager != nullptr)
+            mainPaintManager->SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&errors),
+                                         reinterpret_cast<LPARAM>(&title));
+        showErrorPage(true);
+        return CheckAndPackResult::CheckFailed;
+    }
+    showErrorArea(mainPaintManager, false);
+    showErrorPage(false);
+    std::error_code error;
+    if (!g_currentTheme->exportPackage(packagePath) || !std::filesystem::is_regular_file(packagePath, error)) {
+        warn(L"kWarn_popout_failed", owner);
+        return CheckAndPackResult::PackFailed;
+    }
+    return CheckAndPackResult::Packed;
+}
+
+std::wstring ThemeDescriptionValue(const char* key) {
+    if (g_currentTheme == nullptr)
+        return {};
+    const StringMap values = g_currentTheme->getChildren({});
+    const auto found = values.find(key);
+    return found == values.end() ? std::wstring() : Utf8ToWstring(found->second);
+}

@@ -1,0 +1,20 @@
+// The theme check and the packing into a ".zth" file that the export dialog and the phone
+// synchronisation share, with what the designer sees of a failed check: the main window's error
+// area and error page with the list, and the warnings.
+#pragma once
+
+#include <string>
+
+#include "ui/duiNames.h"
+
+enum class CheckAndPackResult { Packed, CheckFailed, PackFailed };
+
+// Checks the open theme. A failed check shows "ResEditErrorHorLayout" of `mainPaintManager`, warns
+// "kWarn_export_theme_error" over `owner`, sends "Notify_Error_List_Msg" with the list and the
+// theme's title to g_errorPage and shows that page. A passed check hides both and packs the theme
+// into `packagePath` (UTF-8); "kWarn_popout_failed" when packing fails or leaves no file there.
+// UI thread; a theme must be open.
+CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND owner, const std::string& packagePath);
+
+// The value `key` of the open theme's description, empty when there is none or no theme is open.
+std::wstring ThemeDescriptionValue(const char* key);
