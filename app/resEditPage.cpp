@@ -1,10 +1,12 @@
-// The editing page: module switching, capture buttons, the big/small switch, export and save.
+// The editing page: module switching, capture buttons, the big/small switch, export, save and the
+// start of the phone sync.
 #include "app/resEditPage.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "editkit/consoleSession.h"
 #include "editkit/editPageServices.h"
 #include "export/resEditOutPutDlg.h"
 #include "lockscreen/defaultLockExplain.h"
@@ -73,7 +75,8 @@ int selectedIndexOf(CControlUI* control) {
 
 }  // namespace
 
-CResEditPage::CResEditPage(CPaintManagerUI* manager) : ZLayoutPage(manager, L"res_edit_page.xml") {}
+CResEditPage::CResEditPage(CPaintManagerUI* manager)
+    : ZLayoutPage(manager, L"res_edit_page.xml"), _adbRunning(IsAdbRunning) {}
 
 CResEditPage::~CResEditPage() {
     CloseLogFile();
@@ -125,7 +128,9 @@ void CResEditPage::onNotify(TNotifyUI& msg) {
             onModuleClick(i);
             return;
         }
-    if (msg.pSender == _exportButton) {
+    if (msg.pSender == _syncButton) {
+        startPhoneSync();
+    } else if (msg.pSender == _exportButton) {
         g_exportDialogOpen = true;
         onExportClick();
     } else if (msg.pSender == _themeCheck) {
@@ -310,19 +315,23 @@ void CResEditPage::setBigTheme(bool big) {
     g_bigThemeMode = big;
 }
 
+bool CResEditPage::tooFewLockWallpapers() const {
+    if (g_currentTheme == nullptr || !g_currentTheme->isLockWallpaperEnabled())
+        return false;
+    std::vector<std::string> list1920;
+    std::vector<std::string> list2160;
+    g_currentTheme->getWallpaperImages(list1920, list2160);
+    return list1920.size() < 2 && list2160.size() < 2;
+}
+
 void CResEditPage::onExportClick() {
-    if (g_currentTheme != nullptr && g_currentTheme->isLockWallpaperEnabled()) {
-        std::vector<std::string> list1920;
-        std::vector<std::string> list2160;
-        g_currentTheme->getWallpaperImages(list1920, list2160);
-        auto* ownLockChange = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"UserItSelfUnlockChangeCheck"));
-        if (list1920.size() < 2 && list2160.size() < 2 && ownLockChange != nullptr && ownLockChange->IsSelected()) {
-            // No dialog opens to clear the flag, so it is cleared here.
-            g_exportDialogOpen = false;
-            ShowMessageBoxByKeys(L"kTransformation_lock_picture_wallpapers_output", kWarningTitle, g_mainWindowHandle,
-                                 kMessageBoxOk, 0, L"", L"");
-            return;
-        }
+    auto* ownLockChange = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"UserItSelfUnlockChangeCheck"));
+    if (ownLockChange != nullptr && ownLockChange->IsSelected() && tooFewLockWallpapers()) {
+        // No dialog opens to clear the flag, so it is cleared here.
+        g_exportDialogOpen = false;
+        ShowMessageBoxByKeys(L"kTransformation_lock_picture_wallpapers_output", kWarningTitle, g_mainWindowHandle,
+                             kMessageBoxOk, 0, L"", L"");
+        return;
     }
     CResEditOutPutDlg dialog(paintManager());
     if (const std::wstring heading = GetLanguageText(L"kEmport_theme_package"); !heading.empty())

@@ -1,10 +1,11 @@
 // The editing side of the main window: the module buttons with the two tab layouts that hold the
-// eight module pages, the big/small theme switch, the export and save buttons and the capture
-// buttons above the phone preview. It switches modules and keeps the capture buttons in step with
-// the module shown; the module pages do the editing.
+// eight module pages, the big/small theme switch, the phone sync, export and save buttons and the
+// capture buttons above the phone preview. It switches modules, keeps the capture buttons in step
+// with the module shown and puts the theme on a phone; the module pages do the editing.
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
@@ -30,6 +31,14 @@ public:
     // Re-labels the module buttons and the sync and export buttons.
     void reloadToolbarTexts();
 
+    // The sync button: checks the open theme and packs it into Synczth/ of the program folder on
+    // the UI thread, then a worker (joined at the program's end) puts the package on the phone
+    // with adb. The button shows busy until the worker's last step.
+    void startPhoneSync();
+    // How the sync finds out whether the adb server of tools/adb runs already; IsAdbRunning
+    // unless set. Set before a sync starts.
+    void setAdbRunningCheck(std::function<bool()> check) { _adbRunning = std::move(check); }
+
 protected:
     void initControls() override;
     void onNotify(TNotifyUI& msg) override;
@@ -47,6 +56,24 @@ private:
     void sendNotify(CControlUI* sender, LPCTSTR type);
     void drawSwitchCaptions(bool big);
     int selectedModuleButton() const;
+    // Whether the open theme changes lock wallpapers with fewer than two pictures in both lists.
+    bool tooFewLockWallpapers() const;
+
+    // --- The phone sync's worker (resEditPageSync.cpp); every end restores the sync button ---
+    // One sync: the package and the theme's version as values, the adb session, the stop request.
+    struct SyncRun;
+    void pushPackage(SyncRun& run);
+    // Asks until a device is attached; false when the designer cancelled.
+    bool waitForPhone(SyncRun& run);
+    void restartAdbServer(SyncRun& run);
+    void checkPhoneVersion(SyncRun& run);
+    // Pushes the package into the phone's theme folder; false when adb reports a failure.
+    bool adbPush(SyncRun& run, const char* phoneFolder);
+    // A message box on the UI thread, its answer; Cancel once the program is ending.
+    int askOnUiThread(const SyncRun& run, const wchar_t* key, int style);
+    // Restores the sync button on the UI thread, then shows `key` (none for null) unless the program is ending.
+    void endSync(const SyncRun& run, const wchar_t* key);
+    void showSyncBusy(bool busy);
 
     CTabLayoutUI* _moduleTab = nullptr;
     CTabLayoutUI* _secondModuleTab = nullptr;
@@ -61,4 +88,5 @@ private:
     CControlUI* _screenshot = nullptr;
     CControlUI* _newScreenshot = nullptr;
     CControlUI* _cover = nullptr;
+    std::function<bool()> _adbRunning;
 };
