@@ -1,6 +1,7 @@
 // The video-wallpaper packing tool run as the packer runs it: in the work folder of a temporary
 // program folder, with generated inputs, its packages read back with the Android tools.
 #include <fcntl.h>
+#include <signal.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -28,32 +29,39 @@ struct ToolRun {
     std::string err;
 };
 
-// Runs a program (a path, or a name looked up in PATH) in the folder, its standard output and error
-// kept in files of `scratch`.
-ToolRun run(const std::vector<std::string>& arguments, const std::string& folder, const TempDir& scratch) {
-    const std::string outFile = scratch / "run.out";
-    const std::string errFile = scratch / "run.err";
+// Starts a program (a path, or a name looked up in PATH) in the folder, its standard output and
+// error going to files of `scratch`; 0 when it could not be started.
+pid_t spawn(const std::vector<std::string>& arguments, const std::string& folder, const TempDir& scratch) {
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 1, (scratch / "run.out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_addopen(&actions, 2, (scratch / "run.err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
     std::vector<char*> argv;
     for (const std::string& a : arguments)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     pid_t pid = 0;
-    ToolRun result;
-    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
-        int status = 0;
-        if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            result.status = WEXITSTATUS(status);
-    }
+    if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0)
+        pid = 0;
     posix_spawn_file_actions_destroy(&actions);
-    result.out = TempDir::read(outFile);
-    result.err = TempDir::read(errFile);
+    return pid;
+}
+
+// Waits for a program that spawn started and reads what it wrote.
+ToolRun finish(pid_t pid, const TempDir& scratch) {
+    ToolRun result;
+    int status = 0;
+    if (pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+        result.status = WEXITSTATUS(status);
+    result.out = TempDir::read(scratch / "run.out");
+    result.err = TempDir::read(scratch / "run.err");
     return result;
+}
+
+ToolRun run(const std::vector<std::string>& arguments, const std::string& folder, const TempDir& scratch) {
+    return finish(spawn(arguments, folder, scratch), scratch);
 }
 
 std::string bigEndian32(std::uint32_t value) {
@@ -122,11 +130,18 @@ public:
     }
 
     ToolRun pack(const std::vector<std::string>& toolArguments, const std::vector<std::string>& prefix = {}) const {
+        return finish(startPacking(toolArguments, prefix));
+    }
+
+    // Starts the jar in the work folder, `prefix` before java; finish() waits for it.
+    pid_t startPacking(const std::vector<std::string>& toolArguments, const std::vector<std::string>& prefix = {}) const {
         std::vector<std::string> command = prefix;
         command.insert(command.end(), {ZTH_JAVA, "-jar", _root / "tools/videoTool.jar"});
         command.insert(command.end(), toolArguments.begin(), toolArguments.end());
-        return run(command, work(), _scratch);
+        return spawn(command, work(), _scratch);
     }
+
+    ToolRun finish(pid_t pid) const { return test::finish(pid, _scratch); }
 
     // Runs a command in the work folder.
     ToolRun inWork(const std::vector<std::string>& command) const { return run(command, work(), _scratch); }
@@ -273,6 +288,23 @@ TEST(VideoToolTest, RefusedRunsLeaveNothingAndSayWhy) {
         EXPECT_FALSE(fs::exists(folder.root() + "x.apk"));
         EXPECT_FALSE(fs::exists(folder.root() + "config"));
     }
+}
+
+// The program that started the tool ends it when it closes: the run goes without a trace.
+TEST(VideoToolTest, AnEndedRunLeavesNothing) {
+    VideoToolFolder folder;
+    const pid_t java = folder.startPacking(VideoToolFolder::packerArguments(false, "sea", "Sea", "A calm sea"));
+    ASSERT_GT(java, 0);
+    bool building = false;
+    for (int i = 0; i < 3000 && !building; ++i) {
+        building = !folder.leftovers().empty();
+        if (!building)
+            usleep(20 * 1000);
+    }
+    ASSERT_TRUE(building) << "no scratch folder appeared";
+    kill(java, SIGTERM);
+    EXPECT_NE(folder.finish(java).status, 0);
+    EXPECT_TRUE(folder.leftovers().empty());
 }
 
 }  // namespace

@@ -4,9 +4,16 @@ package zth.videotool;
 import java.io.IOException;
 import java.nio.charset.StandardCharsets;
 import java.nio.file.Path;
+import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.ExecutionException;
+import java.util.concurrent.TimeUnit;
+import java.util.concurrent.TimeoutException;
 
 final class ToolRunner {
+    // The tool running now, if any.
+    private static volatile Process running;
+
     private ToolRunner() {
     }
 
@@ -18,6 +25,7 @@ final class ToolRunner {
                 .redirectInput(ProcessBuilder.Redirect.from(Path.of("/dev/null").toFile()));
         try {
             Process process = builder.start();
+            running = process;
             String output = new String(process.getInputStream().readAllBytes(), StandardCharsets.UTF_8).strip();
             int status = process.waitFor();
             if (status != 0)
@@ -27,6 +35,28 @@ final class ToolRunner {
         } catch (InterruptedException e) {
             Thread.currentThread().interrupt();
             throw new PackFailure("interrupted while " + tool + " ran", e);
+        } finally {
+            running = null;
         }
+    }
+
+    // Ends the running tool and everything it started, and waits until they have gone, so that
+    // nothing writes into the scratch folder any more.
+    static void endRunning() {
+        Process process = running;
+        if (process == null)
+            return;
+        List<ProcessHandle> all = new ArrayList<>(process.descendants().toList());
+        all.add(process.toHandle());
+        all.forEach(ProcessHandle::destroyForcibly);
+        for (ProcessHandle handle : all)
+            try {
+                handle.onExit().get(5, TimeUnit.SECONDS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+                return;
+            } catch (ExecutionException | TimeoutException e) {
+                // Gone or stuck: the removal of the folder does what it can.
+            }
     }
 }

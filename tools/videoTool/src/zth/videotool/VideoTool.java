@@ -11,6 +11,7 @@ import java.nio.file.Path;
 import java.nio.file.SimpleFileVisitor;
 import java.nio.file.StandardCopyOption;
 import java.nio.file.attribute.BasicFileAttributes;
+import java.security.SecureRandom;
 import java.util.ArrayList;
 import java.util.List;
 
@@ -32,13 +33,20 @@ public final class VideoTool {
     static void pack(String[] args, Path workFolder) throws PackFailure {
         PackRequest request = PackRequest.parse(args, workFolder);
         Toolbox tools = Toolbox.locate();
-        Path scratch;
+        Path scratch = workFolder.resolve("videoTool-" + Long.toUnsignedString(new SecureRandom().nextLong(), 36));
+        // Registered before the folder exists, so that a run ended from outside at any moment (the
+        // program that started it closing) leaves nothing behind either.
+        Thread removal = new Thread(() -> {
+            ToolRunner.endRunning();
+            removeTree(scratch);
+        });
+        Runtime.getRuntime().addShutdownHook(removal);
         try {
-            scratch = Files.createTempDirectory(workFolder, "videoTool-");
-        } catch (IOException | UnsupportedOperationException e) {
-            throw new PackFailure("cannot write in the work folder " + workFolder, e);
-        }
-        try {
+            try {
+                Files.createDirectory(scratch);
+            } catch (IOException | UnsupportedOperationException e) {
+                throw new PackFailure("cannot write in the work folder " + workFolder, e);
+            }
             PackageSources.write(request, scratch);
             SigningKey key = SigningKey.obtain(tools.configFolder(), tools.keytool());
             Path signed = build(request, tools, key, scratch);
@@ -49,7 +57,12 @@ public final class VideoTool {
                 throw new PackFailure("cannot put the package in place as " + target, e);
             }
         } finally {
-            removeTree(scratch);
+            try {
+                Runtime.getRuntime().removeShutdownHook(removal);
+                removeTree(scratch);
+            } catch (IllegalStateException shuttingDown) {
+                // The hook removes the folder.
+            }
         }
     }
 
@@ -72,6 +85,8 @@ public final class VideoTool {
     }
 
     private static void removeTree(Path folder) {
+        if (!Files.exists(folder))
+            return;
         try {
             Files.walkFileTree(folder, new SimpleFileVisitor<>() {
                 @Override
