@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth libxtst-dev
   adb aapt
+  default-jdk-headless zipalign apksigner libsmali-java android-framework-res dexdump
 )
 
 missing=()
