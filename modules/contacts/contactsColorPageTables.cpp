@@ -1,6 +1,8 @@
 // The contacts colour selection pages' layouts, lists, fitting and version rules.
 #include "modules/contacts/contactsColorPageTables.h"
 
+#include <iterator>
+
 namespace {
 
 using enum LineChange;

@@ -26,7 +26,7 @@ constexpr int kCellWidth = 100;
 constexpr int kPictureSide = 80;
 // The replace dialog offers PNG files.
 constexpr int kPngFileFilter = 0;
-// Second occurrence of a file name under one node.
+// The first and the second file of one name under a node.
 constexpr int kFirstFile = 1;
 constexpr int kSecondFile = 2;
 
@@ -45,7 +45,8 @@ void CContactsPictureSelectPage::initControls() {
         _layout->SetMaxWidth(kNarrowLayoutWidth);
     if (_spec.placeholders != nullptr)
         buildPlaceholderItems();
-    _grid = new ZResPicturePage(this, false, nullptr, 80, 80, 0, 0);
+    // No drop reordering, no owner window; the cell and picture sizes are set below.
+    _grid = new ZResPicturePage(this, false, nullptr, kPictureSide, kPictureSide, 0, 0);
     // Rows of cells that scroll, as the lists are longer than the page is high.
     _grid->EnableScrollBar(true, false);
     _grid->enableScrollBar(true, false);
@@ -138,6 +139,7 @@ void CContactsPictureSelectPage::refreshTooltips() { CollectPictureItems(_entrie
 void CContactsPictureSelectPage::resetPictureLabels() {
     if (_entries.empty() || _grid == nullptr)
         return;
+    // The module-global pictures are all 9-patches of any size.
     const bool ninePatch = _spec.reload == ContactsPictureReload::resetNinePatchLabelsThenTooltips;
     for (PictureItemInfo& entry : _entries) {
         entry.formatText = formatKeyText() + (ninePatch ? L".9.png" : L"png");

@@ -103,7 +103,8 @@ private:
     TempDir _files;
 };
 
-// Every node present: VEXO5.0 themes have no HD call-log icon.
+// Every node present: VEXO5.0 themes have no HD call-log icon, and the page leaves it out even
+// when the map it is handed holds one.
 TEST_F(ContactsPicturePageTest, DiallerOffersItsPicturesByVersion) {
     struct Case {
         int version;
@@ -119,10 +120,37 @@ TEST_F(ContactsPicturePageTest, DiallerOffersItsPicturesByVersion) {
         ASSERT_EQ(names.size(), c.cells);
         EXPECT_EQ(names[c.firstDigitAt], L"dial_num_0_blk.png");
         EXPECT_EQ(names.back(), L"xingpress.png");
-        for (const PictureItemInfo& entry : page->grid()->items()) {
+        for (const PictureItemInfo& entry : page->grid()->items())
             EXPECT_FALSE(entry.fileMissing) << sys::wideToUtf8(entry.resourceName);
-            EXPECT_FALSE(entry.toolTip.empty()) << sys::wideToUtf8(entry.resourceName);
+        StringMap children = g_currentTheme->getChildren(kContactsImage);
+        children.emplace("ic_contacts_calllog_hd.png", picture("calllog.png", 36));
+        page->LoadPictures(children);
+        EXPECT_EQ(page->grid()->items().size(), c.cells);
+    }
+}
+
+// The tooltip of every picture of every page comes from the language table, in either language.
+TEST_F(ContactsPicturePageTest, EveryPictureHasATooltipInBothLanguages) {
+    openTemplateTheme(kVersionVexo80);
+    const std::vector<CControlUI*> pages =
+        host({makerOf<CCResEditContactsAddContactsSelectAPicture>(), makerOf<CResEditContactsCallSettingSelectAPicture>(),
+              makerOf<CResEditContactsDetailSelectAPicture>(), makerOf<CResEditContactsListSelectAPicturer>(),
+              makerOf<CResEditContactsDialingSelectAPicturer>(), makerOf<CResEditContactsModuleGlobalSelectAPicture>()});
+    auto* moduleGlobal = static_cast<CResEditContactsModuleGlobalSelectAPicture*>(pages.back());
+    for (int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        reload();
+        moduleGlobal->LoadPictures(g_currentTheme->getChildren({"contacts", "commonSetting", "image"}));
+        std::size_t pictures = 0;
+        for (CControlUI* page : pages) {
+            for (const PictureItemInfo& entry : static_cast<CContactsPictureSelectPage*>(page)->grid()->items()) {
+                EXPECT_EQ(entry.toolTip, GetLanguageText(entry.resourceName + L"_context"));
+                EXPECT_FALSE(entry.toolTip.empty()) << sys::wideToUtf8(entry.resourceName);
+                ++pictures;
+            }
         }
+        EXPECT_EQ(pictures, 3u + 3u + 2u + 5u + 30u + 17u);
     }
 }
 
@@ -255,6 +283,10 @@ TEST_F(ContactsPicturePageTest, DetailsShowTheSecondProfileCardAndWriteBoth) {
     replace(page->grid(), 1, chosen);
     EXPECT_EQ(contentsOf(g_currentTheme->getValueByPathString(card, 1)), contentsOf(chosen));
     EXPECT_EQ(contentsOf(g_currentTheme->getValueByPathString(card, 2)), contentsOf(chosen));
+    // Without a theme a load changes nothing.
+    closeTheme();
+    page->LoadPictures({{"contact_detail_list_background.9.png", chosen}});
+    EXPECT_EQ(page->grid()->items().size(), 2u);
 }
 
 // The screen page's three loads over a theme without the divider: the arrows take the first two
