@@ -1,0 +1,100 @@
+// The contacts colour selection pages' layouts, lists, fitting and version rules.
+#include "modules/contacts/contactsColorPageTables.h"
+
+#include <iterator>
+
+namespace {
+
+using enum LineChange;
+
+constexpr int kDialingARows[] = {0, 2};
+constexpr VersionLineRule kDialingARule{kDialingARows, {}, {hide, show, show, show}};
+
+constexpr const wchar_t* kGlobalALines[] = {
+    L"listelement_ContactsGlobalModule_selectItemA_2",
+    L"listelement_ContactsGlobalModule_selectItemA_3",
+};
+constexpr VersionLineRule kGlobalARule{{}, kGlobalALines, {hide, show, keep, keep}};
+
+constexpr const wchar_t* kGlobalCControls[] = {
+    L"listContactsGlobalModule_selectItemC_element_line_1_label_2",
+    L"listContactsGlobalModule_selectItemC_element_line_1_btn_2",
+    L"listContactsGlobalModule_selectItemC_element_line_1_label_3",
+    L"listContactsGlobalModule_selectItemC_element_line_1_btn_3",
+    L"listContactsGlobalModule_selectItemC_element_line_8_label_2",
+    L"listContactsGlobalModule_selectItemC_element_line_8_btn_2",
+    L"listContactsGlobalModule_selectItemC_element_line_8_label_3",
+    L"listContactsGlobalModule_selectItemC_element_line_8_btn_3",
+    L"contacts_globle_c_blackbg",
+    L"listContactsGlobalModule_selectItemC_element_line_5_label_1",
+    L"listContactsGlobalModule_selectItemC_element_line_5_label_2",
+    L"listContactsGlobalModule_selectItemC_element_line_5_btn_2",
+};
+constexpr VersionLineRule kGlobalCRule{{}, kGlobalCControls, {hide, show, keep, keep}};
+
+// Only ever shown: for other versions the row keeps what the layout gave it.
+constexpr int kGlobalDRows[] = {0};
+constexpr VersionLineRule kGlobalDRule{kGlobalDRows, {}, {keep, show, keep, keep}};
+
+constexpr int kGlobalGRows[] = {3};
+constexpr VersionLineRule kGlobalGRule{kGlobalGRows, {}, {hide, show, show, show}};
+
+// In the order of ContactsColorPageId.
+constexpr ContactsColorPageSpec kSpecs[] = {
+    {L"res_edit_contacts_dialing_select_a_color_page.xml", L"listContacts_Dialing_selectItemA_color", 0, false, true,
+     &kDialingARule},
+    {L"res_edit_contacts_dialing_select_b_color_page.xml", L"listContacts_Dialing_selectItemB_color", 0, false, false,
+     nullptr},
+    {L"res_edit_contacts_dialing_select_c_color_page.xml", L"listContacts_Dialing_selectItemC_color", 20, false, false,
+     nullptr},
+    {L"res_edit_contacts_callsetting_selectItem_a_color_page.xml", L"listContactsCallSetting_selectItemA_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_callsetting_selectItem_b_color_page.xml", L"listContactsCallSetting_selectItemB_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_callsetting_selectItem_c_color_page.xml", L"listContactsCallSetting_selectItemC_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_callsetting_selectItem_d_color_page.xml", L"listContactsCallSetting_selectItemD_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_callsetting_selectItem_e_color_page.xml", L"listContactsCallSetting_selectItemE_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_contactslist_select_a_color_page.xml", L"listContacts_ContactsList_selectItemA_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_contactslist_select_b_color_page.xml", L"listContacts_ContactsList_selectItemB_color", 0,
+     false, true, nullptr},
+    {L"res_edit_contacts_contactslist_select_c_color_page.xml", L"listContacts_ContactsList_selectItemC_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_contactslist_select_d_color_page.xml", L"listContacts_ContactsList_selectItemD_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_addcontacts_selectItem_a_color_page.xml", L"listContactsAddContacts_selectItemA_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_addcontacts_selectItem_b_color_page.xml", L"listContactsAddContacts_selectItemB_color", 0,
+     false, false, nullptr},
+    {L"res_edit_contacts_contactsdetail_select_a_color_page.xml", L"listContacts_Detail_selectItemA_color", 0, false,
+     false, nullptr},
+    {L"res_edit_contacts_contactsdetail_select_b_color_page.xml", L"listContacts_Detail_selectItemB_color", 0, false,
+     false, nullptr},
+    {L"res_edit_contacts_contactsdetail_select_c_color_page.xml", L"listContacts_Detail_selectItemC_color", 0, false,
+     false, nullptr},
+    {L"res_edit_contacts_moduleglobal_selectItem_a_color_page.xml", L"listContactsGlobalModule_selectItemA_color", 20,
+     false, false, &kGlobalARule},
+    {L"res_edit_contacts_moduleglobal_selectItem_b_color_page.xml", L"listContactsGlobalModule_selectItemB_color", 20,
+     false, false, nullptr},
+    {L"res_edit_contacts_moduleglobal_selectItem_c_color_page.xml", L"listContactsGlobalModule_selectItemC_color", 0,
+     true, true, &kGlobalCRule},
+    {L"res_edit_contacts_moduleglobal_selectItem_d_color_page.xml", L"listContactsGlobalModule_selectItemD_color", 20,
+     false, false, &kGlobalDRule},
+    {L"res_edit_contacts_moduleglobal_selectItem_e_color_page.xml", L"listContactsGlobalModule_selectItemE_color", 20,
+     true, false, nullptr},
+    {L"res_edit_contacts_moduleglobal_selectItem_f_color_page.xml", L"listContactsGlobalModule_selectItemF_color", 20,
+     true, false, nullptr},
+    {L"res_edit_contacts_moduleglobal_selectItem_g_color_page.xml", L"listContactsGlobalModule_selectItemG_color", 20,
+     true, false, &kGlobalGRule},
+};
+
+static_assert(std::size(kSpecs) == static_cast<std::size_t>(ContactsColorPageId::moduleGlobalG) + 1);
+
+}  // namespace
+
+const ContactsColorPageSpec& ContactsColorPageSpecOf(ContactsColorPageId id) {
+    return kSpecs[static_cast<std::size_t>(id)];
+}

@@ -1,0 +1,148 @@
+// The contacts picture lists and the picture pages that show them.
+#include "modules/contacts/contactsPictureLists.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr const wchar_t* kArrowSize = L"48*48";
+constexpr const wchar_t* kCallLogSize = L"36*36";
+constexpr const wchar_t* kDialKeySize = L"\u2264" L"360*168";
+
+constexpr ContactsPictureNode kContactsImage{"contacts", "image", ""};
+
+constexpr ContactsPictureEntry kAddContacts[] = {
+    {"contact_edit_text_background.9.png"},
+    {"people_background.9.png"},
+    {"company_pop_background.9.png"},
+};
+
+constexpr ContactsPictureEntry kDivider[] = {{"list_section_divider_vexo.9.png"}};
+constexpr ContactsPictureEntry kArrow[] = {{"ic_arrow.png", kArrowSize}};
+
+constexpr ContactsPictureEntry kDetail[] = {
+    {"contact_detail_list_background.9.png"},
+    {"profile_simple_card_background.9.png", nullptr, nullptr, false, true},
+};
+
+constexpr ContactsPictureEntry kList[] = {
+    {"fastscroll_familyname_normal.9.png"},
+    {"fastscroll_label_phonebook_vexo.png"},
+    {"fastscroll_label_phonebook_vexo_null.png"},
+    {"contact_textfield_default_holo_light.9.png"},
+    {"textfield_activated_holo_light.9.png"},
+};
+
+// The pressed 3 is spelt without the underscore that the other pressed digits have.
+constexpr ContactsPictureEntry kDialing[] = {
+    {"contact_dial_fun_menu.9.png"},
+    {"contact_dial_fun_menu_pressed.9.png"},
+    {"contact_dialpad.9.png"},
+    {"header_background4.9.png"},
+    {"ic_contacts_calllog_hd.png", kCallLogSize, L"png", true},
+    {"dial_num_0_blk.png", kDialKeySize},
+    {"dial_num_0_blk_press.png", kDialKeySize},
+    {"dial_num_1_blk.png", kDialKeySize},
+    {"dial_num_1_blk_press.png", kDialKeySize},
+    {"dial_num_2_blk.png", kDialKeySize},
+    {"dial_num_2_blk_press.png", kDialKeySize},
+    {"dial_num_3_blk.png", kDialKeySize},
+    {"dial_num_3_blkpress.png", kDialKeySize},
+    {"dial_num_4_blk.png", kDialKeySize},
+    {"dial_num_4_blk_press.png", kDialKeySize},
+    {"dial_num_5_blk.png", kDialKeySize},
+    {"dial_num_5_blk_press.png", kDialKeySize},
+    {"dial_num_6_blk.png", kDialKeySize},
+    {"dial_num_6_blk_press.png", kDialKeySize},
+    {"dial_num_7_blk.png", kDialKeySize},
+    {"dial_num_7_blk_press.png", kDialKeySize},
+    {"dial_num_8_blk.png", kDialKeySize},
+    {"dial_num_8_blk_press.png", kDialKeySize},
+    {"dial_num_9_blk.png", kDialKeySize},
+    {"dial_num_9_blk_press.png", kDialKeySize},
+    {"dialpad_button_press_state.9.png", kDialKeySize},
+    {"jing.png", kDialKeySize},
+    {"jingpress.png", kDialKeySize},
+    {"xing.png", kDialKeySize},
+    {"xingpress.png", kDialKeySize},
+};
+
+constexpr ContactsPictureEntry kModuleGlobal[] = {
+    {"background_vexo.9.png"},
+    {"bg_scrollbar.9.png"},
+    {"bg_scrollbar_horizontal.9.png"},
+    {"btn_default_disabled_vexo.9.png"},
+    {"btn_default_normal_vexo.9.png"},
+    {"btn_default_pressed_vexo.9.png"},
+    {"expander_close_vexo.9.png"},
+    {"expander_open_vexo.9.png"},
+    {"line_split_bottom_vexo.9.png"},
+    {"list_section_divider_vexo.9.png"},
+    {"popup_full_bright_vexo.9.png"},
+    {"popup_full_bright_opaque_vexo.9.png"},
+    {"spinner_menu.9.png"},
+    {"textfield_default_bubble_vexo.9.png"},
+    {"textfield_search_default_vexo.9.png"},
+    {"toast_frame_vexo.9.png"},
+    {"toolbar_bg.9.png"},
+};
+
+constexpr ContactsPictureList kAddContactsLists[] = {{kContactsImage, kAddContacts}};
+// By slot: the divider, the arrow of "drawable-hdpi", the arrow of "drawable-ldrtl-hdpi".
+constexpr ContactsPictureList kCallSettingLists[] = {
+    {{"phone", "image", ""}, kDivider},
+    {{"telecom", "telecom_image", "drawable-hdpi"}, kArrow},
+    {{"telecom", "telecom_image", "drawable-ldrtl-hdpi"}, kArrow},
+};
+constexpr ContactsPictureList kDetailLists[] = {{kContactsImage, kDetail}};
+constexpr ContactsPictureList kListLists[] = {{kContactsImage, kList}};
+constexpr ContactsPictureList kDialingLists[] = {{kContactsImage, kDialing}};
+constexpr ContactsPictureList kModuleGlobalLists[] = {{{"contacts", "commonSetting", "image"}, kModuleGlobal}};
+
+// The placeholders' texts are the pages' own, not language texts.
+constexpr ContactsPlaceholderStyle kDetailPlaceholders{L"格式：", L"png", L"192*192"};
+constexpr ContactsPlaceholderStyle kListPlaceholders{L"格式:", L"png", L"192*192"};
+constexpr ContactsPlaceholderStyle kDialingPlaceholders{L"格式：", L"png", L""};
+constexpr ContactsPlaceholderStyle kModuleGlobalPlaceholders{L"格式：", nullptr, nullptr};
+
+constexpr int kCellHeight = 160;
+constexpr int kModuleGlobalCellHeight = 140;
+
+using enum ContactsPictureReload;
+
+// In the order of ContactsPicturePageId.
+const ContactsPicturePageSpec kSpecs[] = {
+    {L"res_edit_contacts_addcontacts_selectItem_a_picture_page.xml", L"ResEditContactsAddContactsSelectAPictureLayout",
+     L"ResEditContactsAddContactsSelectAPicture", kAddContactsLists, nullptr, false, kCellHeight, true, false,
+     resetLabelsThenPictures},
+    {L"res_edit_contacts_callSetting_selectItem_a_picture_page.xml", L"ResEditContactsCallSettingSelectAPictureLayout",
+     L"listResEditContactsCallSettingSelectAPicture", kCallSettingLists, nullptr, false, kCellHeight, true, false,
+     slots},
+    {L"res_edit_contacts_contactsdetail_select_a_picture_page.xml", L"ResEditContactsDetailSelectAPictureLayout",
+     L"ResEditContactsDetailPictureList", kDetailLists, &kDetailPlaceholders, true, kCellHeight, true, true, pictures},
+    {L"res_edit_contacts_contactslist_select_a_picture_page.xml", L"ResEditContacts_ContactsListSelectAPictureLayout",
+     L"ResEditContactsListPicturer", kListLists, &kListPlaceholders, false, kCellHeight, true, false,
+     resetLabelsThenPictures},
+    {L"res_edit_contacts_dialing_select_a_picture_page.xml", L"ResEditContacts_DialingSelectAPictureLayout",
+     L"ListResEditContactsDialingSelectAPicturer", kDialingLists, &kDialingPlaceholders, true, kCellHeight, true,
+     false, pictures},
+    {L"res_edit_contacts_moduleglobal_selectItem_a_picture_page.xml",
+     L"ResEditContacts_ModuleGlobal_SelectItem_A_Picture_AppListLayout", L"ResEditcontactsglobamoduleAppList",
+     kModuleGlobalLists, &kModuleGlobalPlaceholders, true, kModuleGlobalCellHeight, false, false,
+     resetNinePatchLabelsThenTooltips},
+};
+
+static_assert(std::size(kSpecs) == static_cast<std::size_t>(ContactsPicturePageId::moduleGlobal) + 1);
+
+}  // namespace
+
+NodePath ContactsPictureNode::path() const {
+    NodePath path{module, kind};
+    if (*folder != '\0')
+        path.emplace_back(folder);
+    return path;
+}
+
+const ContactsPicturePageSpec& ContactsPicturePageSpecOf(ContactsPicturePageId id) {
+    return kSpecs[static_cast<std::size_t>(id)];
+}

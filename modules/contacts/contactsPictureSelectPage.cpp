@@ -1,0 +1,217 @@
+// Loading, labelling and replacing the pictures of a contacts picture selection page.
+#include "modules/contacts/contactsPictureSelectPage.h"
+
+#include "editkit/fileChecks.h"
+#include "editkit/pathTexts.h"
+#include "editkit/picturePageHelpers.h"
+#include "editkit/pictureUploadReport.h"
+#include "editkit/zResPicturePage.h"
+#include "model/theme/themeResource.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/textUtils.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/win/screen.h"
+#include "ui/checkUploadImage.h"
+#include "ui/languageTables.h"
+#include "ui/notifyTypes.h"
+#include "ui/themePicturePaths.h"
+#include "ui/uiHelpers.h"
+
+namespace {
+
+// On screens narrower than this the grid's container is at most kNarrowLayoutWidth wide.
+constexpr int kWideScreenWidth = 1280;
+constexpr int kNarrowLayoutWidth = 520;
+constexpr int kCellWidth = 100;
+constexpr int kPictureSide = 80;
+// The replace dialog offers PNG files.
+constexpr int kPngFileFilter = 0;
+// The first and the second file of one name under a node.
+constexpr int kFirstFile = 1;
+constexpr int kSecondFile = 2;
+
+std::wstring sizeKeyText() { return GetLanguageText(L"kIcon_systemIcon_static_size"); }
+std::wstring formatKeyText() { return GetLanguageText(L"kIcon_systemIcon_static_format"); }
+std::wstring anySizeText() { return sizeKeyText() + GetLanguageText(L"kIcon_no_size"); }
+
+}  // namespace
+
+CContactsPictureSelectPage::CContactsPictureSelectPage(CPaintManagerUI* manager, const ContactsPicturePageSpec& spec)
+    : ZLayoutPage(manager, spec.layoutFile), _spec(spec) {}
+
+void CContactsPictureSelectPage::initControls() {
+    _layout = paintManager()->FindControl(_spec.layoutControl);
+    if (_layout != nullptr && zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) < kWideScreenWidth)
+        _layout->SetMaxWidth(kNarrowLayoutWidth);
+    if (_spec.placeholders != nullptr)
+        buildPlaceholderItems();
+    // No drop reordering, no owner window; the cell and picture sizes are set below.
+    _grid = new ZResPicturePage(this, false, nullptr, kPictureSide, kPictureSide, 0, 0);
+    // Rows of cells that scroll, as the lists are longer than the page is high.
+    _grid->EnableScrollBar(true, false);
+    _grid->enableScrollBar(true, false);
+    _grid->setShowInfoArea(true);
+    _grid->setShowFileButtons(true);
+    _grid->setShowFirstLabel(true);
+    _grid->setShowSecondLabel(true);
+    _grid->setShowNameEdit(true);
+    _grid->setNotifyClicks(_spec.notifyClicks);
+    _grid->setFitPictureOption(true);
+    _grid->setCellStateFlag(true);
+    _grid->setFitPicture(true);
+    _grid->setCellSize(kCellWidth, _spec.cellHeight);
+    _grid->setPictureSize(kPictureSide, kPictureSide);
+    _grid->setFileFilter(kPngFileFilter);
+    _grid->setName(_spec.cellPrefix);
+    if (_spec.placeholdersShown)
+        _grid->setItems(_entries, false);
+    // A layout without the container still gets a working grid.
+    AddToContainer(_layout != nullptr ? _layout : this, _grid);
+}
+
+void CContactsPictureSelectPage::buildPlaceholderItems() {
+    const ContactsPlaceholderStyle& style = *_spec.placeholders;
+    const std::wstring missing = GetProgramFolderPath() + L"missdefault.png";
+    _entries.clear();
+    for (const ContactsPictureEntry& picture : _spec.lists.front().entries) {
+        PictureItemInfo entry;
+        entry.index = static_cast<int>(_entries.size());
+        entry.displayName = Utf8ToWstring(picture.fileName);
+        entry.filePath = missing;
+        entry.formatText =
+            style.formatPrefix + (style.formatEnding != nullptr ? style.formatEnding : IsNinePatchName(picture.fileName));
+        entry.sizeText = style.sizeText != nullptr ? style.sizeText : anySizeText();
+        _entries.push_back(entry);
+    }
+}
+
+PictureItemInfo CContactsPictureSelectPage::makeEntry(const ContactsPictureList& list,
+                                                      const ContactsPictureEntry& picture, const std::string& value,
+                                                      int index) const {
+    PictureItemInfo entry;
+    entry.index = index;
+    entry.sizeText = sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText : GetLanguageText(L"kIcon_no_size"));
+    entry.formatText =
+        formatKeyText() + (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
+    entry.resourceName = Utf8ToWstring(picture.fileName);
+    entry.displayName = entry.resourceName;
+    entry.filePath = Utf8ToWstring(value);
+    if (!fileExists(value)) {
+        entry.fileMissing = true;
+        GetThemePicturePath(list.node.module, list.node.kind, entry.filePath, entry.resourceName, list.node.folder);
+    }
+    return entry;
+}
+
+void CContactsPictureSelectPage::LoadPictures(const StringMap& children) {
+    if (children.empty() || (_spec.loadNeedsTheme && g_currentTheme == nullptr))
+        return;
+    const ContactsPictureList& list = _spec.lists.front();
+    const bool vexo50 = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo50;
+    _entries.clear();
+    for (const ContactsPictureEntry& picture : list.entries) {
+        if (picture.notOnVexo50 && vexo50)
+            continue;
+        const auto found = children.find(picture.fileName);
+        if (found == children.end())
+            continue;
+        std::string value = found->second;
+        if (picture.twoFiles && g_currentTheme != nullptr) {
+            NodePath path = list.node.path();
+            path.emplace_back(picture.fileName);
+            value = g_currentTheme->getValueByPathString(path, kSecondFile);
+        }
+        _entries.push_back(makeEntry(list, picture, value, static_cast<int>(_entries.size())));
+    }
+    showEntries();
+    refreshTooltips();
+}
+
+void CContactsPictureSelectPage::showEntries() {
+    if (_entries.empty() || _grid == nullptr)
+        return;
+    _grid->setItems(_entries, false);
+    _grid->reload();
+}
+
+void CContactsPictureSelectPage::refreshTooltips() { CollectPictureItems(_entries, _grid); }
+
+void CContactsPictureSelectPage::resetPictureLabels() {
+    if (_entries.empty() || _grid == nullptr)
+        return;
+    // The module-global pictures are all 9-patches of any size.
+    const bool ninePatch = _spec.reload == ContactsPictureReload::resetNinePatchLabelsThenTooltips;
+    for (PictureItemInfo& entry : _entries) {
+        entry.formatText = formatKeyText() + (ninePatch ? L".9.png" : L"png");
+        if (ninePatch)
+            entry.sizeText = anySizeText();
+    }
+    _grid->setItems(_entries, false);
+    _grid->reload();
+}
+
+void CContactsPictureSelectPage::reloadPictures() {
+    if (g_currentTheme != nullptr)
+        LoadPictures(g_currentTheme->getChildren(_spec.lists.front().node.path()));
+}
+
+void CContactsPictureSelectPage::onReloadData() {
+    switch (_spec.reload) {
+    case ContactsPictureReload::resetLabelsThenPictures:
+        resetPictureLabels();
+        reloadPictures();
+        return;
+    case ContactsPictureReload::pictures:
+        reloadPictures();
+        return;
+    case ContactsPictureReload::resetNinePatchLabelsThenTooltips:
+        resetPictureLabels();
+        refreshTooltips();
+        return;
+    case ContactsPictureReload::slots:
+        return;
+    }
+}
+
+void CContactsPictureSelectPage::onNotify(TNotifyUI& msg) {
+    if (msg.pSender == nullptr) {
+        if (msg.sType == kNotifyReloadDataMsg)
+            onReloadData();
+        return;
+    }
+    if (msg.pSender == this && msg.sType == kReplacePictureNotify)
+        replacePicture(msg.lParam);
+}
+
+void CContactsPictureSelectPage::replacePicture(LPARAM index) {
+    if (_grid == nullptr)
+        return;
+    const std::wstring path = _grid->chosenFile();
+    if (path.empty() || !CheckLowerCaseExtension(path))
+        return;
+    if (PictureItemInfo* entry = _grid->selectItem(static_cast<int>(index))) {
+        const int result = WritePicture(*entry, WstringToUtf8(path));
+        ReportPictureUploadResult(result, *entry, path, _grid);
+    }
+    afterReplace();
+}
+
+const ContactsPictureEntry* CContactsPictureSelectPage::entryNamed(const std::string& name) const {
+    for (const ContactsPictureEntry& picture : _spec.lists.front().entries)
+        if (name == picture.fileName)
+            return &picture;
+    return nullptr;
+}
+
+int CContactsPictureSelectPage::WritePicture(const PictureItemInfo& entry, const std::string& sourcePath) {
+    if (g_currentTheme == nullptr)
+        return kNoThemeOpen;
+    const std::string name = WstringToUtf8(entry.resourceName);
+    NodePath path = _spec.lists.front().node.path();
+    const ContactsPictureEntry* picture = entryNamed(name);
+    if (picture == nullptr || !picture->twoFiles)
+        return g_currentTheme->setValue(path, name, sourcePath);
+    path.push_back(name);
+    g_currentTheme->setValueByPathString(path, sourcePath, kFirstFile);
+    return g_currentTheme->setValueByPathString(path, sourcePath, kSecondFile);
+}

@@ -1,0 +1,16 @@
+// The picture selection page of the contacts module-global page: the pictures that the contacts,
+// phone, recorder and telecom apps share. A replace writes the file into all four modules; the
+// screen page loads the pictures.
+#pragma once
+
+#include "modules/contacts/contactsPictureSelectPage.h"
+
+class CResEditContactsModuleGlobalSelectAPicture final : public CContactsPictureSelectPage {
+public:
+    explicit CResEditContactsModuleGlobalSelectAPicture(CPaintManagerUI* manager);
+
+    using CContactsPictureSelectPage::LoadPictures;
+    // The contacts picture first; only when that was written, the phone, recorder and telecom
+    // ones, reporting the telecom result.
+    int WritePicture(const PictureItemInfo& entry, const std::string& sourcePath) override;
+};
