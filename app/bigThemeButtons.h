@@ -1,0 +1,18 @@
+// The module buttons of the editing side that only a big theme offers, with the picture each shows
+// while it is enabled (big theme) and while it is disabled (small theme).
+#pragma once
+
+struct BigThemeButtonPictures {
+    const wchar_t* name;
+    const wchar_t* big;
+    const wchar_t* small;
+};
+
+// Global settings, contacts, messaging and notification panel.
+inline constexpr BigThemeButtonPictures kBigThemeButtonPictures[] = {
+    {L"ResEditGobleSetBtn", L"file='png\\shez.png' dest='37,16,60,37'", L"file='png\\shez1.png' dest='37,16,60,37'"},
+    {L"ResEditContactsBtn", L"file='png\\lianx.png' dest='38,15,58,38'", L"file='png\\lianx1.png' dest='38,15,58,38'"},
+    {L"ResEditMmsBtn", L"file='png\\duanx.png' dest='37,17,60,37'", L"file='png\\duanx1.png' dest='37,17,60,37'"},
+    {L"ResEditSystemuiBtn", L"file='png\\tongzh.png' dest='37,17,61,38'",
+     L"file='png\\tongzh1.png' dest='37,17,61,38'"},
+};
