@@ -16,6 +16,7 @@
 #include "startedProgram.h"
 #include "support/messageBoxScript.h"
 #include "support/pictureFixtures.h"
+#include "support/savedPicture.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/previewCanvas.h"
@@ -122,6 +123,24 @@ TEST_F(UnlockStyleTest, EachBoxWritesItsStyleShowsItselfOnAndTellsTheLockScreenP
             EXPECT_EQ(std::wstring(box(other)->GetBkImage()), chosen ? kOn : kOff)
                 << c.style << " " << sys::wideToUtf8(other);
         }
+    }
+}
+
+// Screenshot unlockStyles.png: the magazine switch drawn on, blue with its knob at the right,
+// the others grey with the knob at the left.
+TEST_F(UnlockStyleTest, TheChosenSwitchIsDrawnOnAndTheOthersOff) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
+    startOnEditingSide();
+    clickNamed(kBoxes[1]);
+    const SavedPicture shot(savePicture(mainHwnd(), "unlockStyles.png"));
+    for (const wchar_t* name : kBoxes) {
+        const bool on = std::wstring(name) == kBoxes[1];
+        const RECT rc = named(name)->GetPos();
+        const int middle = (rc.top + rc.bottom) / 2;
+        EXPECT_EQ(shot.color(on ? rc.left + 4 : rc.right - 4, middle), on ? 0xFF007DFFu : 0xFFC7CBD3u)
+            << sys::wideToUtf8(name) << ": the track";
+        EXPECT_EQ(shot.color(on ? rc.right - 10 : rc.left + 10, middle), 0xFFFFFFFFu)
+            << sys::wideToUtf8(name) << ": the knob";
     }
 }
 
