@@ -127,8 +127,6 @@ private:
     bool _aboutOpen = false;
     // Whether the video style page has a valid lock-screen video.
     bool _videoUnlockAvailable = false;
-    // Whether the amazing box was selected before the last click on it.
-    bool _amazingWasSelected = false;
     COptionUI* _slideCheck = nullptr;
     COptionUI* _magazineCheck = nullptr;
     COptionUI* _amazingCheck = nullptr;

@@ -32,13 +32,11 @@ void CMainFrameWnd::updateUnlockWayChecks() {
 
 void CMainFrameWnd::selectSlideUnlock() {
     showUnlockStyle(_slideCheck);
-    _amazingWasSelected = false;
     writeUnlockStyle("slide", 0, kNotifyUnlockToWallpaperSecMsg);
 }
 
 void CMainFrameWnd::selectMagazineUnlock() {
     showUnlockStyle(_magazineCheck);
-    _amazingWasSelected = false;
     writeUnlockStyle("magazine", 0, kNotifyUnlockToWallpaperSecMsg);
 }
 
@@ -48,17 +46,15 @@ void CMainFrameWnd::selectVideoUnlock() {
         return;
     }
     showUnlockStyle(_videoCheck);
-    _amazingWasSelected = false;
     writeUnlockStyle("video", 0, kNotifyUnlockToWallpaperMsg);
 }
 
 void CMainFrameWnd::selectAmazingUnlock() {
     // The click arrives before the box toggles: its state is the one before the click.
-    _amazingWasSelected = _amazingCheck->IsSelected();
+    const bool wasSelected = _amazingCheck->IsSelected();
     showUnlockStyle(_amazingCheck);
-    if (_amazingWasSelected)
+    if (wasSelected)
         WarnByKey(L"kWarn_unlock_ways_last_notice");
-    _amazingWasSelected = true;
     writeUnlockStyle("amazing", kAmazingPage, kNotifyUnlockToWallpaperSecMsg);
 }
 

@@ -182,7 +182,7 @@ TEST_F(UnlockStyleTest, TheVideoBoxOnlyWarnsUntilTheVideoPageReportsAValidVideo)
     }
 }
 
-TEST_F(UnlockStyleTest, WithoutTheVideoBoxOrATheThreeOthersStillSwitch) {
+TEST_F(UnlockStyleTest, WithoutTheVideoBoxOrWithoutAThemeTheOtherStylesStillSwitch) {
     for (const bool themeOpen : {true, false}) {
         const std::string what = themeOpen ? "no video box" : "no theme";
         if (themeOpen)

@@ -149,6 +149,14 @@ TEST_F(MainFrameWndNotifyTest, ANewThemeOpensTheEditingSideAndACancelledOneChang
 
 TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOfTheEditingSide) {
     ASSERT_NE(ThemeResource::create("Ocean", kVersionVexo80, true, true, ""), nullptr);
+    // A lock-screen page with the style buttons, style pages and capture button that the editing
+    // side resets.
+    writeProgramFile("skin/ZRThemeDesign/res_edit_unlock_page.xml",
+                     "<VerticalLayout><Option name=\"ResEditUnlockSlideBtn\" group=\"styles\" height=\"20\" />"
+                     "<Option name=\"ResEditUnlockMagazineBtn\" group=\"styles\" height=\"20\" selected=\"true\" />"
+                     "<Button name=\"ScreenCaptureCoverBtn\" height=\"20\" visible=\"false\" />"
+                     "<TabLayout name=\"ResEditUnlockModule\" selectedid=\"1\"><Control /><Control /></TabLayout>"
+                     "</VerticalLayout>");
     startRecording();
     // Another module and capture buttons as a theme edited before left them.
     static_cast<COptionUI*>(named(L"ResEditMmsBtn"))->Selected(true);
@@ -170,8 +178,11 @@ TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOf
     EXPECT_TRUE(static_cast<COptionUI*>(named(L"ResEditUnlockBtn"))->IsSelected());
     EXPECT_EQ(static_cast<CTabLayoutUI*>(named(L"TabLayoutModule"))->GetCurSel(), 0);
     EXPECT_EQ(static_cast<CTabLayoutUI*>(named(L"TabLayoutSecondModule"))->GetCurSel(), 0);
+    EXPECT_TRUE(static_cast<COptionUI*>(named(L"ResEditUnlockSlideBtn"))->IsSelected());
+    EXPECT_EQ(static_cast<CTabLayoutUI*>(named(L"ResEditUnlockModule"))->GetCurSel(), 0);
     EXPECT_FALSE(named(L"ScreenCaptureBtn")->IsVisible());
     EXPECT_TRUE(named(L"ScreenCaptureBtnNew")->IsVisible());
+    EXPECT_TRUE(named(L"ScreenCaptureCoverBtn")->IsVisible());
     // The small theme's size switch and module buttons.
     EXPECT_EQ(g_themeMenuCheck, named(L"ThemeMenuCheck"));
     EXPECT_FALSE(g_themeMenuCheck->GetCheck());
