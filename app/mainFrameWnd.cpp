@@ -1,4 +1,4 @@
-// The main window's creation, window procedure and frame buttons.
+// The main window's creation, window procedure, start language and language switches.
 #include "app/mainFrameWnd.h"
 
 #include <string>
@@ -35,10 +35,6 @@ namespace {
 
 // The top strip drags the window down to this line, whatever caption the skin declares.
 constexpr int kCaptionBottom = 32;
-// The full-screen width from which the maximised start side widens its left column.
-constexpr int kWideScreenWidth = 1280;
-constexpr int kHistoryColumnWidth = 116;
-constexpr int kWideHistoryColumnWidth = 430;
 // The top bar's colour while the start side is shown.
 constexpr DWORD kStartSideBarColor = 0xFF8BBDFB;
 // The error page's width beside the editing page.
@@ -103,6 +99,7 @@ LRESULT CMainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             break;
         case win::WM_DROPFILES:
             _paintManager.SendNotify(nullptr, kNotifyDragFile, wParam, 0);
+            onDropFiles(reinterpret_cast<win::HDROP>(wParam));
             break;
         case kRelabelLanguageMessage:
             ApplyLanguageTexts();
@@ -291,63 +288,6 @@ LRESULT CMainFrameWnd::onSysCommand(WPARAM wParam, LPARAM lParam) {
         }
     }
     return result;
-}
-
-void CMainFrameWnd::Notify(TNotifyUI& msg) {
-    if (msg.pSender != nullptr && msg.sType == DUI_MSGTYPE_CLICK)
-        onClick(msg.pSender);
-}
-
-void CMainFrameWnd::onClick(CControlUI* sender) {
-    if (sender == _closeButton) {
-        confirmClose();
-    } else if (sender == _minButton) {
-        SendMessage(win::WM_SYSCOMMAND, win::SC_MINIMIZE, 0);
-    } else if (sender == _maxButton) {
-        CControlUI* column = _paintManager.FindControl(L"control_history_116");
-        if (column != nullptr && win::GetSystemMetrics(win::SM_CXFULLSCREEN) >= kWideScreenWidth)
-            column->SetFixedWidth(kWideHistoryColumnWidth);
-        SendMessage(win::WM_SYSCOMMAND, win::SC_MAXIMIZE, 0);
-        _paintManager.SendNotify(nullptr, kNotifyIconDtnamicBigMsg);
-    } else if (sender == _restoreButton) {
-        if (CControlUI* column = _paintManager.FindControl(L"control_history_116"))
-            column->SetFixedWidth(kHistoryColumnWidth);
-        SendMessage(win::WM_SYSCOMMAND, win::SC_RESTORE, 0);
-        _paintManager.SendNotify(nullptr, kNotifyIconDtnamicSmaMsg);
-    } else if (sender == _chineseButton && _chineseButton != nullptr) {
-        switchToChinese();
-    } else if (sender == _englishButton && _englishButton != nullptr) {
-        switchToEnglish();
-    }
-    if (sender == _errorToggleButton && _errorToggleButton != nullptr)
-        toggleErrorPage();
-}
-
-void CMainFrameWnd::toggleErrorPage() {
-    if (_errorPage == nullptr)
-        return;
-    const bool show = !_errorPage->shownFlag();
-    _errorToggleButton->SetBkImage(show ? kErrorToggleShownImage : kErrorToggleHiddenImage);
-    _errorPage->SetVisible(show);
-    _errorPage->setShownFlag(show);
-}
-
-void CMainFrameWnd::updateErrorBar(const std::wstring& themeName) {
-    if (_errorPage == nullptr || _errorPage->matchesText(themeName))
-        return;
-    setVisible(_paintManager.FindControl(L"ResEditErrorHorLayout"), false);
-    _errorPage->SetVisible(false);
-    _errorPage->setShownFlag(false);
-}
-
-void CMainFrameWnd::confirmClose() {
-    CControlUI* title = _paintManager.FindControl(L"ThemeTitle");
-    const bool themeShown = title != nullptr && !title->GetText().IsEmpty();
-    // Pictures taken apart from GIF buttons live only as long as the program runs.
-    DeleteDirectoryTree(GetModuleDir() + L"GifToImage");
-    if (!themeShown ||
-        ShowMessageBoxByKeys(L"kWarn_make_sure_close", L"kDialog_Title_Waning_Info", m_hWnd, 2, 0, L"", L"") == 1)
-        Close(1);
 }
 
 void CMainFrameWnd::selectStartTab() {

@@ -1,10 +1,12 @@
 // The main window: a frameless, rounded window whose paint manager every page of the program
 // listens to. It builds both sides of the program (the theme start side and the editing side) from
-// "skin.xml", moves by its top strip, maximises and restores with its own buttons, and switches the
-// language of every text.
+// "skin.xml", moves by its top strip, maximises and restores with its own buttons, switches between
+// the two sides, makes and imports themes, switches the language of every text and the lock-screen
+// style of the open theme, and takes wallpapers dropped on its upload areas.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/windowWnd.h"
@@ -22,7 +24,8 @@ public:
 
     CPaintManagerUI& paintManager() { return _paintManager; }
 
-    // The click handling of the frame's own buttons and the language switches.
+    // The clicks on the frame's own controls, an opened theme ("Notify_ChangeTheme") and the
+    // broadcasts about the lock-screen video, the theme's size and the title.
     void Notify(TNotifyUI& msg) override;
 
     // Page 1 of "MainWelecomeTab" (the theme list) when a theme folder exists, page 0 otherwise.
@@ -37,6 +40,21 @@ public:
     // When a theme is opened: the error bar and the error page are hidden unless the page's list
     // belongs to the theme of that name.
     void updateErrorBar(const std::wstring& themeName);
+    // The editing side, lock-screen module first, with the capture buttons of the editing page.
+    void showEditingSide();
+    // The start side; the open theme stays open.
+    void showThemeList();
+    // The big/small switch and its labels from g_bigThemeMode, the module buttons with them;
+    // stores the switch in g_themeMenuCheck.
+    void initThemeMenuCheck();
+    // The same, without storing the switch.
+    void onReloadBigOrSmall();
+    // Enables or disables the big-theme module buttons with their pictures and stores the mode.
+    void setBigThemeMode(bool big);
+    // The title keeps its theme name behind the open theme's version label.
+    void onReloadTopTitleText();
+    // "VEXO5.0:", "VEXO8.0:" or "VEXO9.1:" for the open theme's version; empty without a theme.
+    static std::wstring versionLabel();
 
 protected:
     LPCTSTR GetWindowClassName() const override;
@@ -58,11 +76,41 @@ private:
     void onGetMinMaxInfo(LPARAM lParam);
     LRESULT onSysCommand(WPARAM wParam, LPARAM lParam);
     void onClick(CControlUI* sender);
+    // The window buttons and the start side's and title's buttons.
+    void onTitleButtonClick(CControlUI* sender);
+    void onNewTheme();
+    void onImportTheme();
+    // A theme that the theme list opened.
+    void onChangeTheme(const std::wstring& themeName);
+    // The top bar in the editing side's colour, the language buttons and the size switch for a
+    // theme that has just become the open one.
+    void enterTheme();
+    void showAbout();
+    void refreshThemeMenu(bool store);
     // Closes the window, asking first while a theme is open.
     void confirmClose();
     void switchLanguage(bool chinese);
     // The error toggle: shows the error page when it is hidden, hides it when it is shown.
     void toggleErrorPage();
+
+    // Files dropped on the window, after every page has seen the drop.
+    void onDropFiles(zth::win::HDROP drop);
+    // A single picture dropped on an upload area of the editing side becomes that wallpaper of
+    // the open theme.
+    void applyDroppedPicture(const std::wstring& firstPath, bool jpg, CControlUI* target,
+                             const std::vector<std::wstring>& paths);
+
+    // The lock-screen style check boxes, each looked up until it is found.
+    void updateUnlockWayChecks();
+    void selectSlideUnlock();
+    void selectMagazineUnlock();
+    void selectVideoUnlock();
+    void selectAmazingUnlock();
+    // Selects the chosen box with its "on" picture and the others with their "off" picture.
+    void showUnlockStyle(COptionUI* chosen);
+    // Writes the style into the open theme's lock-screen configuration and tells the lock-screen
+    // pages which page to show and which wallpaper follows.
+    void writeUnlockStyle(const char* style, WPARAM pageIndex, LPCTSTR wallpaperNotice);
 
     zth::duilib::CPaintManagerUI _paintManager;
     CControlUI* _closeButton = nullptr;
@@ -76,6 +124,13 @@ private:
     COptionUI* _englishButton = nullptr;
     CControlUI* _errorToggleButton = nullptr;
     CResEditErrorPage* _errorPage = nullptr;
+    bool _aboutOpen = false;
+    // Whether the video style page has a valid lock-screen video.
+    bool _videoUnlockAvailable = false;
+    COptionUI* _slideCheck = nullptr;
+    COptionUI* _magazineCheck = nullptr;
+    COptionUI* _amazingCheck = nullptr;
+    COptionUI* _videoCheck = nullptr;
 };
 
 // The one main window while it exists.

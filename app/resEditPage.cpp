@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bigThemeButtons.h"
 #include "editkit/consoleSession.h"
 #include "editkit/editPageServices.h"
 #include "export/resEditOutPutDlg.h"
@@ -45,18 +46,6 @@ struct NarrowWidth {
 constexpr NarrowWidth kNarrowWidths[] = {{L"Hor_ResPreviewReturn", 12},   {L"ResRightTopTool", 300},
                                          {L"Hor_unlocksilder", 460},      {L"Hor_unlockchangependant", 80},
                                          {L"Ver_unlock_change_page", 537}, {L"Hor_editpage_Contacts", 610}};
-
-struct BigThemeButton {
-    Module module;
-    const wchar_t* big;
-    const wchar_t* small;
-};
-constexpr BigThemeButton kBigThemeButtons[] = {
-    {kGlobalSettings, L"file='png\\shez.png' dest='37,16,60,37'", L"file='png\\shez1.png' dest='37,16,60,37'"},
-    {kContacts, L"file='png\\lianx.png' dest='38,15,58,38'", L"file='png\\lianx1.png' dest='38,15,58,38'"},
-    {kMessaging, L"file='png\\duanx.png' dest='37,17,60,37'", L"file='png\\duanx1.png' dest='37,17,60,37'"},
-    {kNotificationPanel, L"file='png\\tongzh.png' dest='37,17,61,38'",
-     L"file='png\\tongzh1.png' dest='37,17,61,38'"}};
 
 void setVisible(CControlUI* control, bool visible) {
     if (control != nullptr)
@@ -305,11 +294,7 @@ void CResEditPage::onModuleSetSwitch() {
 }
 
 void CResEditPage::setBigTheme(bool big) {
-    for (const BigThemeButton& b : kBigThemeButtons)
-        if (COptionUI* button = _moduleButtons[b.module]) {
-            button->SetEnabled(big);
-            button->SetAttribute(L"bkimage", big ? b.big : b.small);
-        }
+    ShowBigThemeButtons(*paintManager(), big);
     if (g_currentTheme != nullptr)
         g_currentTheme->setBigTheme(big);
     g_bigThemeMode = big;

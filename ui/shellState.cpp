@@ -8,6 +8,7 @@ CCheckBoxUI* g_themeMenuCheck = nullptr;
 CTabLayoutUI* g_moduleTabLayout = nullptr;
 bool g_exportDialogOpen = false;
 bool g_unlockWallpapersBalanced = false;
+bool g_remindSampleShown = false;
 std::atomic<bool> g_adbServerStartedHere = false;
 
 void ResetShellState() {
@@ -18,5 +19,6 @@ void ResetShellState() {
     g_moduleTabLayout = nullptr;
     g_exportDialogOpen = false;
     g_unlockWallpapersBalanced = false;
+    g_remindSampleShown = false;
     g_adbServerStartedHere = false;
 }

@@ -24,6 +24,9 @@ extern CTabLayoutUI* g_moduleTabLayout;
 extern bool g_exportDialogOpen;
 // Whether the amazing wallpaper page's 1920 and 2160 lock-wallpaper lists held as many pictures at the last save click.
 extern bool g_unlockWallpapersBalanced;
+// Set by a lock-screen reminder row while it shows its sample picture (the charging row's style
+// choice among them); the main window clears it when the designer returns to the theme list.
+extern bool g_remindSampleShown;
 // Set by whatever talks to the phone (a worker thread) when its adb command started the adb server
 // of tools/adb: the program's end stops that server only then, since an adb server started
 // elsewhere serves other programs too.

@@ -171,6 +171,8 @@ TEST_F(MainFrameWndTest, TheCloseButtonAsksOnlyWhileAThemeIsShownAndAlwaysClears
         ShownMessageBox shown;
         if (c.answer != 0) {
             backend->expectModal([&](HWND box) {
+                // The frames are gone before the question is answered.
+                EXPECT_FALSE(std::filesystem::exists(programFolder() + "GifToImage")) << what;
                 EXPECT_TRUE(readMessageBox(box, shown));
                 const wchar_t* button = c.answer == 1 ? L"CButtonUI_OK" : L"CButtonUI_Cancel";
                 CControlUI* control = messageBoxOf(box)->paintManager().FindControl(button);

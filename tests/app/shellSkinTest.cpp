@@ -24,13 +24,17 @@ TEST(ShellSkin, TheLayoutsHoldEveryControlTheShellLooksUp) {
         {"res_edit_page.xml", {L"TabLayoutModule"}},
         {"res_preview_emptytheme_page.xml", {L"ThemeResNewBtn", L"ThemeResLoadBtn", L"ResPreviewEmptyThemeTip"}},
         {"res_preview_page.xml", {L"ResPreviewPageTitle"}},
+        {"res_edit_unlock_page.xml",
+         {L"UserItSelfUnlockSlide_Check", L"UserItSelfUnlockMagazine_Check", L"UserItSelfUnlockChangeCheck",
+          L"UserItSelfUnlockVideo_Check"}},
     };
     for (const std::string& problem : checkSkinLayouts(kSkin, lookups))
         ADD_FAILURE() << problem;
 }
 
 TEST(ShellSkin, ThePicturesAndTutorialsTheCodeNamesAreThere) {
-    for (const char* file : {"png/zyw-a.png", "png/zyw-b.png", "png/zyqh-a.png", "png/zyqh-b.png",
+    for (const char* file : {"png/zyw-a.png", "png/zyw-b.png", "png/zyqh-a.png", "png/zyqh-b.png", "png/sysp-on.png",
+                             "png/sysp-off.png", "png/shez1.png", "png/lianx1.png", "png/duanx1.png", "png/tongzh1.png",
                              "tutorial/tutorial_zh.html", "tutorial/tutorial_en.html", "config.ini"})
         EXPECT_TRUE(std::filesystem::is_regular_file(kSkin + file)) << file;
 }

@@ -20,6 +20,7 @@ TEST(ShellState, ResetPutsEveryVariableBackToItsStartValue) {
     g_moduleTabLayout = &moduleTabs;
     g_exportDialogOpen = true;
     g_unlockWallpapersBalanced = true;
+    g_remindSampleShown = true;
     g_adbServerStartedHere = true;
 
     ResetShellState();
@@ -31,6 +32,7 @@ TEST(ShellState, ResetPutsEveryVariableBackToItsStartValue) {
     EXPECT_EQ(g_moduleTabLayout, nullptr);
     EXPECT_FALSE(g_exportDialogOpen);
     EXPECT_FALSE(g_unlockWallpapersBalanced);
+    EXPECT_FALSE(g_remindSampleShown);
     EXPECT_FALSE(g_adbServerStartedHere);
 }
 
