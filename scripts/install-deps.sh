@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-dev
   xvfb xauth libxtst-dev
   adb aapt
+  default-jre-headless
 )
 
 missing=()
