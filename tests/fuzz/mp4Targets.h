@@ -12,8 +12,9 @@
 
 namespace zth::fuzz {
 
-// A success has an "mp4" brand, whole seconds above 0 and even pixel sizes; the brand is always
-// a zero-terminated text of at most four characters.
+// A success has an "mp4" brand and the file's size; pixel sizes are always even and the brand is
+// always a zero-terminated text of at most four characters. (A movie shorter than half a second
+// succeeds with 0 whole seconds.)
 inline bool runMp4Input(const uint8_t* data, size_t size) {
     if (size > kMaxReaderInput)
         return true;
@@ -34,7 +35,7 @@ inline bool runMp4Input(const uint8_t* data, size_t size) {
         return false;
     if (!ok)
         return true;
-    return std::strncmp(brand, "mp4", 3) == 0 && fileBytes == size && seconds > 0;
+    return std::strncmp(brand, "mp4", 3) == 0 && fileBytes == size;
 }
 
 }  // namespace zth::fuzz
