@@ -60,9 +60,11 @@ constexpr std::initializer_list<const wchar_t*> kBoxKeys = {
 constexpr const char* kWritesPackage = "printf 'PK-new' > \"$9.apk\"\n";
 constexpr const char* kWritesNothing = "exit 0\n";
 constexpr const char* kFails = "exit 3\n";
-// Waits (five seconds at most) until the test writes "go" into the work folder, then writes.
+// Waits until the test writes "go" into the work folder, then writes. The wait must outlast the
+// wait window's start on a loaded machine; a minute bounds it when a test fails, and the join of
+// the workers at the test's end ends it sooner.
 constexpr const char* kWaitsForGo =
-    "i=0; while [ ! -f go ] && [ $i -lt 500 ]; do sleep 0.01; i=$((i+1)); done\nprintf 'PK-late' > \"$9.apk\"\n";
+    "i=0; while [ ! -f go ] && [ $i -lt 3000 ]; do sleep 0.02; i=$((i+1)); done\nprintf 'PK-late' > \"$9.apk\"\n";
 
 class ApkPackPageTest : public PageTest {
 protected:
@@ -129,6 +131,7 @@ protected:
                 if (GetLanguageText(k) == shown.text)
                     key = k;
             boxes.push_back(sys::wideToUtf8(key));
+            boxOverWait = boxOverWait || win::FindWindowW(nullptr, L"ApkPackLoading") != nullptr;
             EXPECT_EQ(shown.cancelShown, key == L"kWarn_apkout_similar") << boxes.back();
             const wchar_t* button = cancelNextBox ? L"CButtonUI_Cancel" : L"CButtonUI_OK";
             cancelNextBox = false;
@@ -202,6 +205,8 @@ protected:
     std::function<void(CResApkPackPage&)> pageScript;
     std::vector<std::string> boxes;
     bool cancelNextBox = false;
+    // Whether a message box was shown while a wait window was still there.
+    bool boxOverWait = false;
     bool expireWait = false;
     int waits = 0;
 };
@@ -346,12 +351,22 @@ TEST_F(ApkPackPageTest, ThePackageOfTheRunIsCopiedToTheChosenFolder) {
     }
 }
 
-TEST_F(ApkPackPageTest, AJavaThatCannotStartWarnsAndEndsTheWait) {
-    // No tools/java in the program folder.
-    open([&](CResApkPackPage&) { pack(L"Sea", true, L"/never/asked"); });
-    EXPECT_EQ(boxes, std::vector<std::string>{"kWarn_start_up_jar_procedure_fail"});
-    EXPECT_EQ(folderQuestions(), 0u);
-    EXPECT_EQ(backend->pendingDialogAnswers(), 1u) << "the folder answer stays unused";
+TEST_F(ApkPackPageTest, AJavaThatCannotStartWarnsAfterTheWaitHasEnded) {
+    for (const bool present : {false, true}) {
+        SCOPED_TRACE(present ? "tools/java not executable" : "no tools/java");
+        if (present)
+            writeProgramFile("tools/java", "#!/bin/sh\nexit 0\n");
+        boxes.clear();
+        // No folder answer is scripted: a folder question would fail the test.
+        open([&](CResApkPackPage&) {
+            fill(L"Sea", L"sea", L"Waves");
+            pickAll();
+            click(L"ApkpackOutPutTest_Button");
+        });
+        EXPECT_EQ(boxes, std::vector<std::string>{"kWarn_start_up_jar_procedure_fail"});
+        EXPECT_FALSE(boxOverWait) << "the wait window is gone before the warning";
+        EXPECT_EQ(folderQuestions(), 0u);
+    }
 }
 
 TEST_F(ApkPackPageTest, PickedFilesAreCheckedAndAFailedPickKeepsTheEarlierOne) {
@@ -438,8 +453,8 @@ TEST_F(ApkPackPageTest, ATimedOutRunStillEndsLaterAndOnlyTheLatestRunCounts) {
         EXPECT_EQ(TempDir::read(out + "/Sea_Test.apk"), "PK-new");
         const std::size_t asked = folderQuestions();
         writeProgramFile("zth_apk_tools/go", "");
-        for (int i = 0; i < 500 && !fs::exists(work("first.ended")); ++i)
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        for (int i = 0; i < 3000 && !fs::exists(work("first.ended")); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         backend->pumpUntil([&] { return backend->messages(win::WM_PACKING_FINISHED).size() == 3; });
         backend->pumpUntilIdle();
         EXPECT_EQ(folderQuestions(), asked) << "run 2's end is not run 3's";
@@ -456,8 +471,8 @@ TEST_F(ApkPackPageTest, TheProgramsEndEndsARunningJava) {
     });
     EXPECT_EQ(boxes, std::vector<std::string>{"kWarn_apkoutput_fail"});
     EXPECT_EQ(RunningShellWorkers(), 1u);
-    for (int i = 0; i < 500 && TempDir::read(work("java.pid")).empty(); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 3000 && TempDir::read(work("java.pid")).empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const std::string pidText = TempDir::read(work("java.pid"));
     ASSERT_FALSE(pidText.empty());
     JoinShellWorkers();
