@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package) and
-picture headers (tests/fuzz/corpus/pictureHeader). Run it again after changing a seed here; the
+"""Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package), picture
+headers (tests/fuzz/corpus/pictureHeader) and MP4 box trees (tests/fuzz/corpus/mp4Reader). Run it again after changing a seed here; the
 text seeds of the other targets are kept as written."""
 import io
 import os
@@ -56,6 +56,22 @@ def bmp(width, height):
                                                                      0, 8, 0, 0, 0, 0) + b'\0' * 8
 
 
+def box(kind, payload, size=None):
+    return struct.pack('>I', len(payload) + 8 if size is None else size) + kind + payload
+
+
+def mp4_track(width, height, handler, samples):
+    tkhd = box(b'tkhd', b'\0' * 76 + struct.pack('>II', width << 16, height << 16))
+    hdlr = box(b'hdlr', b'\0' * 8 + handler + b'\0' * 12)
+    stbl = box(b'stbl', box(b'stsz', struct.pack('>III', 0, 4096, samples)))
+    return box(b'trak', tkhd + box(b'mdia', hdlr + box(b'minf', stbl)))
+
+
+def mp4(brands, timescale, duration, tracks, tail=b''):
+    mvhd = box(b'mvhd', b'\0' * 12 + struct.pack('>II', timescale, duration) + b'\0' * 80)
+    return box(b'ftyp', brands) + box(b'moov', mvhd + b''.join(tracks)) + tail
+
+
 SEEDS = {
     'package': {
         'plainTheme.zip': package([('description.xml', b'<theme><title>x</title></theme>', None),
@@ -71,6 +87,14 @@ SEEDS = {
         'small.jpg': jpeg(4, 5),
         'twoFrames.gif': gif([10, 20]),
         'small.bmp': bmp(2, 2),
+    },
+    'mp4Reader': {
+        'wallpaper.mp4': mp4(b'isom' + struct.pack('>I', 512) + b'isommp42', 1000, 10000,
+                             [mp4_track(1080, 2340, b'vide', 300), mp4_track(0, 0, b'soun', 430)],
+                             box(b'mdat', b'\0' * 32)),
+        'twoVideoTracks.mp4': mp4(b'mp42' + b'\0' * 4, 600, 18018,
+                                  [mp4_track(720, 1280, b'vide', 250), mp4_track(1080, 1920, b'vide', 900)]),
+        'sizesZeroAndOne.mp4': mp4(b'mp41' + b'\0' * 4, 1000, 5000, [box(b'trak', b'', 1)], box(b'free', b'', 0)),
     },
 }
 

@@ -5,6 +5,7 @@
 #include "support/tempDir.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace zth::test {
 
@@ -20,74 +21,10 @@ void le32(std::string& out, std::uint32_t value) {
     le16(out, value >> 16);
 }
 
-// LZW data for 2-bit palette indexes that never lets the code table grow: a clear code before
-// every two pixels keeps every code three bits wide.
-std::string lzwBlocks(const std::vector<std::uint8_t>& indexes) {
-    constexpr std::uint32_t kClear = 4;
-    constexpr std::uint32_t kEnd = 5;
-    std::vector<std::uint32_t> codes;
-    for (std::size_t i = 0; i < indexes.size(); ++i) {
-        if (i % 2 == 0)
-            codes.push_back(kClear);
-        codes.push_back(indexes[i]);
-    }
-    codes.push_back(kEnd);
-    std::string packed;
-    std::uint32_t bits = 0;
-    int count = 0;
-    for (std::uint32_t code : codes) {
-        bits |= code << count;
-        count += 3;
-        while (count >= 8) {
-            packed += static_cast<char>(bits & 0xFF);
-            bits >>= 8;
-            count -= 8;
-        }
-    }
-    if (count > 0)
-        packed += static_cast<char>(bits & 0xFF);
-    std::string out(1, '\x02');  // minimum code size
-    for (std::size_t i = 0; i < packed.size(); i += 255) {
-        const std::string block = packed.substr(i, 255);
-        out += static_cast<char>(block.size());
-        out += block;
-    }
-    out += '\0';
-    return out;
-}
-
 }  // namespace
 
 std::string gifBytes(int screenWidth, int screenHeight, const std::vector<GifFrame>& frames) {
-    std::string out = "GIF89a";
-    le16(out, static_cast<std::uint32_t>(screenWidth));
-    le16(out, static_cast<std::uint32_t>(screenHeight));
-    out += '\xF1';  // global table of 4 colours
-    out += '\0';
-    out += '\0';
-    for (std::uint32_t argb : kGifPalette) {
-        out += static_cast<char>(argb >> 16 & 0xFF);
-        out += static_cast<char>(argb >> 8 & 0xFF);
-        out += static_cast<char>(argb & 0xFF);
-    }
-    out += std::string("\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00", 19);  // loop for ever
-    for (const GifFrame& frame : frames) {
-        if (frame.controlBlock) {
-            out += std::string("\x21\xF9\x04", 3);
-            out += static_cast<char>(frame.disposal << 2);
-            le16(out, static_cast<std::uint32_t>(frame.delayHundredths));
-            out += std::string("\x00\x00", 2);
-        }
-        out += '\x2C';
-        le16(out, static_cast<std::uint32_t>(frame.x));
-        le16(out, static_cast<std::uint32_t>(frame.y));
-        le16(out, static_cast<std::uint32_t>(frame.width));
-        le16(out, static_cast<std::uint32_t>(frame.height));
-        out += '\0';
-        out += lzwBlocks(frame.indexes);
-    }
-    out += '\x3B';
-    return out;
+    return encodeGif(screenWidth, screenHeight, {std::begin(kGifPalette), std::end(kGifPalette)}, frames);
 }
 
 std::string bmpBytes(int width, int height, const std::vector<std::uint32_t>& pixels, bool topDown) {

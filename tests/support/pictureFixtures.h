@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/gdiplus/bitmap.h"
+#include "templates/generator/gifWriter.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,19 +15,7 @@ namespace zth::test {
 // Palette of the generated GIFs: index 0 red, 1 green, 2 blue, 3 white.
 inline constexpr std::uint32_t kGifPalette[4] = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
 
-struct GifFrame {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
-    int delayHundredths = 0;
-    // Palette indexes, row after row.
-    std::vector<std::uint8_t> indexes;
-    // What becomes of the frame before the next: 1 left in place, 2 cleared to the background.
-    int disposal = 1;
-    // Without its graphic control block a frame has no delay and no disposal at all.
-    bool controlBlock = true;
-};
+using GifFrame = ::GifFrame;
 
 // A GIF89a with the four-colour palette, looping for ever, with a graphic control block (the
 // delay) before each frame that asks for one.
