@@ -2,6 +2,7 @@
 #include "platform/win/headlessBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 
 #include "platform/sys/atomicFile.h"
@@ -21,6 +22,10 @@
 namespace zth::win {
 
 namespace {
+
+// How often pumpUntil looks at its condition while nothing arrives: a condition may watch a
+// thread that ends without posting anything.
+constexpr auto kDoneRecheck = std::chrono::milliseconds(10);
 
 void fail(const char* what) { assertFailed(what, __FILE__, __LINE__); }
 
@@ -263,8 +268,10 @@ void HeadlessBackend::pumpUntil(const std::function<bool()>& done) {
     while (!done() && !modalLoopEnded(depth)) {
         if (pumpOne())
             continue;
+        // What `done` watches may change on another thread without a post (a worker that ends
+        // quietly), so the wait gives up now and then to look again.
         std::unique_lock lock(_wakeMutex);
-        _wakeCondition.wait(lock, [this] { return _woken; });
+        _wakeCondition.wait_for(lock, kDoneRecheck, [this] { return _woken; });
         _woken = false;
     }
 }
