@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "editkit/fileDialogs.h"
 #include "editkit/tooltipHelpers.h"
@@ -20,6 +21,7 @@
 #include "platform/duilib/textUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/messages.h"
+#include "platform/win/shellDrop.h"
 #include "platform/win/screen.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -31,6 +33,7 @@
 #include "ui/ruleExplainDlg.h"
 #include "ui/shellState.h"
 #include "ui/themeNameRules.h"
+#include "ui/uiHelpers.h"
 #include "ui/zMessageBoxDlg.h"
 
 namespace win = zth::win;
@@ -137,6 +140,9 @@ std::wstring readDescriptionValue(const char* key) {
 }  // namespace
 
 CResEditOutPutDlg::CResEditOutPutDlg(CPaintManagerUI* mainPaintManager) : mainPaintManager(mainPaintManager) {
+    addMenuKeys = {{0, "kMenu_unlock"}, {1, "kMenu_widget"}, {2, "kMenu_icons"}};
+    if (g_currentTheme != nullptr && g_currentTheme->isBigTheme())
+        addMenuKeys.insert({{3, "kMenu_contacts"}, {4, "kMenu_mms"}, {5, "kMenu_systemui"}});
     captureWindow = captureDialog.createWindow(nullptr, nullptr);
     captureDialog.hideWindowHandle(captureWindow);
 }
@@ -150,6 +156,10 @@ UINT CResEditOutPutDlg::showModal(HWND owner, LPCTSTR title) {
         return 0;
     }
     CenterWindow();
+    // Pictures dropped on the preview grid.
+    win::ChangeWindowMessageFilter(win::WM_DROPFILES, win::MSGFLT_ADD);
+    win::ChangeWindowMessageFilter(win::WM_COPYGLOBALDATA, win::MSGFLT_ADD);
+    win::DragAcceptFiles(m_hWnd, true);
     constexpr UINT keep = win::SWP_NOMOVE | win::SWP_NOSIZE;
     win::SetWindowPos(m_hWnd, win::HWND_TOPMOST, 0, 0, 0, 0, keep);
     win::SetWindowPos(m_hWnd, win::HWND_NOTOPMOST, 0, 0, 0, 0, keep);
@@ -165,6 +175,12 @@ LPCTSTR CResEditOutPutDlg::GetWindowClassName() const {
 }
 
 LRESULT CResEditOutPutDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == win::WM_DROPFILES) {
+        const auto drop = reinterpret_cast<win::HDROP>(wParam);
+        if (previewPage != nullptr && IsDropPointInControl(drop, previewPage))
+            addPreviewPictures(GetDroppedFiles(drop));
+        return 0;
+    }
     if (uMsg != win::WM_LBUTTONUP)
         return ZBaseDialog::HandleMessage(uMsg, wParam, lParam);
     const HWND hwnd = m_hWnd;
@@ -251,6 +267,7 @@ CControlUI* CResEditOutPutDlg::createPreviewRow() {
     previewPage->setShowFirstLabel(true);
     previewPage->setShowFileButtons(true);
     previewPage->setUseAddMenu(true);
+    previewPage->setMenuEntries(addMenuKeys);
     previewPage->SetFixedWidth(300);
     previewPage->enableScrollBar(false, true);
     previewRow->Add(previewPage);
@@ -368,8 +385,12 @@ void CResEditOutPutDlg::InitWindow() {
     fillFieldFromDescription(designerEdit, "designer", L"设计师名称", L"Designer Name");
     fillVersionFromDescription();
     summaryEdit->SetText(readDescriptionValue("briefinfo").c_str());
+    fillPreviewList();
     if (mainPaintManager != nullptr)
         errorLayout = mainPaintManager->FindControl(L"ResEditErrorHorLayout");
+    // One file at a time through the add and replace buttons; several arrive as a drop.
+    previewPage->setMultiWallpaperMode(false);
+    initPreviewPrefixes();
     applyTexts();
 }
 
@@ -434,6 +455,16 @@ void CResEditOutPutDlg::applyTexts() {
 }
 
 void CResEditOutPutDlg::Notify(TNotifyUI& msg) {
+    if (checkPreviewPicture(msg))
+        return;
+    if (msg.sType == kAddPictureNotify) {
+        onAddPicture(msg);
+    } else if (msg.sType == kAddMultiWallpaperNotify) {
+        // The grid hands its list over.
+        const std::unique_ptr<std::vector<std::wstring>> files(reinterpret_cast<std::vector<std::wstring>*>(msg.wParam));
+        if (files != nullptr)
+            addPreviewPictures(*files);
+    }
     if (msg.sType == DUI_MSGTYPE_CLICK && onClick(msg.pSender))
         return;
     ZBaseDialog::Notify(msg);
