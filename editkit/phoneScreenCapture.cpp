@@ -138,6 +138,8 @@ void CapturePhoneScreen(const std::string& target, const CaptureOwner& owner) {
         if (status != 0 && output.find("daemon started successfully") == std::string::npos)
             warnOnUiThread(kConnectPhoneKey, owner);
     }
+    if (owner.stop.stop_requested())
+        return;
     output.clear();
     session.runAdb({"devices"}, output);
     bool found = false;
@@ -170,6 +172,8 @@ void CaptureScreenshotToFolder(const ConsoleSession& session, std::string& outpu
     }
     output.clear();
     session.runAdb({"shell", "/system/bin/screencap", "-p", kPhoneFile}, output);
+    if (owner.stop.stop_requested())
+        return;
     output.clear();
     session.runAdb({"pull", kPhoneFile, captureFile}, output);
 
@@ -215,8 +219,8 @@ bool ScaleToJpeg(const std::wstring& path, int width, int height) {
         if (source.GetLastStatus() != zth::gdiplus::Ok || scaled.GetLastStatus() != zth::gdiplus::Ok)
             return false;
         zth::gdiplus::Graphics graphics(&scaled);
-        graphics.DrawImage(&source, zth::gdiplus::Rect{0, 0, width, height}, 0, 0,
-                           static_cast<int>(source.GetWidth()), static_cast<int>(source.GetHeight()));
+        graphics.DrawImage(&source, zth::gdiplus::Rect{0, 0, width, height}, 0, 0, static_cast<int>(source.GetWidth()),
+                           static_cast<int>(source.GetHeight()));
     }
     return saveJpegInPlace(scaled, path, zth::gdiplus::kDefaultQuality);
 }

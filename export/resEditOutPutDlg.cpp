@@ -461,7 +461,8 @@ void CResEditOutPutDlg::Notify(TNotifyUI& msg) {
         onAddPicture(msg);
     } else if (msg.sType == kAddMultiWallpaperNotify) {
         // The grid hands its list over.
-        const std::unique_ptr<std::vector<std::wstring>> files(reinterpret_cast<std::vector<std::wstring>*>(msg.wParam));
+        using FileList = std::vector<std::wstring>;
+        const std::unique_ptr<FileList> files(reinterpret_cast<FileList*>(msg.wParam));
         if (files != nullptr)
             addPreviewPictures(*files);
     }

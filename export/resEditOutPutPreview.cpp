@@ -137,9 +137,10 @@ void CResEditOutPutDlg::buildPreviewItems(std::vector<PictureItemInfo>& items) c
             const std::wstring tail = item.filePath.substr(at);
             const std::size_t underscore = tail.rfind(L'_');
             const std::size_t dot = tail.find(L'.');
-            const std::wstring number = underscore != std::wstring::npos && dot != std::wstring::npos && dot > underscore
-                                            ? tail.substr(underscore + 1, dot - underscore - 1)
-                                            : std::wstring();
+            const std::wstring number =
+                underscore != std::wstring::npos && dot != std::wstring::npos && dot > underscore
+                    ? tail.substr(underscore + 1, dot - underscore - 1)
+                    : std::wstring();
             item.toolTip = GetLanguageText(key) + number + L" " + GetLanguageText(L"name") + L": " + tail;
         }
         items.push_back(item);
@@ -268,8 +269,8 @@ void CResEditOutPutDlg::addPreviewPictures(const std::vector<std::wstring>& file
     PictureBatchImporter importer;
     const bool nine = isNineTheme();
     std::string coverSource = nine ? findBatchCover(importer, files) : std::string();
-    const PictureImportMap checked = importer.importSizedFiles(
-        kScreenWidth, nine ? kScreenHeightNine : kScreenHeight, kPictureLimitKB + 1, files);
+    const PictureImportMap checked =
+        importer.importSizedFiles(kScreenWidth, nine ? kScreenHeightNine : kScreenHeight, kPictureLimitKB + 1, files);
     const std::vector<int32_t> counts = importer.summary();
     const int total = counts.empty() ? 0 : counts.front();
     int written = 0;
@@ -373,6 +374,8 @@ void CResEditOutPutDlg::makeCoverFromPicture(const std::wstring& picture, const 
     if (!canvas->addItem(record))
         delete item;
     const HDC dc = win::GetDC(captureWindow);
+    if (dc == nullptr)
+        return;
     canvas->paintBuffer(dc, kCoverPaintRect);
     win::ReleaseDC(captureWindow, dc);
     if (g_currentTheme == nullptr || target.size() < std::char_traits<char>::length(kUnlockFirstName))

@@ -15,10 +15,10 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/process.h"
+#include "platform/sys/utf.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
-#include "platform/sys/utf.h"
 #include "ui/languageTables.h"
 #include "ui/shellWorkers.h"
 
@@ -37,8 +37,10 @@ struct FakeAdb {
     std::string devices = kDeviceListed;
     // The file that "pull" copies to its destination; none when empty.
     std::string screenshot;
-    // "devices" waits until this file exists, so a test can act while the capture runs.
+    // The command `waitIn` ("devices" or "shell") waits until this file exists, so a test can act
+    // while the capture runs.
     std::string waitFor;
+    std::string waitIn = "devices";
 };
 
 // The language key whose text a box shows; the text itself for any other.
@@ -72,12 +74,15 @@ protected:
     void writeAdb(const FakeAdb& adb) {
         const std::string log = programFolder() + "calls.txt";
         std::string script = "printf '%s\\n' \"$*\" >> '" + log + "'\ncase \"$1\" in\n";
-        script += "start-server) printf '%b' '" + adb.startServer + "'; exit " +
-                  std::to_string(adb.startServerStatus) + ";;\n";
-        script += "devices) ";
-        if (!adb.waitFor.empty())
-            script += "while [ ! -e '" + adb.waitFor + "' ]; do sleep 0.01; done; ";
-        script += "printf '%b' '" + adb.devices + "';;\n";
+        script += "start-server) printf '%b' '" + adb.startServer + "'; exit " + std::to_string(adb.startServerStatus) +
+                  ";;\n";
+        const auto wait = [&](const std::string& command) {
+            return adb.waitFor.empty() || adb.waitIn != command
+                       ? std::string()
+                       : "while [ ! -e '" + adb.waitFor + "' ]; do sleep 0.01; done; ";
+        };
+        script += "devices) " + wait("devices") + "printf '%b' '" + adb.devices + "';;\n";
+        script += "shell) " + wait("shell") + ";;\n";
         if (!adb.screenshot.empty())
             script += "pull) cp '" + adb.screenshot + "' \"$3\";;\n";
         script += "esac\nexit 0\n";
@@ -225,8 +230,10 @@ TEST_F(PhoneCaptureTest, TheScreenshotIsBroughtToSizeAndLimitAndStoredAsThePrevi
         boxes.clear();
         capture(1);
         EXPECT_EQ(boxes, std::vector<std::wstring>{L"kScreen_Capture_remind"});
-        EXPECT_EQ(calls(), "start-server\ndevices\nshell /system/bin/screencap -p /sdcard/screenshot.jpg\n"
-                           "pull /sdcard/screenshot.jpg " + captureFile() + "\n");
+        EXPECT_EQ(calls(),
+                  "start-server\ndevices\nshell /system/bin/screencap -p /sdcard/screenshot.jpg\n"
+                  "pull /sdcard/screenshot.jpg " +
+                      captureFile() + "\n");
         ASSERT_TRUE(fs::exists(storedPath()));
         EXPECT_LE(fs::file_size(storedPath()), 307200u);
         const sys::PixelSize size = sys::readJpegSize(storedPath());
@@ -242,7 +249,8 @@ TEST_F(PhoneCaptureTest, TheScreenshotIsBroughtToSizeAndLimitAndStoredAsThePrevi
             EXPECT_GT(top.GetR(), 200);
             EXPECT_GT(bottom.GetB(), 200);
         }
-        EXPECT_NE(theme->getValue({"preview"}, kTarget).find(std::string("res/t/preview/") + kTarget), std::string::npos);
+        EXPECT_NE(theme->getValue({"preview"}, kTarget).find(std::string("res/t/preview/") + kTarget),
+                  std::string::npos);
     }
 }
 
@@ -280,8 +288,8 @@ TEST_F(PhoneCaptureTest, ACaptureStoresOnlyIntoTheThemeOpenAtItsStartAndASecondO
     const std::string release = programFolder() + "release";
     FakeAdb adb;
     adb.waitFor = release;
-    adb.screenshot = picture("shot.jpg", encodedBytes(*makeBitmap(1080, 1920, [](int, int) { return 0xFF336699u; }),
-                                                      L"image/jpeg", 90));
+    adb.screenshot = picture(
+        "shot.jpg", encodedBytes(*makeBitmap(1080, 1920, [](int, int) { return 0xFF336699u; }), L"image/jpeg", 90));
     writeAdb(adb);
     answerBoxes(1);
     ASSERT_TRUE(StartPhoneScreenCapture(kTarget));
@@ -297,8 +305,10 @@ TEST_F(PhoneCaptureTest, ACaptureStoresOnlyIntoTheThemeOpenAtItsStartAndASecondO
     EXPECT_EQ(boxes, std::vector<std::wstring>{L"kWarn_error_screencapture_pic"});
     EXPECT_EQ(other->getValue({"preview"}, kTarget), otherValue);
     EXPECT_EQ(TempDir::read(otherFile), otherBytes);
-    EXPECT_EQ(calls(), "start-server\ndevices\nshell /system/bin/screencap -p /sdcard/screenshot.jpg\n"
-                       "pull /sdcard/screenshot.jpg " + captureFile() + "\n")
+    EXPECT_EQ(calls(),
+              "start-server\ndevices\nshell /system/bin/screencap -p /sdcard/screenshot.jpg\n"
+              "pull /sdcard/screenshot.jpg " +
+                  captureFile() + "\n")
         << "the second request ran nothing";
 }
 
@@ -306,22 +316,25 @@ TEST_F(PhoneCaptureTest, TheProgramsEndWaitsForTheCaptureWithoutShowingAnything)
     const std::string release = programFolder() + "release";
     FakeAdb adb;
     adb.waitFor = release;
+    adb.waitIn = "shell";
     writeAdb(adb);
     const std::string before = TempDir::read(storedPath());
     ASSERT_TRUE(StartPhoneScreenCapture(kTarget));
+    // The phone is taking the screenshot when the program ends.
+    backend->pumpUntil([this] { return calls().find("shell") != std::string::npos; });
     writeProgramFile("release", "");
     // No box is scripted: one shown now would fail the test.
     JoinShellWorkers();
     EXPECT_FALSE(IsPhoneScreenCaptureRunning());
-    EXPECT_EQ(calls().find("start-server\ndevices\n"), 0u);
+    EXPECT_EQ(calls(), "start-server\ndevices\nshell /system/bin/screencap -p /sdcard/screenshot.jpg\n")
+        << "nothing fetched after the stop";
     EXPECT_EQ(TempDir::read(storedPath()), before);
 }
 
 TEST(JpegRewrites, ANewFileTakesTheOldOnesNameOnlyOnceItIsWhole) {
     TempDir folder;
-    const std::string path =
-        folder.write("shot.jpg", encodedBytes(*makeBitmap(1080, 1920, [](int, int) { return 0xFF00FF00u; }),
-                                              L"image/jpeg", 90));
+    const std::string path = folder.write(
+        "shot.jpg", encodedBytes(*makeBitmap(1080, 1920, [](int, int) { return 0xFF00FF00u; }), L"image/jpeg", 90));
     const std::string before = TempDir::read(path);
     // The temporary name cannot be written: the picture stays as it was.
     fs::create_directories(folder.path() + "shot0jpg");

@@ -16,14 +16,14 @@
 #include "editkit/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
+#include "platform/duilib/buttonUI.h"
+#include "platform/duilib/containerUI.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/utf.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
 #include "ui/languageTables.h"
-#include "platform/duilib/buttonUI.h"
-#include "platform/duilib/containerUI.h"
 #include "ui/shellState.h"
 #include "ui/uiHelpers.h"
 
@@ -49,12 +49,13 @@ protected:
         return opened;
     }
 
-    std::string previewFolder(const std::string& name = "t") const { return programFolder() + "res/" + name + "/preview/"; }
+    std::string previewFolder(const std::string& name = "t") const {
+        return programFolder() + "res/" + name + "/preview/";
+    }
 
     // A JPEG header declaring the size, padded to `bytes` (a header alone when 0), outside the theme.
     std::wstring jpeg(const std::string& name, int width, int height, std::size_t bytes = 0) {
-        return sys::utf8ToWide(
-            writeProgramFile("in/" + name, paddedTo(jpegHeaderOnly(width, height), bytes)));
+        return sys::utf8ToWide(writeProgramFile("in/" + name, paddedTo(jpegHeaderOnly(width, height), bytes)));
     }
 
     // A JPEG that decodes: two bands, red above and blue below.
@@ -192,14 +193,13 @@ TEST_F(ExportPreviewTest, ListsTheScreenshotsByModuleAndWithinOneByTheBytesOfThe
     placeScreenshot("preview_unlock_2.jpg");
     show([&](CResEditOutPutDlg& dialog) {
         const std::vector<std::string> expected = {
-            "preview_unlock_0.jpg",   "preview_unlock_10.jpg", "preview_unlock_2.jpg",
-            "preview_widget_0.jpg",   "preview_icons_0.jpg",   "preview_contacts_0.jpg",
-            "preview_mms_0.jpg",      "preview_systemui_0.jpg",
+            "preview_unlock_0.jpg", "preview_unlock_10.jpg",  "preview_unlock_2.jpg", "preview_widget_0.jpg",
+            "preview_icons_0.jpg",  "preview_contacts_0.jpg", "preview_mms_0.jpg",    "preview_systemui_0.jpg",
         };
         EXPECT_EQ(listed(dialog), expected) << "cover and small icons are never listed";
         const PictureItemInfo& second = grid(dialog)->items().at(1);
-        EXPECT_EQ(second.toolTip, GetLanguageText(L"preview_unlock") + L"10 " + GetLanguageText(L"name") +
-                                      L": preview_unlock_10.jpg");
+        EXPECT_EQ(second.toolTip,
+                  GetLanguageText(L"preview_unlock") + L"10 " + GetLanguageText(L"name") + L": preview_unlock_10.jpg");
         EXPECT_EQ(second.filePath, sys::utf8ToWide(previewFolder() + "preview_unlock_10.jpg"));
         EXPECT_EQ(grid(dialog)->menuEntries().size(), 6u);
     });
@@ -308,8 +308,8 @@ TEST_F(ExportPreviewTest, AJpegOfExactly300KBIsTakenByAddReplaceAndBatch) {
         EXPECT_EQ(fs::file_size(previewFolder() + "preview_widget_1.jpg"), kLimitBytes) << "add";
         EXPECT_EQ(drop(dialog, {jpeg("preview_icons_7.jpg", 1080, 1920, kLimitBytes)}), result(1, 1));
         EXPECT_EQ(fs::file_size(previewFolder() + "preview_icons_1.jpg"), kLimitBytes) << "batch";
-        EXPECT_EQ(listed(dialog), (std::vector<std::string>{"preview_unlock_0.jpg", "preview_widget_1.jpg",
-                                                            "preview_icons_1.jpg"}));
+        EXPECT_EQ(listed(dialog),
+                  (std::vector<std::string>{"preview_unlock_0.jpg", "preview_widget_1.jpg", "preview_icons_1.jpg"}));
     });
     EXPECT_TRUE(warnings.empty());
 }
@@ -327,10 +327,18 @@ TEST_F(ExportPreviewTest, ABatchWritesByNameUpToTenListedPicturesAndCountsTheRes
     const std::vector<std::string> ten = {"preview_unlock_1.jpg", "preview_unlock_2.jpg", "preview_icons_1.jpg",
                                           "preview_icons_2.jpg"};
     const Case cases[] = {
-        {"ten listed, an unmatched widget file", ten, {{"preview_widget_5.jpg", {1080, 1920}}}, 0, {},
+        {"ten listed, an unmatched widget file",
+         ten,
+         {{"preview_widget_5.jpg", {1080, 1920}}},
+         0,
+         {},
          {"preview_widget_1.jpg"}},
-        {"ten listed, a matching name still replaces", ten, {{"preview_unlock_2.jpg", {1080, 1920}}}, 1,
-         {"preview_unlock_2.jpg"}, {}},
+        {"ten listed, a matching name still replaces",
+         ten,
+         {{"preview_unlock_2.jpg", {1080, 1920}}},
+         1,
+         {"preview_unlock_2.jpg"},
+         {}},
         {"small icon of its size", {}, {{"icon_small.jpg", {510, 345}}}, 1, {"icon_small.jpg"}, {}},
         {"small icon turned round", {}, {{"icon_small.jpg", {345, 510}}}, 0, {}, {}},
         {"cover of the screen's size", {}, {{"cover.jpg", {1080, 1920}}}, 1, {"cover.jpg"}, {}},
@@ -396,8 +404,10 @@ TEST_F(ExportPreviewTest, ABatchMakesTheCoverFromTheFirstLockScreenScreenshotOnl
 TEST_F(ExportPreviewTest, ShowsThePicturesOfSeveralModulesInTheirCells) {
     theme(kVersionVexo80);
     const std::pair<const char*, std::uint32_t> pictures[] = {
-        {"preview_unlock_0.jpg", 0xFFE04040u}, {"preview_unlock_1.jpg", 0xFFF0A030u},
-        {"preview_widget_0.jpg", 0xFF40B060u}, {"preview_icons_0.jpg", 0xFF4070E0u},
+        {"preview_unlock_0.jpg", 0xFFE04040u},
+        {"preview_unlock_1.jpg", 0xFFF0A030u},
+        {"preview_widget_0.jpg", 0xFF40B060u},
+        {"preview_icons_0.jpg", 0xFF4070E0u},
     };
     for (const auto& [name, colour] : pictures)
         writeProgramFile("res/t/preview/" + std::string(name),
@@ -428,9 +438,7 @@ TEST_F(ExportPreviewTest, TheResultTextIsFilledAsTextNeverAsAFormat) {
     writeProgramFile("skin/ZRThemeDesign/Chinese.ini", texts);
     useLanguage(0);
     theme(kVersionVexo80);
-    show([&](CResEditOutPutDlg& dialog) {
-        EXPECT_EQ(drop(dialog, {jpeg("other.jpg", 1080, 1920)}), L"%s 1/0/1");
-    });
+    show([&](CResEditOutPutDlg& dialog) { EXPECT_EQ(drop(dialog, {jpeg("other.jpg", 1080, 1920)}), L"%s 1/0/1"); });
 }
 
 }  // namespace
