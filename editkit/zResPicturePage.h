@@ -121,6 +121,7 @@ public:
     void setUseAddMenu(bool on) { _useAddMenu = on; }
     // Menu entries by number, each a language key.
     void setMenuEntries(const std::map<int, std::string>& entries) { _menuEntries = entries; }
+    const std::map<int, std::string>& menuEntries() const { return _menuEntries; }
     void setFrameMode(bool on) { _frameMode = on; }
     void setReserveOneFrame(bool on) { _reserveOneFrame = on; }
     void setMultiFileAdd(bool on) { _multiFileAdd = on; }

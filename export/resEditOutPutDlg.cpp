@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "editkit/fileDialogs.h"
 #include "editkit/tooltipHelpers.h"
@@ -21,6 +22,7 @@
 #include "platform/duilib/textUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/messages.h"
+#include "platform/win/shellDrop.h"
 #include "platform/win/screen.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -31,6 +33,7 @@
 #include "ui/ruleExplainDlg.h"
 #include "ui/shellState.h"
 #include "ui/themeNameRules.h"
+#include "ui/uiHelpers.h"
 #include "ui/zMessageBoxDlg.h"
 
 namespace win = zth::win;
@@ -128,6 +131,9 @@ long leadingNumber(const std::wstring& text) {
 }  // namespace
 
 CResEditOutPutDlg::CResEditOutPutDlg(CPaintManagerUI* mainPaintManager) : mainPaintManager(mainPaintManager) {
+    addMenuKeys = {{0, "kMenu_unlock"}, {1, "kMenu_widget"}, {2, "kMenu_icons"}};
+    if (g_currentTheme != nullptr && g_currentTheme->isBigTheme())
+        addMenuKeys.insert({{3, "kMenu_contacts"}, {4, "kMenu_mms"}, {5, "kMenu_systemui"}});
     captureWindow = captureDialog.createWindow(nullptr, nullptr);
     captureDialog.hideWindowHandle(captureWindow);
 }
@@ -141,6 +147,10 @@ UINT CResEditOutPutDlg::showModal(HWND owner, LPCTSTR title) {
         return 0;
     }
     CenterWindow();
+    // Pictures dropped on the preview grid.
+    win::ChangeWindowMessageFilter(win::WM_DROPFILES, win::MSGFLT_ADD);
+    win::ChangeWindowMessageFilter(win::WM_COPYGLOBALDATA, win::MSGFLT_ADD);
+    win::DragAcceptFiles(m_hWnd, true);
     constexpr UINT keep = win::SWP_NOMOVE | win::SWP_NOSIZE;
     win::SetWindowPos(m_hWnd, win::HWND_TOPMOST, 0, 0, 0, 0, keep);
     win::SetWindowPos(m_hWnd, win::HWND_NOTOPMOST, 0, 0, 0, 0, keep);
@@ -156,6 +166,12 @@ LPCTSTR CResEditOutPutDlg::GetWindowClassName() const {
 }
 
 LRESULT CResEditOutPutDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    if (uMsg == win::WM_DROPFILES) {
+        const auto drop = reinterpret_cast<win::HDROP>(wParam);
+        if (previewPage != nullptr && IsDropPointInControl(drop, previewPage))
+            addPreviewPictures(GetDroppedFiles(drop));
+        return 0;
+    }
     if (uMsg != win::WM_LBUTTONUP)
         return ZBaseDialog::HandleMessage(uMsg, wParam, lParam);
     const HWND hwnd = m_hWnd;
@@ -242,6 +258,7 @@ CControlUI* CResEditOutPutDlg::createPreviewRow() {
     previewPage->setShowFirstLabel(true);
     previewPage->setShowFileButtons(true);
     previewPage->setUseAddMenu(true);
+    previewPage->setMenuEntries(addMenuKeys);
     previewPage->SetFixedWidth(300);
     previewPage->enableScrollBar(false, true);
     previewRow->Add(previewPage);
@@ -359,6 +376,10 @@ void CResEditOutPutDlg::InitWindow() {
     fillFieldFromDescription(designerEdit, "designer", L"设计师名称", L"Designer Name");
     fillVersionFromDescription();
     summaryEdit->SetText(ThemeDescriptionValue("briefinfo").c_str());
+    fillPreviewList();
+    // One file at a time through the add and replace buttons; several arrive as a drop.
+    previewPage->setMultiWallpaperMode(false);
+    initPreviewPrefixes();
     applyTexts();
 }
 
@@ -423,6 +444,17 @@ void CResEditOutPutDlg::applyTexts() {
 }
 
 void CResEditOutPutDlg::Notify(TNotifyUI& msg) {
+    if (checkPreviewPicture(msg))
+        return;
+    if (msg.sType == kAddPictureNotify) {
+        onAddPicture(msg);
+    } else if (msg.sType == kAddMultiWallpaperNotify) {
+        // The grid hands its list over.
+        using FileList = std::vector<std::wstring>;
+        const std::unique_ptr<FileList> files(reinterpret_cast<FileList*>(msg.wParam));
+        if (files != nullptr)
+            addPreviewPictures(*files);
+    }
     if (msg.sType == DUI_MSGTYPE_CLICK && onClick(msg.pSender))
         return;
     ZBaseDialog::Notify(msg);

@@ -3,13 +3,17 @@
 // checked, the description is written into the theme and the theme is packed into a ".zth" file.
 #pragma once
 
+#include <map>
 #include <string>
+#include <vector>
 
+#include "editkit/pictureItemInfo.h"
 #include "model/utils/stringMap.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
 #include "ui/zBaseDialog.h"
 
+class PictureBatchImporter;
 class ZResPicturePage;
 
 // The version number last read from a theme description, per VEXO version; offered whenever that
@@ -75,6 +79,44 @@ private:
     void clampVersionNumber();
     void onFieldButton(CControlUI* sender);
 
+    // --- Preview pictures (resEditOutPutPreview.cpp) ---
+    // The list read from the theme's preview folder, handed to the grid, and the batch prefixes.
+    void fillPreviewList();
+    // The listed pictures of every module of the theme, by module rank, out of `byName` (file
+    // name to path); what no module takes stays there.
+    void collectPreviewPaths(std::map<std::string, std::string>& byName);
+    void takePreviewPaths(const std::string& marker, std::map<std::string, std::string>& byName);
+    void buildPreviewItems(std::vector<PictureItemInfo>& items) const;
+    void initPreviewPrefixes();
+    // Sorts the list by module and hands it to the grid again.
+    void rebuildPreviewList();
+    void onAddPicture(TNotifyUI& msg);
+    // Adds the picture (of that size) as the next screenshot of the prefix when it has the size of
+    // the theme's screen; the new picture's path on success, else empty.
+    std::string addPreviewPicture(int width, int height, const std::string& source, const std::string& prefix);
+    // The name of the path's file without its ending and trailing digits ("preview_unlock_").
+    static std::string prefixOfFileName(const std::string& path);
+    // The prefix of the module chosen in the add menu; unchanged for an index without one.
+    void prefixForMenuIndex(int index, std::string& prefix) const;
+    // Handles "Replace_Picture_Notify"; false for any other notification.
+    bool checkPreviewPicture(TNotifyUI& msg);
+    // Files dropped on the grid or chosen together: written by name, then the result box.
+    void addPreviewPictures(const std::vector<std::wstring>& files);
+    std::string findBatchCover(PictureBatchImporter& importer, const std::vector<std::wstring>& files) const;
+    // Whether the file name starts with a prefix a batch may carry; the prefix (up to its last "_").
+    bool isKnownPreviewPrefix(const std::string& name, std::string& prefix) const;
+    // 1 when the picture was added as a new screenshot, 0 when not (ten listed, or refused).
+    int addBatchPicture(const std::string& source, const std::string& prefix);
+    // 1 when the theme took the file as its cover, else 0 (also for an empty path).
+    int setCoverFromFile(const std::string& path);
+    // 1 when a batch file of that name and size became the theme's picture of that name, else 0.
+    int setSmallIconFromBatch(PictureBatchImporter& importer, const std::vector<std::wstring>& files,
+                              const wchar_t* name, int width, int height);
+    // Renders the screenshot as a 1080 x 1920 cover beside the target and gives it to the theme at
+    // the best quality the theme accepts.
+    void makeCoverFromPicture(const std::wstring& picture, const std::string& target);
+    static int moduleRankOf(const std::wstring& path);
+
     // --- OK ---
     // The field checks in order; the first failing one is warned about and gives false.
     // Otherwise the result of exportTheme.
@@ -131,4 +173,10 @@ private:
     std::string unlockKind;
     ZBaseDialog captureDialog;
     HWND captureWindow = nullptr;
+    // The listed preview pictures ("./res/<theme>/preview/<file>"), grouped by module in rank order.
+    std::vector<std::wstring> previewPaths;
+    std::vector<PictureItemInfo> previewItems;
+    // The add menu: index to the menu's language key.
+    std::map<int, std::string> addMenuKeys;
+    std::vector<std::string> previewPrefixes;
 };

@@ -168,15 +168,22 @@ TEST_F(MessagesTest, AWorkersCallOntoTheUiThreadReturnsItsAnswer) {
     EXPECT_EQ(sent, 100);
 }
 
-TEST_F(MessagesTest, PumpingUntilAWorkerEndsNeedsNoMessageFromIt) {
+// A worker that ends without posting anything still ends the wait: the condition is watched.
+TEST_F(MessagesTest, PumpUntilSeesAConditionThatAQuietWorkerFulfils) {
+    std::atomic<bool> asked{false};
     std::atomic<bool> done{false};
+    // The worker finishes only once the pump has looked at the condition and found it unmet.
     std::thread worker([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        while (!asked.load())
+            std::this_thread::yield();
         done = true;
     });
-    backend->pumpUntil([&] { return done.load(); });
+    backend->pumpUntil([&] {
+        asked = true;
+        return done.load();
+    });
     worker.join();
-    EXPECT_TRUE(done);
+    EXPECT_TRUE(done.load());
 }
 
 TEST_F(MessagesTest, QuitEndsTheMessageLoopAfterThePostedMessages) {
