@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/editPageServices.h"
+#include "editkit/imagePointTable.h"
 #include "export/resEditOutPutDlg.h"
 #include "lockscreen/defaultLockExplain.h"
 #include "model/theme/themeResource.h"

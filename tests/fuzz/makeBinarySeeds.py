@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package) and
-picture headers (tests/fuzz/corpus/pictureHeader). Run it again after changing a seed here; the
+"""Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package), picture
+headers (tests/fuzz/corpus/pictureHeader) and colour-point files (tests/fuzz/corpus/imagePoint). Run it again after changing a seed here; the
 text seeds of the other targets are kept as written."""
 import io
 import os
@@ -56,6 +56,15 @@ def bmp(width, height):
                                                                      0, 8, 0, 0, 0, 0) + b'\0' * 8
 
 
+def point_record(name, points, count=None):
+    """One record of the colour-point file: count, the 260-byte name field, 12 bytes a point."""
+    field = name + b'\0' * (260 - len(name))
+    data = struct.pack('<i', len(points) if count is None else count) + field
+    for x, y, alpha in points:
+        data += struct.pack('<iiB3x', x, y, alpha)
+    return data
+
+
 SEEDS = {
     'package': {
         'plainTheme.zip': package([('description.xml', b'<theme><title>x</title></theme>', None),
@@ -71,6 +80,17 @@ SEEDS = {
         'small.jpg': jpeg(4, 5),
         'twoFrames.gif': gif([10, 20]),
         'small.bmp': bmp(2, 2),
+    },
+    'imagePoint': {
+        'twoRecords.desc': point_record(b'skin/ZRThemeDesign/simplepic/a.png', [(0, 0, 255), (3, 7, 128)]) +
+                           point_record(b'skin/ZRThemeDesign/simplepic/b.png', [(1079, 2159, 1)]),
+        'emptyAndDuplicate.desc': point_record(b'skin/a.png', []) + point_record(b'skin/a.png', [(1, 1, 9)]) +
+                                  point_record(b'skin/a.png', [(2, 2, 9)]),
+        'cutTail.desc': (point_record(b'skin/a.png', [(5, 6, 7)]) +
+                         point_record(b'skin/b.png', [(1, 2, 3), (4, 5, 6)])[:-5]),
+        'negativeCount.desc': point_record(b'skin/a.png', [(5, 6, 7)]) + point_record(b'skin/b.png', [], -1),
+        'hugeCount.desc': point_record(b'skin/a.png', [], 0x7FFFFFFF),
+        'unterminatedName.desc': point_record(b'skin/a.png', [(5, 6, 7)]) + struct.pack('<i', 0) + b'x' * 260,
     },
 }
 
