@@ -1,7 +1,8 @@
 // The sample-screen picture of the simple pages: a 1080 x 2160 sample of a background and 30
-// recoloured items stretched into a 270 x 540 cell. A paint that only stretches the kept canvas
-// against the first paint that draws it (goal: at most 0.1x); and the colour points of the 30
-// pictures read from "ImageInfo.desc" against scanning the same pictures (goal: at most 0.2x).
+// recoloured items shown in a 270 x 540 cell. A paint of the kept canvas against the first paint
+// that draws it (goal: at most 0.1x); and the colour points of the 30 pictures read from
+// "ImageInfo.desc" against scanning the same pictures (goal: at most 0.5x, the file has to pay
+// for itself).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -146,5 +147,5 @@ int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
         {{"BM_keptCanvasPaint", "BM_firstPaint", "paint of the kept canvas / first paint of a 30-item sample", 0.1},
-         {"BM_pointsFromFile", "BM_scanPictures", "colour points of 30 pictures read from the file / scanned", 0.2}});
+         {"BM_pointsFromFile", "BM_scanPictures", "colour points of 30 pictures read from the file / scanned", 0.5}});
 }

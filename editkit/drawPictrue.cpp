@@ -59,7 +59,10 @@ void drawFrame(Graphics& graphics, const zth::gdiplus::Pen& pen, int x, int y, i
 CDrawPictrue::CDrawPictrue(int canvasWidth, int canvasHeight)
     : _canvasWidth(canvasWidth), _canvasHeight(canvasHeight) {}
 
-CDrawPictrue::~CDrawPictrue() { releaseCanvas(); }
+CDrawPictrue::~CDrawPictrue() {
+    releaseCanvas();
+    releaseShown();
+}
 
 void CDrawPictrue::releaseCanvas() {
     if (_canvasDC != nullptr)
@@ -68,6 +71,12 @@ void CDrawPictrue::releaseCanvas() {
         zth::win::DeleteObject(_canvasBitmap);
     _canvasDC = nullptr;
     _canvasBitmap = nullptr;
+}
+
+void CDrawPictrue::releaseShown() {
+    if (_shown != nullptr)
+        cairo_surface_destroy(_shown);
+    _shown = nullptr;
 }
 
 SimpleItem* CDrawPictrue::findItemByName(const std::string& resourceName) {
@@ -87,17 +96,47 @@ void CDrawPictrue::DoPaint(HDC hDC, const RECT& rcPaint) {
     RECT area;
     if (!IntersectRect(&area, rcPaint, m_rcItem))
         return;
-    if (_canvasWidth > 0 && _canvasHeight > 0) {
+    const int width = m_rcItem.right - m_rcItem.left;
+    const int height = m_rcItem.bottom - m_rcItem.top;
+    if (_canvasWidth > 0 && _canvasHeight > 0 && width > 0 && height > 0) {
         if (!_drawn || _canvasDC == nullptr) {
             drawCanvas(hDC);
+            releaseShown();
             _drawn = true;
         }
-        zth::win::SetStretchBltMode(hDC, zth::win::HALFTONE);
-        zth::win::StretchBlt(hDC, m_rcItem.left, m_rcItem.top, m_rcItem.right - m_rcItem.left,
-                             m_rcItem.bottom - m_rcItem.top, _canvasDC, 0, 0, _canvasWidth, _canvasHeight,
-                             zth::win::SRCCOPY);
+        showCanvas(hDC, width, height);
     }
     CButtonUI::DoPaint(hDC, rcPaint);
+}
+
+void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
+    cairo_t* target = zth::win::GetDcCairo(hDC);
+    if (target == nullptr)
+        return;
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(target), &scaleX, &scaleY);
+    const int pixelsWide = static_cast<int>(std::lround(width * scaleX));
+    const int pixelsHigh = static_cast<int>(std::lround(height * scaleY));
+    if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
+        cairo_image_surface_get_height(_shown) != pixelsHigh) {
+        // Shrinking the whole canvas costs far more than copying the result: it is done once per
+        // drawing of the canvas and size of the control.
+        releaseShown();
+        _shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
+        cairo_surface_set_device_scale(_shown, scaleX, scaleY);
+        Graphics graphics(_shown);
+        graphics.StretchHalftone(zth::win::GetBitmapSurface(_canvasBitmap), zth::gdiplus::Rect{0, 0, width, height},
+                                 zth::gdiplus::Rect{0, 0, _canvasWidth, _canvasHeight});
+    }
+    cairo_save(target);
+    cairo_rectangle(target, m_rcItem.left, m_rcItem.top, width, height);
+    cairo_clip(target);
+    cairo_set_source_surface(target, _shown, m_rcItem.left, m_rcItem.top);
+    cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(target);
+    cairo_restore(target);
+    cairo_surface_flush(cairo_get_target(target));
 }
 
 void CDrawPictrue::drawCanvas(HDC hDC) {

@@ -1,8 +1,10 @@
 // The sample-screen picture of the simple pages: draws a DrawPictureInfo (background, recoloured
 // items, filled areas, the theme's pictures in their slots and dashed red frames around the
-// selected parts) once into an off-screen canvas of the sample's size, and on later paints only
-// stretches that canvas into the control.
+// selected parts) once into an off-screen canvas of the sample's size, which it shows shrunk into
+// the control with the halftone stretch.
 #pragma once
+
+#include <cairo.h>
 
 #include <string>
 
@@ -24,7 +26,8 @@ public:
     CDrawPictrue& operator=(const CDrawPictrue&) = delete;
 
     // Draws the canvas (anew unless the drawn flag is set) stretched into the control's
-    // rectangle, then the control's own parts (its border).
+    // rectangle, then the control's own parts (its border). The stretched canvas is kept: while
+    // neither the canvas nor the control's size changes, a paint only copies it.
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
 
     // What the picture draws; the owner fills it and then clears the drawn flag.
@@ -44,7 +47,10 @@ public:
 
 private:
     void releaseCanvas();
+    void releaseShown();
     void drawCanvas(HDC hDC);
+    // Puts the canvas, stretched to the control at the display's scale, on the device context.
+    void showCanvas(HDC hDC, int width, int height);
     void drawItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);
     void drawColouredItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);
     void drawHotspot(zth::gdiplus::Graphics& graphics, SimplePreviewHotspot& hotspot);
@@ -54,6 +60,8 @@ private:
     int _canvasHeight;
     HDC _canvasDC = nullptr;
     HBITMAP _canvasBitmap = nullptr;
+    // The canvas as last stretched to the control, in device pixels.
+    cairo_surface_t* _shown = nullptr;
     DrawPictureInfo _info;
     ImagePointTable* _pointTable = nullptr;
     bool _drawn = false;

@@ -2,8 +2,10 @@
 #include "editkit/imagePointTable.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <iostream>
 
 #include "model/utils/pathUtils.h"
@@ -40,6 +42,9 @@ std::string readPointFile(const std::string& path) {
     if (fd < 0)
         return {};
     std::string bytes;
+    struct stat info {};
+    if (fstat(fd, &info) == 0 && info.st_size > 0)
+        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxPointFileBytes));
     char buffer[1 << 16];
     ssize_t got = 0;
     while (bytes.size() < kMaxPointFileBytes && (got = read(fd, buffer, sizeof buffer)) > 0)

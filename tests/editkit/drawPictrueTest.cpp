@@ -13,6 +13,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/sys/utf.h"
+#include "platform/win/gdi.h"
 #include "support/tempDir.h"
 
 namespace {
@@ -133,6 +134,33 @@ TEST_F(DrawPictrueTest, AColourablePartShowsOnceItHasAColourAndTheCanvasIsRedraw
     picture.drawnFlag() = false;
     EXPECT_EQ(pixelOf(*paint(picture), 150, 150), kBlue);
     EXPECT_TRUE(picture.drawnFlag());
+}
+
+// The canvas shrunk to the control is kept and put again on later paints, until the control's
+// size changes.
+TEST_F(DrawPictrueTest, AKeptCanvasShowsTheSameAndFollowsTheControlsSize) {
+    CDrawPictrue picture(300, 300);
+    SimpleItem& left = picture.info().items.emplace_back("left", L"", 0, 0, 150, 300, true, kBlue, true, false);
+    left.hasColour = true;
+    RenderTarget target(100, 100);
+    const auto paintAt = [&](int width) {
+        {
+            zth::gdiplus::Graphics clear(zth::win::GetDcCairo(target.dc()));
+            clear.Clear(zth::gdiplus::Color(kGreen));
+        }
+        picture.SetPos(RECT{0, 0, width, 100}, false);
+        picture.DoPaint(target.dc(), RECT{0, 0, 100, 100});
+        return target.picture();
+    };
+    for (int round = 0; round < 2; ++round) {
+        const std::unique_ptr<Bitmap> shown = paintAt(100);
+        EXPECT_EQ(pixelOf(*shown, 25, 50), kBlue) << "paint " << round;
+        EXPECT_EQ(pixelOf(*shown, 75, 50), kWhite) << "paint " << round;
+    }
+    const std::unique_ptr<Bitmap> narrow = paintAt(50);
+    EXPECT_EQ(pixelOf(*narrow, 20, 50), kBlue);
+    EXPECT_EQ(pixelOf(*narrow, 30, 50), kWhite);
+    EXPECT_EQ(pixelOf(*narrow, 75, 50), kGreen) << "nothing beyond the control";
 }
 
 // The recoloured picture's region is drawn 1 : 1; its areas are filled with the colour and,
