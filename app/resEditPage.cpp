@@ -8,7 +8,7 @@
 
 #include "app/bigThemeButtons.h"
 #include "editkit/consoleSession.h"
-#include "editkit/editPageServices.h"
+#include "editkit/imagePointTable.h"
 #include "export/resEditOutPutDlg.h"
 #include "lockscreen/defaultLockExplain.h"
 #include "model/theme/themeResource.h"

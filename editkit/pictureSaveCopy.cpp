@@ -1,4 +1,4 @@
-// Saving a copy of a grid entry's picture.
+// Saving a copy of a picture cell's picture.
 #include "editkit/pictureSaveCopy.h"
 
 #include <optional>
@@ -6,7 +6,6 @@
 
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
-#include "platform/win/dialogs.h"
 #include "ui/messageBoxByKeys.h"
 
 namespace {
@@ -21,6 +20,18 @@ std::wstring nameWithoutEnding(const std::wstring& name, bool ninePatch) {
 
 }  // namespace
 
+bool SaveFileCopyAs(const std::wstring& source, const zth::win::SaveFileRequest& request) {
+    // The dialog leaves the current directory alone.
+    const std::optional<std::wstring> target = zth::win::ShowSaveFileDialog(request);
+    if (!target)
+        return false;
+    if (!zth::sys::copyFileAtomically(zth::sys::wideToUtf8(source), zth::sys::wideToUtf8(*target))) {
+        WarnByKey(L"kWarn_save_picture_fail");
+        return false;
+    }
+    return true;
+}
+
 bool SavePictureCopy(const PictureItemInfo& entry, HWND owner) {
     const bool ninePatch = entry.resourceName.find(kNinePatchEnding) != std::wstring::npos;
     zth::win::SaveFileRequest request;
@@ -30,13 +41,5 @@ bool SavePictureCopy(const PictureItemInfo& entry, HWND owner) {
                                  : zth::win::FileFilter{L"text file(*.png)", L"*.png"}};
     request.defaultExtension = ninePatch ? L"9.png" : L"png";
     request.initialName = nameWithoutEnding(entry.resourceName, ninePatch);
-    // The dialog asks before an existing file is replaced and leaves the current directory alone.
-    const std::optional<std::wstring> target = zth::win::ShowSaveFileDialog(request);
-    if (!target)
-        return false;
-    if (!zth::sys::copyFileAtomically(zth::sys::wideToUtf8(entry.filePath), zth::sys::wideToUtf8(*target))) {
-        WarnByKey(L"kWarn_save_picture_fail");
-        return false;
-    }
-    return true;
+    return SaveFileCopyAs(entry.filePath, request);
 }

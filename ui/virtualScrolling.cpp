@@ -6,6 +6,20 @@
 #include "platform/duilib/controlUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
+#include "ui/imageFileText.h"
+
+void StyleThinScrollBar(CScrollBarUI* bar, int width) {
+    if (bar == nullptr)
+        return;
+    bar->SetFixedWidth(width);
+    const std::wstring thumb = ImageFileText(CPaintManagerUI::GetResourcePath().str() + L"scroll.png",
+                                             L"source='0, 0, 6, 72' corner='0, 10, 4, 10'");
+    bar->SetThumbNormalImage(thumb.c_str());
+    bar->SetThumbHotImage(thumb.c_str());
+    bar->SetThumbPushedImage(thumb.c_str());
+    bar->SetShowButton1(false);
+    bar->SetShowButton2(false);
+}
 
 bool IsScrollBarShown(const CScrollBarUI* bar) { return bar != nullptr && bar->IsVisible(); }
 

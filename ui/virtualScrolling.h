@@ -1,5 +1,5 @@
-// What the virtualised containers (the flow grid and the list body) share: moving and placing
-// their scroll bars, and letting go of the cells of the last build.
+// What the virtualised containers (the flow grid, the list body, the picture list) share: the
+// look, moving and placing of their scroll bars, and letting go of the cells of the last build.
 #pragma once
 
 #include <vector>
@@ -7,6 +7,9 @@
 #include "platform/duilib/duiTypes.h"
 #include "ui/duiNames.h"
 
+// Gives a bar of the virtualised lists their thin look: `width` pixels wide, its thumb from the
+// skin's "scroll.png" in every state, no arrow buttons. Nothing for a null bar.
+void StyleThinScrollBar(CScrollBarUI* bar, int width);
 // True for a bar that exists and is shown.
 bool IsScrollBarShown(const CScrollBarUI* bar);
 // Moves the shown bars to the position; true when one of them moved.

@@ -11,7 +11,6 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "ui/virtualScrolling.h"
-#include "ui/imageFileText.h"
 
 namespace {
 
@@ -25,7 +24,6 @@ constexpr int kSeparatorRightGap = 50;
 // The vertical bar stands this far inside the grid's right edge.
 constexpr int kBarMargin = 10;
 constexpr int kBarThickness = 10;
-constexpr const wchar_t* kThumbPicture = L"scroll.png";
 
 int toInt(long long value) { return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX)); }
 
@@ -245,19 +243,7 @@ void ZFlowView::SetScrollPos(SIZE szPos) {
     Invalidate();
 }
 
-void ZFlowView::initScrollBar() {
-    CScrollBarUI* bar = gridScrollBar();
-    if (bar == nullptr)
-        return;
-    bar->SetFixedWidth(kBarThickness);
-    const std::wstring thumb = ImageFileText(CPaintManagerUI::GetResourcePath().str() + kThumbPicture,
-                                             L"source='0, 0, 6, 72' corner='0, 10, 4, 10'");
-    bar->SetThumbNormalImage(thumb.c_str());
-    bar->SetThumbHotImage(thumb.c_str());
-    bar->SetThumbPushedImage(thumb.c_str());
-    bar->SetShowButton1(false);
-    bar->SetShowButton2(false);
-}
+void ZFlowView::initScrollBar() { StyleThinScrollBar(gridScrollBar(), kBarThickness); }
 
 CScrollBarUI* ZFlowView::gridScrollBar() const {
     return _wrapRows ? m_pVerticalScrollBar : m_pHorizontalScrollBar;

@@ -11,9 +11,9 @@
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "ui/linesAndBoxes.h"
+#include "ui/virtualScrolling.h"
 #include "ui/zListBody.h"
 #include "ui/zListCell.h"
-#include "ui/imageFileText.h"
 
 namespace {
 
@@ -27,7 +27,6 @@ constexpr DWORD kDemoHeaderColor = 0xFF555555;
 constexpr DWORD kDemoCellColor = 0xFF889988;
 
 constexpr int kScrollBarWidth = 5;
-constexpr const wchar_t* kScrollThumbPicture = L"scroll.png";
 
 // A box of the colour with the text centred between two stretches.
 ZHorizontalBox* centredLabelBox(DWORD color, const std::wstring& text) {
@@ -62,16 +61,7 @@ bool ZListView::AddAt(CControlUI*, int) { return false; }
 void ZListView::initScrollBar() {
     ZListBody* listBody = body();
     CScrollBarUI* bar = listBody != nullptr ? listBody->GetVerticalScrollBar() : nullptr;
-    if (bar == nullptr)
-        return;
-    bar->SetFixedWidth(kScrollBarWidth);
-    const std::wstring thumb = ImageFileText(CPaintManagerUI::GetResourcePath().str() + kScrollThumbPicture,
-                                             L"source='0, 0, 6, 72' corner='0, 10, 4, 10'");
-    bar->SetThumbNormalImage(thumb.c_str());
-    bar->SetThumbHotImage(thumb.c_str());
-    bar->SetThumbPushedImage(thumb.c_str());
-    bar->SetShowButton1(false);
-    bar->SetShowButton2(false);
+    StyleThinScrollBar(bar, kScrollBarWidth);
 }
 
 CDuiString ZListView::childName(const wchar_t* prefix) const {

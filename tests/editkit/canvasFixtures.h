@@ -1,17 +1,20 @@
 // What the canvas tests share: a fixed text measurer, single-colour pictures written to files,
-// items painted onto an image surface and the box of the pixels of a colour there.
+// items painted onto an image surface, a memory device context to paint a control into, and the
+// box of the pixels of a colour there.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "editkit/drawItemText.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
+#include "platform/win/gdi.h"
 #include "ui/duiNames.h"
 
 namespace zth::test::canvas {
@@ -67,6 +70,30 @@ inline RECT boxOf(const gdiplus::Bitmap& picture, gdiplus::ARGB colour) {
         }
     return box.right > box.left ? box : RECT{0, 0, 0, 0};
 }
+
+// A memory device context with a bitmap of the size, as a page's window would be.
+class RenderTarget {
+public:
+    RenderTarget(int width, int height)
+        : _dc(win::CreateCompatibleDC(nullptr)), _bitmap(win::CreateCompatibleBitmap(_dc, width, height)) {
+        win::SelectObject(_dc, _bitmap);
+    }
+    ~RenderTarget() {
+        win::DeleteDC(_dc);
+        win::DeleteObject(_bitmap);
+    }
+    RenderTarget(const RenderTarget&) = delete;
+    RenderTarget& operator=(const RenderTarget&) = delete;
+
+    HDC dc() const { return _dc; }
+    std::unique_ptr<gdiplus::Bitmap> picture() const {
+        return std::make_unique<gdiplus::Bitmap>(win::GetBitmapSurface(_bitmap));
+    }
+
+private:
+    HDC _dc;
+    HBITMAP _bitmap;
+};
 
 inline std::string show(const RECT& r) {
     return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +

@@ -30,28 +30,6 @@ using zth::test::wallpaper::writePicture;
 
 constexpr zth::gdiplus::ARGB kTransparent = 0;
 
-// A memory device context with a bitmap of the size, as a page's window would be.
-class RenderTarget {
-public:
-    RenderTarget(int width, int height)
-        : _dc(zth::win::CreateCompatibleDC(nullptr)), _bitmap(zth::win::CreateCompatibleBitmap(_dc, width, height)) {
-        zth::win::SelectObject(_dc, _bitmap);
-    }
-    ~RenderTarget() {
-        zth::win::DeleteDC(_dc);
-        zth::win::DeleteObject(_bitmap);
-    }
-    RenderTarget(const RenderTarget&) = delete;
-    RenderTarget& operator=(const RenderTarget&) = delete;
-
-    HDC dc() const { return _dc; }
-    std::unique_ptr<Bitmap> picture() const { return std::make_unique<Bitmap>(zth::win::GetBitmapSurface(_bitmap)); }
-
-private:
-    HDC _dc;
-    HBITMAP _bitmap;
-};
-
 // The canvas's render at its design size, pixel for pixel.
 std::unique_ptr<Bitmap> rendered(CDrawPreview& canvas, int width = 1080, int height = 1920) {
     RenderTarget target(width, height);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package), picture
-headers (tests/fuzz/corpus/pictureHeader) and MP4 box trees (tests/fuzz/corpus/mp4Reader). Run it again after changing a seed here; the
+headers (tests/fuzz/corpus/pictureHeader), MP4 box trees (tests/fuzz/corpus/mp4Reader) and colour-point files
+(tests/fuzz/corpus/imagePoint). Run it again after changing a seed here; the
 text seeds of the other targets are kept as written."""
 import io
 import os
@@ -72,6 +73,15 @@ def mp4(brands, timescale, duration, tracks, tail=b''):
     return box(b'ftyp', brands) + box(b'moov', mvhd + b''.join(tracks)) + tail
 
 
+def point_record(name, points, count=None):
+    """One record of the colour-point file: count, the 260-byte name field, 12 bytes a point."""
+    field = name + b'\0' * (260 - len(name))
+    data = struct.pack('<i', len(points) if count is None else count) + field
+    for x, y, alpha in points:
+        data += struct.pack('<iiB3x', x, y, alpha)
+    return data
+
+
 SEEDS = {
     'package': {
         'plainTheme.zip': package([('description.xml', b'<theme><title>x</title></theme>', None),
@@ -95,6 +105,17 @@ SEEDS = {
         'twoVideoTracks.mp4': mp4(b'mp42' + b'\0' * 4, 600, 18018,
                                   [mp4_track(720, 1280, b'vide', 250), mp4_track(1080, 1920, b'vide', 900)]),
         'sizesZeroAndOne.mp4': mp4(b'mp41' + b'\0' * 4, 1000, 5000, [box(b'trak', b'', 1)], box(b'free', b'', 0)),
+    },
+    'imagePoint': {
+        'twoRecords.desc': point_record(b'skin/ZRThemeDesign/simplepic/a.png', [(0, 0, 255), (3, 7, 128)]) +
+                           point_record(b'skin/ZRThemeDesign/simplepic/b.png', [(1079, 2159, 1)]),
+        'emptyAndDuplicate.desc': point_record(b'skin/a.png', []) + point_record(b'skin/a.png', [(1, 1, 9)]) +
+                                  point_record(b'skin/a.png', [(2, 2, 9)]),
+        'cutTail.desc': (point_record(b'skin/a.png', [(5, 6, 7)]) +
+                         point_record(b'skin/b.png', [(1, 2, 3), (4, 5, 6)])[:-5]),
+        'negativeCount.desc': point_record(b'skin/a.png', [(5, 6, 7)]) + point_record(b'skin/b.png', [], -1),
+        'hugeCount.desc': point_record(b'skin/a.png', [], 0x7FFFFFFF),
+        'unterminatedName.desc': point_record(b'skin/a.png', [(5, 6, 7)]) + struct.pack('<i', 0) + b'x' * 260,
     },
 }
 
