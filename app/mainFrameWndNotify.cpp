@@ -10,6 +10,7 @@
 #include "app/resEditAboutWn.h"
 #include "app/resPreviewNewDlg.h"
 #include "editkit/fileDialogs.h"
+#include "export/resApkPackPage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
@@ -151,10 +152,11 @@ void CMainFrameWnd::onTitleButtonClick(CControlUI* sender) {
         } else if (name == L"ResPreviewReturn") {
             showThemeList();
             g_remindSampleShown = false;
+        } else if (name == L"VideoWallBtn") {
+            OpenApkPackPage(m_hWnd);
         } else if (name == L"aboutbtn") {
             showAbout();
         }
-        // "VideoWallBtn" is to open the video-wallpaper packing window, which does not exist yet.
     }
 }
 

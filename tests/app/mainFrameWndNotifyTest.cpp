@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "export/resApkPackPage.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/labelUI.h"
@@ -286,6 +287,27 @@ TEST_F(MainFrameWndNotifyTest, TheAboutButtonShowsTheAboutWindowUntilItIsClosed)
     clickNamed(L"aboutbtn");
     EXPECT_EQ(backend->pendingModalActions(), 0u);
     EXPECT_TRUE(shown);
+    EXPECT_TRUE(win::IsWindow(mainHwnd()));
+}
+
+TEST_F(MainFrameWndNotifyTest, TheVideoButtonRunsThePackingWindowOverTheMainWindow) {
+    ASSERT_NE(start(), nullptr);
+    std::wstring title;
+    HWND owner = nullptr;
+    backend->expectModal([&](HWND packing) {
+        wchar_t text[64] = {};
+        win::GetWindowTextW(packing, text, 64);
+        title = text;
+        owner = win::GetWindow(packing, win::GW_OWNER);
+        auto* page = dynamic_cast<CResApkPackPage*>(
+            reinterpret_cast<duilib::CWindowWnd*>(win::GetWindowLongPtrW(packing, win::GWLP_USERDATA)));
+        ASSERT_NE(page, nullptr);
+        clickIn(packing, page->paintManager().FindControl(L"ApkpackClose_Button"));
+    });
+    clickNamed(L"VideoWallBtn");
+    EXPECT_EQ(backend->pendingModalActions(), 0u);
+    EXPECT_EQ(title, L"ApkPackPage");
+    EXPECT_EQ(owner, mainHwnd());
     EXPECT_TRUE(win::IsWindow(mainHwnd()));
 }
 
