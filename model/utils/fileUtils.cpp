@@ -477,11 +477,13 @@ bool makeParentDir(const std::string& filePath) {
     return slash != std::string::npos && makeDirs(filePath.substr(0, slash));
 }
 
-CandidateFile::CandidateFile(const std::string& path) {
+CandidateFile::CandidateFile(const std::string& path) : CandidateFile(AT_FDCWD, path) {}
+
+CandidateFile::CandidateFile(int folderFd, const std::string& path) {
     if (path.empty())
         return;
     // Non-blocking, so that a pipe or device in the path's place does not hold the open.
-    _fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    _fd = ::openat(folderFd, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
     if (_fd < 0 || ::fstat(_fd, &st) != 0)
         return;
@@ -495,7 +497,7 @@ CandidateFile::CandidateFile(const std::string& path) {
     // path where the kernel cannot answer for a descriptor.
     int writable = ::faccessat(_fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH);
     if (writable != 0 && (errno == EINVAL || errno == ENOSYS))
-        writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
+        writable = ::faccessat(folderFd, path.c_str(), W_OK, AT_EACCESS);
     // The superuser passes every access test; for it, a file that nobody may write still fails.
     _exists = writable == 0 && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 || ::geteuid() != 0);
 }

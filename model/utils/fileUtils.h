@@ -36,6 +36,9 @@ uint64_t fileSize(const std::string& path);
 class CandidateFile {
 public:
     explicit CandidateFile(const std::string& path);
+    // The file `name` in the folder open as `folderFd` (a path relative to it), which saves the
+    // kernel the walk along the folder's own path.
+    CandidateFile(int folderFd, const std::string& name);
     ~CandidateFile();
     CandidateFile(const CandidateFile&) = delete;
     CandidateFile& operator=(const CandidateFile&) = delete;
