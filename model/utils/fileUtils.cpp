@@ -525,6 +525,31 @@ CandidateFile::CopyResult CandidateFile::copyTo(const std::string& target, const
                                                                                      : CopyResult::failed;
 }
 
+namespace {
+
+// A copy into scratch space (the export's work folder, packed once and deleted) may be a second
+// name for the source's data: a hard link writes no data, and deleting it frees none. Freeing the
+// blocks of hundreds of copied pictures made an export wait for disks that discard freed blocks.
+// The link is made to the very file that was checked, through its descriptor; false when no link
+// could be made (another file system, a target that exists), and the caller copies.
+bool linkScratchCopy(const CandidateFile& from, const std::string& target, const std::string& folder) {
+    if (!zth::sys::ScratchWrites::active())
+        return false;
+    const std::string checked = "/proc/self/fd/" + std::to_string(from.fd());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (::linkat(AT_FDCWD, checked.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            zth::sys::noteFileChanged();
+            return true;
+        }
+        // The folder is made only when the link finds it missing, as a copy does.
+        if (errno != ENOENT || attempt > 0 || !makeDirs(folder))
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool copyFile(const std::string& source, const std::string& target) {
     const size_t slash = target.rfind('/');
     if (slash == std::string::npos)
@@ -534,7 +559,9 @@ bool copyFile(const std::string& source, const std::string& target) {
         return false;
     if (source == target)
         return true;
-    return from.copyTo(target, target.substr(0, slash)) == CandidateFile::CopyResult::copied;
+    const std::string folder = target.substr(0, slash);
+    return linkScratchCopy(from, target, folder) ||
+           from.copyTo(target, folder) == CandidateFile::CopyResult::copied;
 }
 
 bool copyFolder(const std::string& target, const std::string& source) {
