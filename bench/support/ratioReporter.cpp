@@ -3,8 +3,30 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 namespace zth::bench {
+
+namespace {
+
+constexpr std::string_view kInterleaving = "--benchmark_enable_random_interleaving";
+
+// Reads the command line. Unless it says otherwise, the repetitions of all the benchmarks run in
+// a shuffled order, so that a program and its reference share whatever load the machine has
+// while they run, instead of one meeting a busy minute that the other misses.
+void initialize(int argc, char** argv) {
+    std::vector<char*> args(argv, argv + argc);
+    const bool given = std::any_of(args.begin(), args.end(),
+                                   [](const char* arg) { return std::string_view(arg).starts_with(kInterleaving); });
+    static std::string interleaved = std::string(kInterleaving) + "=true";
+    if (!given)
+        args.insert(args.begin() + (argc > 0 ? 1 : 0), interleaved.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+}
+
+}  // namespace
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs) {
     for (const Run& run : runs)
@@ -34,7 +56,7 @@ std::optional<double> RatioReporter::ratio(const std::string& numerator, const s
 
 int runWithRatio(int argc, char** argv, const std::function<void()>& prepare, const std::string& numerator,
                  const std::string& denominator, const std::function<void(double ratio)>& print) {
-    benchmark::Initialize(&argc, argv);
+    initialize(argc, argv);
     prepare();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -51,7 +73,7 @@ void printRatio(const std::string& what, double ratio, double atMost) {
 
 int runWithRatios(int argc, char** argv, const std::function<void()>& prepare, const std::vector<RatioGoal>& goals,
                   const std::function<void()>& after) {
-    benchmark::Initialize(&argc, argv);
+    initialize(argc, argv);
     prepare();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

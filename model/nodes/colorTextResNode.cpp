@@ -1,6 +1,7 @@
 // Colour values and the alpha scale between a user's colour and a resource's default.
 #include "model/nodes/colorTextResNode.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <memory>
@@ -32,10 +33,22 @@ void ColorTextResNode::initColor() {
 }
 
 ColorTextResNode::Digits ColorTextResNode::splitColor(const std::string& color) {
-    std::smatch groups;
-    if (!matchWhole(*colorExpression(), color, &groups))
+    // What colorRegularPattern matches, read directly: a theme has hundreds of colours, and the
+    // expression took a good part of the time to open one.
+    const bool isColor = (color.size() == 7 || color.size() == 9) && color.front() == '#' &&
+                         std::all_of(color.begin() + 1, color.end(), [](char c) {
+                             return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+                         });
+    if (!isColor)
         return {};
-    return {groups[1].str(), groups[2].str()};
+    const size_t alphaDigits = color.size() - 7;
+    return {color.substr(1, alphaDigits), color.substr(1 + alphaDigits)};
+}
+
+bool ColorTextResNode::matchesPattern(const std::string& text) const {
+    if (pattern() != colorRegularPattern)
+        return TextResNode::matchesPattern(text);
+    return !splitColor(text).rgb.empty();
 }
 
 uint8_t ColorTextResNode::alphaOfColor(const std::string& color) { return parseAlpha(splitColor(color).alpha); }
@@ -78,7 +91,8 @@ std::string ColorTextResNode::unscaledColor() const {
     unsigned full = 255;
     if (alpha < _maxAlpha)
         full = static_cast<unsigned>(std::ceil(alpha * 255.0 / _maxAlpha));
-    if (full > 254)
-        return "#" + digits.rgb;
-    return "#" + alphaToHex(static_cast<uint8_t>(full)) + digits.rgb;
+    std::string color = "#";
+    if (full <= 254)
+        color += alphaToHex(static_cast<uint8_t>(full));
+    return color + digits.rgb;
 }

@@ -44,6 +44,9 @@ public:
     // For a resource whose default is transparent but which a user may make opaque.
     void setMaxAlpha(uint8_t alpha) { _maxAlpha = alpha; }
 
+protected:
+    bool matchesPattern(const std::string& text) const override;
+
 private:
     void initColor();
 

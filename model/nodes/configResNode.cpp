@@ -65,10 +65,16 @@ std::vector<std::string> withoutDuplicates(std::vector<std::string> names) {
 ConfigResNode::ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name, const ResourceGroups& groups,
                              const StringMap& defaultValues, const std::string& defaultElementName,
                              const StringMap& elementMap, const std::string& folder)
+    : ConfigResNode(parent, flags, name, layoutOf(groups, defaultValues, defaultElementName, elementMap),
+                    defaultElementName, elementMap, folder) {}
+
+ConfigResNode::ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name, const ConfigResLayout& layout,
+                             const std::string& defaultElementName, const StringMap& elementMap,
+                             const std::string& folder)
     : ResNode(parent, flags, name), _defaultElementName(defaultElementName), _elementMap(elementMap) {
     _kind = kKindColor;
     _folder = folder;
-    buildChildren(groups, defaultValues);
+    buildChildren(layout);
     load();
 }
 
@@ -98,17 +104,30 @@ std::string ConfigResNode::filePath() {
     return folder.empty() ? std::string() : folder + kColorFileName;
 }
 
-void ConfigResNode::buildChildren(const ResourceGroups& groups, const StringMap& defaultValues) {
+ConfigResLayout ConfigResNode::layoutOf(const ResourceGroups& groups, const StringMap& defaultValues,
+                                        const std::string& defaultElementName, const StringMap& elementMap) {
     const std::map<std::string, uint32_t> masks = masksByName(groups);
-    for (const std::string& name : mergedNames(groups)) {
-        const auto mask = masks.find(name);
-        const uint32_t flags = mask != masks.end() ? mask->second : _flags;
+    ConfigResLayout layout;
+    for (std::string& name : mergedNames(groups)) {
         const auto entry = defaultValues.find(name);
-        const std::string value = entry != defaultValues.end() ? entry->second : std::string();
-        if (elementNameOf(name) == kColorElementName)
-            addChild(new ColorTextResNode(flags, name, value));
+        const auto element = elementMap.find(name);
+        const bool color = (element != elementMap.end() ? element->second : defaultElementName) == kColorElementName;
+        // Every merged name comes from a group, so it has its mask.
+        const auto mask = masks.find(name);
+        if (!ZASSERT(mask != masks.end()))
+            continue;
+        layout.resources.push_back(
+            {std::move(name), mask->second, entry != defaultValues.end() ? entry->second : std::string(), color});
+    }
+    return layout;
+}
+
+void ConfigResNode::buildChildren(const ConfigResLayout& layout) {
+    for (const ConfigResLayout::Resource& resource : layout.resources) {
+        if (resource.color)
+            addChild(new ColorTextResNode(resource.mask, resource.name, resource.defaultValue));
         else
-            addChild(new TextResNode(flags, name, value));
+            addChild(new TextResNode(resource.mask, resource.name, resource.defaultValue));
     }
 }
 

@@ -18,6 +18,19 @@ struct ResourceGroup {
 
 using ResourceGroups = std::vector<ResourceGroup>;
 
+// The children of a colour file node as the groups, defaults and element names give them: each
+// resource once, in file order, with its mask, default and whether it is written as a colour.
+// Worked out once per module and shared by every theme opened.
+struct ConfigResLayout {
+    struct Resource {
+        std::string name;
+        uint32_t mask = 0;
+        std::string defaultValue;
+        bool color = false;
+    };
+    std::vector<Resource> resources;
+};
+
 class ConfigResNode : public ResNode {
 public:
     // Builds the children from the groups and defaults, then reads [theme folder][folder]theme.xml.
@@ -25,6 +38,9 @@ public:
     ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name, const ResourceGroups& groups,
                   const StringMap& defaultValues, const std::string& defaultElementName, const StringMap& elementMap,
                   const std::string& folder);
+    // The same from a layout made by layoutOf() with these element names.
+    ConfigResNode(ResNode* parent, uint32_t flags, const std::string& name, const ConfigResLayout& layout,
+                  const std::string& defaultElementName, const StringMap& elementMap, const std::string& folder);
 
     // Writes theme.xml from the children; without allVersions only the resources of the open
     // theme. Nothing to write leaves an existing file untouched. true on success.
@@ -34,9 +50,12 @@ public:
     static std::map<std::string, uint32_t> masksByName(const ResourceGroups& groups);
     // The names of all groups in one order that keeps the order of each group, each name once.
     static std::vector<std::string> mergedNames(const ResourceGroups& groups);
+    // The children that the first constructor builds from these.
+    static ConfigResLayout layoutOf(const ResourceGroups& groups, const StringMap& defaultValues,
+                                    const std::string& defaultElementName, const StringMap& elementMap);
 
 private:
-    void buildChildren(const ResourceGroups& groups, const StringMap& defaultValues);
+    void buildChildren(const ConfigResLayout& layout);
     void load();
     std::string elementNameOf(const std::string& resource) const;
     std::string filePath();

@@ -112,6 +112,10 @@ int32_t FileResNode::setValue(const std::string& candidate) {
 
 int32_t FileResNode::loadThemeFile(const std::string& path) {
     const CandidateFile file(path);
+    return loadThemeFile(path, file);
+}
+
+int32_t FileResNode::loadThemeFile(const std::string& path, const CandidateFile& file) {
     if (!file.exists())
         return kResultFileMissing;
     const int32_t result = checkAndRecord(path, file);

@@ -49,6 +49,8 @@ public:
     // opening a theme does: a missing file (or one fileExists refuses) leaves no trace and gives
     // -2; any other file is validated, and becomes the value when it passes. Nothing is copied.
     int32_t loadThemeFile(const std::string& path);
+    // The same with `path` already opened as `file`.
+    int32_t loadThemeFile(const std::string& path, const CandidateFile& file);
     // Writes the node's file into the folder the root now names (the flag is not used).
     bool save(bool allVersions) override;
     // The template file of the theme's version that stands for this resource.

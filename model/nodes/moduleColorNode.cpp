@@ -1,7 +1,10 @@
 // A module's colour file node built from its colour table.
 #include "model/nodes/moduleColorNode.h"
 
+#include <map>
+#include <mutex>
 #include <string_view>
+#include <utility>
 
 #include "model/nodes/resNode.h"
 
@@ -26,7 +29,28 @@ ModuleColorDefaults moduleColorDefaults(std::span<const ColorResource> table, ui
 
 ConfigResNode* newModuleColorNode(ResNode* parent, uint32_t flags, std::span<const ColorResource> table,
                                   const std::string& folder) {
-    const ModuleColorDefaults defaults = moduleColorDefaults(table, clearMaskBits(flags, kFlagsAllVersions));
-    return new ConfigResNode(parent, flags, "text", defaults.groups, defaults.defaultValues, kColorElement,
-                             defaults.elementMap, folder);
+    // The tables are constant, so each module's layout is worked out once, not at every opening
+    // of a theme. The key is the table and the flags the groups are based on.
+    struct Built {
+        ModuleColorDefaults defaults;
+        ConfigResLayout layout;
+    };
+    static std::mutex mutex;
+    static std::map<std::pair<const ColorResource*, uint32_t>, Built> built;
+    const uint32_t groupBase = clearMaskBits(flags, kFlagsAllVersions);
+    const Built* module = nullptr;
+    {
+        const std::lock_guard lock(mutex);
+        const auto [entry, added] = built.try_emplace({table.data(), groupBase});
+        if (added) {
+            entry->second.defaults = moduleColorDefaults(table, groupBase);
+            const ModuleColorDefaults& defaults = entry->second.defaults;
+            entry->second.layout =
+                ConfigResNode::layoutOf(defaults.groups, defaults.defaultValues, kColorElement, defaults.elementMap);
+        }
+        // Entries of a map stay where they are while others are added.
+        module = &entry->second;
+    }
+    return new ConfigResNode(parent, flags, "text", module->layout, kColorElement, module->defaults.elementMap,
+                             folder);
 }

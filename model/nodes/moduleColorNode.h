@@ -19,6 +19,7 @@ struct ModuleColorDefaults {
 ModuleColorDefaults moduleColorDefaults(std::span<const ColorResource> table, uint32_t groupBase);
 
 // The colour node "text" under parent (linked, not appended), its groups based on flags without
-// the version bits; reads [theme folder][folder]theme.xml.
+// the version bits; reads [theme folder][folder]theme.xml. The table is one of the constant tables
+// of moduleColorTables.h: what is worked out from it is kept by its address.
 ConfigResNode* newModuleColorNode(ResNode* parent, uint32_t flags, std::span<const ColorResource> table,
                                   const std::string& folder);

@@ -4,6 +4,7 @@
 
 #include "model/nodes/fileResNode.h"
 #include "model/nodes/moduleImageTables.h"
+#include "model/theme/loadThemeFile.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -23,7 +24,7 @@ FileResNode* makePictureLeaf(uint32_t nodeMask, const ModulePicture& picture, co
 void loadPictures(ResNode* node, const std::string& themeFolder) {
     for (ResNode* leaf : node->collectLeaves()) {
         if (auto* picture = dynamic_cast<FileResNode*>(leaf))
-            picture->loadThemeFile(themeFolder + leaf->path() + leaf->name());
+            loadThemeFileIn(picture, themeFolder + leaf->path());
     }
 }
 

@@ -38,7 +38,7 @@ public:
 protected:
     // Whole-text match that bounds the text and never throws; groups may be null.
     static bool matchWhole(const std::regex& expression, const std::string& text, std::smatch* groups);
-    bool matchesPattern(const std::string& text) const;
+    virtual bool matchesPattern(const std::string& text) const;
     // Uses an expression compiled once and shared by many nodes.
     void usePattern(const std::string& pattern, std::shared_ptr<const std::regex> expression);
 

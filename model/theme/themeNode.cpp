@@ -16,6 +16,7 @@
 #include "model/nodes/textResNode.h"
 #include "model/nodes/unlockNode.h"
 #include "model/nodes/wallpaperNode.h"
+#include "model/theme/loadThemeFile.h"
 #include "model/utils/stringMap.h"
 
 namespace {
@@ -33,6 +34,7 @@ ResNode* addPlainModule(ResNode* root, const std::string& name, const std::strin
 
 ThemeNode::ThemeNode(uint32_t flags, const std::string& themeFolder) : ResNode(flags, "ZRTheme") {
     _folder = themeFolder;
+    const ThemeFolderWalk walk;
     buildModules();
     buildDescription();
 }

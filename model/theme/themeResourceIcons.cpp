@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_map>
 
 #include "model/nodes/dynamicIconList.h"
 #include "model/nodes/fileResNodeFactories.h"
@@ -55,24 +56,21 @@ bool isBareFileName(const std::string& name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
 }
 
-// The icon child of that name, or a new icon node appended for it; created tells which.
-FileResNode* iconChild(ResNode* parent, const std::string& name, bool squareOnly, bool& created) {
-    auto* icon = dynamic_cast<FileResNode*>(parent->findChild(name));
-    created = icon == nullptr;
+// Takes the picture into `icon`, the parent's icon child of that name, or into a new icon node
+// appended for it when `icon` is null. A node made for a picture that was refused is removed
+// again; `icon` is left as the child of that name after the call (null when there is none).
+int32_t setIconPicture(ResNode* parent, const std::string& name, const std::string& path, bool squareOnly,
+                       FileResNode*& icon) {
+    const bool created = icon == nullptr;
     if (created)
         icon = static_cast<FileResNode*>(parent->appendChild(makeIconNode(name, kIconsFolder, squareOnly)));
-    return icon;
-}
-
-// Takes the picture into the icon; a node made for a picture that was refused is removed again.
-int32_t setIconPicture(ResNode* parent, const std::string& name, const std::string& path, bool squareOnly) {
-    bool created = false;
-    FileResNode* icon = iconChild(parent, name, squareOnly, created);
     if (!ZASSERT(icon))
         return kResultRequiredNodeMissing;
     const int32_t result = icon->setValue(path);
-    if (result != 0 && created)
+    if (result != 0 && created) {
         parent->deleteChild(icon);
+        icon = nullptr;
+    }
     return result;
 }
 
@@ -98,15 +96,22 @@ ResultMap ThemeResource::addThirdPartyIcons(const std::vector<std::string>& path
     if (icons == nullptr)
         return {{"image", kResultRequiredNodeMissing}};
     const bool squareOnly = resTree->hasFlags(kFlagVexo91);
+    // The icons by name, found once: a batch of hundreds would otherwise search the siblings
+    // once per picture. The first child of a name is the one that takes the picture.
+    std::unordered_map<std::string, FileResNode*> byName;
+    for (ResNode* child = icons->firstChild(); child != nullptr; child = child->next())
+        byName.emplace(child->name(), dynamic_cast<FileResNode*>(child));
     ResultMap results;
     for (const std::string& path : paths) {
         const std::string name = fileNameOf(path);
-        if (isReservedIconName(name) || !isBareFileName(name))
+        if (isReservedIconName(name) || !isBareFileName(name)) {
             results[name] = kResultNotAccepted;
-        else if (!isPrintableAscii(name))
+        } else if (!isPrintableAscii(name)) {
             results[name] = kResultNameNotAscii;
-        else
-            results[name] = setIconPicture(icons, name, path, squareOnly);
+        } else {
+            FileResNode*& icon = byName[name];
+            results[name] = setIconPicture(icons, name, path, squareOnly, icon);
+        }
     }
     return results;
 }
@@ -169,7 +174,9 @@ int32_t ThemeResource::setIconBackground(uint32_t index, const std::string& path
     ResNode* parentNode = resTree->findByPath(kFramePicturesPath);
     if (!ZASSERT(parentNode))
         return kResultRequiredNodeMissing;
-    return setIconPicture(parentNode, iconBackgroundName(index), path, resTree->hasFlags(kFlagVexo91));
+    const std::string name = iconBackgroundName(index);
+    FileResNode* icon = dynamic_cast<FileResNode*>(parentNode->findChild(name));
+    return setIconPicture(parentNode, name, path, resTree->hasFlags(kFlagVexo91), icon);
 }
 
 int32_t ThemeResource::removeIconBackground(uint32_t index) {

@@ -477,11 +477,13 @@ bool makeParentDir(const std::string& filePath) {
     return slash != std::string::npos && makeDirs(filePath.substr(0, slash));
 }
 
-CandidateFile::CandidateFile(const std::string& path) {
+CandidateFile::CandidateFile(const std::string& path) : CandidateFile(AT_FDCWD, path) {}
+
+CandidateFile::CandidateFile(int folderFd, const std::string& path) {
     if (path.empty())
         return;
     // Non-blocking, so that a pipe or device in the path's place does not hold the open.
-    _fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    _fd = ::openat(folderFd, path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     struct stat st {};
     if (_fd < 0 || ::fstat(_fd, &st) != 0)
         return;
@@ -495,7 +497,7 @@ CandidateFile::CandidateFile(const std::string& path) {
     // path where the kernel cannot answer for a descriptor.
     int writable = ::faccessat(_fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH);
     if (writable != 0 && (errno == EINVAL || errno == ENOSYS))
-        writable = ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS);
+        writable = ::faccessat(folderFd, path.c_str(), W_OK, AT_EACCESS);
     // The superuser passes every access test; for it, a file that nobody may write still fails.
     _exists = writable == 0 && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 || ::geteuid() != 0);
 }
@@ -523,6 +525,31 @@ CandidateFile::CopyResult CandidateFile::copyTo(const std::string& target, const
                                                                                      : CopyResult::failed;
 }
 
+namespace {
+
+// A copy into scratch space (the export's work folder, packed once and deleted) may be a second
+// name for the source's data: a hard link writes no data, and deleting it frees none. Freeing the
+// blocks of hundreds of copied pictures made an export wait for disks that discard freed blocks.
+// The link is made to the very file that was checked, through its descriptor; false when no link
+// could be made (another file system, a target that exists), and the caller copies.
+bool linkScratchCopy(const CandidateFile& from, const std::string& target, const std::string& folder) {
+    if (!zth::sys::ScratchWrites::active())
+        return false;
+    const std::string checked = "/proc/self/fd/" + std::to_string(from.fd());
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (::linkat(AT_FDCWD, checked.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            zth::sys::noteFileChanged();
+            return true;
+        }
+        // The folder is made only when the link finds it missing, as a copy does.
+        if (errno != ENOENT || attempt > 0 || !makeDirs(folder))
+            return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool copyFile(const std::string& source, const std::string& target) {
     const size_t slash = target.rfind('/');
     if (slash == std::string::npos)
@@ -532,7 +559,9 @@ bool copyFile(const std::string& source, const std::string& target) {
         return false;
     if (source == target)
         return true;
-    return from.copyTo(target, target.substr(0, slash)) == CandidateFile::CopyResult::copied;
+    const std::string folder = target.substr(0, slash);
+    return linkScratchCopy(from, target, folder) ||
+           from.copyTo(target, folder) == CandidateFile::CopyResult::copied;
 }
 
 bool copyFolder(const std::string& target, const std::string& source) {

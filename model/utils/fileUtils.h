@@ -36,6 +36,9 @@ uint64_t fileSize(const std::string& path);
 class CandidateFile {
 public:
     explicit CandidateFile(const std::string& path);
+    // The file `name` in the folder open as `folderFd` (a path relative to it), which saves the
+    // kernel the walk along the folder's own path.
+    CandidateFile(int folderFd, const std::string& name);
     ~CandidateFile();
     CandidateFile(const CandidateFile&) = delete;
     CandidateFile& operator=(const CandidateFile&) = delete;
@@ -60,6 +63,9 @@ private:
 
 bool makeDirs(const std::string& folder);
 bool makeParentDir(const std::string& filePath);
+// Replaces target with a copy of source (which fileExists must accept), making target's folder
+// when it is missing. While this thread writes scratch (zth::sys::ScratchWrites), the copy may be
+// a hard link to the source instead.
 bool copyFile(const std::string& source, const std::string& target);
 // Copies a theme template tree into a theme folder ("unlock_amazing" and "unlock_slide" merge
 // into "unlock/", "unlock_magazine" is left out). Both folders end with '/'. The template only

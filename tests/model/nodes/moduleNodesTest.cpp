@@ -336,6 +336,26 @@ TEST(ModuleNodes, ValuesReadFromTheThemesFilesOverrideTheDefaults) {
     EXPECT_EQ(root.findByPath({"launcher", "text", "no_such_resource"}), nullptr);
 }
 
+// Each tree gets colour nodes of its own, although the modules' tables are worked out once: a
+// second tree starts from the defaults whatever the first one read or was given.
+TEST(ModuleNodes, TreesOfTheSameModulesShareNoColourValues) {
+    TempDir first;
+    first.write("com.quelta.android.launcher/theme.xml",
+                "<resources><color name=\"widget_text_color\">#123456</color></resources>");
+    TempDir second;
+    ThemeNode one(kBigVexo91, first.path());
+    ThemeNode two(kBigVexo91, second.path());
+    const NodePath launcher{"launcher", "text", "widget_text_color"};
+    const NodePath contacts{"contacts", "commonSetting", "text", "vexo_accent"};
+    ASSERT_EQ(one.findByPath(launcher)->value(), "#123456");
+    ASSERT_EQ(one.findByPath(contacts)->setValue("#654321"), 0);
+    ThemeNode three(kBigVexo91, second.path());
+    for (ThemeNode* tree : {&two, &three}) {
+        EXPECT_EQ(tree->findByPath(launcher)->value(), "#ffffff");
+        EXPECT_EQ(tree->findByPath(contacts)->value(), commonSettingDefault("vexo_accent"));
+    }
+}
+
 // The resources written under another element than "color" take any text; colours keep their rules.
 TEST(ModuleNodes, NonColourResourcesTakeAnyText) {
     struct Case {

@@ -107,6 +107,20 @@ TEST(ThemeResourceIcons, RefusedReplacementKeepsTheOldIcon) {
     EXPECT_EQ(childNames(*t.theme, kOtherApps).size(), 1u);
 }
 
+// One batch may name an icon more than once: each picture is taken or refused in turn, and the
+// icon stays one node holding the last picture taken.
+TEST(ThemeResourceIcons, BatchNamingAnIconTwiceKeepsOneNode) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    const std::string paths[] = {
+        t.dir.write("a/x.app.png", pngHeader(100, 100)), t.dir.write("b/x.app.png", pngHeader(192, 192)),
+        t.dir.write("c/x.app.png", pngHeader(256, 256)), t.dir.write("d/x.app.png", pngHeader(100, 100))};
+    // The map keeps the result of the last picture of the name.
+    EXPECT_EQ(t.theme->addThirdPartyIcons({paths[0], paths[1], paths[2], paths[3]}), (ResultMap{{"x.app.png", -22}}));
+    EXPECT_EQ(childNames(*t.theme, kOtherApps), std::vector<std::string>{"x.app.png"});
+    EXPECT_EQ(TempDir::read(t.themeFile("icons/x.app.png")), pngHeader(256, 256));
+}
+
 TEST(ThemeResourceIcons, RemoveOtherAppsIcon) {
     TemplateTheme t(kVersionVexo80, false, true);
     ASSERT_NE(t.theme, nullptr);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 
+#include "platform/sys/atomicFile.h"
 #include "platform/sys/fileChanges.h"
 #include "support/fileSizeLimit.h"
 #include "support/tempDir.h"
@@ -165,6 +166,29 @@ TEST(FileUtils, CopyFileCopiesWholeAndReplaces) {
     const std::string shortSource = dir.write("short.txt", "new");
     ASSERT_TRUE(copyFile(shortSource, dir / "src.bin"));
     EXPECT_EQ(TempDir::read(dir / "src.bin"), "new");
+}
+
+// Copies made while the thread writes scratch (the export's work folder) may share the source's
+// data; replacing such a copy, which always makes a new file, leaves the source as it was. Other
+// copies are files of their own.
+TEST(FileUtils, ScratchCopiesShareTheSourcesDataOthersDoNot) {
+    TempDir dir;
+    const std::string source = dir.write("theme/a.png", "picture");
+    const auto inode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
+    ASSERT_TRUE(copyFile(source, dir / "own/a.png"));
+    EXPECT_NE(inode(dir / "own/a.png"), inode(source));
+    {
+        const zth::sys::ScratchWrites scratch;
+        ASSERT_TRUE(copyFile(source, dir / "work/made/a.png"));
+        EXPECT_EQ(inode(dir / "work/made/a.png"), inode(source));
+        ASSERT_TRUE(zth::sys::writeFileAtomically(dir / "work/made/a.png", "changed"));
+    }
+    EXPECT_EQ(TempDir::read(dir / "work/made/a.png"), "changed");
+    EXPECT_EQ(TempDir::read(source), "picture");
+    EXPECT_EQ(TempDir::read(dir / "own/a.png"), "picture");
 }
 
 TEST(FileUtils, CopyFileOntoItself) {
