@@ -288,19 +288,25 @@ void CResApkPackPage::chooseVideo() {
         _videoFileEdit->SetText(fileNameOf(path).c_str());
 }
 
-void CResApkPackPage::chooseIcon() {
-    const std::wstring path = pickFile(_iconButton, kIconFilter, sizeof kIconFilter);
+std::wstring CResApkPackPage::pickPicture(const PictureChoice& choice) {
+    const std::wstring path = pickFile(choice.button, choice.filter, choice.filterBytes);
     if (path.empty())
-        return;
+        return {};
     int width = 0;
     int height = 0;
     if (!CheckUploadImage(path, width, height, true, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic"))
-        return;
-    if (width != kIconSide || height != kIconSide) {
-        WarnByKey(L"kWarn_upload_static_icon_9");
-        return;
+        return {};
+    if (width != choice.width || height != choice.height) {
+        WarnByKey(choice.sizeWarning);
+        return {};
     }
-    if (!copyIntoWorkFolder(path, kIconCopy))
+    return copyIntoWorkFolder(path, choice.copyName) ? path : std::wstring();
+}
+
+void CResApkPackPage::chooseIcon() {
+    const std::wstring path = pickPicture(
+        {_iconButton, kIconFilter, sizeof kIconFilter, kIconSide, kIconSide, L"kWarn_upload_static_icon_9", kIconCopy});
+    if (path.empty())
         return;
     if (_iconButton != nullptr)
         _iconButton->SetBkImage(path.c_str());
@@ -308,18 +314,9 @@ void CResApkPackPage::chooseIcon() {
 }
 
 void CResApkPackPage::choosePreview() {
-    const std::wstring path = pickFile(_previewButton, kPreviewFilter, sizeof kPreviewFilter);
+    const std::wstring path = pickPicture({_previewButton, kPreviewFilter, sizeof kPreviewFilter, kPreviewWidth,
+                                           kPreviewHeight, L"kWarn_upload_correct_unlock_pic", kPreviewCopy});
     if (path.empty())
-        return;
-    int width = 0;
-    int height = 0;
-    if (!CheckUploadImage(path, width, height, true, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic"))
-        return;
-    if (width != kPreviewWidth || height != kPreviewHeight) {
-        WarnByKey(L"kWarn_upload_correct_unlock_pic");
-        return;
-    }
-    if (!copyIntoWorkFolder(path, kPreviewCopy))
         return;
     if (_previewButton != nullptr)
         _previewButton->setPicture(path);

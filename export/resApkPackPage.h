@@ -91,6 +91,20 @@ private:
     std::wstring pickFile(CControlUI* button, const wchar_t* filter, std::size_t filterBytes);
     // Copies a picked file into the work folder, whole or not at all.
     bool copyIntoWorkFolder(const std::wstring& source, const char* name);
+    // A picture the designer picks for the package: its button, the dialog's filter, the size it
+    // must have, the warning when it has not, and the name of its copy in the work folder.
+    struct PictureChoice {
+        CControlUI* button;
+        const wchar_t* filter;
+        std::size_t filterBytes;
+        int width;
+        int height;
+        const wchar_t* sizeWarning;
+        const char* copyName;
+    };
+    // The picked picture's path once it passed the checks and was copied; empty otherwise (the
+    // warning shown, the earlier choice kept).
+    std::wstring pickPicture(const PictureChoice& choice);
     std::wstring textOf(CControlUI* control) const;
 
     CControlUI* _body = nullptr;
