@@ -85,6 +85,21 @@ bool contains(const std::wstring& text, const std::wstring& part) {
     return text.find(part) != std::wstring::npos;
 }
 
+// The batch file of that name and exactly that size, as the importer accepted it; empty when the
+// batch has none.
+std::string findExactPicture(PictureBatchImporter& importer, const std::vector<std::wstring>& files,
+                             const wchar_t* name, int width, int height) {
+    PictureImportInfo expected;
+    expected.width = width;
+    expected.height = height;
+    expected.sizeRule = kExactSize;
+    const PictureImportMap found = importer.importFiles({{name, expected}}, files);
+    const auto picture = found.find(name);
+    if (picture == found.end() || picture->second.code != kImportAccepted)
+        return {};
+    return WstringToUtf8(picture->second.path);
+}
+
 }  // namespace
 
 void CResEditOutPutDlg::fillPreviewList() {
@@ -310,15 +325,7 @@ void CResEditOutPutDlg::addPreviewPictures(const std::vector<std::wstring>& file
 
 std::string CResEditOutPutDlg::findBatchCover(PictureBatchImporter& importer,
                                               const std::vector<std::wstring>& files) const {
-    PictureImportInfo expected;
-    expected.width = kScreenWidth;
-    expected.height = kScreenHeight;
-    expected.sizeRule = kExactSize;
-    const PictureImportMap found = importer.importFiles({{kCoverFileName, expected}}, files);
-    const auto cover = found.find(kCoverFileName);
-    if (cover == found.end() || cover->second.code != kImportAccepted)
-        return {};
-    return WstringToUtf8(cover->second.path);
+    return findExactPicture(importer, files, kCoverFileName, kScreenWidth, kScreenHeight);
 }
 
 bool CResEditOutPutDlg::isKnownPreviewPrefix(const std::string& name, std::string& prefix) const {
@@ -347,16 +354,10 @@ int CResEditOutPutDlg::setCoverFromFile(const std::string& path) {
 
 int CResEditOutPutDlg::setSmallIconFromBatch(PictureBatchImporter& importer, const std::vector<std::wstring>& files,
                                              const wchar_t* name, int width, int height) {
-    PictureImportInfo expected;
-    expected.width = width;
-    expected.height = height;
-    expected.sizeRule = kExactSize;
-    const PictureImportMap found = importer.importFiles({{name, expected}}, files);
-    const auto icon = found.find(name);
-    if (icon == found.end() || icon->second.code != kImportAccepted || icon->second.path.empty() ||
-        g_currentTheme == nullptr)
+    const std::string path = findExactPicture(importer, files, name, width, height);
+    if (path.empty() || g_currentTheme == nullptr)
         return 0;
-    return g_currentTheme->setValue({"preview"}, WstringToUtf8(name), WstringToUtf8(icon->second.path)) == 0 ? 1 : 0;
+    return g_currentTheme->setValue({"preview"}, WstringToUtf8(name), path) == 0 ? 1 : 0;
 }
 
 void CResEditOutPutDlg::makeCoverFromPicture(const std::wstring& picture, const std::string& target) {
