@@ -3,6 +3,7 @@
 // alpha digits). It shows a colour and writes one into the theme's simple mode.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
