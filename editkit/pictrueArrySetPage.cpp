@@ -44,7 +44,8 @@ std::wstring tooltipKey(const SimplePictureEntry& entry) {
 
 CPictrueArrySetPage::CPictrueArrySetPage(const std::wstring& moduleName, const std::wstring& moduleTitle,
                                          const std::wstring& third)
-    : _moduleName(moduleName), _moduleTitle(moduleTitle), _third(third) {
+    : _moduleName(moduleName), _moduleTitle(moduleTitle), _third(third), _cellSize{kCellWidth, kCellHeight},
+      _pictureSize{kPictureSide, kPictureSide} {
     EnableScrollBar(true, false);
     SetBkColor(kWhite);
 }
@@ -113,7 +114,7 @@ void CPictrueArrySetPage::relayout() {
             continue;
         if (top >= scroll + contentHeight)
             break;
-        auto* row = new CPictrueArryItem(kCellWidth, kCellHeight, kPictureSide, kPictureSide);
+        auto* row = new CPictrueArryItem(_cellSize.cx, _cellSize.cy, _pictureSize.cx, _pictureSize.cy);
         row->SetFixedHeight(height);
         row->SetFloat(true);
         if (m_pManager != nullptr) {
