@@ -156,5 +156,19 @@ TEST_F(PictureWallpaperTest, PreviewPlaceAndSizeTextFollowTheVersion) {
     }
 }
 
+// For a person to look at: the page of a VEXO8.0 and of a VEXO9.1 template theme in both languages.
+TEST_F(PictureWallpaperTest, PictureWallpaperPageScreenshots) {
+    hostPage();
+    for (int version : {kVersionVexo80, kVersionVexo91}) {
+        openTheme(version, "v" + std::to_string(version));
+        for (int language : {0, 1}) {
+            showLanguage(language);
+            broadcast(kNotifyReloadDataMsg);
+            savePicture(hwnd, std::string("wallpaperPicturePage") + (version == kVersionVexo91 ? "91" : "80") +
+                                  (language == 0 ? "Chinese" : "English") + ".png");
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zth::test
