@@ -75,11 +75,14 @@ public:
 
     // An existing file becomes the background; a missing one leaves none.
     void setBackgroundPicture(const std::wstring& path) override;
+    // The background's file; empty for none.
+    const std::wstring& backgroundPicture() const { return _backgroundPath; }
     // Registers the name and adds a fixed item drawing the picture over `rect`.
     void addFixedPicture(const std::string& name, const RECT& rect, const std::wstring& picture) override;
     void setScreenHeight1920();
     void setScreenHeight2160();
     void setDesignRect(int left, int top, int right, int bottom) { _designRect = {left, top, right, bottom}; }
+    RECT designRect() const { return _designRect; }
     // In region mode only `paintRegion` of the background is rendered, at the bitmap's origin.
     void setPaintRegion(bool regionMode, int left, int top, int right, int bottom);
     RECT getPaintRegion() const { return _paintRegion; }

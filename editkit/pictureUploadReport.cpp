@@ -12,22 +12,26 @@ constexpr int kUploadWrongType = -23;
 
 }  // namespace
 
-void ReportPictureUploadResult(int code, PictureItemInfo& entry, const std::wstring& newPath, ZResPicturePage* grid) {
+std::wstring PictureUploadWarningKey(int code) {
     switch (code) {
     case kUploadAccepted:
-        entry.filePath = newPath;
-        entry.fileMissing = false;
-        if (grid != nullptr)
-            grid->updateItem(entry);
-        return;
+        return {};
     case kUploadTooLarge:
-        WarnByKey(L"kWarn_upload_lessthenoneM_png_pic");
-        return;
+        return L"kWarn_upload_lessthenoneM_png_pic";
     case kUploadWrongType:
-        WarnByKey(L"KWarn_upload_JPGPNG");
-        return;
+        return L"KWarn_upload_JPGPNG";
     default:
-        WarnByKey(L"kWarn_upload_systemui_pic");
+        return L"kWarn_upload_systemui_pic";
+    }
+}
+
+void ReportPictureUploadResult(int code, PictureItemInfo& entry, const std::wstring& newPath, ZResPicturePage* grid) {
+    if (code != kUploadAccepted) {
+        WarnByKey(PictureUploadWarningKey(code));
         return;
     }
+    entry.filePath = newPath;
+    entry.fileMissing = false;
+    if (grid != nullptr)
+        grid->updateItem(entry);
 }
