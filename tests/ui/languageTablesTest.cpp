@@ -278,15 +278,17 @@ TEST_F(RelabelTest, NothingIsLabelledWithoutAPaintManager) {
     EXPECT_EQ(texts(), (std::vector<std::wstring>{L"-", L"-", L"-", L"-", L"-", L"status", L"unlisted"}));
 }
 
-// The keys of a language file as written (not through the loader under test).
-std::set<std::string> keysOfFile(const std::string& path) {
+// The keys of a language file as written (not through the loader under test); a key written
+// twice goes to `repeated`.
+std::set<std::string> keysOfFile(const std::string& path, std::set<std::string>* repeated = nullptr) {
     std::set<std::string> keys;
     std::ifstream in(path);
     std::string line;
     while (std::getline(in, line)) {
         if (line.empty() || line[0] == '#' || line.find('=') == std::string::npos)
             continue;
-        keys.insert(line.substr(0, line.find('=')));
+        if (!keys.insert(line.substr(0, line.find('='))).second && repeated != nullptr)
+            repeated->insert(line.substr(0, line.find('=')));
     }
     return keys;
 }
@@ -306,9 +308,12 @@ using SkinLanguageFiles = zth::test::PageTest;
 // in both languages.
 TEST_F(SkinLanguageFiles, BothLanguagesDefineTheSameKeysWithTheSamePlaceholders) {
     const std::string skin = programFolder() + kSkin;
-    const std::set<std::string> chineseKeys = keysOfFile(skin + "Chinese.ini");
-    const std::set<std::string> englishKeys = keysOfFile(skin + "English.ini");
+    // A key written twice shows whichever text the loader keeps: each is written once.
+    std::set<std::string> repeated;
+    const std::set<std::string> chineseKeys = keysOfFile(skin + "Chinese.ini", &repeated);
+    const std::set<std::string> englishKeys = keysOfFile(skin + "English.ini", &repeated);
     EXPECT_EQ(chineseKeys, englishKeys);
+    EXPECT_TRUE(repeated.empty()) << *repeated.begin();
 
     const char* usedKeys[] = {"kDialog_Title_Waning_Info",
                               "kWarn_OK_btn",
