@@ -67,13 +67,13 @@ struct ExampleScreen {
 
 const std::vector<ExampleScreen>& exampleScreens() {
     static const std::vector<ExampleScreen> screens = {
-        {"contacts", "contacts_dial", L"拨号", L"Dialing", {{L"拨号盘", L"Dial pad"}, {L"通话记录", L"Call log"}, {L"底部栏", L"Bottom bar"}}},
+        {"contacts", "contacts_dial", L"拨号", L"Dialing", {{L"拨号盘", L"Dial pad"}, {L"通话记录", L"Call log"}, {L"高亮文字", L"Highlighted text"}}},
         {"contacts", "contacts_setting", L"通话设置", L"Call settings",
-         {{L"设置列表", L"Settings list"}, {L"标题栏", L"Title bar"}, {L"开关", L"Switches"}, {L"分组标题", L"Group titles"}, {L"对话框", L"Dialogs"}}},
+         {{L"号码标记", L"Number marks"}, {L"快速拨号", L"Speed dial"}, {L"通话按钮", L"In-call buttons"}, {L"SIM卡联系人", L"SIM contacts"}, {L"通话录音", L"Call recorder"}}},
         {"contacts", "contacts_list", L"联系人", L"Contacts",
-         {{L"联系人列表", L"Contact list"}, {L"搜索与索引", L"Search and index"}, {L"分组", L"Groups"}, {L"空列表", L"Empty list"}}},
-        {"contacts", "contacts_add", L"新建联系人", L"New contact", {{L"编辑栏", L"Edit fields"}, {L"标签与按钮", L"Labels and buttons"}}},
-        {"contacts", "contacts_detail", L"联系人详情", L"Contact details", {{L"头像区", L"Header"}, {L"号码", L"Numbers"}, {L"操作栏", L"Actions"}}},
+         {{L"空列表", L"Empty list"}, {L"联系人列表", L"Contact list"}, {L"无联系人提示", L"No contacts hint"}, {L"个人名片", L"Profile card"}}},
+        {"contacts", "contacts_add", L"新建联系人", L"New contact", {{L"帐户与图标", L"Account and icons"}, {L"编辑栏", L"Edit fields"}}},
+        {"contacts", "contacts_detail", L"联系人详情", L"Contact details", {{L"详情", L"Details"}, {L"二维码", L"QR code"}, {L"提醒与背景", L"Reminder and background"}}},
         {"globalsetting", "globalsetting", L"通讯录全局", L"Contacts, all screens",
          {{L"子标签", L"Sub tabs"}, {L"列表与文字", L"Lists and text"}, {L"标题栏与菜单", L"Action bar and menus"},
           {L"下拉框与提示", L"Spinners and hints"}, {L"对话框", L"Dialogs"}, {L"搜索框", L"Search view"}, {L"开关与进度", L"Switches and progress"}}},

@@ -11,6 +11,7 @@
 
 #include "model/theme/themeResource.h"
 #include "modules/contacts/contactsGlobalElementTable.h"
+#include "modules/contacts/contactsPictureSelectPage.h"
 #include "modules/contacts/resEditCallSettingContacts.h"
 #include "modules/contacts/resEditContactsCallSettingSelectAPicture.h"
 #include "modules/contacts/resEditModuleGobleContacts.h"
@@ -282,6 +283,20 @@ TEST_F(ContactsScreenPageTest, CallSettingsPassesTheArrowFolderOn) {
     pictures->setArrowFolderStage(0);
     page->LoadPictureEntry(none, "list_section_divider_vexo.9.png", true);
     EXPECT_EQ(pictures->arrowFolderStage(), 1);
+}
+
+// The module page hands the four pages the theme's {"contacts","image"} children; each page's
+// picture page lists the pictures of its screen from them.
+TEST_F(ContactsScreenPageTest, PictureMapsReachThePicturePages) {
+    ThemeResource* theme = openTemplateTheme(kVersionVexo80);
+    open();
+    const StringMap pictures = theme->getChildren({"contacts", "image"});
+    for (Id id : {Id::dialing, Id::list, Id::addContacts, Id::detail}) {
+        auto* pictureList = static_cast<CContactsPictureSelectPage*>(host->page(id)->picturePage());
+        ASSERT_NE(pictureList, nullptr);
+        host->page(id)->LoadPictureMap(pictures);
+        EXPECT_FALSE(pictureList->entries().empty()) << static_cast<int>(id);
+    }
 }
 
 TEST_F(ContactsScreenPageTest, EveryExamplePictureExists) {
