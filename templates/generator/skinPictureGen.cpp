@@ -1,12 +1,20 @@
 // Writes the skin pictures that are no PNG into the program folder at build time: the spinner of
-// the wait window, "skin/ZRThemeDesign/loading.gif". Usage: zth_skin_picture_gen <program folder>.
+// the wait window, "skin/ZRThemeDesign/loading.gif", and the example phone screens of the contacts
+// pages, JPEG files under "skin/ZRThemeDesign/itempic/". Usage: zth_skin_picture_gen <program folder>.
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <numbers>
 #include <string>
 #include <vector>
 
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/font.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/imageEncoders.h"
+#include "platform/gdiplus/pen.h"
 #include "templates/generator/gifWriter.h"
 
 namespace {
@@ -38,6 +46,96 @@ std::vector<std::uint8_t> spinnerFrame(int bright) {
 
 }  // namespace
 
+// Fontconfig keeps its font caches for the life of the process, as the tests' main says too.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+
+namespace {
+
+// The example phone screens: a sketch of the screen with the area of one item marked, and the
+// screen's name, the item's name and the language written on it.
+constexpr int kScreenWidth = 270;
+constexpr int kScreenHeight = 480;
+constexpr int kJpegQuality = 90;
+
+struct ExampleScreen {
+    const char* folder;
+    const char* stem;
+    const wchar_t* chineseTitle;
+    const wchar_t* englishTitle;
+    std::vector<std::pair<const wchar_t*, const wchar_t*>> items;
+};
+
+const std::vector<ExampleScreen>& exampleScreens() {
+    static const std::vector<ExampleScreen> screens = {
+        {"contacts", "contacts_dial", L"拨号", L"Dialing", {{L"拨号盘", L"Dial pad"}, {L"通话记录", L"Call log"}, {L"高亮文字", L"Highlighted text"}}},
+        {"contacts", "contacts_setting", L"通话设置", L"Call settings",
+         {{L"号码标记", L"Number marks"}, {L"快速拨号", L"Speed dial"}, {L"通话按钮", L"In-call buttons"}, {L"SIM卡联系人", L"SIM contacts"}, {L"通话录音", L"Call recorder"}}},
+        {"contacts", "contacts_list", L"联系人", L"Contacts",
+         {{L"空列表", L"Empty list"}, {L"联系人列表", L"Contact list"}, {L"无联系人提示", L"No contacts hint"}, {L"个人名片", L"Profile card"}}},
+        {"contacts", "contacts_add", L"新建联系人", L"New contact", {{L"帐户与图标", L"Account and icons"}, {L"编辑栏", L"Edit fields"}}},
+        {"contacts", "contacts_detail", L"联系人详情", L"Contact details", {{L"详情", L"Details"}, {L"二维码", L"QR code"}, {L"提醒与背景", L"Reminder and background"}}},
+        {"globalsetting", "globalsetting", L"通讯录全局", L"Contacts, all screens",
+         {{L"子标签", L"Sub tabs"}, {L"列表与文字", L"Lists and text"}, {L"标题栏与菜单", L"Action bar and menus"},
+          {L"下拉框与提示", L"Spinners and hints"}, {L"对话框", L"Dialogs"}, {L"搜索框", L"Search view"}, {L"开关与进度", L"Switches and progress"}}},
+    };
+    return screens;
+}
+
+bool writeExampleScreen(const std::string& path, const ExampleScreen& screen, std::size_t item, bool chinese) {
+    using namespace zth::gdiplus;
+    Bitmap bitmap(kScreenWidth, kScreenHeight);
+    Graphics graphics(&bitmap);
+    graphics.Clear(Color(0xFFF4F5F7));
+    const SolidBrush bar(Color(0xFF2F3440));
+    const SolidBrush row(Color(0xFFFFFFFF));
+    const SolidBrush faint(Color(0xFFD9DCE1));
+    const SolidBrush ink(Color(0xFF1F2329));
+    const SolidBrush white(Color(0xFFFFFFFF));
+    const SolidBrush accent(Color(0x40007DFF));
+    const Pen mark(Color(0xFF007DFF), 3.0f);
+    graphics.FillRectangle(&bar, 0, 0, kScreenWidth, 64);
+    for (int line = 0; line < 7; ++line) {
+        graphics.FillRectangle(&row, 12, 124 + line * 44, kScreenWidth - 24, 38);
+        graphics.FillEllipse(&faint, 20, 130 + line * 44, 26, 26);
+        graphics.FillRectangle(&faint, 56, 138 + line * 44, 120 - (line % 3) * 20, 10);
+    }
+    graphics.FillRectangle(&bar, 0, kScreenHeight - 44, kScreenWidth, 44);
+    // The item's area: a band that moves down the screen with the item.
+    const int bands = static_cast<int>(screen.items.size());
+    const int top = 64 + static_cast<int>(item) * (kScreenHeight - 64 - 44) / bands;
+    const int height = (kScreenHeight - 64 - 44) / bands;
+    graphics.FillRectangle(&accent, 4, top + 2, kScreenWidth - 8, height - 4);
+    graphics.DrawRectangle(&mark, 4, top + 2, kScreenWidth - 8, height - 4);
+    const Font title(L"sans-serif", 15, FontStyleBold, UnitPixel);
+    const Font text(L"sans-serif", 13, FontStyleRegular, UnitPixel);
+    graphics.DrawString(chinese ? screen.chineseTitle : screen.englishTitle, &title, PointF{14, 22}, &white);
+    graphics.DrawString(chinese ? screen.items[item].first : screen.items[item].second, &text, PointF{14, 84}, &ink);
+    graphics.DrawString(chinese ? L"中文" : L"English", &text, PointF{14, kScreenHeight - 32}, &white);
+    const ClassId jpeg = kImageEncoders[1].classId;
+    return bitmap.Save(path, jpeg, kJpegQuality) == Ok;
+}
+
+bool writeExampleScreens(const std::string& programFolder) {
+    for (const ExampleScreen& screen : exampleScreens()) {
+        const std::string folder = programFolder + "/skin/ZRThemeDesign/itempic/" + screen.folder + "/";
+        std::filesystem::create_directories(folder);
+        for (std::size_t item = 0; item < screen.items.size(); ++item) {
+            for (const bool chinese : {true, false}) {
+                char number[3];
+                std::snprintf(number, sizeof number, "%02zu", item + 1);
+                const std::string path = folder + screen.stem + (chinese ? "_ch_" : "_en_") + number + ".jpg";
+                if (!writeExampleScreen(path, screen, item, chinese)) {
+                    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+                    return false;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s <program folder>\n", argv[0]);
@@ -54,5 +152,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
-    return 0;
+    return writeExampleScreens(argv[1]) ? 0 : 1;
 }
