@@ -11,8 +11,10 @@ import java.util.concurrent.TimeUnit;
 import java.util.concurrent.TimeoutException;
 
 final class ToolRunner {
-    // The tool running now, if any.
-    private static volatile Process running;
+    // The tool running now, if any, and whether the run has been ended from outside: after that
+    // no tool starts any more. Both are guarded by the class.
+    private static Process running;
+    private static boolean ended;
 
     private ToolRunner() {
     }
@@ -24,8 +26,7 @@ final class ToolRunner {
         ProcessBuilder builder = new ProcessBuilder(command).directory(folder.toFile()).redirectErrorStream(true)
                 .redirectInput(ProcessBuilder.Redirect.from(Path.of("/dev/null").toFile()));
         try {
-            Process process = builder.start();
-            running = process;
+            Process process = start(builder, tool);
             String output = new String(process.getInputStream().readAllBytes(), StandardCharsets.UTF_8).strip();
             int status = process.waitFor();
             if (status != 0)
@@ -36,14 +37,27 @@ final class ToolRunner {
             Thread.currentThread().interrupt();
             throw new PackFailure("interrupted while " + tool + " ran", e);
         } finally {
-            running = null;
+            synchronized (ToolRunner.class) {
+                running = null;
+            }
         }
+    }
+
+    private static synchronized Process start(ProcessBuilder builder, String tool) throws IOException, PackFailure {
+        if (ended)
+            throw new PackFailure("ended before " + tool + " ran");
+        running = builder.start();
+        return running;
     }
 
     // Ends the running tool and everything it started, and waits until they have gone, so that
     // nothing writes into the scratch folder any more.
     static void endRunning() {
-        Process process = running;
+        Process process;
+        synchronized (ToolRunner.class) {
+            ended = true;
+            process = running;
+        }
         if (process == null)
             return;
         List<ProcessHandle> all = new ArrayList<>(process.descendants().toList());

@@ -38,7 +38,7 @@ public final class VideoTool {
         // program that started it closing) leaves nothing behind either.
         Thread removal = new Thread(() -> {
             ToolRunner.endRunning();
-            removeTree(scratch);
+            removeWhileWritten(scratch);
         });
         Runtime.getRuntime().addShutdownHook(removal);
         try {
@@ -84,7 +84,26 @@ public final class VideoTool {
         return scratch.resolve("signed.apk");
     }
 
+    // The main thread goes on while the shutdown hooks run and may still write a file of the
+    // package's sources into the folder: the removal is tried again until the folder has gone.
+    private static void removeWhileWritten(Path folder) {
+        for (int attempt = 0; attempt < 50 && Files.exists(folder); ++attempt) {
+            removeTree(folder, attempt == 49);
+            if (Files.exists(folder))
+                try {
+                    Thread.sleep(20);
+                } catch (InterruptedException e) {
+                    Thread.currentThread().interrupt();
+                    return;
+                }
+        }
+    }
+
     private static void removeTree(Path folder) {
+        removeTree(folder, true);
+    }
+
+    private static void removeTree(Path folder, boolean reportFailure) {
         if (!Files.exists(folder))
             return;
         try {
@@ -102,7 +121,8 @@ public final class VideoTool {
                 }
             });
         } catch (IOException e) {
-            System.err.println("videoTool: could not remove the scratch folder " + folder + ": " + e.getMessage());
+            if (reportFailure)
+                System.err.println("videoTool: could not remove the scratch folder " + folder + ": " + e.getMessage());
         }
     }
 }
