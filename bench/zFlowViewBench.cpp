@@ -30,10 +30,6 @@ public:
         cell->SetBkColor(0xFF000000u | static_cast<DWORD>(index * 2654435761u >> 8));
         return cell;
     }
-    CControlUI* unusedCell() override { return nullptr; }
-    bool hasSecondSection() override { return false; }
-    int firstSectionCount() override { return 0; }
-    CControlUI* sectionSeparator(int) override { return nullptr; }
 
     long long made = 0;
 };

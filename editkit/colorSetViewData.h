@@ -15,10 +15,6 @@ public:
     SIZE cellSize() override;
     // A new filled row for the entry; null outside the entries.
     CControlUI* cellAtIndex(int index) override;
-    CControlUI* unusedCell() override { return nullptr; }
-    bool hasSecondSection() override { return false; }
-    int firstSectionCount() override { return 0; }
-    CControlUI* sectionSeparator(int) override { return nullptr; }
     virtual ~CColorSetViewData() = default;
 
     // Module key, "|", preview name.

@@ -21,10 +21,6 @@ public:
     SIZE cellSize() override;
     // A new CPictureItem showing entry `index`; null outside the entries.
     CControlUI* cellAtIndex(int index) override;
-    CControlUI* unusedCell() override { return nullptr; }
-    bool hasSecondSection() override { return false; }
-    int firstSectionCount() override { return 0; }
-    CControlUI* sectionSeparator(int) override { return nullptr; }
 
 private:
     int _cellWidth;

@@ -19,7 +19,6 @@ public:
     // The add cell for the placeholder, a picture cell for an entry, none for anything else (nor,
     // with the add cell, for the second section).
     CControlUI* cellAtIndex(int index) override;
-    CControlUI* unusedCell() override { return nullptr; }
     bool hasSecondSection() override { return !secondItems.empty(); }
     int firstSectionCount() override { return static_cast<int>(firstItems.size()); }
     // The line and the title of the second section's samples.

@@ -16,15 +16,15 @@ public:
     virtual SIZE cellSize() = 0;
     // A new cell control for the data index, or null to leave its place empty. The grid owns it.
     virtual CControlUI* cellAtIndex(int index) = 0;
-    // Never called by the grid; implementations return null.
-    virtual CControlUI* unusedCell() = 0;
+    // Never called by the grid: null.
+    virtual CControlUI* unusedCell() { return nullptr; }
     // True when the cells from firstSectionCount() on form a second section that starts on a new
-    // row below a separator.
-    virtual bool hasSecondSection() = 0;
-    virtual int firstSectionCount() = 0;
+    // row below a separator; a grid of one section by default.
+    virtual bool hasSecondSection() { return false; }
+    virtual int firstSectionCount() { return 0; }
     // A new separator control for a grid whose content is `width` pixels wide, or null. The grid
     // owns it.
-    virtual CControlUI* sectionSeparator(int width) = 0;
+    virtual CControlUI* sectionSeparator(int /*width*/) { return nullptr; }
 
 protected:
     ~ZFlowViewDataSource() = default;

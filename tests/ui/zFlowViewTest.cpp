@@ -79,7 +79,6 @@ public:
         cell->SetBkColor(colour);
         return cell;
     }
-    CControlUI* unusedCell() override { return nullptr; }
     bool hasSecondSection() override { return secondSection; }
     int firstSectionCount() override { return firstSection; }
     CControlUI* sectionSeparator(int width) override {
