@@ -10,6 +10,7 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "ui/codeBuiltControls.h"
 #include "ui/imageFileText.h"
 #include "ui/languageTables.h"
 
@@ -30,7 +31,6 @@ struct FontDef {
     bool bold;
 };
 constexpr FontDef kFonts[] = {{2, 12, false}, {5, 14, false}, {10, 20, true}};
-constexpr const wchar_t* kFontFace = L"微软雅黑";
 
 constexpr DWORD kCaptionTextColor = 0xFFFFFFFF;
 constexpr DWORD kTitleColor = 0x262626;

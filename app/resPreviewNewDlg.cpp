@@ -35,16 +35,12 @@ constexpr int kSizeBorder = 4;
 
 // The font every label and option names; the window has no skin file to define it.
 constexpr int kTextFont = 10;
-constexpr const wchar_t* kFontFace = L"微软雅黑";
 constexpr int kTextFontSize = 14;
 
 constexpr DWORD kWhite = 0xFFFFFFFF;
 constexpr DWORD kTextColor = 0xFF333333;
 constexpr DWORD kChosenSizeColor = 0xFF1E90FF;
 
-// Longest names, in characters.
-constexpr std::size_t kEnglishNameLimit = 32;
-constexpr std::size_t kChineseNameLimit = 16;
 
 constexpr const wchar_t* kCloseName = L"btnClose";
 constexpr const wchar_t* kOkName = L"ResNewDlgOKBtn";

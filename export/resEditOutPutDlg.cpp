@@ -51,7 +51,6 @@ constexpr int kSizeBorder = 4;
 
 // The font every label names; the window has no skin file to define it.
 constexpr int kTextFont = 10;
-constexpr const wchar_t* kFontFace = L"微软雅黑";
 constexpr int kTextFontSize = 14;
 
 constexpr DWORD kWhite = 0xFFFFFFFF;
@@ -60,9 +59,6 @@ constexpr DWORD kBorderGrey = 0xFFE5E5E5;
 constexpr DWORD kBackgroundGrey = 0xFFF3F4F5;
 constexpr DWORD kBlue = 0xFF007DFF;
 
-// Longest names, in characters.
-constexpr std::size_t kEnglishNameLimit = 32;
-constexpr std::size_t kChineseNameLimit = 16;
 // The VEXO9.1 theme version accepted at OK, and the range the clamp keeps.
 constexpr long kVersion9Lowest = 100;
 constexpr long kVersion9Highest = 1000;

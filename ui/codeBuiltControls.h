@@ -7,6 +7,9 @@
 
 #include "ui/duiNames.h"
 
+// The face of every font the program's own windows name.
+inline constexpr const wchar_t* kFontFace = L"微软雅黑";
+
 // The image text of a picture given relative to the program folder.
 std::wstring ProgramPicture(const wchar_t* relativePath);
 

@@ -1,4 +1,5 @@
 // The message box: its content, the icon and link rules, the buttons and the auto-close timer.
+#include "ui/codeBuiltControls.h"
 #include "ui/zMessageBoxDlg.h"
 
 #include <string_view>
@@ -43,7 +44,6 @@ constexpr StyleIcon kStyleIcons[] = {
 
 // Pixel sizes of the box's fonts 0 to 9.
 constexpr int kFontSizes[] = {10, 12, 13, 14, 16, 18, 20, 24, 30, 50};
-constexpr const wchar_t* kFontFace = L"微软雅黑";
 
 constexpr DWORD kTextGrey = 0xFF888888;
 constexpr DWORD kButtonBlue = 0xFF007DFF;
