@@ -23,7 +23,6 @@ namespace {
 
 constexpr int kHelpWidth = 220;
 constexpr int kHelpHeight = 300;
-const wchar_t* const kWriteFailedKey = L"kColorList_write_failed";
 
 std::string utf8(const CDuiString& text) { return zth::sys::wideToUtf8(text.str()); }
 std::wstring wide(const std::string& text) { return zth::sys::utf8ToWide(text); }
@@ -122,7 +121,7 @@ std::string CColorSetPage::onRowEdit(CControlUI* sender) {
 void CColorSetPage::applyColorText(CColorItem* row, const std::string& colorText) {
     const auto value = static_cast<std::uint32_t>(std::strtoul(colorText.c_str(), nullptr, 16));
     if (!row->writeValue(ToHashColorText(colorText), false))
-        WarnByKey(kWriteFailedKey);
+        WarnByKey(kColorWriteFailedKey);
     row->showSwatch(value);
     const auto at = static_cast<std::size_t>(row->rowIndex());
     if (at < _data.entries.size())
@@ -165,7 +164,7 @@ void CColorSetPage::switchShadow(CColorItem* row) {
     const bool on = !box->IsSelected();
     row->enableColorControls(on);
     if (!row->writeValue(on ? "true" : "false", true))
-        WarnByKey(kWriteFailedKey);
+        WarnByKey(kColorWriteFailedKey);
 }
 
 void CColorSetPage::pickColor(CColorItem* row) {
@@ -182,7 +181,7 @@ void CColorSetPage::pickColor(CColorItem* row) {
     const auto value = static_cast<std::uint32_t>(std::strtoul(inForce.c_str(), nullptr, 16));
     row->showSwatch(picked);
     if (!row->writeValue(ColorToText(value), false))
-        WarnByKey(kWriteFailedKey);
+        WarnByKey(kColorWriteFailedKey);
     const auto at = static_cast<std::size_t>(row->rowIndex());
     if (at < _data.entries.size())
         _data.entries[at].colorText = ColorToText(value);

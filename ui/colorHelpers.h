@@ -9,6 +9,9 @@
 #include "model/nodes/resNode.h"
 #include "ui/duiNames.h"
 
+// The warning of a page whose colour the theme took but whose colour file could not be written.
+inline constexpr const wchar_t* kColorWriteFailedKey = L"kColorList_write_failed";
+
 // "#" and eight lower-case digits, alpha first.
 std::string ColorToText(std::uint32_t colour);
 // Drops everything up to the first "#" (or, without one, the first "0x") from `text` and reads

@@ -40,7 +40,7 @@ constexpr int kGlobalGRows[] = {3};
 constexpr VersionLineRule kGlobalGRule{kGlobalGRows, {}, {hide, show, show, show}};
 
 // In the order of ContactsColorPageId.
-constexpr ContactsColorPageSpec kSpecs[] = {
+constexpr ColorSelectPageSheet kSpecs[] = {
     {L"res_edit_contacts_dialing_select_a_color_page.xml", L"listContacts_Dialing_selectItemA_color", 0, false, true,
      &kDialingARule},
     {L"res_edit_contacts_dialing_select_b_color_page.xml", L"listContacts_Dialing_selectItemB_color", 0, false, false,
@@ -95,6 +95,6 @@ static_assert(std::size(kSpecs) == static_cast<std::size_t>(ContactsColorPageId:
 
 }  // namespace
 
-const ContactsColorPageSpec& ContactsColorPageSpecOf(ContactsColorPageId id) {
+const ColorSelectPageSheet& ContactsColorPageSpecOf(ContactsColorPageId id) {
     return kSpecs[static_cast<std::size_t>(id)];
 }

@@ -1,40 +1,17 @@
-// A contacts colour selection page: the list of element lines of one preview item, each line with
-// the swatches of its colour resources. The page is passive: the module page (or the module-global
-// page) that owns the swatch table paints the swatches and answers their clicks through the shared
-// paint manager. The page itself fits its list to small screens and shows or hides lines by theme
-// version on every data reload.
+// The contacts colour selection pages, one class per page. They are passive: the module page (or
+// the module-global page) that owns the swatch table paints the swatches and answers their clicks
+// through the shared paint manager.
 #pragma once
 
+#include "editkit/colorSelectPage.h"
 #include "modules/contacts/contactsColorPageTables.h"
-#include "ui/duiNames.h"
-#include "ui/zLayoutPage.h"
-
-class CContactsColorSelectPage : public ZLayoutPage {
-public:
-    CContactsColorSelectPage(CPaintManagerUI* manager, const ContactsColorPageSpec& spec);
-
-    // The list of element lines; null before initControls or when the layout lacks it.
-    CControlUI* list() const { return _list; }
-
-protected:
-    // Finds the list and fits it to the screen.
-    void initControls() override;
-    // "Notify_ReloadDataMsg" without a sender applies the page's version rule.
-    void onNotify(TNotifyUI& msg) override;
-
-private:
-    void applyVersionRows();
-
-    const ContactsColorPageSpec& _spec;
-    CControlUI* _list = nullptr;
-};
 
 // One class per page, as the screen pages create them.
 template <ContactsColorPageId Id>
-class ContactsColorPage final : public CContactsColorSelectPage {
+class ContactsColorPage final : public CColorSelectPage {
 public:
     explicit ContactsColorPage(CPaintManagerUI* manager)
-        : CContactsColorSelectPage(manager, ContactsColorPageSpecOf(Id)) {}
+        : CColorSelectPage(manager, ContactsColorPageSpecOf(Id)) {}
 };
 
 using CResEditContactsDialingSelectAColor = ContactsColorPage<ContactsColorPageId::dialingA>;

@@ -9,23 +9,23 @@ constexpr const wchar_t* kArrowSize = L"48*48";
 constexpr const wchar_t* kCallLogSize = L"36*36";
 constexpr const wchar_t* kDialKeySize = L"\u2264" L"360*168";
 
-constexpr ContactsPictureNode kContactsImage{"contacts", "image", ""};
+constexpr PictureNode kContactsImage{"contacts", "image", ""};
 
-constexpr ContactsPictureEntry kAddContacts[] = {
+constexpr PictureEntry kAddContacts[] = {
     {"contact_edit_text_background.9.png"},
     {"people_background.9.png"},
     {"company_pop_background.9.png"},
 };
 
-constexpr ContactsPictureEntry kDivider[] = {{"list_section_divider_vexo.9.png"}};
-constexpr ContactsPictureEntry kArrow[] = {{"ic_arrow.png", kArrowSize}};
+constexpr PictureEntry kDivider[] = {{"list_section_divider_vexo.9.png"}};
+constexpr PictureEntry kArrow[] = {{"ic_arrow.png", kArrowSize}};
 
-constexpr ContactsPictureEntry kDetail[] = {
+constexpr PictureEntry kDetail[] = {
     {"contact_detail_list_background.9.png"},
     {"profile_simple_card_background.9.png", nullptr, nullptr, false, true},
 };
 
-constexpr ContactsPictureEntry kList[] = {
+constexpr PictureEntry kList[] = {
     {"fastscroll_familyname_normal.9.png"},
     {"fastscroll_label_phonebook_vexo.png"},
     {"fastscroll_label_phonebook_vexo_null.png"},
@@ -34,7 +34,7 @@ constexpr ContactsPictureEntry kList[] = {
 };
 
 // The pressed 3 is spelt without the underscore that the other pressed digits have.
-constexpr ContactsPictureEntry kDialing[] = {
+constexpr PictureEntry kDialing[] = {
     {"contact_dial_fun_menu.9.png"},
     {"contact_dial_fun_menu_pressed.9.png"},
     {"contact_dialpad.9.png"},
@@ -67,7 +67,7 @@ constexpr ContactsPictureEntry kDialing[] = {
     {"xingpress.png", kDialKeySize},
 };
 
-constexpr ContactsPictureEntry kModuleGlobal[] = {
+constexpr PictureEntry kModuleGlobal[] = {
     {"background_vexo.9.png"},
     {"bg_scrollbar.9.png"},
     {"bg_scrollbar_horizontal.9.png"},
@@ -87,31 +87,31 @@ constexpr ContactsPictureEntry kModuleGlobal[] = {
     {"toolbar_bg.9.png"},
 };
 
-constexpr ContactsPictureList kAddContactsLists[] = {{kContactsImage, kAddContacts}};
+constexpr PictureList kAddContactsLists[] = {{kContactsImage, kAddContacts}};
 // By slot: the divider, the arrow of "drawable-hdpi", the arrow of "drawable-ldrtl-hdpi".
-constexpr ContactsPictureList kCallSettingLists[] = {
+constexpr PictureList kCallSettingLists[] = {
     {{"phone", "image", ""}, kDivider},
     {{"telecom", "telecom_image", "drawable-hdpi"}, kArrow},
     {{"telecom", "telecom_image", "drawable-ldrtl-hdpi"}, kArrow},
 };
-constexpr ContactsPictureList kDetailLists[] = {{kContactsImage, kDetail}};
-constexpr ContactsPictureList kListLists[] = {{kContactsImage, kList}};
-constexpr ContactsPictureList kDialingLists[] = {{kContactsImage, kDialing}};
-constexpr ContactsPictureList kModuleGlobalLists[] = {{{"contacts", "commonSetting", "image"}, kModuleGlobal}};
+constexpr PictureList kDetailLists[] = {{kContactsImage, kDetail}};
+constexpr PictureList kListLists[] = {{kContactsImage, kList}};
+constexpr PictureList kDialingLists[] = {{kContactsImage, kDialing}};
+constexpr PictureList kModuleGlobalLists[] = {{{"contacts", "commonSetting", "image"}, kModuleGlobal}};
 
 // The placeholders' texts are the pages' own, not language texts.
-constexpr ContactsPlaceholderStyle kDetailPlaceholders{L"格式：", L"png", L"192*192"};
-constexpr ContactsPlaceholderStyle kListPlaceholders{L"格式:", L"png", L"192*192"};
-constexpr ContactsPlaceholderStyle kDialingPlaceholders{L"格式：", L"png", L""};
-constexpr ContactsPlaceholderStyle kModuleGlobalPlaceholders{L"格式：", nullptr, nullptr};
+constexpr PicturePlaceholderStyle kDetailPlaceholders{L"格式：", L"png", L"192*192"};
+constexpr PicturePlaceholderStyle kListPlaceholders{L"格式:", L"png", L"192*192"};
+constexpr PicturePlaceholderStyle kDialingPlaceholders{L"格式：", L"png", L""};
+constexpr PicturePlaceholderStyle kModuleGlobalPlaceholders{L"格式：", nullptr, nullptr};
 
 constexpr int kCellHeight = 160;
 constexpr int kModuleGlobalCellHeight = 140;
 
-using enum ContactsPictureReload;
+using enum PictureReload;
 
 // In the order of ContactsPicturePageId.
-const ContactsPicturePageSpec kSpecs[] = {
+const PictureSelectPageSheet kSpecs[] = {
     {L"res_edit_contacts_addcontacts_selectItem_a_picture_page.xml", L"ResEditContactsAddContactsSelectAPictureLayout",
      L"ResEditContactsAddContactsSelectAPicture", kAddContactsLists, nullptr, false, kCellHeight, true, false,
      resetLabelsThenPictures},
@@ -136,13 +136,6 @@ static_assert(std::size(kSpecs) == static_cast<std::size_t>(ContactsPicturePageI
 
 }  // namespace
 
-NodePath ContactsPictureNode::path() const {
-    NodePath path{module, kind};
-    if (*folder != '\0')
-        path.emplace_back(folder);
-    return path;
-}
-
-const ContactsPicturePageSpec& ContactsPicturePageSpecOf(ContactsPicturePageId id) {
+const PictureSelectPageSheet& ContactsPicturePageSpecOf(ContactsPicturePageId id) {
     return kSpecs[static_cast<std::size_t>(id)];
 }

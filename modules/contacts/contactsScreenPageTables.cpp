@@ -21,7 +21,7 @@ void loadInto(CControlUI* picturePage, const StringMap& pictures) {
     static_cast<Page*>(picturePage)->LoadPictures(pictures);
 }
 
-using enum ContactsReloadOrder;
+using enum ScreenReloadOrder;
 
 // Dialing.
 constexpr int kDialingItems[] = {0, 2, 3};
@@ -36,7 +36,7 @@ constexpr SelectionPageMaker kDialingPages[] = {
     make<CResEditContactsDialingSelectBColor>,
     make<CResEditContactsDialingSelectCColor>,
 };
-constexpr ContactsSelectButton kDialingButtons[] = {
+constexpr ScreenSelectButton kDialingButtons[] = {
     {L"ResContacts_DialingSelectedItemAColorBtn", 0},
     {L"ResContacts_DialingSelectedItemAPictureBtn", 1},
     {L"ResContacts_DialingSelectedItemBColorBtn", 2},
@@ -62,7 +62,7 @@ constexpr SelectionPageMaker kCallSettingPages[] = {
     make<CResEditContactsCallSettingSelectDColor>,
     make<CResEditContactsCallSettingSelectEColor>,
 };
-constexpr ContactsSelectButton kCallSettingButtons[] = {
+constexpr ScreenSelectButton kCallSettingButtons[] = {
     {L"ResContactsCallSettingSelectedItemAColorBtn", 0},
     {L"ResContactsCallSettingSelectedItemAPicBtn", 1},
 };
@@ -83,7 +83,7 @@ constexpr SelectionPageMaker kListPages[] = {
     make<CResEditContactsListSelectBColor>, make<CResEditContactsListSelectCColor>,
     make<CResEditContactsListSelectDColor>,
 };
-constexpr ContactsSelectButton kListButtons[] = {
+constexpr ScreenSelectButton kListButtons[] = {
     {L"ResContacts_ContactsListSelectedItemAColorBtn", 0},
     {L"ResContacts_ContactsListSelectedItemAPictureBtn", 1},
     {L"ResContacts_ContactsListSelectedItemBColorBtn", 2},
@@ -102,7 +102,7 @@ constexpr SelectionPageMaker kAddPages[] = {
     make<CCResEditContactsAddContactsSelectAPicture>,
     make<CResEditContactsAddContactsSelectBColor>,
 };
-constexpr ContactsSelectButton kAddButtons[] = {
+constexpr ScreenSelectButton kAddButtons[] = {
     {L"ResContactsAddContactsSelectedItemAColorBtn", 0},
     {L"ResContactsAddContactsSelectedItemAPictureBtn", 1},
 };
@@ -120,7 +120,7 @@ constexpr SelectionPageMaker kDetailPages[] = {
     make<CResEditContactsDetailSelectBColor>,
     make<CResEditContactsDetailSelectCColor>,
 };
-constexpr ContactsSelectButton kDetailButtons[] = {
+constexpr ScreenSelectButton kDetailButtons[] = {
     {L"ResContactsDetailSelectedItemAColorBtn", 0},
     {L"ResContactsDetailSelectedItemAPictureBtn", 1},
     {L"ResContactsDetailSelectedItemBColorBtn", 2},
@@ -142,14 +142,14 @@ constexpr SelectionPageMaker kGlobalPages[] = {
     make<CResEditContactsModuleGlobalSelectDColor>,     make<CResEditContactsModuleGlobalSelectEColorPage>,
     make<CResEditContactsModuleGlobalSelectFColorPage>, make<CResEditContactsModuleGlobalSelectGColorPage>,
 };
-constexpr ContactsSelectButton kGlobalButtons[] = {
+constexpr ScreenSelectButton kGlobalButtons[] = {
     {L"ResContactsGlobalModuleSelectedItemAColorBtn", 0},   {L"ResContactsGlobalModuleSelectedItemAPictureBtn", 1},
     {L"ResContactsGlobalModuleSelectedItemBColorBtn", 2},   {L"ResContactsGlobalModuleSelectedItemCColorBtn", 3},
     {L"ResContactsGlobalModuleSelectedItemDColorBtn", 4},   {L"ResContactsGlobalModuleSelectedItemEColorBtn", 5},
     {L"ResContactsGlobalModuleSelectedItemFColorBtn", 6},   {L"ResContactsGlobalModuleSelectedItemGColorBtn", 7},
 };
 
-const ContactsScreenPageSpec kSpecs[] = {
+const ScreenPageSheet kSpecs[] = {
     {L"res_edit_contacts_dialing_page.xml", L"ResContacts_DialingSelectItem_Tab", L"ResEditContacts_DialingModule",
      L"ResEditContacts_DialingPreviewPic", L"ResContacts_DialingPreviewSelectItem", kDialingItems, kDialingLabels,
      kDialingPages, kDialingButtons, kDialingVersionItems, versionTooltipsSelect,
@@ -179,11 +179,11 @@ const ContactsScreenPageSpec kSpecs[] = {
 
 }  // namespace
 
-const ContactsScreenPageSpec& ContactsScreenPageSpecOf(ContactsScreenPageId id) {
+const ScreenPageSheet& ContactsScreenPageSpecOf(ContactsScreenPageId id) {
     return kSpecs[static_cast<std::size_t>(id)];
 }
 
-std::wstring ContactsExamplePicture(const ContactsScreenPageSpec& spec, int item, bool chinese) {
+std::wstring ContactsExamplePicture(const ScreenPageSheet& spec, int item, bool chinese) {
     const int number = item + 1;
     std::wstring path = L"skin/ZRThemeDesign/itempic/";
     path += spec.pictureFolder;
@@ -198,11 +198,11 @@ std::wstring ContactsExamplePicture(const ContactsScreenPageSpec& spec, int item
 
 PreviewPictureMap ContactsScreenPreviewPictures() {
     PreviewPictureMap pictures;
-    const auto add = [&](const std::wstring& control, const ContactsScreenPageSpec& spec, int item) {
+    const auto add = [&](const std::wstring& control, const ScreenPageSheet& spec, int item) {
         pictures[control][ContactsExamplePicture(spec, item, true)] = ContactsExamplePicture(spec, item, false);
     };
     for (std::size_t page = 0; page < std::size(kSpecs); ++page) {
-        const ContactsScreenPageSpec& spec = kSpecs[page];
+        const ScreenPageSheet& spec = kSpecs[page];
         for (std::size_t item = 0; item < spec.itemSelection.size(); ++item)
             add(spec.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item)), spec, static_cast<int>(item));
         // The module-global page's preview shows only what its items carry.

@@ -6,7 +6,7 @@
 
 #include "modules/contacts/contactsScreenPage.h"
 
-class CResEditCallSettingContacts final : public CContactsScreenPage {
+class CResEditCallSettingContacts final : public CModuleScreenPage {
 public:
     explicit CResEditCallSettingContacts(CPaintManagerUI* manager);
 

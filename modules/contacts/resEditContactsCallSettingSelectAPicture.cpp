@@ -15,7 +15,7 @@ constexpr int kLdrtlStage = 1;
 }  // namespace
 
 CResEditContactsCallSettingSelectAPicture::CResEditContactsCallSettingSelectAPicture(CPaintManagerUI* manager)
-    : CContactsPictureSelectPage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::callSetting)) {}
+    : CPictureSelectPage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::callSetting)) {}
 
 void CResEditContactsCallSettingSelectAPicture::LoadPicture(const StringMap& children, const std::string& fileName,
                                                             bool clearFirst) {
@@ -28,7 +28,7 @@ void CResEditContactsCallSettingSelectAPicture::LoadPicture(const StringMap& chi
     const int slot = fileName == lists[kDividerSlot].entries.front().fileName ? kDividerSlot
                      : _arrowFolderStage == kLdrtlStage                         ? kLdrtlArrowSlot
                                                                                 : kHdpiArrowSlot;
-    const ContactsPictureEntry& picture = lists[static_cast<std::size_t>(slot)].entries.front();
+    const PictureEntry& picture = lists[static_cast<std::size_t>(slot)].entries.front();
     const auto found = children.find(fileName);
     if (fileName == picture.fileName && found != children.end()) {
         PictureItemInfo entry = makeEntry(lists[static_cast<std::size_t>(slot)], picture, found->second,
@@ -47,7 +47,7 @@ void CResEditContactsCallSettingSelectAPicture::onReloadData() {
     if (g_currentTheme != nullptr) {
         const auto& lists = spec().lists;
         const auto load = [&](int slot, bool clearFirst) {
-            const ContactsPictureList& list = lists[static_cast<std::size_t>(slot)];
+            const PictureList& list = lists[static_cast<std::size_t>(slot)];
             LoadPicture(g_currentTheme->getChildren(list.node.path()), list.entries.front().fileName, clearFirst);
         };
         load(kDividerSlot, true);
@@ -66,6 +66,6 @@ int CResEditContactsCallSettingSelectAPicture::WritePicture(const PictureItemInf
     const auto& lists = spec().lists;
     if (entry.elementId < 0 || static_cast<std::size_t>(entry.elementId) >= lists.size())
         return kResultNoSuchNode;
-    const ContactsPictureList& list = lists[static_cast<std::size_t>(entry.elementId)];
+    const PictureList& list = lists[static_cast<std::size_t>(entry.elementId)];
     return g_currentTheme->setValue(list.node.path(), list.entries.front().fileName, sourcePath);
 }

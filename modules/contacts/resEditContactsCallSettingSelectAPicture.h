@@ -9,7 +9,7 @@
 #include "model/utils/stringMap.h"
 #include "modules/contacts/contactsPictureSelectPage.h"
 
-class CResEditContactsCallSettingSelectAPicture final : public CContactsPictureSelectPage {
+class CResEditContactsCallSettingSelectAPicture final : public CPictureSelectPage {
 public:
     explicit CResEditContactsCallSettingSelectAPicture(CPaintManagerUI* manager);
 

@@ -13,7 +13,7 @@ int WriteCommonPicture(const char* module, const std::string& fileName, const st
 }  // namespace
 
 CResEditContactsModuleGlobalSelectAPicture::CResEditContactsModuleGlobalSelectAPicture(CPaintManagerUI* manager)
-    : CContactsPictureSelectPage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::moduleGlobal)) {}
+    : CPictureSelectPage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::moduleGlobal)) {}
 
 int CResEditContactsModuleGlobalSelectAPicture::WritePicture(const PictureItemInfo& entry,
                                                              const std::string& sourcePath) {

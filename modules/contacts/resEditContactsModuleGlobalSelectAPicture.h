@@ -5,11 +5,11 @@
 
 #include "modules/contacts/contactsPictureSelectPage.h"
 
-class CResEditContactsModuleGlobalSelectAPicture final : public CContactsPictureSelectPage {
+class CResEditContactsModuleGlobalSelectAPicture final : public CPictureSelectPage {
 public:
     explicit CResEditContactsModuleGlobalSelectAPicture(CPaintManagerUI* manager);
 
-    using CContactsPictureSelectPage::LoadPictures;
+    using CPictureSelectPage::LoadPictures;
     // The contacts picture first; only when that was written, the phone, recorder and telecom
     // ones, reporting the telecom result.
     int WritePicture(const PictureItemInfo& entry, const std::string& sourcePath) override;

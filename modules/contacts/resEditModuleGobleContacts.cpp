@@ -10,6 +10,7 @@
 #include "platform/sys/utf.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPicker.h"
+#include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 
 namespace {
@@ -42,7 +43,7 @@ constexpr const wchar_t* kItemA = L"ResContactsGlobalModulePreviewSelectItemA";
 }  // namespace
 
 CResEditModuleGobleContacts::CResEditModuleGobleContacts(CPaintManagerUI* manager)
-    : CContactsScreenPage(manager, ContactsScreenPageSpecOf(ContactsScreenPageId::moduleGlobal)) {}
+    : CModuleScreenPage(manager, ContactsScreenPageSpecOf(ContactsScreenPageId::moduleGlobal)) {}
 
 void CResEditModuleGobleContacts::FillElementMap() {
     elementButtonMap.clear();
@@ -52,7 +53,7 @@ void CResEditModuleGobleContacts::FillElementMap() {
 
 void CResEditModuleGobleContacts::initControls() {
     FillElementMap();
-    CContactsScreenPage::initControls();
+    CModuleScreenPage::initControls();
 }
 
 void CResEditModuleGobleContacts::onNotify(TNotifyUI& msg) {
@@ -60,7 +61,7 @@ void CResEditModuleGobleContacts::onNotify(TNotifyUI& msg) {
         SelectFirstItem();
         return;
     }
-    CContactsScreenPage::onNotify(msg);
+    CModuleScreenPage::onNotify(msg);
 }
 
 void CResEditModuleGobleContacts::onReloadData() {
@@ -81,7 +82,7 @@ void CResEditModuleGobleContacts::OnItemClick(TNotifyUI& msg) {
     // Item A's colour and picture buttons; the other colour buttons only show as marked.
     for (std::size_t button = 0; button < 2 && !handled; ++button) {
         if (selectButton(button) != nullptr && msg.pSender == selectButton(button)) {
-            CContactsScreenPage::OnItemClick(msg);
+            CModuleScreenPage::OnItemClick(msg);
             handled = true;
         }
     }
@@ -124,20 +125,31 @@ void CResEditModuleGobleContacts::OnElementClick(TNotifyUI& msg) {
     const std::uint32_t colour = PickColor(ok, digits, paintManager()->GetPaintWindow());
     if (!ok)
         return;
-    // The swatch shows only what the theme stored: a resource the theme lacks keeps its old look.
-    if (WriteColor(resource, ColorToText(colour)) != 0)
+    // The swatches show only what the theme took and wrote: a resource the theme lacks keeps its
+    // old look, and a colour file that could not be written warns.
+    bool committed = false;
+    if (WriteColor(resource, ColorToText(colour), committed) != 0)
         return;
-    if (CControlUI* swatch = paintManager()->FindControl(msg.pSender->GetName())) {
-        ShowColorOnControl(swatch, colour);
-        swatch->Invalidate();
+    if (!committed) {
+        WarnByKey(kColorWriteFailedKey);
+        return;
+    }
+    for (const auto& [button, edited] : elementButtonMap) {
+        if (edited != resource)
+            continue;
+        if (CControlUI* swatch = paintManager()->FindControl(zth::sys::utf8ToWide(button).c_str())) {
+            ShowColorOnControl(swatch, colour);
+            swatch->Invalidate();
+        }
     }
 }
 
-int CResEditModuleGobleContacts::WriteColor(const std::string& resource, const std::string& text) {
+int CResEditModuleGobleContacts::WriteColor(const std::string& resource, const std::string& text, bool& committed) {
+    committed = false;
     if (g_currentTheme == nullptr)
         return kNoThemeOpen;
     const int result = g_currentTheme->setValue(kColourNode, resource, text);
-    g_currentTheme->commit(kColourNode);
+    committed = g_currentTheme->commit(kColourNode);
     return result;
 }
 

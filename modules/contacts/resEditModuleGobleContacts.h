@@ -10,7 +10,7 @@
 #include "model/utils/stringMap.h"
 #include "modules/contacts/contactsScreenPage.h"
 
-class CResEditModuleGobleContacts final : public CContactsScreenPage {
+class CResEditModuleGobleContacts final : public CModuleScreenPage {
 public:
     explicit CResEditModuleGobleContacts(CPaintManagerUI* manager);
 
@@ -18,8 +18,8 @@ public:
     static constexpr int kNoThemeOpen = 1;
 
     // Sets and commits the colour text in {"contacts","commonSetting","text"}: the model's set
-    // result, or kNoThemeOpen.
-    static int WriteColor(const std::string& resource, const std::string& text);
+    // result, or kNoThemeOpen; `committed` tells whether the colour file was written.
+    static int WriteColor(const std::string& resource, const std::string& text, bool& committed);
     // The named check box checked exactly when the value is "true".
     void ShowOptionState(const std::wstring& buttonName, const std::string& value);
 

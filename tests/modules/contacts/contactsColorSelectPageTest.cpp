@@ -23,7 +23,7 @@ std::vector<PageMaker> allColourPages() {
     std::vector<PageMaker> makers;
     for (int id = 0; id <= static_cast<int>(Id::moduleGlobalG); ++id)
         makers.push_back([id](CPaintManagerUI* manager) -> CControlUI* {
-            return new CContactsColorSelectPage(manager, ContactsColorPageSpecOf(static_cast<Id>(id)));
+            return new CColorSelectPage(manager, ContactsColorPageSpecOf(static_cast<Id>(id)));
         });
     return makers;
 }
@@ -64,7 +64,7 @@ TEST_F(ContactsColorPageTest, ListsFitNarrowAndLowScreens) {
         for (const Fit& fit : c.fits) {
             SCOPED_TRACE(std::to_string(c.screen.cx) + "x" + std::to_string(c.screen.cy) + ", page " +
                          std::to_string(static_cast<int>(fit.page)));
-            CControlUI* list = static_cast<CContactsColorSelectPage*>(pages[static_cast<std::size_t>(fit.page)])->list();
+            CControlUI* list = static_cast<CColorSelectPage*>(pages[static_cast<std::size_t>(fit.page)])->list();
             ASSERT_NE(list, nullptr);
             EXPECT_EQ(list->GetMaxWidth(), fit.maxWidth == kNoLimit ? untouched.GetMaxWidth() : fit.maxWidth);
             EXPECT_EQ(list->GetMaxHeight(), fit.maxHeight == kNoLimit ? untouched.GetMaxHeight() : fit.maxHeight);
@@ -78,7 +78,7 @@ TEST_F(ContactsColorPageTest, ListsFitNarrowAndLowScreens) {
 TEST_F(ContactsColorPageTest, ReloadsShowAndHideLinesByVersion) {
     const std::vector<CControlUI*> pages = host(allColourPages());
     const auto row = [&](Id page, int index) {
-        CControlUI* list = static_cast<CContactsColorSelectPage*>(pages[static_cast<std::size_t>(page)])->list();
+        CControlUI* list = static_cast<CColorSelectPage*>(pages[static_cast<std::size_t>(page)])->list();
         return static_cast<CContainerUI*>(list->GetInterface(L"Container"))->GetItemAt(index);
     };
     // Only the page in front of the selection tab shows anything.
@@ -151,13 +151,13 @@ TEST_F(ContactsColorPageTest, PagesAddedDuringWindowInitBuildTheirControls) {
         host({makerOf<CResEditContactsDialingSelectAColor>(), makerOf<CResEditContactsModuleGlobalSelectGColorPage>()},
              {1024, 768});
     for (CControlUI* page : pages) {
-        CControlUI* list = static_cast<CContactsColorSelectPage*>(page)->list();
+        CControlUI* list = static_cast<CColorSelectPage*>(page)->list();
         ASSERT_NE(list, nullptr);
         EXPECT_LE(list->GetMaxWidth(), 520);
     }
-    EXPECT_EQ(static_cast<CContactsColorSelectPage*>(pages[0])->list()->GetName().str(),
+    EXPECT_EQ(static_cast<CColorSelectPage*>(pages[0])->list()->GetName().str(),
               L"listContacts_Dialing_selectItemA_color");
-    EXPECT_EQ(static_cast<CContactsColorSelectPage*>(pages[1])->list()->GetName().str(),
+    EXPECT_EQ(static_cast<CColorSelectPage*>(pages[1])->list()->GetName().str(),
               L"listContactsGlobalModule_selectItemG_color");
 }
 

@@ -115,7 +115,7 @@ TEST_F(ContactsLayoutsTest, EveryLayoutHoldsTheNamesLookedUpInIt) {
     for (ContactsPicturePageId id :
          {ContactsPicturePageId::addContacts, ContactsPicturePageId::callSetting, ContactsPicturePageId::detail,
           ContactsPicturePageId::list, ContactsPicturePageId::dialing, ContactsPicturePageId::moduleGlobal}) {
-        const ContactsPicturePageSpec& spec = ContactsPicturePageSpecOf(id);
+        const PictureSelectPageSheet& spec = ContactsPicturePageSpecOf(id);
         lookups.push_back({sys::wideToUtf8(spec.layoutFile), {spec.layoutControl}});
     }
     for (const std::string& problem : checkSkinLayouts(programFolder() + "skin/ZRThemeDesign", lookups))
@@ -127,7 +127,7 @@ TEST_F(ContactsLayoutsTest, CaptionsAndLabelsShowInBothLanguages) {
     std::vector<PageMaker> makers;
     for (int id = 0; id <= static_cast<int>(ContactsColorPageId::moduleGlobalG); ++id)
         makers.push_back([id](CPaintManagerUI* manager) -> CControlUI* {
-            return new CContactsColorSelectPage(manager, ContactsColorPageSpecOf(static_cast<ContactsColorPageId>(id)));
+            return new CColorSelectPage(manager, ContactsColorPageSpecOf(static_cast<ContactsColorPageId>(id)));
         });
     host(makers);
     std::vector<CControlUI*> captions;

@@ -144,7 +144,7 @@ TEST_F(ContactsPicturePageTest, EveryPictureHasATooltipInBothLanguages) {
         moduleGlobal->LoadPictures(g_currentTheme->getChildren({"contacts", "commonSetting", "image"}));
         std::size_t pictures = 0;
         for (CControlUI* page : pages) {
-            for (const PictureItemInfo& entry : static_cast<CContactsPictureSelectPage*>(page)->grid()->items()) {
+            for (const PictureItemInfo& entry : static_cast<CPictureSelectPage*>(page)->grid()->items()) {
                 EXPECT_EQ(entry.toolTip, GetLanguageText(entry.resourceName + L"_context"));
                 EXPECT_FALSE(entry.toolTip.empty()) << sys::wideToUtf8(entry.resourceName);
                 ++pictures;
@@ -360,7 +360,7 @@ TEST_F(ContactsPicturePageTest, FirstReloadWithoutPicturesKeepsOrShowsThePlaceho
     const std::vector<CControlUI*> pages = host(
         {makerOf<CResEditContactsDetailSelectAPicture>(), makerOf<CResEditContactsDialingSelectAPicturer>(),
          makerOf<CResEditContactsListSelectAPicturer>(), makerOf<CCResEditContactsAddContactsSelectAPicture>()});
-    const auto gridOf = [&](std::size_t i) { return static_cast<CContactsPictureSelectPage*>(pages[i])->grid(); };
+    const auto gridOf = [&](std::size_t i) { return static_cast<CPictureSelectPage*>(pages[i])->grid(); };
     EXPECT_TRUE(gridOf(2)->items().empty()) << "the list page builds its placeholders without showing them";
     reload();
     const std::wstring missing = sys::utf8ToWide(programFolder()) + L"missdefault.png";
@@ -398,7 +398,7 @@ TEST_F(ContactsPicturePageTest, ReloadWithoutThemeRewritesFormatLinesAndKeepsThe
     closeTheme();
     const std::wstring png = GetLanguageText(L"kIcon_systemIcon_static_format") + L"png";
     for (CControlUI* control : pages) {
-        auto* page = static_cast<CContactsPictureSelectPage*>(control);
+        auto* page = static_cast<CPictureSelectPage*>(control);
         const std::vector<PictureItemInfo> loaded = page->grid()->items();
         ASSERT_FALSE(loaded.empty());
         reload();

@@ -46,10 +46,10 @@ public:
                                L"<Button name=\"otherButton\" width=\"80\" /></HorizontalLayout>"
                                L"<TabLayout name=\"ResEditContactsModule\" /></VerticalLayout>") {}
 
-    std::vector<CContactsScreenPage*> pages;
+    std::vector<CModuleScreenPage*> pages;
     CTabLayoutUI* tab = nullptr;
 
-    CContactsScreenPage* page(Id id) const { return pages[static_cast<std::size_t>(id)]; }
+    CModuleScreenPage* page(Id id) const { return pages[static_cast<std::size_t>(id)]; }
 
 protected:
     void initControls() override {
@@ -58,7 +58,7 @@ protected:
         pages = {new CResEditDialingContacts(manager),     new CResEditCallSettingContacts(manager),
                  new CResEditContactsListContacts(manager), new CResEditContactsAddContacts(manager),
                  new CResEditContactsDetailContacts(manager), new CResEditModuleGobleContacts(manager)};
-        for (CContactsScreenPage* page : pages)
+        for (CModuleScreenPage* page : pages)
             tab->Add(page);
         tab->SelectItem(0);
     }
@@ -73,7 +73,7 @@ protected:
     }
 };
 
-std::wstring itemName(const ContactsScreenPageSpec& spec, std::size_t item) {
+std::wstring itemName(const ScreenPageSheet& spec, std::size_t item) {
     return spec.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item));
 }
 
@@ -105,7 +105,7 @@ protected:
 };
 
 // Item A chosen, its colour page in front, its colour button marked and its picture in the preview.
-void expectOnItemA(ContactsScreenPageTest& test, CContactsScreenPage* page, const ContactsScreenPageSpec& spec,
+void expectOnItemA(ContactsScreenPageTest& test, CModuleScreenPage* page, const ScreenPageSheet& spec,
                    CPaintManagerUI& pm) {
     ASSERT_NE(page->itemTab(), nullptr);
     ASSERT_NE(page->selectionTab(), nullptr);
@@ -129,7 +129,7 @@ TEST_F(ContactsScreenPageTest, ReloadPutsEveryPageOnItemAWithItsPicture) {
         clickOn(id, itemName(ContactsScreenPageSpecOf(id), 1));
     reload();
     for (Id id : kPages) {
-        const ContactsScreenPageSpec& spec = ContactsScreenPageSpecOf(id);
+        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
         SCOPED_TRACE(narrow(spec.layoutFile));
         expectOnItemA(*this, host->page(id), spec, pm());
         const std::wstring preview = find(spec.previewPicture)->GetBkImage();
@@ -143,7 +143,7 @@ TEST_F(ContactsScreenPageTest, ChoosingAnItemShowsItsSelectionPageAndPicture) {
     open();
     reload();
     for (Id id : kPages) {
-        const ContactsScreenPageSpec& spec = ContactsScreenPageSpecOf(id);
+        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
         for (std::size_t item = 0; item < spec.itemSelection.size(); ++item) {
             SCOPED_TRACE(narrow(itemName(spec, item)));
             clickOn(id, itemName(spec, item));
@@ -166,7 +166,7 @@ TEST_F(ContactsScreenPageTest, PictureButtonThenItemABringsBackTheColourPage) {
     open();
     reload();
     for (Id id : kPages) {
-        const ContactsScreenPageSpec& spec = ContactsScreenPageSpecOf(id);
+        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
         SCOPED_TRACE(narrow(spec.layoutFile));
         clickOn(id, spec.selectButtons[1].name);
         EXPECT_EQ(host->page(id)->selectionTab()->GetCurSel(), 1);
@@ -181,10 +181,10 @@ TEST_F(ContactsScreenPageTest, SelectionButtonsShowTheirPages) {
     open();
     reload();
     for (Id id : {Id::dialing, Id::list, Id::detail}) {
-        const ContactsScreenPageSpec& spec = ContactsScreenPageSpecOf(id);
+        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
         for (std::size_t item = 0; item < spec.itemSelection.size(); ++item) {
             clickOn(id, itemName(spec, item));
-            for (const ContactsSelectButton& button : spec.selectButtons) {
+            for (const ScreenSelectButton& button : spec.selectButtons) {
                 if (find(button.name)->IsVisible()) {
                     clickOn(id, button.name);
                     EXPECT_EQ(host->page(id)->selectionTab()->GetCurSel(), button.selectionIndex) << narrow(button.name);
@@ -254,7 +254,7 @@ TEST_F(ContactsScreenPageTest, ExamplePicturesFollowTheUiLanguage) {
         useLanguage(language);
         reload();
         for (Id id : kPages) {
-            const ContactsScreenPageSpec& spec = ContactsScreenPageSpecOf(id);
+            const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
             const std::wstring preview = find(spec.previewPicture)->GetBkImage();
             EXPECT_NE(preview.find(ContactsExamplePicture(spec, 0, language == 0)), std::wstring::npos)
                 << narrow(preview) << " language " << language;
@@ -292,7 +292,7 @@ TEST_F(ContactsScreenPageTest, PictureMapsReachThePicturePages) {
     open();
     const StringMap pictures = theme->getChildren({"contacts", "image"});
     for (Id id : {Id::dialing, Id::list, Id::addContacts, Id::detail}) {
-        auto* pictureList = static_cast<CContactsPictureSelectPage*>(host->page(id)->picturePage());
+        auto* pictureList = static_cast<CPictureSelectPage*>(host->page(id)->picturePage());
         ASSERT_NE(pictureList, nullptr);
         host->page(id)->LoadPictureMap(pictures);
         EXPECT_FALSE(pictureList->entries().empty()) << static_cast<int>(id);

@@ -1,5 +1,5 @@
-// Loading, labelling and replacing the pictures of a contacts picture selection page.
-#include "modules/contacts/contactsPictureSelectPage.h"
+// Loading, labelling and replacing the pictures of a picture selection page.
+#include "editkit/pictureSelectPage.h"
 
 #include "editkit/fileChecks.h"
 #include "editkit/pathTexts.h"
@@ -22,8 +22,7 @@ namespace {
 // On screens narrower than this the grid's container is at most kNarrowLayoutWidth wide.
 constexpr int kWideScreenWidth = 1280;
 constexpr int kNarrowLayoutWidth = 520;
-constexpr int kCellWidth = 100;
-constexpr int kPictureSide = 80;
+constexpr int kGridPictureSide = 80;
 // The replace dialog offers PNG files.
 constexpr int kPngFileFilter = 0;
 // The first and the second file of one name under a node.
@@ -32,21 +31,29 @@ constexpr int kSecondFile = 2;
 
 std::wstring sizeKeyText() { return GetLanguageText(L"kIcon_systemIcon_static_size"); }
 std::wstring formatKeyText() { return GetLanguageText(L"kIcon_systemIcon_static_format"); }
-std::wstring anySizeText() { return sizeKeyText() + GetLanguageText(L"kIcon_no_size"); }
+std::wstring anySizeText(const PictureSelectPageSheet& sheet) { return sizeKeyText() + GetLanguageText(sheet.anySizeKey); }
+
 
 }  // namespace
 
-CContactsPictureSelectPage::CContactsPictureSelectPage(CPaintManagerUI* manager, const ContactsPicturePageSpec& spec)
+NodePath PictureNode::path() const {
+    NodePath path{module, kind};
+    if (*folder != '\0')
+        path.emplace_back(folder);
+    return path;
+}
+
+CPictureSelectPage::CPictureSelectPage(CPaintManagerUI* manager, const PictureSelectPageSheet& spec)
     : ZLayoutPage(manager, spec.layoutFile), _spec(spec) {}
 
-void CContactsPictureSelectPage::initControls() {
+void CPictureSelectPage::initControls() {
     _layout = paintManager()->FindControl(_spec.layoutControl);
-    if (_layout != nullptr && zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) < kWideScreenWidth)
+    if (_spec.narrowLayout && _layout != nullptr && zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) < kWideScreenWidth)
         _layout->SetMaxWidth(kNarrowLayoutWidth);
     if (_spec.placeholders != nullptr)
         buildPlaceholderItems();
     // No drop reordering, no owner window; the cell and picture sizes are set below.
-    _grid = new ZResPicturePage(this, false, nullptr, kPictureSide, kPictureSide, 0, 0);
+    _grid = new ZResPicturePage(this, false, nullptr, kGridPictureSide, kGridPictureSide, 0, 0);
     // Rows of cells that scroll, as the lists are longer than the page is high.
     _grid->EnableScrollBar(true, false);
     _grid->enableScrollBar(true, false);
@@ -59,9 +66,11 @@ void CContactsPictureSelectPage::initControls() {
     _grid->setFitPictureOption(true);
     _grid->setCellStateFlag(true);
     _grid->setFitPicture(true);
-    _grid->setCellSize(kCellWidth, _spec.cellHeight);
-    _grid->setPictureSize(kPictureSide, kPictureSide);
-    _grid->setFileFilter(kPngFileFilter);
+    _grid->setCellSize(_spec.cellWidth, _spec.cellHeight);
+    if (_spec.pictureSide != 0)
+        _grid->setPictureSize(_spec.pictureSide, _spec.pictureSide);
+    if (_spec.pngFilter)
+        _grid->setFileFilter(kPngFileFilter);
     _grid->setName(_spec.cellPrefix);
     if (_spec.placeholdersShown)
         _grid->setItems(_entries, false);
@@ -69,28 +78,28 @@ void CContactsPictureSelectPage::initControls() {
     AddToContainer(_layout != nullptr ? _layout : this, _grid);
 }
 
-void CContactsPictureSelectPage::buildPlaceholderItems() {
-    const ContactsPlaceholderStyle& style = *_spec.placeholders;
+void CPictureSelectPage::buildPlaceholderItems() {
+    const PicturePlaceholderStyle& style = *_spec.placeholders;
     const std::wstring missing = GetProgramFolderPath() + L"missdefault.png";
     _entries.clear();
-    for (const ContactsPictureEntry& picture : _spec.lists.front().entries) {
+    for (const PictureEntry& picture : _spec.lists.front().entries) {
         PictureItemInfo entry;
         entry.index = static_cast<int>(_entries.size());
         entry.displayName = Utf8ToWstring(picture.fileName);
         entry.filePath = missing;
         entry.formatText =
             style.formatPrefix + (style.formatEnding != nullptr ? style.formatEnding : IsNinePatchName(picture.fileName));
-        entry.sizeText = style.sizeText != nullptr ? style.sizeText : anySizeText();
+        entry.sizeText = style.sizeText != nullptr ? style.sizeText : anySizeText(_spec);
         _entries.push_back(entry);
     }
 }
 
-PictureItemInfo CContactsPictureSelectPage::makeEntry(const ContactsPictureList& list,
-                                                      const ContactsPictureEntry& picture, const std::string& value,
+PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
+                                                      const PictureEntry& picture, const std::string& value,
                                                       int index) const {
     PictureItemInfo entry;
     entry.index = index;
-    entry.sizeText = sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText : GetLanguageText(L"kIcon_no_size"));
+    entry.sizeText = sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText : GetLanguageText(_spec.anySizeKey));
     entry.formatText =
         formatKeyText() + (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
     entry.resourceName = Utf8ToWstring(picture.fileName);
@@ -103,13 +112,13 @@ PictureItemInfo CContactsPictureSelectPage::makeEntry(const ContactsPictureList&
     return entry;
 }
 
-void CContactsPictureSelectPage::LoadPictures(const StringMap& children) {
+void CPictureSelectPage::LoadPictures(const StringMap& children) {
     if (children.empty() || (_spec.loadNeedsTheme && g_currentTheme == nullptr))
         return;
-    const ContactsPictureList& list = _spec.lists.front();
+    const PictureList& list = _spec.lists.front();
     const bool vexo50 = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo50;
     _entries.clear();
-    for (const ContactsPictureEntry& picture : list.entries) {
+    for (const PictureEntry& picture : list.entries) {
         if (picture.notOnVexo50 && vexo50)
             continue;
         const auto found = children.find(picture.fileName);
@@ -127,53 +136,77 @@ void CContactsPictureSelectPage::LoadPictures(const StringMap& children) {
     refreshTooltips();
 }
 
-void CContactsPictureSelectPage::showEntries() {
+void CPictureSelectPage::showEntries() {
     if (_entries.empty() || _grid == nullptr)
         return;
     _grid->setItems(_entries, false);
     _grid->reload();
 }
 
-void CContactsPictureSelectPage::refreshTooltips() { CollectPictureItems(_entries, _grid); }
+void CPictureSelectPage::refreshTooltips() { CollectPictureItems(_entries, _grid); }
 
-void CContactsPictureSelectPage::resetPictureLabels() {
+void CPictureSelectPage::resetPictureLabels() {
     if (_entries.empty() || _grid == nullptr)
         return;
     // The module-global pictures are all 9-patches of any size.
-    const bool ninePatch = _spec.reload == ContactsPictureReload::resetNinePatchLabelsThenTooltips;
+    const bool ninePatch = _spec.reload == PictureReload::resetNinePatchLabelsThenTooltips;
     for (PictureItemInfo& entry : _entries) {
         entry.formatText = formatKeyText() + (ninePatch ? L".9.png" : L"png");
         if (ninePatch)
-            entry.sizeText = anySizeText();
+            entry.sizeText = anySizeText(_spec);
     }
     _grid->setItems(_entries, false);
     _grid->reload();
 }
 
-void CContactsPictureSelectPage::reloadPictures() {
+void CPictureSelectPage::reloadPictures() {
     if (g_currentTheme != nullptr)
         LoadPictures(g_currentTheme->getChildren(_spec.lists.front().node.path()));
 }
 
-void CContactsPictureSelectPage::onReloadData() {
+void CPictureSelectPage::onReloadData() {
     switch (_spec.reload) {
-    case ContactsPictureReload::resetLabelsThenPictures:
+    case PictureReload::resetLabelsThenPictures:
         resetPictureLabels();
         reloadPictures();
         return;
-    case ContactsPictureReload::pictures:
+    case PictureReload::pictures:
         reloadPictures();
         return;
-    case ContactsPictureReload::resetNinePatchLabelsThenTooltips:
+    case PictureReload::resetNinePatchLabelsThenTooltips:
         resetPictureLabels();
         refreshTooltips();
         return;
-    case ContactsPictureReload::slots:
+    case PictureReload::slots:
+        return;
+    case PictureReload::rebuild:
+        rebuildPictures();
         return;
     }
 }
 
-void CContactsPictureSelectPage::onNotify(TNotifyUI& msg) {
+void CPictureSelectPage::rebuildPictures() {
+    if (g_currentTheme != nullptr) {
+        // The grid is emptied first, so that a node without any of the pictures leaves no entries
+        // behind when the tooltips are taken from the grid.
+        _entries.clear();
+        if (_grid != nullptr)
+            _grid->clearItems();
+        LoadPictures(g_currentTheme->getChildren(_spec.lists.front().node.path()));
+    }
+    if (_grid == nullptr)
+        return;
+    _grid->clearItems();
+    _grid->setItems(_entries, false);
+    _grid->reload();
+}
+
+void CPictureSelectPage::afterReplace() {
+    if (_spec.reload == PictureReload::rebuild)
+        refreshTooltips();
+}
+
+void CPictureSelectPage::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
         if (msg.sType == kNotifyReloadDataMsg)
             onReloadData();
@@ -181,9 +214,11 @@ void CContactsPictureSelectPage::onNotify(TNotifyUI& msg) {
     }
     if (msg.pSender == this && msg.sType == kReplacePictureNotify)
         replacePicture(msg.lParam);
+    else if (_spec.reload == PictureReload::rebuild && _spec.initMessage != nullptr && msg.sType == _spec.initMessage)
+        rebuildPictures();
 }
 
-void CContactsPictureSelectPage::replacePicture(LPARAM index) {
+void CPictureSelectPage::replacePicture(LPARAM index) {
     if (_grid == nullptr)
         return;
     const std::wstring path = _grid->chosenFile();
@@ -196,19 +231,19 @@ void CContactsPictureSelectPage::replacePicture(LPARAM index) {
     afterReplace();
 }
 
-const ContactsPictureEntry* CContactsPictureSelectPage::entryNamed(const std::string& name) const {
-    for (const ContactsPictureEntry& picture : _spec.lists.front().entries)
+const PictureEntry* CPictureSelectPage::entryNamed(const std::string& name) const {
+    for (const PictureEntry& picture : _spec.lists.front().entries)
         if (name == picture.fileName)
             return &picture;
     return nullptr;
 }
 
-int CContactsPictureSelectPage::WritePicture(const PictureItemInfo& entry, const std::string& sourcePath) {
+int CPictureSelectPage::WritePicture(const PictureItemInfo& entry, const std::string& sourcePath) {
     if (g_currentTheme == nullptr)
         return kNoThemeOpen;
     const std::string name = WstringToUtf8(entry.resourceName);
     NodePath path = _spec.lists.front().node.path();
-    const ContactsPictureEntry* picture = entryNamed(name);
+    const PictureEntry* picture = entryNamed(name);
     if (picture == nullptr || !picture->twoFiles)
         return g_currentTheme->setValue(path, name, sourcePath);
     path.push_back(name);
