@@ -1,4 +1,6 @@
-// ResEditMmsPage's layout file.
+// CResEditMmsPage's sheet.
 #include "modules/mms/resEditMmsPage.h"
 
-CResEditMmsPage::CResEditMmsPage(CPaintManagerUI* manager) : ZLayoutPage(manager, L"res_edit_mms_page.xml") {}
+#include "modules/mms/mmsModulePageTable.h"
+
+CResEditMmsPage::CResEditMmsPage(CPaintManagerUI* manager) : CResEditModulePage(manager, MmsModulePageSheet()) {}

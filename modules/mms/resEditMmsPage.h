@@ -1,11 +1,10 @@
-// The messaging module page: the messaging app's resources of a theme.
-// The page takes part in the main window's notifications; its content is still to come.
+// The messaging module page: the message list, search, conversation, smart messages, settings and
+// module-global sub-pages of VEXO5.0 and VEXO8.0 themes, and the simple page of VEXO9.1 themes.
 #pragma once
 
-#include "ui/duiNames.h"
-#include "ui/zLayoutPage.h"
+#include "editkit/resEditModulePage.h"
 
-class CResEditMmsPage : public ZLayoutPage {
+class CResEditMmsPage final : public CResEditModulePage {
 public:
     // Builds "res_edit_mms_page.xml" into the page.
     explicit CResEditMmsPage(CPaintManagerUI* manager);

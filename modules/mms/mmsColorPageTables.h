@@ -1,0 +1,11 @@
+// What tells the messaging colour selection pages apart: their layout, their element-line buttons
+// with the colour resource each one edits, how the list is fitted to small screens and which rows
+// VEXO5.0 themes lack.
+#pragma once
+
+#include "editkit/colorSelectPage.h"
+
+// The conversation screen's pages A to E and the message list's page A.
+enum class MmsColorPageId { dialogueA, dialogueB, dialogueC, dialogueD, dialogueE, listA };
+
+const ColorSelectPageSheet& MmsColorPageSheetOf(MmsColorPageId id);

@@ -1,0 +1,7 @@
+// The messaging module page's sheet: its layout, tabs, buttons, title, module key, capture file and
+// example pictures.
+#pragma once
+
+#include "editkit/resEditModulePage.h"
+
+const ModulePageSheet& MmsModulePageSheet();

@@ -1,0 +1,54 @@
+// The messaging picture selection pages: their layouts, grids and pictures, all in {"mms","image"}.
+#include "modules/mms/mmsPicturePageTables.h"
+
+#include <iterator>
+
+namespace {
+
+constexpr PictureNode kImageNode{"mms", "image", ""};
+
+// The last three are not offered on VEXO5.0 themes.
+constexpr PictureEntry kDialogueA[] = {
+    {"duoqu_has_botton_bg.9.png"},
+    {"duoqu_menu_bg.9.png"},
+    {"duoqu_no_button_bg.9.png"},
+    {"duoqu_toolbar_bg.9.png"},
+    {"v_bg_1.9.png"},
+    {"v_bg_2.9.png"},
+    {"v_bg_3.9.png"},
+    {"v_bg_4.9.png"},
+    {"btn_gallery_check.png", L"54*54", L"png", true},
+    {"mic_st_widget_normal.png", L"1032*1032", L"png", true},
+    {"mic_st_widget_recording_bar_glow.png", L"688*688", L"png", true},
+};
+constexpr PictureEntry kListA[] = {
+    {"mms_messagelist_background.9.png"},
+    {"toolbar_bg.9.png"},
+    {"line_split_bottom_vexo.9.png"},
+};
+
+constexpr PictureList kDialogueALists[] = {{kImageNode, kDialogueA}};
+constexpr PictureList kListALists[] = {{kImageNode, kListA}};
+
+constexpr int kCellSide = 160;
+constexpr const wchar_t* kAnySizeKey = L"kIcon_systemIcon_static_none_fixed_size";
+constexpr const wchar_t* kInitMessage = L"Notify_Select_initItem_mms_Msg";
+
+using enum PictureReload;
+
+// In the order of MmsPicturePageId. No placeholders; the grid keeps its own picture size.
+constexpr PictureSelectPageSheet kSheets[] = {
+    {L"res_edit_mms_dialogue_selectItem_a_picture_page.xml", L"ResEditMmsGlobalModuleSelectAPictureLayout",
+     L"ResEditMmsDialog", kDialogueALists, nullptr, false, kCellSide, true, true, rebuild, kCellSide, 0, true, true,
+     kAnySizeKey, kInitMessage},
+    {L"res_edit_mms_list_a_pic_page.xml", L"ResEditSystemuiMmsListAPic", L"ResEditSystemuiMmsListAPic", kListALists,
+     nullptr, false, kCellSide, true, true, rebuild, kCellSide, 0, false, false, kAnySizeKey, kInitMessage},
+};
+
+static_assert(std::size(kSheets) == static_cast<std::size_t>(MmsPicturePageId::listA) + 1);
+
+}  // namespace
+
+const PictureSelectPageSheet& MmsPicturePageSheetOf(MmsPicturePageId id) {
+    return kSheets[static_cast<std::size_t>(id)];
+}

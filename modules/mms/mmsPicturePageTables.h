@@ -1,0 +1,9 @@
+// The picture lists of the messaging picture selection pages, in the order of their grids.
+#pragma once
+
+#include "editkit/pictureSelectPage.h"
+
+// The conversation screen's page A and the message list's page A.
+enum class MmsPicturePageId { dialogueA, listA };
+
+const PictureSelectPageSheet& MmsPicturePageSheetOf(MmsPicturePageId id);

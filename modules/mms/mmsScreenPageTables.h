@@ -1,0 +1,11 @@
+// What tells the messaging screen pages apart: their layout, their item and selection tabs, their
+// preview items with the selection page each one shows, the selection buttons and the item
+// captions that get a tooltip.
+#pragma once
+
+#include "editkit/moduleScreenPage.h"
+
+// The message list (tab 0 of the module page) and the conversation (tab 2).
+enum class MmsScreenPageId { messageList, dialogue };
+
+const ScreenPageSheet& MmsScreenPageSheetOf(MmsScreenPageId id);

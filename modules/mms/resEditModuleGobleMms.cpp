@@ -1,0 +1,4 @@
+// CResEditModuleGobleMms's construction.
+#include "modules/mms/resEditModuleGobleMms.h"
+
+CResEditModuleGobleMms::CResEditModuleGobleMms(CPaintManagerUI*) {}

@@ -1,0 +1,4 @@
+// CResEditSearchMms's construction.
+#include "modules/mms/resEditSearchMms.h"
+
+CResEditSearchMms::CResEditSearchMms(CPaintManagerUI*) {}

@@ -1,0 +1,4 @@
+// CResEditSettingMms's construction.
+#include "modules/mms/resEditSettingMms.h"
+
+CResEditSettingMms::CResEditSettingMms(CPaintManagerUI*) {}

@@ -1,0 +1,4 @@
+// CResEditSmartMms's construction.
+#include "modules/mms/resEditSmartMms.h"
+
+CResEditSmartMms::CResEditSmartMms(CPaintManagerUI*) {}

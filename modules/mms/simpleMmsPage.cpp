@@ -1,0 +1,4 @@
+// CSimpleMmsPage's construction.
+#include "modules/mms/simpleMmsPage.h"
+
+CSimpleMmsPage::CSimpleMmsPage(CPaintManagerUI*) {}
