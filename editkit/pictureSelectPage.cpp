@@ -107,7 +107,8 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
     entry.filePath = Utf8ToWstring(value);
     if (!fileExists(value)) {
         entry.fileMissing = true;
-        GetThemePicturePath(list.node.module, list.node.kind, entry.filePath, entry.resourceName, list.node.folder);
+        const char* module = _spec.defaultsModule != nullptr ? _spec.defaultsModule : list.node.module;
+        GetThemePicturePath(module, list.node.kind, entry.filePath, entry.resourceName, list.node.folder);
     }
     return entry;
 }

@@ -96,6 +96,9 @@ struct PictureSelectPageSheet {
     const wchar_t* anySizeKey = L"kIcon_no_size";
     // The module's opening notification, on which a rebuilding page rebuilds; null for none.
     const wchar_t* initMessage = nullptr;
+    // A picture whose file is gone shows the template picture of this module's node of the same
+    // kind and folder; null for the page's own module.
+    const char* defaultsModule = nullptr;
 };
 
 class CPictureSelectPage : public ZLayoutPage {

@@ -1,83 +1,47 @@
-// The swatches of the contacts module-global page's colour pages and the colour resource of
-// {"contacts","commonSetting","text"} that each one edits.
+// The contacts module-global page's sheet and swatches.
 #include "modules/contacts/contactsGlobalElementTable.h"
+
+#include <vector>
+
+#include "modules/contacts/contactsScreenPageTables.h"
 
 namespace {
 
-constexpr ContactsGlobalElement kElements[] = {
-    {"listContactsGlobalModule_selectItemA_element_line_1_btn_1", "sub_tab_title_selected_pressed_vexo"},
-    {"listContactsGlobalModule_selectItemA_element_line_1_btn_2", "sub_tab_entity_vexo"},
-    {"listContactsGlobalModule_selectItemA_element_line_1_btn_3", "sub_tab_border_vexo"},
-    {"listContactsGlobalModule_selectItemA_element_line_1_btn_4", "sub_tab_title_normal_vexo"},
-    {"listContactsGlobalModule_selectItemA_element_line_1_btn_5", "sub_tab_title_selected_vexo"},
-    {"listContactsGlobalModule_selectItemA_element_line_1_btn_6", "sub_tab_title_normal_pressed_vexo"},
-    {"listContactsGlobalModule_selectItemB_element_line_1_btn_1", "vexo_list_separator_default"},
-    {"listContactsGlobalModule_selectItemB_element_line_2_btn_1", "vexo_text_dark"},
-    {"listContactsGlobalModule_selectItemB_element_line_2_btn_2", "vexo_text_disabled"},
-    {"listContactsGlobalModule_selectItemB_element_line_3_btn_1", "vexo_secondary_text_dark_disabled"},
-    {"listContactsGlobalModule_selectItemB_element_line_3_btn_2", "vexo_secondary_text_dark"},
-    {"listContactsGlobalModule_selectItemB_element_line_4_btn_1", "list_text_color_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_1_btn_1", "primary_vexo_light"},
-    {"listContactsGlobalModule_selectItemC_element_line_1_btn_2", "actionbar_icon"},
-    {"listContactsGlobalModule_selectItemC_element_line_1_btn_3", "actionbar_icon_pressed"},
-    {"listContactsGlobalModule_selectItemC_element_line_2_btn_1", "navigationbar_vexo_light"},
-    {"listContactsGlobalModule_selectItemC_element_line_3_btn_1", "tab_title_normal_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_3_btn_2", "tab_title_normal_pressed_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_3_btn_3", "tab_title_normal_vexo_dark"},
-    {"listContactsGlobalModule_selectItemC_element_line_3_btn_4", "tab_title_normal_pressed_vexo_dark"},
-    {"listContactsGlobalModule_selectItemC_element_line_4_btn_1", "tab_title_selected_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_4_btn_2", "tab_title_selected_pressed_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_4_btn_3", "tab_title_selected_vexo_dark"},
-    {"listContactsGlobalModule_selectItemC_element_line_4_btn_4", "tab_title_selected_pressed_vexo_dark"},
-    {"listContactsGlobalModule_selectItemC_element_line_5_btn_1", "tab_bg_normal_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_5_btn_2", "tab_bg_normal_vexo_dark"},
-    {"listContactsGlobalModule_selectItemC_element_line_6_btn_1", "divider_horizontal_color_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_7_btn_1", "vexo_button_text_color"},
-    {"listContactsGlobalModule_selectItemC_element_line_7_btn_2", "vexo_button_text_disabled"},
-    {"listContactsGlobalModule_selectItemC_element_line_8_btn_1", "accent_vexo"},
-    {"listContactsGlobalModule_selectItemC_element_line_8_btn_2", "accent_vexo_dark"},
-    {"listContactsGlobalModule_selectItemC_element_line_8_btn_3", "accent_vexo_pressed"},
-    {"listContactsGlobalModule_selectItemC_element_line_9_btn_1", "menuitem_default_checkedcolor"},
-    {"listContactsGlobalModule_selectItemC_element_line_9_btn_2", "menuitem_default_checkedcolor_pressed"},
-    {"listContactsGlobalModule_selectItemC_element_line_9_btn_3", "menuitem_default_checkedcolor_disabled"},
-    {"listContactsGlobalModule_selectItemC_element_line_9_btn_4", "menuitem_default_dark_checkedcolor"},
-    {"listContactsGlobalModule_selectItemC_element_line_9_btn_5", "menuitem_default_dark_checkedcolor_disabled"},
-    {"listContactsGlobalModule_selectItemC_element_line_9_btn_6", "menuitem_default_dark_checkedcolor_pressed"},
-    {"listContactsGlobalModule_selectItemC_element_line_10_btn_1", "menuitem_default_uncheckedcolor"},
-    {"listContactsGlobalModule_selectItemC_element_line_10_btn_2", "menuitem_default_uncheckedcolor_pressed"},
-    {"listContactsGlobalModule_selectItemC_element_line_10_btn_3", "menuitem_default_uncheckedcolor_disabled"},
-    {"listContactsGlobalModule_selectItemC_element_line_10_btn_4", "menuitem_default_dark_uncheckedcolor"},
-    {"listContactsGlobalModule_selectItemC_element_line_10_btn_5", "menuitem_default_dark_uncheckedcolor_disabled"},
-    {"listContactsGlobalModule_selectItemC_element_line_10_btn_6", "menuitem_default_dark_uncheckedcolor_pressed"},
-    {"listContactsGlobalModule_selectItemD_element_line_1_btn_1", "vexo_spinner_item_default"},
-    {"listContactsGlobalModule_selectItemD_element_line_1_btn_2", "vexo_spinner_item_pressed"},
-    {"listContactsGlobalModule_selectItemD_element_line_1_btn_3", "vexo_spinner_item_disabled"},
-    {"listContactsGlobalModule_selectItemD_element_line_2_btn_1", "vexo_hint_foreground"},
-    {"listContactsGlobalModule_selectItemD_element_line_3_btn_1", "accent_vexo_text_hightlight"},
-    {"listContactsGlobalModule_selectItemE_element_line_1_btn_1", "accent_on_disable_vexo"},
-    {"listContactsGlobalModule_selectItemE_element_line_1_btn_2", "accent_off_disable_vexo"},
-    {"listContactsGlobalModule_selectItemE_element_line_1_btn_3", "accent_off_vexo"},
-    {"listContactsGlobalModule_selectItemE_element_line_2_btn_1", "vexo_dialog_title_text_Color"},
-    {"listContactsGlobalModule_selectItemE_element_line_2_btn_2", "vexo_listitem_text_color"},
-    {"listContactsGlobalModule_selectItemE_element_line_2_btn_3", "vexo_message_text_color"},
-    {"listContactsGlobalModule_selectItemF_element_line_1_btn_1", "searchview_cursor_color_vexo"},
-    {"listContactsGlobalModule_selectItemF_element_line_1_btn_2", "vexo_searchview_text_hint_color"},
-    {"listContactsGlobalModule_selectItemF_element_line_1_btn_3", "vexo_searchview_text_color"},
-    {"listContactsGlobalModule_selectItemF_element_line_1_btn_4", "vexo_highlighted_text"},
-    {"listContactsGlobalModule_selectItemF_element_line_1_btn_5", "icon_inner_searchview_vexo"},
-    {"listContactsGlobalModule_selectItemG_element_line_1_btn_1", "accent_on_dark_vexo"},
-    {"listContactsGlobalModule_selectItemG_element_line_2_btn_1", "vexo_svg_icon_light_default"},
-    {"listContactsGlobalModule_selectItemG_element_line_2_btn_2", "vexo_svg_icon_light_disabled"},
-    {"listContactsGlobalModule_selectItemG_element_line_3_btn_1", "vexo_progressbar_loading_fill_color"},
-    {"listContactsGlobalModule_selectItemG_element_line_4_btn_1", "switch_bg_off_vexo"},
-    {"listContactsGlobalModule_selectItemG_element_line_4_btn_2", "switch_bg_off_disable_vexo"},
-    {"listContactsGlobalModule_selectItemG_element_line_4_btn_3", "switch_thumb_vexo"},
-    {"listContactsGlobalModule_selectItemG_element_line_4_btn_4", "switch_thumb_disable_vexo"},
-    {"listContactsGlobalModule_selectItemG_element_line_5_btn_1", "vexo_numberpicker_small_textcolor"},
+constexpr const char* kButtonPrefix = "listContactsGlobalModule_selectItem";
+
+// The main window's contacts module button and the module page's button of this tab.
+constexpr const wchar_t* kReloadButtons[] = {L"ResEditContactsBtn", L"ResEditContactsGobletBtn"};
+
+constexpr const wchar_t* kLaterVersionControls[] = {
+    L"ResContactsGlobalModulePreviewSelectItemF",
+    L"ResContactsGlobalModulePreviewSelectItemF_name",
+    L"gobleSettingContactsCbtn8_2andText",
+    L"gobleSettingContactsCbtn8_3andText",
+    L"listelement_gloabalsettingcontacts_selectItemG_1",
+    L"listelement_gloabalsettingcontacts_selectItemG_3",
+};
+constexpr const wchar_t* kVexo50Controls[] = {
+    L"listelementContactsGlobalModule_selectItemA_color_5",
+    L"listelementContactsGlobalModule_selectItemA_color_6",
+};
+
+const ModuleGlobalSheet kSheet{
+    ContactsScreenPageSpecOf(ContactsScreenPageId::moduleGlobal),
+    "contacts",
+    kButtonPrefix,
+    kReloadButtons,
+    kLaterVersionControls,
+    kVexo50Controls,
+    false,
 };
 
 }  // namespace
 
+const ModuleGlobalSheet& ContactsModuleGlobalSheet() {
+    return kSheet;
+}
+
 std::span<const ContactsGlobalElement> ContactsGlobalElements() {
-    return kElements;
+    static const std::vector<ContactsGlobalElement> elements = ModuleGlobalButtons(kButtonPrefix);
+    return elements;
 }

@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "editkit/moduleGlobalTables.h"
+
 namespace {
 
 constexpr const wchar_t* kArrowSize = L"48*48";
@@ -67,26 +69,6 @@ constexpr PictureEntry kDialing[] = {
     {"xingpress.png", kDialKeySize},
 };
 
-constexpr PictureEntry kModuleGlobal[] = {
-    {"background_vexo.9.png"},
-    {"bg_scrollbar.9.png"},
-    {"bg_scrollbar_horizontal.9.png"},
-    {"btn_default_disabled_vexo.9.png"},
-    {"btn_default_normal_vexo.9.png"},
-    {"btn_default_pressed_vexo.9.png"},
-    {"expander_close_vexo.9.png"},
-    {"expander_open_vexo.9.png"},
-    {"line_split_bottom_vexo.9.png"},
-    {"list_section_divider_vexo.9.png"},
-    {"popup_full_bright_vexo.9.png"},
-    {"popup_full_bright_opaque_vexo.9.png"},
-    {"spinner_menu.9.png"},
-    {"textfield_default_bubble_vexo.9.png"},
-    {"textfield_search_default_vexo.9.png"},
-    {"toast_frame_vexo.9.png"},
-    {"toolbar_bg.9.png"},
-};
-
 constexpr PictureList kAddContactsLists[] = {{kContactsImage, kAddContacts}};
 // By slot: the divider, the arrow of "drawable-hdpi", the arrow of "drawable-ldrtl-hdpi".
 constexpr PictureList kCallSettingLists[] = {
@@ -97,7 +79,7 @@ constexpr PictureList kCallSettingLists[] = {
 constexpr PictureList kDetailLists[] = {{kContactsImage, kDetail}};
 constexpr PictureList kListLists[] = {{kContactsImage, kList}};
 constexpr PictureList kDialingLists[] = {{kContactsImage, kDialing}};
-constexpr PictureList kModuleGlobalLists[] = {{{"contacts", "commonSetting", "image"}, kModuleGlobal}};
+const PictureList kModuleGlobalLists[] = {{{"contacts", "commonSetting", "image"}, ModuleGlobalPictures()}};
 
 // The placeholders' texts are the pages' own, not language texts.
 constexpr PicturePlaceholderStyle kDetailPlaceholders{L"格式：", L"png", L"192*192"};

@@ -3,6 +3,7 @@
 
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
+#include "modules/contacts/contactsPictureLists.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ int WriteCommonPicture(const char* module, const std::string& fileName, const st
 }  // namespace
 
 CResEditContactsModuleGlobalSelectAPicture::CResEditContactsModuleGlobalSelectAPicture(CPaintManagerUI* manager)
-    : CPictureSelectPage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::moduleGlobal)) {}
+    : CModuleGlobalPicturePage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::moduleGlobal)) {}
 
 int CResEditContactsModuleGlobalSelectAPicture::WritePicture(const PictureItemInfo& entry,
                                                              const std::string& sourcePath) {

@@ -3,13 +3,12 @@
 // screen page loads the pictures.
 #pragma once
 
-#include "modules/contacts/contactsPictureSelectPage.h"
+#include "editkit/moduleGlobalPicturePage.h"
 
-class CResEditContactsModuleGlobalSelectAPicture final : public CPictureSelectPage {
+class CResEditContactsModuleGlobalSelectAPicture final : public CModuleGlobalPicturePage {
 public:
     explicit CResEditContactsModuleGlobalSelectAPicture(CPaintManagerUI* manager);
 
-    using CPictureSelectPage::LoadPictures;
     // The contacts picture first; only when that was written, the phone, recorder and telecom
     // ones, reporting the telecom result.
     int WritePicture(const PictureItemInfo& entry, const std::string& sourcePath) override;
