@@ -1,4 +1,7 @@
-// CResEditModuleGobleMms's construction.
+// CResEditModuleGobleMms's sheet.
 #include "modules/mms/resEditModuleGobleMms.h"
 
-CResEditModuleGobleMms::CResEditModuleGobleMms(CPaintManagerUI*) {}
+#include "modules/mms/mmsModuleGlobalTables.h"
+
+CResEditModuleGobleMms::CResEditModuleGobleMms(CPaintManagerUI* manager)
+    : CModuleGlobalPage(manager, MmsModuleGlobalSheet()) {}

@@ -1,11 +1,11 @@
-// The messaging module-global sub-page (tab 5 of the module page): the colours and pictures the messaging screens share.
-// Its screens are still to come: for now the tab holds an empty container.
+// The messaging module-global sub-page (tab 5 of the module page): the widget colours and 9-patch
+// pictures that the messaging screens share, in {"mms","commonSetting","text"} and
+// {"mms","commonSetting","image"}.
 #pragma once
 
-#include "platform/duilib/containerUI.h"
-#include "ui/duiNames.h"
+#include "editkit/moduleGlobalPage.h"
 
-class CResEditModuleGobleMms final : public CContainerUI {
+class CResEditModuleGobleMms final : public CModuleGlobalPage {
 public:
     explicit CResEditModuleGobleMms(CPaintManagerUI* manager);
 };

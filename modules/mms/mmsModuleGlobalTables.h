@@ -1,0 +1,11 @@
+// The messaging module-global sub-page's tables: its sheet, its seven passive colour pages (A to
+// G, 0 to 6) and its picture page.
+#pragma once
+
+#include "editkit/colorSelectPage.h"
+#include "editkit/moduleGlobalPage.h"
+#include "editkit/pictureSelectPage.h"
+
+const ModuleGlobalSheet& MmsModuleGlobalSheet();
+const ColorSelectPageSheet& MmsModuleGlobalColorSheet(int page);
+const PictureSelectPageSheet& MmsModuleGlobalPictureSheet();
