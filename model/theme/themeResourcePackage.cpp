@@ -161,8 +161,8 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
     // held in memory: written to the disk and deleted once packed, they made the export wait for
     // disks that discard the blocks a deletion frees.
     std::vector<std::string> plainNames;
-    for (const std::string plain : kPlainModuleFolders)
-        plainNames.push_back(plain.substr(0, plain.size() - 1));
+    for (const std::string_view plain : kPlainModuleFolders)
+        plainNames.emplace_back(plain.substr(0, plain.size() - 1));
     const ArchiveCapture captured(work, plainNames);
     {
         // The work folder is rebuilt from nothing by every export and read only by this one: a

@@ -217,8 +217,8 @@ ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::s
     return isSubFolder ? addFolderEntry(archive, relative) : ZipResult{};
 }
 
-// Adds a captured file: written bytes from memory, a copy from the file it was made from. The
-// entry name decides the method, as it does for a file on the disk.
+// Adds a captured file: a copy from the file it was made from, as a file on the disk is added;
+// written bytes (the model's text files) from memory, deflated unless the table stores their kind.
 ZipResult addCapturedFile(zip_t* archive, const CapturedFile& file, const std::string& name,
                           EntryDeflater& deflater) {
     if (!file.source.empty())
