@@ -23,10 +23,10 @@ struct CapturedFolder {
     std::map<std::string, CapturedFile> files;
 };
 
-// While it lives, what this thread's model writes below the sub-folders of `parent` (makeDirs,
-// copyFile, saveXml, writeKeyValueFile) goes into one CapturedFolder per sub-folder instead of
-// onto the disk. Files in `parent` itself and the sub-folders named in `passedOver` are written
-// as always. Scopes nest; the innermost captures.
+// While it lives, what this thread's model writes (makeDirs, copyFile, saveXml,
+// writeKeyValueFile) below the sub-folders of `parent`, a folder path ending with '/', goes into
+// one CapturedFolder per sub-folder instead of onto the disk. Files in `parent` itself and the
+// sub-folders named in `passedOver` are written as always. Scopes nest; the innermost captures.
 class ArchiveCapture {
 public:
     ArchiveCapture(std::string parent, std::vector<std::string> passedOver);
