@@ -16,11 +16,13 @@ namespace {
 constexpr int kNineMode = 2;
 constexpr int kEnglish = 1;
 
-// screen height, top, left, icon size, column gap, label gap, label height, row gap, dock bottom
-// margin, second top. Four columns leave 71 + 71 pixels of the 1080 on VEXO9.1 and 74 + 75 on the
-// other versions.
+// The launcher's metrics in the order of Metrics. Four columns leave 71 + 71 pixels of the 1080
+// on VEXO9.1 and 74 + 75 on the other versions. The English first screen starts lower, below its
+// longer clock texts.
 constexpr int kNineSecondTopEnglish = 1220;
 constexpr int kNineSecondTopChinese = 947;
+constexpr IconGridLayout::Metrics kNineMetrics{2160, 110, 71, 146, 118, 22, 35, 76, 170, kNineSecondTopChinese};
+constexpr IconGridLayout::Metrics kOlderMetrics{1920, 119, 74, 139, 125, 25, 30, 95, 163, 1256};
 
 // The label fonts of the launcher: a smaller Latin face for English names.
 constexpr int kEnglishFontSize = 7;
@@ -28,6 +30,7 @@ constexpr int kChineseFontSize = 8;
 constexpr int kArialFace = 1;
 constexpr int kDefaultFace = 0;
 
+// Per arrangement: the second top, the columns, the dock row, the labels, the layered pictures.
 struct ArrangementRule {
     bool secondTop;
     int columns;
@@ -37,8 +40,8 @@ struct ArrangementRule {
 };
 
 constexpr ArrangementRule kRules[] = {
-    {false, 4, true, true, false},  {true, 4, true, true, false},   {false, 4, true, false, false},
-    {false, 4, true, false, true},  {false, 4, true, true, false},  {false, 3, false, false, false},
+    {false, 4, true, true, false},   {true, 4, true, true, false},  {false, 4, true, false, false},
+    {false, 4, true, false, true},   {false, 4, true, true, false}, {false, 3, false, false, false},
     {false, 2, false, false, false},
 };
 
@@ -54,17 +57,14 @@ bool fileExists(const std::string& path) {
 
 }  // namespace
 
-IconGridLayout::IconGridLayout(CDrawPreview* canvas)
-    : _canvas(canvas), _metrics{2160, 110, 71, 146, 118, 22, 35, 76, 170, kNineSecondTopChinese} {}
+IconGridLayout::IconGridLayout(CDrawPreview* canvas) : _canvas(canvas), _metrics(kNineMetrics) {}
 
 void IconGridLayout::setMode(int version, int language) {
     _mode = version;
     _language = language;
-    if (version == kNineMode)
-        _metrics = {2160, 110, 71, 146, 118, 22, 35, 76, 170,
-                    language == kEnglish ? kNineSecondTopEnglish : kNineSecondTopChinese};
-    else
-        _metrics = {1920, 119, 74, 139, 125, 25, 30, 95, 163, 1256};
+    _metrics = version == kNineMode ? kNineMetrics : kOlderMetrics;
+    if (version == kNineMode && language == kEnglish)
+        _metrics.secondTop = kNineSecondTopEnglish;
 }
 
 void IconGridLayout::arrange(int arrangement, const std::vector<IconGridEntry>& entries) {

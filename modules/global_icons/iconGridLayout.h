@@ -38,13 +38,13 @@ class IconGridLayout {
 public:
     // The arrangements the pages use.
     enum Arrangement {
-        kLabelled = 0,         // the static icons' first screen
+        kLabelled = 0,           // the static icons' first screen
         kLabelledSecondTop = 1,  // the system icons' first screen
         kUnlabelled = 2,
-        kLayered = 3,          // the icon style page
+        kLayered = 3,           // the icon style page
         kLabelledPictures = 4,  // the other apps' icon pictures page
-        kThreeColumns = 5,     // the small icons picture
-        kTwoColumns = 6,       // the second small icons picture
+        kThreeColumns = 5,      // the small icons picture
+        kTwoColumns = 6,        // the second small icons picture
     };
 
     // Starts with the VEXO9.1 metrics and a Chinese UI; a null canvas only lays out.
@@ -60,16 +60,7 @@ public:
 
     const std::vector<IconGridCell>& cells() const { return _cells; }
 
-    // The metrics a compact grid of the small preview pictures sets.
-    struct SmallSet {
-        int top;
-        int left;
-        int iconSize;
-        int columnGap;
-        int rowGap;
-    };
-
-private:
+    // The launcher's metrics in design pixels.
     struct Metrics {
         int screenHeight;
         int top;
@@ -82,7 +73,16 @@ private:
         int dockBottom;
         int secondTop;
     };
+    // The metrics a compact grid of the small preview pictures sets.
+    struct SmallSet {
+        int top;
+        int left;
+        int iconSize;
+        int columnGap;
+        int rowGap;
+    };
 
+private:
     void applySmallSet(const SmallSet& set);
     void layout(int top, int columns, bool dock);
     void draw(bool labels, bool layered) const;

@@ -20,18 +20,31 @@ constexpr const char* kSettings = "com.android.settings.png";
 
 // The maker's apps are chosen among the icons the theme model gives every version and edition
 // the table is drawn for.
-constexpr const char* kTableA[] = {"com.quelta.music.png", "com.quelta.themestore.png", kGallery,
-                                   kMakerCameraIcon,       kDialer,                     kContacts,
-                                   kMms,                   kBrowser};
+constexpr const char* kTableA[] = {"com.quelta.music.png",
+                                   "com.quelta.themestore.png",
+                                   kGallery,
+                                   kMakerCameraIcon,
+                                   kDialer,
+                                   kContacts,
+                                   kMms,
+                                   kBrowser};
 constexpr const char* kTableB[] = {kSettings, kMakerCameraIcon, kBrowser, kDialer, kContacts, kMms};
-constexpr const char* kTableC[] = {"com.quelta.themestore.png",  kMediaCenter,
-                                   "com.quelta.music.png",       "com.quelta.videoplayer.png",
-                                   "com.quelta.gallery.png",     "com.quelta.filemanager.png",
-                                   "com.quelta.notes.png",       "com.quelta.cloud.png",
-                                   "com.quelta.wallet.png",      "com.quelta.health.png",
-                                   kSettings,                    kGallery,
-                                   kDialer,                      kMms,
-                                   kMakerBrowserIcon,            kMakerCameraIcon};
+constexpr const char* kTableC[] = {"com.quelta.themestore.png",
+                                   kMediaCenter,
+                                   "com.quelta.music.png",
+                                   "com.quelta.videoplayer.png",
+                                   "com.quelta.gallery.png",
+                                   "com.quelta.filemanager.png",
+                                   "com.quelta.notes.png",
+                                   "com.quelta.cloud.png",
+                                   "com.quelta.wallet.png",
+                                   "com.quelta.health.png",
+                                   kSettings,
+                                   kGallery,
+                                   kDialer,
+                                   kMms,
+                                   kMakerBrowserIcon,
+                                   kMakerCameraIcon};
 constexpr const char* kTableD[] = {kSettings, kMakerCameraIcon, "com.quelta.themestore.png", kDialer, kContacts, kMms};
 constexpr const char* kTableE[] = {"com.quelta.themestore.png",
                                    "com.quelta.music.png",
@@ -104,29 +117,41 @@ constexpr const char* kStaticNineChinese[] = {"com.example.android.notepad.png",
                                               kMakerBrowserIcon,
                                               kMakerCameraIcon};
 
-constexpr const char* kDockIcons[] = {kDialer, kMms, kChrome, kContacts, kBrowser, kMessaging, kMakerBrowserIcon,
-                                      kMakerCameraIcon};
+constexpr const char* kDockIcons[] = {kDialer,  kMms,       kChrome,           kContacts,
+                                      kBrowser, kMessaging, kMakerBrowserIcon, kMakerCameraIcon};
 
 constexpr int kEnglish = 1;
 
 }  // namespace
 
-std::span<const char* const> SystemIconTableA() { return kTableA; }
-std::span<const char* const> SystemIconTableB() { return kTableB; }
-std::span<const char* const> SystemIconTableC() { return kTableC; }
-std::span<const char* const> SystemIconTableD() { return kTableD; }
-std::span<const char* const> SystemIconTableE() { return kTableE; }
-std::span<const char* const> SystemIconTableF() { return kTableF; }
+std::span<const char* const> SystemIconTableA() {
+    return kTableA;
+}
+std::span<const char* const> SystemIconTableB() {
+    return kTableB;
+}
+std::span<const char* const> SystemIconTableC() {
+    return kTableC;
+}
+std::span<const char* const> SystemIconTableD() {
+    return kTableD;
+}
+std::span<const char* const> SystemIconTableE() {
+    return kTableE;
+}
+std::span<const char* const> SystemIconTableF() {
+    return kTableF;
+}
 
 std::span<const char* const> SystemIconTable(int kind, int version, int language) {
     const bool nine = version == kVersionVexo91;
     switch (kind) {
-    case 0:
-        return !nine ? SystemIconTableA() : language == kEnglish ? SystemIconTableE() : SystemIconTableC();
-    case 1:
-        return nine ? SystemIconTableD() : SystemIconTableB();
-    default:
-        return SystemIconTableF();
+        case 0:
+            return !nine ? SystemIconTableA() : language == kEnglish ? SystemIconTableE() : SystemIconTableC();
+        case 1:
+            return nine ? SystemIconTableD() : SystemIconTableB();
+        default:
+            return SystemIconTableF();
     }
 }
 
@@ -137,7 +162,9 @@ std::span<const char* const> StaticPreviewIcons(int version, int language) {
     return english ? std::span<const char* const>(kStaticOldEnglish) : kStaticOldChinese;
 }
 
-std::span<const char* const> DockIconNames() { return kDockIcons; }
+std::span<const char* const> DockIconNames() {
+    return kDockIcons;
+}
 
 bool IsDockIcon(const char* name) {
     return std::any_of(std::begin(kDockIcons), std::end(kDockIcons),

@@ -59,7 +59,9 @@ int CResEditSystemIcon::firstScreenCount() {
     return GetUiLanguage() == kEnglish ? 12 : 16;
 }
 
-CDrawPreview* CResEditSystemIcon::canvasOf(int kind, bool main) const { return main ? _preview : _hidden[kind].get(); }
+CDrawPreview* CResEditSystemIcon::canvasOf(int kind, bool main) const {
+    return main ? _preview : _hidden[kind].get();
+}
 
 void CResEditSystemIcon::rebuildPreviews() {
     if (g_currentTheme == nullptr)

@@ -6,8 +6,8 @@
 #include "editkit/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/resEditSystemIcon.h"
-#include "platform/duilib/optionUI.h"
 #include "platform/duilib/containerUI.h"
+#include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/win/screen.h"
 #include "ui/colorHelpers.h"
@@ -31,7 +31,9 @@ constexpr int kPanelWidth = 537;
 constexpr int kPanelHeight = 155;
 constexpr int kPanelHeightNoShadow = 105;
 
-bool alphaOf(std::uint32_t colour) { return (colour >> 24) != 0; }
+bool alphaOf(std::uint32_t colour) {
+    return (colour >> 24) != 0;
+}
 
 std::string storedText(std::string_view resource) {
     return g_currentTheme != nullptr ? g_currentTheme->getValue(kLauncherText, std::string(resource)) : "";
@@ -60,7 +62,8 @@ void CResEditSystemIconText::initControls() {
     const int width = zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN);
     if (_panel != nullptr && width < kWideScreen) {
         _panel->SetPadding(RECT{0, 10, 0, 0});
-        _panel->SetMaxWidth(width > kNarrowScreen ? static_cast<int>(kPanelWidth * width / kNarrowScreen) : kPanelWidth);
+        _panel->SetMaxWidth(width > kNarrowScreen ? static_cast<int>(kPanelWidth * width / kNarrowScreen)
+                                                  : kPanelWidth);
     }
     refresh();
 }

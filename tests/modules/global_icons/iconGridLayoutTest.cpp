@@ -41,14 +41,41 @@ TEST(IconGridLayout, PlacesIconsInRowsAndTheDockRow) {
         std::vector<Placed> expected;
     };
     const Case cases[] = {
-        {"eight on VEXO5.0: one row and the dock", 0, 0, 0, 8,
+        {"eight on VEXO5.0: one row and the dock",
+         0,
+         0,
+         0,
+         8,
          {{74, 119}, {338, 119}, {602, 119}, {866, 119}, {74, 1618}, {338, 1618}, {602, 1618}, {866, 1618}}},
-        {"sixteen on VEXO9.1, Chinese, second top", 2, 0, 1, 16,
-         {{71, 947},  {335, 947},  {599, 947},  {863, 947},  {71, 1226}, {335, 1226}, {599, 1226}, {863, 1226},
-          {71, 1505}, {335, 1505}, {599, 1505}, {863, 1505}, {71, 1844}, {335, 1844}, {599, 1844}, {863, 1844}}},
+        {"sixteen on VEXO9.1, Chinese, second top",
+         2,
+         0,
+         1,
+         16,
+         {{71, 947},
+          {335, 947},
+          {599, 947},
+          {863, 947},
+          {71, 1226},
+          {335, 1226},
+          {599, 1226},
+          {863, 1226},
+          {71, 1505},
+          {335, 1505},
+          {599, 1505},
+          {863, 1505},
+          {71, 1844},
+          {335, 1844},
+          {599, 1844},
+          {863, 1844}}},
         {"English second top on VEXO9.1", 2, 1, 1, 5, {{71, 1220}, {71, 1844}, {335, 1844}, {599, 1844}, {863, 1844}}},
         {"four entries: no dock row", 1, 0, 0, 4, {{74, 119}, {338, 119}, {602, 119}, {866, 119}}},
-        {"six in three columns on VEXO9.1", 2, 0, 5, 6, {{49, 49}, {205, 49}, {361, 49}, {49, 193}, {205, 193}, {361, 193}}},
+        {"six in three columns on VEXO9.1",
+         2,
+         0,
+         5,
+         6,
+         {{49, 49}, {205, 49}, {361, 49}, {49, 193}, {205, 193}, {361, 193}}},
         {"three columns on VEXO8.0", 1, 0, 5, 4, {{49, 55}, {204, 55}, {359, 55}, {49, 191}}},
         {"two columns", 2, 0, 6, 4, {{96, 96}, {372, 96}, {96, 372}, {372, 372}}},
         {"none", 2, 0, 1, 0, {}},
@@ -98,8 +125,8 @@ TEST_F(IconGridCanvasTest, DockIconsGoUnlabelledButTheCameraOnOlderVersions) {
     useLanguage(1);
     const std::string settings = "com.android.settings.png";
     std::vector<IconGridEntry> entries;
-    for (const char* name : {settings.c_str(), "com.android.contacts.png", kMakerCameraIcon,
-                             "com.android.chrome.png", kMakerBrowserIcon})
+    for (const char* name :
+         {settings.c_str(), "com.android.contacts.png", kMakerCameraIcon, "com.android.chrome.png", kMakerBrowserIcon})
         entries.push_back({name, "", "", 0xFF112233});
     struct Case {
         int version;

@@ -59,8 +59,8 @@ protected:
     // Where the first screen drew the icon, "none" when it is not drawn.
     std::string placeOf(const char* name) {
         CDrawItem* item = preview()->findItem(name);
-        return item == nullptr ? "none" : std::to_string(item->getBounds().left) + "," +
-                                              std::to_string(item->getBounds().top);
+        return item == nullptr ? "none"
+                               : std::to_string(item->getBounds().left) + "," + std::to_string(item->getBounds().top);
     }
 };
 
@@ -279,8 +279,8 @@ TEST_F(IconsModuleTest, FirstScreenAndTextTabScreenshots) {
                 choose(tab);
                 capture();
                 savePicture(hwnd, std::string("icons") + (text ? "TextTab" : "FirstScreen") +
-                                      (version == kVersionVexo91 ? "91" : "80") + (language == 0 ? "Chinese" : "English") +
-                                      ".png");
+                                      (version == kVersionVexo91 ? "91" : "80") +
+                                      (language == 0 ? "Chinese" : "English") + ".png");
             }
 }
 
