@@ -58,6 +58,7 @@ constexpr ColorSelectPageSheet kColorSheets[] = {
     {L"res_edit_Systemui_moduleglobal_selectItem_g_color_page.xml", L"listSystemuiGlobalModule_selectItemG_color", 20,
      true, false, &kGRule},
 };
+static_assert(std::size(kColorSheets) == 7);
 
 const PictureList kPictureLists[] = {{{"systemui", "commonSetting", "image"}, ModuleGlobalPictures()}};
 // The placeholders' format line is the page's own, ending by the name; the size line is the

@@ -61,6 +61,7 @@ constexpr ColorSelectPageSheet kColorSheets[] = {
     {L"res_edit_mms_moduleglobal_selectItem_g_color_page.xml", L"listMmsGlobalModule_selectItemG_color", 20, true,
      false, &kGRule},
 };
+static_assert(std::size(kColorSheets) == 7);
 
 const PictureList kPictureLists[] = {{{"mms", "commonSetting", "image"}, ModuleGlobalPictures()}};
 // The placeholders' texts are the page's own: "png" and no size line.
