@@ -63,6 +63,12 @@ public:
     void setFontSize(int size);
     // 0 the CJK face, 1 the Latin one.
     void setFontFace(int face) { _fontFace = face; }
+    int getFontSize() const { return _fontSize; }
+    int getFontFace() const { return _fontFace; }
+    zth::gdiplus::ARGB getTextColor() const { return _textColor; }
+    bool isShadowEnabled() const { return _shadowEnabled; }
+    bool isTintEnabled() const { return _tintEnabled; }
+    zth::gdiplus::ARGB getTintColor() const { return _tintColor; }
     void setShadowEnabled(bool on) { _shadowEnabled = on; }
     void setShadowColor(zth::gdiplus::ARGB argb) { _shadowColor = argb; }
     // 0 draws no background.

@@ -1,0 +1,119 @@
+// What the icons module tests share: the real icons module page in the fixture's window, placed
+// as the editing page places it (the module buttons, the capture button and the lock screen's
+// video option around it), the main window's broadcasts and a screen capture with the box it ends
+// with.
+#pragma once
+
+#include <string>
+
+#include "editkit/drawPreview.h"
+#include "modules/global_icons/resEditIconPage.h"
+#include "modules/global_icons/resEditSystemIcon.h"
+#include "platform/duilib/optionUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
+#include "support/messageBoxScript.h"
+#include "support/pageFixture.h"
+#include "ui/languageTables.h"
+#include "ui/notifyTypes.h"
+#include "ui/shellState.h"
+#include "ui/zLayoutPage.h"
+
+namespace zth::test {
+
+// A stand-in for the editing page: its module buttons and capture button, the video option of the
+// lock-screen side and, when asked, the other apps' icons preview, over the icons module page,
+// which it makes while "windowinit" is being delivered.
+class IconsHost : public ZLayoutPage {
+public:
+    explicit IconsHost(CPaintManagerUI* manager) : ZLayoutPage(manager, kLayout) {}
+
+    CResEditIconPage* page = nullptr;
+
+protected:
+    void initControls() override {
+        page = new CResEditIconPage(paintManager());
+        static_cast<CContainerUI*>(paintManager()->FindControl(L"testIconsModule"))->Add(page);
+    }
+
+private:
+    // "ResEditIconOtherPreviewPic" stays empty unless a test puts a preview in it.
+    static constexpr const wchar_t* kLayout =
+        L"<VerticalLayout><HorizontalLayout height=\"24\">"
+        L"<Option name=\"ResEditIconBtn\" width=\"40\" group=\"ResEditModule\" selected=\"true\" />"
+        L"<Option name=\"ResEditWallpaperBtn\" width=\"40\" group=\"ResEditModule\" />"
+        L"<Option name=\"UserItSelfUnlockVideo_Check\" width=\"40\" />"
+        L"<Button name=\"ScreenCaptureBtn\" width=\"40\" visible=\"false\" />"
+        L"<HorizontalLayout name=\"ResEditIconOtherPreviewPic\" width=\"10\" />"
+        L"</HorizontalLayout><VerticalLayout name=\"testIconsModule\" /></VerticalLayout>";
+};
+
+class IconsPageTest : public PageTest {
+protected:
+    // The module page on a screen of that size, the texts of the language applied, and, when asked,
+    // a second preview where the other apps' icons sub-page keeps its own.
+    void hostPage(int language = 0, SIZE screen = {1280, 1024}, bool otherPreview = false) {
+        backend->setFullScreenClientSize(screen);
+        useLanguage(language);
+        host = new IconsHost(&pm());
+        openWith(host, 1180, 740);
+        SetLanguagePaintManager(&pm());
+        g_mainWindowHandle = hwnd;
+        if (otherPreview) {
+            other = new CDrawPreview(1080, 1920, false);
+            static_cast<CContainerUI*>(named(L"ResEditIconOtherPreviewPic"))->Add(other);
+        }
+        showLanguage(language);
+        backend->pumpUntilIdle();
+    }
+
+    // A theme of the version opened as the main window opens one.
+    void openTheme(int version, bool chinese = true) {
+        openTemplateTheme(version, false, chinese);
+        broadcast(kNotifyReloadDataMsg);
+    }
+    void broadcast(const wchar_t* type) {
+        pm().SendNotify(nullptr, type);
+        backend->pumpUntilIdle();
+    }
+    void clickNamed(const wchar_t* name) {
+        pm().SendNotify(named(name), DUI_MSGTYPE_CLICK);
+        backend->pumpUntilIdle();
+    }
+    // The option clicked as a user clicks it: the click, then its new state.
+    void choose(const wchar_t* name) {
+        click(named(name));
+        backend->pumpUntilIdle();
+    }
+
+    CControlUI* named(const wchar_t* name) {
+        CControlUI* control = pm().FindControl(name);
+        EXPECT_NE(control, nullptr) << sys::wideToUtf8(name);
+        return control;
+    }
+    CResEditSystemIcon* systemIcons() {
+        return dynamic_cast<CResEditSystemIcon*>(static_cast<CContainerUI*>(named(L"ResEditIconMoudle"))->GetItemAt(0));
+    }
+    CDrawPreview* preview() { return systemIcons() != nullptr ? systemIcons()->preview() : nullptr; }
+
+    // The editing page's capture notice; the texts of the boxes shown meanwhile.
+    std::vector<std::wstring> capture(int boxes = 1) {
+        std::vector<std::wstring> shown;
+        for (int i = 0; i < boxes; ++i)
+            backend->expectModal([this, &shown](HWND box) {
+                ShownMessageBox read;
+                EXPECT_TRUE(readMessageBox(box, read));
+                shown.push_back(read.text);
+                pressMessageBoxOk(*backend, box);
+            });
+        pm().SendNotify(named(L"ScreenCaptureBtn"), kNotifyScreenCaptureMsg);
+        backend->pumpUntilIdle();
+        EXPECT_EQ(backend->pendingModalActions(), 0u);
+        return shown;
+    }
+
+    IconsHost* host = nullptr;
+    CDrawPreview* other = nullptr;
+};
+
+}  // namespace zth::test
