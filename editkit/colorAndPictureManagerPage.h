@@ -64,6 +64,9 @@ public:
     void clearPreviewTables();
 
     const std::string& moduleKey() const { return _moduleKey; }
+    // What setPreviewSize and setPreviewViewSize were given.
+    SIZE previewSize() const { return SIZE{_previewWidth, _previewHeight}; }
+    SIZE previewViewSize() const { return SIZE{_cellWidth, _cellHeight}; }
     int currentPreview() const { return _currentPreview; }
     int selectedPreview() const { return _selectedPreview; }
     ZFlowView* previewGrid() const { return _previewGrid; }

@@ -1,6 +1,8 @@
 // What a module page asks of its simple page (the one page of VEXO9.1 themes, with its sample
 // preview of a 1080 x 2160 screen): the preview's size, the size it is shown at, the module whose
-// items it shows, and saving the preview as the theme's preview picture.
+// items it shows, and saving the preview as the theme's preview picture. A simple page is a
+// CColorAndPictureManagerPage (editkit/colorAndPictureManagerPage.h) that also implements this
+// interface by handing each call to that base; the module page needs no more of it.
 #pragma once
 
 #include <string>

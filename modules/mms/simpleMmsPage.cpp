@@ -1,4 +1,4 @@
 // CSimpleMmsPage's construction.
 #include "modules/mms/simpleMmsPage.h"
 
-CSimpleMmsPage::CSimpleMmsPage(CPaintManagerUI*) {}
+CSimpleMmsPage::CSimpleMmsPage(CPaintManagerUI* manager) : CColorAndPictureManagerPage(manager) {}

@@ -1,30 +1,34 @@
-// The messaging simple page (tab 6 of the module page): the one page of VEXO9.1 themes, with the
-// sample preview of a 1080 x 2160 screen. Its content is still to come: for now it keeps what the
-// module page asked of it, and a capture saves nothing.
+// The messaging simple page (tab 6 of the module page): the one page of VEXO9.1 themes, the sample
+// screens of the messaging app beside their colour and picture set pages. Its screens are still to
+// come: for now it has no previews, pictures or groups.
 #pragma once
 
 #include <string>
 
+#include "editkit/colorAndPictureManagerPage.h"
 #include "editkit/simpleModulePage.h"
-#include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
 
-class CSimpleMmsPage final : public CContainerUI, public ISimpleModulePage {
+class CSimpleMmsPage final : public CColorAndPictureManagerPage, public ISimpleModulePage {
 public:
     explicit CSimpleMmsPage(CPaintManagerUI* manager);
 
-    void setPreviewSize(int width, int height) override { _previewSize = {width, height}; }
-    void setPreviewViewSize(int width, int height) override { _previewViewSize = {width, height}; }
-    void selectModuleKey(const std::string& moduleKey) override { _moduleKey = moduleKey; }
-    void captureSimplePreview() override {}
+    // The module page's calls, to the simple-page base.
+    void setPreviewSize(int width, int height) override { CColorAndPictureManagerPage::setPreviewSize(width, height); }
+    void setPreviewViewSize(int width, int height) override {
+        CColorAndPictureManagerPage::setPreviewViewSize(width, height);
+    }
+    void selectModuleKey(const std::string& moduleKey) override {
+        CColorAndPictureManagerPage::selectModuleKey(moduleKey);
+    }
+    void captureSimplePreview() override { CColorAndPictureManagerPage::captureSimplePreview(); }
 
-    SIZE previewSize() const { return _previewSize; }
-    SIZE previewViewSize() const { return _previewViewSize; }
-    // Empty until the module page chose the module.
-    const std::string& moduleKey() const { return _moduleKey; }
-
-private:
-    SIZE _previewSize{};
-    SIZE _previewViewSize{};
-    std::string _moduleKey;
+protected:
+    void initPreviewItems() override {}
+    void initPreviewPictures() override {}
+    void initPictureGroups() override {}
+    void onColorChanged(const std::wstring&, const std::wstring&, int) override {}
+    // Nothing to write yet: the page offers no pictures.
+    int onPictureChanged(int, const std::wstring&, const std::wstring&, int, int) override { return 0; }
+    void onPreviewSelected(int, const std::wstring&) override {}
 };

@@ -1,6 +1,6 @@
 // Writes the skin pictures that are no PNG into the program folder at build time: the spinner of
 // the wait window, "skin/ZRThemeDesign/loading.gif", and the example phone screens of the contacts
-// pages, JPEG files under "skin/ZRThemeDesign/itempic/". Usage: zth_skin_picture_gen <program folder>.
+// and messaging pages, JPEG files under "skin/ZRThemeDesign/itempic/". Usage: zth_skin_picture_gen <program folder>.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -63,6 +63,9 @@ struct ExampleScreen {
     const wchar_t* chineseTitle;
     const wchar_t* englishTitle;
     std::vector<std::pair<const wchar_t*, const wchar_t*>> items;
+    // How the files are named: the stem, the language and the item's number ("contacts_dial_ch_01.jpg"),
+    // or the stem, the item's letter (none for a screen of one item) and the language ("mmsDlgA_ch.jpg").
+    bool lettered = false;
 };
 
 const std::vector<ExampleScreen>& exampleScreens() {
@@ -77,6 +80,16 @@ const std::vector<ExampleScreen>& exampleScreens() {
         {"globalsetting", "globalsetting", L"通讯录全局", L"Contacts, all screens",
          {{L"子标签", L"Sub tabs"}, {L"列表与文字", L"Lists and text"}, {L"标题栏与菜单", L"Action bar and menus"},
           {L"下拉框与提示", L"Spinners and hints"}, {L"对话框", L"Dialogs"}, {L"搜索框", L"Search view"}, {L"开关与进度", L"Switches and progress"}}},
+        {"mms", "mmsList", L"信息", L"Messages", {{L"会话列表", L"Conversation list"}}, true},
+        {"mms", "mmsSearch", L"搜索信息", L"Search messages",
+         {{L"搜索栏", L"Search bar"}, {L"搜索结果", L"Search results"}, {L"无结果", L"No results"}}, true},
+        {"mms", "mmsDlg", L"会话", L"Conversation",
+         {{L"标题栏与编辑栏", L"Title and compose bars"}, {L"表情与菜单", L"Emoji and menus"}, {L"附件", L"Attachments"},
+          {L"其他附件与地图", L"More attachments and map"}, {L"语音", L"Voice"}}, true},
+        {"mms", "mmsSmart", L"智能信息", L"Smart messages",
+         {{L"服务号", L"Service accounts"}, {L"服务卡片", L"Service cards"}, {L"服务菜单", L"Service menus"}}, true},
+        {"mms", "mmsSet", L"信息设置", L"Message settings",
+         {{L"设置列表", L"Settings list"}, {L"开关", L"Switches"}, {L"签名", L"Signature"}}, true},
     };
     return screens;
 }
@@ -121,9 +134,16 @@ bool writeExampleScreens(const std::string& programFolder) {
         std::filesystem::create_directories(folder);
         for (std::size_t item = 0; item < screen.items.size(); ++item) {
             for (const bool chinese : {true, false}) {
-                char number[3];
-                std::snprintf(number, sizeof number, "%02zu", item + 1);
-                const std::string path = folder + screen.stem + (chinese ? "_ch_" : "_en_") + number + ".jpg";
+                std::string path = folder + screen.stem;
+                if (screen.lettered) {
+                    if (screen.items.size() > 1)
+                        path += static_cast<char>('A' + item);
+                    path += chinese ? "_ch.jpg" : "_en.jpg";
+                } else {
+                    char number[3];
+                    std::snprintf(number, sizeof number, "%02zu", item + 1);
+                    path += std::string(chinese ? "_ch_" : "_en_") + number + ".jpg";
+                }
                 if (!writeExampleScreen(path, screen, item, chinese)) {
                     std::fprintf(stderr, "cannot write %s\n", path.c_str());
                     return false;

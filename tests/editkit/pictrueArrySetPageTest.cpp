@@ -171,11 +171,12 @@ TEST_F(PictureListTest, NoGroupsOrAnEmptyListChangeNothing) {
 // The recorder's glow picture of the messaging module has a tooltip of its own on VEXO9.1.
 TEST_F(PictureListTest, EntriesGetTheModuleAndTheirTooltip) {
     const std::string languageFile = programFolder() + "skin/ZRThemeDesign/Chinese.ini";
+    // In front of the file's own lines, which hold a text of the glow picture too: the first wins.
     writeProgramFile("skin/ZRThemeDesign/Chinese.ini",
-                     TempDir::read(languageFile) +
-                         "\nmic_st_widget_recording_bar_glow.png_context=glow\n"
-                         "mic_st_widget_recording_bar_glow.png_context_9=glow 9\n"
-                         "other.png_context=other\n");
+                     "mic_st_widget_recording_bar_glow.png_context=glow\n"
+                     "mic_st_widget_recording_bar_glow.png_context_9=glow 9\n"
+                     "other.png_context=other\n" +
+                         TempDir::read(languageFile));
     useLanguage(0);
     struct Case {
         int version;  // -1: no theme open

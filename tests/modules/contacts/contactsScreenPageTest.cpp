@@ -22,6 +22,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/window.h"
+#include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
 #include "ui/colorHelpers.h"
@@ -402,6 +403,45 @@ TEST_F(ModuleGlobalPageTest, CancelledOrRefusedPicksChangeNothing) {
     // A click on a name that is not a swatch opens no dialog (an unexpected one fails the test).
     clickOn(Id::moduleGlobal, L"otherButton");
     clickOn(Id::moduleGlobal, L"ResContactsGlobalModulePreviewSelectItemB_name");
+}
+
+// The theme takes the colour but its file cannot be written (a folder stands in the place of every
+// file that holds the colour): the designer is warned and the swatch keeps its old look.
+TEST_F(ModuleGlobalPageTest, AColourFileThatCannotBeWrittenWarnsAndShowsNothing) {
+    openTemplateTheme(kVersionVexo80);
+    open();
+    reload();
+    const std::wstring swatch = L"listContactsGlobalModule_selectItemB_element_line_1_btn_1";
+    const std::string line = "\"vexo_list_separator_default\">" + stored("vexo_list_separator_default") + "<";
+    std::vector<std::string> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(programFolder() + "res/"))
+        if (entry.is_regular_file() && TempDir::read(entry.path().string()).find(line) != std::string::npos)
+            files.push_back(entry.path().string());
+    ASSERT_FALSE(files.empty());
+    for (const std::string& file : files) {
+        std::filesystem::remove(file);
+        std::filesystem::create_directory(file);
+    }
+    const DWORD before = find(swatch)->GetBkColor();
+    std::vector<std::wstring> boxes;
+    backend->expectModal([&](HWND dialog) {
+        HWND field = win::GetDlgItem(dialog, kColorPickerHexFieldId);
+        backend->click(field, 2, 2);
+        win::SendMessageW(field, win::EM_SETSEL, 0, -1);
+        backend->typeText(field, L"80123456");
+        backend->click(win::GetDlgItem(dialog, win::IDOK), 3, 3);
+    });
+    backend->expectModal([&](HWND box) {
+        ShownMessageBox shown;
+        EXPECT_TRUE(readMessageBox(box, shown));
+        boxes.push_back(shown.text);
+        pressMessageBoxOk(*backend, box);
+    });
+    pm().SendNotify(find(swatch), DUI_MSGTYPE_CLICK);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(backend->pendingModalActions(), 0u);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(kColorWriteFailedKey)});
+    EXPECT_EQ(find(swatch)->GetBkColor(), before);
 }
 
 // Every swatch gets a tooltip from its resource's key in both languages.

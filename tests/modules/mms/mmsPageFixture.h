@@ -3,6 +3,7 @@
 // colour dialog, and the boxes the pages show.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -31,22 +32,34 @@ class MmsPageTest : public PageTest {
 protected:
     void TearDown() override {
         JoinShellWorkers();
+        _windows.clear();
         PageTest::TearDown();
     }
 
     // The module page in a window of that size on a screen of that size, beside an option named as
-    // the main window's messaging button; the texts of the current language applied.
+    // the main window's messaging button; the texts of the current language applied. The fixture's
+    // window the first time in a test, a new one after (the later lookups and notifications go to
+    // the newest).
     CResEditMmsPage* hostPage(SIZE screen = {1280, 1024}, SIZE window = {1200, 820}) {
         backend->setFullScreenClientSize(screen);
+        manager = &pm();
+        if (hwnd != nullptr) {
+            _windows.push_back(std::make_unique<duilib::test::HostWindow>());
+            manager = &_windows.back()->manager();
+        }
         auto* root = new CHorizontalLayoutUI;
         moduleButton = new COptionUI;
         moduleButton->SetName(L"ResEditMmsBtn");
         moduleButton->SetFixedWidth(40);
         root->Add(moduleButton);
-        page = new CResEditMmsPage(&pm());
+        page = new CResEditMmsPage(manager);
         root->Add(page);
-        openWith(root, window.cx, window.cy);
-        SetLanguagePaintManager(&pm());
+        if (hwnd == nullptr) {
+            openWith(root, window.cx, window.cy);
+            SetLanguagePaintManager(&pm());
+        } else {
+            EXPECT_NE(open(*_windows.back(), root, window.cx, window.cy), nullptr);
+        }
         backend->pumpUntilIdle();
         return page;
     }
@@ -56,11 +69,11 @@ protected:
     void openModule() { sendFrom(moduleButton, kNotifySelectInitItemMmsMsg); }
     // The main window's broadcast that the open theme's data changed.
     void reload() {
-        pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+        manager->SendNotify(nullptr, kNotifyReloadDataMsg);
         backend->pumpUntilIdle();
     }
     void sendFrom(CControlUI* sender, const wchar_t* type) {
-        pm().SendNotify(sender, type);
+        manager->SendNotify(sender, type);
         backend->pumpUntilIdle();
     }
     // A theme of the version opened as the main window opens one.
@@ -70,7 +83,7 @@ protected:
         return theme;
     }
 
-    CControlUI* named(const std::wstring& name) { return pm().FindControl(name.c_str()); }
+    CControlUI* named(const std::wstring& name) { return manager->FindControl(name.c_str()); }
     COptionUI* option(const std::wstring& name) { return dynamic_cast<COptionUI*>(named(name)); }
     CTabLayoutUI* tab(const std::wstring& name) { return dynamic_cast<CTabLayoutUI*>(named(name)); }
     CSimpleMmsPage* simple() { return dynamic_cast<CSimpleMmsPage*>(page->simplePage()); }
@@ -85,9 +98,9 @@ protected:
         ShowColorOnControl(&probe, TextToColor(text));
         return probe.GetBkColor();
     }
-    // A swatch clicked and the colour dialog answered: typed and confirmed, or cancelled (null).
-    void pick(CControlUI* swatch, const wchar_t* typed) {
-        backend->expectModal([&](HWND dialog) {
+    // The next colour dialog answered: the colour typed and confirmed, or cancelled (null).
+    void answerColourDialog(const wchar_t* typed) {
+        backend->expectModal([this, typed](HWND dialog) {
             if (typed == nullptr) {
                 backend->click(win::GetDlgItem(dialog, win::IDCANCEL), 3, 3);
                 return;
@@ -98,7 +111,11 @@ protected:
             backend->typeText(field, typed);
             backend->click(win::GetDlgItem(dialog, win::IDOK), 3, 3);
         });
-        pm().SendNotify(swatch, DUI_MSGTYPE_CLICK);
+    }
+    // A swatch clicked and the colour dialog answered.
+    void pick(CControlUI* swatch, const wchar_t* typed) {
+        answerColourDialog(typed);
+        manager->SendNotify(swatch, DUI_MSGTYPE_CLICK);
         backend->pumpUntilIdle();
         EXPECT_EQ(backend->pendingModalActions(), 0u);
     }
@@ -122,6 +139,10 @@ protected:
 
     CResEditMmsPage* page = nullptr;
     COptionUI* moduleButton = nullptr;
+    CPaintManagerUI* manager = nullptr;
+
+private:
+    std::vector<std::unique_ptr<duilib::test::HostWindow>> _windows;
 };
 
 }  // namespace zth::test

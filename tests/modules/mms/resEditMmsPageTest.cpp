@@ -52,12 +52,14 @@ TEST_F(MmsPageTest, OpeningAVexo91ThemeShowsTheSimplePage) {
     struct Case {
         bool big;
         SIZE previewSize;
+        SIZE viewSize;
         const char* key;
         std::size_t refreshes;
     };
     // The small theme first: the page is not touched before the big one.
-    const Case cases[] = {{false, {0, 0}, "", 0}, {true, {1080, 2160}, "mms", 1}};
+    const Case cases[] = {{false, {1, 1}, {0, 0}, "", 0}, {true, {1080, 2160}, {180, 400}, "mms", 1}};
     hostPage();
+    simple()->setPreviewSize(1, 1);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.big ? "big" : "small");
         g_bigThemeMode = c.big;
@@ -68,6 +70,8 @@ TEST_F(MmsPageTest, OpeningAVexo91ThemeShowsTheSimplePage) {
         EXPECT_FALSE(named(L"systemTitleMms")->IsVisible());
         EXPECT_EQ(simple()->previewSize().cx, c.previewSize.cx);
         EXPECT_EQ(simple()->previewSize().cy, c.previewSize.cy);
+        EXPECT_EQ(simple()->previewViewSize().cx, c.viewSize.cx);
+        EXPECT_EQ(simple()->previewViewSize().cy, c.viewSize.cy);
         EXPECT_EQ(simple()->moduleKey(), c.key);
         // Refreshed twice (the switch and the opening), each time with a queued repaint.
         const auto repaints = recorder.of("Refulsh_Preview_Picture_Msg");
