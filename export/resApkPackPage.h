@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "export/resApkPackLoading.h"
+#include "editkit/resApkPackLoading.h"
 #include "platform/duilib/windowImplBase.h"
 #include "platform/win/winTypes.h"
 #include "ui/duiNames.h"

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "editkit/labelButtonUI.h"
-#include "export/resApkPackLoading.h"
+#include "editkit/resApkPackLoading.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/richEditUI.h"

@@ -1,6 +1,6 @@
 // The wait window on the headless backend and its virtual clock: its layout with the spinner, the
 // time-out that tells the run that made it, the ends that come early or twice, and its texts.
-#include "export/resApkPackLoading.h"
+#include "editkit/resApkPackLoading.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The wait window: its layout, its time-out and its end.
-#include "export/resApkPackLoading.h"
+#include "editkit/resApkPackLoading.h"
 
 #include <cwchar>
 
