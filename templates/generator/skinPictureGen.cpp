@@ -63,6 +63,9 @@ struct ExampleScreen {
     const wchar_t* chineseTitle;
     const wchar_t* englishTitle;
     std::vector<std::pair<const wchar_t*, const wchar_t*>> items;
+    // Files named by the item's letter ("ContactsMoreA_ch.jpg") rather than its number
+    // ("contacts_dial_ch_01.jpg").
+    bool lettered = false;
 };
 
 const std::vector<ExampleScreen>& exampleScreens() {
@@ -77,6 +80,10 @@ const std::vector<ExampleScreen>& exampleScreens() {
         {"globalsetting", "globalsetting", L"通讯录全局", L"Contacts, all screens",
          {{L"子标签", L"Sub tabs"}, {L"列表与文字", L"Lists and text"}, {L"标题栏与菜单", L"Action bar and menus"},
           {L"下拉框与提示", L"Spinners and hints"}, {L"对话框", L"Dialogs"}, {L"搜索框", L"Search view"}, {L"开关与进度", L"Switches and progress"}}},
+        {"contacts", "ContactsMore", L"更多", L"More",
+         {{L"编辑与帐户", L"Editor and accounts"}, {L"拖动与快捷方式", L"Drag and shortcuts"},
+          {L"蓝牙与对话框", L"Bluetooth and dialogs"}, {L"列表与分组", L"Lists and sections"}},
+         true},
     };
     return screens;
 }
@@ -121,9 +128,13 @@ bool writeExampleScreens(const std::string& programFolder) {
         std::filesystem::create_directories(folder);
         for (std::size_t item = 0; item < screen.items.size(); ++item) {
             for (const bool chinese : {true, false}) {
-                char number[3];
-                std::snprintf(number, sizeof number, "%02zu", item + 1);
-                const std::string path = folder + screen.stem + (chinese ? "_ch_" : "_en_") + number + ".jpg";
+                const std::string language = chinese ? "ch" : "en";
+                const std::string number = (item + 1 < 10 ? "0" : "") + std::to_string(item + 1);
+                const std::string path =
+                    folder + screen.stem +
+                    (screen.lettered ? std::string(1, static_cast<char>('A' + item)) + "_" + language
+                                     : "_" + language + "_" + number) +
+                    ".jpg";
                 if (!writeExampleScreen(path, screen, item, chinese)) {
                     std::fprintf(stderr, "cannot write %s\n", path.c_str());
                     return false;

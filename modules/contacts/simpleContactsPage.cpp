@@ -1,0 +1,4 @@
+// CSimpleContactsPage's construction.
+#include "modules/contacts/simpleContactsPage.h"
+
+CSimpleContactsPage::CSimpleContactsPage(CPaintManagerUI*) {}
