@@ -22,7 +22,7 @@ CCDrawPictureCell::CCDrawPictureCell(int number, const std::wstring& groupKey, c
     auto* box = new CVerticalLayoutUI;
     box->SetFixedWidth(displayWidth);
     // The picture, the gap and the caption all show below each other.
-    box->SetFixedHeight(displayHeight + kCaptionGap + kCaptionHeight);
+    box->SetFixedHeight(displayHeight + captionSpace());
     _picture = new CDrawPictrue(canvasWidth, canvasHeight);
     _picture->SetFixedWidth(displayWidth);
     _picture->SetFixedHeight(displayHeight);
@@ -39,6 +39,8 @@ CCDrawPictureCell::CCDrawPictureCell(int number, const std::wstring& groupKey, c
     Add(box);
     setSelected(number == 0 || sampleName == L"users");
 }
+
+int CCDrawPictureCell::captionSpace() { return kCaptionGap + kCaptionHeight; }
 
 void CCDrawPictureCell::invalidatePicture() {
     if (_picture != nullptr)

@@ -16,6 +16,9 @@ public:
     CCDrawPictureCell(int number, const std::wstring& groupKey, const std::wstring& sampleName, int canvasWidth,
                       int canvasHeight, int displayWidth, int displayHeight);
 
+    // The height the caption and the gap above it add below the picture.
+    static int captionSpace();
+
     CDrawPictrue* picture() const { return _picture; }
     CLabelUI* caption() const { return _caption; }
     int number() const { return _number; }

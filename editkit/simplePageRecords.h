@@ -97,35 +97,39 @@ struct SimplePreviewHotspot {
     bool selected = false;
 };
 
-// One colour choice of a sample: the theme colour resources it sets together.
+// One highlight target of a sample: the layers (or the hot-spots) of one preview that show an entry.
 struct SimpleColorEntry {
     SimpleColorEntry() = default;
-    SimpleColorEntry(std::string captionKey, std::vector<std::string> resourceNames, bool flag)
-        : captionKey(std::move(captionKey)), resourceNames(std::move(resourceNames)), flag(flag) {}
+    SimpleColorEntry(std::string previewName, std::vector<std::string> resourceNames, bool isColour)
+        : previewName(std::move(previewName)), resourceNames(std::move(resourceNames)), isColour(isColour) {}
 
-    std::string captionKey;
+    // The preview whose cell is highlighted.
+    std::string previewName;
+    // Names of its layers (isColour) or of its hot-spots (not isColour).
     std::vector<std::string> resourceNames;
-    bool flag = false;
+    bool isColour = false;
 };
 
 // What one sample-screen picture draws: its items in order, then its hot-spots, and the tables
 // the owning page keeps with it.
 struct DrawPictureInfo {
-    std::wstring moduleKey;
-    std::wstring sampleName;
+    std::wstring name;
+    // Handed to the preview's cell.
+    std::wstring caption;
     std::vector<SimpleItem> items;
     std::vector<SimplePreviewHotspot> hotspots;
-    // Another sample's name -> the labels of this sample that it shows too.
-    std::map<std::string, std::vector<std::string>> colourLinks;
-    // A colour label -> the entries that show it.
-    std::map<std::string, std::vector<SimpleColorEntry>> colourTargets;
-    // A picture name -> the entries that show it.
-    std::map<std::string, std::vector<SimpleColorEntry>> pictureTargets;
+    // Another preview -> the entries of this preview that it shows too.
+    std::map<std::string, std::vector<std::string>> links;
+    // An entry -> the previews that show it.
+    std::map<std::string, std::vector<std::string>> appearances;
+    // An entry -> the areas highlighted while the pointer is over it in a set page.
+    std::map<std::string, std::vector<SimpleColorEntry>> selectionTargets;
 };
 
 // One picture of a simple page's picture list.
 struct SimplePictureEntry {
-    // The module and its title, as the list that shows the entry names them ("mms", "MMS").
+    // The module and its title, as the list that shows the entry names them ("mms", "MMS"); on the
+    // simple pages' set pages the module key and the preview name.
     std::wstring moduleName;
     std::wstring moduleTitle;
     // The picture resource's file name, e.g. "contact_dial_fun_menu.9.png".

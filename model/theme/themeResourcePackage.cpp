@@ -11,6 +11,7 @@
 #include <random>
 #include <string_view>
 
+#include "model/utils/archiveCapture.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
 #include "model/theme/themeNode.h"
@@ -156,6 +157,13 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
     errno = 0;
     if (!removeDir(work))
         return {ZipResultCode::kWriteFile, 0, errno};
+    // The module folders that become archives are packed straight from what their nodes write,
+    // held in memory: written to the disk and deleted once packed, they made the export wait for
+    // disks that discard the blocks a deletion frees.
+    std::vector<std::string> plainNames;
+    for (const std::string_view plain : kPlainModuleFolders)
+        plainNames.emplace_back(plain.substr(0, plain.size() - 1));
+    const ArchiveCapture captured(work, plainNames);
     {
         // The work folder is rebuilt from nothing by every export and read only by this one: a
         // crash leaves at worst a half-made work folder and no package. Flushing each colour file
@@ -164,17 +172,23 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
         if (!saveTo(work))
             return {ZipResultCode::kWriteFile, 0, errno};
     }
-    std::vector<std::string> modules = listFolders(work);
+    // Only the plain module folders are on the disk; another one was written past the capture,
+    // where its archive goes.
+    std::vector<std::string> strays = listFolders(work);
     for (const char* plain : kPlainModuleFolders)
-        eraseFolderName(modules, plain);
-    for (const std::string& module : modules) {
-        const std::string folder = work + module;
-        const ZipResult packed = zipFolder(folder + "/", folder + ".zip");
+        eraseFolderName(strays, plain);
+    if (!ZASSERT(strays.empty()))
+        return {ZipResultCode::kWriteFile};
+    std::vector<std::string> modules;
+    for (const auto& [module, folder] : captured.folders()) {
+        const std::string archive = work + module;
+        const ZipResult packed = zipCapturedFolder(folder, archive + ".zip");
         if (!packed)
             return packed;
         errno = 0;
-        if (!removeDir(folder + "/") || std::rename((folder + ".zip").c_str(), folder.c_str()) != 0)
+        if (std::rename((archive + ".zip").c_str(), archive.c_str()) != 0)
             return {ZipResultCode::kWriteFile, 0, errno};
+        modules.push_back(module);
     }
     // The module archives are compressed already: the package stores them as they are.
     return zipFolder(work, packagePath, modules);

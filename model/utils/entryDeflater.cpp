@@ -104,16 +104,23 @@ EntryDeflater::~EntryDeflater() {
 zip_source_t* EntryDeflater::deflatedFile(zip_t* archive, const std::string& path) {
     std::string bytes;
     time_t mtime = 0;
-    if (!_ready || !readSmallFile(path, bytes, mtime) || deflateReset(&_stream) != Z_OK)
+    if (!readSmallFile(path, bytes, mtime))
+        return nullptr;
+    return deflatedBytes(archive, bytes, mtime);
+}
+
+zip_source_t* EntryDeflater::deflatedBytes(zip_t* archive, std::string_view bytes, time_t mtime) {
+    if (!_ready || bytes.size() > kMaxInMemoryBytes || deflateReset(&_stream) != Z_OK)
         return nullptr;
     auto* entry = new DeflatedEntry;
     zip_error_init(&entry->error);
     entry->size = bytes.size();
     entry->mtime = mtime;
-    entry->crc = static_cast<uint32_t>(
-        crc32(crc32(0, nullptr, 0), reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+    // zlib reads its input through a non-const pointer but never writes it.
+    Bytef* input = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    entry->crc = static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), input, static_cast<uInt>(bytes.size())));
     entry->packed.resize(deflateBound(&_stream, static_cast<uLong>(bytes.size())));
-    _stream.next_in = reinterpret_cast<Bytef*>(bytes.data());
+    _stream.next_in = input;
     _stream.avail_in = static_cast<uInt>(bytes.size());
     _stream.next_out = reinterpret_cast<Bytef*>(entry->packed.data());
     _stream.avail_out = static_cast<uInt>(entry->packed.size());

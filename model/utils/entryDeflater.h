@@ -5,7 +5,9 @@
 #include <zip.h>
 #include <zlib.h>
 
+#include <ctime>
 #include <string>
+#include <string_view>
 
 class EntryDeflater {
 public:
@@ -18,6 +20,8 @@ public:
     // time, so that libzip only copies it; null when the file cannot be read or is larger than
     // this deflates in memory (the caller then lets libzip deflate it).
     zip_source_t* deflatedFile(zip_t* archive, const std::string& path);
+    // The same for bytes held in memory, as a file changed last at `mtime`.
+    zip_source_t* deflatedBytes(zip_t* archive, std::string_view bytes, time_t mtime);
 
 private:
     z_stream _stream{};

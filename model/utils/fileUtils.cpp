@@ -16,6 +16,7 @@
 #include <string_view>
 #include <unordered_set>
 
+#include "model/utils/archiveCapture.h"
 #include "model/utils/entryDeflater.h"
 #include "model/utils/zipMethods.h"
 #include "platform/sys/atomicFile.h"
@@ -146,22 +147,16 @@ ZipResult libraryFailure(ZipResultCode code, zip_error_t* error) {
 
 ZipResult systemFailure(ZipResultCode code) { return {code, 0, errno}; }
 
-// The method of the file by the table of zipMethods.h, a sample of a JPEG's data taken.
-bool deflates(const std::string& path, bool nestedArchive) {
-    const ZipMethod method = zipMethodFor(path, nestedArchive);
+// The method of the entry by the table of zipMethods.h, a sample of a JPEG's data taken from the
+// file that holds its bytes.
+bool deflates(const std::string& name, const std::string& path, bool nestedArchive) {
+    const ZipMethod method = zipMethodFor(name, nestedArchive);
     return method == ZipMethod::deflate || (method == ZipMethod::deflateWhenItShrinks && sampleShrinks(path));
 }
 
-// Adds one file under its entry name. A stored entry gets no deflate stream at all; a deflated one
-// comes deflated already from the archive's one stream, or, too large for that, from libzip's own.
-ZipResult addFileEntry(zip_t* archive, const std::string& path, const std::string& name, bool nestedArchive,
-                       EntryDeflater& deflater) {
-    const bool deflated = deflates(path, nestedArchive);
-    zip_source_t* source = deflated ? deflater.deflatedFile(archive, path) : nullptr;
-    const bool ready = source != nullptr;
-    // Otherwise the file is only referenced here; its bytes are read once, when the archive is closed.
-    if (!ready)
-        source = zip_source_file(archive, path.c_str(), 0, 0);
+// Adds the source under the entry name. One that comes deflated already (`ready`) is copied as it
+// is; otherwise libzip stores or deflates it as `deflated` says.
+ZipResult addEntry(zip_t* archive, zip_source_t* source, const std::string& name, bool ready, bool deflated) {
     if (source == nullptr)
         return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
     const zip_int64_t index = zip_file_add(archive, name.c_str(), source, 0);
@@ -171,6 +166,28 @@ ZipResult addFileEntry(zip_t* archive, const std::string& path, const std::strin
     }
     if (!ready && zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
                                            deflated ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0) != 0)
+        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    return {};
+}
+
+// Adds the file at `path` under its entry name. A stored entry gets no deflate stream at all; a
+// deflated one comes deflated already from the archive's one stream, or, too large for that, from
+// libzip's own.
+ZipResult addFileEntry(zip_t* archive, const std::string& path, const std::string& name, bool nestedArchive,
+                       EntryDeflater& deflater) {
+    const bool deflated = deflates(name, path, nestedArchive);
+    zip_source_t* source = deflated ? deflater.deflatedFile(archive, path) : nullptr;
+    const bool ready = source != nullptr;
+    // Otherwise the file is only referenced here; its bytes are read once, when the archive is closed.
+    if (!ready)
+        source = zip_source_file(archive, path.c_str(), 0, 0);
+    return addEntry(archive, source, name, ready, deflated);
+}
+
+// A folder entry holds no data: stored, it needs no deflate stream either.
+ZipResult addFolderEntry(zip_t* archive, const std::string& name) {
+    const zip_int64_t index = zip_dir_add(archive, name.c_str(), 0);
+    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
         return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
     return {};
 }
@@ -197,12 +214,41 @@ ZipResult zipFolderEntries(zip_t* archive, const std::string& base, const std::s
         if (!added)
             return added;
     }
-    if (!isSubFolder)
-        return {};
-    // A folder entry holds no data: stored, it needs no deflate stream either.
-    const zip_int64_t index = zip_dir_add(archive, relative.c_str(), 0);
-    if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_STORE, 0) != 0)
-        return libraryFailure(ZipResultCode::kAddEntry, zip_get_error(archive));
+    return isSubFolder ? addFolderEntry(archive, relative) : ZipResult{};
+}
+
+// Adds a captured file: a copy from the file it was made from, as a file on the disk is added;
+// written bytes (the model's text files) from memory, deflated unless the table stores their kind.
+ZipResult addCapturedFile(zip_t* archive, const CapturedFile& file, const std::string& name,
+                          EntryDeflater& deflater) {
+    if (!file.source.empty())
+        return addFileEntry(archive, file.source, name, false, deflater);
+    const bool deflated = zipMethodFor(name, false) != ZipMethod::store;
+    zip_source_t* source = deflated ? deflater.deflatedBytes(archive, file.bytes, file.mtime) : nullptr;
+    const bool ready = source != nullptr;
+    // The capture outlives the archive's closing, when libzip reads the bytes.
+    if (!ready)
+        source = zip_source_buffer(archive, file.bytes.data(), file.bytes.size(), 0);
+    return addEntry(archive, source, name, ready, deflated);
+}
+
+// The captured tree in the order zipFolderEntries gives a folder on the disk: each folder's files
+// and sub-folders, every sub-folder's own entry after its contents.
+ZipResult zipCapturedEntries(zip_t* archive, const CapturedFolder& folder, const std::string& relative,
+                             EntryDeflater& deflater) {
+    for (const auto& [name, file] : folder.files) {
+        const ZipResult added = addCapturedFile(archive, file, relative + name, deflater);
+        if (!added)
+            return added;
+    }
+    for (const auto& [name, sub] : folder.folders) {
+        const std::string subRelative = relative + name + "/";
+        ZipResult added = zipCapturedEntries(archive, sub, subRelative, deflater);
+        if (added)
+            added = addFolderEntry(archive, subRelative);
+        if (!added)
+            return added;
+    }
     return {};
 }
 
@@ -449,6 +495,8 @@ uint64_t fileSize(const std::string& path) {
 }
 
 bool makeDirs(const std::string& folder) {
+    if (ArchiveCapture::takeFolder(folder))
+        return true;
     // Most calls find the whole path there: one look at it, not one per folder along it.
     std::string path = folder;
     while (path.size() > 1 && path.back() == '/')
@@ -557,7 +605,7 @@ bool copyFile(const std::string& source, const std::string& target) {
     const CandidateFile from(source);
     if (!from.exists())
         return false;
-    if (source == target)
+    if (source == target || ArchiveCapture::takeCopy(source, target))
         return true;
     const std::string folder = target.substr(0, slash);
     return linkScratchCopy(from, target, folder) ||
@@ -692,7 +740,7 @@ bool writeKeyValueFile(const StringMap& map, const std::string& path) {
         text += value;
         text += "\r\n";
     }
-    return zth::sys::writeFileAtomically(path, text);
+    return ArchiveCapture::takeBytes(path, text) || zth::sys::writeFileAtomically(path, text);
 }
 
 bool loadXml(tinyxml2::XMLDocument* document, const std::string& path) {
@@ -716,19 +764,20 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
             text += '\r';
         text += c;
     }
-    return zth::sys::writeFileAtomically(path, text);
+    return ArchiveCapture::takeBytes(path, text) || zth::sys::writeFileAtomically(path, text);
 }
 
-ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
-                    const std::vector<std::string>& nestedArchives) {
-    if (folder.empty() || archivePath.empty())
-        return {ZipResultCode::kBadPath};
+namespace {
+
+// Writes the archive that `addEntries` fills, or none when it fails.
+template <typename AddEntries>
+ZipResult writeArchive(const std::string& archivePath, AddEntries addEntries) {
     ZipResult result;
     zip_t* archive = openArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE, result);
     if (archive == nullptr)
         return result;
     EntryDeflater deflater;
-    result = zipFolderEntries(archive, folder, "", false, nestedArchives, deflater);
+    result = addEntries(archive, deflater);
     if (!result) {
         zip_discard(archive);
         return result;
@@ -748,6 +797,25 @@ ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
         return result;
     }
     return {};
+}
+
+}  // namespace
+
+ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
+                    const std::vector<std::string>& nestedArchives) {
+    if (folder.empty() || archivePath.empty())
+        return {ZipResultCode::kBadPath};
+    return writeArchive(archivePath, [&](zip_t* archive, EntryDeflater& deflater) {
+        return zipFolderEntries(archive, folder, "", false, nestedArchives, deflater);
+    });
+}
+
+ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath) {
+    if (archivePath.empty())
+        return {ZipResultCode::kBadPath};
+    return writeArchive(archivePath, [&](zip_t* archive, EntryDeflater& deflater) {
+        return zipCapturedEntries(archive, folder, "", deflater);
+    });
 }
 
 ZipResult unzipFile(const std::string& archivePath, const std::string& target) {

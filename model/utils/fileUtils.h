@@ -14,6 +14,7 @@
 namespace tinyxml2 {
 class XMLDocument;
 }
+struct CapturedFolder;
 
 std::wstring utf8ToUtf16(const std::string& text);
 std::string utf16ToUtf8(const std::wstring& text);
@@ -61,6 +62,8 @@ private:
     uint64_t _size = 0;
 };
 
+// makeDirs, copyFile, writeKeyValueFile and saveXml write into a folder that this thread
+// captures (archiveCapture.h) instead of onto the disk.
 bool makeDirs(const std::string& folder);
 bool makeParentDir(const std::string& filePath);
 // Replaces target with a copy of source (which fileExists must accept), making target's folder
@@ -91,6 +94,9 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 // the top-level files named in `nestedArchives` are archives themselves and stored.
 ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
                     const std::vector<std::string>& nestedArchives = {});
+// Packs a folder held in memory (archiveCapture.h) as zipFolder packs one on the disk: the same
+// entry names, methods and folder entries.
+ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath);
 
 // Bounds on what unzipFile extracts; an archive beyond them is refused.
 struct UnzipLimits {

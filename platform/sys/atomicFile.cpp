@@ -1,4 +1,4 @@
-// Temporary file, fsync, rename: the one way the program replaces a file on disk.
+// Temporary file, fsync, then a link or a rename: the one way the program replaces a file on disk.
 #include "platform/sys/atomicFile.h"
 
 #include <errno.h>
@@ -36,21 +36,31 @@ std::string nameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// Creates a fresh temporary next to the target, with the permissions a new file gets (the
-// process umask applies); returns its descriptor or -1.
-int createTemporary(const std::string& target, std::string& tempPath) {
+// Gives a fresh temporary name next to the target to a file: `create` makes the file under the
+// name (or links an existing one to it) and fails with EEXIST when the name is taken. Returns
+// create's last result.
+template <typename Create>
+int nameTemporary(const std::string& target, std::string& tempPath, Create create) {
     static std::atomic<unsigned> counter{0};
     const std::string stem = folderOf(target) + "/." + nameOf(target).substr(0, kTempNameKeep);
+    int result = -1;
     for (int attempt = 0; attempt < 100; ++attempt) {
         char suffix[48];
         std::snprintf(suffix, sizeof suffix, ".%d.%u.tmp", static_cast<int>(::getpid()), counter.fetch_add(1));
         tempPath = stem + suffix;
-        const int fd = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        result = create(tempPath);
+        if (result >= 0 || errno != EEXIST)
+            return result;
     }
     return -1;
 }
+
+// The path through which the kernel reaches the file open as `fd`, for linking it under a name.
+std::string descriptorPath(int fd) { return "/proc/self/fd/" + std::to_string(fd); }
+
+// Whether the file system of the target's folder refused an unnamed temporary (or the kernel
+// knows none), so that a named one must do.
+bool unnamedRefused(int error) { return error == EOPNOTSUPP || error == EISDIR || error == EINVAL; }
 
 bool allDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
@@ -69,18 +79,14 @@ void syncFolder(const std::string& folder) {
 AtomicFile::AtomicFile(std::string path, FlushMode flush) : _path(std::move(path)), _flush(flush) {
     if (_path.empty() || _path.back() == '/')
         return;
-    struct stat existing {};
-    const bool exists = ::stat(_path.c_str(), &existing) == 0;
-    // Only a regular file is replaced: renaming over a folder fails anyway, and a device or pipe
-    // must never be swapped for a plain file.
-    if (exists && (!S_ISREG(existing.st_mode) || ::faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) != 0))
+    // An unnamed temporary (with the permissions a new file gets: the process umask applies)
+    // needs no name of its own, and nothing of it is left when it is not committed.
+    _fd = ::open(folderOf(_path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (_fd >= 0 || !unnamedRefused(errno))
         return;
-    _fd = createTemporary(_path, _tempPath);
-    if (_fd < 0)
-        return;
-    // A replaced file keeps its permissions.
-    if (exists && ::fchmod(_fd, existing.st_mode & 07777) != 0)
-        discard();
+    _fd = nameTemporary(_path, _tempPath, [](const std::string& name) {
+        return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    });
 }
 
 AtomicFile::~AtomicFile() { discard(); }
@@ -107,10 +113,24 @@ bool AtomicFile::commit() {
         discard();
         return false;
     }
+    // An unnamed temporary becomes a new target by one link, which fails when the target exists;
+    // an existing target is replaced by a rename, for which the temporary takes a name.
+    bool placed = false;
+    if (_tempPath.empty()) {
+        placed = ::linkat(AT_FDCWD, descriptorPath(_fd).c_str(), AT_FDCWD, _path.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!placed && (errno != EEXIST || !replaceable() || !nameUnnamed())) {
+            discard();
+            return false;
+        }
+    } else if (!replaceable()) {
+        discard();
+        return false;
+    }
     const int fd = _fd;
     _fd = -1;
-    if (::close(fd) != 0 || ::rename(_tempPath.c_str(), _path.c_str()) != 0) {
-        ::unlink(_tempPath.c_str());
+    if (::close(fd) != 0 || (!placed && ::rename(_tempPath.c_str(), _path.c_str()) != 0)) {
+        if (!_tempPath.empty())
+            ::unlink(_tempPath.c_str());
         return false;
     }
     noteFileChanged();
@@ -119,12 +139,34 @@ bool AtomicFile::commit() {
     return true;
 }
 
+bool AtomicFile::replaceable() {
+    struct stat existing {};
+    if (::stat(_path.c_str(), &existing) != 0)
+        return errno == ENOENT;
+    // Only a regular file is replaced: renaming over a folder fails anyway, and a device or pipe
+    // must never be swapped for a plain file. A replaced file keeps its permissions.
+    return S_ISREG(existing.st_mode) && ::faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) == 0 &&
+           ::fchmod(_fd, existing.st_mode & 07777) == 0;
+}
+
+bool AtomicFile::nameUnnamed() {
+    const std::string linkedFile = descriptorPath(_fd);
+    if (nameTemporary(_path, _tempPath, [&](const std::string& name) {
+            return ::linkat(AT_FDCWD, linkedFile.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+        }) == 0)
+        return true;
+    _tempPath.clear();
+    return false;
+}
+
 void AtomicFile::discard() {
     if (_fd < 0)
         return;
     ::close(_fd);
     _fd = -1;
-    ::unlink(_tempPath.c_str());
+    if (!_tempPath.empty())
+        ::unlink(_tempPath.c_str());
+    _tempPath.clear();
 }
 
 namespace {

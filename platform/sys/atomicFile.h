@@ -1,6 +1,6 @@
 // Writing a file whole or not at all: the bytes go to a temporary file in the target's folder,
-// which is flushed to disk and then renamed over the target, so the old file stays whole until
-// the new one is complete.
+// which is flushed to disk and then linked in as a new target or renamed over the old one, so the
+// old file stays whole until the new one is complete.
 #pragma once
 
 #include <string>
@@ -17,9 +17,9 @@ enum class FlushMode { eachFile, byCaller };
 // committed (or whose commit fails) leaves no temporary behind and the target untouched.
 class AtomicFile {
 public:
-    // Creates the temporary. isOpen() is false when it cannot be created (errno then tells why:
-    // ENOENT for a missing folder), or when the target exists and is not a regular file or may not
-    // be written by this process (a read-only file stays read-only).
+    // Creates the temporary: an unnamed file in the target's folder, or, where its file system has
+    // none, one under a temporary name. isOpen() is false when it cannot be created (errno then
+    // tells why: ENOENT for a missing folder).
     explicit AtomicFile(std::string path, FlushMode flush = FlushMode::eachFile);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -30,14 +30,21 @@ public:
     int fd() const { return _fd; }
     // Writes every byte or returns false; after a failure the file can only be discarded.
     bool write(std::string_view bytes);
-    // Flushes, closes and renames the temporary over the target; false on any failure, after
-    // which the temporary is gone and the target is as it was.
+    // Flushes the temporary and puts it in the target's place; false on any failure, after which
+    // the temporary is gone and the target is as it was. A target that exists and is not a
+    // regular file, or may not be written by this process, is refused (a read-only file stays
+    // read-only); a replaced one keeps its permissions.
     bool commit();
 
 private:
+    // Whether an existing target may be replaced; its permissions are given to the temporary.
+    bool replaceable();
+    // Links the unnamed temporary under a temporary name, for the rename over an existing target.
+    bool nameUnnamed();
     void discard();
 
     std::string _path;
+    // Empty while the temporary has no name.
     std::string _tempPath;
     FlushMode _flush;
     int _fd = -1;

@@ -172,6 +172,28 @@ TEST_F(ThemePackageSuite, PackageStoresTheNestedArchives) {
     }
 }
 
+// The export's work folder ends as the package's top level: the description, the plain module
+// folders and every other module as its archive; no module folder is left behind.
+TEST_F(ThemePackageSuite, WorkFolderHoldsTheModuleArchives) {
+    auto theme = zth::test::makeTheme(*base, "work", kVersionVexo80, true);
+    ASSERT_NE(theme, nullptr);
+    ASSERT_TRUE(theme->exportPackage(*base / "work.zth"));
+    const std::string work = *base / "tmp/work/";
+    for (const std::string& folder : listFolders(work))
+        EXPECT_TRUE(folder == "preview" || folder == "unlock" || folder == "wallpaper") << folder;
+    const std::vector<std::string> listed = listFiles(work);
+    const std::set<std::string> files(listed.begin(), listed.end());
+    std::set<std::string> packed;
+    for (const auto& [entry, data] : archiveEntries(*base / "work.zth")) {
+        if (entry.find('/') != std::string::npos)
+            continue;
+        packed.insert(entry);
+        EXPECT_EQ(TempDir::read(work + entry), data) << entry;
+    }
+    EXPECT_EQ(files, packed);
+    EXPECT_EQ(files.count("icons"), 1u);
+}
+
 TEST_F(ThemePackageSuite, FailedExportWritesNoPackage) {
     auto theme = zth::test::makeTheme(*base, "broken", kVersionVexo91, true);
     ASSERT_NE(theme, nullptr);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "contactsModulePageFixture.h"
+#include "editkit/cDrawPictureCell.h"
 #include "modules/contacts/contactsElementButtons.h"
 #include "modules/contacts/contactsModulePageTable.h"
 #include "modules/contacts/contactsMoreColorPages.h"
@@ -195,8 +196,6 @@ TEST_F(ContactsModulePageTest, ReloadOfAVexo91ThemeSetsUpTheSimplePage) {
         reload();
         EXPECT_EQ(page->moduleTab()->GetCurSel(), kContactsSimpleTab);
         EXPECT_FALSE(named(L"Hor_editpage_Contacts")->IsVisible());
-        EXPECT_EQ(simple()->previewSize().cx, 1080);
-        EXPECT_EQ(simple()->previewSize().cy, 2160);
         EXPECT_EQ(simple()->moduleKey(), "contacts");
         const auto repaints = recorder.of("Refulsh_Preview_Picture_Msg");
         EXPECT_EQ(repaints.size(), c.refreshes);
@@ -218,8 +217,9 @@ TEST_F(ContactsModulePageTest, SimplePreviewViewShrinksFromItsWideSize) {
     for (const Case& c : cases) {
         backend->setFullScreenClientSize({c.width, 900});
         reload();
-        EXPECT_EQ(simple()->previewViewSize().cx, c.view.cx) << c.width;
-        EXPECT_EQ(simple()->previewViewSize().cy, c.view.cy) << c.width;
+        // A preview cell is the view's size with its caption below.
+        EXPECT_EQ(simple()->cellSize().cx, c.view.cx) << c.width;
+        EXPECT_EQ(simple()->cellSize().cy - CCDrawPictureCell::captionSpace(), c.view.cy) << c.width;
     }
 }
 

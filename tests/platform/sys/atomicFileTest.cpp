@@ -46,6 +46,21 @@ TEST(AtomicFile, ReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
+// A new file gets the permissions of any new file, the process umask applied.
+TEST(AtomicFile, NewFileGetsTheUmasksPermissions) {
+    TempDir dir;
+    const mode_t previous = ::umask(027);
+    const bool written = zth::sys::writeFileAtomically(dir / "new.txt", "new");
+    const bool copied = zth::sys::copyFileAtomically(dir / "new.txt", dir / "copy.txt");
+    ::umask(previous);
+    ASSERT_TRUE(written && copied);
+    for (const char* name : {"new.txt", "copy.txt"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat((dir / name).c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u) << name;
+    }
+}
+
 TEST(AtomicFile, RefusesTargetsThatAreNotPlainFiles) {
     TempDir dir;
     fs::create_directory(dir / "folder");

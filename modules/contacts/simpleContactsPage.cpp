@@ -1,4 +1,0 @@
-// CSimpleContactsPage's construction.
-#include "modules/contacts/simpleContactsPage.h"
-
-CSimpleContactsPage::CSimpleContactsPage(CPaintManagerUI*) {}
