@@ -289,5 +289,21 @@ TEST_F(ContactsModulePageTest, CaptureTakesAPhoneScreenshotOnlyForTheSelectedMod
     EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_connect_phone")});
 }
 
+// For a person to look at: the dialler tab and the More page in both languages.
+TEST_F(ContactsModulePageTest, DiallerAndMoreScreenshots) {
+    hostPage();
+    for (const auto& [language, suffix] : {std::pair{0, "ch"}, std::pair{1, "en"}}) {
+        openTemplateTheme(kVersionVexo80);
+        showLanguage(language);
+        sendFrom(moduleButton, DUI_MSGTYPE_CLICK);
+        reload();
+        savePicture(hwnd, std::string("contactsDialler_") + suffix + ".png");
+        click(named(L"ResEditContactsMoreBtn"));
+        sendFrom(named(L"ResContactsMorePreviewSelectItemD"), DUI_MSGTYPE_CLICK);
+        backend->pumpUntilIdle();
+        savePicture(hwnd, std::string("contactsMore_") + suffix + ".png");
+    }
+}
+
 }  // namespace
 }  // namespace zth::test
