@@ -91,6 +91,8 @@ const ModulePageSheet kSheet{
     "contacts",
     "preview_contacts_0.jpg",
     kPictures,
+    // No opening notification; the page sets the simple page up on the switch itself, whatever
+    // the theme's size, and its module button refreshes it through that switch.
     false,
     false,
     false,
