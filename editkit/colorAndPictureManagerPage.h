@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editkit/imagePointTable.h"
+#include "editkit/simpleModulePage.h"
 #include "editkit/simplePageRecords.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
@@ -25,7 +26,10 @@
 class CColorAndPictureSetPage;
 class ZVerticalBox;
 
-class CColorAndPictureManagerPage : public CContainerUI, public ZFlowViewDataSource, public INotifyUI {
+class CColorAndPictureManagerPage : public CContainerUI,
+                                    public ZFlowViewDataSource,
+                                    public INotifyUI,
+                                    public ISimpleModulePage {
 public:
     // The main window's paint manager; the error area "ResEditErrorHorLayout" is looked up on it.
     explicit CColorAndPictureManagerPage(CPaintManagerUI* manager);
@@ -34,16 +38,16 @@ public:
     CColorAndPictureManagerPage& operator=(const CColorAndPictureManagerPage&) = delete;
 
     // The logical size handed to preview cells made from now on (1080 x 2160 until set).
-    void setPreviewSize(int width, int height);
+    void setPreviewSize(int width, int height) override;
     // The on-screen size of one preview cell.
-    void setPreviewViewSize(int width, int height);
+    void setPreviewViewSize(int width, int height) override;
     // Runs the three building hooks for the module; the first call builds the page, later ones
     // refill the set pages, re-label the header and show preview 0 again.
-    void selectModuleKey(const std::string& moduleKey);
+    void selectModuleKey(const std::string& moduleKey) override;
     // Saves the shown preview as screencapture/preview_<module>_<n>.jpg of the program folder and
     // stores it as the theme's preview picture, stepping the JPEG quality down from 80 while the
     // theme refuses it. Tells the designer how it went.
-    void captureSimplePreview();
+    void captureSimplePreview() override;
     // Shows the preview: frames its cell, shows its set page and calls onPreviewSelected.
     void showPreview(const std::wstring& previewName, int index);
 

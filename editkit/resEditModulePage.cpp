@@ -33,13 +33,18 @@ bool detailedVersion(int version) { return version == kVersionVexo50 || version 
 CResEditModulePage::CResEditModulePage(CPaintManagerUI* manager, const ModulePageSheet& sheet)
     : ZLayoutPage(manager, sheet.layoutFile), _sheet(sheet) {}
 
-SIZE CResEditModulePage::SimplePreviewViewSize(int screenWidth) {
+SIZE CResEditModulePage::SimplePreviewViewSize(int screenWidth, SimpleViewScale scale) {
     if (screenWidth >= kWideScreenWidth)
         return kWideView;
     if (screenWidth <= kNarrowScreenWidth)
         return kNarrowView;
-    const double scale = screenWidth / static_cast<double>(kNarrowScreenWidth);
-    return {static_cast<LONG>(kNarrowView.cx * scale), static_cast<LONG>(kNarrowView.cy * scale)};
+    const double narrow = static_cast<double>(kNarrowScreenWidth);
+    if (scale == SimpleViewScale::shrinkWithWidth) {
+        const double factor = narrow / screenWidth;
+        return {static_cast<LONG>(kWideView.cx * factor), static_cast<LONG>(kWideView.cy * factor)};
+    }
+    const double factor = screenWidth / narrow;
+    return {static_cast<LONG>(kNarrowView.cx * factor), static_cast<LONG>(kNarrowView.cy * factor)};
 }
 
 void CResEditModulePage::initControls() {
@@ -126,7 +131,12 @@ void CResEditModulePage::RefreshSimplePage() {
         return;
     }
     // Small themes keep the simple page as it is: their module buttons are off.
-    if (_simplePage == nullptr || !g_bigThemeMode)
+    if (g_bigThemeMode)
+        SetUpSimplePage();
+}
+
+void CResEditModulePage::SetUpSimplePage() {
+    if (_simplePage == nullptr)
         return;
     _simplePage->setPreviewSize(kSimplePreviewWidth, kSimplePreviewHeight);
     FitSimplePreviewToScreen();
@@ -136,7 +146,7 @@ void CResEditModulePage::RefreshSimplePage() {
 }
 
 void CResEditModulePage::FitSimplePreviewToScreen() {
-    const SIZE view = SimplePreviewViewSize(zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN));
+    const SIZE view = SimplePreviewViewSize(zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN), _sheet.viewScale);
     _simplePage->setPreviewViewSize(view.cx, view.cy);
 }
 

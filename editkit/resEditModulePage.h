@@ -54,6 +54,10 @@ struct ModulePreviewPicture {
     const wchar_t* english;
 };
 
+// How the simple page's view follows a screen width between 1024 and 1280: growing from 144 x 320
+// by the width over 1024, or shrinking from 180 x 400 by 1024 over the width.
+enum class SimpleViewScale { growWithWidth, shrinkWithWidth };
+
 // Everything a module page has of its own.
 struct ModulePageSheet {
     const wchar_t* layoutFile;
@@ -88,13 +92,14 @@ struct ModulePageSheet {
     bool openRefreshesSimplePage = true;
     bool switchRefreshesSimplePage = true;
     bool moduleButtonRefreshesSimplePage = false;
+    SimpleViewScale viewScale = SimpleViewScale::growWithWidth;
 };
 
 class CResEditModulePage : public ZLayoutPage {
 public:
-    // The simple page's view size by the screen width: from 144 x 320 at 1024 or less, growing
-    // with the width, to 180 x 400 at 1280 or more.
-    static SIZE SimplePreviewViewSize(int screenWidth);
+    // The simple page's view size by the screen width: 144 x 320 at 1024 or less, 180 x 400 at
+    // 1280 or more, and in between as `scale` says.
+    static SIZE SimplePreviewViewSize(int screenWidth, SimpleViewScale scale = SimpleViewScale::growWithWidth);
 
     // Null before initControls or when the layout lacks them.
     CTabLayoutUI* moduleTab() const { return _moduleTab; }
@@ -114,6 +119,9 @@ protected:
     virtual void ShowPagesForVersion();
     // VEXO9.1 big themes: the simple page set to the module; other versions: the example pictures.
     virtual void RefreshSimplePage();
+    // The simple page set to the module's 1080 x 2160 preview at the screen's view size, then
+    // repainted after the notification in hand; nothing without a simple page.
+    void SetUpSimplePage();
 
     const ModulePageSheet& sheet() const { return _sheet; }
 

@@ -6,22 +6,11 @@
 #include <string>
 
 #include "editkit/colorAndPictureManagerPage.h"
-#include "editkit/simpleModulePage.h"
 #include "ui/duiNames.h"
 
-class CSimpleMmsPage final : public CColorAndPictureManagerPage, public ISimpleModulePage {
+class CSimpleMmsPage final : public CColorAndPictureManagerPage {
 public:
     explicit CSimpleMmsPage(CPaintManagerUI* manager);
-
-    // The module page's calls, to the simple-page base.
-    void setPreviewSize(int width, int height) override { CColorAndPictureManagerPage::setPreviewSize(width, height); }
-    void setPreviewViewSize(int width, int height) override {
-        CColorAndPictureManagerPage::setPreviewViewSize(width, height);
-    }
-    void selectModuleKey(const std::string& moduleKey) override {
-        CColorAndPictureManagerPage::selectModuleKey(moduleKey);
-    }
-    void captureSimplePreview() override { CColorAndPictureManagerPage::captureSimplePreview(); }
 
 protected:
     void initPreviewItems() override {}

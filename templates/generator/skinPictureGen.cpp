@@ -90,6 +90,10 @@ const std::vector<ExampleScreen>& exampleScreens() {
          {{L"服务号", L"Service accounts"}, {L"服务卡片", L"Service cards"}, {L"服务菜单", L"Service menus"}}, true},
         {"mms", "mmsSet", L"信息设置", L"Message settings",
          {{L"设置列表", L"Settings list"}, {L"开关", L"Switches"}, {L"签名", L"Signature"}}, true},
+        {"contacts", "ContactsMore", L"更多", L"More",
+         {{L"编辑与帐户", L"Editor and accounts"}, {L"拖动与快捷方式", L"Drag and shortcuts"},
+          {L"蓝牙与对话框", L"Bluetooth and dialogs"}, {L"列表与分组", L"Lists and sections"}},
+         true},
     };
     return screens;
 }
