@@ -161,15 +161,19 @@ void CColorAndPictureManagerPage::runBatchImport() {
     PictureBatchImporter importer;
     const PictureImportMap kept = g_batchResults;
     PictureImportMap results = importer.importFiles(kept, job->files);
-    // A 9-patch that could not be crunched must not be stored in its raw form.
+    // A 9-patch that could not be crunched must not be stored in its raw form; the summary
+    // counts it as failed.
+    _crunchRefused = 0;
     for (std::size_t i = 0; i < job->files.size(); ++i) {
         if (job->crunchFailed[i] == 0)
             continue;
         std::wstring key = PictureBatchImporter::pathFileName(job->files[i]);
         ToLowerW(key);
         const auto found = results.find(key);
-        if (found != results.end() && found->second.path == job->files[i])
-            found->second.code = kImportUnreadable;
+        if (found == results.end() || found->second.path != job->files[i])
+            continue;
+        _crunchRefused += found->second.code == kImportAccepted ? 1 : 0;
+        found->second.code = kImportUnreadable;
     }
     g_batchResults = std::move(results);
     if (_manager != nullptr)
@@ -206,7 +210,8 @@ void CColorAndPictureManagerPage::showBatchUploadSummary(const PictureBatchImpor
     const int total = counts.size() > 0 ? counts[0] : 0;
     const int accepted = counts.size() > 1 ? counts[1] : 0;
     const int failed = counts.size() > 2 ? counts[2] : 0;
-    const int values[] = {total, accepted - storeFailures, failed + storeFailures};
+    const int refused = storeFailures + _crunchRefused;
+    const int values[] = {total, accepted - refused, failed + refused};
     bool shown = false;
     if (!errors.empty()) {
         const std::wstring message =

@@ -306,6 +306,8 @@ private:
     unsigned _batchWaitSeconds = 120;
     std::map<int, bool> _sliceFlags;
     bool _batchRunning = false;
+    // Files of the last batch that the judge accepted but whose crunch had failed.
+    int _crunchRefused = 0;
     // The worker's copy of the batch list; handed over when every slice has reported.
     std::shared_ptr<BatchJob> _batchJob;
     std::vector<std::wstring> _batchFiles;
