@@ -284,5 +284,40 @@ TEST_F(BatchUploadTest, AWaitWindowThatTimesOutLeavesTheWorkerToFinishAndRefuses
     EXPECT_EQ(shown.text, summaryText(L"kIcon_Simple_BatchUpload_Situation_suc", {1, 1, 0}));
 }
 
+// For a person to look at: a picture whose batch upload failed, framed red in its list, with its
+// areas highlighted in the previews while the pointer is over it; and the summary of that batch.
+TEST_F(BatchUploadTest, PicturesOfAHighlightedPictureAreaAndTheBatchSummary) {
+    useLanguage(1);
+    openBatchPage({"pic_a.png", "pic_b.png"});
+    addTargets({"pic_a.png"}, 100, 100, kSizeRuleExact);
+    addTargets({"pic_b.png"});
+    std::vector<std::wstring> paths{wide(picture("pic_a.png", 101, 50)), wide(picture("pic_b.png")),
+                                    wide(picture("photo.png"))};
+    backend->answerOpenFile(paths);
+    std::string summary;
+    const auto onSummary = [&](HWND box) {
+        summary = savePicture(box, "colorAndPictureManagerBatch-summary.png");
+        answerBoxNow(box, false);
+    };
+    // The summary may come before the wait window's loop is idle (see expectBatch).
+    backend->expectModal([&](HWND window) {
+        if (messageBoxOf(window) != nullptr) {
+            onSummary(window);
+            return;
+        }
+        backend->expectModal(onSummary);
+        backend->pumpUntil([this] { return !page->batchRunning(); });
+    });
+    click(page->setPages()[0]->uploadButton());
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(fs::exists(summary));
+
+    CControlUI* button = pm().FindControl(L"systemui|drop down notification|pic_a.png|picture|button");
+    ASSERT_NE(button, nullptr);
+    pm().SendNotify(reinterpret_cast<CPictureItem*>(button->GetTag()), kNotifyPicHint);
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(fs::exists(savePicture(hwnd, "colorAndPictureManagerBatch-highlight.png")));
+}
+
 }  // namespace
 }  // namespace zth::test
