@@ -27,17 +27,19 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kPictureCount = 300;
 constexpr std::size_t kNinePatchCount = 100;
-// The modules whose pictures serve as targets, in this order.
-constexpr const char* kModules[] = {"launcher", "systemui", "contacts", "mms", "phone", "framework"};
+// The nodes whose pictures serve as targets, in this order; the theme holds other apps' icons too.
+const NodePath kPictureNodes[] = {{"launcher", "image"},         {"systemui", "image"},
+                                  {"contacts", "image"},         {"mms", "image"},
+                                  {"icons", "system", "static"}, {"icons", "thirdparty", "image"}};
 constexpr const char* kAapt = "/usr/bin/aapt";
 
 struct Target {
-    std::string module;
+    NodePath node;
     std::string name;
 };
 
 struct Fixture {
-    BenchTheme theme{kVersionVexo91};
+    BenchTheme theme{kVersionVexo91, 2};
     zth::test::ScopedProgramFolder programFolder{theme.base()};
     std::vector<Target> targets;
     PictureImportMap targetMap;
@@ -56,27 +58,49 @@ struct Fixture {
             return;
         std::string ninePatch;
         // The theme's own pictures, copied out, are files that their targets accept.
-        for (const char* module : kModules) {
-            for (const auto& [name, value] : open->getChildren({module, "image"})) {
+        for (const NodePath& node : kPictureNodes) {
+            for (const auto& [name, value] : open->getChildren(node)) {
                 const std::string path = zth::sys::wideToUtf8(ResolveModulePath(zth::sys::utf8ToWide(value)));
                 std::error_code error;
-                if (targets.size() == kPictureCount || targetMap.contains(zth::sys::utf8ToWide(name)) ||
+                if (targets.size() == 2 * kPictureCount || targetMap.contains(zth::sys::utf8ToWide(name)) ||
                     !fs::is_regular_file(path, error))
                     continue;
                 if (ninePatch.empty() && name.ends_with(".9.png"))
                     ninePatch = path;
                 const std::string dropped = theme / ("drop/" + name);
                 fs::copy_file(path, dropped);
-                targets.push_back({module, name});
+                targets.push_back({node, name});
                 targetMap[zth::sys::utf8ToWide(name)] = PictureImportInfo{};
                 files.push_back(zth::sys::utf8ToWide(dropped));
             }
         }
+        keepStorable(*open);
         for (std::size_t i = 0; !ninePatch.empty() && i < kNinePatchCount; ++i) {
             const std::string copy = theme / ("nine/patch" + std::to_string(i) + ".9.png");
             fs::copy_file(ninePatch, copy);
             ninePatches.push_back(zth::sys::utf8ToWide(copy));
         }
+    }
+
+    // The first kPictureCount targets whose file the judge accepts and the theme stores back.
+    void keepStorable(ThemeResource& open) {
+        PictureBatchImporter importer;
+        const PictureImportMap results = importer.importFiles(targetMap, files);
+        std::vector<Target> kept;
+        std::vector<std::wstring> keptFiles;
+        PictureImportMap keptMap;
+        for (std::size_t i = 0; i < targets.size() && kept.size() < kPictureCount; ++i) {
+            const auto found = results.find(zth::sys::utf8ToWide(targets[i].name));
+            if (found == results.end() || found->second.code != kImportAccepted ||
+                open.setValue(targets[i].node, targets[i].name, zth::sys::wideToUtf8(files[i])) != 0)
+                continue;
+            kept.push_back(targets[i]);
+            keptFiles.push_back(files[i]);
+            keptMap[zth::sys::utf8ToWide(targets[i].name)] = PictureImportInfo{};
+        }
+        targets = std::move(kept);
+        files = std::move(keptFiles);
+        targetMap = std::move(keptMap);
     }
 };
 
@@ -90,7 +114,7 @@ void BM_judgeStoreAndSum(benchmark::State& state) {
     Fixture& f = fixture();
     ThemeResource* theme = f.theme.theme();
     if (theme == nullptr || f.targets.size() < kPictureCount) {
-        state.SkipWithError("too few targets");
+        state.SkipWithError(("too few targets: " + std::to_string(f.targets.size())).c_str());
         return;
     }
     for (auto _ : state) {
@@ -100,7 +124,7 @@ void BM_judgeStoreAndSum(benchmark::State& state) {
         for (const Target& target : f.targets) {
             const PictureImportInfo& result = results.at(zth::sys::utf8ToWide(target.name));
             if (result.code == kImportAccepted &&
-                theme->setValue({target.module, "image"}, target.name, zth::sys::wideToUtf8(result.path)) == 0)
+                theme->setValue(target.node, target.name, zth::sys::wideToUtf8(result.path)) == 0)
                 ++stored;
         }
         benchmark::DoNotOptimize(importer.summary());
