@@ -5,6 +5,7 @@
 
 #include "editkit/colorAndPictureSetPage.h"
 #include "editkit/fileDialogs.h"
+#include "editkit/resApkPackLoading.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -135,6 +136,7 @@ void CColorAndPictureManagerPage::buildSetPages(ZVerticalBox* column) {
 }
 
 void CColorAndPictureManagerPage::refreshSetPages() {
+    markBatchProblems();
     if (_setPageTab == nullptr || _previewNames.empty() || _previewNames.size() != _setPages.size())
         return;
     for (std::size_t i = 0; i < _setPages.size(); ++i) {
@@ -152,9 +154,15 @@ void CColorAndPictureManagerPage::resizeSetPages() {
 
 void CColorAndPictureManagerPage::Notify(TNotifyUI& msg) {
     const std::wstring type = msg.sType.str();
-    if (msg.pSender == this && type == kRefulshPreviewPictureMsg) {
-        onRefreshPreviews();
-        return;
+    if (msg.pSender == this) {
+        if (type == kRefulshPreviewPictureMsg) {
+            onRefreshPreviews();
+            return;
+        }
+        if (type == kNotifyDragFileSimple)
+            batchUpload(msg);
+        else if (type == kNotifyDragFileSimple9png)
+            onSliceDone(static_cast<int>(msg.lParam));
     }
     if (msg.pSender != nullptr) {
         onSenderNotify(msg);
@@ -162,6 +170,8 @@ void CColorAndPictureManagerPage::Notify(TNotifyUI& msg) {
         onReloadHistoryThemes();
     } else if (type == kNotifyDragFile) {
         onFilesDropped(msg);
+    } else if (type == kNotifyDragFileSimple) {
+        batchUpload(msg);
     }
 }
 
@@ -177,11 +187,25 @@ void CColorAndPictureManagerPage::onRefreshPreviews() {
 }
 
 void CColorAndPictureManagerPage::onSenderNotify(TNotifyUI& msg) {
+    const std::wstring name = msg.pSender->GetName().str();
+    const std::wstring type = msg.sType.str();
+    if (name.find(L"color list name") != std::wstring::npos) {
+        if (type == kListItemMouseEnter)
+            onColorRowEnter(msg);
+        else if (type == kListItemMouseLeave)
+            hoverColorEntry(std::wstring(), msg, true);
+    }
     onBatchButtons(msg);
+    if (!_moduleKey.empty() && name.starts_with(wide(_moduleKey))) {
+        std::vector<std::wstring> pieces;
+        splitControlName(name, pieces);
+        onColorListEvent(pieces, msg);
+    }
     onPreviewMessages(msg);
 }
 
 void CColorAndPictureManagerPage::onReloadHistoryThemes() {
+    _batchProblems.clear();
     if (g_errorPage != nullptr) {
         g_errorPage->SetVisible(false);
         g_errorPage->setShownFlag(false);

@@ -13,17 +13,22 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "editkit/imagePointTable.h"
+#include "editkit/pictureBatchImporter.h"
 #include "editkit/simpleModulePage.h"
 #include "editkit/simplePageRecords.h"
+#include "model/nodes/resNode.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
 #include "ui/zFlowView.h"
 
+class CCDrawPictureCell;
 class CColorAndPictureSetPage;
+class CResApkPackLoading;
 class ZVerticalBox;
 
 class CColorAndPictureManagerPage : public CContainerUI,
@@ -85,6 +90,46 @@ public:
     const std::vector<std::wstring>& batchFiles() const { return _batchFiles; }
     // The entry whose areas are highlighted, or an empty one.
     const SimplePictureEntry& hoveredPicture() const { return _hoveredPicture; }
+    // The key "module|preview|entry" of the colour row under the pointer, or empty.
+    const std::wstring& hoveredEntry() const { return _hoveredEntry; }
+
+    // The pieces of a control name between "|": none for a name without "|" or beginning with one;
+    // an empty name leaves `pieces` as it was.
+    static void splitControlName(const std::wstring& text, std::vector<std::wstring>& pieces);
+    // Repaints the layers of those names in the preview (its data and its drawn cell): with
+    // `second` the colour goes to their second colour, which is drawn in place of the first.
+    void applyColor(const std::string& previewName, const std::vector<std::string>& layerNames,
+                    zth::gdiplus::ARGB colour, bool second);
+    void updatePointColors(const std::wstring& previewName, const std::vector<std::string>& layerNames,
+                           zth::gdiplus::ARGB colour, bool second);
+    static void applyColorToPoints(CCDrawPictureCell* cell, const std::vector<std::string>& layerNames,
+                                   zth::gdiplus::ARGB colour, bool second);
+
+    // Size rules of a picture's suggested-size text.
+    static constexpr int kSizeTextNoRule = 0;
+    static constexpr int kSizeTextAtMost = 1;
+    static constexpr int kSizeTextExactly = 2;
+    // The rule of the entry's suggested-size text ("≤96*96" at most, "168*168" exactly, a
+    // suggestion none) with its width and height.
+    static int parseSuggestedSize(const SimplePictureEntry& entry, int& width, int& height);
+    // A plain picture's entry is not replaced by a file whose name holds ".9.png" after its start.
+    static bool isFormatMismatch(bool entryIsNinePatch, std::size_t ninePatchPosition);
+    // The batch targets this page adds to g_batchResults, by picture file name.
+    const PictureImportMap& batchTargets() const { return _batchTargets; }
+    // The pictures that failed the last batch upload.
+    const PictureImportMap& batchProblems() const { return _batchProblems; }
+    // The open theme's value of `name` under the node, as wide text; empty without one.
+    static std::wstring themeChildText(const std::string& name, const NodePath& path, bool utf8);
+
+    // A batch is under way: its worker has not handed over yet. A new batch is refused meanwhile.
+    bool batchRunning() const { return _batchRunning; }
+    // The wait window's time-out in seconds (120 unless changed).
+    void setBatchWaitSeconds(unsigned seconds) { _batchWaitSeconds = seconds; }
+    // The slices of five 9-patch files crunched at once, and the most crunch threads run at once.
+    static constexpr std::size_t kCrunchSliceSize = 5;
+    static constexpr std::size_t kMaxCrunchThreads = 20;
+    // How many slices a batch with that many files to crunch is split into.
+    static std::size_t crunchSliceCount(std::size_t crunchFiles);
 
 protected:
     // The hooks of a simple page, in the order the page calls them.
@@ -98,6 +143,25 @@ protected:
                                  int reserved1, int reserved2) = 0;
     // A preview is shown: adjust the page's own controls.
     virtual void onPreviewSelected(int previewIndex, const std::wstring& previewName) = 0;
+
+    // Picture tables, built by initPictureGroups. The module's pictures are the children of
+    // {module, sub} ({"contacts", "commonSetting", sub} for "commonSetting"), with the phone's
+    // pictures added when asked; the module-global ones those of {module, "commonSetting", "image"}.
+    void collectThemePictures(const std::string& subNode, bool withPhonePictures);
+    // An entry for each of the names that the module's pictures hold; a file missing on disk is
+    // shown by its default picture and marked.
+    void addPictureToGroup(std::vector<SimplePictureEntry>& entries, const std::vector<std::string>& names,
+                           const std::wstring& sizeText, const std::wstring& format);
+    // The same from the module-global pictures.
+    void addThemePictureEntries(std::vector<SimplePictureEntry>& entries, const std::vector<std::string>& names,
+                                const std::wstring& sizeText, const std::wstring& format);
+    void addBatchTarget(const std::vector<std::string>& names, int width, int height, int sizeRule,
+                        const std::wstring& name);
+    // Every batch target that g_batchResults lacks goes into it.
+    void publishBatchTargets();
+    // For onPictureChanged: the preview's drawn layer of that picture shows the new file.
+    void refreshPictureCell(int previewIndex, const std::wstring& entryName, const std::wstring& picturePath,
+                            const std::string& previewName, const std::string& pictureName);
 
     // 1.0 on full-screen clients 1280 wide or wider, 0.8 at 1024 or narrower, 1024 / width between.
     static double screenScale();
@@ -175,6 +239,52 @@ private:
     void highlightEntryAreas(const SimplePictureEntry& entry, bool clear);
     void highlightTarget(const SimpleColorEntry& target, bool clear);
 
+    // The colour side: a set page's control, dispatched by the pieces of its name.
+    void onColorListEvent(const std::vector<std::wstring>& pieces, TNotifyUI& msg);
+    void onColorButton(CControlUI* sender, const std::wstring& previewName, const std::wstring& entryName,
+                       int previewIndex);
+    void onColorText(CControlUI* sender, const std::wstring& previewName, const std::wstring& entryName,
+                     int previewIndex);
+    // Re-reads the entry's colour from the simple mode into its first layer that is not fixed,
+    // repaints it and the linked previews.
+    void applyEntryColor(const std::wstring& previewName, const std::wstring& entryName, int previewIndex);
+    // The entry's layer in every preview linked to this one takes the colour stored under this one.
+    void propagateLinkedColor(const DrawPictureInfo& data, const std::wstring& previewName,
+                              const std::wstring& entryName);
+    void onColorRowEnter(TNotifyUI& msg);
+    void hoverColorEntry(std::wstring key, TNotifyUI& msg, bool leave);
+    void paintEntryHover(const std::vector<std::string>& previews, const std::string& entryName,
+                         const std::wstring& key, const std::wstring& module, bool leave);
+    // The picture side: replacing one picture by hand, and applying a batch's results.
+    void replacePicture(CControlUI* sender, const std::wstring& previewName, const std::wstring& entryName,
+                        int previewIndex, std::wstring& chosenPath);
+    bool checkReplaceSize(const std::wstring& path, int width, int height, int rule);
+    // 0, or the model's result code (shown when `showMessages`).
+    int storeReplacedPicture(int previewIndex, const std::wstring& entryName, const std::wstring& path,
+                             bool showMessages);
+    void updateGroupPicture(const std::wstring& previewName, int group, int index, const std::wstring& path);
+    void updatePreviewPicture(int previewIndex, const std::string& pictureName, const std::wstring& path);
+    void markBatchProblems();
+    void applyBatchResults();
+    bool storeBatchPicture(const std::wstring& path, int32_t& code, const std::string& previewName);
+    void setPictureRowProblem(const std::string& buttonName, bool problem);
+    void appendPictureEntries(std::vector<SimplePictureEntry>& entries, const std::vector<std::string>& names,
+                              const std::map<std::string, std::string>& pictures, const std::wstring& sizeText,
+                              const std::wstring& format, bool moduleGlobal) const;
+
+    // The batch upload: a worker crunches the 9-patch files while the wait window is shown, and
+    // the import runs on this thread when every slice has reported.
+    struct BatchJob;
+    void batchUpload(TNotifyUI& msg);
+    void startBatchThread();
+    void onSliceDone(int slice);
+    void runBatchImport();
+    void showBatchUploadSummary(const PictureBatchImporter& importer);
+
+    // The set page at that index of the tab, or null.
+    CColorAndPictureSetPage* setPageAt(int index) const;
+    CCDrawPictureCell* previewCellAt(int index) const;
+
     CTabLayoutUI* _setPageTab = nullptr;
     std::vector<CColorAndPictureSetPage*> _setPages;
     ZFlowView* _previewGrid = nullptr;
@@ -194,6 +304,19 @@ private:
     ZVerticalBox* _previewColumn = nullptr;
     CControlUI* _sideColumn = nullptr;
     SimplePictureEntry _hoveredPicture;
+    std::wstring _hoveredEntry;
+    std::map<std::string, std::string> _modulePictures;
+    std::map<std::string, std::string> _moduleGlobalPictures;
+    PictureImportMap _batchTargets;
+    PictureImportMap _batchProblems;
+    std::unique_ptr<CResApkPackLoading> _waitWindow;
+    unsigned _batchWaitSeconds = 120;
+    std::map<int, bool> _sliceFlags;
+    bool _batchRunning = false;
+    // Files of the last batch that the judge accepted but whose crunch had failed.
+    int _crunchRefused = 0;
+    // The worker's copy of the batch list; handed over when every slice has reported.
+    std::shared_ptr<BatchJob> _batchJob;
     std::vector<std::wstring> _batchFiles;
 };
 

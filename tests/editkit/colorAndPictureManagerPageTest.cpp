@@ -35,6 +35,7 @@
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
+#include "simplePageFixture.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/notifyTypes.h"
@@ -45,178 +46,8 @@ namespace fs = std::filesystem;
 namespace zth::test {
 namespace {
 
+using namespace simplepage;
 using duilib::test::HostWindow;
-
-std::wstring wide(const std::string& text) {
-    return sys::utf8ToWide(text);
-}
-
-// A simple page of three (or more) previews, each a background, a status bar and one tinted layer
-// "accent"; preview 0 carries a picture entry "pic_a.png" whose areas are its own "accent" layer
-// and preview 1's hot-spot "slot"; "pic_b.png" highlights only preview 1.
-class TestSimplePage : public CColorAndPictureManagerPage {
-public:
-    TestSimplePage(CPaintManagerUI* manager, std::vector<std::string> previews)
-        : CColorAndPictureManagerPage(manager), previews(std::move(previews)) {}
-
-    using CColorAndPictureManagerPage::addBackgroundItem;
-    using CColorAndPictureManagerPage::addStatusBarItems;
-    using CColorAndPictureManagerPage::commonSettingColor;
-    using CColorAndPictureManagerPage::previewWallpaperPath;
-    using CColorAndPictureManagerPage::setItemPicture;
-    using CColorAndPictureManagerPage::textColorValue;
-
-    std::vector<std::string> previews;
-    std::vector<std::string> calls;
-    std::vector<std::string> entries{"pic_a.png"};
-
-protected:
-    void initPreviewItems() override {
-        calls.push_back("items");
-        clearPreviewTables();
-        for (const std::string& name : previews) {
-            DrawPictureInfo data;
-            data.name = wide(name);
-            addBackgroundItem(data.items, name);
-            addStatusBarItems(data.items, name);
-            data.items.emplace_back("accent", L"", 100, 400, 880, 300, true, 0xFF3366CC, true, false);
-            data.items.back().hasColour = true;
-            data.hotspots.emplace_back("slot", L"", 200, 900, 680, 400, false);
-            _previewNames.push_back(name);
-            _previewData[data.name] = data;
-        }
-        if (previews.size() > 1) {
-            auto& targets = _previewData[wide(previews[0])].selectionTargets;
-            targets["pic_a.png"] = {SimpleColorEntry(previews[0], {"accent"}, true),
-                                    SimpleColorEntry(previews[1], {"slot"}, false)};
-            targets["pic_b.png"] = {SimpleColorEntry(previews[1], {"accent"}, true)};
-        }
-    }
-    void initPreviewPictures() override { calls.push_back("pictures"); }
-    void initPictureGroups() override {
-        calls.push_back("groups");
-        _pictureData.clear();
-        if (previews.empty())
-            return;
-        SimplePictureGroup group{L"g", L"Pictures", {}};
-        for (const std::string& entry : entries) {
-            SimplePictureEntry picture;
-            picture.pictureName = wide(entry);
-            group.entries.push_back(picture);
-        }
-        _pictureData[wide(previews[0])] = {group};
-    }
-    void onColorChanged(const std::wstring&, const std::wstring&, int) override {}
-    int onPictureChanged(int, const std::wstring&, const std::wstring&, int, int) override { return 0; }
-    void onPreviewSelected(int index, const std::wstring& name) override {
-        calls.push_back("selected " + std::to_string(index) + " " + sys::wideToUtf8(name));
-    }
-};
-
-const std::vector<std::string> kSystemuiPreviews{"drop down notification", "users", "switch sort"};
-
-// Turns the window's dropped files into the main window's "Notify_Drag_File" broadcast.
-class DropBroadcast : public IMessageFilterUI {
-public:
-    explicit DropBroadcast(CPaintManagerUI* manager) : _manager(manager) {}
-    LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM, bool&) override {
-        if (message == win::WM_DROPFILES)
-            _manager->SendNotify(nullptr, kNotifyDragFile, wParam, 0);
-        return 0;
-    }
-
-private:
-    CPaintManagerUI* _manager;
-};
-
-// A picture of one colour; with a strip height, only its top rows are painted, the rest is clear.
-void writePng(const std::string& path, int width, int height, DWORD argb, int strip = 0) {
-    fs::create_directories(fs::path(path).parent_path());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cairo = cairo_create(surface);
-    cairo_set_source_rgba(cairo, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0, (argb & 0xFF) / 255.0,
-                          ((argb >> 24) & 0xFF) / 255.0);
-    cairo_rectangle(cairo, 0, 0, width, strip > 0 ? strip : height);
-    cairo_fill(cairo);
-    cairo_destroy(cairo);
-    cairo_surface_write_to_png(surface, path.c_str());
-    cairo_surface_destroy(surface);
-}
-
-class ManagerPageTest : public PageTest {
-protected:
-    // Sample pictures of the module's previews in both language folders.
-    void writeSamples(const std::string& module, const std::vector<std::string>& previews) {
-        const DWORD colours[] = {0xFFE8F0FF, 0xFFFFF0E0, 0xFFE8FFE8, 0xFFF4E8FF};
-        for (const char* language : {"cn", "en"}) {
-            std::size_t i = 0;
-            for (const std::string& preview : previews) {
-                const std::string folder =
-                    programFolder() + "skin/ZRThemeDesign/simplepic/" + language + "/" + module + "/" + preview + "/";
-                writePng(folder + preview + "_bg1.png", 54, 108, colours[i++ % 4]);
-                writePng(folder + "vexo_color_gray_10_ss.png", 54, 108, 0xFF000000, 4);
-                writePng(folder + "vexo_color_gray_10_qs.png", 54, 108, 0xFF000000, 4);
-            }
-        }
-    }
-
-    // A window with the simple modules' button and a page of the previews beside it.
-    TestSimplePage* openPage(const std::string& module, std::vector<std::string> previews, int width = 1400,
-                             int height = 620) {
-        writeSamples(module, previews);
-        page = new TestSimplePage(&pm(), std::move(previews));
-        page->setPreviewViewSize(140, 280);
-        auto* root = new ZVerticalBox;
-        root->SetBkColor(0xFFFFFFFF);
-        auto* bar = new ZHorizontalBox;
-        bar->SetFixedHeight(24);
-        moduleButton = new COptionUI;
-        moduleButton->SetName(L"ResEditSystemuiBtn");
-        moduleButton->SetFixedWidth(40);
-        moduleButton->Selected(true);
-        bar->Add(moduleButton);
-        otherUpload = new CButtonUI;
-        otherUpload->SetName(L"Btn_Upload_Mulite_Files");
-        otherUpload->SetUserData(wide(module + "_users").c_str());
-        otherUpload->SetFixedWidth(40);
-        bar->Add(otherUpload);
-        bar->addStretch();
-        root->Add(bar);
-        root->Add(page);
-        openWith(root, width, height);
-        return page;
-    }
-
-    // As the host does for a VEXO9.1 theme.
-    void choose(const std::string& module) {
-        page->setPreviewSize(1080, 2160);
-        page->selectModuleKey(module);
-        pm().SendNotify(page, kRefulshPreviewPictureMsg, 0, 0, true);
-        backend->pumpUntilIdle();
-    }
-
-    // The set page's picture side, as its option shows it.
-    void showPictureTab(CColorAndPictureSetPage* setPage) {
-        setPage->pictureOption()->Selected(true);
-        setPage->tab()->SelectItem(1);
-        backend->pumpUntilIdle();
-    }
-
-    CCDrawPictureCell* cell(int index) const {
-        return dynamic_cast<CCDrawPictureCell*>(page->previewGrid()->cellAt(index));
-    }
-
-    std::vector<bool> selectedCells() const {
-        std::vector<bool> selected;
-        for (int i = 0; i < page->previewGrid()->cellCount(); ++i)
-            selected.push_back(cell(i)->isSelected());
-        return selected;
-    }
-
-    TestSimplePage* page = nullptr;
-    COptionUI* moduleButton = nullptr;
-    CButtonUI* otherUpload = nullptr;
-};
 
 TEST_F(ManagerPageTest, ColumnsAndCellGapsFollowTheScreenWidth) {
     ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
@@ -437,19 +268,20 @@ TEST_F(ManagerPageTest, BatchButtonsAnswerOnlyForTheShownPreview) {
     CColorAndPictureSetPage* setPage = page->setPages()[0];
     showPictureTab(setPage);
     backend->answerOpenFile({wide(a), wide(b)});
+    expectBatch();
     click(setPage->uploadButton());
     backend->pumpUntilIdle();
     ASSERT_EQ(backend->dialogs().size(), 1u);
     EXPECT_EQ(page->batchFiles(), (std::vector<std::wstring>{wide(a), wide(b)}));
-    ASSERT_EQ(recorder.of("Notify_Drag_File_Simple").size(), 1u);
-    EXPECT_EQ(recorder.of("Notify_Drag_File_Simple")[0].sender, page);
+    ASSERT_EQ(batchStarts(), 1u);
+    EXPECT_EQ(recorder.of("Notify_Drag_File_Simple").back().sender, page);
 
     // A cancelled dialog leaves an empty list; the upload still starts and ends at once.
     backend->answerOpenFile({});
     click(setPage->uploadButton());
     backend->pumpUntilIdle();
     EXPECT_TRUE(page->batchFiles().empty());
-    EXPECT_EQ(recorder.of("Notify_Drag_File_Simple").size(), 2u);
+    EXPECT_EQ(batchStarts(), 2u);
 }
 
 TEST_F(ManagerPageTest, FilesDroppedOnTheColourListOrBesideTheSetPagesAreIgnored) {
@@ -471,10 +303,11 @@ TEST_F(ManagerPageTest, FilesDroppedOnTheColourListOrBesideTheSetPagesAreIgnored
     backend->pumpUntilIdle();
     EXPECT_TRUE(recorder.of("Notify_Drag_File_Simple").empty());
 
+    expectBatch();
     ASSERT_TRUE(backend->dropFiles(hwnd, files, onTab.x, onTab.y));
     EXPECT_EQ(page->batchFiles(), (std::vector<std::wstring>{L"/t/a.png", L"/t/b.png"}));
     backend->pumpUntilIdle();
-    EXPECT_EQ(recorder.of("Notify_Drag_File_Simple").size(), 1u);
+    EXPECT_EQ(batchStarts(), 1u);
     pm().RemoveMessageFilter(&broadcast);
 }
 
