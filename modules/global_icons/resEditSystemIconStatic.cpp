@@ -51,7 +51,6 @@ constexpr int kHintWidth = 300;
 constexpr std::size_t kFolderUtf8Limit = 520;
 
 constexpr wchar_t kPngFilter[] = L"png文件(*.png)\0*.png\0\0";
-constexpr int kPngFilterBytes = 40;
 
 constexpr RECT kStatusBarOld{0, 0, 1080, 75};
 constexpr RECT kStatusBarNine{0, 0, 1080, 2160};
@@ -82,17 +81,17 @@ std::wstring fileNameOfDropped(const std::wstring& path) {
 }  // namespace
 
 CResEditSystemIconStatic::CResEditSystemIconStatic(CPaintManagerUI* manager, CDrawPreview* canvas)
-    : ZLayoutPage(manager, L"res_edit_icon_system_static_page.xml"), _manager(manager), _canvas(canvas) {}
+    : ZLayoutPage(manager, L"res_edit_icon_system_static_page.xml"), _canvas(canvas) {}
 
 void CResEditSystemIconStatic::initControls() {
     const int width = zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN);
-    if (CControlUI* hint = _manager->FindControl(L"ResEditIconSystemStatic_page_hint"); hint != nullptr &&
+    if (CControlUI* hint = paintManager()->FindControl(L"ResEditIconSystemStatic_page_hint"); hint != nullptr &&
                                                                                           width < kWideScreen)
         hint->SetMaxWidth(width > kNarrowScreen ? kHintWidth * width / kNarrowScreen : kHintWidth);
-    _gridHost = _manager->FindControl(L"ResEditIconSystemStaticFirst");
-    _uploadButton = _manager->FindControl(L"ResEditIconSystemStatictureRuleLoadBtn");
-    _topLayout = _manager->FindControl(L"ResEditIconSystemStaticTopLayout");
-    _iconLabel = _manager->FindControl(L"ResEditIconSystemStaticiconlab");
+    _gridHost = paintManager()->FindControl(L"ResEditIconSystemStaticFirst");
+    _uploadButton = paintManager()->FindControl(L"ResEditIconSystemStatictureRuleLoadBtn");
+    _topLayout = paintManager()->FindControl(L"ResEditIconSystemStaticTopLayout");
+    _iconLabel = paintManager()->FindControl(L"ResEditIconSystemStaticiconlab");
     loadIcons();
     // No drop reordering, no owner window; the cell size is set below.
     _grid = new ZResPicturePage(this, false, nullptr, kGridPictureSide, kGridPictureSide, 0, 0);
@@ -253,7 +252,7 @@ void CResEditSystemIconStatic::drawPreviewIcons(int first) {
 
 void CResEditSystemIconStatic::drawScreenBars() {
     const bool nine = isNine();
-    const bool video = IsVideoUnlockChecked(_manager);
+    const bool video = IsVideoUnlockChecked(paintManager());
     const int showType = video ? 4 : 0;
     bool light = true;
     const std::wstring statusBar = pictureOrMissing(GetResourcePicturePath(
@@ -274,7 +273,7 @@ void CResEditSystemIconStatic::drawScreenBars() {
 void CResEditSystemIconStatic::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
         if (msg.sType == kNotifyReloadDataMsg) {
-            ApplyTooltips(_tooltips, _manager);
+            ApplyTooltips(_tooltips, paintManager());
             reload();
             reloadTexts();
         } else if (msg.sType == kNotifyDragFile) {
@@ -317,7 +316,7 @@ void CResEditSystemIconStatic::uploadFromButton() {
     };
     dress(L"#FF6C6F78", L"file='png/morea.png' dest='0,15,15,30'");
     chooseAndUpload();
-    ApplyTooltips(_tooltips, _manager);
+    ApplyTooltips(_tooltips, paintManager());
     reload();
     reloadTexts();
     dress(L"#FF878E9D", L"file='png/moreb.png' dest='0,15,15,30'");
@@ -420,7 +419,7 @@ void CResEditSystemIconStatic::warnUpload(int code) const {
 void CResEditSystemIconStatic::chooseAndUpload() {
     std::vector<std::wstring> names;
     wchar_t folder[kDialogPathCapacity] = {};
-    if (!OpenPictureFilesDialog(names, folder, kPngFilter, kPngFilterBytes))
+    if (!OpenPictureFilesDialog(names, folder, kPngFilter, sizeof(kPngFilter)))
         return;
     std::string folderText = zth::sys::wideToUtf8(folder);
     if (folderText.size() > kFolderUtf8Limit)

@@ -69,7 +69,6 @@ private:
     void uploadDropped(const std::vector<std::wstring>& paths);
     void batchUpload(const StringMap& files, int count);
 
-    CPaintManagerUI* _manager;
     std::vector<PictureItemInfo> _firstItems;
     std::vector<PictureItemInfo> _secondItems;
     int _secondCounter = 0;
