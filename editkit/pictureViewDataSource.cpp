@@ -3,7 +3,10 @@
 
 #include "editkit/buttonAddCell.h"
 #include "editkit/pictureViewCell.h"
+#include "model/theme/themeResource.h"
+#include "model/utils/fileUtils.h"
 #include "platform/duilib/editUI.h"
+#include "platform/sys/utf.h"
 
 int CPictureViewDataSource::numberOfCells() { return static_cast<int>(firstItems.size() + secondItems.size()); }
 
@@ -37,6 +40,16 @@ CPictureViewCell* CPictureViewDataSource::pictureCell(int index, int lastPicture
         options.secondLabel = showSecondLabel;
         options.checkButton = showCheckButton;
         options.state.fitOption = plainPictureFlag;
+        // On VEXO9.1 a theme may lack the optional icon: its cell offers an add button then, and
+        // the file and delete buttons once the icon is stored.
+        if (g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91 &&
+            entry.resourceName == zth::sys::utf8ToWide(ThemeResource::kOptionalStaticIcon)) {
+            const bool stored = fileExists(zth::sys::wideToUtf8(entry.filePath));
+            options.fileButtons = stored;
+            options.deleteButton = stored;
+            options.addButtonInstead = !stored;
+            options.nameEdit = options.firstLabel = options.secondLabel = true;
+        }
     }
     auto* cell = new CPictureViewCell(options, cellWidth, cellHeight, pictureWidth, pictureHeight);
     cell->setBorder(showCellBorder, 1, kCellBorderColor);

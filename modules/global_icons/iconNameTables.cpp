@@ -120,6 +120,12 @@ constexpr const char* kStaticNineChinese[] = {"com.example.android.notepad.png",
 constexpr const char* kDockIcons[] = {kDialer,  kMms,       kChrome,           kContacts,
                                       kBrowser, kMessaging, kMakerBrowserIcon, kMakerCameraIcon};
 
+// All VEXO9.1 icons of the theme model's later groups.
+constexpr const char* kStaticSecondSection[] = {"com.quelta.focusmode.png",     "com.quelta.shortcuts.png",
+                                                "com.quelta.wellbeing.png",     "com.quelta.gamespace.png",
+                                                kStaticChineseFirstIcon,        "com.quelta.sos.png",
+                                                "com.quelta.usermanual.png"};
+
 constexpr int kEnglish = 1;
 
 }  // namespace
@@ -169,4 +175,8 @@ std::span<const char* const> DockIconNames() {
 bool IsDockIcon(const char* name) {
     return std::any_of(std::begin(kDockIcons), std::end(kDockIcons),
                        [name](const char* dock) { return std::strcmp(dock, name) == 0; });
+}
+
+std::span<const char* const> StaticSecondSectionIcons() {
+    return kStaticSecondSection;
 }

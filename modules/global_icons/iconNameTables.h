@@ -29,3 +29,14 @@ std::span<const char* const> StaticPreviewIcons(int version, int language);
 // Icons that stand in the dock row and so get no label.
 std::span<const char* const> DockIconNames();
 bool IsDockIcon(const char* name);
+
+// The static icons grid's special rules for icons of the maker's own apps: on VEXO9.1 these stand
+// in the grid's second section, but for the one a Chinese UI keeps in the first.
+std::span<const char* const> StaticSecondSectionIcons();
+inline constexpr const char* kStaticChineseFirstIcon = "com.quelta.smartassistant.png";
+// This icon stands in the first section at the place of the other.
+inline constexpr const char* kStaticMovedIcon = "com.quelta.phoneclone.png";
+inline constexpr const char* kStaticMovedTo = "com.quelta.backup.png";
+// On VEXO9.1 the maker's browser icon shows the display name of the stock browser's.
+inline constexpr const char* kStaticBorrowedNameIcon = kMakerBrowserIcon;
+inline constexpr const char* kStaticBorrowedName = "com.android.browser.png";

@@ -4,16 +4,21 @@
 // with.
 #pragma once
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "editkit/drawPreview.h"
 #include "modules/global_icons/resEditIconPage.h"
 #include "modules/global_icons/resEditSystemIcon.h"
+#include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/pictureFixtures.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
@@ -47,6 +52,25 @@ private:
         L"<HorizontalLayout name=\"ResEditIconOtherPreviewPic\" width=\"10\" />"
         L"</HorizontalLayout><VerticalLayout name=\"testIconsModule\" /></VerticalLayout>";
 };
+
+// Round icons of one colour each in place of the template's grey squares, so that a person sees
+// where the icons stand on the grey template wallpaper.
+inline void giveIconsColours(const std::string& folder) {
+    const StringMap icons = g_currentTheme->getChildren({"icons", "system", "static"});
+    const std::uint32_t colours[] = {0xFFE8453C, 0xFF3C8CE8, 0xFF34A853, 0xFFF9AB00, 0xFF9C27B0, 0xFF00ACC1};
+    int next = 0;
+    for (const auto& [name, path] : icons) {
+        const std::uint32_t colour = colours[next++ % std::size(colours)];
+        auto bitmap = makeBitmap(192, 192, [colour](int x, int y) {
+            const int dx = x - 96;
+            const int dy = y - 96;
+            return dx * dx + dy * dy < 90 * 90 ? colour : 0u;
+        });
+        const std::string file = folder + name;
+        std::ofstream(std::filesystem::u8path(file), std::ios::binary) << encodedBytes(*bitmap, L"image/png");
+        g_currentTheme->setValue({"icons", "system", "static"}, name, file);
+    }
+}
 
 class IconsPageTest : public PageTest {
 protected:

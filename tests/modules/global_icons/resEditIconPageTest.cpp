@@ -244,25 +244,6 @@ TEST_F(IconsModuleTest, VideoLockScreenWithoutItsPictureShowsTheTemplateWallpape
 namespace zth::test {
 namespace {
 
-// Round icons of one colour each in place of the template's grey squares, so that a person sees
-// where the icons stand on the grey template wallpaper.
-void giveIconsColours(const std::string& folder) {
-    const StringMap icons = g_currentTheme->getChildren({"icons", "system", "static"});
-    const std::uint32_t colours[] = {0xFFE8453C, 0xFF3C8CE8, 0xFF34A853, 0xFFF9AB00, 0xFF9C27B0, 0xFF00ACC1};
-    int next = 0;
-    for (const auto& [name, path] : icons) {
-        const std::uint32_t colour = colours[next++ % std::size(colours)];
-        auto bitmap = makeBitmap(192, 192, [colour](int x, int y) {
-            const int dx = x - 96;
-            const int dy = y - 96;
-            return dx * dx + dy * dy < 90 * 90 ? colour : 0u;
-        });
-        const std::string file = folder + name;
-        std::ofstream(fs::u8path(file), std::ios::binary) << encodedBytes(*bitmap, L"image/png");
-        g_currentTheme->setValue({"icons", "system", "static"}, name, file);
-    }
-}
-
 // For a person to look at: the first screen that a capture leaves on the preview, on the static
 // tab of VEXO9.1 and VEXO8.0 themes and on the text tab, in both languages.
 TEST_F(IconsModuleTest, FirstScreenAndTextTabScreenshots) {

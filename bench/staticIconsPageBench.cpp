@@ -1,0 +1,181 @@
+// The static system icons page of a default VEXO8.0 theme (about 85 icons): its grid reloaded and
+// painted with the first screen, against decoding every icon (goal: at most 0.5x, as only the
+// pictures that show are decoded); and a batch upload of all icons dropped on the grid up to its
+// box, against reading each picture's header and copying it (goal: at most 1.3x).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/benchTheme.h"
+#include "bench/support/ratioReporter.h"
+#include "editkit/drawPreview.h"
+#include "modules/global_icons/resEditSystemIconStatic.h"
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/windowImplBase.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/sys/utf.h"
+#include "platform/win/headlessBackend.h"
+#include "platform/win/messages.h"
+#include "platform/win/shellDrop.h"
+#include "platform/win/windowSystem.h"
+#include "support/tempDir.h"
+#include "ui/notifyTypes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace zth::duilib;
+using zth::bench::BenchTheme;
+
+class BenchWindow : public WindowImplBase {
+public:
+    CPaintManagerUI& manager() { return m_PaintManager; }
+
+protected:
+    LPCTSTR GetWindowClassName() const override { return L"StaticIconsBenchWindow"; }
+    CDuiString GetSkinFolder() override { return L""; }
+    CDuiString GetSkinFile() override { return L""; }
+};
+
+// The main window's broadcast of dropped files.
+class DropBroadcast : public IMessageFilterUI {
+public:
+    explicit DropBroadcast(CPaintManagerUI* manager) : _manager(manager) {}
+    LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM, bool&) override {
+        if (message == zth::win::WM_DROPFILES)
+            _manager->SendNotify(nullptr, kNotifyDragFile, wParam, 0);
+        return 0;
+    }
+
+private:
+    CPaintManagerUI* _manager;
+};
+
+// The page beside its preview in a window of the program's skin, over the open theme; copies of
+// the theme's icons in a folder of their own to be dropped.
+struct Fixture {
+    BenchTheme theme{kVersionVexo80};
+    std::unique_ptr<zth::test::ScopedProgramFolder> programFolder;
+    BenchWindow window;
+    DropBroadcast drops{&window.manager()};
+    zth::win::HeadlessBackend* backend = nullptr;
+    CResEditSystemIconStatic* page = nullptr;
+    std::vector<std::string> icons;
+    std::vector<std::wstring> dropped;
+    std::string copies = theme / "copies/";
+
+    Fixture() {
+        g_currentTheme = theme.theme();
+        if (g_currentTheme == nullptr)
+            return;
+        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        auto owned = std::make_unique<zth::win::HeadlessBackend>();
+        backend = owned.get();
+        zth::win::StartWindowSystem(std::move(owned));
+        window.Create(nullptr, L"bench", zth::win::WS_POPUP | zth::win::WS_VISIBLE, 0, 0, 0, 1180, 740);
+        auto* root = new CHorizontalLayoutUI;
+        auto* canvas = new CDrawPreview(1080, 1920, true);
+        canvas->SetFixedWidth(285);
+        canvas->SetFixedHeight(520);
+        root->Add(canvas);
+        page = new CResEditSystemIconStatic(&window.manager(), canvas);
+        root->Add(page);
+        window.manager().AttachDialog(root);
+        window.manager().AddMessageFilter(&drops);
+        zth::win::DragAcceptFiles(window.GetHWND(), true);
+        backend->pumpUntilIdle();
+        fs::create_directories(theme / "drop");
+        fs::create_directories(copies);
+        for (const auto& [name, path] : g_currentTheme->getChildren({"icons", "system", "static"})) {
+            if (!fs::exists(path))
+                continue;
+            icons.push_back(path);
+            fs::copy_file(path, theme / ("drop/" + name));
+            dropped.push_back(zth::sys::utf8ToWide(theme / ("drop/" + name)));
+        }
+    }
+};
+
+Fixture& fixture() {
+    static Fixture instance;
+    return instance;
+}
+
+void BM_reloadAndPaintStaticGrid(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (f.page == nullptr || f.page->grid() == nullptr) {
+        state.SkipWithError("no page");
+        return;
+    }
+    for (auto _ : state) {
+        f.page->reload();
+        f.backend->pumpUntilIdle();
+    }
+    state.counters["icons"] = static_cast<double>(f.icons.size());
+}
+
+void BM_decodeAllIcons(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        for (const std::string& icon : f.icons) {
+            zth::gdiplus::Bitmap bitmap(icon);
+            benchmark::DoNotOptimize(bitmap.GetWidth());
+        }
+}
+
+void BM_dropAllIcons(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (f.page == nullptr) {
+        state.SkipWithError("no page");
+        return;
+    }
+    const RECT grid = f.window.manager().FindControl(L"ResEditIconSystemStaticFirst")->GetPos();
+    for (auto _ : state) {
+        f.backend->answerMessageBox(1);
+        if (!f.backend->dropFiles(f.window.GetHWND(), f.dropped, grid.left + 10, grid.top + 10)) {
+            state.SkipWithError("the drop was refused");
+            break;
+        }
+        f.backend->pumpUntilIdle();
+    }
+}
+
+// What taking a picture in needs at the least: its header read, its bytes copied.
+void BM_readHeaderAndCopy(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::remove_all(f.copies);
+        fs::create_directories(f.copies);
+        state.ResumeTiming();
+        for (const std::wstring& wide : f.dropped) {
+            const std::string icon = zth::sys::wideToUtf8(wide);
+            char header[24];
+            const int fd = ::open(icon.c_str(), O_RDONLY | O_CLOEXEC);
+            benchmark::DoNotOptimize(fd >= 0 && ::read(fd, header, sizeof header) == sizeof header);
+            ::close(fd);
+            fs::copy_file(icon, f.copies + fs::path(icon).filename().string());
+        }
+    }
+}
+
+BENCHMARK(BM_reloadAndPaintStaticGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_decodeAllIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_dropAllIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zth::bench::runWithRatios(
+        argc, argv, [] { fixture(); },
+        {{"BM_reloadAndPaintStaticGrid", "BM_decodeAllIcons", "static grid reload and paint / decoding its icons",
+          0.5},
+         {"BM_dropAllIcons", "BM_readHeaderAndCopy", "static icons batch upload / (header read + copy)", 1.3}});
+}
