@@ -190,12 +190,13 @@ void CResEditOtherIconPicture::uploadDroppedFiles(TNotifyUI& msg) {
     BatchUpload(std::move(paths));
 }
 
-CResEditOtherIconPicture::BatchCounts CResEditOtherIconPicture::storeBatch(const std::vector<std::string>& paths) {
+CResEditOtherIconPicture::BatchCounts CResEditOtherIconPicture::storeBatch(ThemeResource* theme,
+                                                                           const std::vector<std::string>& paths) {
     BatchCounts counts;
     counts.total = static_cast<int>(paths.size());
-    if (g_currentTheme == nullptr)
+    if (theme == nullptr)
         return counts;
-    for (const auto& [name, code] : g_currentTheme->addThirdPartyIcons(paths))
+    for (const auto& [name, code] : theme->addThirdPartyIcons(paths))
         counts.succeeded += code == 0 ? 1 : 0;
     return counts;
 }
@@ -207,7 +208,7 @@ void CResEditOtherIconPicture::BatchUpload(std::vector<std::string> paths) {
     const bool themeOpen = g_currentTheme != nullptr;
     BatchCounts counts;
     if (paths.size() <= kDirectBatchLimit) {
-        counts = storeBatch(paths);
+        counts = storeBatch(g_currentTheme, paths);
     } else {
         uploadOnWorker(paths);
         counts = _workerResult.get();
@@ -236,8 +237,10 @@ void CResEditOtherIconPicture::uploadOnWorker(const std::vector<std::string>& pa
         _waitWindow->setText(GetLanguageText(L"kIcon_Simple_BatchUpload_Loading"));
     }
     CPaintManagerUI* manager = paintManager();
-    StartShellWorker([paths, result, manager, page = static_cast<CControlUI*>(this), batch](std::stop_token) {
-        result->set_value(storeBatch(paths));
+    // The theme stays open while the wait window keeps the designer out of the rest of the program.
+    ThemeResource* theme = g_currentTheme;
+    StartShellWorker([theme, paths, result, manager, page = static_cast<CControlUI*>(this), batch](std::stop_token) {
+        result->set_value(storeBatch(theme, paths));
         zth::win::RunOnUiThread(
             [manager, page, batch] { manager->SendNotify(page, kNotifyUploadFileFinishMsg, batch, 0); });
     });

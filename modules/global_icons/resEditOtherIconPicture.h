@@ -18,6 +18,7 @@
 
 class CDrawPreview;
 class CResApkPackLoading;
+class ThemeResource;
 class ZResPicturePage;
 
 class CResEditOtherIconPicture : public ZLayoutPage {
@@ -81,7 +82,8 @@ private:
     void repaintPreview();
     void setUploadBusy(bool busy);
 
-    static BatchCounts storeBatch(const std::vector<std::string>& paths);
+    // Stores the files into the theme (none stored without one); any thread.
+    static BatchCounts storeBatch(ThemeResource* theme, const std::vector<std::string>& paths);
 
     CDrawPreview* _preview;
     CControlUI* _gridHost = nullptr;

@@ -436,7 +436,15 @@ TEST_F(OtherIconsTest, AMaskReplaceChangesOnlyLayerTwo) {
 // For a person to look at: the style and the pictures tab of a VEXO9.1 theme with a few icons of
 // other apps, in both languages.
 TEST_F(OtherIconsTest, StyleAndPicturesTabScreenshots) {
-    showOtherTab(kVersionVexo91);
+    hostPage();
+    openTemplateTheme(kVersionVexo91);
+    // A style that shows: a blue background and a mask that keeps the whole picture.
+    ASSERT_EQ(g_currentTheme->setIconBackground(1, realIcon("background.png", 0xFF007DFF)), 0);
+    ASSERT_EQ(g_currentTheme->setValue({"icons", "thirdparty", "mode"}, "icon_mask.png",
+                                       realIcon("icon_mask.png", 0xFF808080)),
+              0);
+    broadcast(kNotifyReloadDataMsg);
+    choose(L"ResEditIconOtherBtn");
     const DWORD colours[] = {0xFF1AAD19, 0xFFE6162D, 0xFF00A3FF, 0xFFFF9900, 0xFF7B3FE4};
     std::vector<std::wstring> files;
     for (int i = 0; i < 5; ++i)
