@@ -394,3 +394,8 @@ void CDrawItem::paintSelectionFrame(Graphics& graphics) {
         graphics.FillEllipse(&handleFill, x, y, kHandle, kHandle);
     }
 }
+
+const std::wstring& CDrawItem::layerPicture(int layer) const {
+    static const std::wstring none;
+    return layer == 1 ? _layerPicture1 : layer == 2 ? _layerPicture2 : layer == 3 ? _layerPicture3 : none;
+}

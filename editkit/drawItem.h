@@ -47,6 +47,8 @@ public:
     void setLayerPicture1(const std::wstring& path) { _layerPicture1 = path; }
     void setLayerPicture2(const std::wstring& path) { _layerPicture2 = path; }
     void setLayerPicture3(const std::wstring& path) { _layerPicture3 = path; }
+    // The picture of layer 1, 2 or 3; empty for any other layer.
+    const std::wstring& layerPicture(int layer) const;
     void setLayeredPicture(bool on) { _layered = on; }
 
     // A null text leaves the text as it was.

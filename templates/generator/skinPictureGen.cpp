@@ -1,6 +1,8 @@
 // Writes the skin pictures that are no PNG into the program folder at build time: the spinner of
-// the wait window, "skin/ZRThemeDesign/loading.gif", and the example phone screens of the contacts
-// and messaging pages, JPEG files under "skin/ZRThemeDesign/itempic/". Usage: zth_skin_picture_gen <program folder>.
+// the wait window, "skin/ZRThemeDesign/loading.gif", the example phone screens of the contacts
+// and messaging pages, JPEG files under "skin/ZRThemeDesign/itempic/", and the picture of the icon style page that
+// shows how an icon is made of its layers, "skin/ZRThemeDesign/thirdicon_cn.jpg" and "..._en.jpg".
+// Usage: zth_skin_picture_gen <program folder>.
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -158,6 +160,53 @@ bool writeExampleScreens(const std::string& programFolder) {
     return true;
 }
 
+// How an icon of another app is made: its background, the app's picture cut by the mask, and the
+// cover over both, one row each, with the finished icon at the bottom.
+constexpr int kLayersWidth = 200;
+constexpr int kLayersHeight = 250;
+
+bool writeIconLayers(const std::string& path, bool chinese) {
+    using namespace zth::gdiplus;
+    Bitmap bitmap(kLayersWidth, kLayersHeight);
+    Graphics graphics(&bitmap);
+    graphics.Clear(Color(0xFFFFFFFF));
+    const SolidBrush ink(Color(0xFF4B4F59));
+    const SolidBrush background(Color(0xFF007DFF));
+    const SolidBrush mask(Color(0xFFB8BCC4));
+    const SolidBrush picture(Color(0xFFFFFFFF));
+    const Pen cover(Color(0xFF262A33), 3.0f);
+    const Font text(L"sans-serif", 13, FontStyleRegular, UnitPixel);
+    const wchar_t* names[3][2] = {{L"底板", L"Background"}, {L"遮罩", L"Mask"}, {L"蒙板", L"Cover"}};
+    for (int row = 0; row < 3; ++row) {
+        const int top = 12 + row * 58;
+        if (row == 0)
+            graphics.FillRectangle(&background, 16, top, 44, 44);
+        else if (row == 1)
+            graphics.FillEllipse(&mask, 16, top, 44, 44);
+        else
+            graphics.DrawRectangle(&cover, 17, top + 1, 42, 42);
+        graphics.DrawString(chinese ? names[row][0] : names[row][1], &text, PointF{76, float(top + 14)}, &ink);
+    }
+    const int top = 190;
+    graphics.FillRectangle(&background, 16, top, 44, 44);
+    graphics.FillEllipse(&picture, 24, top + 8, 28, 28);
+    graphics.DrawRectangle(&cover, 17, top + 1, 42, 42);
+    graphics.DrawString(chinese ? L"= 图标" : L"= Icon", &text, PointF{76, float(top + 14)}, &ink);
+    const ClassId jpeg = kImageEncoders[1].classId;
+    return bitmap.Save(path, jpeg, kJpegQuality) == Ok;
+}
+
+bool writeIconLayerPictures(const std::string& programFolder) {
+    for (const bool chinese : {true, false}) {
+        const std::string path = programFolder + "/skin/ZRThemeDesign/thirdicon_" + (chinese ? "cn" : "en") + ".jpg";
+        if (!writeIconLayers(path, chinese)) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -176,5 +225,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
-    return writeExampleScreens(argv[1]) ? 0 : 1;
+    return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) ? 0 : 1;
 }

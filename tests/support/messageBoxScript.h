@@ -41,14 +41,24 @@ inline bool readMessageBox(win::HWND hwnd, ShownMessageBox& shown) {
     return true;
 }
 
+// Clicks the box's button of the name.
+inline void pressMessageBoxButton(win::HeadlessBackend& backend, win::HWND hwnd, const wchar_t* name) {
+    ZMessageBoxDlg* box = messageBoxOf(hwnd);
+    duilib::CControlUI* button = box != nullptr ? box->paintManager().FindControl(name) : nullptr;
+    if (button == nullptr)
+        return;
+    const win::RECT rc = button->GetPos();
+    backend.click(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+}
+
 // Clicks the box's OK button.
 inline void pressMessageBoxOk(win::HeadlessBackend& backend, win::HWND hwnd) {
-    ZMessageBoxDlg* box = messageBoxOf(hwnd);
-    duilib::CControlUI* ok = box != nullptr ? box->paintManager().FindControl(L"CButtonUI_OK") : nullptr;
-    if (ok == nullptr)
-        return;
-    const win::RECT rc = ok->GetPos();
-    backend.click(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    pressMessageBoxButton(backend, hwnd, L"CButtonUI_OK");
+}
+
+// Clicks the box's Cancel button.
+inline void pressMessageBoxCancel(win::HeadlessBackend& backend, win::HWND hwnd) {
+    pressMessageBoxButton(backend, hwnd, L"CButtonUI_Cancel");
 }
 
 }  // namespace zth::test

@@ -11,6 +11,7 @@
 
 #include "editkit/drawPreview.h"
 #include "modules/global_icons/resEditIconPage.h"
+#include "modules/global_icons/resEditOtherIcon.h"
 #include "modules/global_icons/resEditSystemIcon.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
@@ -26,9 +27,9 @@
 
 namespace zth::test {
 
-// A stand-in for the editing page: its module buttons and capture button, the video option of the
-// lock-screen side and, when asked, the other apps' icons preview, over the icons module page,
-// which it makes while "windowinit" is being delivered.
+// A stand-in for the editing page: its module buttons and capture button and the video option of
+// the lock-screen side, over the icons module page, which it makes while "windowinit" is being
+// delivered.
 class IconsHost : public ZLayoutPage {
 public:
     explicit IconsHost(CPaintManagerUI* manager) : ZLayoutPage(manager, kLayout) {}
@@ -42,14 +43,12 @@ protected:
     }
 
 private:
-    // "ResEditIconOtherPreviewPic" stays empty unless a test puts a preview in it.
     static constexpr const wchar_t* kLayout =
         L"<VerticalLayout><HorizontalLayout height=\"24\">"
         L"<Option name=\"ResEditIconBtn\" width=\"40\" group=\"ResEditModule\" selected=\"true\" />"
         L"<Option name=\"ResEditWallpaperBtn\" width=\"40\" group=\"ResEditModule\" />"
         L"<Option name=\"UserItSelfUnlockVideo_Check\" width=\"40\" />"
         L"<Button name=\"ScreenCaptureBtn\" width=\"40\" visible=\"false\" />"
-        L"<HorizontalLayout name=\"ResEditIconOtherPreviewPic\" width=\"10\" />"
         L"</HorizontalLayout><VerticalLayout name=\"testIconsModule\" /></VerticalLayout>";
 };
 
@@ -74,8 +73,8 @@ inline void giveIconsColours(const std::string& folder) {
 
 class IconsPageTest : public PageTest {
 protected:
-    // The module page on a screen of that size, the texts of the language applied, and, when asked,
-    // a second preview where the other apps' icons sub-page keeps its own.
+    // The module page on a screen of that size, the texts of the language applied; `other` is the
+    // other apps' icons preview when asked for.
     void hostPage(int language = 0, SIZE screen = {1280, 1024}, bool otherPreview = false) {
         backend->setFullScreenClientSize(screen);
         useLanguage(language);
@@ -83,10 +82,8 @@ protected:
         openWith(host, 1180, 740);
         SetLanguagePaintManager(&pm());
         g_mainWindowHandle = hwnd;
-        if (otherPreview) {
-            other = new CDrawPreview(1080, 1920, false);
-            static_cast<CContainerUI*>(named(L"ResEditIconOtherPreviewPic"))->Add(other);
-        }
+        if (otherPreview)
+            other = otherIcons() != nullptr ? otherIcons()->preview() : nullptr;
         showLanguage(language);
         backend->pumpUntilIdle();
     }
@@ -119,6 +116,9 @@ protected:
         return dynamic_cast<CResEditSystemIcon*>(static_cast<CContainerUI*>(named(L"ResEditIconMoudle"))->GetItemAt(0));
     }
     CDrawPreview* preview() { return systemIcons() != nullptr ? systemIcons()->preview() : nullptr; }
+    CResEditOtherIcon* otherIcons() {
+        return dynamic_cast<CResEditOtherIcon*>(static_cast<CContainerUI*>(named(L"ResEditIconMoudle"))->GetItemAt(1));
+    }
 
     // The editing page's capture notice; the texts of the boxes shown meanwhile.
     std::vector<std::wstring> capture(int boxes = 1) {

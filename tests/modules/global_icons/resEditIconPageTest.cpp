@@ -114,17 +114,22 @@ TEST_F(IconsModuleTest, Vexo50CaptureHasNoSecondSmallPictureAndScreensAre1920Hig
     EXPECT_EQ(storedSize("icon_small.jpg").cx, 510);
 }
 
-TEST_F(IconsModuleTest, CaptureWhileAnotherTabOrModuleIsShownDoesNothing) {
+// The other apps' icons tab captures only its own preview; another module captures nothing.
+TEST_F(IconsModuleTest, CaptureWhileAnotherTabOrModuleIsShownLeavesTheSystemPicturesAlone) {
     hostPage();
     openTheme(kVersionVexo91);
-    const auto before = previewPictures();
-    for (const wchar_t* button : {L"ResEditIconOtherBtn", L"ResEditIconSytemBtn"}) {
-        choose(button);
-        if (button == std::wstring(L"ResEditIconSytemBtn"))
-            choose(L"ResEditWallpaperBtn");
-        EXPECT_TRUE(capture(0).empty()) << sys::wideToUtf8(button);
-        EXPECT_EQ(previewPictures(), before);
-    }
+    auto before = previewPictures();
+    choose(L"ResEditIconOtherBtn");
+    EXPECT_EQ(capture(), std::vector<std::wstring>{GetLanguageText(L"kScreen_Capture_remind")});
+    const auto other = previewPictures();
+    for (const char* name : kCaptured)
+        if (std::string(name) != "preview_icons_0.jpg")
+            EXPECT_EQ(other.at(name), before.at(name)) << name;
+    EXPECT_FALSE(fs::exists(programFolder() + "screencapture/preview_icons_0.jpg"));
+    choose(L"ResEditIconSytemBtn");
+    choose(L"ResEditWallpaperBtn");
+    EXPECT_TRUE(capture(0).empty());
+    EXPECT_EQ(previewPictures(), other);
     EXPECT_FALSE(fs::exists(programFolder() + "screencapture/preview_icons_0.jpg"));
 }
 
