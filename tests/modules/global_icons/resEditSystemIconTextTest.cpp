@@ -9,6 +9,7 @@
 #include "editkit/drawItem.h"
 #include "iconsPageFixture.h"
 #include "model/theme/themeResource.h"
+#include "modules/global_icons/iconNameTables.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
@@ -34,7 +35,25 @@ protected:
             if (canvas != nullptr)
                 canvas->addFixedPicture("probe", RECT{0, 0, 100, 100}, L"");
     }
-    CDrawItem* probeOn(CDrawPreview* canvas) { return canvas != nullptr ? canvas->findItem("probe") : nullptr; }
+    // A data reload; the other apps' preview draws its icons anew, so it gets a fresh probe.
+    void reloadData() {
+        broadcast(kNotifyReloadDataMsg);
+        if (other != nullptr && other->findItem("probe") == nullptr)
+            other->addFixedPicture("probe", RECT{0, 0, 100, 100}, L"");
+    }
+    // The probe, or once a reload has drawn the first screen anew (and so removed the probe), the
+    // first icon of that screen.
+    CDrawItem* probeOn(CDrawPreview* canvas) {
+        if (canvas == nullptr)
+            return nullptr;
+        if (CDrawItem* probe = canvas->findItem("probe"))
+            return probe;
+        for (int version : {kVersionVexo91, kVersionVexo80})
+            for (const char* icon : StaticPreviewIcons(version, 0))
+                if (CDrawItem* item = canvas->findItem(icon))
+                    return item;
+        return nullptr;
+    }
 
     // The swatch clicked and the colour dialog answered with the typed digits (null cancels); the
     // boxes shown meanwhile are read and closed.
@@ -140,7 +159,7 @@ TEST_F(IconTextPageTest, ClickOnTheSelectedShadowBoxWritesFalse) {
     showTextTab(kVersionVexo91);
     store("workspace_app_text_shadow", "true");
     store("workspace_app_text_shadowColor", "#ff102030");
-    broadcast(kNotifyReloadDataMsg);
+    reloadData();
     ASSERT_TRUE(shadowBox()->GetCheck());
     EXPECT_TRUE(systemIcons()->textShadowEnabled);
     choose(L"ResEditIconSystemTextEditShadow");
@@ -178,7 +197,7 @@ TEST_F(IconTextPageTest, Vexo80HidesTheShadowRow) {
 TEST_F(IconTextPageTest, RefusedWriteChangesNothingShown) {
     showTextTab(kVersionVexo91);
     store("workspace_app_text_shadow", "true");
-    broadcast(kNotifyReloadDataMsg);
+    reloadData();
     const DWORD swatch = named(L"ResEditIconSystemTextOptionColor")->GetBkColor();
     const zth::gdiplus::ARGB colour = probeOn(preview())->getTextColor();
     const zth::gdiplus::ARGB otherColour = probeOn(other)->getTextColor();

@@ -77,9 +77,10 @@ TEST_F(MmsLayoutsTest, LabelsShowInBothLanguages) {
     pm().GetRoot()->FindControl(
         [](CControlUI* control, duilib::LPVOID data) -> CControlUI* {
             const std::wstring name = control->GetName().str();
-            const bool label = name.ends_with(L"Text") || name.find(L"_label_") != std::wstring::npos ||
+            // Rows named "...andText" hold a swatch and its label: only the label itself is looked at.
+            const bool label = dynamic_cast<CContainerUI*>(control) == nullptr && (name.ends_with(L"Text") || name.find(L"_label_") != std::wstring::npos ||
                                (name.starts_with(L"ResEditMms") && name.ends_with(L"Btn") && name != L"ResEditMmsBtn") ||
-                               name == L"systemTitleMms";
+                               name == L"systemTitleMms");
             if (label)
                 static_cast<std::vector<CControlUI*>*>(data)->push_back(control);
             return nullptr;
