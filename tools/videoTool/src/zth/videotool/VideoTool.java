@@ -14,6 +14,8 @@ import java.nio.file.attribute.BasicFileAttributes;
 import java.security.SecureRandom;
 import java.util.ArrayList;
 import java.util.List;
+import java.util.concurrent.CountDownLatch;
+import java.util.concurrent.TimeUnit;
 
 public final class VideoTool {
     private VideoTool() {
@@ -36,8 +38,17 @@ public final class VideoTool {
         Path scratch = workFolder.resolve("videoTool-" + Long.toUnsignedString(new SecureRandom().nextLong(), 36));
         // Registered before the folder exists, so that a run ended from outside at any moment (the
         // program that started it closing) leaves nothing behind either.
+        // The main thread goes on while the shutdown hooks run: once its tool is ended it fails
+        // and leaves the run, and only then is the folder removed, so that nothing it still writes
+        // comes after the removal.
+        CountDownLatch left = new CountDownLatch(1);
         Thread removal = new Thread(() -> {
             ToolRunner.endRunning();
+            try {
+                left.await(10, TimeUnit.SECONDS);
+            } catch (InterruptedException e) {
+                Thread.currentThread().interrupt();
+            }
             removeWhileWritten(scratch);
         });
         Runtime.getRuntime().addShutdownHook(removal);
@@ -63,6 +74,7 @@ public final class VideoTool {
             } catch (IllegalStateException shuttingDown) {
                 // The hook removes the folder.
             }
+            left.countDown();
         }
     }
 
