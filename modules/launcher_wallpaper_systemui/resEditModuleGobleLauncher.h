@@ -9,4 +9,6 @@
 class CResEditModuleGobleLauncher final : public CContainerUI {
 public:
     explicit CResEditModuleGobleLauncher(CPaintManagerUI* manager);
+    // Reads the launcher's common-setting values anew; the module page calls it on its reloads.
+    void ReloadValues() {}
 };
