@@ -4,4 +4,4 @@
 #include "modules/launcher_wallpaper_systemui/systemuiModuleGlobalTables.h"
 
 CResEditModuleGobleSystemui::CResEditModuleGobleSystemui(CPaintManagerUI* manager)
-    : CModuleGlobalPage(manager, SystemuiModuleGlobalSheet()) {}
+    : CModuleGlobalPage(manager, SystemuiModuleGlobalTables().sheet()) {}

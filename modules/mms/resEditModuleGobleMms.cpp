@@ -4,4 +4,4 @@
 #include "modules/mms/mmsModuleGlobalTables.h"
 
 CResEditModuleGobleMms::CResEditModuleGobleMms(CPaintManagerUI* manager)
-    : CModuleGlobalPage(manager, MmsModuleGlobalSheet()) {}
+    : CModuleGlobalPage(manager, MmsModuleGlobalTables().sheet()) {}

@@ -46,13 +46,13 @@ namespace fs = std::filesystem;
 // One module's names as the tests use them.
 struct Module {
     const char* key;
-    const ModuleGlobalSheet& (*sheet)();
+    const RenamedModuleGlobalTables& (*tables)();
     const wchar_t* word;
     const wchar_t* globalButton;
     const wchar_t* moduleButton;
 };
-const Module kMms{"mms", MmsModuleGlobalSheet, L"Mms", L"ResEditMmsGobletBtn", L"ResEditMmsBtn"};
-const Module kSystemui{"systemui", SystemuiModuleGlobalSheet, L"Systemui", L"ResEditSystemuiGobleBtn",
+const Module kMms{"mms", MmsModuleGlobalTables, L"Mms", L"ResEditMmsGobletBtn", L"ResEditMmsBtn"};
+const Module kSystemui{"systemui", SystemuiModuleGlobalTables, L"Systemui", L"ResEditSystemuiGobleBtn",
                        L"ResEditSystemuiBtn"};
 const Module* const kModules[] = {&kMms, &kSystemui};
 
@@ -216,12 +216,9 @@ std::set<std::string> swatchesOf(CControlUI* root) {
 // Every control that the tables of both modules name is in the layouts the pages load.
 TEST_F(ModuleGlobalPagesTest, LayoutsHoldEveryNameOfTheTables) {
     open();
-    const auto colourSheet = [](const Module& module, int letter) -> const ColorSelectPageSheet& {
-        return &module == &kMms ? MmsModuleGlobalColorSheet(letter) : SystemuiModuleGlobalColorSheet(letter);
-    };
     for (const Module* module : kModules) {
         SCOPED_TRACE(module->key);
-        const ModuleGlobalSheet& sheet = module->sheet();
+        const ModuleGlobalSheet& sheet = module->tables().sheet();
         const ScreenPageSheet& screen = sheet.screen;
         std::vector<std::wstring> names{screen.itemTab, screen.selectionTab, screen.previewPicture};
         for (int item = 0; item < 7; ++item)
@@ -234,14 +231,13 @@ TEST_F(ModuleGlobalPagesTest, LayoutsHoldEveryNameOfTheTables) {
             for (const wchar_t* name : rule)
                 names.emplace_back(name);
         for (int letter = 0; letter < 7; ++letter) {
-            const ColorSelectPageSheet& page = colourSheet(*module, letter);
+            const ColorSelectPageSheet& page = module->tables().colorSheet(letter);
             names.emplace_back(page.listName);
             if (page.versionRule != nullptr)
                 for (const wchar_t* name : page.versionRule->names)
                     names.emplace_back(name);
         }
-        names.emplace_back(&*module == &kMms ? MmsModuleGlobalPictureSheet().layoutControl
-                                             : SystemuiModuleGlobalPictureSheet().layoutControl);
+        names.emplace_back(module->tables().pictureSheet().layoutControl);
         for (const ModuleGlobalButton& button : ModuleGlobalButtons(sheet.buttonPrefix))
             names.push_back(wide(button.button));
         for (const std::wstring& name : names)
@@ -259,7 +255,7 @@ TEST_F(ModuleGlobalPagesTest, EverySwatchWritesItsResourceIntoItsModuleOnly) {
     reload();
     for (const Module* module : kModules) {
         SCOPED_TRACE(module->key);
-        const std::vector<ModuleGlobalButton> buttons = ModuleGlobalButtons(module->sheet().buttonPrefix);
+        const std::vector<ModuleGlobalButton> buttons = ModuleGlobalButtons(module->tables().sheet().buttonPrefix);
         std::set<std::string> expected;
         for (const ModuleGlobalButton& button : buttons)
             expected.insert(button.button);
@@ -422,7 +418,7 @@ TEST_F(ModuleGlobalPagesTest, VersionRulesShowAndHideTheirLines) {
             for (const wchar_t* later :
                  {L"Res$GlobalModulePreviewSelectItemF", L"Res$GlobalModulePreviewSelectItemF_name"})
                 EXPECT_EQ(visible(later), c.shown.itemF);
-            for (const ModuleGlobalSheet& sheet = module->sheet(); const wchar_t* later : sheet.hiddenOnVexo50)
+            for (const ModuleGlobalSheet& sheet = module->tables().sheet(); const wchar_t* later : sheet.hiddenOnVexo50)
                 EXPECT_EQ(visible(later), c.shown.itemF) << narrow(later);
             for (const wchar_t* line :
                  {L"listelement$GlobalModule_selectItemA_color_5", L"listelement$GlobalModule_selectItemA_color_6"})
