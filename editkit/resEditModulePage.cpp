@@ -68,7 +68,7 @@ void CResEditModulePage::initControls() {
         _simpleControl = nullptr;
         _simplePage = nullptr;
     }
-    FillPreviewPictures();
+    _previewPictures = ModulePreviewPictureMap(_sheet.pictures);
 }
 
 void CResEditModulePage::onNotify(TNotifyUI& msg) {
@@ -150,13 +150,15 @@ void CResEditModulePage::FitSimplePreviewToScreen() {
     _simplePage->setPreviewViewSize(view.cx, view.cy);
 }
 
-void CResEditModulePage::FillPreviewPictures() {
-    for (const ModulePreviewPicture& picture : _sheet.pictures) {
-        if (_previewPictures.contains(picture.control))
+PreviewPictureMap ModulePreviewPictureMap(std::span<const ModulePreviewPicture> pictures) {
+    PreviewPictureMap map;
+    for (const ModulePreviewPicture& picture : pictures) {
+        if (map.contains(picture.control))
             continue;
-        _previewPictures[picture.control][std::wstring(kExamplePictureFolder) + picture.chinese] =
+        map[picture.control][std::wstring(kExamplePictureFolder) + picture.chinese] =
             std::wstring(kExamplePictureFolder) + picture.english;
     }
+    return map;
 }
 
 void CResEditModulePage::CaptureScreen() {

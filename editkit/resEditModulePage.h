@@ -54,6 +54,10 @@ struct ModulePreviewPicture {
     const wchar_t* english;
 };
 
+// The pictures as the page applies them (paths from the program folder; a control named twice
+// keeps its first pictures).
+PreviewPictureMap ModulePreviewPictureMap(std::span<const ModulePreviewPicture> pictures);
+
 // How the simple page's view follows a screen width between 1024 and 1280: growing from 144 x 320
 // by the width over 1024, or shrinking from 180 x 400 by 1024 over the width.
 enum class SimpleViewScale { growWithWidth, shrinkWithWidth };
@@ -127,7 +131,6 @@ protected:
 
 private:
     void FitSimplePreviewToScreen();
-    void FillPreviewPictures();
     void CaptureScreen();
     int simpleTab() const { return static_cast<int>(_sheet.subPages.size()); }
 

@@ -182,32 +182,3 @@ const ScreenPageSheet kSpecs[] = {
 const ScreenPageSheet& ContactsScreenPageSpecOf(ContactsScreenPageId id) {
     return kSpecs[static_cast<std::size_t>(id)];
 }
-
-std::wstring ContactsExamplePicture(const ScreenPageSheet& spec, int item, bool chinese) {
-    const int number = item + 1;
-    std::wstring path = L"skin/ZRThemeDesign/itempic/";
-    path += spec.pictureFolder;
-    path += L'/';
-    path += spec.pictureStem;
-    path += chinese ? L"_ch_" : L"_en_";
-    path += static_cast<wchar_t>(L'0' + number / 10);
-    path += static_cast<wchar_t>(L'0' + number % 10);
-    path += L".jpg";
-    return path;
-}
-
-PreviewPictureMap ContactsScreenPreviewPictures() {
-    PreviewPictureMap pictures;
-    const auto add = [&](const std::wstring& control, const ScreenPageSheet& spec, int item) {
-        pictures[control][ContactsExamplePicture(spec, item, true)] = ContactsExamplePicture(spec, item, false);
-    };
-    for (std::size_t page = 0; page < std::size(kSpecs); ++page) {
-        const ScreenPageSheet& spec = kSpecs[page];
-        for (std::size_t item = 0; item < spec.itemSelection.size(); ++item)
-            add(spec.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item)), spec, static_cast<int>(item));
-        // The module-global page's preview shows only what its items carry.
-        if (static_cast<ContactsScreenPageId>(page) != ContactsScreenPageId::moduleGlobal)
-            add(spec.previewPicture, spec, 0);
-    }
-    return pictures;
-}

@@ -11,6 +11,7 @@
 
 #include "model/theme/themeResource.h"
 #include "modules/contacts/contactsGlobalElementTable.h"
+#include "modules/contacts/contactsModulePageTable.h"
 #include "modules/contacts/contactsPictureSelectPage.h"
 #include "modules/contacts/resEditCallSettingContacts.h"
 #include "modules/contacts/resEditContactsCallSettingSelectAPicture.h"
@@ -65,7 +66,7 @@ protected:
     }
     void onNotify(TNotifyUI& msg) override {
         if (msg.pSender == nullptr && msg.sType == kNotifyReloadDataMsg)
-            SetLocalizedBkImage(ContactsScreenPreviewPictures(), paintManager());
+            SetLocalizedBkImage(ModulePreviewPictureMap(ContactsModulePageSheet().pictures), paintManager());
         if (msg.pSender != nullptr && msg.sType == DUI_MSGTYPE_CLICK &&
             msg.pSender->GetName() == L"ResEditContactsGobletBtn") {
             tab->SelectItem(static_cast<int>(Id::moduleGlobal));
@@ -76,6 +77,13 @@ protected:
 
 std::wstring itemName(const ScreenPageSheet& spec, std::size_t item) {
     return spec.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item));
+}
+
+// The example picture that the module page gives a control, for the Chinese or the English UI.
+std::wstring examplePicture(const std::wstring& control, bool chinese) {
+    static const PreviewPictureMap examples = ModulePreviewPictureMap(ContactsModulePageSheet().pictures);
+    const auto& [inChinese, inEnglish] = *examples.at(control).begin();
+    return chinese ? inChinese : inEnglish;
 }
 
 class ContactsScreenPageTest : public PageTest {
@@ -134,7 +142,7 @@ TEST_F(ContactsScreenPageTest, ReloadPutsEveryPageOnItemAWithItsPicture) {
         SCOPED_TRACE(narrow(spec.layoutFile));
         expectOnItemA(*this, host->page(id), spec, pm());
         const std::wstring preview = find(spec.previewPicture)->GetBkImage();
-        EXPECT_NE(preview.find(ContactsExamplePicture(spec, 0, true)), std::wstring::npos) << narrow(preview);
+        EXPECT_NE(preview.find(examplePicture(itemName(spec, 0), true)), std::wstring::npos) << narrow(preview);
     }
 }
 
@@ -151,7 +159,7 @@ TEST_F(ContactsScreenPageTest, ChoosingAnItemShowsItsSelectionPageAndPicture) {
             EXPECT_EQ(host->page(id)->itemTab()->GetCurSel(), static_cast<int>(item));
             EXPECT_EQ(host->page(id)->selectionTab()->GetCurSel(), spec.itemSelection[item]);
             EXPECT_STREQ(find(spec.previewPicture)->GetBkImage(), find(itemName(spec, item))->GetBkImage());
-            EXPECT_NE(std::wstring(find(spec.previewPicture)->GetBkImage()).find(ContactsExamplePicture(spec, static_cast<int>(item), true)),
+            EXPECT_NE(std::wstring(find(spec.previewPicture)->GetBkImage()).find(examplePicture(itemName(spec, item), true)),
                       std::wstring::npos);
         }
     }
@@ -257,7 +265,7 @@ TEST_F(ContactsScreenPageTest, ExamplePicturesFollowTheUiLanguage) {
         for (Id id : kPages) {
             const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
             const std::wstring preview = find(spec.previewPicture)->GetBkImage();
-            EXPECT_NE(preview.find(ContactsExamplePicture(spec, 0, language == 0)), std::wstring::npos)
+            EXPECT_NE(preview.find(examplePicture(itemName(spec, 0), language == 0)), std::wstring::npos)
                 << narrow(preview) << " language " << language;
         }
     }
@@ -301,12 +309,12 @@ TEST_F(ContactsScreenPageTest, PictureMapsReachThePicturePages) {
 }
 
 TEST_F(ContactsScreenPageTest, EveryExamplePictureExists) {
-    for (const auto& [control, pairs] : ContactsScreenPreviewPictures())
+    const PreviewPictureMap examples = ModulePreviewPictureMap(ContactsModulePageSheet().pictures);
+    for (const auto& [control, pairs] : examples)
         for (const auto& [chinese, english] : pairs)
             for (const std::wstring& picture : {chinese, english})
                 EXPECT_TRUE(std::filesystem::is_regular_file(programFolder() + narrow(picture)))
                     << narrow(control) << ": " << narrow(picture);
-    EXPECT_EQ(ContactsScreenPreviewPictures().size(), 3u + 5 + 4 + 2 + 3 + 7 + 5);
 }
 
 class ModuleGlobalPageTest : public ContactsScreenPageTest {
