@@ -39,7 +39,7 @@ constexpr ModulePreviewPicture kPictures[] = {
     {L"ResEditMmsDialoguePreviewPic", L"mms/mmsDlgA_ch.jpg", L"mms/mmsDlgA_en.jpg"},
     {L"ResEditMmsSmartPreviewPic", L"mms/mmsSmartA_ch.jpg", L"mms/mmsSmartA_en.jpg"},
     {L"ResEditMmsSettingPreviewPic", L"mms/mmsSetA_ch.jpg", L"mms/mmsSetA_en.jpg"},
-    {L"ResEditMmsGlobalModlePreviewPic", L"globalsetting/globalsetting_ch_01.jpg",
+    {L"ResEditMmsGlobalModulePreviewPic", L"globalsetting/globalsetting_ch_01.jpg",
      L"globalsetting/globalsetting_en_01.jpg"},
     {L"ResMmsGlobalModulePreviewSelectItemA", L"globalsetting/globalsetting_ch_01.jpg",
      L"globalsetting/globalsetting_en_01.jpg"},
