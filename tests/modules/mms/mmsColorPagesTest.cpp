@@ -133,7 +133,7 @@ TEST_F(MmsColorPageTest, AColourFileThatCannotBeWrittenWarnsAndShowsNothing) {
     CControlUI* button = named(buttonName(sheet, 35));
     const DWORD before = button->GetBkColor();
     // The colour dialog comes first, then the warning.
-    answerColourDialog(L"80ff0000");
+    backend->expectModal(answerColour(L"80ff0000"));
     const std::vector<std::wstring> boxes = boxesOf([&] { sendFrom(button, DUI_MSGTYPE_CLICK); }, 1);
     EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(kColorWriteFailedKey)});
     EXPECT_EQ(button->GetBkColor(), before);
