@@ -1,6 +1,7 @@
 // Building, fitting, version rules, swatches and colour picks of the colour selection pages.
 #include "editkit/colorSelectPage.h"
 
+#include "editkit/swatchColorPick.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -8,8 +9,6 @@
 #include "platform/sys/utf.h"
 #include "platform/win/screen.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
-#include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 #include "ui/uiHelpers.h"
 
@@ -120,23 +119,13 @@ void CColorSelectPage::OnClick(TNotifyUI& msg) {
     if (clicked == 0)
         return;
     const std::string resource = _sheet.resources[clicked - 1];
-    LoadColorForPicker(nodePathOf(_sheet.nodePath), resource);
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, paintManager()->GetPaintWindow());
-    if (!ok)
+    const std::optional<std::uint32_t> colour =
+        PickAndStoreColor(paintManager()->GetPaintWindow(), nodePathOf(_sheet.nodePath), resource);
+    if (!colour)
         return;
-    // The swatches show only what the theme took and wrote; a refused colour stays silent.
-    const ColorWrite written = WriteColor(resource, ColorToText(colour));
-    if (written.result != 0)
-        return;
-    if (!written.committed) {
-        WarnByKey(kColorWriteFailedKey);
-        return;
-    }
     for (std::size_t k = 1; k <= _buttons.size(); ++k) {
         if (_buttons[k - 1] != nullptr && resource == _sheet.resources[k - 1]) {
-            ShowColorOnControl(_buttons[k - 1], colour);
+            ShowColorOnControl(_buttons[k - 1], *colour);
             _buttons[k - 1]->Invalidate();
         }
     }
@@ -144,13 +133,4 @@ void CColorSelectPage::OnClick(TNotifyUI& msg) {
 
 std::string CColorSelectPage::ReadColor(const std::string& resource) const {
     return g_currentTheme != nullptr ? g_currentTheme->getValue(nodePathOf(_sheet.nodePath), resource) : std::string();
-}
-
-CColorSelectPage::ColorWrite CColorSelectPage::WriteColor(const std::string& resource, const std::string& text) {
-    if (g_currentTheme == nullptr)
-        return {kNoThemeOpen, false};
-    const NodePath path = nodePathOf(_sheet.nodePath);
-    const int result = g_currentTheme->setValue(path, resource, text);
-    const bool committed = g_currentTheme->commit(path);
-    return {result, committed};
 }

@@ -65,16 +65,6 @@ public:
     // Element-line button k (1 to N) of a self-handling page; null when absent.
     CControlUI* button(std::size_t k) const;
 
-    // What WriteColor answers when no theme is open.
-    static constexpr int kNoThemeOpen = 1;
-    struct ColorWrite {
-        // The model's set result, or kNoThemeOpen.
-        int result;
-        // Whether the commit wrote the colour file.
-        bool committed;
-    };
-    // Sets the colour text of the resource in the page's node, then commits the node.
-    ColorWrite WriteColor(const std::string& resource, const std::string& text);
     // The stored text of the resource in the page's node; empty without an open theme.
     std::string ReadColor(const std::string& resource) const;
 

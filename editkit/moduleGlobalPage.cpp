@@ -3,14 +3,13 @@
 
 #include "editkit/moduleGlobalPicturePage.h"
 #include "editkit/moduleGlobalTables.h"
+#include "editkit/swatchColorPick.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/uiEvents.h"
 #include "platform/sys/utf.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
-#include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 
 namespace {
@@ -99,41 +98,18 @@ void CModuleGlobalPage::OnElementClick(TNotifyUI& msg) {
     if (element == _elementButtonMap.end())
         return;
     const std::string& resource = element->second;
-    LoadColorForPicker(node("text"), resource);
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, paintManager()->GetPaintWindow());
-    if (!ok)
+    const std::optional<std::uint32_t> colour =
+        PickAndStoreColor(paintManager()->GetPaintWindow(), node("text"), resource);
+    if (!colour)
         return;
-    // The swatches show only what the theme took and wrote: a resource the theme lacks (also one
-    // of another skin version, which the model sets but the theme does not hold) keeps its old
-    // look, and a colour file that could not be written warns.
-    bool committed = false;
-    const std::string text = ColorToText(colour);
-    if (WriteColor(resource, text, committed) != 0 || g_currentTheme->getValue(node("text"), resource) != text)
-        return;
-    if (!committed) {
-        WarnByKey(kColorWriteFailedKey);
-        return;
-    }
     for (const auto& [button, edited] : _elementButtonMap) {
         if (edited != resource)
             continue;
         if (CControlUI* swatch = paintManager()->FindControl(zth::sys::utf8ToWide(button).c_str())) {
-            ShowColorOnControl(swatch, colour);
+            ShowColorOnControl(swatch, *colour);
             swatch->Invalidate();
         }
     }
-}
-
-int CModuleGlobalPage::WriteColor(const std::string& resource, const std::string& text, bool& committed) const {
-    committed = false;
-    if (g_currentTheme == nullptr)
-        return kNoThemeOpen;
-    const NodePath path = node("text");
-    const int result = g_currentTheme->setValue(path, resource, text);
-    committed = g_currentTheme->commit(path);
-    return result;
 }
 
 void CModuleGlobalPage::ShowOptionState(const std::wstring& buttonName, const std::string& value) {

@@ -38,12 +38,6 @@ class CModuleGlobalPage : public CModuleScreenPage {
 public:
     CModuleGlobalPage(CPaintManagerUI* manager, const ModuleGlobalSheet& sheet);
 
-    // What WriteColor answers when no theme is open.
-    static constexpr int kNoThemeOpen = 1;
-
-    // Sets and commits the colour text in the module's {module,"commonSetting","text"}: the model's
-    // set result, or kNoThemeOpen; `committed` tells whether the colour file was written.
-    int WriteColor(const std::string& resource, const std::string& text, bool& committed) const;
     // The named check box checked exactly when the value is "true".
     void ShowOptionState(const std::wstring& buttonName, const std::string& value);
 

@@ -1,6 +1,7 @@
 // The contacts module page's module button, reload and swatches.
 #include "modules/contacts/resEditContactsPage.h"
 
+#include "editkit/swatchColorPick.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/contactsElementButtons.h"
 #include "modules/contacts/contactsModulePageTable.h"
@@ -10,8 +11,6 @@
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
-#include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"
 
 namespace {
@@ -126,33 +125,12 @@ void CResEditContactsPage::HandleElementClick(TNotifyUI& msg) {
 }
 
 void CResEditContactsPage::OnElementColorClick(const std::string& button, const std::string& resource) {
-    LoadColorForPicker(ContactsResourcePath(resource), resource);
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, paintManager()->GetPaintWindow());
-    if (!ok)
+    const std::optional<std::uint32_t> colour =
+        PickAndStoreColor(paintManager()->GetPaintWindow(), ContactsResourcePath(resource), resource);
+    if (!colour)
         return;
-    // The swatch shows only what the theme took and wrote: a refused colour stays silent, a colour
-    // file that could not be written warns.
-    bool committed = false;
-    if (WriteColor(resource, ColorToText(colour), committed) != 0)
-        return;
-    if (!committed) {
-        WarnByKey(kColorWriteFailedKey);
-        return;
-    }
     if (CControlUI* swatch = paintManager()->FindControl(zth::sys::utf8ToWide(button).c_str())) {
-        ShowColorOnControl(swatch, colour);
+        ShowColorOnControl(swatch, *colour);
         swatch->Invalidate();
     }
-}
-
-int CResEditContactsPage::WriteColor(const std::string& resource, const std::string& text, bool& committed) {
-    committed = false;
-    if (g_currentTheme == nullptr)
-        return kNoThemeOpen;
-    const NodePath path = ContactsResourcePath(resource);
-    const int result = g_currentTheme->setValue(path, resource, text);
-    committed = g_currentTheme->commit(path);
-    return result;
 }

@@ -16,12 +16,6 @@ public:
     // Builds "res_edit_contacts_page.xml" into the page.
     explicit CResEditContactsPage(CPaintManagerUI* manager);
 
-    // What WriteColor answers when no theme is open.
-    static constexpr int kNoThemeOpen = 1;
-    // Sets the colour text of the resource in its node, then commits the node: the model's set
-    // result, or kNoThemeOpen; `committed` tells whether the colour file was written.
-    static int WriteColor(const std::string& resource, const std::string& text, bool& committed);
-
     // The swatch table; empty before initControls.
     const ElementButtonMap& elementButtonMap() const { return _elementButtonMap; }
 
