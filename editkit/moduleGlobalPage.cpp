@@ -42,6 +42,8 @@ void CModuleGlobalPage::onNotify(TNotifyUI& msg) {
 }
 
 void CModuleGlobalPage::onReloadData() {
+    if (_sheet.reloadValuesOnDataReload)
+        ReloadValues();
     if (_sheet.firstItemBeforeVersionRule)
         SelectFirstItem();
     ShowItemsForVersion();
@@ -110,8 +112,11 @@ void CModuleGlobalPage::OnElementClick(TNotifyUI& msg) {
     // look, and a colour file that could not be written warns.
     bool committed = false;
     const std::string text = ColorToText(colour);
-    if (WriteColor(resource, text, committed) != 0 || g_currentTheme->getValue(node("text"), resource) != text)
+    if (WriteColor(resource, text, committed) != 0 || g_currentTheme->getValue(node("text"), resource) != text) {
+        if (_sheet.warnRefusedColour)
+            WarnByKey(kColorWriteFailedKey);
         return;
+    }
     if (!committed) {
         WarnByKey(kColorWriteFailedKey);
         return;
