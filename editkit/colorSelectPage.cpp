@@ -68,14 +68,16 @@ void CColorSelectPage::FitListToScreen() {
 
 void CColorSelectPage::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType != kNotifyReloadDataMsg)
-            return;
+        const bool reload = msg.sType == kNotifyReloadDataMsg;
         if (!selfHandling()) {
-            ShowRowsForVersion();
+            if (reload || _sheet.versionRuleOnEveryNotice)
+                ShowRowsForVersion();
             return;
         }
-        ReloadColors();
-        ApplyTooltips(_elementButtonMap, paintManager());
+        if (reload) {
+            ReloadColors();
+            ApplyTooltips(_elementButtonMap, paintManager());
+        }
         return;
     }
     if (!selfHandling())

@@ -54,6 +54,9 @@ struct ColorSelectPageSheet {
     // `narrowExtraControl` at most 520 (0 and null: the width rule alone).
     int narrowListWidth = 0;
     const wchar_t* narrowExtraControl = nullptr;
+    // A passive page applies its version rule on every notification without a sender, not only
+    // on the data reload.
+    bool versionRuleOnEveryNotice = false;
 };
 
 class CColorSelectPage : public ZLayoutPage {
@@ -71,7 +74,8 @@ public:
 protected:
     // Finds the list (and a self-handling page's buttons) and fits the list to the screen.
     void initControls() override;
-    // A passive page applies its version rule on "Notify_ReloadDataMsg" without a sender. A
+    // A passive page applies its version rule on "Notify_ReloadDataMsg" without a sender (or on
+    // every notification without one, as its sheet says). A
     // self-handling page repaints on its init message with a sender and on the reload without
     // one (the reload also sets the tooltips), and answers the clicks on its buttons.
     void onNotify(TNotifyUI& msg) override;

@@ -41,6 +41,8 @@ void CModuleGlobalPage::onNotify(TNotifyUI& msg) {
 }
 
 void CModuleGlobalPage::onReloadData() {
+    if (_sheet.reloadValuesOnDataReload)
+        ReloadValues();
     if (_sheet.firstItemBeforeVersionRule)
         SelectFirstItem();
     ShowItemsForVersion();
@@ -99,7 +101,8 @@ void CModuleGlobalPage::OnElementClick(TNotifyUI& msg) {
         return;
     const std::string& resource = element->second;
     const std::optional<std::uint32_t> colour =
-        PickAndStoreColor(paintManager()->GetPaintWindow(), node("text"), resource);
+        PickAndStoreColor(paintManager()->GetPaintWindow(), node("text"), resource,
+                          _sheet.warnRefusedColour ? RefusedColour::warn : RefusedColour::silent);
     if (!colour)
         return;
     for (const auto& [button, edited] : _elementButtonMap) {

@@ -32,6 +32,10 @@ struct ModuleGlobalSheet {
     // A data reload chooses item A before the version rule (so also without a theme); otherwise
     // the version rule ends with item A, whenever it runs.
     bool firstItemBeforeVersionRule;
+    // A data reload reads the theme's values anew first (otherwise only the reload buttons do).
+    bool reloadValuesOnDataReload = false;
+    // A colour the theme refuses warns too (otherwise only a colour file that was not written).
+    bool warnRefusedColour = false;
 };
 
 class CModuleGlobalPage : public CModuleScreenPage {
@@ -40,6 +44,8 @@ public:
 
     // The named check box checked exactly when the value is "true".
     void ShowOptionState(const std::wstring& buttonName, const std::string& value);
+    // With a theme open: the page's colours and pictures read anew, then shown.
+    void ReloadValues();
 
 protected:
     void initControls() override;
@@ -48,9 +54,9 @@ protected:
     void OnItemClick(TNotifyUI& msg) override;
     void onReloadData() override;
 
+    const ModuleGlobalSheet& sheet() const { return _sheet; }
+
 private:
-    // With a theme open: the page's colours and pictures read anew, then shown.
-    void ReloadValues();
     void ShowValues();
     // A click on a swatch of the table: the colour dialog, and the picked colour written.
     void OnElementClick(TNotifyUI& msg);

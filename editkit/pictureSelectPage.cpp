@@ -1,6 +1,8 @@
 // Loading, labelling and replacing the pictures of a picture selection page.
 #include "editkit/pictureSelectPage.h"
 
+#include <string_view>
+
 #include "editkit/fileChecks.h"
 #include "editkit/pathTexts.h"
 #include "editkit/picturePageHelpers.h"
@@ -107,8 +109,17 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
     entry.filePath = Utf8ToWstring(value);
     if (!fileExists(value)) {
         entry.fileMissing = true;
-        const char* module = _spec.defaultsModule != nullptr ? _spec.defaultsModule : list.node.module;
-        GetThemePicturePath(module, list.node.kind, entry.filePath, entry.resourceName, list.node.folder);
+        if (_spec.missingShowsMark) {
+            entry.filePath = GetMissingPicturePath();
+            return entry;
+        }
+        PictureNode node = list.node;
+        if (_spec.defaultsModule != nullptr)
+            node.module = _spec.defaultsModule;
+        for (const PictureDefaultNode& own : _spec.defaultNodes)
+            if (std::string_view(own.fileName) == picture.fileName)
+                node = own.node;
+        GetThemePicturePath(node.module, node.kind, entry.filePath, entry.resourceName, node.folder);
     }
     return entry;
 }
@@ -117,10 +128,10 @@ void CPictureSelectPage::LoadPictures(const StringMap& children) {
     if (children.empty() || (_spec.loadNeedsTheme && g_currentTheme == nullptr))
         return;
     const PictureList& list = _spec.lists.front();
-    const bool vexo50 = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo50;
+    const int version = g_currentTheme != nullptr ? g_currentTheme->getVersion() : kVersionNone;
     _entries.clear();
     for (const PictureEntry& picture : list.entries) {
-        if (picture.notOnVexo50 && vexo50)
+        if ((picture.notOnVexo50 && version == kVersionVexo50) || (picture.onlyOnVexo91 && version != kVersionVexo91))
             continue;
         const auto found = children.find(picture.fileName);
         if (found == children.end())
@@ -149,10 +160,10 @@ void CPictureSelectPage::refreshTooltips() { CollectPictureItems(_entries, _grid
 void CPictureSelectPage::resetPictureLabels() {
     if (_entries.empty() || _grid == nullptr)
         return;
-    // The module-global pictures are all 9-patches of any size.
+    // The module-global pictures are of any size, their format by the name.
     const bool ninePatch = _spec.reload == PictureReload::resetNinePatchLabelsThenTooltips;
     for (PictureItemInfo& entry : _entries) {
-        entry.formatText = formatKeyText() + (ninePatch ? L".9.png" : L"png");
+        entry.formatText = formatKeyText() + (ninePatch ? IsNinePatchName(WstringToUtf8(entry.displayName)) : L"png");
         if (ninePatch)
             entry.sizeText = anySizeText(_spec);
     }

@@ -36,6 +36,14 @@ struct PictureEntry {
     bool notOnVexo50 = false;
     // The theme holds two files of this name: the cell shows the second, a replace writes both.
     bool twoFiles = false;
+    // Offered for VEXO9.1 themes only.
+    bool onlyOnVexo91 = false;
+};
+
+// A picture whose missing file shows the template picture of another node than the page's.
+struct PictureDefaultNode {
+    const char* fileName;
+    PictureNode node;
 };
 
 // The pictures of one node, in grid order.
@@ -99,6 +107,10 @@ struct PictureSelectPageSheet {
     // A picture whose file is gone shows the template picture of this module's node of the same
     // kind and folder; null for the page's own module.
     const char* defaultsModule = nullptr;
+    // Pictures whose template picture lies in a node of their own.
+    std::span<const PictureDefaultNode> defaultNodes = {};
+    // A picture whose file is gone shows the missing-picture mark in place of a template picture.
+    bool missingShowsMark = false;
 };
 
 class CPictureSelectPage : public ZLayoutPage {

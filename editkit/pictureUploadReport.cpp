@@ -30,6 +30,10 @@ void ReportPictureUploadResult(int code, PictureItemInfo& entry, const std::wstr
         WarnByKey(PictureUploadWarningKey(code));
         return;
     }
+    ShowUploadedPicture(entry, newPath, grid);
+}
+
+void ShowUploadedPicture(PictureItemInfo& entry, const std::wstring& newPath, ZResPicturePage* grid) {
     entry.filePath = newPath;
     entry.fileMissing = false;
     if (grid != nullptr)

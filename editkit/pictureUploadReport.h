@@ -15,3 +15,6 @@ std::wstring PictureUploadWarningKey(int code);
 // it. -20, -23 and any other code warn with "kWarn_upload_lessthenoneM_png_pic",
 // "KWarn_upload_JPGPNG" and "kWarn_upload_systemui_pic", the entry and the grid unchanged.
 void ReportPictureUploadResult(int code, PictureItemInfo& entry, const std::wstring& newPath, ZResPicturePage* grid);
+
+// The entry shows the new file without its missing-file mark, and the grid updates it.
+void ShowUploadedPicture(PictureItemInfo& entry, const std::wstring& newPath, ZResPicturePage* grid);

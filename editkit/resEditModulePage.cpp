@@ -164,7 +164,7 @@ PreviewPictureMap ModulePreviewPictureMap(std::span<const ModulePreviewPicture> 
 void CResEditModulePage::CaptureScreen() {
     // Every module page hears the request: the selected module button tells whose it is.
     auto* moduleButton = dynamic_cast<COptionUI*>(paintManager()->FindControl(_sheet.moduleButton));
-    if (moduleButton == nullptr || !moduleButton->IsSelected() || g_currentTheme == nullptr)
+    if (_sheet.captureFile == nullptr || moduleButton == nullptr || !moduleButton->IsSelected() || g_currentTheme == nullptr)
         return;
     if (g_currentTheme->getVersion() == kVersionVexo91) {
         if (_simplePage != nullptr)

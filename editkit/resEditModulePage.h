@@ -85,7 +85,8 @@ struct ModulePageSheet {
     const wchar_t* moduleButton;
     // The simple page's module key ("mms", "systemui", ...).
     const char* moduleKey;
-    // The preview picture a phone screenshot of the module is taken for ("preview_mms_0.jpg").
+    // The preview picture a phone screenshot of the module is taken for ("preview_mms_0.jpg"); null
+    // for a module that takes none.
     const char* captureFile;
     // Inserted in this order; a control named twice keeps its first pictures.
     std::span<const ModulePreviewPicture> pictures;

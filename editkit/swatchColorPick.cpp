@@ -6,7 +6,8 @@
 #include "ui/colorPicker.h"
 #include "ui/messageBoxByKeys.h"
 
-std::optional<std::uint32_t> PickAndStoreColor(HWND owner, const NodePath& path, const std::string& resource) {
+std::optional<std::uint32_t> PickAndStoreColor(HWND owner, const NodePath& path, const std::string& resource,
+                                               RefusedColour refused) {
     LoadColorForPicker(path, resource);
     bool ok = false;
     std::string digits;
@@ -17,8 +18,11 @@ std::optional<std::uint32_t> PickAndStoreColor(HWND owner, const NodePath& path,
     const std::string text = ColorToText(colour);
     const int result = g_currentTheme->setValue(path, resource, text);
     const bool committed = g_currentTheme->commit(path);
-    if (result != 0 || g_currentTheme->getValue(path, resource) != text)
+    if (result != 0 || g_currentTheme->getValue(path, resource) != text) {
+        if (refused == RefusedColour::warn)
+            WarnByKey(kColorWriteFailedKey);
         return std::nullopt;
+    }
     if (!committed) {
         WarnByKey(kColorWriteFailedKey);
         return std::nullopt;

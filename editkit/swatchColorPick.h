@@ -9,7 +9,11 @@
 #include "model/nodes/resNode.h"
 #include "ui/duiNames.h"
 
+// What a colour the theme refuses or does not hold leads to.
+enum class RefusedColour { silent, warn };
+
 // The picked colour once the theme took it, holds it and wrote its colour file; nothing when the
-// dialog was cancelled, no theme is open, or the theme refused the value or does not hold it (all
-// silent), or when the colour file could not be written (with a warning).
-std::optional<std::uint32_t> PickAndStoreColor(HWND owner, const NodePath& path, const std::string& resource);
+// dialog was cancelled or no theme is open, when the theme refused the value or does not hold it
+// (as `refused` says), or when the colour file could not be written (with a warning).
+std::optional<std::uint32_t> PickAndStoreColor(HWND owner, const NodePath& path, const std::string& resource,
+                                               RefusedColour refused = RefusedColour::silent);

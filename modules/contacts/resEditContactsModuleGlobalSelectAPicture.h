@@ -8,8 +8,4 @@
 class CResEditContactsModuleGlobalSelectAPicture final : public CModuleGlobalPicturePage {
 public:
     explicit CResEditContactsModuleGlobalSelectAPicture(CPaintManagerUI* manager);
-
-    // The contacts picture first; only when that was written, the phone, recorder and telecom
-    // ones, reporting the telecom result.
-    int WritePicture(const PictureItemInfo& entry, const std::string& sourcePath) override;
 };

@@ -1,4 +1,7 @@
-// CResEditModuleGobleLauncher's construction.
+// CResEditModuleGobleLauncher's sheet.
 #include "modules/launcher_wallpaper_systemui/resEditModuleGobleLauncher.h"
 
-CResEditModuleGobleLauncher::CResEditModuleGobleLauncher(CPaintManagerUI*) {}
+#include "modules/launcher_wallpaper_systemui/launcherModuleGlobalTables.h"
+
+CResEditModuleGobleLauncher::CResEditModuleGobleLauncher(CPaintManagerUI* manager)
+    : CModuleGlobalPage(manager, LauncherModuleGlobalSheet()) {}

@@ -1,14 +1,12 @@
 // The launcher module-global sub-page (tab 3 of the module page): the launcher's own copy of the
-// module-global colours and common pictures, in {"launcher","commonSetting",...}.
-// Its content is still to come: for now the tab holds an empty container.
+// module-global colours and common pictures, in {"launcher","commonSetting","text"} and
+// {"launcher","commonSetting","image"}, read anew on every data reload. The launcher module page
+// sets the example pictures of its items.
 #pragma once
 
-#include "platform/duilib/containerUI.h"
-#include "ui/duiNames.h"
+#include "editkit/moduleGlobalPage.h"
 
-class CResEditModuleGobleLauncher final : public CContainerUI {
+class CResEditModuleGobleLauncher final : public CModuleGlobalPage {
 public:
     explicit CResEditModuleGobleLauncher(CPaintManagerUI* manager);
-    // Reads the launcher's common-setting values anew; the module page calls it on its reloads.
-    void ReloadValues() {}
 };
