@@ -54,6 +54,8 @@ struct ColorSelectPageSheet {
     // `narrowExtraControl` at most 520 (0 and null: the width rule alone).
     int narrowListWidth = 0;
     const wchar_t* narrowExtraControl = nullptr;
+    // False for a list that keeps its layout's width on every screen.
+    bool widthRule = true;
 };
 
 class CColorSelectPage : public ZLayoutPage {
