@@ -56,7 +56,8 @@ void CColorSelectPage::FitListToScreen() {
     const int width = zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN);
     if (_sheet.topPadding && width < kWideScreenWidth)
         _list->SetPadding(kListTopPadding);
-    FitControlToScreen(_list, _sheet.widthMargin);
+    if (_sheet.widthRule)
+        FitControlToScreen(_list, _sheet.widthMargin);
     if (width <= kNarrowScreenWidth && _sheet.narrowListWidth != 0) {
         _list->SetMaxWidth(_sheet.narrowListWidth);
         if (CControlUI* extra = paintManager()->FindControl(_sheet.narrowExtraControl))

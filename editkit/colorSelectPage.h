@@ -57,6 +57,8 @@ struct ColorSelectPageSheet {
     // A passive page applies its version rule on every notification without a sender, not only
     // on the data reload.
     bool versionRuleOnEveryNotice = false;
+    // False for a list that keeps its layout's width on every screen.
+    bool widthRule = true;
 };
 
 class CColorSelectPage : public ZLayoutPage {

@@ -96,6 +96,31 @@ constexpr const char* kListA[] = {
     "conversation_text_new_message_color",
     "black_5",
 };
+constexpr const char* kSearchA[] = {"mms_search_header_view_bg_color", "search_hint_text_color", "ic_public_bcak_color",
+                                    "search_hint_text_color_disable", "new_message_edit_color_disable"};
+constexpr const char* kSearchB[] = {"ic_empty_message_color", "text_color_black_sub3"};
+constexpr const char* kSearchC[] = {"select_count_bg_solid_color"};
+constexpr const char* kSettingA[] = {"mms_hint_text_color", "mms_favorites_msg_type_color",
+                                     "mms_favorites_msg_text_color"};
+constexpr const char* kSettingB[] = {"vexo_list_separator_default", "text_color_half_black", "dialog_list_text_color",
+                                     "text_color_black_main"};
+constexpr const char* kSettingC[] = {
+    "sms_number_set_warning",
+    "sim_title_color_primary_dark",
+    "mms_main_text_color",
+    "mms_sub_text_color",
+    "rcs_guide_message_color",
+    "message_plus_about_greydot_color",
+    "message_plus_about_bluedot_color",
+    "color_50_alpha",
+    "rcs_rootstrap_action_image",
+};
+constexpr const char* kSmartA[] = {"duoqu_theme_color_5010", "duoqu_theme_color_3010", "duoqu_bottom_button_text_color",
+                                   "duoqu_bubble_bottom_text_unselected_color", "duoqu_show_card_color"};
+constexpr const char* kSmartB[] = {"duoqu_new_popmenu_text_color", "duoqu_bottom_menu_text_color",
+                                   "duoqu_btn_sms_color"};
+constexpr const char* kSmartC[] = {"duoqu_preference_split_line_color", "duoqu_preference_summary_text_color",
+                                   "duoqu_bubble_style_text_color", "duoqu_setting_bottom_text_color"};
 
 // The rows that only VEXO8.0 and later themes have: hidden on VEXO5.0, shown otherwise.
 constexpr const wchar_t* kDialogueAControls[] = {L"systemuiMmsA6", L"systemuiMmsA7", L"systemuiMmsA8"};
@@ -109,10 +134,16 @@ constexpr int kDialogueERows[] = {1};
 constexpr VersionLineRule kDialogueERule{kDialogueERows, {}, {hide, show, show, show}};
 constexpr int kListARows[] = {0, 1, 2, 8};
 constexpr VersionLineRule kListARule{kListARows, {}, {hide, show, show, show}};
+constexpr int kSettingCRows[] = {2, 4, 5, 6};
+constexpr VersionLineRule kSettingCRule{kSettingCRows, {}, {hide, show, show, show}};
+constexpr int kSmartCRows[] = {0};
+constexpr VersionLineRule kSmartCRule{kSmartCRows, {}, {hide, show, show, show}};
 
 // The conversation page A's list is narrower than the others' on small screens, beside its first
 // row's own limit.
 constexpr int kDialogueANarrowWidth = 500;
+// The settings page B's list is 20 narrower than the width rule's.
+constexpr int kSettingBMargin = 20;
 
 // In the order of MmsColorPageId.
 constexpr ColorSelectPageSheet kSheets[] = {
@@ -129,11 +160,35 @@ constexpr ColorSelectPageSheet kSheets[] = {
      &kDialogueERule, "listMms_Dlg_selectItemE_element_line_btn_", kDialogueE, kColourNode, kInitMessage},
     {L"res_edit_mms_mmslist_color_page.xml", L"ResEditSystemuiListColorAColorList", 0, false, true, &kListARule,
      "ResEditSystemuiListColorAColorBtn", kListA, kColourNode, kInitMessage},
+    // The search page A's list keeps its layout's width on every screen.
+    {L"res_edit_mms_search_a_color_page.xml", L"ResEditMmsSearchAColorList", 0, false, false, nullptr,
+     "ResEditMmsSearchAColorBtn", kSearchA, kColourNode, kInitMessage, 0, nullptr, false, false},
+    {L"res_edit_mms_search_b_color_page.xml", L"ResEditMmsSearchBColorList", 0, false, false, nullptr,
+     "ResEditMmsSearchBColorBtn", kSearchB, kColourNode, kInitMessage},
+    {L"res_edit_mms_search_c_color_page.xml", L"ResEditMmsSearchCColorList", 0, false, false, nullptr,
+     "ResEditMmsSearchCColorBtn", kSearchC, kColourNode, kInitMessage},
+    {L"res_edit_mms_setting_a_color_page.xml", L"ResEditMmsSettingAColorList", 0, false, false, nullptr,
+     "ResEditMmsSettingAColorBtn", kSettingA, kColourNode, kInitMessage},
+    {L"res_edit_mms_setting_b_color_page.xml", L"ResEditMmsSettingBColorList", kSettingBMargin, false, false, nullptr,
+     "ResEditMmsSettingBColorBtn", kSettingB, kColourNode, kInitMessage},
+    // Repainted on a data reload only.
+    {L"res_edit_mms_setting_c_color_page.xml", L"ResEditMmsSettingCColorList", 0, false, false, &kSettingCRule,
+     "ResEditMmsSettingCColorBtn", kSettingC, kColourNode, nullptr},
+    // Repainted on a data reload only.
+    {L"res_edit_mms_smart_a_color_page.xml", L"ResEditMmsSmartAColorList", 0, false, false, nullptr,
+     "ResEditMmsSmartAColorBtn", kSmartA, kColourNode, nullptr},
+    {L"res_edit_mms_smart_b_color_page.xml", L"ResEditMmsSmartBColorList", 0, false, false, nullptr,
+     "ResEditMmsSmartBColorBtn", kSmartB, kColourNode, kInitMessage},
+    {L"res_edit_mms_smart_c_color_page.xml", L"ResEditMmsSmartCColorList", 0, false, false, &kSmartCRule,
+     "ResEditMmsSmartCColorBtn", kSmartC, kColourNode, kInitMessage},
 };
 
-static_assert(std::size(kSheets) == static_cast<std::size_t>(MmsColorPageId::listA) + 1);
+static_assert(std::size(kSheets) == static_cast<std::size_t>(MmsColorPageId::smartC) + 1);
 static_assert(std::size(kDialogueA) == 35 && std::size(kDialogueB) == 10 && std::size(kDialogueC) == 7 &&
               std::size(kDialogueD) == 11 && std::size(kDialogueE) == 4 && std::size(kListA) == 15);
+static_assert(std::size(kSearchA) == 5 && std::size(kSearchB) == 2 && std::size(kSearchC) == 1 &&
+              std::size(kSettingA) == 3 && std::size(kSettingB) == 4 && std::size(kSettingC) == 9 &&
+              std::size(kSmartA) == 5 && std::size(kSmartB) == 3 && std::size(kSmartC) == 4);
 
 }  // namespace
 

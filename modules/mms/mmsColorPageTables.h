@@ -5,7 +5,11 @@
 
 #include "editkit/colorSelectPage.h"
 
-// The conversation screen's pages A to E and the message list's page A.
-enum class MmsColorPageId { dialogueA, dialogueB, dialogueC, dialogueD, dialogueE, listA };
+// The conversation screen's pages A to E, the message list's page A, and pages A to C of the
+// search, settings and smart-message screens.
+enum class MmsColorPageId {
+    dialogueA, dialogueB, dialogueC, dialogueD, dialogueE, listA,
+    searchA, searchB, searchC, settingA, settingB, settingC, smartA, smartB, smartC,
+};
 
 const ColorSelectPageSheet& MmsColorPageSheetOf(MmsColorPageId id);

@@ -1,6 +1,6 @@
 // The messaging colour selection pages, one class per page. They handle their own swatches: each
-// paints them from {"mms","text"} when the module opens or the theme reloads, and writes a picked
-// colour there.
+// paints them from {"mms","text"} when the theme reloads (most also when the module opens), and
+// writes a picked colour there.
 #pragma once
 
 #include "editkit/colorSelectPage.h"
@@ -18,3 +18,12 @@ using CResEditMmsDialogueSelectCColor = MmsColorPage<MmsColorPageId::dialogueC>;
 using CResEditMmsDialogueSelectDColor = MmsColorPage<MmsColorPageId::dialogueD>;
 using CResEditMmsDialogueSelectEColor = MmsColorPage<MmsColorPageId::dialogueE>;
 using CResEditMmslistSelectAColor = MmsColorPage<MmsColorPageId::listA>;
+using CResEditMmsSearchSelectAColor = MmsColorPage<MmsColorPageId::searchA>;
+using CResEditMmsSearchSelectBColor = MmsColorPage<MmsColorPageId::searchB>;
+using CResEditMmsSearchSelectCColor = MmsColorPage<MmsColorPageId::searchC>;
+using CResEditMmsSettingSelectAColor = MmsColorPage<MmsColorPageId::settingA>;
+using CResEditMmsSettingSelectBColor = MmsColorPage<MmsColorPageId::settingB>;
+using CResEditMmsSettingSelectCColor = MmsColorPage<MmsColorPageId::settingC>;
+using CResEditMmsSmartSelectAColor = MmsColorPage<MmsColorPageId::smartA>;
+using CResEditMmsSmartSelectBColor = MmsColorPage<MmsColorPageId::smartB>;
+using CResEditMmsSmartSelectCColor = MmsColorPage<MmsColorPageId::smartC>;

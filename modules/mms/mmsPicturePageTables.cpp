@@ -26,9 +26,15 @@ constexpr PictureEntry kListA[] = {
     {"toolbar_bg.9.png"},
     {"line_split_bottom_vexo.9.png"},
 };
+constexpr PictureEntry kSettingA[] = {
+    {"list_section_divider_vexo.9.png"},
+    {"duoqu_point_off.png", L"16*16", L"png"},
+    {"duoqu_point_on.png", L"16*16", L"png"},
+};
 
 constexpr PictureList kDialogueALists[] = {{kImageNode, kDialogueA}};
 constexpr PictureList kListALists[] = {{kImageNode, kListA}};
+constexpr PictureList kSettingALists[] = {{kImageNode, kSettingA}};
 
 constexpr int kCellSide = 160;
 constexpr const wchar_t* kAnySizeKey = L"kIcon_systemIcon_static_none_fixed_size";
@@ -43,9 +49,12 @@ constexpr PictureSelectPageSheet kSheets[] = {
      kAnySizeKey, kInitMessage},
     {L"res_edit_mms_list_a_pic_page.xml", L"ResEditSystemuiMmsListAPic", L"ResEditSystemuiMmsListAPic", kListALists,
      nullptr, false, kCellSide, true, true, rebuild, kCellSide, 0, false, false, kAnySizeKey, kInitMessage},
+    {L"res_edit_mms_setting_a_pic_page.xml", L"ResEditSystemuiMmsSettingAPic", L"ResEditSystemuiMmsSettingAPic",
+     kSettingALists, nullptr, false, kCellSide, true, true, rebuild, kCellSide, 0, false, false, kAnySizeKey,
+     kInitMessage},
 };
 
-static_assert(std::size(kSheets) == static_cast<std::size_t>(MmsPicturePageId::listA) + 1);
+static_assert(std::size(kSheets) == static_cast<std::size_t>(MmsPicturePageId::settingA) + 1);
 
 }  // namespace
 

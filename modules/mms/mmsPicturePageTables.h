@@ -3,7 +3,7 @@
 
 #include "editkit/pictureSelectPage.h"
 
-// The conversation screen's page A and the message list's page A.
-enum class MmsPicturePageId { dialogueA, listA };
+// The conversation screen's page A, the message list's page A and the settings screen's page A.
+enum class MmsPicturePageId { dialogueA, listA, settingA };
 
 const PictureSelectPageSheet& MmsPicturePageSheetOf(MmsPicturePageId id);

@@ -13,3 +13,4 @@ public:
 
 using CResEditMmsDialogueSelectAPicture = MmsPicturePage<MmsPicturePageId::dialogueA>;
 using CResEditMmslistSelectAPic = MmsPicturePage<MmsPicturePageId::listA>;
+using CResEditMmsSettingSelectAPic = MmsPicturePage<MmsPicturePageId::settingA>;

@@ -5,7 +5,8 @@
 
 #include "editkit/moduleScreenPage.h"
 
-// The message list (tab 0 of the module page) and the conversation (tab 2).
-enum class MmsScreenPageId { messageList, dialogue };
+// The message list (tab 0 of the module page), the search (tab 1), the conversation (tab 2), the
+// smart messages (tab 3) and the settings (tab 4).
+enum class MmsScreenPageId { messageList, dialogue, search, smart, setting };
 
 const ScreenPageSheet& MmsScreenPageSheetOf(MmsScreenPageId id);

@@ -1,4 +1,7 @@
-// CResEditSearchMms's construction.
+// CResEditSearchMms's sheet.
 #include "modules/mms/resEditSearchMms.h"
 
-CResEditSearchMms::CResEditSearchMms(CPaintManagerUI*) {}
+#include "modules/mms/mmsScreenPageTables.h"
+
+CResEditSearchMms::CResEditSearchMms(CPaintManagerUI* manager)
+    : CModuleScreenPage(manager, MmsScreenPageSheetOf(MmsScreenPageId::search)) {}

@@ -1,11 +1,10 @@
-// The messaging search sub-page (tab 1 of the module page): the search screen of the messaging app.
-// Its screens are still to come: for now the tab holds an empty container.
+// The messaging search sub-page (tab 1 of the module page): the search screen of the messaging app,
+// its items A to C each with a colour page.
 #pragma once
 
-#include "platform/duilib/containerUI.h"
-#include "ui/duiNames.h"
+#include "editkit/moduleScreenPage.h"
 
-class CResEditSearchMms final : public CContainerUI {
+class CResEditSearchMms final : public CModuleScreenPage {
 public:
     explicit CResEditSearchMms(CPaintManagerUI* manager);
 };

@@ -1,4 +1,7 @@
-// CResEditSettingMms's construction.
+// CResEditSettingMms's sheet.
 #include "modules/mms/resEditSettingMms.h"
 
-CResEditSettingMms::CResEditSettingMms(CPaintManagerUI*) {}
+#include "modules/mms/mmsScreenPageTables.h"
+
+CResEditSettingMms::CResEditSettingMms(CPaintManagerUI* manager)
+    : CModuleScreenPage(manager, MmsScreenPageSheetOf(MmsScreenPageId::setting)) {}

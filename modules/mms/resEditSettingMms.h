@@ -1,11 +1,10 @@
-// The messaging settings sub-page (tab 4 of the module page).
-// Its screens are still to come: for now the tab holds an empty container.
+// The messaging settings sub-page (tab 4 of the module page): the settings screen of the messaging
+// app, its items A to C with their colour pages and item A's picture page.
 #pragma once
 
-#include "platform/duilib/containerUI.h"
-#include "ui/duiNames.h"
+#include "editkit/moduleScreenPage.h"
 
-class CResEditSettingMms final : public CContainerUI {
+class CResEditSettingMms final : public CModuleScreenPage {
 public:
     explicit CResEditSettingMms(CPaintManagerUI* manager);
 };

@@ -1,4 +1,7 @@
-// CResEditSmartMms's construction.
+// CResEditSmartMms's sheet.
 #include "modules/mms/resEditSmartMms.h"
 
-CResEditSmartMms::CResEditSmartMms(CPaintManagerUI*) {}
+#include "modules/mms/mmsScreenPageTables.h"
+
+CResEditSmartMms::CResEditSmartMms(CPaintManagerUI* manager)
+    : CModuleScreenPage(manager, MmsScreenPageSheetOf(MmsScreenPageId::smart)) {}

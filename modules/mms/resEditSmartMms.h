@@ -1,11 +1,10 @@
-// The messaging smart-messages sub-page (tab 3 of the module page).
-// Its screens are still to come: for now the tab holds an empty container.
+// The messaging smart-messages sub-page (tab 3 of the module page): the smart-message screens of the
+// messaging app, its items A to C each with a colour page.
 #pragma once
 
-#include "platform/duilib/containerUI.h"
-#include "ui/duiNames.h"
+#include "editkit/moduleScreenPage.h"
 
-class CResEditSmartMms final : public CContainerUI {
+class CResEditSmartMms final : public CModuleScreenPage {
 public:
     explicit CResEditSmartMms(CPaintManagerUI* manager);
 };

@@ -19,9 +19,12 @@ namespace {
 namespace fs = std::filesystem;
 
 const NodePath kColourNode{"mms", "text"};
-constexpr MmsColorPageId kAllPages[] = {MmsColorPageId::dialogueA, MmsColorPageId::dialogueB,
-                                         MmsColorPageId::dialogueC, MmsColorPageId::dialogueD,
-                                         MmsColorPageId::dialogueE, MmsColorPageId::listA};
+constexpr MmsColorPageId kAllPages[] = {
+    MmsColorPageId::dialogueA, MmsColorPageId::dialogueB, MmsColorPageId::dialogueC, MmsColorPageId::dialogueD,
+    MmsColorPageId::dialogueE, MmsColorPageId::listA,     MmsColorPageId::searchA,   MmsColorPageId::searchB,
+    MmsColorPageId::searchC,   MmsColorPageId::settingA,  MmsColorPageId::settingB,  MmsColorPageId::settingC,
+    MmsColorPageId::smartA,    MmsColorPageId::smartB,    MmsColorPageId::smartC,
+};
 
 std::wstring buttonName(const ColorSelectPageSheet& sheet, std::size_t k) {
     return sys::utf8ToWide(sheet.buttonPrefix + std::to_string(k));

@@ -30,7 +30,8 @@ TEST_F(MmsLayoutsTest, EveryLayoutHoldsTheNamesLookedUpInIt) {
     for (const ModuleTabButton& button : module.buttons)
         modulePage.names.push_back(button.name);
     lookups.push_back(modulePage);
-    for (MmsScreenPageId id : {MmsScreenPageId::messageList, MmsScreenPageId::dialogue}) {
+    for (MmsScreenPageId id : {MmsScreenPageId::messageList, MmsScreenPageId::dialogue, MmsScreenPageId::search,
+                               MmsScreenPageId::smart, MmsScreenPageId::setting}) {
         const ScreenPageSheet& sheet = MmsScreenPageSheetOf(id);
         LayoutNames names{narrow(sheet.layoutFile), {sheet.itemTab, sheet.selectionTab, sheet.previewPicture}};
         for (std::size_t item = 0; item < sheet.itemSelection.size(); ++item)
@@ -42,7 +43,10 @@ TEST_F(MmsLayoutsTest, EveryLayoutHoldsTheNamesLookedUpInIt) {
     }
     std::size_t buttons = 0;
     for (MmsColorPageId id : {MmsColorPageId::dialogueA, MmsColorPageId::dialogueB, MmsColorPageId::dialogueC,
-                              MmsColorPageId::dialogueD, MmsColorPageId::dialogueE, MmsColorPageId::listA}) {
+                              MmsColorPageId::dialogueD, MmsColorPageId::dialogueE, MmsColorPageId::listA,
+                              MmsColorPageId::searchA, MmsColorPageId::searchB, MmsColorPageId::searchC,
+                              MmsColorPageId::settingA, MmsColorPageId::settingB, MmsColorPageId::settingC,
+                              MmsColorPageId::smartA, MmsColorPageId::smartB, MmsColorPageId::smartC}) {
         const ColorSelectPageSheet& sheet = MmsColorPageSheetOf(id);
         LayoutNames names{narrow(sheet.layoutFile), {sheet.listName}};
         for (std::size_t k = 1; k <= sheet.resources.size(); ++k)
@@ -54,8 +58,8 @@ TEST_F(MmsLayoutsTest, EveryLayoutHoldsTheNamesLookedUpInIt) {
         buttons += sheet.resources.size();
         lookups.push_back(names);
     }
-    EXPECT_EQ(buttons, 82u);
-    for (MmsPicturePageId id : {MmsPicturePageId::dialogueA, MmsPicturePageId::listA}) {
+    EXPECT_EQ(buttons, 118u);
+    for (MmsPicturePageId id : {MmsPicturePageId::dialogueA, MmsPicturePageId::listA, MmsPicturePageId::settingA}) {
         const PictureSelectPageSheet& sheet = MmsPicturePageSheetOf(id);
         lookups.push_back({narrow(sheet.layoutFile), {sheet.layoutControl}});
     }
