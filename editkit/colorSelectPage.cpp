@@ -75,7 +75,8 @@ void CColorSelectPage::onNotify(TNotifyUI& msg) {
             ShowRowsForVersion();
             return;
         }
-        ReloadColors();
+        if (_sheet.reloadRereadsColors)
+            ReloadColors();
         ApplyTooltips(_elementButtonMap, paintManager());
         return;
     }

@@ -54,6 +54,9 @@ struct ColorSelectPageSheet {
     // `narrowExtraControl` at most 520 (0 and null: the width rule alone).
     int narrowListWidth = 0;
     const wchar_t* narrowExtraControl = nullptr;
+    // A self-handling page re-reads its swatches on a data reload too; otherwise the reload only
+    // renews the tooltips and the swatches wait for the module's opening.
+    bool reloadRereadsColors = true;
 };
 
 class CColorSelectPage : public ZLayoutPage {
@@ -82,8 +85,9 @@ protected:
     // Finds the list (and a self-handling page's buttons) and fits the list to the screen.
     void initControls() override;
     // A passive page applies its version rule on "Notify_ReloadDataMsg" without a sender. A
-    // self-handling page repaints on its init message with a sender and on the reload without
-    // one (the reload also sets the tooltips), and answers the clicks on its buttons.
+    // self-handling page repaints on its init message with a sender and, unless its sheet says
+    // otherwise, on the reload without one (the reload also sets the tooltips), and answers the
+    // clicks on its buttons.
     void onNotify(TNotifyUI& msg) override;
 
 private:

@@ -99,6 +99,10 @@ struct PictureSelectPageSheet {
     // A picture whose file is gone shows the template picture of this module's node of the same
     // kind and folder; null for the page's own module.
     const char* defaultsModule = nullptr;
+    // The grid's rows scroll vertically; otherwise the grid keeps its own scroll bars.
+    bool scrollBars = true;
+    // The key whose text begins the format line.
+    const wchar_t* formatKey = L"kIcon_systemIcon_static_format";
 };
 
 class CPictureSelectPage : public ZLayoutPage {
