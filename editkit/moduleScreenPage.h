@@ -79,8 +79,8 @@ public:
 protected:
     // Finds the controls and makes the selection pages, which get this same "windowinit".
     void initControls() override;
-    // "click" from a control goes to OnItemClick (the sheet's reset button goes back to item A); "Notify_ReloadDataMsg" without a sender runs the
-    // reload.
+    // "click" from a control goes to OnItemClick (the sheet's reset button goes back to item A);
+    // "Notify_ReloadDataMsg" without a sender runs the reload.
     void onNotify(TNotifyUI& msg) override;
     virtual void OnItemClick(TNotifyUI& msg);
     // The reload steps in the page's order.
