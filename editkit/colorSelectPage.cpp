@@ -76,7 +76,8 @@ void CColorSelectPage::onNotify(TNotifyUI& msg) {
             return;
         }
         if (reload) {
-            ReloadColors();
+            if (_sheet.reloadRereadsColors)
+                ReloadColors();
             ApplyTooltips(_elementButtonMap, paintManager());
         }
         return;

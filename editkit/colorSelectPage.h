@@ -59,6 +59,9 @@ struct ColorSelectPageSheet {
     bool versionRuleOnEveryNotice = false;
     // False for a list that keeps its layout's width on every screen.
     bool widthRule = true;
+    // A self-handling page re-reads its swatches on a data reload too; otherwise the reload only
+    // renews the tooltips and the swatches wait for the module's opening.
+    bool reloadRereadsColors = true;
 };
 
 class CColorSelectPage : public ZLayoutPage {
@@ -77,9 +80,9 @@ protected:
     // Finds the list (and a self-handling page's buttons) and fits the list to the screen.
     void initControls() override;
     // A passive page applies its version rule on "Notify_ReloadDataMsg" without a sender (or on
-    // every notification without one, as its sheet says). A
-    // self-handling page repaints on its init message with a sender and on the reload without
-    // one (the reload also sets the tooltips), and answers the clicks on its buttons.
+    // every notification without one, as its sheet says). A self-handling page repaints on its
+    // init message with a sender and, unless its sheet says otherwise, on the reload without one
+    // (the reload also sets the tooltips), and answers the clicks on its buttons.
     void onNotify(TNotifyUI& msg) override;
 
 private:

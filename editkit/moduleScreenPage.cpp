@@ -46,6 +46,8 @@ void CModuleScreenPage::initControls() {
     _previewPicture = manager->FindControl(_spec.previewPicture);
     if (_spec.markColourButtonFirst && selectButton(0) != nullptr)
         selectButton(0)->Selected(true);
+    if (_spec.tooltipsAtInit)
+        ApplyItemTooltips();
 }
 
 void CModuleScreenPage::onNotify(TNotifyUI& msg) {
@@ -58,6 +60,10 @@ void CModuleScreenPage::onNotify(TNotifyUI& msg) {
 }
 
 void CModuleScreenPage::OnItemClick(TNotifyUI& msg) {
+    if (_spec.resetButton != nullptr && msg.pSender->GetName() == _spec.resetButton) {
+        SelectFirstItem();
+        return;
+    }
     for (std::size_t item = 0; item < _items.size(); ++item) {
         if (_items[item] != nullptr && msg.pSender == _items[item]) {
             chooseItem(item, item == 0);
@@ -105,6 +111,8 @@ void CModuleScreenPage::onReloadData() {
             break;
         case ScreenReloadOrder::tooltipsOnly:
             ApplyItemTooltips();
+            break;
+        case ScreenReloadOrder::nothing:
             break;
     }
 }

@@ -28,7 +28,7 @@ struct ScreenSelectButton {
 };
 
 // What a data reload ("Notify_ReloadDataMsg" without a sender) does, in order.
-enum class ScreenReloadOrder { versionTooltipsSelect, selectTooltips, tooltipsSelect, tooltipsOnly };
+enum class ScreenReloadOrder { versionTooltipsSelect, selectTooltips, tooltipsSelect, tooltipsOnly, nothing };
 
 // What tells one screen page from another.
 struct ScreenPageSheet {
@@ -57,6 +57,11 @@ struct ScreenPageSheet {
     const wchar_t* pictureStem;
     // Item A's colour button is marked when the page finds its controls.
     bool markColourButtonFirst = false;
+    // A click from any control of this name (the main window's module button) goes back to item
+    // A; null for none.
+    const wchar_t* resetButton = nullptr;
+    // The item captions get their tooltips when the page finds its controls too.
+    bool tooltipsAtInit = false;
 };
 
 class CModuleScreenPage : public ZLayoutPage {
@@ -74,8 +79,8 @@ public:
 protected:
     // Finds the controls and makes the selection pages, which get this same "windowinit".
     void initControls() override;
-    // "click" from a control goes to OnItemClick; "Notify_ReloadDataMsg" without a sender runs the
-    // reload.
+    // "click" from a control goes to OnItemClick (the sheet's reset button goes back to item A);
+    // "Notify_ReloadDataMsg" without a sender runs the reload.
     void onNotify(TNotifyUI& msg) override;
     virtual void OnItemClick(TNotifyUI& msg);
     // The reload steps in the page's order.

@@ -32,7 +32,7 @@ constexpr int kFirstFile = 1;
 constexpr int kSecondFile = 2;
 
 std::wstring sizeKeyText() { return GetLanguageText(L"kIcon_systemIcon_static_size"); }
-std::wstring formatKeyText() { return GetLanguageText(L"kIcon_systemIcon_static_format"); }
+std::wstring formatKeyText(const PictureSelectPageSheet& sheet) { return GetLanguageText(sheet.formatKey); }
 std::wstring anySizeText(const PictureSelectPageSheet& sheet) { return sizeKeyText() + GetLanguageText(sheet.anySizeKey); }
 
 
@@ -57,8 +57,10 @@ void CPictureSelectPage::initControls() {
     // No drop reordering, no owner window; the cell and picture sizes are set below.
     _grid = new ZResPicturePage(this, false, nullptr, kGridPictureSide, kGridPictureSide, 0, 0);
     // Rows of cells that scroll, as the lists are longer than the page is high.
-    _grid->EnableScrollBar(true, false);
-    _grid->enableScrollBar(true, false);
+    if (_spec.scrollBars) {
+        _grid->EnableScrollBar(true, false);
+        _grid->enableScrollBar(true, false);
+    }
     _grid->setShowInfoArea(true);
     _grid->setShowFileButtons(true);
     _grid->setShowFirstLabel(true);
@@ -103,7 +105,7 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
     entry.index = index;
     entry.sizeText = sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText : GetLanguageText(_spec.anySizeKey));
     entry.formatText =
-        formatKeyText() + (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
+        formatKeyText(_spec) + (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
     entry.resourceName = Utf8ToWstring(picture.fileName);
     entry.displayName = entry.resourceName;
     entry.filePath = Utf8ToWstring(value);
@@ -163,7 +165,7 @@ void CPictureSelectPage::resetPictureLabels() {
     // The module-global pictures are of any size, their format by the name.
     const bool ninePatch = _spec.reload == PictureReload::resetNinePatchLabelsThenTooltips;
     for (PictureItemInfo& entry : _entries) {
-        entry.formatText = formatKeyText() + (ninePatch ? IsNinePatchName(WstringToUtf8(entry.displayName)) : L"png");
+        entry.formatText = formatKeyText(_spec) + (ninePatch ? IsNinePatchName(WstringToUtf8(entry.displayName)) : L"png");
         if (ninePatch)
             entry.sizeText = anySizeText(_spec);
     }

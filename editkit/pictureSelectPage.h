@@ -111,6 +111,10 @@ struct PictureSelectPageSheet {
     std::span<const PictureDefaultNode> defaultNodes = {};
     // A picture whose file is gone shows the missing-picture mark in place of a template picture.
     bool missingShowsMark = false;
+    // The grid's rows scroll vertically; otherwise the grid keeps its own scroll bars.
+    bool scrollBars = true;
+    // The key whose text begins the format line.
+    const wchar_t* formatKey = L"kIcon_systemIcon_static_format";
 };
 
 class CPictureSelectPage : public ZLayoutPage {

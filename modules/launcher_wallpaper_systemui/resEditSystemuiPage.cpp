@@ -1,5 +1,7 @@
-// ResEditSystemuiPage's layout file.
+// CResEditSystemuiPage's sheet.
 #include "modules/launcher_wallpaper_systemui/resEditSystemuiPage.h"
 
+#include "modules/launcher_wallpaper_systemui/systemuiModulePageTable.h"
+
 CResEditSystemuiPage::CResEditSystemuiPage(CPaintManagerUI* manager)
-    : ZLayoutPage(manager, L"res_edit_systemui_page.xml") {}
+    : CResEditModulePage(manager, SystemuiModulePageSheet()) {}

@@ -1,11 +1,10 @@
-// The notification-panel module page: the panel's colours and pictures of a theme.
-// The page takes part in the main window's notifications; its content is still to come.
+// The notification-panel module page: the notice, task, other and module-global sub-pages of
+// VEXO5.0 and VEXO8.0 themes, and the simple page of VEXO9.1 themes.
 #pragma once
 
-#include "ui/duiNames.h"
-#include "ui/zLayoutPage.h"
+#include "editkit/resEditModulePage.h"
 
-class CResEditSystemuiPage : public ZLayoutPage {
+class CResEditSystemuiPage final : public CResEditModulePage {
 public:
     // Builds "res_edit_systemui_page.xml" into the page.
     explicit CResEditSystemuiPage(CPaintManagerUI* manager);
