@@ -107,6 +107,8 @@ void CModuleScreenPage::onReloadData() {
             ApplyItemTooltips();
             break;
     }
+    if (_spec.versionRule != nullptr)
+        ApplyVersionLineRule(*_spec.versionRule, nullptr, paintManager());
 }
 
 void CModuleScreenPage::SelectFirstItem() {

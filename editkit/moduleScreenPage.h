@@ -11,6 +11,7 @@
 
 #include "model/utils/stringMap.h"
 #include "editkit/tooltipHelpers.h"
+#include "editkit/versionLineRule.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -57,6 +58,8 @@ struct ScreenPageSheet {
     const wchar_t* pictureStem;
     // Item A's colour button is marked when the page finds its controls.
     bool markColourButtonFirst = false;
+    // Applied at the end of every data reload; null for none.
+    const VersionLineRule* versionRule = nullptr;
 };
 
 class CModuleScreenPage : public ZLayoutPage {

@@ -99,7 +99,9 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
                                                       int index) const {
     PictureItemInfo entry;
     entry.index = index;
-    entry.sizeText = sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText : GetLanguageText(_spec.anySizeKey));
+    entry.sizeText = picture.bareSizeText ? GetLanguageText(_spec.anySizeKey)
+                                          : sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText
+                                                                                         : GetLanguageText(_spec.anySizeKey));
     entry.formatText =
         formatKeyText() + (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
     entry.resourceName = Utf8ToWstring(picture.fileName);
@@ -118,9 +120,10 @@ void CPictureSelectPage::LoadPictures(const StringMap& children) {
         return;
     const PictureList& list = _spec.lists.front();
     const bool vexo50 = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo50;
+    const bool vexo91OrNone = g_currentTheme == nullptr || g_currentTheme->getVersion() == kVersionVexo91;
     _entries.clear();
     for (const PictureEntry& picture : list.entries) {
-        if (picture.notOnVexo50 && vexo50)
+        if ((picture.notOnVexo50 && vexo50) || (picture.notOnVexo91 && vexo91OrNone))
             continue;
         const auto found = children.find(picture.fileName);
         if (found == children.end())
@@ -182,6 +185,9 @@ void CPictureSelectPage::onReloadData() {
         return;
     case PictureReload::rebuild:
         rebuildPictures();
+        return;
+    case PictureReload::tooltips:
+        refreshTooltips();
         return;
     }
 }

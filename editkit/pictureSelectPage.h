@@ -36,6 +36,10 @@ struct PictureEntry {
     bool notOnVexo50 = false;
     // The theme holds two files of this name: the cell shows the second, a replace writes both.
     bool twoFiles = false;
+    // Not offered for VEXO9.1 themes, nor while no theme is open.
+    bool notOnVexo91 = false;
+    // The size line is the any-size text alone, without the size key's text before it.
+    bool bareSizeText = false;
 };
 
 // The pictures of one node, in grid order.
@@ -65,6 +69,8 @@ enum class PictureReload {
     // The entries built anew from the theme, none kept when the node has none of them; the
     // module's init message does the same.
     rebuild,
+    // The tooltips refreshed alone; the module page loads the pictures.
+    tooltips,
 };
 
 // What tells one picture selection page from another.
