@@ -386,7 +386,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, LauncherScreenWidthTest,
                          ::testing::Values(ScreenCase{1000, {144, 320}, 520}, ScreenCase{1024, {144, 320}, 520},
                                            ScreenCase{1152, {160, 355}, 585}, ScreenCase{1280, {180, 400}, 9999}));
 
-// For a person to look at: the four sub-page tabs on VEXO8.0 in both languages.
+// For a person to look at: the four sub-page tabs on VEXO8.0 in both languages, and the folder's
+// text shadow switches of VEXO5.0.
 TEST_F(LauncherPageTest, SubPageScreenshots) {
     hostPage();
     for (const auto& [language, suffix] : {std::pair{0, "ch"}, std::pair{1, "en"}}) {
@@ -403,6 +404,9 @@ TEST_F(LauncherPageTest, SubPageScreenshots) {
             savePicture(hwnd, std::string("launcher_") + name + "_" + suffix + ".png");
         }
     }
+    openTheme(kVersionVexo50, "five");
+    pressModuleButton();
+    savePicture(hwnd, "launcher_folder_vexo50_en.png");
 }
 
 }  // namespace
