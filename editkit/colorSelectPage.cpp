@@ -3,7 +3,6 @@
 
 #include "editkit/swatchColorPick.h"
 #include "model/theme/themeResource.h"
-#include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/uiEvents.h"
 #include "platform/sys/utf.h"
@@ -21,11 +20,6 @@ constexpr int kLowScreenHeight = 768;
 constexpr int kListHeightCap = 520;
 constexpr int kNarrowExtraWidth = 520;
 constexpr RECT kListTopPadding{0, 20, 0, 0};
-
-void change(CControlUI* control, LineChange what) {
-    if (control != nullptr && what != LineChange::keep)
-        control->SetVisible(what == LineChange::show);
-}
 
 NodePath nodePathOf(std::span<const char* const> names) { return NodePath(names.begin(), names.end()); }
 
@@ -91,18 +85,8 @@ void CColorSelectPage::onNotify(TNotifyUI& msg) {
 }
 
 void CColorSelectPage::ShowRowsForVersion() {
-    const VersionLineRule* rule = _sheet.versionRule;
-    if (rule == nullptr)
-        return;
-    const int version = g_currentTheme != nullptr ? g_currentTheme->getVersion() : kVersionNone;
-    if (version < 0 || version > kVersionNone)
-        return;
-    const LineChange what = rule->byVersion[static_cast<std::size_t>(version)];
-    auto* rows = _list != nullptr ? static_cast<CContainerUI*>(_list->GetInterface(L"Container")) : nullptr;
-    for (int row : rule->rows)
-        change(rows != nullptr ? rows->GetItemAt(row) : nullptr, what);
-    for (const wchar_t* name : rule->names)
-        change(paintManager()->FindControl(name), what);
+    if (_sheet.versionRule != nullptr)
+        ApplyVersionLineRule(*_sheet.versionRule, _list, paintManager());
 }
 
 void CColorSelectPage::ReloadColors() {

@@ -6,26 +6,15 @@
 // colour into the theme before it shows it.
 #pragma once
 
-#include <array>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "editkit/tooltipHelpers.h"
+#include "editkit/versionLineRule.h"
 #include "model/nodes/resNode.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
-
-// What a version rule does to its lines.
-enum class LineChange { keep, show, hide };
-
-// Lines shown or hidden by the open theme's version: rows of the list by child index, or controls
-// by name, changed as `byVersion` says for VEXO5.0, VEXO8.0, VEXO9.1 and no theme, in that order.
-struct VersionLineRule {
-    std::span<const int> rows;
-    std::span<const wchar_t* const> names;
-    std::array<LineChange, 4> byVersion;
-};
 
 // What tells one colour selection page from another.
 struct ColorSelectPageSheet {

@@ -115,6 +115,8 @@ void CModuleScreenPage::onReloadData() {
         case ScreenReloadOrder::nothing:
             break;
     }
+    if (_spec.versionRule != nullptr)
+        ApplyVersionLineRule(*_spec.versionRule, nullptr, paintManager());
 }
 
 void CModuleScreenPage::SelectFirstItem() {

@@ -11,6 +11,7 @@
 
 #include "model/utils/stringMap.h"
 #include "editkit/tooltipHelpers.h"
+#include "editkit/versionLineRule.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -62,6 +63,8 @@ struct ScreenPageSheet {
     const wchar_t* resetButton = nullptr;
     // The item captions get their tooltips when the page finds its controls too.
     bool tooltipsAtInit = false;
+    // Applied at the end of every data reload; null for none.
+    const VersionLineRule* versionRule = nullptr;
 };
 
 class CModuleScreenPage : public ZLayoutPage {

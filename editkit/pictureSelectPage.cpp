@@ -103,7 +103,9 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
                                                       int index) const {
     PictureItemInfo entry;
     entry.index = index;
-    entry.sizeText = sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText : GetLanguageText(_spec.anySizeKey));
+    entry.sizeText = picture.bareSizeText ? GetLanguageText(_spec.anySizeKey)
+                                          : sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText
+                                                                                         : GetLanguageText(_spec.anySizeKey));
     entry.formatText =
         formatKeyText(_spec) + (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
     entry.resourceName = Utf8ToWstring(picture.fileName);
@@ -131,9 +133,12 @@ void CPictureSelectPage::LoadPictures(const StringMap& children) {
         return;
     const PictureList& list = _spec.lists.front();
     const int version = g_currentTheme != nullptr ? g_currentTheme->getVersion() : kVersionNone;
+    // No theme counts as VEXO9.1 for the pictures that newer themes lack.
+    const bool vexo91OrNone = g_currentTheme == nullptr || version == kVersionVexo91;
     _entries.clear();
     for (const PictureEntry& picture : list.entries) {
-        if ((picture.notOnVexo50 && version == kVersionVexo50) || (picture.onlyOnVexo91 && version != kVersionVexo91))
+        if ((picture.notOnVexo50 && version == kVersionVexo50) || (picture.onlyOnVexo91 && version != kVersionVexo91) ||
+            (picture.notOnVexo91 && vexo91OrNone))
             continue;
         const auto found = children.find(picture.fileName);
         if (found == children.end())
@@ -195,6 +200,9 @@ void CPictureSelectPage::onReloadData() {
         return;
     case PictureReload::rebuild:
         rebuildPictures();
+        return;
+    case PictureReload::tooltips:
+        refreshTooltips();
         return;
     }
 }

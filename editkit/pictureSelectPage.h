@@ -38,6 +38,10 @@ struct PictureEntry {
     bool twoFiles = false;
     // Offered for VEXO9.1 themes only.
     bool onlyOnVexo91 = false;
+    // Not offered for VEXO9.1 themes, nor while no theme is open.
+    bool notOnVexo91 = false;
+    // The size line is the any-size text alone, without the size key's text before it.
+    bool bareSizeText = false;
 };
 
 // A picture whose missing file shows the template picture of another node than the page's.
@@ -73,6 +77,8 @@ enum class PictureReload {
     // The entries built anew from the theme, none kept when the node has none of them; the
     // module's init message does the same.
     rebuild,
+    // The tooltips refreshed alone; the module page loads the pictures.
+    tooltips,
 };
 
 // What tells one picture selection page from another.

@@ -97,8 +97,8 @@ void CResEditModulePage::OnClick(TNotifyUI& msg) {
             continue;
         if (_moduleTab != nullptr)
             _moduleTab->SelectItem(button.tab);
-        if (button.opensGlobal)
-            paintManager()->SendNotify(_globalPage, kNotifySelectInitItemMsg, 0, 0, false);
+        if (button.tellsPage && _moduleTab != nullptr)
+            paintManager()->SendNotify(_moduleTab->GetItemAt(button.tab), kNotifySelectInitItemMsg, 0, 0, false);
         return;
     }
     if (_sheet.moduleButtonRefreshesSimplePage && name == _sheet.moduleButton && g_currentTheme != nullptr &&

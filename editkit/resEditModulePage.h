@@ -42,8 +42,9 @@ class ISimpleModulePage;
 struct ModuleTabButton {
     const wchar_t* name;
     int tab;
-    // The module-global tab: its sub-page is also told that it opens ("Notify_Select_initItem_Msg").
-    bool opensGlobal = false;
+    // Its sub-page (the module-global one, in most modules) is also told that it opens
+    // ("Notify_Select_initItem_Msg").
+    bool tellsPage = false;
 };
 
 // The example picture of a preview control, under "skin/ZRThemeDesign/itempic/", for the Chinese

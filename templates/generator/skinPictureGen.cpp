@@ -19,6 +19,7 @@
 #include "platform/gdiplus/pen.h"
 #include "templates/generator/gifWriter.h"
 #include "templates/generator/noticeScreens.h"
+#include "templates/generator/launcherScreens.h"
 
 namespace {
 
@@ -226,5 +227,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
-    return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) && writeNoticeScreens(argv[1]) ? 0 : 1;
+    return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) && writeNoticeScreens(argv[1]) &&
+                   WriteLauncherScreens(argv[1])
+               ? 0
+               : 1;
 }
