@@ -404,12 +404,25 @@ TEST_F(DynamicIconsPageTest, DropsOutsideTheWeatherAreaOrOnAHiddenTabDoNothing) 
     EXPECT_EQ(storedIcons(), before);
 }
 
-// For a person to look at: the dynamic tab of a VEXO9.1 theme in both languages.
+// For a person to look at: the dynamic tab of a VEXO9.1 theme in both languages, every switch on
+// and the pictures in colours of their own.
 TEST_F(DynamicIconsPageTest, Vexo91DynamicTabScreenshots) {
-    hostPage();
+    const std::uint32_t colours[] = {0xFFE8453C, 0xFF3C8CE8, 0xFF34A853, 0xFFF9AB00, 0xFF9C27B0, 0xFF00ACC1};
     for (int language : {0, 1}) {
+        showDynamicTab(kVersionVexo91, language);
         showLanguage(language);
-        openTheme(kVersionVexo91, language == 0);
+        int next = 0;
+        for (const auto& [name, path] : g_currentTheme->getChildren(kDynamicIcons)) {
+            // The widget's circle and glow line lie over its background: rings, not discs.
+            const bool ring = name.rfind("ic_widget_", 0) == 0 && name != "ic_widget_bg.png";
+            const std::uint32_t colour = colours[next++ % std::size(colours)];
+            auto bitmap = makeBitmap(192, 192, [colour, ring](int x, int y) {
+                const int d = (x - 96) * (x - 96) + (y - 96) * (y - 96);
+                return d < 90 * 90 && (!ring || d > 70 * 70) ? colour : 0u;
+            });
+            const std::string file = writeProgramFile("in/" + name, encodedBytes(*bitmap, L"image/png"));
+            g_currentTheme->setValue(kDynamicIcons, name, file);
+        }
         broadcast(kNotifyReloadDataMsg);
         choose(L"ResEditIconSystemDynamicBtn");
         savePicture(hwnd, std::string("dynamicTab91") + (language == 0 ? "Chinese" : "English") + ".png");
