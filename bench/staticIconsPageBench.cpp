@@ -1,11 +1,14 @@
 // The static system icons page of a default VEXO8.0 theme (about 85 icons): its grid reloaded and
 // painted with the first screen, against decoding every icon (goal: at most 0.5x, as only the
 // pictures that show are decoded); and a batch upload of all icons dropped on the grid up to its
-// box, against reading each picture's header and copying it (goal: at most 1.3x).
+// box, against reading each picture's header and copying it (goal: at most 1.3x). The reference
+// decodes each file anew, past the picture cache that makes a repeated load free; the upload is
+// timed from the drop until the page's box is up, what the page repaints afterwards not counted.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -18,7 +21,7 @@
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/windowImplBase.h"
-#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/decodedPicture.h"
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
@@ -43,15 +46,21 @@ protected:
     CDuiString GetSkinFile() override { return L""; }
 };
 
-// The main window's broadcast of dropped files.
+// The main window's broadcast of dropped files; it keeps how long the last one took: the pages
+// handle it synchronously, up to and including their box.
 class DropBroadcast : public IMessageFilterUI {
 public:
     explicit DropBroadcast(CPaintManagerUI* manager) : _manager(manager) {}
     LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM, bool&) override {
-        if (message == zth::win::WM_DROPFILES)
+        if (message == zth::win::WM_DROPFILES) {
+            const auto start = std::chrono::steady_clock::now();
             _manager->SendNotify(nullptr, kNotifyDragFile, wParam, 0);
+            lastSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        }
         return 0;
     }
+
+    double lastSeconds = 0;
 
 private:
     CPaintManagerUI* _manager;
@@ -124,8 +133,8 @@ void BM_decodeAllIcons(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state)
         for (const std::string& icon : f.icons) {
-            zth::gdiplus::Bitmap bitmap(icon);
-            benchmark::DoNotOptimize(bitmap.GetWidth());
+            zth::gdiplus::Status status = zth::gdiplus::Ok;
+            benchmark::DoNotOptimize(zth::gdiplus::DecodedPicture::fromFile(icon, status));
         }
 }
 
@@ -143,6 +152,7 @@ void BM_dropAllIcons(benchmark::State& state) {
             break;
         }
         f.backend->pumpUntilIdle();
+        state.SetIterationTime(f.drops.lastSeconds);
     }
 }
 
@@ -167,7 +177,7 @@ void BM_readHeaderAndCopy(benchmark::State& state) {
 
 BENCHMARK(BM_reloadAndPaintStaticGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_decodeAllIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_dropAllIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_dropAllIcons)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "model/utils/fileUtils.h"
@@ -39,18 +41,54 @@ std::optional<std::string> readBounded(const std::wstring& path) {
     return bytes;
 }
 
-// The picture decoded when its header declares a size within the bounds; null otherwise.
-std::unique_ptr<zth::gdiplus::Bitmap> loadBounded(const std::wstring& path) {
-    const std::optional<std::string> bytes = readBounded(path);
-    if (!bytes)
-        return nullptr;
-    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(*bytes);
+// The picture decoded from the bytes when their header declares a size within the bounds; null
+// otherwise.
+std::unique_ptr<zth::gdiplus::Bitmap> decodeBounded(const std::string& bytes) {
+    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
     if (!header.withinBounds() || std::uint64_t{header.width} * header.height > kMaxBrightnessPicturePixels)
         return nullptr;
-    auto picture = std::make_unique<zth::gdiplus::Bitmap>(bytes->data(), bytes->size());
+    auto picture = std::make_unique<zth::gdiplus::Bitmap>(bytes.data(), bytes.size());
     if (picture->GetLastStatus() != zth::gdiplus::Ok)
         return nullptr;
     return picture;
+}
+
+// The answers already found, by the picture's bytes and the region: every page asks again for the
+// same wallpaper on each reload, and a full-screen decode costs far more than reading the file.
+struct RegionAnswerKey {
+    std::size_t bytesHash;
+    std::size_t byteCount;
+    int x;
+    int y;
+    int width;
+    int height;
+    auto operator<=>(const RegionAnswerKey&) const = default;
+};
+// Wallpapers of a few themes and regions; beyond this the answers are forgotten at once.
+constexpr std::size_t kMaxRememberedAnswers = 64;
+
+class RegionAnswers {
+public:
+    std::optional<bool> find(const RegionAnswerKey& key) {
+        const std::lock_guard lock(_mutex);
+        const auto found = _answers.find(key);
+        return found != _answers.end() ? std::optional<bool>(found->second) : std::nullopt;
+    }
+    void remember(const RegionAnswerKey& key, bool light) {
+        const std::lock_guard lock(_mutex);
+        if (_answers.size() >= kMaxRememberedAnswers)
+            _answers.clear();
+        _answers[key] = light;
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<RegionAnswerKey, bool> _answers;
+};
+
+RegionAnswers& regionAnswers() {
+    static RegionAnswers answers;
+    return answers;
 }
 
 // Luminance in thousandths, so that rounding half up is exact: 191.5 is light.
@@ -59,24 +97,10 @@ bool isLight(const zth::gdiplus::Color& color) {
     return thousandths >= kLightLuminance * 1000 - 500;
 }
 
-std::wstring skinLanguageFolder() {
-    return GetModuleDir() + (GetUiLanguage() == 0 ? L"skin/ZRThemeDesign/CN/" : L"skin/ZRThemeDesign/EN/");
-}
-
-// The light name when the wallpaper region is light, else the dark one; `light` receives the test.
-std::wstring chooseVariant(const std::wstring& lightName, const std::wstring& darkName, bool& light, bool home,
-                           bool sidePicture, int showType) {
-    light = CheckUnlockPictureRegion(g_currentTheme, home, sidePicture, showType);
-    return skinLanguageFolder() + (light ? lightName : darkName);
-}
-
-}  // namespace
-
-bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region) {
-    // An empty region has no light pixels to outnumber the dark ones; nothing to decode.
-    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
-        return false;
-    const std::unique_ptr<zth::gdiplus::Bitmap> picture = loadBounded(path);
+// Whether more pixels of the region are light than dark; false when the picture cannot be decoded
+// within the bounds or the region does not fit in it.
+bool countLight(const std::string& bytes, const PictureRegion& region) {
+    const std::unique_ptr<zth::gdiplus::Bitmap> picture = decodeBounded(bytes);
     if (picture == nullptr)
         return false;
     const int width = static_cast<int>(picture->GetWidth());
@@ -96,6 +120,35 @@ bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region)
         }
     }
     return light > dark;
+}
+
+std::wstring skinLanguageFolder() {
+    return GetModuleDir() + (GetUiLanguage() == 0 ? L"skin/ZRThemeDesign/CN/" : L"skin/ZRThemeDesign/EN/");
+}
+
+// The light name when the wallpaper region is light, else the dark one; `light` receives the test.
+std::wstring chooseVariant(const std::wstring& lightName, const std::wstring& darkName, bool& light, bool home,
+                           bool sidePicture, int showType) {
+    light = CheckUnlockPictureRegion(g_currentTheme, home, sidePicture, showType);
+    return skinLanguageFolder() + (light ? lightName : darkName);
+}
+
+}  // namespace
+
+bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region) {
+    // An empty region has no light pixels to outnumber the dark ones; nothing to decode.
+    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
+        return false;
+    const std::optional<std::string> bytes = readBounded(path);
+    if (!bytes)
+        return false;
+    const RegionAnswerKey key{std::hash<std::string>{}(*bytes), bytes->size(), region.x, region.y, region.width,
+                              region.height};
+    if (const std::optional<bool> known = regionAnswers().find(key))
+        return *known;
+    const bool light = countLight(*bytes, region);
+    regionAnswers().remember(key, light);
+    return light;
 }
 
 std::wstring GetTemplateWallpaperPath(int version, bool home) {
