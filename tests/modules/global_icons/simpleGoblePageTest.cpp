@@ -192,6 +192,29 @@ TEST_F(SimpleGoblePageTest, AnEditedColourIsCarriedToTheItemsThatShowItUnderOthe
     }
 }
 
+TEST_F(SimpleGoblePageTest, PointingAtTheDialsBackgroundColourMarksTheItemsOfEverySampleThatShowIt) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
+    openGoble();
+    CControlUI* row = pm().FindControl(L"color|commonSetting|dial|background color|color list name");
+    ASSERT_NE(row, nullptr);
+    const std::vector<std::pair<int, const char*>> marked = {
+        {0, "vexo_color_gray_1"}, {1, "background color"}, {2, "vexo_color_gray_1"}, {3, "background color"}};
+
+    pm().SendNotify(row, kListItemMouseEnter);
+    for (const auto& [index, name] : marked) {
+        const SimpleItem* item = drawn(index)->findItemByName(name);
+        ASSERT_NE(item, nullptr) << index << ": " << name;
+        EXPECT_TRUE(item->useAlternateColour) << index << ": " << name;
+        EXPECT_EQ(item->alternateColour, 0xFF9FCEFFu) << index << ": " << name;
+    }
+    // Items of other entries stay as they are.
+    EXPECT_FALSE(drawn(2)->findItemByName("vexo_color_gray_7")->useAlternateColour);
+
+    pm().SendNotify(row, kListItemMouseLeave);
+    for (const auto& [index, name] : marked)
+        EXPECT_NE(drawn(index)->findItemByName(name)->alternateColour, 0xFF9FCEFFu) << index << ": " << name;
+}
+
 TEST_F(SimpleGoblePageTest, AReplacedPictureIsStoredForSevenModulesAndRepaintsThreePreviews) {
     ThemeResource* theme = openTemplateTheme(kVersionVexo91);
     ASSERT_NE(theme, nullptr);
