@@ -228,26 +228,27 @@ void CColorAndPictureManagerPage::hoverColorEntry(std::wstring key, TNotifyUI& m
     const auto appearances = data->second.appearances.find(entry);
     if (appearances == data->second.appearances.end())
         return;
-    const std::vector<std::string> previews = appearances->second;
-    paintEntryHover(previews, entry, pieces[0] + L"|" + pieces[1] + L"|" + pieces[2], pieces[0], leave);
+    const std::vector<SimpleColorEntry> shown = appearances->second;
+    paintEntryHover(shown, entry, pieces[0] + L"|" + pieces[1] + L"|" + pieces[2], pieces[0], leave);
 }
 
-void CColorAndPictureManagerPage::paintEntryHover(const std::vector<std::string>& previews,
+void CColorAndPictureManagerPage::paintEntryHover(const std::vector<SimpleColorEntry>& appearances,
                                                   const std::string& entryName, const std::wstring& key,
                                                   const std::wstring& module, bool leave) {
-    if (previews.empty())
+    if (appearances.empty())
         return;
+    const std::string& firstPreview = appearances.front().previewName;
     zth::gdiplus::ARGB stored = 0;
-    const auto first = _previewData.find(wide(previews.front()));
+    const auto first = _previewData.find(wide(firstPreview));
     if (first != _previewData.end())
         if (const SimpleItem* layer = firstLayerNamed(first->second.items, entryName))
             stored = layer->colour;
-    simpleModeColor(stored, narrow(module), previews.front(), entryName);
+    simpleModeColor(stored, narrow(module), firstPreview, entryName);
     if (leave)
         _hoveredEntry.clear();
     else
         _hoveredEntry = key;
     // The highlight lives in the second colour: the stored colour is never touched.
-    for (const std::string& preview : previews)
-        applyColor(preview, {entryName}, leave ? stored : kEntryHighlight, true);
+    for (const SimpleColorEntry& shown : appearances)
+        applyColor(shown.previewName, shown.resourceNames, leave ? stored : kEntryHighlight, true);
 }

@@ -14,6 +14,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "editkit/pictureBatchImporter.h"
 #include "editkit/simpleModulePage.h"
 #include "editkit/simplePageRecords.h"
+#include "editkit/simpleSampleRows.h"
 #include "model/nodes/resNode.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
@@ -201,6 +203,16 @@ protected:
                                       bool useCommon, bool fixed);
     // The module-global text colour of the resource; "commonSetting" reads the contacts module's.
     std::string textColorValue(const std::string& resourceName) const;
+    // Appends one sample's items in draw order as its rows describe them, and the dial keys' slots
+    // to its hot-spots; a row's picture of the other module comes from that module's sample folder.
+    void buildSampleItems(DrawPictureInfo& data, const SampleTable& table, const std::string& otherModule) const;
+    // Replaces the picture data by the groups of the rows, each entered under the preview at its
+    // position when there is one (collectThemePictures first).
+    void buildPictureGroups(std::span<const SamplePictureGroupRow> rows);
+    // Adds the rows' batch targets and publishes them.
+    void registerImportPictures(std::span<const SampleImportRow> rows);
+    // The sample folder of the preview under another module's key, as simplePicturePath makes it.
+    static std::string modulePicturePath(const std::string& module, const std::string& previewName);
     // The simple-mode colour {module, group, label}; `colour` stays as it was without a value.
     static void simpleModeColor(zth::gdiplus::ARGB& colour, const std::string& module, const std::string& group,
                                 const std::string& label);
@@ -253,7 +265,7 @@ private:
                               const std::wstring& entryName);
     void onColorRowEnter(TNotifyUI& msg);
     void hoverColorEntry(std::wstring key, TNotifyUI& msg, bool leave);
-    void paintEntryHover(const std::vector<std::string>& previews, const std::string& entryName,
+    void paintEntryHover(const std::vector<SimpleColorEntry>& appearances, const std::string& entryName,
                          const std::wstring& key, const std::wstring& module, bool leave);
     // The picture side: replacing one picture by hand, and applying a batch's results.
     void replacePicture(CControlUI* sender, const std::wstring& previewName, const std::wstring& entryName,

@@ -120,8 +120,9 @@ struct DrawPictureInfo {
     std::vector<SimplePreviewHotspot> hotspots;
     // Another preview -> the entries of this preview that it shows too.
     std::map<std::string, std::vector<std::string>> links;
-    // An entry -> the previews that show it.
-    std::map<std::string, std::vector<std::string>> appearances;
+    // An entry -> the layers of the previews that show it, painted in the highlight colour while
+    // the pointer is over its colour row.
+    std::map<std::string, std::vector<SimpleColorEntry>> appearances;
     // An entry -> the areas highlighted while the pointer is over it in a set page.
     std::map<std::string, std::vector<SimpleColorEntry>> selectionTargets;
 };

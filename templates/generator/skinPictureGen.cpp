@@ -18,8 +18,9 @@
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/gdiplus/pen.h"
 #include "templates/generator/gifWriter.h"
-#include "templates/generator/noticeScreens.h"
 #include "templates/generator/launcherScreens.h"
+#include "templates/generator/noticeScreens.h"
+#include "templates/generator/simpleSamplePictures.h"
 
 namespace {
 
@@ -228,7 +229,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) && writeNoticeScreens(argv[1]) &&
-                   WriteLauncherScreens(argv[1])
+                   WriteLauncherScreens(argv[1]) && writeSimpleSamplePictures(argv[1])
                ? 0
                : 1;
 }

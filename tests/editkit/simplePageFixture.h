@@ -92,7 +92,8 @@ protected:
         if (linked && previews.size() > 1) {
             DrawPictureInfo& first = _previewData[wide(previews[0])];
             first.links[previews[1]] = {colourEntry};
-            first.appearances[colourEntry] = {previews[0], previews[1]};
+            first.appearances[colourEntry] = {SimpleColorEntry(previews[0], {colourEntry}, true),
+                                              SimpleColorEntry(previews[1], {colourEntry}, true)};
         }
         if (fixedEntry && !previews.empty())
             for (SimpleItem& layer : _previewData[wide(previews[0])].items)
