@@ -2,10 +2,14 @@
 #include "ui/wallpaperBrightness.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
@@ -40,14 +44,11 @@ std::optional<std::string> readBounded(const std::wstring& path) {
 }
 
 // The picture decoded when its header declares a size within the bounds; null otherwise.
-std::unique_ptr<zth::gdiplus::Bitmap> loadBounded(const std::wstring& path) {
-    const std::optional<std::string> bytes = readBounded(path);
-    if (!bytes)
-        return nullptr;
-    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(*bytes);
+std::unique_ptr<zth::gdiplus::Bitmap> loadBounded(const std::string_view bytes) {
+    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
     if (!header.withinBounds() || std::uint64_t{header.width} * header.height > kMaxBrightnessPicturePixels)
         return nullptr;
-    auto picture = std::make_unique<zth::gdiplus::Bitmap>(bytes->data(), bytes->size());
+    auto picture = std::make_unique<zth::gdiplus::Bitmap>(bytes.data(), bytes.size());
     if (picture->GetLastStatus() != zth::gdiplus::Ok)
         return nullptr;
     return picture;
@@ -72,11 +73,29 @@ std::wstring chooseVariant(const std::wstring& lightName, const std::wstring& da
 
 }  // namespace
 
-bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region) {
-    // An empty region has no light pixels to outnumber the dark ones; nothing to decode.
-    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
-        return false;
-    const std::unique_ptr<zth::gdiplus::Bitmap> picture = loadBounded(path);
+namespace {
+
+// The last answers, by the picture's bytes and the region: the pages ask again for the same
+// wallpaper and the few regions of their overlays while they build and paint, and decoding the
+// wallpaper is what the question costs.
+struct Answer {
+    std::size_t hash = 0;
+    std::size_t size = 0;
+    PictureRegion region;
+    bool light = false;
+    bool valid = false;
+};
+constexpr std::size_t kKeptAnswers = 4;
+std::mutex g_answersLock;
+std::array<Answer, kKeptAnswers> g_answers;
+std::size_t g_nextAnswer = 0;
+
+bool sameRegion(const PictureRegion& a, const PictureRegion& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+bool countLightPixels(std::string_view bytes, const PictureRegion& region) {
+    const std::unique_ptr<zth::gdiplus::Bitmap> picture = loadBounded(bytes);
     if (picture == nullptr)
         return false;
     const int width = static_cast<int>(picture->GetWidth());
@@ -96,6 +115,30 @@ bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region)
         }
     }
     return light > dark;
+}
+
+}  // namespace
+
+bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region) {
+    // An empty region has no light pixels to outnumber the dark ones; nothing to decode.
+    if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
+        return false;
+    const std::optional<std::string> bytes = readBounded(path);
+    if (!bytes)
+        return false;
+    const std::size_t hash = std::hash<std::string_view>{}(*bytes);
+    {
+        const std::lock_guard<std::mutex> lock(g_answersLock);
+        for (const Answer& answer : g_answers)
+            if (answer.valid && answer.hash == hash && answer.size == bytes->size() &&
+                sameRegion(answer.region, region))
+                return answer.light;
+    }
+    const bool light = countLightPixels(*bytes, region);
+    const std::lock_guard<std::mutex> lock(g_answersLock);
+    g_answers[g_nextAnswer] = {hash, bytes->size(), region, light, true};
+    g_nextAnswer = (g_nextAnswer + 1) % kKeptAnswers;
+    return light;
 }
 
 std::wstring GetTemplateWallpaperPath(int version, bool home) {
