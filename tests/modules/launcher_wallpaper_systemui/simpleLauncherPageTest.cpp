@@ -397,5 +397,34 @@ TEST_F(SimpleLauncherPageTest, PictureGroupsAndBatchTargetsFollowTheSamplePositi
     EXPECT_EQ(pm().FindControl(L"launcher|simple mode|folder_add_icon.png|picture|button"), nullptr);
 }
 
+// The page as the designer sees it, in each language, saved for a person to look at.
+TEST_F(SimpleLauncherPageTest, PicturesOfThePreviewGridInBothLanguages) {
+    openTheme(false);
+    for (const int language : {0, 1}) {
+        showLanguage(language);
+        duilib::test::HostWindow host;
+        auto* simple = new CSimpleLauncherPage(&host.manager());
+        simple->setPreviewViewSize(180, 400);
+        auto* column = new ZVerticalBox;
+        auto* moduleButton = new COptionUI;
+        moduleButton->SetName(L"ResEditLauncherBtn");
+        moduleButton->SetFixedHeight(1);
+        moduleButton->Selected(true);
+        column->Add(moduleButton);
+        column->Add(simple);
+        const HWND shot = open(host, column, 1280, 720);
+        ASSERT_NE(shot, nullptr);
+        simple->setPreviewSize(1080, 2160);
+        simple->selectModuleKey("launcher");
+        host.manager().SendNotify(simple, kRefulshPreviewPictureMsg, 0, 0, true);
+        backend->pumpUntilIdle();
+        simple->showPreview(L"folder", 1);
+        backend->pumpUntilIdle();
+        const std::string path =
+            savePicture(shot, std::string("simpleLauncherPage-") + (language == 0 ? "zh" : "en") + ".png");
+        EXPECT_TRUE(fs::exists(path));
+    }
+}
+
 }  // namespace
 }  // namespace zth::test
