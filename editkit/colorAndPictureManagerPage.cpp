@@ -137,10 +137,13 @@ void CColorAndPictureManagerPage::buildSetPages(ZVerticalBox* column) {
 
 void CColorAndPictureManagerPage::refreshSetPages() {
     markBatchProblems();
-    if (_setPageTab == nullptr || _previewNames.empty() || _previewNames.size() != _setPages.size())
+    if (_setPageTab == nullptr || _previewNames.empty())
         return;
+    // With another count of previews (the launcher of a small theme) each set page keeps its own
+    // preview, but never a list of the picture tables just rebuilt.
+    const bool sameCount = _previewNames.size() == _setPages.size();
     for (std::size_t i = 0; i < _setPages.size(); ++i) {
-        const std::wstring name = wide(_previewNames[i]);
+        const std::wstring name = sameCount ? wide(_previewNames[i]) : _setPages[i]->previewName();
         _setPages[i]->setData(static_cast<int>(i), name, pictureDataOf(name));
     }
 }

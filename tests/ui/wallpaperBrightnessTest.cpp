@@ -106,6 +106,23 @@ TEST(PictureRegionBrightness, LightPixelsMustOutnumberDarkOnes) {
     }
 }
 
+// Answers are remembered by the picture's contents: a wallpaper replaced at once under the same
+// name and size is judged anew, and asking again for several regions gives each its own answer.
+TEST(PictureRegionBrightness, ARewrittenPictureIsJudgedAnew) {
+    TempDir folder;
+    const std::string path = folder / "wallpaper.png";
+    const PictureRegion left{0, 0, 50, 50};
+    const PictureRegion right{50, 0, 50, 50};
+    writePicture(path, 100, 50, kBlack, {{0, 0, 50, 50, kWhite}});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_TRUE(IsPictureRegionLight(wide(path), left)) << round;
+        EXPECT_FALSE(IsPictureRegionLight(wide(path), right)) << round;
+    }
+    writePicture(path, 100, 50, kWhite, {{0, 0, 50, 50, kBlack}});
+    EXPECT_FALSE(IsPictureRegionLight(wide(path), left));
+    EXPECT_TRUE(IsPictureRegionLight(wide(path), right));
+}
+
 TEST(PictureRegionBrightness, RegionsAreCutAtTheRightAndBottomEdgesButNeverLargerThanThePicture) {
     TempDir folder;
     // White in the bottom-right 20 x 10 corner only.

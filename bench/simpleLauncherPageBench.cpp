@@ -1,0 +1,145 @@
+// The launcher simple page of a default VEXO9.1 theme: choosing the module (its three samples built)
+// and the first paint of its previews, against decoding each picture they draw once and drawing it
+// at its rectangle on a canvas of the sample's size (goal: at most 1.5x).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/benchTheme.h"
+#include "bench/support/ratioReporter.h"
+#include "editkit/cDrawPictureCell.h"
+#include "editkit/drawPictrue.h"
+#include "modules/launcher_wallpaper_systemui/simpleLauncherPage.h"
+#include "platform/duilib/optionUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
+#include "platform/duilib/windowImplBase.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/win/headlessBackend.h"
+#include "platform/win/messages.h"
+#include "platform/win/windowSystem.h"
+#include "support/tempDir.h"
+#include "ui/notifyTypes.h"
+#include "ui/shellState.h"
+#include "ui/zFlowView.h"
+
+namespace {
+
+using namespace zth::duilib;
+using zth::bench::BenchTheme;
+
+class BenchWindow : public WindowImplBase {
+public:
+    CPaintManagerUI& manager() { return m_PaintManager; }
+
+protected:
+    LPCTSTR GetWindowClassName() const override { return L"SimpleLauncherBenchWindow"; }
+    CDuiString GetSkinFolder() override { return L""; }
+    CDuiString GetSkinFile() override { return L""; }
+};
+
+// One picture a sample draws, where it draws it.
+struct Drawn {
+    std::wstring path;
+    int x, y, width, height;
+};
+
+// The page beside the launcher's module button in a window, over a default theme.
+struct Fixture {
+    BenchTheme theme{kVersionVexo91};
+    std::unique_ptr<zth::test::ScopedProgramFolder> programFolder;
+    BenchWindow window;
+    zth::win::HeadlessBackend* backend = nullptr;
+    CSimpleLauncherPage* page = nullptr;
+    std::vector<std::vector<Drawn>> samples;
+
+    Fixture() {
+        g_currentTheme = theme.theme();
+        if (g_currentTheme == nullptr)
+            return;
+        g_bigThemeMode = true;
+        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        auto owned = std::make_unique<zth::win::HeadlessBackend>();
+        backend = owned.get();
+        zth::win::StartWindowSystem(std::move(owned));
+        window.Create(nullptr, L"bench", zth::win::WS_POPUP | zth::win::WS_VISIBLE, 0, 0, 0, 1280, 720);
+        auto* root = new CVerticalLayoutUI;
+        auto* moduleButton = new COptionUI;
+        moduleButton->SetName(L"ResEditLauncherBtn");
+        moduleButton->SetFixedHeight(1);
+        moduleButton->Selected(true);
+        root->Add(moduleButton);
+        page = new CSimpleLauncherPage(&window.manager());
+        page->setPreviewViewSize(180, 400);
+        page->setPreviewSize(1080, 2160);
+        root->Add(page);
+        window.manager().AttachDialog(root);
+        backend->pumpUntilIdle();
+        choose();
+        // What the previews drew: the reference draws the same pictures at the same places.
+        for (int i = 0; i < page->previewGrid()->cellCount(); ++i) {
+            auto* cell = dynamic_cast<CCDrawPictureCell*>(page->previewGrid()->cellAt(i));
+            if (cell == nullptr)
+                continue;
+            std::vector<Drawn> drawn;
+            for (const SimpleItem& item : cell->picture()->info().items)
+                if (!item.fillOnly)
+                    drawn.push_back({item.picturePath, item.x, item.y, item.width, item.height});
+            for (const SimplePreviewHotspot& spot : cell->picture()->info().hotspots)
+                drawn.push_back({spot.picturePath, spot.x, spot.y, spot.width, spot.height});
+            samples.push_back(std::move(drawn));
+        }
+    }
+
+    // As the module page does for a VEXO9.1 theme; the queued refresh rebuilds and paints the grid.
+    void choose() {
+        page->selectModuleKey("launcher");
+        window.manager().SendNotify(page, kRefulshPreviewPictureMsg, 0, 0, true);
+        backend->pumpUntilIdle();
+    }
+};
+
+Fixture& fixture() {
+    static Fixture instance;
+    return instance;
+}
+
+void BM_chooseAndPaintLauncherPage(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (f.page == nullptr || f.samples.size() != 3) {
+        state.SkipWithError("no page");
+        return;
+    }
+    for (auto _ : state)
+        f.choose();
+    state.counters["samples"] = static_cast<double>(f.samples.size());
+}
+
+void BM_decodeAndDrawSamplePictures(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state)
+        for (const std::vector<Drawn>& sample : f.samples) {
+            zth::gdiplus::Bitmap canvas(1080, 2160);
+            zth::gdiplus::Graphics graphics(&canvas);
+            for (const Drawn& drawn : sample) {
+                zth::gdiplus::Bitmap picture(drawn.path);
+                graphics.DrawImage(&picture, drawn.x, drawn.y, drawn.width, drawn.height);
+            }
+            benchmark::DoNotOptimize(canvas.GetWidth());
+        }
+}
+
+BENCHMARK(BM_chooseAndPaintLauncherPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_decodeAndDrawSamplePictures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zth::bench::runWithRatios(
+        argc, argv, [] { fixture(); },
+        {{"BM_chooseAndPaintLauncherPage", "BM_decodeAndDrawSamplePictures",
+          "launcher simple page chosen and painted / decoding and drawing its pictures", 1.5}});
+}

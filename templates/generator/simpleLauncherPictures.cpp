@@ -1,0 +1,187 @@
+// The launcher's sample pictures. A recoloured picture keeps only its shapes' coverage (the page
+// paints them in the theme colour), so shapes are drawn opaque white on transparency; overlays
+// and status bars are drawn in their own colours.
+#include "templates/generator/simpleLauncherPictures.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <vector>
+
+#include "modules/launcher_wallpaper_systemui/simpleLauncherTables.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/font.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/imageEncoders.h"
+
+namespace {
+
+using namespace zth::gdiplus;
+namespace ls = launcher_simple;
+
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 2160;
+constexpr ARGB kShape = 0xFFFFFFFF;
+
+struct Language {
+    const char* folder;
+    bool chinese;
+};
+constexpr Language kLanguages[] = {{"cn", true}, {"en", false}};
+
+const wchar_t* pick(bool chinese, const wchar_t* cn, const wchar_t* en) {
+    return chinese ? cn : en;
+}
+
+void drawText(Graphics& graphics, const std::wstring& text, float size, float x, float y, ARGB colour,
+              bool bold = false) {
+    const Font font(L"sans-serif", size, bold ? FontStyleBold : FontStyleRegular, UnitPixel);
+    const SolidBrush brush{Color(colour)};
+    graphics.DrawString(text, &font, PointF{x, y}, &brush);
+}
+
+// The app names under the folder's three icons, shifted so that the names sit under the icons in
+// a layer placed at (left, top) of the screen.
+void drawFolderNames(Graphics& graphics, bool chinese, int left, int top) {
+    const wchar_t* names[] = {pick(chinese, L"相册", L"Gallery"), pick(chinese, L"相机", L"Camera"),
+                              pick(chinese, L"添加", L"Add")};
+    const int centres[] = {290, 540, 801};
+    for (int i = 0; i < 3; ++i) {
+        const float x = float(centres[i] - left) - (chinese ? 36.0f : 56.0f);
+        drawText(graphics, names[i], 40, x, float(910 - top), kShape);
+    }
+}
+
+// The home screen over the wallpaper: a search bar, four rows of app icons with their names and
+// the dock.
+void drawLauncherBackground(Graphics& graphics, bool chinese) {
+    const SolidBrush bar{Color(0x66FFFFFF)};
+    graphics.FillRectangle(&bar, 60, 330, 960, 110);
+    drawText(graphics, pick(chinese, L"搜索", L"Search"), 44, 100, 356, 0xCC30343C);
+    const ARGB icons[] = {0xFF3D8BFF, 0xFF35C46A, 0xFFFF8A3D, 0xFFE84C5B};
+    const wchar_t* names[] = {pick(chinese, L"电话", L"Phone"), pick(chinese, L"信息", L"Messages"),
+                              pick(chinese, L"相机", L"Camera"), pick(chinese, L"设置", L"Settings")};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const int x = 90 + column * 245;
+            const int y = 560 + row * 300;
+            const SolidBrush icon{Color(icons[(row + column) % 4])};
+            graphics.FillRectangle(&icon, x, y, 160, 160);
+            drawText(graphics, names[column], 36, float(x + 10), float(y + 180), 0xFFFFFFFF);
+        }
+    const SolidBrush dock{Color(0x40FFFFFF)};
+    graphics.FillRectangle(&dock, 30, 1830, 1020, 240);
+    for (int column = 0; column < 4; ++column) {
+        const SolidBrush icon{Color(icons[column])};
+        graphics.FillRectangle(&icon, 90 + column * 245, 1870, 160, 160);
+    }
+}
+
+// The open folder: the home screen dimmed behind it and the folder's name above it.
+void drawFolderBackground(Graphics& graphics, bool chinese) {
+    const SolidBrush veil{Color(0x80000000)};
+    graphics.FillRectangle(&veil, 0, 0, kScreenWidth, kScreenHeight);
+    drawText(graphics, pick(chinese, L"我的文件夹", L"My folder"), 64, 170, 520, 0xFFFFFFFF, true);
+}
+
+// A status bar: the time on the left, signal bars and the battery on the right, in dark ink for a
+// light wallpaper ("_ss") or white for a dark one ("_qs").
+void drawStatusBar(Graphics& graphics, ARGB ink) {
+    const SolidBrush brush{Color(ink)};
+    drawText(graphics, L"08:08", 40, 48, 18, ink, true);
+    for (int bar = 0; bar < 4; ++bar)
+        graphics.FillRectangle(&brush, 850 + bar * 22, 60 - bar * 10, 14, 12 + bar * 10);
+    graphics.FillRectangle(&brush, 960, 30, 72, 40);
+}
+
+void drawShape(Graphics& graphics, std::string_view name, int width, int height, bool chinese) {
+    const SolidBrush shape{Color(kShape)};
+    if (name == "highlight color") {
+        graphics.FillEllipse(&shape, 0, 0, width, height);
+    } else if (name == "app text") {
+        drawFolderNames(graphics, chinese, 0, 858);
+    } else if (name == "text shadow") {
+        drawFolderNames(graphics, chinese, 207 - 4, 884 - 4);
+    } else if (name == "vexo_primary") {
+        graphics.FillEllipse(&shape, 0, 0, width, height);
+    } else if (name == "vexo_color_gray_10") {
+        drawText(graphics, pick(chinese, L"简易桌面", L"Simple home"), 50, 0, 2, kShape, true);
+    } else if (name == "vexo_text_primary") {
+        drawText(graphics, pick(chinese, L"微信", L"WeChat"), 52, 60, 4, kShape);
+    } else {
+        // Layers only filled with their colour: the whole rectangle.
+        graphics.FillRectangle(&shape, 0, 0, width, height);
+    }
+}
+
+// The other app's icon that stands in for a theme without one.
+void drawAppIcon(Graphics& graphics, int width, int height) {
+    const SolidBrush green{Color(0xFF2DC100)};
+    const SolidBrush white{Color(0xFFFFFFFF)};
+    graphics.FillRectangle(&green, 0, 0, width, height);
+    graphics.FillEllipse(&white, width / 8, height / 5, width / 2, height * 2 / 5);
+    graphics.FillEllipse(&white, width * 3 / 8, height * 2 / 5, width / 2, height * 2 / 5);
+}
+
+template <typename Draw>
+bool writePicture(const std::string& path, int width, int height, Draw draw) {
+    Bitmap bitmap(width, height);
+    {
+        Graphics graphics(&bitmap);
+        graphics.Clear(Color(0x00000000));
+        draw(graphics);
+    }
+    if (bitmap.Save(path, kImageEncoders[4].classId) == Ok)
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    return false;
+}
+
+bool writeSample(const std::string& folder, const ls::SampleTable& table, bool chinese) {
+    bool ok = true;
+    for (const ls::ItemRow& row : table.items) {
+        const std::string name(row.name);
+        switch (row.source) {
+        case ls::Source::SampleFolder:
+            ok &= writePicture(folder + name + ".png", row.width, row.height, [&](Graphics& graphics) {
+                drawShape(graphics, row.name, row.width, row.height, chinese);
+            });
+            break;
+        case ls::Source::SampleBackground:
+            ok &= writePicture(folder + name, kScreenWidth, kScreenHeight, [&](Graphics& graphics) {
+                if (table.sample == ls::kFolderSample)
+                    drawFolderBackground(graphics, chinese);
+                else
+                    drawLauncherBackground(graphics, chinese);
+            });
+            break;
+        case ls::Source::StatusBar:
+            ok &= writePicture(folder + name + "_ss.png", kScreenWidth, kScreenHeight,
+                               [](Graphics& graphics) { drawStatusBar(graphics, 0xFF000000); });
+            ok &= writePicture(folder + name + "_qs.png", kScreenWidth, kScreenHeight,
+                               [](Graphics& graphics) { drawStatusBar(graphics, 0xFFFFFFFF); });
+            break;
+        default:
+            break;
+        }
+    }
+    for (const ls::HotspotRow& row : table.hotspots)
+        if (row.sampleFallback)
+            ok &= writePicture(folder + std::string(row.name), row.width, row.height,
+                               [&](Graphics& graphics) { drawAppIcon(graphics, row.width, row.height); });
+    return ok;
+}
+
+}  // namespace
+
+bool writeSimpleLauncherPictures(const std::string& programFolder) {
+    bool ok = true;
+    for (const Language& language : kLanguages)
+        for (const ls::SampleTable& table : ls::samples()) {
+            const std::string folder = programFolder + "/skin/ZRThemeDesign/simplepic/" + language.folder + "/" +
+                                       std::string(ls::kModuleKey) + "/" + std::string(table.sample) + "/";
+            std::filesystem::create_directories(folder);
+            ok &= writeSample(folder, table, language.chinese);
+        }
+    return ok;
+}
