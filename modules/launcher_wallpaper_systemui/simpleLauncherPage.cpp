@@ -101,7 +101,8 @@ DrawPictureInfo CSimpleLauncherPage::buildSample(const ls::SampleTable& table) c
             data.selectionTargets[text(target.entry)].emplace_back(
                 sample, std::vector<std::string>{text(target.area)}, target.isColour);
         else
-            data.appearances[text(target.entry)].push_back(sample);
+            data.appearances[text(target.entry)].emplace_back(sample, std::vector<std::string>{text(target.entry)},
+                                                              true);
     }
     return data;
 }
