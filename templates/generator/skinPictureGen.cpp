@@ -18,6 +18,7 @@
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/gdiplus/pen.h"
 #include "templates/generator/gifWriter.h"
+#include "templates/generator/simpleSamplePictures.h"
 
 namespace {
 
@@ -225,5 +226,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot write %s\n", path.c_str());
         return 1;
     }
-    return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) ? 0 : 1;
+    return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) && writeSimpleSamplePictures(argv[1]) ? 0
+                                                                                                         : 1;
 }
