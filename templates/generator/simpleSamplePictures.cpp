@@ -170,11 +170,14 @@ void drawShape(Canvas& canvas, const std::string& name, const SampleRect& area) 
     } else if (contains(name, "divider") || contains(name, "separator")) {
         canvas.roundRect(x + 8, y + h / 2 - 3, w - 16, 6, 3);
     } else if (contains(name, "highlight") || contains(name, "accent") || contains(name, "primary")) {
-        // Switched-on controls and the selected tab.
-        const double radius = std::min(w, h) / 8;
-        canvas.roundRect(x + w * 0.05, y + h - radius * 0.8, w * 0.4, radius * 0.4, radius * 0.2);
-        canvas.circle(x + w * 0.8, y + h * 0.3, radius);
-        canvas.circle(x + w * 0.5, y + h * 0.3, radius);
+        // Switches that are on, down the right side, and the mark under the selected tab.
+        const double pillWidth = std::min(150.0, w * 0.3);
+        const double pillHeight = pillWidth * 0.45;
+        const int pills = std::clamp(static_cast<int>(h / 300), 1, 3);
+        for (int i = 0; i < pills; ++i)
+            canvas.roundRect(x + w - pillWidth - 24, y + (i + 0.5) * h / pills - pillHeight / 2, pillWidth,
+                             pillHeight, pillHeight / 2);
+        canvas.roundRect(x + 24, y + h - 18, std::min(220.0, w * 0.3), 10, 5);
     } else if (contains(name, "icon") || contains(name, "switch")) {
         const int count = std::max(1, static_cast<int>(h / std::max(w, 1.0) + 0.5));
         const double step = h / count;
@@ -233,13 +236,14 @@ bool writeStatusBar(const std::string& folder, bool dark) {
 // The plain overlays of the panel: the quick-settings tiles with the brightness bar, and the users.
 bool writeOverlay(const std::string& folder, const std::string& name, bool chinese) {
     Canvas canvas(kCanvasWidth, kCanvasHeight, kPlainScale);
-    canvas.colour(0xFFFFFFFF);
+    canvas.colour(0xFFC8CCD2);
     if (name == "signal.png") {
         for (int row = 0; row < 2; ++row)
             for (int column = 0; column < 4; ++column)
-                canvas.circle(170 + column * 250, 420 + row * 260, 62);
+                canvas.circle(170 + column * 250, 420 + row * 260, 44);
         canvas.roundRect(80, 1005, 920, 26, 13);
     } else {
+        canvas.colour(0xFFFFFFFF);
         for (int user = 0; user < 3; ++user)
             canvas.circle(180 + user * 240, 330, 70);
         canvas.text(chinese ? L"机主" : L"Owner", 40, 120, 420, 0xFFFFFFFF);

@@ -35,9 +35,6 @@ protected:
     // The module page on a wide screen, opened on a big VEXO9.1 theme: the simple page shows.
     void openSimplePage() {
         hostPage({1920, 1080}, {1800, 1000});
-        openSimpleModule();
-    }
-    void openSimpleModule() {
         g_bigThemeMode = true;
         theme = openTheme(kVersionVexo91);
         ASSERT_NE(theme, nullptr);
@@ -131,11 +128,10 @@ TEST_F(SimpleMmsPageTest, AColourRepaintsEveryLayerThatShowsIt) {
     }
 }
 
-// Probes of the drawn canvas: a point of a colour layer's shape shows the colour set for it,
-// and the attachment panel shows its grey sample picture until its colour is known.
-TEST_F(SimpleMmsPageTest, ColourLayersAreDrawnInTheirColourOnceItIsKnown) {
+// Probes of the drawn canvas: a point of a colour layer's shape shows the colour set for it, in
+// its own sample and in the linked one; the full-screen attachment layer is drawn only in its shape.
+TEST_F(SimpleMmsPageTest, ColourLayersAreDrawnInTheColourSetForThem) {
     openSimplePage();
-    // Without a value for the label, the attachment layer stays a plain picture.
     const int mms = 1;
     const int panelX = 540;
     const int panelY = 1740;
@@ -145,6 +141,9 @@ TEST_F(SimpleMmsPageTest, ColourLayersAreDrawnInTheirColourOnceItIsKnown) {
     EXPECT_EQ(simpletable::canvasPixel(*simple(), mms, panelX, panelY),
               storedColour("mms list", "accessory selected background color"))
         << std::hex << plainPanel;
+    // Above its shape the attachment layer leaves the conversation as it was.
+    EXPECT_NE(simpletable::canvasPixel(*simple(), mms, panelX, 1400),
+              storedColour("mms list", "accessory selected background color"));
     // The sent message text in the bubble of "MMS" and of "smart message".
     setColour("smart message", "send message text", 13);
     backend->pumpUntilIdle();
@@ -248,13 +247,13 @@ TEST_F(SimpleMmsPageTest, TheCaptureIsTheMessagingPreviewPicture) {
 }
 
 TEST_F(SimpleMmsPageTest, PicturesOfThePageInBothLanguages) {
+    openSimplePage();
     for (int language : {0, 1}) {
-        useLanguage(language);
-        hostPage({1920, 1080}, {1800, 1000});
-        openSimpleModule();
+        showLanguage(language);
+        openModule();
         EXPECT_EQ(simple()->previewNames(), kSamples);
-        const std::string path = savePicture(manager->GetPaintWindow(),
-                                             std::string("simpleMmsPage-") + (language == 0 ? "zh" : "en") + ".png");
+        const std::string path =
+            savePicture(hwnd, std::string("simpleMmsPage-") + (language == 0 ? "zh" : "en") + ".png");
         EXPECT_TRUE(fs::exists(path));
     }
 }
