@@ -1,20 +1,19 @@
-// The notification-panel simple page (tab 4 of the module page): the one page of VEXO9.1 themes.
-// Its samples are still to come: for now it has no previews and no pictures.
+// The notification-panel simple page (tab 4 of the module page): the one page of VEXO9.1 themes,
+// the drop-down panel, the users panel and the switch order beside their colour and picture set
+// pages. The samples come from its tables (simpleSystemTables.h); a replaced picture changes no
+// sample.
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "editkit/colorAndPictureManagerPage.h"
+#include "editkit/simpleTablePage.h"
 
-class CSimpleSystemPage final : public CColorAndPictureManagerPage {
+class CSimpleSystemPage final : public CSimpleTablePage {
 public:
-    explicit CSimpleSystemPage(CPaintManagerUI* manager) : CColorAndPictureManagerPage(manager) {}
+    explicit CSimpleSystemPage(CPaintManagerUI* manager);
 
 protected:
-    void initPreviewItems() override {}
-    void initPreviewPictures() override {}
-    void initPictureGroups() override {}
-    void onColorChanged(const std::wstring&, const std::wstring&, int) override {}
+    std::vector<std::string> samplesOf(std::vector<std::string> modelGroups) const override;
     int onPictureChanged(int, const std::wstring&, const std::wstring&, int, int) override { return 0; }
-    void onPreviewSelected(int, const std::wstring&) override {}
 };

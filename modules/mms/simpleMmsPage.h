@@ -1,23 +1,21 @@
-// The messaging simple page (tab 6 of the module page): the one page of VEXO9.1 themes, the sample
-// screens of the messaging app beside their colour and picture set pages. Its screens are still to
-// come: for now it has no previews, pictures or groups.
+// The messaging simple page (tab 6 of the module page): the one page of VEXO9.1 themes, the four
+// sample screens of the messaging app beside their colour and picture set pages. The samples
+// come from its tables (modules/mms/simpleMmsTables.h); replacing the theme background redraws
+// all four.
 #pragma once
 
 #include <string>
 
-#include "editkit/colorAndPictureManagerPage.h"
+#include "editkit/simpleTablePage.h"
 #include "ui/duiNames.h"
 
-class CSimpleMmsPage final : public CColorAndPictureManagerPage {
+class CSimpleMmsPage final : public CSimpleTablePage {
 public:
     explicit CSimpleMmsPage(CPaintManagerUI* manager);
 
 protected:
-    void initPreviewItems() override {}
-    void initPreviewPictures() override {}
-    void initPictureGroups() override {}
-    void onColorChanged(const std::wstring&, const std::wstring&, int) override {}
-    // Nothing to write yet: the page offers no pictures.
-    int onPictureChanged(int, const std::wstring&, const std::wstring&, int, int) override { return 0; }
-    void onPreviewSelected(int, const std::wstring&) override {}
+    // The theme background of sample 0's group is stored as the module-global picture and every
+    // sample redrawn with it; -1 without a theme, 0 for any other picture.
+    int onPictureChanged(int previewIndex, const std::wstring& entryName, const std::wstring& picturePath, int,
+                         int) override;
 };

@@ -21,6 +21,7 @@
 #include "templates/generator/launcherScreens.h"
 #include "templates/generator/noticeScreens.h"
 #include "templates/generator/simpleLauncherPictures.h"
+#include "templates/generator/simpleMessagingPictures.h"
 #include "templates/generator/simpleSamplePictures.h"
 
 namespace {
@@ -231,7 +232,7 @@ int main(int argc, char** argv) {
     }
     return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) && writeNoticeScreens(argv[1]) &&
                    WriteLauncherScreens(argv[1]) && writeSimpleSamplePictures(argv[1]) &&
-                   writeSimpleLauncherPictures(argv[1])
+                   writeSimpleLauncherPictures(argv[1]) && writeSimpleMessagingPictures(argv[1])
                ? 0
                : 1;
 }

@@ -1,0 +1,295 @@
+// Draws the messaging and notification-panel sample pictures: shapes on transparency, in one
+// opaque colour, so that the page's recolouring shows them in the theme's colour.
+#include "templates/generator/simpleMessagingPictures.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <vector>
+
+#include "modules/launcher_wallpaper_systemui/simpleSystemTables.h"
+#include "modules/mms/simpleMmsTables.h"
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/font.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/imageEncoders.h"
+#include "platform/gdiplus/pictureEncoder.h"
+#include "platform/gdiplus/pixelBuffer.h"
+
+namespace {
+
+constexpr int kCanvasWidth = 1080;
+constexpr int kCanvasHeight = 2160;
+// The plain full-screen pictures (frames, status bars, overlays) are drawn stretched over the
+// whole screen: half the design size keeps them sharp enough for the previews and a quarter of
+// the pixels to decode each time a preview is drawn.
+constexpr double kPlainScale = 0.5;
+constexpr std::uint32_t kShape = 0xFF808080;
+constexpr std::uint32_t kInk = 0xFF5A5F69;
+constexpr std::uint32_t kDarkPanel = 0xFF2B313B;
+
+// Where a full-screen colour layer's shape lies on the screen: the part of the screen it stands for.
+const std::map<std::string, SampleRect>& fullScreenShapes() {
+    static const std::map<std::string, SampleRect> shapes = {
+        {"accessory selected background color", {0, 1500, 1080, 480}},
+        {"message_editor_background", {30, 1860, 1020, 130}},
+    };
+    return shapes;
+}
+
+struct Titles {
+    const wchar_t* chinese;
+    const wchar_t* english;
+};
+
+const std::map<std::string, Titles>& sampleTitles() {
+    static const std::map<std::string, Titles> titles = {
+        {"mms list", {L"信息", L"Messages"}},
+        {"MMS", {L"李明", L"Li Ming"}},
+        {"smart message", {L"服务号", L"Service account"}},
+        {"mms settings", {L"信息设置", L"Message settings"}},
+        {"drop down notification", {L"通知", L"Notifications"}},
+        {"users", {L"用户", L"Users"}},
+    };
+    return titles;
+}
+
+class Canvas {
+public:
+    // A picture of the size times the scale, drawn on in design pixels.
+    Canvas(int width, int height, double scale = 1.0)
+        : _surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(width * scale),
+                                              static_cast<int>(height * scale))),
+          _cairo(cairo_create(_surface)),
+          _scale(scale) {
+        cairo_scale(_cairo, scale, scale);
+    }
+    ~Canvas() {
+        cairo_destroy(_cairo);
+        cairo_surface_destroy(_surface);
+    }
+    Canvas(const Canvas&) = delete;
+    Canvas& operator=(const Canvas&) = delete;
+
+    cairo_t* cairo() { return _cairo; }
+    cairo_surface_t* surface() { return _surface; }
+
+    void colour(std::uint32_t argb) {
+        cairo_set_source_rgba(_cairo, ((argb >> 16) & 0xFF) / 255.0, ((argb >> 8) & 0xFF) / 255.0,
+                              (argb & 0xFF) / 255.0, ((argb >> 24) & 0xFF) / 255.0);
+    }
+    void roundRect(double x, double y, double width, double height, double radius) {
+        radius = std::min({radius, width / 2, height / 2});
+        cairo_new_sub_path(_cairo);
+        cairo_arc(_cairo, x + width - radius, y + radius, radius, -1.5708, 0);
+        cairo_arc(_cairo, x + width - radius, y + height - radius, radius, 0, 1.5708);
+        cairo_arc(_cairo, x + radius, y + height - radius, radius, 1.5708, 3.14159);
+        cairo_arc(_cairo, x + radius, y + radius, radius, 3.14159, 4.71239);
+        cairo_close_path(_cairo);
+        cairo_fill(_cairo);
+    }
+    void circle(double cx, double cy, double radius) {
+        cairo_new_sub_path(_cairo);
+        cairo_arc(_cairo, cx, cy, radius, 0, 6.28319);
+        cairo_fill(_cairo);
+    }
+    void text(const std::wstring& words, float size, float x, float y, std::uint32_t argb) {
+        cairo_surface_flush(_surface);
+        zth::gdiplus::Graphics graphics(_surface);
+        const auto scale = static_cast<float>(_scale);
+        const zth::gdiplus::Font font(L"sans-serif", size * scale, zth::gdiplus::FontStyleBold,
+                                      zth::gdiplus::UnitPixel);
+        const zth::gdiplus::SolidBrush brush{zth::gdiplus::Color(argb)};
+        graphics.DrawString(words, &font, zth::gdiplus::PointF{x * scale, y * scale}, &brush);
+    }
+
+    bool save(const std::string& path) {
+        cairo_surface_flush(_surface);
+        const int width = cairo_image_surface_get_width(_surface);
+        const int height = cairo_image_surface_get_height(_surface);
+        const int stride = cairo_image_surface_get_stride(_surface);
+        const unsigned char* data = cairo_image_surface_get_data(_surface);
+        zth::gdiplus::PixelBuffer buffer(width, height);
+        std::uint32_t* pixels = buffer.writePixels();
+        // Cairo keeps premultiplied colours; the PNG wants them straight.
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const std::uint32_t p = *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
+                const std::uint32_t a = p >> 24;
+                std::uint32_t straight = 0;
+                if (a != 0) {
+                    const auto part = [&](int shift) { return std::min(255u, ((p >> shift) & 0xFF) * 255 / a); };
+                    straight = a << 24 | part(16) << 16 | part(8) << 8 | part(0);
+                }
+                pixels[static_cast<std::size_t>(y) * width + x] = straight;
+            }
+        std::string bytes;
+        if (zth::gdiplus::encodePicture(buffer, zth::gdiplus::kImageEncoders[4].classId, zth::gdiplus::kDefaultQuality,
+                                        bytes) != zth::gdiplus::Ok)
+            bytes.clear();
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (bytes.empty() || !out) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    cairo_surface_t* _surface;
+    cairo_t* _cairo;
+    double _scale;
+};
+
+bool contains(const std::string& name, const char* part) {
+    return name.find(part) != std::string::npos;
+}
+
+// A colour layer's shape inside the area: text lines, dots, lines, pills or a panel, by its name.
+void drawShape(Canvas& canvas, const std::string& name, const SampleRect& area) {
+    canvas.colour(kShape);
+    const double x = area.x;
+    const double y = area.y;
+    const double w = area.width;
+    const double h = area.height;
+    if (contains(name, "text") && h > 120) {
+        // Rows of a list: a title line and a shorter line under it.
+        const double row = std::min(200.0, h / 3);
+        for (double top = y + row * 0.3; top + row * 0.5 < y + h; top += row) {
+            canvas.roundRect(x + w * 0.18, top, w * 0.5, row * 0.16, 10);
+            canvas.roundRect(x + w * 0.18, top + row * 0.3, w * 0.32, row * 0.12, 8);
+        }
+    } else if (contains(name, "text")) {
+        canvas.roundRect(x + w * 0.05, y + h * 0.3, w * 0.9, h * 0.4, h * 0.2);
+    } else if (contains(name, "divider") || contains(name, "separator")) {
+        canvas.roundRect(x + 8, y + h / 2 - 3, w - 16, 6, 3);
+    } else if (contains(name, "highlight") || contains(name, "accent") || contains(name, "primary")) {
+        // Switches that are on, down the right side, and the mark under the selected tab.
+        const double pillWidth = std::min(150.0, w * 0.3);
+        const double pillHeight = pillWidth * 0.45;
+        const int pills = std::clamp(static_cast<int>(h / 300), 1, 3);
+        for (int i = 0; i < pills; ++i)
+            canvas.roundRect(x + w - pillWidth - 24, y + (i + 0.5) * h / pills - pillHeight / 2, pillWidth,
+                             pillHeight, pillHeight / 2);
+        canvas.roundRect(x + 24, y + h - 18, std::min(220.0, w * 0.3), 10, 5);
+    } else if (contains(name, "icon") || contains(name, "switch")) {
+        const int count = std::max(1, static_cast<int>(h / std::max(w, 1.0) + 0.5));
+        const double step = h / count;
+        for (int i = 0; i < count; ++i)
+            canvas.roundRect(x + w * 0.1, y + step * i + step * 0.15, w * 0.8, step * 0.7, w * 0.4);
+    } else {
+        canvas.roundRect(x + 4, y + 4, w - 8, h - 8, std::min(w, h) / 6);
+    }
+}
+
+bool writeColourLayer(const std::string& folder, const SampleLayer& layer) {
+    const SampleRect& r = layer.rect;
+    Canvas canvas(r.width, r.height);
+    const auto full = fullScreenShapes().find(layer.name);
+    if (full != fullScreenShapes().end())
+        drawShape(canvas, layer.name, full->second);
+    else
+        drawShape(canvas, layer.name, SampleRect{0, 0, r.width, r.height});
+    return canvas.save(folder + layer.name + ".png");
+}
+
+// The frame: the screen's title and its fixed grey parts; opaque when it is drawn first.
+bool writeFrame(const std::string& folder, const SampleScreen& screen, bool chinese) {
+    Canvas canvas(kCanvasWidth, kCanvasHeight, kPlainScale);
+    const bool underlay = !screen.layers.empty() && screen.layers.front().type == SampleLayerType::Frame;
+    if (underlay) {
+        canvas.colour(kDarkPanel);
+        cairo_paint(canvas.cairo());
+    } else {
+        canvas.colour(0xFFB8BCC4);
+        for (int row = 0; row < 6; ++row)
+            canvas.circle(100, 330 + row * 200, 54);
+    }
+    const auto titles = sampleTitles().find(screen.key);
+    if (titles != sampleTitles().end()) {
+        const float top = underlay ? 1900.0f : 110.0f;
+        canvas.text(chinese ? titles->second.chinese : titles->second.english, 64, 60, top,
+                    underlay ? 0xFFFFFFFF : kInk);
+    }
+    return canvas.save(folder + screen.key + "_bg1.png");
+}
+
+// The status bar: the time on the left, signal and battery on the right; dark over light
+// wallpapers ("_ss"), light over dark ones ("_qs").
+bool writeStatusBar(const std::string& folder, bool dark) {
+    Canvas canvas(kCanvasWidth, kCanvasHeight, kPlainScale);
+    const std::uint32_t ink = dark ? 0xFF000000 : 0xFFFFFFFF;
+    canvas.text(L"12:30", 40, 40, 14, ink);
+    canvas.colour(ink);
+    for (int bar = 0; bar < 4; ++bar)
+        canvas.roundRect(880 + bar * 18, 52 - bar * 9, 12, 14 + bar * 9, 2);
+    canvas.roundRect(970, 26, 70, 34, 6);
+    return canvas.save(folder + (dark ? "vexo_color_gray_10_ss.png" : "vexo_color_gray_10_qs.png"));
+}
+
+// The plain overlays of the panel: the quick-settings tiles with the brightness bar, and the users.
+bool writeOverlay(const std::string& folder, const std::string& name, bool chinese) {
+    Canvas canvas(kCanvasWidth, kCanvasHeight, kPlainScale);
+    canvas.colour(0xFFC8CCD2);
+    if (name == "signal.png") {
+        for (int row = 0; row < 2; ++row)
+            for (int column = 0; column < 4; ++column)
+                canvas.circle(170 + column * 250, 420 + row * 260, 44);
+        canvas.roundRect(80, 1005, 920, 26, 13);
+    } else {
+        canvas.colour(0xFFFFFFFF);
+        for (int user = 0; user < 3; ++user)
+            canvas.circle(180 + user * 240, 330, 70);
+        canvas.text(chinese ? L"机主" : L"Owner", 40, 120, 420, 0xFFFFFFFF);
+    }
+    return canvas.save(folder + name);
+}
+
+bool writeScreen(const std::string& folder, const SampleScreen& screen, bool chinese) {
+    bool statusBar = false;
+    for (const SampleLayer& layer : screen.layers) {
+        bool written = true;
+        switch (layer.type) {
+            case SampleLayerType::Colour:
+            case SampleLayerType::TextColour:
+            case SampleLayerType::PlainUntilColour:
+                written = writeColourLayer(folder, layer);
+                break;
+            case SampleLayerType::SamplePicture:
+                written = writeOverlay(folder, layer.name, chinese);
+                break;
+            case SampleLayerType::Frame:
+                written = writeFrame(folder, screen, chinese);
+                break;
+            case SampleLayerType::StatusBar:
+                statusBar = true;
+                break;
+            case SampleLayerType::ThemePicture:
+            case SampleLayerType::Solid:
+                break;
+        }
+        if (!written)
+            return false;
+    }
+    return !statusBar || (writeStatusBar(folder, true) && writeStatusBar(folder, false));
+}
+
+}  // namespace
+
+bool writeSimpleMessagingPictures(const std::string& programFolder) {
+    for (const SimplePageTables* tables : {&SimpleMmsTables(), &SimpleSystemTables()})
+        for (const bool chinese : {true, false})
+            for (const SampleScreen& screen : tables->screens) {
+                const std::string folder = programFolder + "/skin/ZRThemeDesign/simplepic/" + (chinese ? "cn/" : "en/") +
+                                           tables->moduleKey + "/" + screen.key + "/";
+                if (!writeScreen(folder, screen, chinese))
+                    return false;
+            }
+    return true;
+}
