@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "editkit/simpleSampleRows.h"
+
 // How a layer is drawn. A colour layer's sample picture is "<layer name>.png" in the sample's folder.
 enum class SampleLayerType {
     // The theme's own file of the picture resource that names the layer, drawn unchanged.
@@ -26,13 +28,6 @@ enum class SampleLayerType {
     StatusBar,
     // The base's full-screen frame picture "<sample>_bg1.png".
     Frame,
-};
-
-struct SampleRect {
-    int x = 0;
-    int y = 0;
-    int width = 0;
-    int height = 0;
 };
 
 struct SampleLayer {
@@ -93,7 +88,7 @@ struct SamplePictureGroup {
 };
 
 // One batch import target: pictures, their size rule and the key of their path text.
-struct SampleImportRow {
+struct SampleTableImport {
     std::vector<std::string> pictures;
     int width = 0;
     int height = 0;
@@ -114,7 +109,7 @@ struct SimplePageTables {
     std::vector<SampleScreen> screens;
     std::vector<SampleFollowers> followers;
     std::vector<SamplePictureGroup> pictureGroups;
-    std::vector<SampleImportRow> importRows;
+    std::vector<SampleTableImport> importRows;
 };
 
 // The screen of that key; null when the tables have none.

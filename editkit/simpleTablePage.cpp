@@ -86,10 +86,10 @@ SimpleItem CSimpleTablePage::makeLayer(const SampleLayer& row, const std::string
 void CSimpleTablePage::fillEntries(DrawPictureInfo& data, const SampleScreen& screen) {
     // A colour row lights up the samples that show it; a row or a picture lists its layers.
     for (const SampleEntry& entry : screen.colourEntries) {
-        std::vector<std::string>& samples = data.appearances[entry.name];
+        std::vector<SimpleColorEntry>& samples = data.appearances[entry.name];
         std::vector<SimpleColorEntry>& targets = data.selectionTargets[entry.name];
         for (const SampleTarget& target : entry.targets) {
-            samples.push_back(target.sample);
+            samples.emplace_back(target.sample, target.layers, true);
             targets.emplace_back(target.sample, target.layers, true);
         }
     }
@@ -137,7 +137,7 @@ void CSimpleTablePage::initPictureGroups() {
     for (std::size_t index = 0; index < groups.size(); ++index)
         if (index < _previewNames.size() && !groups[index].empty())
             _pictureData[wide(_previewNames[index])] = groups[index];
-    for (const SampleImportRow& row : _tables.importRows)
+    for (const SampleTableImport& row : _tables.importRows)
         addBatchTarget(row.pictures, row.width, row.height, row.sizeRule, wide(row.pathKey));
     publishBatchTargets();
 }

@@ -30,6 +30,14 @@ TEST_F(MmsPageTest, OneWindowInitMakesEveryPageOnce) {
     EXPECT_EQ(page->previewPictures().size(), 28u);
 }
 
+// The module-global preview's row names the control the sub-page shows its pictures in, not a
+// misspelt name that no control has.
+TEST_F(MmsPageTest, EveryMappedPreviewControlIsOnThePage) {
+    hostPage();
+    for (const auto& [control, pictures] : page->previewPictures())
+        EXPECT_NE(named(control), nullptr) << sys::wideToUtf8(control);
+}
+
 TEST_F(MmsPageTest, OpeningADetailedThemeShowsTheMessageList) {
     hostPage();
     for (int version : {kVersionVexo50, kVersionVexo80}) {
