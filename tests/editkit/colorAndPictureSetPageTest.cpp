@@ -6,9 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editkit/colorItem.h"
@@ -68,15 +70,31 @@ private:
 
 class ColorSetPageTest : public PageTest {
 protected:
-    // Row names in the language files of the test's program folder, then the language.
+    // Row names in the language files of the test's program folder, in place of the program's own,
+    // then the language.
     void useNames(int language) {
         const std::string file =
             programFolder() + (language == 0 ? "skin/ZRThemeDesign/Chinese.ini" : "skin/ZRThemeDesign/English.ini");
-        std::ofstream out(file, std::ios::app);
-        out << "\nlauncher_folder_app text=" << sys::wideToUtf8(language == 0 ? L"文件夹内应用文字" : kAppTextName)
-            << "\nlauncher_folder_text shadow=" << (language == 0 ? "文字阴影" : "Text shadow")
-            << "\nlauncher_folder_text shadow_context=Line one<br>line two"
-            << "\nlauncher_launcher_highlight color=" << sys::wideToUtf8(kLongName) << "\n";
+        const std::vector<std::pair<std::string, std::string>> names{
+            {"launcher_folder_app text", sys::wideToUtf8(language == 0 ? L"文件夹内应用文字" : kAppTextName)},
+            {"launcher_folder_text shadow", language == 0 ? "文字阴影" : "Text shadow"},
+            {"launcher_folder_text shadow_context", "Line one<br>line two"},
+            {"launcher_launcher_highlight color", sys::wideToUtf8(kLongName)},
+        };
+        std::ifstream in(file);
+        std::string kept;
+        for (std::string line; std::getline(in, line);) {
+            const bool replaced = std::any_of(names.begin(), names.end(), [&](const auto& name) {
+                return line.starts_with(name.first + "=");
+            });
+            if (!replaced)
+                kept += line + "\n";
+        }
+        in.close();
+        std::ofstream out(file, std::ios::trunc);
+        out << kept;
+        for (const auto& [key, text] : names)
+            out << key << "=" << text << "\n";
         out.close();
         useLanguage(language);
     }

@@ -117,13 +117,16 @@ protected:
             backend->click(win::GetDlgItem(dialog, win::IDOK), 3, 3);
         };
     }
-    // The answer to a message box: its text kept, closed with OK.
-    std::function<void(HWND)> readBox(std::vector<std::wstring>& texts) {
-        return [this, &texts](HWND box) {
+    // The answer to a message box: its text kept, closed with OK (or Cancel).
+    std::function<void(HWND)> readBox(std::vector<std::wstring>& texts, bool cancel = false) {
+        return [this, &texts, cancel](HWND box) {
             ShownMessageBox shown;
             EXPECT_TRUE(readMessageBox(box, shown));
             texts.push_back(shown.text);
-            pressMessageBoxOk(*backend, box);
+            if (cancel)
+                pressMessageBoxCancel(*backend, box);
+            else
+                pressMessageBoxOk(*backend, box);
         };
     }
 
