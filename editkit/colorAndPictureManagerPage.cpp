@@ -137,10 +137,11 @@ void CColorAndPictureManagerPage::buildSetPages(ZVerticalBox* column) {
 
 void CColorAndPictureManagerPage::refreshSetPages() {
     markBatchProblems();
-    if (_setPageTab == nullptr || _previewNames.empty())
+    if (_setPageTab == nullptr)
         return;
-    // With another count of previews (the launcher of a small theme) each set page keeps its own
-    // preview, but never a list of the picture tables just rebuilt.
+    // With another count of previews (the launcher of a small theme, or none once the theme is
+    // closed) each set page keeps its own preview, but never a list of the picture tables just
+    // rebuilt: it takes the new one, or none.
     const bool sameCount = _previewNames.size() == _setPages.size();
     for (std::size_t i = 0; i < _setPages.size(); ++i) {
         const std::wstring name = sameCount ? wide(_previewNames[i]) : _setPages[i]->previewName();

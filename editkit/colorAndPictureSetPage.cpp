@@ -178,7 +178,11 @@ void CColorAndPictureSetPage::setPreviewSizes(SIZE cell, SIZE picture) {
 void CColorAndPictureSetPage::setPictureData(std::vector<SimplePictureGroup>* pictureData) {
     _pictureData = pictureData;
     if (_pictureList != nullptr) {
-        _pictureList->setGroups(pictureData);
+        // Groups of an earlier call may have been freed with the tables they came from.
+        if (pictureData == nullptr || pictureData->empty())
+            _pictureList->clearGroups();
+        else
+            _pictureList->setGroups(pictureData);
         _pictureList->relayout();
     }
 }

@@ -72,6 +72,11 @@ void CPictrueArrySetPage::setGroups(std::vector<SimplePictureGroup>* groups) {
         }
 }
 
+void CPictrueArrySetPage::clearGroups() {
+    _groups = nullptr;
+    DiscardCells(std::exchange(m_items, {}), m_pManager);
+}
+
 int CPictrueArrySetPage::groupHeight(int count, int contentWidth) {
     const int perRow = std::max(1, (contentWidth - 2 * kLeftMargin - kRightReserve) / kCellWidth);
     const int rows = (count + perRow - 1) / perRow;

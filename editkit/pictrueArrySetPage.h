@@ -23,6 +23,9 @@ public:
     // The height of a group of `count` pictures in a list whose content is `contentWidth` wide.
     static int groupHeight(int count, int contentWidth);
 
+    // Drops the groups and their rows: for an owner whose tables were rebuilt without groups for
+    // this list (setGroups keeps the earlier ones when handed none).
+    void clearGroups();
     std::vector<SimplePictureGroup>* groups() const { return _groups; }
     // Rows start at the content's left edge (on) or 30 pixels right of it (off, the default).
     void setFlushLeft(bool on) { _flushLeft = on; }

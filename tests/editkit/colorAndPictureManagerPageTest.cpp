@@ -152,6 +152,21 @@ TEST_F(ManagerPageTest, ASecondModuleKeyRefreshesTheSetPagesAndTheHeader) {
     EXPECT_EQ(selectedCells(), (std::vector<bool>{false, false, true}));
 }
 
+// A rebuild that finds no previews (the theme closed) leaves the set pages no picture tables of
+// the rebuild before: those were freed, and resizing the pages read them.
+TEST_F(ManagerPageTest, ARebuildWithoutPreviewsLeavesTheSetPagesNoFreedPictures) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
+    openPage("systemui", kSystemuiPreviews);
+    choose("systemui");
+    ASSERT_EQ(page->setPages().size(), 3u);
+    ASSERT_NE(page->setPages()[0]->pictureList()->groups(), nullptr);
+    page->previews.clear();
+    page->selectModuleKey("systemui");
+    page->selectModuleKey("systemui");
+    for (CColorAndPictureSetPage* setPage : page->setPages())
+        EXPECT_EQ(setPage->pictureList()->groups(), nullptr);
+}
+
 TEST_F(ManagerPageTest, ShowingAPreviewSelectsItsCellsAndSetPage) {
     ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
     openPage("systemui", kSystemuiPreviews);
