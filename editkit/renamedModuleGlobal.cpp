@@ -60,24 +60,19 @@ RenamedModuleGlobalTables::RenamedModuleGlobalTables(const RenamedModuleGlobal& 
 
     _pictureLists.push_back({{module.module, "commonSetting", "image"}, ModuleGlobalPictures()});
     _pictureSheet.emplace(PictureSelectPageSheet{
-        hold(L"res_edit_" + std::wstring(module.pageFileWord) + L"_moduleglobal_selectItem_a_picture_page.xml"),
-        hold(L"ResEdit" + word + L"GlobalModule_SelectItem_A_Picture_AppListLayout"),
-        hold(L"ResEdit" + word + L"GlobalModuleAppList"),
-        _pictureLists,
-        &_placeholders,
-        true,
-        kCellHeight,
-        false,
-        false,
-        PictureReload::resetNinePatchLabelsThenTooltips,
-        100,
-        80,
-        true,
-        true,
-        L"kIcon_no_size",
-        nullptr,
+        .layoutFile =
+            hold(L"res_edit_" + std::wstring(module.pageFileWord) + L"_moduleglobal_selectItem_a_picture_page.xml"),
+        .layoutControl = hold(L"ResEdit" + word + L"GlobalModule_SelectItem_A_Picture_AppListLayout"),
+        .cellPrefix = hold(L"ResEdit" + word + L"GlobalModuleAppList"),
+        .lists = _pictureLists,
+        .placeholders = &_placeholders,
+        .placeholdersShown = true,
+        .cellHeight = kCellHeight,
+        .notifyClicks = false,
+        .loadNeedsTheme = false,
+        .reload = PictureReload::resetNinePatchLabelsThenTooltips,
         // These modules' templates hold no common pictures of their own.
-        "contacts",
+        .defaultsModule = "contacts",
     });
 
     const std::wstring item = L"Res" + word + L"GlobalModulePreviewSelectItem";

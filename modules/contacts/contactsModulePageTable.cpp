@@ -78,25 +78,23 @@ static_assert(std::size(kPictures) == 35);
 // The editing page sends no opening notification for contacts: the page answers the click on the
 // module button itself.
 const ModulePageSheet kSheet{
-    L"res_edit_contacts_page.xml",
-    L"ResEditContactsModule",
-    kSubPages,
-    make<CSimpleContactsPage>,
-    kContactsGlobalTab,
-    kButtons,
-    L"ResEditContactsDialBtn",
-    L"Hor_editpage_Contacts",
-    nullptr,
-    L"ResEditContactsBtn",
-    "contacts",
-    "preview_contacts_0.jpg",
-    kPictures,
+    .layoutFile = L"res_edit_contacts_page.xml",
+    .tabLayout = L"ResEditContactsModule",
+    .subPages = kSubPages,
+    .makeSimplePage = make<CSimpleContactsPage>,
+    .globalTab = kContactsGlobalTab,
+    .buttons = kButtons,
+    .firstButton = L"ResEditContactsDialBtn",
+    .title = L"Hor_editpage_Contacts",
+    .moduleButton = L"ResEditContactsBtn",
+    .moduleKey = "contacts",
+    .captureFile = "preview_contacts_0.jpg",
+    .pictures = kPictures,
     // No opening notification; the page sets the simple page up on the switch itself, whatever
     // the theme's size, and its module button refreshes it through that switch.
-    false,
-    false,
-    false,
-    SimpleViewScale::shrinkWithWidth,
+    .openRefreshesSimplePage = false,
+    .switchRefreshesSimplePage = false,
+    .viewScale = SimpleViewScale::shrinkWithWidth,
 };
 
 }  // namespace

@@ -23,20 +23,19 @@ constexpr int kCellSide = 160;
 
 // Cells of 160 x 160 whose pictures fit the cell; the replace dialog keeps the grid's own filter.
 const PictureSelectPageSheet kSheet{
-    L"res_edit_contacts_more_selectItem_a_picture_page.xml",
-    L"ResEditContactsMoreSelectAPictureLayout",
-    L"ResEditContactsMore",
-    kLists,
-    nullptr,
-    false,
-    kCellSide,
-    false,
-    true,
-    PictureReload::rebuild,
-    kCellSide,
-    0,
-    true,
-    false,
+    .layoutFile = L"res_edit_contacts_more_selectItem_a_picture_page.xml",
+    .layoutControl = L"ResEditContactsMoreSelectAPictureLayout",
+    .cellPrefix = L"ResEditContactsMore",
+    .lists = kLists,
+    .placeholders = nullptr,
+    .placeholdersShown = false,
+    .cellHeight = kCellSide,
+    .notifyClicks = false,
+    .loadNeedsTheme = true,
+    .reload = PictureReload::rebuild,
+    .cellWidth = kCellSide,
+    .pictureSide = 0,
+    .pngFilter = false,
 };
 
 // The main window's contacts module button.

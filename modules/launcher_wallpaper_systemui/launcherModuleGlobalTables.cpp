@@ -102,25 +102,18 @@ constexpr int kCellHeight = 140;
 
 // No narrow-screen width; a missing file shows the missing-picture mark, no template picture.
 const PictureSelectPageSheet kPictureSheet{
-    L"res_edit_launcher_moduleglobal_selectItem_a_picture_page.xml",
-    L"ResEditLauncherGlobalModule_SelectItem_A_Picture_AppListLayout",
-    L"ResEditLauncherGlobalPictureList",
-    kPictureLists,
-    &kPlaceholders,
-    true,
-    kCellHeight,
-    false,
-    false,
-    PictureReload::resetNinePatchLabelsThenTooltips,
-    100,
-    80,
-    false,
-    true,
-    L"kIcon_no_size",
-    nullptr,
-    nullptr,
-    {},
-    true,
+    .layoutFile = L"res_edit_launcher_moduleglobal_selectItem_a_picture_page.xml",
+    .layoutControl = L"ResEditLauncherGlobalModule_SelectItem_A_Picture_AppListLayout",
+    .cellPrefix = L"ResEditLauncherGlobalPictureList",
+    .lists = kPictureLists,
+    .placeholders = &kPlaceholders,
+    .placeholdersShown = true,
+    .cellHeight = kCellHeight,
+    .notifyClicks = false,
+    .loadNeedsTheme = false,
+    .reload = PictureReload::resetNinePatchLabelsThenTooltips,
+    .narrowLayout = false,
+    .missingShowsMark = true,
 };
 
 // Item X shows selection tab 0 (A), 2 (B) ... 7 (G); tab 1 is item A's pictures.

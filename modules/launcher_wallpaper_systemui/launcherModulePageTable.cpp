@@ -103,23 +103,21 @@ static_assert(std::size(kPictures) == 18);
 // The editing page sends no opening notification for the launcher and shows no capture buttons
 // for it: the page answers the main window's launcher button itself.
 const ModulePageSheet kSheet{
-    L"res_edit_launcher_page.xml",
-    L"ResEditLauncherModule",
-    kSubPages,
-    make<CSimpleLauncherPage>,
-    kLauncherGlobalTab,
-    kButtons,
-    L"ResEditLauncherFolderBtn",
-    L"Hor_editpage_Launchers",
-    nullptr,
-    L"ResEditLauncherBtn",
-    "launcher",
-    nullptr,
-    kPictures,
-    false,
-    false,
-    false,
-    SimpleViewScale::shrinkWithWidth,
+    .layoutFile = L"res_edit_launcher_page.xml",
+    .tabLayout = L"ResEditLauncherModule",
+    .subPages = kSubPages,
+    .makeSimplePage = make<CSimpleLauncherPage>,
+    .globalTab = kLauncherGlobalTab,
+    .buttons = kButtons,
+    .firstButton = L"ResEditLauncherFolderBtn",
+    .title = L"Hor_editpage_Launchers",
+    .moduleButton = L"ResEditLauncherBtn",
+    .moduleKey = "launcher",
+    .captureFile = nullptr,
+    .pictures = kPictures,
+    .openRefreshesSimplePage = false,
+    .switchRefreshesSimplePage = false,
+    .viewScale = SimpleViewScale::shrinkWithWidth,
 };
 
 }  // namespace

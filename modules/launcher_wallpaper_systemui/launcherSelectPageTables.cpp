@@ -94,10 +94,30 @@ constexpr int kCellHeight = 160;
 // In the order of LauncherPicturePageId. The module page loads the pictures; a reload refreshes
 // the tooltips.
 const PictureSelectPageSheet kPictureSheets[] = {
-    {L"res_edit_launcher_fold_select_a_picture_page.xml", L"ResEditLauncherFoldSelectAPictureLayout",
-     L"ResEditLauncherFoldSelectAPicList", kFolderLists, nullptr, false, kCellHeight, true, false, tooltips},
-    {L"res_edit_launcher_other_select_a_picture_page.xml", L"ResEditLauncherOtherSelectAPictureLayout",
-     L"ResEditLauncherOtherPictureList", kOtherLists, &kOtherPlaceholders, true, kCellHeight, true, false, tooltips},
+    {
+        .layoutFile = L"res_edit_launcher_fold_select_a_picture_page.xml",
+        .layoutControl = L"ResEditLauncherFoldSelectAPictureLayout",
+        .cellPrefix = L"ResEditLauncherFoldSelectAPicList",
+        .lists = kFolderLists,
+        .placeholders = nullptr,
+        .placeholdersShown = false,
+        .cellHeight = kCellHeight,
+        .notifyClicks = true,
+        .loadNeedsTheme = false,
+        .reload = tooltips,
+    },
+    {
+        .layoutFile = L"res_edit_launcher_other_select_a_picture_page.xml",
+        .layoutControl = L"ResEditLauncherOtherSelectAPictureLayout",
+        .cellPrefix = L"ResEditLauncherOtherPictureList",
+        .lists = kOtherLists,
+        .placeholders = &kOtherPlaceholders,
+        .placeholdersShown = true,
+        .cellHeight = kCellHeight,
+        .notifyClicks = true,
+        .loadNeedsTheme = false,
+        .reload = tooltips,
+    },
 };
 static_assert(std::size(kPictureSheets) == static_cast<std::size_t>(LauncherPicturePageId::other) + 1);
 

@@ -60,22 +60,22 @@ constexpr ModulePreviewPicture kPictures[] = {
 // The opening of the module only switches the tabs; the simple page of a VEXO9.1 theme is set up
 // by the click on the main window's module button, which every notifier hears, and by a reload.
 const ModulePageSheet kSheet{
-    L"res_edit_systemui_page.xml",
-    L"ResEditSystemuiModule",
-    kSubPages,
-    make<CSimpleSystemPage>,
-    kGlobalTab,
-    kButtons,
-    L"ResEditSystemuiNoticeBtn",
-    L"systemTitle",
-    L"Notify_Select_initItem_System_Msg",
-    L"ResEditSystemuiBtn",
-    "systemui",
-    "preview_systemui_0.jpg",
-    kPictures,
-    false,
-    false,
-    true,
+    .layoutFile = L"res_edit_systemui_page.xml",
+    .tabLayout = L"ResEditSystemuiModule",
+    .subPages = kSubPages,
+    .makeSimplePage = make<CSimpleSystemPage>,
+    .globalTab = kGlobalTab,
+    .buttons = kButtons,
+    .firstButton = L"ResEditSystemuiNoticeBtn",
+    .title = L"systemTitle",
+    .initMessage = L"Notify_Select_initItem_System_Msg",
+    .moduleButton = L"ResEditSystemuiBtn",
+    .moduleKey = "systemui",
+    .captureFile = "preview_systemui_0.jpg",
+    .pictures = kPictures,
+    .openRefreshesSimplePage = false,
+    .switchRefreshesSimplePage = false,
+    .moduleButtonRefreshesSimplePage = true,
 };
 
 }  // namespace

@@ -73,19 +73,19 @@ constexpr ModulePreviewPicture kPictures[] = {
 };
 
 const ModulePageSheet kSheet{
-    L"res_edit_mms_page.xml",
-    L"ResEditMmsModule",
-    kSubPages,
-    make<CSimpleMmsPage>,
-    kGlobalTab,
-    kButtons,
-    L"ResEditMmsListBtn",
-    L"systemTitleMms",
-    L"Notify_Select_initItem_mms_Msg",
-    L"ResEditMmsBtn",
-    "mms",
-    "preview_mms_0.jpg",
-    kPictures,
+    .layoutFile = L"res_edit_mms_page.xml",
+    .tabLayout = L"ResEditMmsModule",
+    .subPages = kSubPages,
+    .makeSimplePage = make<CSimpleMmsPage>,
+    .globalTab = kGlobalTab,
+    .buttons = kButtons,
+    .firstButton = L"ResEditMmsListBtn",
+    .title = L"systemTitleMms",
+    .initMessage = L"Notify_Select_initItem_mms_Msg",
+    .moduleButton = L"ResEditMmsBtn",
+    .moduleKey = "mms",
+    .captureFile = "preview_mms_0.jpg",
+    .pictures = kPictures,
 };
 
 }  // namespace
