@@ -24,7 +24,7 @@ constexpr PictureEntry kArrow[] = {{"ic_arrow.png", kArrowSize}};
 
 constexpr PictureEntry kDetail[] = {
     {"contact_detail_list_background.9.png"},
-    {"profile_simple_card_background.9.png", nullptr, nullptr, false, true},
+    {.fileName = "profile_simple_card_background.9.png", .twoFiles = true},
 };
 
 constexpr PictureEntry kList[] = {
@@ -41,7 +41,7 @@ constexpr PictureEntry kDialing[] = {
     {"contact_dial_fun_menu_pressed.9.png"},
     {"contact_dialpad.9.png"},
     {"header_background4.9.png"},
-    {"ic_contacts_calllog_hd.png", kCallLogSize, L"png", true},
+    {.fileName = "ic_contacts_calllog_hd.png", .sizeText = kCallLogSize, .formatEnding = L"png", .notOnVexo50 = true},
     {"dial_num_0_blk.png", kDialKeySize},
     {"dial_num_0_blk_press.png", kDialKeySize},
     {"dial_num_1_blk.png", kDialKeySize},

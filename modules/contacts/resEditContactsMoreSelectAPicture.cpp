@@ -10,9 +10,9 @@ constexpr PictureNode kImageNode{"contacts", "image", ""};
 
 // In grid order; the animation and the light counter circle are not in VEXO5.0 themes.
 constexpr PictureEntry kPictures[] = {
-    {"ic_sync_anim_holo.png", L"96*96", nullptr, true},
+    {.fileName = "ic_sync_anim_holo.png", .sizeText = L"96*96", .notOnVexo50 = true},
     {"csp_actionbar_number_circle.9.png"},
-    {"csp_actionbar_number_circle_light.9.png", nullptr, nullptr, true},
+    {.fileName = "csp_actionbar_number_circle_light.9.png", .notOnVexo50 = true},
     {"contact_section_background.9.png"},
     {"contact_expander_open_vexo.9.png"},
     {"contact_expander_close_vexo.9.png"},

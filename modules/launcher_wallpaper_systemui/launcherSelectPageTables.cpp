@@ -97,7 +97,7 @@ constexpr const wchar_t* kSmallIconSize = L"96*96";
 
 // The folder's shadow has no size line of its own: the any-size text stands alone.
 constexpr PictureEntry kFolderPictures[] = {
-    {"folder_open_shadow.9.png", nullptr, nullptr, false, false, false, false, true},
+    {.fileName = "folder_open_shadow.9.png", .bareSizeText = true},
     {"folder_add_icon.png", L"168*168", kPng},
     {"btn_check_on.png", L"57*57", kPng},
 };
@@ -114,7 +114,7 @@ constexpr PictureEntry kOtherPictures[] = {
     {"launcher_edit_transition_rotate_current.png", kIconSize, kPng},
     {"launcher_edit_transition_squeeze_current.png", kIconSize, kPng},
     {"launcher_edit_transition_windmill_current.png", kIconSize, kPng},
-    {"ic_edit_share.9.png", nullptr, nullptr, false, false, false, true},
+    {.fileName = "ic_edit_share.9.png", .notOnVexo91 = true},
     {"ic_mark.9.png"},
     {"widget_resize_frame_holo.9.png"},
     {"widget_resize_handle_horizontal.png", nullptr, kPng},

@@ -17,9 +17,12 @@ constexpr PictureEntry kDialogueA[] = {
     {"v_bg_2.9.png"},
     {"v_bg_3.9.png"},
     {"v_bg_4.9.png"},
-    {"btn_gallery_check.png", L"54*54", L"png", true},
-    {"mic_st_widget_normal.png", L"1032*1032", L"png", true},
-    {"mic_st_widget_recording_bar_glow.png", L"688*688", L"png", true},
+    {.fileName = "btn_gallery_check.png", .sizeText = L"54*54", .formatEnding = L"png", .notOnVexo50 = true},
+    {.fileName = "mic_st_widget_normal.png", .sizeText = L"1032*1032", .formatEnding = L"png", .notOnVexo50 = true},
+    {.fileName = "mic_st_widget_recording_bar_glow.png",
+     .sizeText = L"688*688",
+     .formatEnding = L"png",
+     .notOnVexo50 = true},
 };
 constexpr PictureEntry kListA[] = {
     {"mms_messagelist_background.9.png"},
