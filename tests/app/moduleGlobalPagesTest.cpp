@@ -30,6 +30,7 @@
 #include "platform/win/window.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/pictureCells.h"
 #include "support/tempDir.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPicker.h"
@@ -488,18 +489,10 @@ protected:
         clickOn(name(module, L"Res$GlobalModuleSelectedItemAPictureBtn"));
         return pictures(module)->grid();
     }
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
     // The designer replaces the cell's picture with the file; a warning box, when one is expected,
     // is read into `warnings` and closed.
     void replace(ZResPicturePage* grid, int index, const std::string& path, bool warns = false) {
-        CPictureViewCell* cell = cellOf(grid, index);
+        CPictureViewCell* cell = PictureCellAt(grid, index);
         ASSERT_NE(cell, nullptr) << "cell " << index;
         const POINT over = centre(cell->labelControl());
         backend->mouseMove(hwnd, over.x, over.y);

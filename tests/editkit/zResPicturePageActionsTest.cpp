@@ -23,6 +23,7 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
@@ -211,15 +212,6 @@ protected:
     void press(POINT at) { clickIn(_window, at); }
     void press(const CControlUI* control) { press(centre(control)); }
 
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
-
     static CButtonUI* addButtonOf(ZResPicturePage* grid) {
         for (int i = 0; i < grid->flowView()->cellCount(); ++i)
             if (auto* cell = dynamic_cast<CButtonAddCell*>(grid->flowView()->cellAt(i)))
@@ -228,7 +220,7 @@ protected:
     }
 
     void hover(ZResPicturePage* grid, int index) {
-        const POINT at = centre(cellOf(grid, index)->labelControl());
+        const POINT at = centre(PictureCellAt(grid, index)->labelControl());
         backend->mouseMove(_window, at.x, at.y);
         backend->pumpUntilIdle();
     }
@@ -305,7 +297,7 @@ TEST_F(GridActionsTest, CellButtonsNotifyTheOwnerAsTheirActionsEnd) {
             press(addButtonOf(grid));
         } else {
             hover(grid, 1);
-            CPictureViewCell* cell = cellOf(grid, 1);
+            CPictureViewCell* cell = PictureCellAt(grid, 1);
             press(button == "rep" ? cell->replaceButton() : cell->deleteButton());
         }
         backend->pumpUntilIdle();
@@ -338,7 +330,7 @@ TEST_F(GridActionsTest, APressOnACellsButtonSelectsTheEntryWithoutAClickNotifica
     for (const Case& c : cases) {
         log.seen.clear();
         hover(grid, c.index);
-        CPictureViewCell* cell = cellOf(grid, c.index);
+        CPictureViewCell* cell = PictureCellAt(grid, c.index);
         const std::string what = c.what;
         POINT at = centre(cell->labelControl());
         if (what == "delete")
@@ -368,8 +360,8 @@ TEST_F(GridActionsTest, DraggingEntryTwoOntoFiveSwapsThemAndTellsTheTarget) {
     const std::vector<PictureItemInfo> list = gridItems(7);
     ZResPicturePage* grid = openGrids(1, {}, list, L"G", nullptr, true, true).front();
 
-    const POINT from = centre(cellOf(grid, 2)->labelControl());
-    const POINT to = centre(cellOf(grid, 5)->labelControl());
+    const POINT from = centre(PictureCellAt(grid, 2)->labelControl());
+    const POINT to = centre(PictureCellAt(grid, 5)->labelControl());
     backend->mouseMove(hwnd, from.x, from.y);
     backend->mouseDown(hwnd, from.x, from.y);
     backend->mouseMove(hwnd, (from.x + to.x) / 2, (from.y + to.y) / 2);
@@ -381,8 +373,8 @@ TEST_F(GridActionsTest, DraggingEntryTwoOntoFiveSwapsThemAndTellsTheTarget) {
     EXPECT_EQ(grid->items()[5].filePath, list[2].filePath);
     EXPECT_EQ(grid->items()[2].index, 2);
     EXPECT_EQ(grid->items()[5].index, 5);
-    EXPECT_EQ(cellOf(grid, 2)->entry().filePath, list[5].filePath) << "the laid-out cells show the swap";
-    EXPECT_EQ(cellOf(grid, 5)->entry().filePath, list[2].filePath);
+    EXPECT_EQ(PictureCellAt(grid, 2)->entry().filePath, list[5].filePath) << "the laid-out cells show the swap";
+    EXPECT_EQ(PictureCellAt(grid, 5)->entry().filePath, list[2].filePath);
     ASSERT_EQ(log.types(), std::vector<std::string>{"DropItemPictures"});
     EXPECT_EQ(log.seen[0].lParam, 5);
     EXPECT_TRUE(log.seen[0].queued);
@@ -400,7 +392,7 @@ TEST_F(GridActionsTest, AGridWithOnlyAnOwnerWindowSendsItTheClickMessage) {
             g.setAddAllowed(false);
         },
         gridItems(3), L"G", owner, false).front();
-    const POINT at = centre(cellOf(grid, 1)->labelControl());
+    const POINT at = centre(PictureCellAt(grid, 1)->labelControl());
     click(at);
     press(addButtonOf(grid));
     backend->pumpUntilIdle();
@@ -472,7 +464,7 @@ TEST_F(GridActionsTest, UploadResultsShowTheFileOrWarnByCode) {
     std::vector<PictureItemInfo> list = gridItems(2);
     list[1].fileMissing = true;
     ZResPicturePage* grid = openGrid([](ZResPicturePage& g) { g.setShowCellBorder(true); }, list);
-    ASSERT_EQ(cellOf(grid, 1)->labelControl()->GetBorderColor(), kMissingFileBorderColor);
+    ASSERT_EQ(PictureCellAt(grid, 1)->labelControl()->GetBorderColor(), kMissingFileBorderColor);
 
     struct Case {
         int code;
@@ -497,7 +489,7 @@ TEST_F(GridActionsTest, UploadResultsShowTheFileOrWarnByCode) {
     backend->pumpUntilIdle();
     EXPECT_EQ(grid->items()[1].filePath, newPath);
     EXPECT_FALSE(grid->items()[1].fileMissing);
-    EXPECT_EQ(cellOf(grid, 1)->labelControl()->GetBorderColor(), kCellBorderColor) << "the red border is gone";
+    EXPECT_EQ(PictureCellAt(grid, 1)->labelControl()->GetBorderColor(), kCellBorderColor) << "the red border is gone";
 }
 
 class FrameImportTest : public GridActionsTest {
@@ -729,7 +721,7 @@ TEST_F(BatchReplaceTest, ChoosingSeveralFilesForAReplaceRunsTheBatch) {
         gridItems(10));
     backend->answerOpenFile(write({{"s30.png", 40, 40}, {"s40.png", 40, 40}}));
     hover(grid, 4);
-    press(cellOf(grid, 4)->replaceButton());
+    press(PictureCellAt(grid, 4)->replaceButton());
     backend->pumpUntilIdle();
     EXPECT_EQ(replaced(), (std::vector<Reported>{{"s30.png", 2}, {"s40.png", 3}}));
     ASSERT_FALSE(backend->dialogs().empty());
@@ -752,7 +744,7 @@ protected:
 
     void save(ZResPicturePage* grid) {
         hover(grid, 0);
-        CButtonUI* button = cellOf(grid, 0)->saveButton();
+        CButtonUI* button = PictureCellAt(grid, 0)->saveButton();
         ASSERT_TRUE(button->IsVisible());
         press(button);
         backend->pumpUntilIdle();

@@ -22,6 +22,7 @@
 #include "platform/sys/utf.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
@@ -105,15 +106,6 @@ protected:
         return names;
     }
 
-    static CPictureViewCell* cellOf(ZResPicturePage* page, int index) {
-        for (int i = 0; i < page->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(page->flowView()->cellAt(i));
-            if (cell != nullptr && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
-
     void clickAt(CResEditOutPutDlg& dialog, const CControlUI* control) {
         ASSERT_NE(control, nullptr);
         const POINT at = centre(control);
@@ -124,13 +116,13 @@ protected:
     // The designer replaces the picture of the cell with the file.
     void replaceCell(CResEditOutPutDlg& dialog, int index, const std::wstring& file) {
         ZResPicturePage* page = grid(dialog);
-        CPictureViewCell* cell = cellOf(page, index);
+        CPictureViewCell* cell = PictureCellAt(page, index);
         ASSERT_NE(cell, nullptr);
         const POINT at = centre(cell->labelControl());
         backend->mouseMove(dialog.GetHWND(), at.x, at.y);
         backend->pumpUntilIdle();
         backend->answerOpenFile({file});
-        clickAt(dialog, cellOf(page, index)->replaceButton());
+        clickAt(dialog, PictureCellAt(page, index)->replaceButton());
         backend->pumpUntilIdle();
     }
 
@@ -417,7 +409,7 @@ TEST_F(ExportPreviewTest, ShowsThePicturesOfSeveralModulesInTheirCells) {
         const std::string saved = savePicture(dialog.GetHWND(), "exportPreviewList.png");
         gdiplus::Bitmap shot(saved);
         for (int i = 0; i < 4; ++i) {
-            const POINT at = centre(cellOf(grid(dialog), i)->labelControl());
+            const POINT at = centre(PictureCellAt(grid(dialog), i)->labelControl());
             gdiplus::Color shown;
             shot.GetPixel(at.x, at.y, &shown);
             const std::uint32_t expected = pictures[i].second;

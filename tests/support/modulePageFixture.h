@@ -22,6 +22,9 @@
 #include "platform/win/window.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/pictureCells.h"
+#include "support/pictureFixtures.h"
+#include "support/tempDir.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPicker.h"
 #include "ui/languageTables.h"
@@ -156,9 +159,35 @@ protected:
         return texts;
     }
 
+    // A PNG of its own colour, so that a copy in the theme can be told by its bytes.
+    std::string picture(const std::string& name, int side = 24) {
+        return duilib::test::solidPng(files, name, side, side,
+                                      0xFF000000 | static_cast<DWORD>(std::hash<std::string>{}(name)));
+    }
+    std::string fileWith(const std::string& name, const std::string& contents) { return files.write(name, contents); }
+
+    // The designer replaces the cell's picture with the file; the boxes it shows, as their texts.
+    std::vector<std::wstring> replace(ZResPicturePage* grid, int index, const std::string& path, int boxes = 0) {
+        CPictureViewCell* cell = PictureCellAt(grid, index);
+        EXPECT_NE(cell, nullptr) << "cell " << index;
+        if (cell == nullptr)
+            return {};
+        return boxesOf(
+            [&] {
+                const POINT over = centre(cell->labelControl());
+                backend->mouseMove(hwnd, over.x, over.y);
+                backend->pumpUntilIdle();
+                backend->answerOpenFile({sys::utf8ToWide(path)});
+                click(cell->replaceButton());
+            },
+            boxes);
+    }
+
     Page* page = nullptr;
     COptionUI* moduleButton = nullptr;
     CPaintManagerUI* manager = nullptr;
+    // Files the test makes to be chosen or dropped.
+    TempDir files;
 
 private:
     std::vector<std::unique_ptr<duilib::test::HostWindow>> _windows;

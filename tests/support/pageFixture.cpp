@@ -2,10 +2,13 @@
 // program's globals.
 #include "support/pageFixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
@@ -59,6 +62,38 @@ void PageTest::showLanguage(int index) {
     SetLanguagePaintManager(&pm());
     ApplyLanguageTexts();
     backend->pumpUntilIdle();
+}
+
+std::vector<CControlUI*> PageTest::labelsBelow(CControlUI* root,
+                                               const std::function<bool(const std::wstring& name)>& isLabel) {
+    struct Search {
+        const std::function<bool(const std::wstring&)>& isLabel;
+        std::vector<CControlUI*> found;
+    } search{isLabel, {}};
+    root->FindControl(
+        [](CControlUI* control, duilib::LPVOID data) -> CControlUI* {
+            auto* search = static_cast<Search*>(data);
+            if (dynamic_cast<duilib::CContainerUI*>(control) == nullptr && search->isLabel(control->GetName().str()))
+                search->found.push_back(control);
+            return nullptr;
+        },
+        &search, duilib::UIFIND_ALL);
+    return search.found;
+}
+
+void PageTest::expectLabelsFollowLanguage(const std::vector<CControlUI*>& labels) {
+    const auto isChinese = [](const std::wstring& text) {
+        return std::ranges::any_of(text, [](wchar_t c) { return c >= 0x4E00 && c <= 0x9FFF; });
+    };
+    for (int language : {1, 0}) {
+        showLanguage(language);
+        for (CControlUI* label : labels) {
+            const std::wstring text = label->GetText().str();
+            EXPECT_FALSE(text.empty()) << sys::wideToUtf8(label->GetName().str());
+            EXPECT_EQ(isChinese(text), language == 0)
+                << sys::wideToUtf8(label->GetName().str()) << ": " << sys::wideToUtf8(text);
+        }
+    }
 }
 
 ThemeResource* PageTest::openTemplateTheme(int version, bool small, bool chinese, const std::string& name) {

@@ -5,8 +5,10 @@
 // theme made from a template, and the program's globals put back afterwards.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/theme/themeResource.h"
 #include "support/controlFixture.h"
@@ -40,6 +42,13 @@ protected:
     // Loads the language and relabels the fixture window's controls through the key map, as the
     // main window does when the language changes.
     void showLanguage(int index);
+
+    // The controls below `root` (other than containers) whose names `isLabel` takes, in tree order.
+    static std::vector<CControlUI*> labelsBelow(CControlUI* root,
+                                                const std::function<bool(const std::wstring& name)>& isLabel);
+    // Shows English, then Chinese, and checks that every label has a text, with Chinese characters
+    // in Chinese only.
+    void expectLabelsFollowLanguage(const std::vector<CControlUI*>& labels);
 
     // Makes the theme `name` under res/ of the program folder from the template of the version
     // (kVersionVexo50, kVersionVexo80 or kVersionVexo91) and makes it the open theme, in place of

@@ -130,31 +130,11 @@ TEST_F(ContactsLayoutsTest, CaptionsAndLabelsShowInBothLanguages) {
             return new CColorSelectPage(manager, ContactsColorPageSpecOf(static_cast<ContactsColorPageId>(id)));
         });
     host(makers);
-    std::vector<CControlUI*> captions;
-    pm().GetRoot()->FindControl(
-        [](CControlUI* control, duilib::LPVOID data) -> CControlUI* {
-            const std::wstring name = control->GetName().str();
-            if (name.find(L"_element_line_") != std::wstring::npos && name.find(L"_btn_") == std::wstring::npos)
-                static_cast<std::vector<CControlUI*>*>(data)->push_back(control);
-            return nullptr;
-        },
-        &captions, duilib::UIFIND_ALL);
+    const std::vector<CControlUI*> captions = labelsBelow(pm().GetRoot(), [](const std::wstring& name) {
+        return name.find(L"_element_line_") != std::wstring::npos && name.find(L"_btn_") == std::wstring::npos;
+    });
     ASSERT_GT(captions.size(), 140u);
-    const auto isChinese = [](const std::wstring& text) {
-        for (wchar_t c : text)
-            if (c >= 0x4E00 && c <= 0x9FFF)
-                return true;
-        return false;
-    };
-    for (int language : {1, 0}) {
-        showLanguage(language);
-        for (CControlUI* caption : captions) {
-            const std::wstring text = caption->GetText().str();
-            EXPECT_FALSE(text.empty()) << sys::wideToUtf8(caption->GetName().str());
-            EXPECT_EQ(isChinese(text), language == 0)
-                << sys::wideToUtf8(caption->GetName().str()) << ": " << sys::wideToUtf8(text);
-        }
-    }
+    expectLabelsFollowLanguage(captions);
 }
 
 }  // namespace

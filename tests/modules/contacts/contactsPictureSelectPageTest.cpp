@@ -24,6 +24,7 @@
 #include "platform/duilib/buttonUI.h"
 #include "platform/sys/utf.h"
 #include "support/messageBoxScript.h"
+#include "support/pictureCells.h"
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
 #include "ui/zFlowView.h"
@@ -67,19 +68,10 @@ protected:
     }
     std::string fileWith(const std::string& name, const std::string& contents) { return _files.write(name, contents); }
 
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
-
     // The designer replaces the cell's picture with the file; a warning box, when one is
     // expected, is read into `warnings` and closed.
     void replace(ZResPicturePage* grid, int index, const std::string& path, bool warns = false) {
-        CPictureViewCell* cell = cellOf(grid, index);
+        CPictureViewCell* cell = PictureCellAt(grid, index);
         ASSERT_NE(cell, nullptr) << "cell " << index;
         const POINT over = centre(cell->labelControl());
         backend->mouseMove(hwnd, over.x, over.y);

@@ -12,6 +12,7 @@
 #include "editkit/pictureViewCell.h"
 #include "globalSettingPageFixture.h"
 #include "model/theme/themeNode.h"
+#include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 #include "ui/shellState.h"
@@ -102,16 +103,8 @@ protected:
         clickOn(L"ResGlobalSettingSelectedItemAPictureBtn");
         return pictures()->grid();
     }
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
     void replace(ZResPicturePage* grid, int index, const std::string& path, bool warns = false) {
-        CPictureViewCell* cell = cellOf(grid, index);
+        CPictureViewCell* cell = PictureCellAt(grid, index);
         ASSERT_NE(cell, nullptr) << "cell " << index;
         const POINT over = centre(cell->labelControl());
         backend->mouseMove(hwnd, over.x, over.y);

@@ -20,6 +20,7 @@
 #include "modules/global_icons/resEditOtherIconSample.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/shellDrop.h"
+#include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 #include "ui/shellWorkers.h"
@@ -105,14 +106,6 @@ protected:
         return backend->dialogs().back().text;
     }
 
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
     // The designer replaces the cell's picture with the file through the cell's file button.
     void replace(ZResPicturePage* grid, int index, const std::string& path) {
         // The grid makes the cells it shows: scroll down until the cell is there.
@@ -120,11 +113,11 @@ protected:
         auto shown = [&](CPictureViewCell* cell) {
             return cell != nullptr && cell->GetPos().top >= view.top && cell->GetPos().bottom <= view.bottom;
         };
-        CPictureViewCell* cell = cellOf(grid, index);
+        CPictureViewCell* cell = PictureCellAt(grid, index);
         for (int y = 0; !shown(cell) && y < 20000; y += 80) {
             grid->flowView()->SetScrollPos(SIZE{0, y});
             backend->pumpUntilIdle();
-            cell = cellOf(grid, index);
+            cell = PictureCellAt(grid, index);
         }
         ASSERT_NE(cell, nullptr) << "cell " << index;
         const POINT over = centre(cell->labelControl());

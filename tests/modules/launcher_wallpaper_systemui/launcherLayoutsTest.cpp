@@ -104,36 +104,14 @@ TEST_F(LauncherLayoutsTest, EveryTooltipKeyHasTextInBothLanguages) {
 // Every label, caption, check box and button of the launcher's layouts, in English and in Chinese.
 TEST_F(LauncherLayoutsTest, LabelsShowInBothLanguages) {
     hostPage();
-    std::vector<CControlUI*> labels;
-    page->FindControl(
-        [](CControlUI* control, duilib::LPVOID data) -> CControlUI* {
-            const std::wstring name = control->GetName().str();
-            const bool label = dynamic_cast<CContainerUI*>(control) == nullptr &&
-                               (name.ends_with(L"_name") || name.find(L"_label_") != std::wstring::npos ||
-                                name.find(L"_title_") != std::wstring::npos || name.ends_with(L"header_check_btn") ||
-                                (name.starts_with(L"ResEditLauncher") && name.ends_with(L"Btn")) ||
-                                (name.starts_with(L"ResLauncher") && name.ends_with(L"Btn")));
-            if (label)
-                static_cast<std::vector<CControlUI*>*>(data)->push_back(control);
-            return nullptr;
-        },
-        &labels, duilib::UIFIND_ALL);
+    const std::vector<CControlUI*> labels = labelsBelow(page, [](const std::wstring& name) {
+        return name.ends_with(L"_name") || name.find(L"_label_") != std::wstring::npos ||
+               name.find(L"_title_") != std::wstring::npos || name.ends_with(L"header_check_btn") ||
+               (name.starts_with(L"ResEditLauncher") && name.ends_with(L"Btn")) ||
+               (name.starts_with(L"ResLauncher") && name.ends_with(L"Btn"));
+    });
     ASSERT_GT(labels.size(), 50u);
-    const auto isChinese = [](const std::wstring& text) {
-        for (wchar_t c : text)
-            if (c >= 0x4E00 && c <= 0x9FFF)
-                return true;
-        return false;
-    };
-    for (int language : {1, 0}) {
-        showLanguage(language);
-        for (CControlUI* label : labels) {
-            const std::wstring text = label->GetText().str();
-            EXPECT_FALSE(text.empty()) << sys::wideToUtf8(label->GetName().str());
-            EXPECT_EQ(isChinese(text), language == 0)
-                << sys::wideToUtf8(label->GetName().str()) << ": " << sys::wideToUtf8(text);
-        }
-    }
+    expectLabelsFollowLanguage(labels);
 }
 
 }  // namespace

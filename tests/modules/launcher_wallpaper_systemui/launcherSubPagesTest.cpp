@@ -14,6 +14,7 @@
 #include "launcherPageFixture.h"
 #include "modules/launcher_wallpaper_systemui/launcherSelectPages.h"
 #include "platform/duilib/containerUI.h"
+#include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 #include "ui/zFlowView.h"
@@ -57,39 +58,6 @@ protected:
     CResEditLauncherOtherSelectAPicture* otherPictures() {
         return picturePage<CResEditLauncherOtherSelectAPicture>(L"ResEditLauncherOtherModule");
     }
-
-    std::string picture(const std::string& name, int side = 24) {
-        return solidPng(_files, name, side, side, 0xFF000000 | static_cast<DWORD>(std::hash<std::string>{}(name)));
-    }
-    std::string fileWith(const std::string& name, const std::string& contents) { return _files.write(name, contents); }
-
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
-    // The designer replaces the cell's picture with the file; the boxes it shows, as their texts.
-    std::vector<std::wstring> replace(ZResPicturePage* grid, int index, const std::string& path, int boxes = 0) {
-        CPictureViewCell* cell = cellOf(grid, index);
-        EXPECT_NE(cell, nullptr) << "cell " << index;
-        if (cell == nullptr)
-            return {};
-        return boxesOf(
-            [&] {
-                const POINT over = centre(cell->labelControl());
-                backend->mouseMove(hwnd, over.x, over.y);
-                backend->pumpUntilIdle();
-                backend->answerOpenFile({sys::utf8ToWide(path)});
-                click(cell->replaceButton());
-            },
-            boxes);
-    }
-
-private:
-    TempDir _files;
 };
 
 // Choosing an item shows its row of buttons and its selection page and copies its example picture

@@ -26,6 +26,7 @@
 #include "platform/win/window.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
+#include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 #include "ui/colorHelpers.h"
@@ -310,16 +311,8 @@ protected:
         clickOn(L"ResLauncherGlobalModuleSelectedItemAPictureBtn");
         return pictures()->grid();
     }
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
     void replace(ZResPicturePage* grid, int index, const std::string& path) {
-        CPictureViewCell* cell = cellOf(grid, index);
+        CPictureViewCell* cell = PictureCellAt(grid, index);
         ASSERT_NE(cell, nullptr) << "cell " << index;
         const POINT over = centre(cell->labelControl());
         backend->mouseMove(hwnd, over.x, over.y);

@@ -74,36 +74,16 @@ TEST_F(SystemuiLayoutsTest, EveryMappedExamplePictureIsBuilt) {
 // Every label, caption and button of the module's own layouts, in English and in Chinese.
 TEST_F(SystemuiLayoutsTest, LabelsShowInBothLanguages) {
     hostPage();
-    std::vector<CControlUI*> labels;
-    pm().GetRoot()->FindControl(
-        [](CControlUI* control, duilib::LPVOID data) -> CControlUI* {
-            const std::wstring name = control->GetName().str();
-            const bool ours = name.find(L"Systemui") != std::wstring::npos && name.find(L"GlobalModule") == std::wstring::npos;
-            const bool label = dynamic_cast<CContainerUI*>(control) == nullptr && ours &&
-                               (name.ends_with(L"Text") || name.find(L"_label_") != std::wstring::npos ||
-                                name.ends_with(L"Btn") || name.ends_with(L"Atn"));
-            if ((label && name != L"ResEditSystemuiBtn") || name == L"systemTitle")
-                static_cast<std::vector<CControlUI*>*>(data)->push_back(control);
-            return nullptr;
-        },
-        &labels, duilib::UIFIND_ALL);
+    const std::vector<CControlUI*> labels = labelsBelow(pm().GetRoot(), [](const std::wstring& name) {
+        const bool ours =
+            name.find(L"Systemui") != std::wstring::npos && name.find(L"GlobalModule") == std::wstring::npos;
+        const bool label = ours && (name.ends_with(L"Text") || name.find(L"_label_") != std::wstring::npos ||
+                                    name.ends_with(L"Btn") || name.ends_with(L"Atn"));
+        return (label && name != L"ResEditSystemuiBtn") || name == L"systemTitle";
+    });
     // 20 colour labels, 5 captions, 7 selection buttons, 4 module buttons and the title.
     ASSERT_EQ(labels.size(), 37u);
-    const auto isChinese = [](const std::wstring& text) {
-        for (wchar_t c : text)
-            if (c >= 0x4E00 && c <= 0x9FFF)
-                return true;
-        return false;
-    };
-    for (int language : {1, 0}) {
-        showLanguage(language);
-        for (CControlUI* label : labels) {
-            const std::wstring text = label->GetText().str();
-            EXPECT_FALSE(text.empty()) << sys::wideToUtf8(label->GetName().str());
-            EXPECT_EQ(isChinese(text), language == 0)
-                << sys::wideToUtf8(label->GetName().str()) << ": " << sys::wideToUtf8(text);
-        }
-    }
+    expectLabelsFollowLanguage(labels);
 }
 
 // Pictures for a person to look at: the notice, other and task pages on a VEXO8.0 theme, in

@@ -17,6 +17,7 @@
 #include "model/nodes/resNode.h"
 #include "model/theme/themeNode.h"
 #include "support/controlFixture.h"
+#include "support/pictureCells.h"
 #include "support/tempDir.h"
 #include "systemuiPageFixture.h"
 #include "ui/zFlowView.h"
@@ -75,33 +76,7 @@ protected:
         return taskGrid();
     }
 
-    static CPictureViewCell* cellOf(ZResPicturePage* grid, int index) {
-        for (int i = 0; i < grid->flowView()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CPictureViewCell*>(grid->flowView()->cellAt(i));
-            if (cell != nullptr && !cell->options().state.separator && cell->index() == index)
-                return cell;
-        }
-        return nullptr;
-    }
-    // The designer replaces the cell's picture with the file; the boxes it shows, as their texts.
-    std::vector<std::wstring> replace(ZResPicturePage* grid, int index, const std::string& path, int boxes = 0) {
-        CPictureViewCell* cell = cellOf(grid, index);
-        EXPECT_NE(cell, nullptr) << "cell " << index;
-        if (cell == nullptr)
-            return {};
-        return boxesOf(
-            [&] {
-                const POINT over = centre(cell->labelControl());
-                backend->mouseMove(hwnd, over.x, over.y);
-                backend->pumpUntilIdle();
-                backend->answerOpenFile({sys::utf8ToWide(path)});
-                click(cell->replaceButton());
-            },
-            boxes);
-    }
-
     ThemeResource* theme = nullptr;
-    TempDir files;
 };
 
 // One table over the five pages: each button shows its own stored colour and resource tooltip, and
@@ -265,13 +240,13 @@ TEST_F(SystemuiSelectPageTest, GridsHaveThePagesCellSizesAndNoScrollBars) {
     for (const Case& c : cases) {
         ZResPicturePage* grid = c.show();
         EXPECT_EQ(grid->GetVerticalScrollBar(), nullptr);
-        CPictureViewCell* cell = cellOf(grid, 0);
+        CPictureViewCell* cell = PictureCellAt(grid, 0);
         ASSERT_NE(cell, nullptr);
         EXPECT_EQ(cell->GetFixedWidth(), c.cell.cx);
         EXPECT_EQ(cell->GetFixedHeight(), c.cell.cy);
     }
     // The picture's box.
-    CControlUI* box = cellOf(taskGrid(), 0)->labelControl()->GetParent();
+    CControlUI* box = PictureCellAt(taskGrid(), 0)->labelControl()->GetParent();
     EXPECT_EQ(box->GetFixedWidth(), 80);
     EXPECT_EQ(box->GetFixedHeight(), 80);
 }

@@ -77,35 +77,14 @@ TEST_F(MmsLayoutsTest, EveryMappedExamplePictureIsBuilt) {
 // Every label, caption and button of the module's layouts, in English and in Chinese.
 TEST_F(MmsLayoutsTest, LabelsShowInBothLanguages) {
     hostPage();
-    std::vector<CControlUI*> labels;
-    pm().GetRoot()->FindControl(
-        [](CControlUI* control, duilib::LPVOID data) -> CControlUI* {
-            const std::wstring name = control->GetName().str();
-            // Rows named "...andText" hold a swatch and its label: only the label itself is looked at.
-            const bool label = dynamic_cast<CContainerUI*>(control) == nullptr && (name.ends_with(L"Text") || name.find(L"_label_") != std::wstring::npos ||
-                               (name.starts_with(L"ResEditMms") && name.ends_with(L"Btn") && name != L"ResEditMmsBtn") ||
-                               name == L"systemTitleMms");
-            if (label)
-                static_cast<std::vector<CControlUI*>*>(data)->push_back(control);
-            return nullptr;
-        },
-        &labels, duilib::UIFIND_ALL);
+    const std::vector<CControlUI*> labels = labelsBelow(pm().GetRoot(), [](const std::wstring& name) {
+        // Rows named "...andText" hold a swatch and its label: only the label itself is looked at.
+        return name.ends_with(L"Text") || name.find(L"_label_") != std::wstring::npos ||
+               (name.starts_with(L"ResEditMms") && name.ends_with(L"Btn") && name != L"ResEditMmsBtn") ||
+               name == L"systemTitleMms";
+    });
     ASSERT_GT(labels.size(), 90u);
-    const auto isChinese = [](const std::wstring& text) {
-        for (wchar_t c : text)
-            if (c >= 0x4E00 && c <= 0x9FFF)
-                return true;
-        return false;
-    };
-    for (int language : {1, 0}) {
-        showLanguage(language);
-        for (CControlUI* label : labels) {
-            const std::wstring text = label->GetText().str();
-            EXPECT_FALSE(text.empty()) << sys::wideToUtf8(label->GetName().str());
-            EXPECT_EQ(isChinese(text), language == 0)
-                << sys::wideToUtf8(label->GetName().str()) << ": " << sys::wideToUtf8(text);
-        }
-    }
+    expectLabelsFollowLanguage(labels);
 }
 
 }  // namespace
