@@ -3,6 +3,7 @@
 // at its rectangle on a canvas of the sample's size (goal: at most 1.5x).
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "platform/duilib/windowImplBase.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
 #include "platform/win/windowSystem.h"
@@ -113,9 +115,14 @@ void BM_chooseAndPaintLauncherPage(benchmark::State& state) {
         state.SkipWithError("no page");
         return;
     }
+    const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
     for (auto _ : state)
         f.choose();
     state.counters["samples"] = static_cast<double>(f.samples.size());
+    // Pictures decoded per choice, the kept ones not counted.
+    state.counters["decodes"] = benchmark::Counter(
+        static_cast<double>(zth::gdiplus::PictureCache::instance().decodeCount() - decodesBefore),
+        benchmark::Counter::kAvgIterations);
 }
 
 void BM_decodeAndDrawSamplePictures(benchmark::State& state) {

@@ -5,6 +5,7 @@
 // the page should add little to the drawing it cannot avoid.
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -82,7 +83,9 @@ struct Fixture {
         zth::win::InvalidateRect(hwnd, nullptr, false);
         zth::win::UpdateWindow(hwnd);
     }
-    // The module chosen as its module page chooses it, and the page shown alone and painted.
+    // The module chosen as its module page chooses it, and the page shown alone and painted; then
+    // the queued messages run as the program's loop runs them, among them the clean-up of the
+    // previews replaced (which otherwise pile up, with their canvases, over the iterations).
     void choose(CColorAndPictureManagerPage* page, const char* module) {
         contacts->SetVisible(page == contacts);
         goble->SetVisible(page == goble);
@@ -90,6 +93,7 @@ struct Fixture {
         page->selectModuleKey(module);
         window.manager().SendNotify(page, kRefulshPreviewPictureMsg, 0, 0, false);
         paint();
+        pump();
     }
 };
 
@@ -101,11 +105,16 @@ Fixture& fixture() {
 void chooseAndPaint(benchmark::State& state, bool contactsPage) {
     Fixture& f = fixture();
     CColorAndPictureManagerPage* page = contactsPage ? f.contacts : f.goble;
+    const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
     for (auto _ : state) {
         // Both sides decode every picture from its file.
         zth::gdiplus::PictureCache::instance().clear();
         f.choose(page, contactsPage ? "contacts" : "commonSetting");
     }
+    // Decodes per choice: a picture decoded twice shows here against the reference's count.
+    state.counters["decodes"] = benchmark::Counter(
+        static_cast<double>(zth::gdiplus::PictureCache::instance().decodeCount() - decodesBefore),
+        benchmark::Counter::kAvgIterations);
     if (page->previewGrid() == nullptr || page->previewGrid()->cellCount() != 4)
         state.SkipWithError("the page shows no four previews");
 }
@@ -128,6 +137,7 @@ void decodeAndDraw(benchmark::State& state, bool contactsPage) {
             pictures.emplace_back(slot.picturePath, zth::gdiplus::Rect{slot.x, slot.y, slot.width, slot.height});
     }
     cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 2160);
+    const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
     for (auto _ : state) {
         zth::gdiplus::PictureCache::instance().clear();
         zth::gdiplus::Graphics graphics(canvas);
@@ -138,6 +148,9 @@ void decodeAndDraw(benchmark::State& state, bool contactsPage) {
     }
     cairo_surface_destroy(canvas);
     state.counters["pictures"] = static_cast<double>(pictures.size());
+    state.counters["decodes"] = benchmark::Counter(
+        static_cast<double>(zth::gdiplus::PictureCache::instance().decodeCount() - decodesBefore),
+        benchmark::Counter::kAvgIterations);
 }
 
 void BM_contactsChooseAndPaint(benchmark::State& state) { chooseAndPaint(state, true); }

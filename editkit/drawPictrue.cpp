@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
@@ -33,6 +36,55 @@ constexpr int kFrameLeftInset = 12;
 constexpr int kFrameFullWidthShrink = 18;
 constexpr int kFrameTopInset = 11;
 constexpr int kFrameFullHeightShrink = 17;
+
+// Canvases of released pictures, kept for the next picture of the same size: the preview grid
+// makes its pictures anew on every choice of a module or sample, and memory new to the process
+// costs several times more to get than to clear. Enough for the grid's four previews.
+constexpr std::size_t kKeptCanvases = 4;
+
+struct KeptCanvas {
+    HBITMAP bitmap;
+    int width;
+    int height;
+};
+
+struct CanvasPool {
+    std::mutex mutex;
+    std::vector<KeptCanvas> kept;
+};
+
+CanvasPool& canvasPool() {
+    static CanvasPool pool;
+    return pool;
+}
+
+HBITMAP takeCanvas(HDC hDC, int width, int height) {
+    CanvasPool& pool = canvasPool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        const auto found = std::find_if(pool.kept.begin(), pool.kept.end(), [&](const KeptCanvas& canvas) {
+            return canvas.width == width && canvas.height == height;
+        });
+        if (found != pool.kept.end()) {
+            const HBITMAP bitmap = found->bitmap;
+            pool.kept.erase(found);
+            return bitmap;
+        }
+    }
+    return zth::win::CreateCompatibleBitmap(hDC, width, height);
+}
+
+void giveBackCanvas(HBITMAP bitmap, int width, int height) {
+    CanvasPool& pool = canvasPool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        if (pool.kept.size() < kKeptCanvases) {
+            pool.kept.push_back({bitmap, width, height});
+            return;
+        }
+    }
+    zth::win::DeleteObject(bitmap);
+}
 
 bool hasSize(const zth::gdiplus::Image& picture) { return picture.GetWidth() > 0 && picture.GetHeight() > 0; }
 
@@ -68,7 +120,7 @@ void CDrawPictrue::releaseCanvas() {
     if (_canvasDC != nullptr)
         zth::win::DeleteDC(_canvasDC);
     if (_canvasBitmap != nullptr)
-        zth::win::DeleteObject(_canvasBitmap);
+        giveBackCanvas(_canvasBitmap, _canvasWidth, _canvasHeight);
     _canvasDC = nullptr;
     _canvasBitmap = nullptr;
 }
@@ -140,10 +192,14 @@ void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
 }
 
 void CDrawPictrue::drawCanvas(HDC hDC) {
-    releaseCanvas();
-    _canvasDC = zth::win::CreateCompatibleDC(hDC);
-    _canvasBitmap = zth::win::CreateCompatibleBitmap(hDC, _canvasWidth, _canvasHeight);
-    zth::win::SelectObject(_canvasDC, _canvasBitmap);
+    // A canvas drawn before, here or by a released picture, is reused: the clear below replaces
+    // every pixel.
+    if (_canvasDC == nullptr || _canvasBitmap == nullptr) {
+        releaseCanvas();
+        _canvasDC = zth::win::CreateCompatibleDC(hDC);
+        _canvasBitmap = takeCanvas(hDC, _canvasWidth, _canvasHeight);
+        zth::win::SelectObject(_canvasDC, _canvasBitmap);
+    }
     Graphics graphics(zth::win::GetBitmapSurface(_canvasBitmap));
     graphics.Clear(zth::gdiplus::Color(kCanvasWhite));
     for (const SimpleItem& item : _info.items)
@@ -175,15 +231,27 @@ void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
 void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) {
     const ARGB colour = item.useAlternateColour ? item.alternateColour : item.colour;
     const zth::gdiplus::SolidBrush brush{zth::gdiplus::Color(colour)};
-    Bitmap picture(item.picturePath);
+    // A filled item decodes its picture only for an area whose own picture does not load.
+    std::optional<Bitmap> picture;
+    const auto itemPicture = [&]() -> Bitmap& {
+        if (!picture)
+            picture.emplace(item.picturePath);
+        return *picture;
+    };
     if (item.fillOnly) {
         graphics.FillRectangle(&brush, item.x, item.y, item.width, item.height);
     } else {
-        // A picture that did not load has nothing to recolour.
-        SetPictureColor(_pointTable, item.picturePath, hasSize(picture) ? &picture : nullptr, colour, item.width,
-                        item.height);
-        graphics.DrawImage(&picture, zth::gdiplus::Rect{item.x, item.y, item.width, item.height}, 0, 0, item.width,
-                           item.height);
+        if (auto recoloured = RecolouredPicture(_pointTable, item.picturePath, colour)) {
+            picture.emplace(std::move(recoloured));
+        } else {
+            // A picture that did not load has nothing to recolour; one not yet in the table is
+            // scanned.
+            Bitmap& loaded = itemPicture();
+            SetPictureColor(_pointTable, item.picturePath, hasSize(loaded) ? &loaded : nullptr, colour, item.width,
+                            item.height);
+        }
+        graphics.DrawImage(&*picture, zth::gdiplus::Rect{item.x, item.y, item.width, item.height}, 0, 0,
+                           item.width, item.height);
     }
     for (const SimplePreviewArea& area : item.areas) {
         const zth::gdiplus::Rect rect{area.x, area.y, area.width, area.height};
@@ -191,7 +259,7 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
         if (area.fillOnly)
             continue;
         Bitmap areaPicture(area.picturePath);
-        graphics.DrawImage(hasSize(areaPicture) ? &areaPicture : &picture, rect);
+        graphics.DrawImage(hasSize(areaPicture) ? &areaPicture : &itemPicture(), rect);
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
 
 ImagePointTable g_imagePointTable;
@@ -32,8 +34,27 @@ std::uint8_t scaledAlpha(std::uint8_t alpha, zth::gdiplus::ARGB colour) {
     return static_cast<std::uint8_t>(alpha * (colour >> 24) / 255);
 }
 
+zth::gdiplus::ARGB recolouredValue(zth::gdiplus::ARGB colour, std::uint8_t alpha) {
+    return (colour & 0x00FFFFFF) | zth::gdiplus::ARGB{alpha} << 24;
+}
+
 zth::gdiplus::Color withAlpha(zth::gdiplus::ARGB colour, std::uint8_t alpha) {
-    return zth::gdiplus::Color((colour & 0x00FFFFFF) | zth::gdiplus::ARGB{alpha} << 24);
+    return zth::gdiplus::Color(recolouredValue(colour, alpha));
+}
+
+// The point is outside input (the file): one off the picture is passed over.
+bool recolours(const ImagePoint& point, std::int64_t width, std::int64_t height) {
+    return point.alpha != 0 && point.x >= 0 && point.y >= 0 && point.x < width && point.y < height;
+}
+
+// What the recoloured picture is kept under: the colour and the points (a table read again may
+// hold other points for the picture).
+std::string recolouredName(zth::gdiplus::ARGB colour, const ImagePoints& points) {
+    std::uint64_t sum = 0;
+    for (const ImagePoint& point : points)
+        sum = sum * 1000003u + (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.x)) << 40 ^
+                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.y)) << 8 ^ point.alpha);
+    return "recoloured " + std::to_string(colour) + ' ' + std::to_string(points.size()) + ' ' + std::to_string(sum);
 }
 
 // Up to kMaxPointFileBytes of the file; empty when it cannot be read.
@@ -119,11 +140,45 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
     }
     const auto bitmapWidth = static_cast<std::int64_t>(bitmap->GetWidth());
     const auto bitmapHeight = static_cast<std::int64_t>(bitmap->GetHeight());
-    for (const ImagePoint& point : found->second) {
-        // The file is outside input: a point off the picture is passed over.
-        if (point.alpha == 0 || point.x < 0 || point.y < 0 || point.x >= bitmapWidth || point.y >= bitmapHeight)
-            continue;
-        bitmap->SetPixel(point.x, point.y, withAlpha(colour, scaledAlpha(point.alpha, colour)));
-    }
+    for (const ImagePoint& point : found->second)
+        if (recolours(point, bitmapWidth, bitmapHeight))
+            bitmap->SetPixel(point.x, point.y, withAlpha(colour, scaledAlpha(point.alpha, colour)));
     return true;
+}
+
+std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
+                                                                    const std::wstring& path,
+                                                                    zth::gdiplus::ARGB colour) {
+    if (path.empty() || table == nullptr)
+        return nullptr;
+    const auto found = table->find(path);
+    if (found == table->end())
+        return nullptr;
+    const ImagePoints& points = found->second;
+    const std::string file = zth::sys::wideToUtf8(path);
+    auto& cache = zth::gdiplus::PictureCache::instance();
+    const auto make = [&] {
+        zth::gdiplus::PictureCache::Made made;
+        const std::shared_ptr<const zth::gdiplus::SharedPixels> picture = cache.picture(file, made.status);
+        if (picture == nullptr) {
+            if (made.status == zth::gdiplus::Ok)
+                made.status = zth::gdiplus::UnknownImageFormat;
+            return made;
+        }
+        const std::uint32_t* straight = picture->straight();
+        zth::gdiplus::PixelVector pixels(straight,
+                                         straight + static_cast<std::size_t>(picture->width()) * picture->height());
+        for (const ImagePoint& point : points)
+            if (recolours(point, picture->width(), picture->height()))
+                pixels[static_cast<std::size_t>(point.y) * picture->width() + point.x] =
+                    recolouredValue(colour, scaledAlpha(point.alpha, colour));
+        auto recoloured =
+            std::make_shared<const zth::gdiplus::SharedPixels>(picture->width(), picture->height(), std::move(pixels));
+        made.bytes = recoloured->bytes();
+        made.value = std::move(recoloured);
+        return made;
+    };
+    zth::gdiplus::Status status = zth::gdiplus::Ok;
+    return std::static_pointer_cast<const zth::gdiplus::SharedPixels>(
+        cache.derived(file, recolouredName(colour, points), make, status));
 }

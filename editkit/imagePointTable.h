@@ -5,6 +5,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "editkit/imagePointFile.h"
@@ -12,6 +13,7 @@
 
 namespace zth::gdiplus {
 class Bitmap;
+class SharedPixels;
 }
 
 // A picture's full path (the program folder, then the name the file records) -> its points. The
@@ -34,3 +36,10 @@ void CloseLogFile();
 // null bitmap or a null table.
 bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdiplus::Bitmap* bitmap,
                      zth::gdiplus::ARGB colour, int width, int height);
+// The file's picture recoloured as SetPictureColor recolours it from the table's points, kept by
+// the picture cache for that colour and those points, so that a sample drawn again in the same
+// colour is neither copied nor recoloured again. Null when the table holds no points for the
+// picture (SetPictureColor scans it) or the picture does not load.
+std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
+                                                                    const std::wstring& path,
+                                                                    zth::gdiplus::ARGB colour);

@@ -24,7 +24,7 @@ std::shared_ptr<const SharedPixels> firstFrame(const std::string& path) {
     std::shared_ptr<const SharedPixels> pixels = PictureCache::instance().picture(path, status, &animated);
     if (pixels != nullptr || animated == nullptr)
         return pixels;
-    std::vector<std::uint32_t> frame(static_cast<std::size_t>(animated->width()) * animated->height());
+    gdiplus::PixelVector frame(static_cast<std::size_t>(animated->width()) * animated->height());
     if (!animated->copyFrame(0, frame.data()))
         return nullptr;
     return std::make_shared<const SharedPixels>(animated->width(), animated->height(), std::move(frame));

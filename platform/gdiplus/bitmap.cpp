@@ -32,6 +32,11 @@ Bitmap::Bitmap(const std::string& path, int width, int height) : Bitmap([&] {
 Bitmap::Bitmap(std::pair<std::shared_ptr<const SharedPixels>, Status> loaded)
     : Image(std::move(loaded.first), loaded.second) {}
 
+Bitmap::Bitmap(std::shared_ptr<const SharedPixels> pixels) : Bitmap([&] {
+        const Status status = pixels != nullptr ? Ok : InvalidParameter;
+        return std::pair{std::move(pixels), status};
+    }()) {}
+
 Bitmap::Bitmap(const void* data, std::size_t size) : Image(data, size) {}
 
 Bitmap::Bitmap(cairo_surface_t* surface)

@@ -22,6 +22,9 @@ public:
     // it for that size: a picture drawn at one size on every paint is scaled once.
     Bitmap(const std::string& path, int width, int height);
     Bitmap(const void* data, std::size_t size);
+    // A picture of pixels made elsewhere (a picture cache item), copied only when it changes them;
+    // InvalidParameter for null pixels.
+    explicit Bitmap(std::shared_ptr<const SharedPixels> pixels);
     // A copy of what an image surface shows (an offscreen drawing); InvalidParameter for a
     // surface that is not an image surface.
     explicit Bitmap(cairo_surface_t* surface);

@@ -169,7 +169,8 @@ PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth
         }
         return madeOf(ScalePixels(whole.get(), decoded->width(), decoded->height(), scaledWidth, scaledHeight));
     }
-    std::vector<std::uint32_t> pixels(count);
+    // Unset: the decoder writes every pixel.
+    PixelVector pixels(count);
     if (!decoded->copyFrame(0, pixels.data())) {
         made.status = UnknownImageFormat;
         return made;

@@ -90,7 +90,8 @@ std::shared_ptr<const SharedPixels> areaAverage(const Source& source, int width,
     const float acrossWeight = static_cast<float>(width) / static_cast<float>(source.width);
     const float downWeight = static_cast<float>(height) / static_cast<float>(source.height);
     const auto rowOf = [&](int y) { return source.straight + static_cast<std::size_t>(y) * source.width; };
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    // Pixels with nothing of the source stay transparent.
+    PixelVector pixels(static_cast<std::size_t>(width) * height, 0u);
     std::vector<std::uint32_t> columns(static_cast<std::size_t>(source.width) * 4);
     std::vector<float> row(static_cast<std::size_t>(width) * 4);
     std::vector<float> border(row.size());
@@ -136,13 +137,14 @@ std::shared_ptr<const SharedPixels> bilinear(const Source& source, int width, in
     const bool opaque =
         std::all_of(source.straight, source.straight + count, [](std::uint32_t p) { return p >> 24 == 0xFF; });
     // Cairo reads premultiplied pixels; for an opaque picture those are the straight ones.
-    std::vector<std::uint32_t> premultiplied;
+    PixelVector premultiplied;
     if (!opaque) {
         premultiplied.resize(count);
         std::transform(source.straight, source.straight + count, premultiplied.begin(), Premultiply);
     }
     // Cairo draws straight into the result: rows of width x 4 bytes are what it asks of ARGB32.
-    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
+    // Unset, as the padded source covers every pixel.
+    PixelVector pixels(static_cast<std::size_t>(width) * height);
     cairo_surface_t* from = cairo_image_surface_create_for_data(
         reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(opaque ? source.straight : premultiplied.data())),
         CAIRO_FORMAT_ARGB32, source.width, source.height, source.width * 4);

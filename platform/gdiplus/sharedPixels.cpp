@@ -26,9 +26,9 @@ std::uint32_t Unpremultiply(std::uint32_t argb) {
     return a << 24 | channel(argb >> 16 & 0xFF) << 16 | channel(argb >> 8 & 0xFF) << 8 | channel(argb & 0xFF);
 }
 
-SharedPixels::SharedPixels(int width, int height, std::vector<std::uint32_t> straight)
+SharedPixels::SharedPixels(int width, int height, PixelVector straight)
     : _width(width), _height(height), _straight(std::move(straight)) {
-    _straight.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    _straight.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
     _opaque = std::all_of(_straight.begin(), _straight.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
 }
 

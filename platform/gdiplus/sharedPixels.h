@@ -7,16 +7,43 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace zth::gdiplus {
 
+// An allocator whose containers leave the values they add without a value given unset: a pixel
+// buffer that is written whole next (a decoded frame, a premultiplied copy) is not cleared first.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnsetAllocator<U>;
+    };
+    UnsetAllocator() = default;
+    template <class U>
+    UnsetAllocator(const UnsetAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
+// Pixels, row after row; `PixelVector(count)` leaves them unset, `PixelVector(count, 0)` clears them.
+using PixelVector = std::vector<std::uint32_t, UnsetAllocator<std::uint32_t>>;
+
 class SharedPixels {
 public:
-    // Row after row, width x height values.
-    SharedPixels(int width, int height, std::vector<std::uint32_t> straight);
+    // Row after row, width x height values; missing ones are 0.
+    SharedPixels(int width, int height, PixelVector straight);
     ~SharedPixels();
     SharedPixels(const SharedPixels&) = delete;
     SharedPixels& operator=(const SharedPixels&) = delete;
@@ -40,10 +67,10 @@ public:
 private:
     int _width;
     int _height;
-    std::vector<std::uint32_t> _straight;
+    PixelVector _straight;
     bool _opaque;
     mutable std::once_flag _premultipliedOnce;
-    mutable std::vector<std::uint32_t> _premultiplied;
+    mutable PixelVector _premultiplied;
     mutable std::mutex _surfaceMutex;
     mutable cairo_surface_t* _surface = nullptr;
     mutable std::thread::id _surfaceThread;

@@ -15,6 +15,7 @@
 #include "fuzz/pointFileTargets.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
+#include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 
 namespace fs = std::filesystem;
@@ -210,6 +211,30 @@ TEST_F(PointTableTest, RecolouringAsksForAPathAPictureAndATable) {
     EXPECT_FALSE(SetPictureColor(nullptr, L"/p/x.png", &picture, 0xFFFF0000, 4, 3));
     EXPECT_TRUE(table.empty());
     EXPECT_EQ(pixel(picture, 0, 0), 0x80102030u);
+}
+
+// The kept recoloured picture has exactly the pixels SetPictureColor gives the file's picture; it
+// is kept per colour, and a picture with no points in the table or no file gives none.
+TEST_F(PointTableTest, ARecolouredPictureIsKeptWithTheSetPictureColorPixels) {
+    const std::wstring path = full("grey.png");
+    ASSERT_EQ(GreyPicture().Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    const ImagePointTable table{{path, {{1, 1, 200}, {2, 0, 255}, {0, 2, 0}, {4, 0, 9}, {-1, 1, 9}, {3, 2, 1}}},
+                                {full("none.png"), {{0, 0, 255}}}};
+    for (const zth::gdiplus::ARGB colour : {0x80FF0000u, 0xFF00FF00u}) {
+        const auto recoloured = RecolouredPicture(&table, path, colour);
+        ASSERT_NE(recoloured, nullptr);
+        EXPECT_EQ(RecolouredPicture(&table, path, colour), recoloured);
+        zth::gdiplus::Bitmap expected(path);
+        ASSERT_TRUE(SetPictureColor(const_cast<ImagePointTable*>(&table), path, &expected, colour, 4, 3));
+        const zth::gdiplus::Bitmap drawn(recoloured);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y)
+                EXPECT_EQ(pixel(drawn, x, y), pixel(expected, x, y)) << std::hex << colour << " " << x << "," << y;
+    }
+    EXPECT_NE(RecolouredPicture(&table, path, 0x80FF0000), RecolouredPicture(&table, path, 0xFF00FF00));
+    EXPECT_EQ(RecolouredPicture(&table, full("other.png"), 0xFF00FF00), nullptr);
+    EXPECT_EQ(RecolouredPicture(&table, full("none.png"), 0xFF00FF00), nullptr);
+    EXPECT_EQ(RecolouredPicture(nullptr, path, 0xFF00FF00), nullptr);
 }
 
 // A new picture is scanned column by column, recoloured and recorded by its path from "skin" on;
