@@ -153,7 +153,8 @@ public:
     bool isPlaybackRunning() const { return _playbackRunning; }
     // Grows with every change made through the canvas: items added, removed or replaced, the
     // background, the design sizes and the settings of every item below (a setting that changes
-    // nothing leaves it, and the canvas unpainted). Changes made on an item itself do not count.
+    // nothing leaves it, and the canvas unpainted). Changes made on an item itself, the mouse
+    // editing's moves and resizes and the playback's frames included, do not count.
     unsigned long long contentVersion() const { return _contentVersion; }
     // Text and shadow settings of every item.
     void setTextColor(zth::gdiplus::ARGB argb);
