@@ -73,6 +73,7 @@ public:
     zth::gdiplus::ARGB getTintColor() const { return _tintColor; }
     void setShadowEnabled(bool on) { _shadowEnabled = on; }
     void setShadowColor(zth::gdiplus::ARGB argb) { _shadowColor = argb; }
+    zth::gdiplus::ARGB getShadowColor() const { return _shadowColor; }
     // 0 draws no background.
     void setFillColor(zth::gdiplus::ARGB argb);
     zth::gdiplus::ARGB getFillColor() const { return _fillColor; }

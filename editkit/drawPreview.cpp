@@ -127,6 +127,7 @@ bool CDrawPreview::addItem(const LockElementRecord& record) {
         delete old;
     }
     _entries[record.name] = record;
+    ++_contentVersion;
     return true;
 }
 
@@ -136,13 +137,16 @@ void CDrawPreview::attachItem(CDrawItem* item) {
     item->setOwner(this);
     item->setZOrder(static_cast<int>(_items.size()));
     _items.push_back(item);
+    ++_contentVersion;
 }
 
 void CDrawPreview::addChildItem(CDrawItem* item) {
     if (item == nullptr)
         return;
-    if (std::find(_items.begin(), _items.end(), item) == _items.end())
+    if (std::find(_items.begin(), _items.end(), item) == _items.end()) {
         _items.push_back(item);
+        ++_contentVersion;
+    }
     item->setOwner(this);
 }
 
@@ -170,6 +174,7 @@ void CDrawPreview::removeItem(const std::string& name) {
     deleteItem(entry->second.item);
     _entries.erase(entry);
     unregisterName(name);
+    ++_contentVersion;
 }
 
 void CDrawPreview::deleteItem(CDrawItem* item) {
@@ -179,12 +184,15 @@ void CDrawPreview::deleteItem(CDrawItem* item) {
     _items.erase(found);
     forgetItem(item);
     delete item;
+    ++_contentVersion;
 }
 
 void CDrawPreview::removeEntryOfItem(CDrawItem* item) {
     const auto found = std::find(_items.begin(), _items.end(), item);
-    if (found != _items.end())
+    if (found != _items.end()) {
         _items.erase(found);
+        ++_contentVersion;
+    }
     // No selection, drag or playback outlives its place on the canvas.
     forgetItem(item);
 }
@@ -198,6 +206,7 @@ void CDrawPreview::removeAllItems() {
     _entries.clear();
     _registeredNames.clear();
     _selection = nullptr;
+    ++_contentVersion;
 }
 
 void CDrawPreview::forgetItem(const CDrawItem* item) {
@@ -223,7 +232,7 @@ void CDrawPreview::setBackgroundPicture(const std::wstring& path) {
     std::error_code error;
     const bool exists = std::filesystem::exists(zth::sys::wideToUtf8(ResolveModulePath(path)), error);
     _backgroundPath = exists ? path : std::wstring();
-    Invalidate();
+    contentChanged();
 }
 
 void CDrawPreview::addFixedPicture(const std::string& name, const RECT& rect, const std::wstring& picture) {
@@ -237,49 +246,72 @@ void CDrawPreview::addFixedPicture(const std::string& name, const RECT& rect, co
 
 void CDrawPreview::setScreenHeight1920() {
     _designRect.bottom = kScreenHeight1920;
-    Invalidate();
+    contentChanged();
 }
 
 void CDrawPreview::setScreenHeight2160() {
     _designRect.bottom = kScreenHeight2160;
-    Invalidate();
+    contentChanged();
 }
 
 void CDrawPreview::setPaintRegion(bool regionMode, int left, int top, int right, int bottom) {
     _regionMode = regionMode;
     _paintRegion = {left, top, right, bottom};
+    ++_contentVersion;
 }
 
 void CDrawPreview::setTextColor(zth::gdiplus::ARGB argb) {
+    bool changed = _defaultTextColor != argb;
     _defaultTextColor = argb;
     for (CDrawItem* item : _items)
-        item->setTextColor(argb);
-    Invalidate();
+        if (item->getTextColor() != argb) {
+            item->setTextColor(argb);
+            changed = true;
+        }
+    if (changed)
+        contentChanged();
 }
 
 void CDrawPreview::setShadowColor(zth::gdiplus::ARGB argb) {
+    bool changed = _defaultShadowColor != argb;
     _defaultShadowColor = argb;
     for (CDrawItem* item : _items)
-        item->setShadowColor(argb);
-    Invalidate();
+        if (item->getShadowColor() != argb) {
+            item->setShadowColor(argb);
+            changed = true;
+        }
+    if (changed)
+        contentChanged();
 }
 
 void CDrawPreview::setShadowEnabled(bool on) {
+    bool changed = false;
     for (CDrawItem* item : _items)
-        item->setShadowEnabled(on);
-    Invalidate();
+        if (item->isShadowEnabled() != on) {
+            item->setShadowEnabled(on);
+            changed = true;
+        }
+    if (changed)
+        contentChanged();
 }
 
 void CDrawPreview::setItemsTintColor(zth::gdiplus::ARGB argb) {
+    bool changed = false;
     for (CDrawItem* item : _items)
-        item->setTintColor(argb);
-    Invalidate();
+        if (item->getTintColor() != argb) {
+            item->setTintColor(argb);
+            changed = true;
+        }
+    if (changed)
+        contentChanged();
 }
 
 void CDrawPreview::setItemsTintEnabled(bool on) {
     for (CDrawItem* item : _items)
-        if (!item->tintExempt)
+        if (!item->tintExempt && item->isTintEnabled() != on) {
             item->setTintEnabled(on);
+            ++_contentVersion;
+        }
 }
 
 void CDrawPreview::setItemsLayerPicture1(const std::wstring& path) { setItemsLayerPicture(1, path); }
@@ -299,12 +331,17 @@ void CDrawPreview::setItemsLayerPicture(int layer, const std::wstring& path) {
             item->setLayerPicture3(path);
         item->setLayeredPicture(true);
     }
-    Invalidate();
+    contentChanged();
 }
 
 void CDrawPreview::requestCapture(int kind, bool pending) {
     _captureKind = kind;
     _capturePending = pending;
+}
+
+void CDrawPreview::contentChanged() {
+    ++_contentVersion;
+    Invalidate();
 }
 
 void CDrawPreview::releaseBuffer() {
@@ -314,6 +351,7 @@ void CDrawPreview::releaseBuffer() {
         zth::win::DeleteObject(_bufferBitmap);
     _memoryDC = nullptr;
     _bufferBitmap = nullptr;
+    _bufferSize = SIZE{0, 0};
 }
 
 int CDrawPreview::bufferHeight() const {
@@ -329,12 +367,20 @@ void CDrawPreview::paintBuffer(HDC hDC, const RECT& target) {
     const int bitmapHeight = bufferHeight();
     if (targetWidth <= 0 || targetHeight <= 0 || bitmapWidth <= 0 || bitmapHeight <= 0)
         return;
-    releaseBuffer();
-    _memoryDC = zth::win::CreateCompatibleDC(hDC);
-    _bufferBitmap = zth::win::CreateCompatibleBitmap(hDC, bitmapWidth, bitmapHeight);
-    zth::win::SelectObject(_memoryDC, _bufferBitmap);
+    // A render of the same size draws over the last one, cleared: a new bitmap of this size
+    // costs its allocation and the first touch of every page of it.
+    const bool reused = _bufferBitmap != nullptr && _bufferSize.cx == bitmapWidth && _bufferSize.cy == bitmapHeight;
+    if (!reused) {
+        releaseBuffer();
+        _memoryDC = zth::win::CreateCompatibleDC(hDC);
+        _bufferBitmap = zth::win::CreateCompatibleBitmap(hDC, bitmapWidth, bitmapHeight);
+        zth::win::SelectObject(_memoryDC, _bufferBitmap);
+        _bufferSize = SIZE{bitmapWidth, bitmapHeight};
+    }
     {
         Graphics graphics(zth::win::GetBitmapSurface(_bufferBitmap));
+        if (reused)
+            graphics.Clear(zth::gdiplus::Color(0, 0, 0, 0));
         paintBackground(graphics, bitmapHeight);
         reorderItems();
         for (CDrawItem* item : _items)

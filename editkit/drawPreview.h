@@ -81,13 +81,19 @@ public:
     void addFixedPicture(const std::string& name, const RECT& rect, const std::wstring& picture) override;
     void setScreenHeight1920();
     void setScreenHeight2160();
-    void setDesignRect(int left, int top, int right, int bottom) { _designRect = {left, top, right, bottom}; }
+    void setDesignRect(int left, int top, int right, int bottom) {
+        _designRect = {left, top, right, bottom};
+        ++_contentVersion;
+    }
     RECT designRect() const { return _designRect; }
     // In region mode only `paintRegion` of the background is rendered, at the bitmap's origin.
     void setPaintRegion(bool regionMode, int left, int top, int right, int bottom);
     RECT getPaintRegion() const { return _paintRegion; }
     // The background at its own size in place of the 110 % zoom.
-    void setExactBackground(bool on) { _exactBackground = on; }
+    void setExactBackground(bool on) {
+        _exactBackground = on;
+        ++_contentVersion;
+    }
     void setMouseEditing(bool on) { _mouseEditing = on; }
     void setNotifyEnabled(bool on) { _notifyEnabled = on; }
     // Proportions are kept while resizing only for the value 1.
@@ -145,6 +151,11 @@ public:
     // A false flag ends a running playback, silently, at its next tick.
     void setStoredTextAndFlag(const std::wstring& text, bool flag);
     bool isPlaybackRunning() const { return _playbackRunning; }
+    // Grows with every change made through the canvas: items added, removed or replaced, the
+    // background, the design sizes and the settings of every item below (a setting that changes
+    // nothing leaves it, and the canvas unpainted). Changes made on an item itself, the mouse
+    // editing's moves and resizes and the playback's frames included, do not count.
+    unsigned long long contentVersion() const { return _contentVersion; }
     // Text and shadow settings of every item.
     void setTextColor(zth::gdiplus::ARGB argb);
     void setShadowColor(zth::gdiplus::ARGB argb);
@@ -201,6 +212,8 @@ private:
     // Timer killed, pendants still, list empty.
     void endPlayback();
 
+    // Counts a change of what the canvas shows and asks for its repaint.
+    void contentChanged();
     // Releases the device context and bitmap of the last render.
     void releaseBuffer();
     // The height of the bitmap a render makes.
@@ -215,6 +228,9 @@ private:
     RECT _savedBounds{0, 0, 0, 0};
     HDC _memoryDC = nullptr;
     HBITMAP _bufferBitmap = nullptr;
+    // The size of _bufferBitmap, which the next render of that size draws into again.
+    SIZE _bufferSize{0, 0};
+    unsigned long long _contentVersion = 0;
     std::wstring _backgroundPath;
     POINT _lastPoint{0, 0};
     bool _regionMode = false;

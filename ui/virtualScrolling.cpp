@@ -55,9 +55,12 @@ RECT PlaceScrollBars(RECT area, CScrollBarUI* vertical, int verticalGap, CScroll
 
 void DiscardCells(std::vector<CControlUI*> cells, CPaintManagerUI* manager) {
     for (CControlUI* cell : cells) {
-        if (manager != nullptr)
-            manager->AddDelayedCleanup(cell);
-        else
+        if (manager == nullptr) {
             delete cell;
+            continue;
+        }
+        manager->AddDelayedCleanup(cell);
+        // Hidden once the manager forgot it (its focus included, which goes without a killfocus).
+        cell->SetInternVisible(false);
     }
 }

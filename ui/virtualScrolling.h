@@ -19,5 +19,7 @@ bool MoveScrollBars(CScrollBarUI* vertical, CScrollBarUI* horizontal, SIZE posit
 RECT PlaceScrollBars(RECT area, CScrollBarUI* vertical, int verticalGap, CScrollBarUI* horizontal, bool invalidate);
 // Lets go of the cells of the last build. A cell may be the one whose event or notification runs
 // now (a click that makes the page reload): with a paint manager it is destroyed once that has
-// ended, without one at once.
+// ended, without one at once. The cells are hidden as they go: a container emptied as it is destroyed
+// lays out and repaints the whole window while it is shown, and the containers repaint the
+// places the cells leave themselves.
 void DiscardCells(std::vector<CControlUI*> cells, CPaintManagerUI* manager);

@@ -1,6 +1,8 @@
 // The static system icons page: its grid, first screen, single and batch uploads and rules.
 #include "modules/global_icons/resEditSystemIconStatic.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -72,6 +74,16 @@ std::wstring pictureOrMissing(const std::wstring& path) {
     return fileExists(zth::sys::wideToUtf8(path)) ? path : GetMissingPicturePath();
 }
 
+// What tells one state of a file from another without reading it: size, modification time and inode;
+// "-" for no file. A picture stored anew is written to a new file renamed over the old one.
+std::string fileStamp(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return "-";
+    return std::to_string(info.st_size) + ':' + std::to_string(info.st_mtim.tv_sec) + '.' +
+           std::to_string(info.st_mtim.tv_nsec) + ':' + std::to_string(info.st_ino);
+}
+
 std::wstring fileNameOfDropped(const std::wstring& path) {
     const wchar_t separator = path.find(L'/') != std::wstring::npos ? L'/' : L'\\';
     const std::size_t last = path.rfind(separator);
@@ -118,7 +130,7 @@ void CResEditSystemIconStatic::reload() {
     loadIcons();
     if (_grid == nullptr)
         return;
-    _grid->clearItems();
+    // setItems replaces both lists: one rebuild of the cells.
     _grid->setItems(_firstItems, false);
     _grid->setItems(_secondItems, true);
     _grid->reload();
@@ -142,10 +154,37 @@ void CResEditSystemIconStatic::loadIcons() {
     _icons = g_currentTheme->getChildren(kStaticIconPath);
     _iconCount = static_cast<int>(_icons.size());
     buildPreviewList();
-    // The first screen is drawn afresh whatever it showed before.
-    _currentIndex = -1;
-    showPreviewPage(0);
+    // The first screen is drawn afresh unless the canvas still holds the drawing of the same
+    // pictures: a reload that changed none of them leaves the preview as it is, undecoded and
+    // unpainted.
+    std::string key = firstScreenKey();
+    if (key != _drawnKey || _canvas == nullptr || _canvas->contentVersion() != _drawnVersion) {
+        _currentIndex = -1;
+        showPreviewPage(0);
+        _drawnKey = std::move(key);
+        if (_canvas != nullptr)
+            _drawnVersion = _canvas->contentVersion();
+    } else {
+        _currentIndex = 0;
+    }
     buildGridItems();
+}
+
+std::string CResEditSystemIconStatic::firstScreenKey() const {
+    const bool video = IsVideoUnlockChecked(paintManager());
+    std::string key = std::to_string(g_currentTheme->getVersion()) + '|' + std::to_string(GetUiLanguage()) + '|' +
+                      (video ? "video" : "");
+    // The wallpapers that choose the status bar's variant and the mask.
+    for (const bool side : {true, false}) {
+        const std::string wallpaper = zth::sys::wideToUtf8(GetBrightnessWallpaperPath(*g_currentTheme, true, side));
+        key += '|' + wallpaper + '=' + fileStamp(wallpaper);
+    }
+    for (const std::string& name : _previewIcons) {
+        const auto icon = _icons.find(name);
+        if (icon != _icons.end())
+            key += '|' + name + '=' + icon->second + '=' + fileStamp(icon->second);
+    }
+    return key;
 }
 
 void CResEditSystemIconStatic::buildPreviewList() {

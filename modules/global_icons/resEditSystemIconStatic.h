@@ -47,6 +47,9 @@ protected:
 private:
     void loadIcons();
     void buildPreviewList();
+    // What the first screen drawn from page 0 depends on: version, language, video lock screen,
+    // the wallpapers and the shown icons' files, each with its stamp.
+    std::string firstScreenKey() const;
     void buildGridItems();
     PictureItemInfo makeItem(const std::string& name, const std::string& value, int number) const;
     // The first screen at the index, or at the place of `itemName` in the first screen's list.
@@ -85,5 +88,8 @@ private:
     bool _busy = false;
     CResEditSystemIconText* _textPage = nullptr;
     std::vector<std::string> _previewIcons;
+    // The key of the last first screen drawn, and the canvas's content version right after it.
+    std::string _drawnKey;
+    unsigned long long _drawnVersion = 0;
     ElementButtonMap _tooltips;
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -395,6 +396,43 @@ TEST(DrawPreview, CanvasWideSettingsPassOverTheirExceptions) {
     const auto picture = rendered(layered, 1080, 2160);
     for (const Case& c : cases)
         EXPECT_EQ(pixelOf(*picture, c.bounds.left + 30, c.bounds.top + 30), c.afterLayers) << c.what;
+}
+
+// A page that drew the canvas tells by its content version whether anybody changed it since;
+// a setting that changes nothing must neither count nor repaint.
+TEST(DrawPreview, TheContentVersionGrowsOnlyWithChanges) {
+    struct Case {
+        const char* what;
+        std::function<void(CDrawPreview&)> change;
+        bool grows;
+    };
+    const Case cases[] = {
+        {"the same text colour", [](CDrawPreview& c) { c.setTextColor(kRed); }, false},
+        {"another text colour", [](CDrawPreview& c) { c.setTextColor(kGreen); }, true},
+        {"the same shadow colour", [](CDrawPreview& c) { c.setShadowColor(kBlue); }, false},
+        {"another shadow colour", [](CDrawPreview& c) { c.setShadowColor(kRed); }, true},
+        {"the same tint colour", [](CDrawPreview& c) { c.setItemsTintColor(kGreen); }, false},
+        {"another tint colour", [](CDrawPreview& c) { c.setItemsTintColor(kBlue); }, true},
+        {"tint on again", [](CDrawPreview& c) { c.setItemsTintEnabled(true); }, false},
+        {"tint off", [](CDrawPreview& c) { c.setItemsTintEnabled(false); }, true},
+        {"shadow off again", [](CDrawPreview& c) { c.setShadowEnabled(false); }, false},
+        {"shadow on", [](CDrawPreview& c) { c.setShadowEnabled(true); }, true},
+        {"an item added", [](CDrawPreview& c) { c.addFixedPicture("more", RECT{0, 0, 10, 10}, L""); }, true},
+        {"an item removed", [](CDrawPreview& c) { c.removeItem("first"); }, true},
+        {"a missing name removed", [](CDrawPreview& c) { c.removeItem("none"); }, false},
+        {"everything removed", [](CDrawPreview& c) { c.removeAllItems(); }, true},
+    };
+    CDrawPreview canvas(1080, 1920, false);
+    canvas.addFixedPicture("first", RECT{0, 0, 10, 10}, L"");
+    canvas.setTextColor(kRed);
+    canvas.setShadowColor(kBlue);
+    canvas.setItemsTintColor(kGreen);
+    canvas.setItemsTintEnabled(true);
+    for (const Case& c : cases) {
+        const unsigned long long before = canvas.contentVersion();
+        c.change(canvas);
+        EXPECT_EQ(canvas.contentVersion() > before, c.grows) << c.what;
+    }
 }
 
 // Region mode shows the region's part of the background at the bitmap's origin, taken from x 385

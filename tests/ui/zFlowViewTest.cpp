@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/duilib/buttonUI.h"
+#include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/win/windowPlacement.h"
@@ -635,6 +636,38 @@ TEST_F(ZFlowViewTest, ReleasedCellsOutliveAGridDestroyedBeforeTheirCleanUp) {
     delete grid;
     backend->pumpUntilIdle();
     EXPECT_EQ(*source.live, 0);
+}
+
+// A control beside the grid that counts its paints.
+class PaintCounter : public CControlUI {
+public:
+    void DoPaint(HDC hDC, const RECT& rcPaint) override {
+        ++paints;
+        CControlUI::DoPaint(hDC, rcPaint);
+    }
+    int paints = 0;
+};
+
+TEST_F(ZFlowViewTest, AReloadRepaintsTheGridAloneWhenItsOldCellsAreCleanedUp) {
+    FlowSource source;
+    source.count = 100;
+    source.boxCells = true;
+    auto* root = new CHorizontalLayoutUI;
+    auto* beside = new PaintCounter;
+    beside->SetFixedWidth(100);
+    root->Add(beside);
+    auto* grid = new ZFlowView;
+    grid->setDataSource(&source);
+    root->Add(grid);
+    openWith(root, 520, 400);
+    backend->pumpUntilIdle();
+    const int before = beside->paints;
+    ASSERT_GT(before, 0);
+    grid->reloadData();
+    grid->Invalidate();
+    backend->pumpUntilIdle();
+    EXPECT_EQ(*source.live, grid->cellCount()) << "the old cells are gone";
+    EXPECT_EQ(beside->paints, before) << "destroying the old cells repainted the whole window";
 }
 
 TEST_F(ZFlowViewTest, EventsReachTheParentOrTheMenuAsTheGridHandlesThem) {

@@ -3,9 +3,11 @@
 // draws on the system icons preview.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -241,6 +243,50 @@ TEST_F(StaticIconsPageTest, AReplacedCellRedrawsTheFirstScreenOnlyFromCellZero) 
         EXPECT_EQ(grid()->items()[c.cell].filePath, chosen) << c.cell;
         EXPECT_EQ(preview()->findItem("marker") == nullptr, c.redrawn) << c.cell;
         EXPECT_NE(preview()->findItem("systemIconItemTop"), nullptr) << c.cell;
+    }
+}
+
+// A reload decodes and paints the first screen again only when a picture it shows changed, or
+// when somebody else drew on the shared canvas since.
+TEST_F(StaticIconsPageTest, AReloadRedrawsTheFirstScreenOnlyWhenWhatItShowsChanged) {
+    showStaticTab(kVersionVexo80);
+    const std::vector<std::string>& shown = page()->previewIcons();
+    std::string onScreen;
+    std::string gridOnly;
+    for (const PictureItemInfo& item : firstSection()) {
+        const std::string name = sys::wideToUtf8(item.resourceName);
+        const bool drawn = std::find(shown.begin(), shown.end(), name) != shown.end();
+        (drawn ? onScreen : gridOnly) = name;
+    }
+    ASSERT_FALSE(onScreen.empty());
+    ASSERT_FALSE(gridOnly.empty());
+    // Written over in place: same path, another picture of another size.
+    const auto rewrite = [this](const std::string& name) {
+        std::filesystem::copy_file(sys::wideToUtf8(icon(name, 100)), g_currentTheme->getValue(kStaticIcons, name),
+                                   std::filesystem::copy_options::overwrite_existing);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool redrawn;
+    };
+    const Case cases[] = {
+        {"nothing changed", [] {}, false},
+        {"an icon of the grid alone rewritten", [&] { rewrite(gridOnly); }, false},
+        {"an icon of the first screen rewritten", [&] { rewrite(onScreen); }, true},
+        {"another page drew on the canvas",
+         [this] { preview()->addFixedPicture("marker", RECT{0, 0, 10, 10}, L""); }, true},
+    };
+    page()->reload();
+    backend->pumpUntilIdle();
+    for (const Case& c : cases) {
+        c.change();
+        const unsigned long long before = preview()->contentVersion();
+        page()->reload();
+        backend->pumpUntilIdle();
+        EXPECT_EQ(preview()->contentVersion() != before, c.redrawn) << c.what;
+        EXPECT_EQ(preview()->findItem("marker"), nullptr) << c.what;
+        EXPECT_NE(preview()->findItem("systemIconItemTop"), nullptr) << c.what;
     }
 }
 
