@@ -104,8 +104,6 @@ RenamedModuleGlobalTables::RenamedModuleGlobalTables(const RenamedModuleGlobal& 
         {},
         ScreenReloadOrder::versionTooltipsSelect,
         nullptr,
-        nullptr,
-        nullptr,
     });
 
     for (const std::wstring& control :

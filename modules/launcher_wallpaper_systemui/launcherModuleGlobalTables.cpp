@@ -159,8 +159,6 @@ const ScreenPageSheet kScreen{
     {},
     ScreenReloadOrder::versionTooltipsSelect,
     nullptr,
-    nullptr,
-    nullptr,
     true,
 };
 
