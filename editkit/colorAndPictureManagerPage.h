@@ -206,6 +206,16 @@ protected:
     // Appends one sample's items in draw order as its rows describe them, and the dial keys' slots
     // to its hot-spots; a row's picture of the other module comes from that module's sample folder.
     void buildSampleItems(DrawPictureInfo& data, const SampleTable& table, const std::string& otherModule) const;
+    // What a page adds to the preview of a sample beyond its items: its colour links and the targets
+    // its colour and picture entries mark.
+    using SampleLinker = void (*)(DrawPictureInfo& data, const std::string& sample);
+    // One preview per name of _previewNames, its items from the sample's table (none for a name
+    // without a table), then what `linkSample` adds to it.
+    void buildSamplePreviews(std::span<const SampleTable> samples, const std::string& otherModule,
+                             SampleLinker linkSample);
+    // Colours every preview: each simple-mode label of its sample (in the linked previews too), then
+    // the rows that take the module-global text colour of their name.
+    void colourSamplePreviews(std::span<const SampleTable> samples);
     // Replaces the picture data by the groups of the rows, each entered under the preview at its
     // position when there is one (collectThemePictures first).
     void buildPictureGroups(std::span<const SamplePictureGroupRow> rows);

@@ -118,6 +118,45 @@ void CColorAndPictureManagerPage::buildSampleItems(DrawPictureInfo& data, const 
     }
 }
 
+void CColorAndPictureManagerPage::buildSamplePreviews(std::span<const SampleTable> samples,
+                                                      const std::string& otherModule, SampleLinker linkSample) {
+    for (const std::string& sample : _previewNames) {
+        DrawPictureInfo data;
+        if (const SampleTable* table = findSampleTable(samples, sample))
+            buildSampleItems(data, *table, otherModule);
+        data.name = wide(_moduleKey);
+        data.caption = wide(sample);
+        linkSample(data, sample);
+        _previewData[wide(sample)] = std::move(data);
+    }
+}
+
+void CColorAndPictureManagerPage::colourSamplePreviews(std::span<const SampleTable> samples) {
+    if (g_currentTheme == nullptr)
+        return;
+    for (const std::string& sample : _previewNames) {
+        const auto data = _previewData.find(wide(sample));
+        if (data == _previewData.end())
+            continue;
+        for (const std::string& label : g_currentTheme->getSimpleModeKeys({_moduleKey, sample})) {
+            propagateLinkedPictures(data->second, sample, label);
+            setItemPicture(data->second.items, label, sample);
+        }
+        const SampleTable* table = findSampleTable(samples, sample);
+        if (table == nullptr)
+            continue;
+        std::vector<std::string> loaded;
+        for (std::size_t i = 0; i < table->rowCount; ++i) {
+            const SampleItemRow& row = table->rows[i];
+            if (row.kind == SampleRowKind::item && row.colour.later == SampleLater::loaded &&
+                shownInLanguage(row.language))
+                loaded.emplace_back(row.name);
+        }
+        if (!loaded.empty())
+            loadColorValues(data->second, sample, loaded);
+    }
+}
+
 void CColorAndPictureManagerPage::buildPictureGroups(std::span<const SamplePictureGroupRow> rows) {
     _pictureData.clear();
     for (const SamplePictureGroupRow& row : rows) {

@@ -52,10 +52,6 @@ struct ScreenPageSheet {
     ScreenReloadOrder reloadOrder;
     // Null for the pages whose pictures come in another way.
     PictureMapLoader loadPictures;
-    // Folder under "skin/ZRThemeDesign/itempic/" and file stem of example pictures numbered by
-    // item; null where the module page names its pictures otherwise.
-    const wchar_t* pictureFolder;
-    const wchar_t* pictureStem;
     // Item A's colour button is marked when the page finds its controls.
     bool markColourButtonFirst = false;
     // A click from any control of this name (the main window's module button) goes back to item

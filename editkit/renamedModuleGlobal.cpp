@@ -99,8 +99,6 @@ RenamedModuleGlobalTables::RenamedModuleGlobalTables(const RenamedModuleGlobal& 
         {},
         ScreenReloadOrder::versionTooltipsSelect,
         nullptr,
-        nullptr,
-        nullptr,
     });
 
     for (const std::wstring& control :

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 enum class SampleRowKind : std::uint8_t {
     item,
@@ -96,6 +97,14 @@ struct SampleTable {
     const SampleItemRow* rows;
     std::size_t rowCount;
 };
+
+// The table of the sample of that name; null when there is none.
+inline const SampleTable* findSampleTable(std::span<const SampleTable> samples, std::string_view sample) {
+    for (const SampleTable& table : samples)
+        if (sample == table.sample)
+            return &table;
+    return nullptr;
+}
 
 // Pictures added to a group of the picture list in one go, with their size text (a language key,
 // or a literal such as "96*96") and their file format.

@@ -48,8 +48,6 @@ const ScreenPageSheet kSheet{
     {},
     ScreenReloadOrder::tooltipsSelect,
     nullptr,
-    nullptr,
-    nullptr,
 };
 
 }  // namespace

@@ -28,13 +28,6 @@ std::string narrow(const std::wstring& text) {
     return zth::sys::wideToUtf8(text);
 }
 
-const SampleTable* sampleTableOf(const std::string& sample) {
-    for (const SampleTable& table : contacts_samples::kSamples)
-        if (sample == table.sample)
-            return &table;
-    return nullptr;
-}
-
 // Which items of which samples show a colour of the colour list or a picture of the picture list.
 void linkTargets(DrawPictureInfo& data, const std::string& sample) {
     if (sample == kDial) {
@@ -73,6 +66,12 @@ void linkColours(DrawPictureInfo& data, const std::string& sample) {
     }
 }
 
+// What a sample's preview shows of the other samples and what its entries mark.
+void linkSample(DrawPictureInfo& data, const std::string& sample) {
+    linkTargets(data, sample);
+    linkColours(data, sample);
+}
+
 // An edited colour shown by items of other names: the sample and label edited, and the items.
 struct ColourCarry {
     const char* sample;
@@ -103,33 +102,11 @@ void CSimpleContactsPage::initPreviewItems() {
     _previewNames = g_currentTheme->getSimpleModeKeys({_moduleKey});
     _previewNames.push_back(kContactDetails);
     _previewNames.push_back(kNewContact);
-    for (const std::string& sample : _previewNames) {
-        DrawPictureInfo data;
-        if (const SampleTable* table = sampleTableOf(sample)) {
-            buildSampleItems(data, *table, "commonSetting");
-            linkTargets(data, sample);
-        }
-        data.name = wide(_moduleKey);
-        data.caption = wide(sample);
-        linkColours(data, sample);
-        _previewData[wide(sample)] = std::move(data);
-    }
+    buildSamplePreviews(contacts_samples::kSamples, "commonSetting", linkSample);
 }
 
 void CSimpleContactsPage::initPreviewPictures() {
-    if (g_currentTheme == nullptr)
-        return;
-    for (const std::string& sample : _previewNames) {
-        const auto data = _previewData.find(wide(sample));
-        if (data == _previewData.end())
-            continue;
-        for (const std::string& label : g_currentTheme->getSimpleModeKeys({_moduleKey, sample})) {
-            propagateLinkedPictures(data->second, sample, label);
-            setItemPicture(data->second.items, label, sample);
-        }
-        if (sample == kNewContact)
-            loadColorValues(data->second, sample, {"vexo_color_gray_1", "vexo_color_gray_4", "vexo_primary"});
-    }
+    colourSamplePreviews(contacts_samples::kSamples);
 }
 
 void CSimpleContactsPage::initPictureGroups() {

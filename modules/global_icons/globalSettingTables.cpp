@@ -150,8 +150,6 @@ const ScreenPageSheet kScreen{
     {},
     ScreenReloadOrder::versionTooltipsSelect,
     nullptr,
-    nullptr,
-    nullptr,
 };
 
 // The module page's button of the detailed page and the editing page's global settings button.

@@ -31,13 +31,6 @@ std::string narrow(const std::wstring& text) {
     return zth::sys::wideToUtf8(text);
 }
 
-const SampleTable* sampleTableOf(const std::string& sample) {
-    for (const SampleTable& table : goble_samples::kSamples)
-        if (sample == table.sample)
-            return &table;
-    return nullptr;
-}
-
 // Which items of which samples show a colour of the colour list or a picture of the picture list.
 void linkTargets(DrawPictureInfo& data, const std::string& sample) {
     if (sample == kDial) {
@@ -81,6 +74,12 @@ void linkColours(DrawPictureInfo& data, const std::string& sample) {
     }
 }
 
+// What a sample's preview shows of the other samples and what its entries mark.
+void linkSample(DrawPictureInfo& data, const std::string& sample) {
+    linkTargets(data, sample);
+    linkColours(data, sample);
+}
+
 SimpleItem* firstItemNamed(DrawPictureInfo& data, const std::string& name) {
     const auto found = std::find_if(data.items.begin(), data.items.end(),
                                     [&](const SimpleItem& item) { return item.resourceName == name; });
@@ -94,31 +93,11 @@ void CSimpleGoblePage::initPreviewItems() {
     if (g_currentTheme == nullptr)
         return;
     _previewNames = g_currentTheme->getSimpleModeKeys({_moduleKey});
-    for (const std::string& sample : _previewNames) {
-        DrawPictureInfo data;
-        if (const SampleTable* table = sampleTableOf(sample)) {
-            buildSampleItems(data, *table, "contacts");
-            linkTargets(data, sample);
-        }
-        data.name = wide(_moduleKey);
-        data.caption = wide(sample);
-        linkColours(data, sample);
-        _previewData[wide(sample)] = std::move(data);
-    }
+    buildSamplePreviews(goble_samples::kSamples, "contacts", linkSample);
 }
 
 void CSimpleGoblePage::initPreviewPictures() {
-    if (g_currentTheme == nullptr)
-        return;
-    for (const std::string& sample : _previewNames) {
-        const auto data = _previewData.find(wide(sample));
-        if (data == _previewData.end())
-            continue;
-        for (const std::string& label : g_currentTheme->getSimpleModeKeys({_moduleKey, sample})) {
-            propagateLinkedPictures(data->second, sample, label);
-            setItemPicture(data->second.items, label, sample);
-        }
-    }
+    colourSamplePreviews(goble_samples::kSamples);
 }
 
 void CSimpleGoblePage::initPictureGroups() {

@@ -195,8 +195,6 @@ const ScreenPageSheet kScreen{
     {},
     ScreenReloadOrder::versionTooltipsSelect,
     nullptr,
-    nullptr,
-    nullptr,
     true,
 };
 

@@ -88,16 +88,16 @@ constexpr ScreenSelectButton kSimpleButtons[] = {
 const ScreenPageSheet kSheets[] = {
     {L"res_edit_launcher_fold_page.xml", L"ResLauncherFoldSelectItem_Tab", L"ResEditLauncherFoldModule",
      L"ResEditLauncherFoldPreviewPic", L"ResLauncherFoldPreviewSelectItem", kFolderItems, kFolderLabels, kFolderPages,
-     kFolderButtons, {}, tooltipsSelect, loadInto<CResEditLauncherFoldSelectAPicturer>, nullptr, nullptr, false,
+     kFolderButtons, {}, tooltipsSelect, loadInto<CResEditLauncherFoldSelectAPicturer>, false,
      nullptr, false, &kFolderRule},
     {L"res_edit_launcher_other_page.xml", L"ResLauncherOtherSelectItem_Tab", L"ResEditLauncherOtherModule",
      L"ResEditLauncherOtherPreviewPic", L"ResLauncherOtherPreviewSelectItem", kOtherItems, kOtherLabels, kOtherPages,
-     kOtherButtons, {}, selectTooltips, loadInto<CResEditLauncherOtherSelectAPicture>, nullptr, nullptr, true,
+     kOtherButtons, {}, selectTooltips, loadInto<CResEditLauncherOtherSelectAPicture>, true,
      nullptr, false, &kOtherRule},
     {L"res_edit_launcher_simplelauncher_page.xml", L"ResLauncherSimpleLauncherSelectItem_Tab",
      L"ResEditLauncherSimpleLauncherModule", L"ResEditLauncherSimpleLauncherPreviewPic",
      L"ResLauncherSimpleLauncherPreviewSelectItem", kSimpleItems, kSimpleLabels, kSimplePages, kSimpleButtons, {},
-     tooltipsSelect, nullptr, nullptr, nullptr},
+     tooltipsSelect, nullptr},
 };
 static_assert(std::size(kSheets) == static_cast<std::size_t>(LauncherScreenId::simpleLauncher) + 1);
 

@@ -6,7 +6,6 @@
 
 #include "model/theme/themeResource.h"
 #include "platform/sys/utf.h"
-#include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
 
@@ -24,10 +23,6 @@ std::string text(std::string_view view) {
 }
 std::wstring wide(std::string_view view) {
     return zth::sys::utf8ToWide(text(view));
-}
-
-std::vector<std::string> names(std::span<const std::string_view> views) {
-    return {views.begin(), views.end()};
 }
 
 bool fileExists(const std::wstring& path) {
@@ -141,23 +136,8 @@ void CSimpleLauncherPage::initPreviewPictures() {
 
 void CSimpleLauncherPage::initPictureGroups() {
     collectThemePictures("image", false);
-    _pictureData.clear();
-    for (const ls::GroupRow& row : ls::pictureGroups()) {
-        if (static_cast<std::size_t>(row.sampleIndex) >= _previewNames.size())
-            continue;
-        SimplePictureGroup group;
-        group.key = wide(row.captionKey);
-        group.caption = GetLanguageText(group.key);
-        for (const ls::GroupPictures& pictures : row.pictures) {
-            const std::wstring size = pictures.sizeIsKey ? GetLanguageText(wide(pictures.sizeText))
-                                                         : wide(pictures.sizeText);
-            addPictureToGroup(group.entries, names(pictures.names), size, wide(pictures.format));
-        }
-        _pictureData[wide(_previewNames[row.sampleIndex])].push_back(std::move(group));
-    }
-    for (const ls::ImportRow& row : ls::importTargets())
-        addBatchTarget(names(row.names), row.width, row.height, row.sizeRule, wide(row.placeKey));
-    publishBatchTargets();
+    buildPictureGroups(ls::pictureGroups());
+    registerImportPictures(ls::importTargets());
 }
 
 void CSimpleLauncherPage::onColorChanged(const std::wstring& previewName, const std::wstring& entryName, int) {

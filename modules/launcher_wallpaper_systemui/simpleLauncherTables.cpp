@@ -60,41 +60,41 @@ constexpr TargetRow kTargets[] = {
     {"background color", kSimpleModeSample, "background color", true, false},
 };
 
-constexpr std::string_view kDrawerPictures[] = {"ic_allapps.png", "ic_allapps_pressed.png"};
-constexpr std::string_view kStudentPictures[] = {"ic_mark.9.png"};
-constexpr std::string_view kTransitionPictures[] = {
-    "launcher_edit_transition_box_current.png",       "launcher_edit_transition_defult_current.png",
-    "launcher_edit_transition_filpover_current.png",  "launcher_edit_transition_page_current.png",
+constexpr const char* const kDrawerPictures[] = {"ic_allapps.png", "ic_allapps_pressed.png"};
+constexpr const char* const kStudentPictures[] = {"ic_mark.9.png"};
+constexpr const char* const kTransitionPictures[] = {
+    "launcher_edit_transition_box_current.png",         "launcher_edit_transition_defult_current.png",
+    "launcher_edit_transition_filpover_current.png",    "launcher_edit_transition_page_current.png",
     "launcher_edit_transition_prespective_current.png", "launcher_edit_transition_rotate_current.png",
-    "launcher_edit_transition_squeeze_current.png",   "launcher_edit_transition_windmill_current.png",
+    "launcher_edit_transition_squeeze_current.png",     "launcher_edit_transition_windmill_current.png",
 };
-constexpr std::string_view kWidgetFramePictures[] = {"widget_resize_frame_holo.9.png"};
-constexpr std::string_view kWidgetHandlePictures[] = {"widget_resize_handle_horizontal.png",
-                                                      "widget_resize_handle_vertical.png"};
-constexpr std::string_view kWidgetPictures[] = {"widget_resize_frame_holo.9.png", "widget_resize_handle_horizontal.png",
-                                                "widget_resize_handle_vertical.png"};
-constexpr std::string_view kArrowPictures[] = {"ic_arrow.png"};
-constexpr std::string_view kDockedPictures[] = {"ic_sysbar_docked_quelta.png"};
-constexpr std::string_view kRecentsLockPictures[] = {"zr_recents_lock.png"};
-constexpr std::string_view kSharePictures[] = {"ic_edit_delete.9.png", "ic_edit_share.9.png"};
-constexpr std::string_view kFolderAddPictures[] = {"folder_add_icon.png"};
-constexpr std::string_view kFolderShadowPictures[] = {"folder_open_shadow.9.png"};
+constexpr const char* const kWidgetFramePictures[] = {"widget_resize_frame_holo.9.png"};
+constexpr const char* const kWidgetHandlePictures[] = {"widget_resize_handle_horizontal.png",
+                                                       "widget_resize_handle_vertical.png"};
+constexpr const char* const kWidgetPictures[] = {
+    "widget_resize_frame_holo.9.png", "widget_resize_handle_horizontal.png", "widget_resize_handle_vertical.png"};
+constexpr const char* const kArrowPictures[] = {"ic_arrow.png"};
+constexpr const char* const kDockedPictures[] = {"ic_sysbar_docked_quelta.png"};
+constexpr const char* const kRecentsLockPictures[] = {"zr_recents_lock.png"};
+constexpr const char* const kSharePictures[] = {"ic_edit_delete.9.png", "ic_edit_share.9.png"};
+constexpr const char* const kFolderAddPictures[] = {"folder_add_icon.png"};
+constexpr const char* const kFolderShadowPictures[] = {"folder_open_shadow.9.png"};
 
-constexpr std::string_view kNoSize = "kIcon_no_size";
+constexpr const char* kNoSize = "kIcon_no_size";
 
-constexpr GroupPictures kDrawerGroup[] = {{kDrawerPictures, "192*192", false, ".png"}};
-constexpr GroupPictures kStudentGroup[] = {{kStudentPictures, kNoSize, true, ".9.png"}};
-constexpr GroupPictures kTransitionGroup[] = {{kTransitionPictures, "192*192", false, ".png"}};
-constexpr GroupPictures kWidgetGroup[] = {{kWidgetFramePictures, kNoSize, true, ".9.png"},
-                                          {kWidgetHandlePictures, kNoSize, true, ".png"}};
-constexpr GroupPictures kArrowGroup[] = {{kArrowPictures, "96*96", false, ".png"}};
-constexpr GroupPictures kMultitaskGroup[] = {{kDockedPictures, "36*36", false, ".png"},
-                                             {kRecentsLockPictures, "96*96", false, ".png"}};
-constexpr GroupPictures kShareGroup[] = {{kSharePictures, kNoSize, true, ".9.png"}};
-constexpr GroupPictures kFolderGroup[] = {{kFolderAddPictures, "168*168", false, ".png"},
-                                          {kFolderShadowPictures, kNoSize, true, ".9.png"}};
+constexpr SamplePictureBatch kDrawerGroup[] = {{kDrawerPictures, "192*192", false, ".png"}};
+constexpr SamplePictureBatch kStudentGroup[] = {{kStudentPictures, kNoSize, true, ".9.png"}};
+constexpr SamplePictureBatch kTransitionGroup[] = {{kTransitionPictures, "192*192", false, ".png"}};
+constexpr SamplePictureBatch kWidgetGroup[] = {{kWidgetFramePictures, kNoSize, true, ".9.png"},
+                                               {kWidgetHandlePictures, kNoSize, true, ".png"}};
+constexpr SamplePictureBatch kArrowGroup[] = {{kArrowPictures, "96*96", false, ".png"}};
+constexpr SamplePictureBatch kMultitaskGroup[] = {{kDockedPictures, "36*36", false, ".png"},
+                                                  {kRecentsLockPictures, "96*96", false, ".png"}};
+constexpr SamplePictureBatch kShareGroup[] = {{kSharePictures, kNoSize, true, ".9.png"}};
+constexpr SamplePictureBatch kFolderGroup[] = {{kFolderAddPictures, "168*168", false, ".png"},
+                                               {kFolderShadowPictures, kNoSize, true, ".9.png"}};
 
-constexpr GroupRow kGroups[] = {
+constexpr SamplePictureGroupRow kGroups[] = {
     {0, "key_simple_pic_drawer_style", kDrawerGroup},
     {0, "key_simple_pic_student_models", kStudentGroup},
     {0, "key_simple_pic_toggle_effect", kTransitionGroup},
@@ -108,7 +108,7 @@ constexpr GroupRow kGroups[] = {
 // Size rule 9: a batch picture must have exactly that width and height.
 constexpr int kExactSize = 9;
 
-constexpr ImportRow kImports[] = {
+constexpr SampleImportRow kImports[] = {
     {kDrawerPictures, 192, 192, kExactSize, "simple_picpath_launcher_launcher_drawermode"},
     {kStudentPictures, 0, 0, 0, "simple_picpath_launcher_launcher_studentmode"},
     {kTransitionPictures, 192, 192, kExactSize, "simple_picpath_launcher_launcher_transitions"},
@@ -138,11 +138,11 @@ std::span<const TargetRow> targets() {
     return kTargets;
 }
 
-std::span<const GroupRow> pictureGroups() {
+std::span<const SamplePictureGroupRow> pictureGroups() {
     return kGroups;
 }
 
-std::span<const ImportRow> importTargets() {
+std::span<const SampleImportRow> importTargets() {
     return kImports;
 }
 

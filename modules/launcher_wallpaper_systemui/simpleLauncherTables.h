@@ -8,6 +8,8 @@
 #include <span>
 #include <string_view>
 
+#include "editkit/simpleSampleRows.h"
+
 namespace launcher_simple {
 
 inline constexpr std::string_view kModuleKey = "launcher";
@@ -64,27 +66,6 @@ struct TargetRow {
     bool picture;
 };
 
-struct GroupPictures {
-    std::span<const std::string_view> names;
-    // A literal size text, or a language key when `sizeIsKey`.
-    std::string_view sizeText;
-    bool sizeIsKey;
-    std::string_view format;
-};
-
-struct GroupRow {
-    // The sample index whose picture list shows the group.
-    int sampleIndex;
-    std::string_view captionKey;
-    std::span<const GroupPictures> pictures;
-};
-
-struct ImportRow {
-    std::span<const std::string_view> names;
-    int width, height, sizeRule;
-    std::string_view placeKey;
-};
-
 struct SampleTable {
     std::string_view sample;
     std::span<const ItemRow> items;
@@ -96,7 +77,7 @@ std::span<const SampleTable> samples();
 // The sample's table, null for a name of none.
 const SampleTable* sampleTable(std::string_view sample);
 std::span<const TargetRow> targets();
-std::span<const GroupRow> pictureGroups();
-std::span<const ImportRow> importTargets();
+std::span<const SamplePictureGroupRow> pictureGroups();
+std::span<const SampleImportRow> importTargets();
 
 }  // namespace launcher_simple

@@ -49,13 +49,13 @@ constexpr ScreenSelectButton kOtherButtons[] = {
 constexpr ScreenPageSheet kSheets[] = {
     {L"res_edit_systemui_notice_page.xml", L"ResSystemuiNoticeSelectItem_Tab", L"ResEditSystemuiNotice",
      L"ResEditSystemuiNoitcePreviewPic", L"ResSystemuiNoticeSelectItem", kNoticeItems, kNoticeLabels, kNoticePages,
-     kNoticeButtons, {}, selectTooltips, nullptr, nullptr, nullptr, false, L"ResEditSystemuiBtn", false},
+     kNoticeButtons, {}, selectTooltips, nullptr, false, L"ResEditSystemuiBtn", false},
     {L"res_edit_systemui_task_page.xml", L"ResSystemuiTaskSelectItem_Tab", L"ResEditSystemuiTask",
      L"ResEditSystemuiTaskPreviewPic", L"ResSystemuiTaskPreviewSelectItem", kTaskItems, kTaskLabels, kTaskPages,
-     kTaskButtons, {}, nothing, nullptr, nullptr, nullptr, false, nullptr, true},
+     kTaskButtons, {}, nothing, nullptr, false, nullptr, true},
     {L"res_edit_systemui_other_page.xml", L"ResSystemuiOtherSelectItem_Tab", L"ResEditSystemuiOther",
      L"ResEditSystemuiOtherPreviewPic", L"ResSystemuiOtherPreviewSelectItem", kOtherItems, kOtherLabels, kOtherPages,
-     kOtherButtons, {}, selectTooltips, nullptr, nullptr, nullptr, false, nullptr, true},
+     kOtherButtons, {}, selectTooltips, nullptr, false, nullptr, true},
 };
 
 static_assert(std::size(kSheets) == static_cast<std::size_t>(SystemuiScreenPageId::other) + 1);

@@ -83,19 +83,19 @@ constexpr ScreenSelectButton kSettingButtons[] = {
 constexpr ScreenPageSheet kSheets[] = {
     {L"res_edit_mms_mmslist_page.xml", L"ResSystemuiMmsListSelectItem_Tab", L"ResEditSystemuiMmsList",
      L"ResEditMmsListPreviewPic", L"ResSystemuiMmsListPreviewSelectItem", kListItems, kListLabels, kListPages,
-     kListButtons, {}, tooltipsOnly, nullptr, nullptr, nullptr, false},
+     kListButtons, {}, tooltipsOnly, nullptr, false},
     {L"res_edit_mms_dialogue_page.xml", L"ResMmsDialogueSelectItem_Tab", L"ResEditMmsDialogueModule",
      L"ResEditMmsDialoguePreviewPic", L"ResMmsDialoguePreviewSelectItem", kDialogueItems, kDialogueLabels,
-     kDialoguePages, kDialogueButtons, {}, tooltipsSelect, nullptr, nullptr, nullptr, true},
+     kDialoguePages, kDialogueButtons, {}, tooltipsSelect, nullptr, true},
     {L"res_edit_mms_search_page.xml", L"ResMmsSearchtSelectItem_Tab", L"ResEditMmsSearch",
      L"ResEditMmsSearchPreviewPic", L"ResMmsSearchtSelectItem", kThreeItems, kSearchLabels, kSearchPages,
-     kSearchButtons, {}, tooltipsSelect, nullptr, nullptr, nullptr, false},
+     kSearchButtons, {}, tooltipsSelect, nullptr, false},
     {L"res_edit_mms_smart_page.xml", L"ResMmsSmartSelectItem_Tab", L"ResEditMmsSmart", L"ResEditMmsSmartPreviewPic",
      L"ResMmsSmartSelectItem", kThreeItems, kSmartLabels, kSmartPages, kSmartButtons, {}, tooltipsSelect, nullptr,
-     nullptr, nullptr, false},
+     false},
     {L"res_edit_mms_setting_page.xml", L"ResMmsSettingtSelectItem_Tab", L"ResEditMmsSetting",
      L"ResEditMmsSettingPreviewPic", L"ResMmsSettingtSelectItem", kSettingItems, kSettingLabels, kSettingPages,
-     kSettingButtons, {}, tooltipsSelect, nullptr, nullptr, nullptr, false},
+     kSettingButtons, {}, tooltipsSelect, nullptr, false},
 };
 
 static_assert(std::size(kSheets) == static_cast<std::size_t>(MmsScreenPageId::setting) + 1);

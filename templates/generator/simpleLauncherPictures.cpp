@@ -4,7 +4,7 @@
 #include "templates/generator/simpleLauncherPictures.h"
 
 #include <cstdio>
-#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "modules/launcher_wallpaper_systemui/simpleLauncherTables.h"
@@ -22,12 +22,6 @@ namespace ls = launcher_simple;
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 2160;
 constexpr ARGB kShape = 0xFFFFFFFF;
-
-struct Language {
-    const char* folder;
-    bool chinese;
-};
-constexpr Language kLanguages[] = {{"cn", true}, {"en", false}};
 
 const wchar_t* pick(bool chinese, const wchar_t* cn, const wchar_t* en) {
     return chinese ? cn : en;
@@ -137,51 +131,62 @@ bool writePicture(const std::string& path, int width, int height, Draw draw) {
     return false;
 }
 
-bool writeSample(const std::string& folder, const ls::SampleTable& table, bool chinese) {
-    bool ok = true;
-    for (const ls::ItemRow& row : table.items) {
-        const std::string name(row.name);
-        switch (row.source) {
-        case ls::Source::SampleFolder:
-            ok &= writePicture(folder + name + ".png", row.width, row.height, [&](Graphics& graphics) {
-                drawShape(graphics, row.name, row.width, row.height, chinese);
-            });
-            break;
-        case ls::Source::SampleBackground:
-            ok &= writePicture(folder + name, kScreenWidth, kScreenHeight, [&](Graphics& graphics) {
-                if (table.sample == ls::kFolderSample)
+std::vector<SamplePictureFile> collectPage() {
+    using Role = SamplePictureRole;
+    std::vector<SamplePictureFile> files;
+    for (const ls::SampleTable& table : ls::samples()) {
+        const auto add = [&](const std::string& file, int width, int height, Role role) {
+            files.push_back({std::string(ls::kModuleKey), std::string(table.sample), file, width, height, role});
+        };
+        for (const ls::ItemRow& row : table.items) {
+            const std::string name(row.name);
+            switch (row.source) {
+                case ls::Source::SampleFolder:
+                    add(name + ".png", row.width, row.height, Role::shape);
+                    break;
+                case ls::Source::SampleBackground:
+                    add(name, kScreenWidth, kScreenHeight, Role::screen);
+                    break;
+                case ls::Source::StatusBar:
+                    add(name + "_ss.png", kScreenWidth, kScreenHeight, Role::statusLight);
+                    add(name + "_qs.png", kScreenWidth, kScreenHeight, Role::statusDark);
+                    break;
+                default:
+                    break;
+            }
+        }
+        for (const ls::HotspotRow& row : table.hotspots)
+            if (row.sampleFallback)
+                add(std::string(row.name), row.width, row.height, Role::appIcon);
+    }
+    return files;
+}
+
+bool drawPicture(const std::string& path, const SamplePictureFile& file, bool chinese) {
+    return writePicture(path, file.width, file.height, [&](Graphics& graphics) {
+        switch (file.role) {
+            case SamplePictureRole::screen:
+                if (file.sample == ls::kFolderSample)
                     drawFolderBackground(graphics, chinese);
                 else
                     drawLauncherBackground(graphics, chinese);
-            });
-            break;
-        case ls::Source::StatusBar:
-            ok &= writePicture(folder + name + "_ss.png", kScreenWidth, kScreenHeight,
-                               [](Graphics& graphics) { drawStatusBar(graphics, 0xFF000000); });
-            ok &= writePicture(folder + name + "_qs.png", kScreenWidth, kScreenHeight,
-                               [](Graphics& graphics) { drawStatusBar(graphics, 0xFFFFFFFF); });
-            break;
-        default:
-            break;
+                break;
+            case SamplePictureRole::statusLight:
+            case SamplePictureRole::statusDark:
+                drawStatusBar(graphics, file.role == SamplePictureRole::statusLight ? 0xFF000000 : 0xFFFFFFFF);
+                break;
+            case SamplePictureRole::appIcon:
+                drawAppIcon(graphics, file.width, file.height);
+                break;
+            default:
+                drawShape(graphics, file.file.substr(0, file.file.size() - 4), file.width, file.height, chinese);
+                break;
         }
-    }
-    for (const ls::HotspotRow& row : table.hotspots)
-        if (row.sampleFallback)
-            ok &= writePicture(folder + std::string(row.name), row.width, row.height,
-                               [&](Graphics& graphics) { drawAppIcon(graphics, row.width, row.height); });
-    return ok;
+    });
 }
 
 }  // namespace
 
-bool writeSimpleLauncherPictures(const std::string& programFolder) {
-    bool ok = true;
-    for (const Language& language : kLanguages)
-        for (const ls::SampleTable& table : ls::samples()) {
-            const std::string folder = programFolder + "/skin/ZRThemeDesign/simplepic/" + language.folder + "/" +
-                                       std::string(ls::kModuleKey) + "/" + std::string(table.sample) + "/";
-            std::filesystem::create_directories(folder);
-            ok &= writeSample(folder, table, language.chinese);
-        }
-    return ok;
+SamplePicturePage launcherSamplePicturePage() {
+    return {[](bool) { return collectPage(); }, drawPicture};
 }

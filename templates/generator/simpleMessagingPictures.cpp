@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -131,7 +130,6 @@ public:
         if (zth::gdiplus::encodePicture(buffer, zth::gdiplus::kImageEncoders[4].classId, zth::gdiplus::kDefaultQuality,
                                         bytes) != zth::gdiplus::Ok)
             bytes.clear();
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (bytes.empty() || !out) {
@@ -188,21 +186,19 @@ void drawShape(Canvas& canvas, const std::string& name, const SampleRect& area) 
     }
 }
 
-bool writeColourLayer(const std::string& folder, const SampleLayer& layer) {
-    const SampleRect& r = layer.rect;
-    Canvas canvas(r.width, r.height);
-    const auto full = fullScreenShapes().find(layer.name);
+bool writeColourLayer(const std::string& path, const std::string& name, int width, int height) {
+    Canvas canvas(width, height);
+    const auto full = fullScreenShapes().find(name);
     if (full != fullScreenShapes().end())
-        drawShape(canvas, layer.name, full->second);
+        drawShape(canvas, name, full->second);
     else
-        drawShape(canvas, layer.name, SampleRect{0, 0, r.width, r.height});
-    return canvas.save(folder + layer.name + ".png");
+        drawShape(canvas, name, SampleRect{0, 0, width, height});
+    return canvas.save(path);
 }
 
 // The frame: the screen's title and its fixed grey parts; opaque when it is drawn first.
-bool writeFrame(const std::string& folder, const SampleScreen& screen, bool chinese) {
+bool writeFrame(const std::string& path, const std::string& sample, bool underlay, bool chinese) {
     Canvas canvas(kCanvasWidth, kCanvasHeight, kPlainScale);
-    const bool underlay = !screen.layers.empty() && screen.layers.front().type == SampleLayerType::Frame;
     if (underlay) {
         canvas.colour(kDarkPanel);
         cairo_paint(canvas.cairo());
@@ -211,18 +207,18 @@ bool writeFrame(const std::string& folder, const SampleScreen& screen, bool chin
         for (int row = 0; row < 6; ++row)
             canvas.circle(100, 330 + row * 200, 54);
     }
-    const auto titles = sampleTitles().find(screen.key);
+    const auto titles = sampleTitles().find(sample);
     if (titles != sampleTitles().end()) {
         const float top = underlay ? 1900.0f : 110.0f;
         canvas.text(chinese ? titles->second.chinese : titles->second.english, 64, 60, top,
                     underlay ? 0xFFFFFFFF : kInk);
     }
-    return canvas.save(folder + screen.key + "_bg1.png");
+    return canvas.save(path);
 }
 
 // The status bar: the time on the left, signal and battery on the right; dark over light
 // wallpapers ("_ss"), light over dark ones ("_qs").
-bool writeStatusBar(const std::string& folder, bool dark) {
+bool writeStatusBar(const std::string& path, bool dark) {
     Canvas canvas(kCanvasWidth, kCanvasHeight, kPlainScale);
     const std::uint32_t ink = dark ? 0xFF000000 : 0xFFFFFFFF;
     canvas.text(L"12:30", 40, 40, 14, ink);
@@ -230,11 +226,11 @@ bool writeStatusBar(const std::string& folder, bool dark) {
     for (int bar = 0; bar < 4; ++bar)
         canvas.roundRect(880 + bar * 18, 52 - bar * 9, 12, 14 + bar * 9, 2);
     canvas.roundRect(970, 26, 70, 34, 6);
-    return canvas.save(folder + (dark ? "vexo_color_gray_10_ss.png" : "vexo_color_gray_10_qs.png"));
+    return canvas.save(path);
 }
 
 // The plain overlays of the panel: the quick-settings tiles with the brightness bar, and the users.
-bool writeOverlay(const std::string& folder, const std::string& name, bool chinese) {
+bool writeOverlay(const std::string& path, const std::string& name, bool chinese) {
     Canvas canvas(kCanvasWidth, kCanvasHeight, kPlainScale);
     canvas.colour(0xFFC8CCD2);
     if (name == "signal.png") {
@@ -248,48 +244,68 @@ bool writeOverlay(const std::string& folder, const std::string& name, bool chine
             canvas.circle(180 + user * 240, 330, 70);
         canvas.text(chinese ? L"机主" : L"Owner", 40, 120, 420, 0xFFFFFFFF);
     }
-    return canvas.save(folder + name);
+    return canvas.save(path);
 }
 
-bool writeScreen(const std::string& folder, const SampleScreen& screen, bool chinese) {
-    bool statusBar = false;
-    for (const SampleLayer& layer : screen.layers) {
-        bool written = true;
-        switch (layer.type) {
-            case SampleLayerType::Colour:
-            case SampleLayerType::TextColour:
-            case SampleLayerType::PlainUntilColour:
-                written = writeColourLayer(folder, layer);
-                break;
-            case SampleLayerType::SamplePicture:
-                written = writeOverlay(folder, layer.name, chinese);
-                break;
-            case SampleLayerType::Frame:
-                written = writeFrame(folder, screen, chinese);
-                break;
-            case SampleLayerType::StatusBar:
-                statusBar = true;
-                break;
-            case SampleLayerType::ThemePicture:
-            case SampleLayerType::Solid:
-                break;
+std::vector<SamplePictureFile> collectPage(const SimplePageTables& tables) {
+    using Role = SamplePictureRole;
+    std::vector<SamplePictureFile> files;
+    for (const SampleScreen& screen : tables.screens) {
+        const auto add = [&](const std::string& file, int width, int height, Role role) {
+            files.push_back({tables.moduleKey, screen.key, file, width, height, role});
+        };
+        bool statusBar = false;
+        for (const SampleLayer& layer : screen.layers) {
+            switch (layer.type) {
+                case SampleLayerType::Colour:
+                case SampleLayerType::TextColour:
+                case SampleLayerType::PlainUntilColour:
+                    add(layer.name + ".png", layer.rect.width, layer.rect.height, Role::shape);
+                    break;
+                case SampleLayerType::SamplePicture:
+                    add(layer.name, kCanvasWidth, kCanvasHeight, Role::plain);
+                    break;
+                case SampleLayerType::Frame:
+                    // Drawn first, the frame is the screen under the layers.
+                    add(screen.key + "_bg1.png", kCanvasWidth, kCanvasHeight,
+                        &layer == &screen.layers.front() ? Role::screen : Role::overlay);
+                    break;
+                case SampleLayerType::StatusBar:
+                    statusBar = true;
+                    break;
+                case SampleLayerType::ThemePicture:
+                case SampleLayerType::Solid:
+                    break;
+            }
         }
-        if (!written)
-            return false;
+        if (statusBar) {
+            add("vexo_color_gray_10_ss.png", kCanvasWidth, kCanvasHeight, Role::statusLight);
+            add("vexo_color_gray_10_qs.png", kCanvasWidth, kCanvasHeight, Role::statusDark);
+        }
     }
-    return !statusBar || (writeStatusBar(folder, true) && writeStatusBar(folder, false));
+    return files;
+}
+
+bool drawPicture(const std::string& path, const SamplePictureFile& file, bool chinese) {
+    switch (file.role) {
+        case SamplePictureRole::screen:
+        case SamplePictureRole::overlay:
+            return writeFrame(path, file.sample, file.role == SamplePictureRole::screen, chinese);
+        case SamplePictureRole::statusLight:
+        case SamplePictureRole::statusDark:
+            return writeStatusBar(path, file.role == SamplePictureRole::statusLight);
+        case SamplePictureRole::plain:
+            return writeOverlay(path, file.file, chinese);
+        default:
+            return writeColourLayer(path, file.file.substr(0, file.file.size() - 4), file.width, file.height);
+    }
 }
 
 }  // namespace
 
-bool writeSimpleMessagingPictures(const std::string& programFolder) {
+std::vector<SamplePicturePage> messagingSamplePicturePages() {
+    std::vector<SamplePicturePage> pages;
     for (const SimplePageTables* tables : {&SimpleMmsTables(), &SimpleSystemTables()})
-        for (const bool chinese : {true, false})
-            for (const SampleScreen& screen : tables->screens) {
-                const std::string folder = programFolder + "/skin/ZRThemeDesign/simplepic/" + (chinese ? "cn/" : "en/") +
-                                           tables->moduleKey + "/" + screen.key + "/";
-                if (!writeScreen(folder, screen, chinese))
-                    return false;
-            }
-    return true;
+        pages.push_back({[tables](bool) { return collectPage(*tables); }, drawPicture});
+    return pages;
 }

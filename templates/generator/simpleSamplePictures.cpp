@@ -14,6 +14,7 @@
 #include <numbers>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "editkit/dialPadHotspots.h"
 #include "modules/contacts/simpleContactsSamples.h"
@@ -26,17 +27,6 @@ namespace {
 
 constexpr int kScreenWidth = 1080;
 constexpr int kScreenHeight = 2160;
-
-enum class Look { shape, screen, overlay, statusLight, statusDark };
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    Look look = Look::shape;
-    std::string name;
-    std::string sample;
-    bool chinese = true;
-};
 
 struct Page {
     const char* module;
@@ -56,81 +46,60 @@ const std::map<std::string, std::pair<const wchar_t*, const wchar_t*>>& sampleTi
     return titles;
 }
 
-class PictureSet {
-public:
-    explicit PictureSet(std::string folder) : _folder(std::move(folder)) {}
-
-    // Remembers the picture at the larger of its sizes when two rows name it.
-    void add(const std::string& language, const std::string& module, const std::string& sample,
-             const std::string& file, int width, int height, Look look) {
-        const std::string path =
-            _folder + "/skin/ZRThemeDesign/simplepic/" + language + "/" + module + "/" + sample + "/" + file;
-        Picture& picture = _pictures[path];
-        picture.width = std::max(picture.width, width);
-        picture.height = std::max(picture.height, height);
-        picture.look = look;
-        picture.name = file.substr(0, file.size() - 4);
-        picture.sample = sample;
-        picture.chinese = language == "cn";
-    }
-
-    const std::map<std::string, Picture>& pictures() const { return _pictures; }
-
-private:
-    std::string _folder;
-    std::map<std::string, Picture> _pictures;
-};
-
 bool shownIn(SampleLanguage language, bool chinese) {
     return language == SampleLanguage::both || (language == SampleLanguage::chinese) == chinese;
 }
 
-void collectPage(PictureSet& set, const Page& page) {
-    for (const bool chinese : {true, false}) {
-        const std::string language = chinese ? "cn" : "en";
-        for (const SampleTable& table : page.samples) {
-            const std::string sample = table.sample;
-            for (std::size_t i = 0; i < table.rowCount; ++i) {
-                const SampleItemRow& row = table.rows[i];
-                const std::string overlay = sample + "_bg1.png";
-                // An overlay drawn first is the screen itself; drawn later it lies over the items.
-                const Look overlayLook = i == 0 ? Look::screen : Look::overlay;
-                switch (row.kind) {
+std::vector<SamplePictureFile> collectPage(const Page& page, bool chinese) {
+    using Role = SamplePictureRole;
+    std::vector<SamplePictureFile> files;
+    const auto add = [&](const char* module, const std::string& sample, const std::string& file, int width, int height,
+                         Role role) {
+        files.push_back({module, sample, file, width, height, role});
+    };
+    for (const SampleTable& table : page.samples) {
+        const std::string sample = table.sample;
+        for (std::size_t i = 0; i < table.rowCount; ++i) {
+            const SampleItemRow& row = table.rows[i];
+            const std::string overlay = sample + "_bg1.png";
+            // An overlay drawn first is the screen itself; drawn later it lies over the items.
+            const Role overlayRole = i == 0 ? Role::screen : Role::overlay;
+            switch (row.kind) {
                 case SampleRowKind::dialKeys:
                     continue;
                 case SampleRowKind::statusBar:
-                    set.add(language, page.module, sample, "vexo_color_gray_10_ss.png", kScreenWidth, kScreenHeight,
-                            Look::statusLight);
-                    set.add(language, page.module, sample, "vexo_color_gray_10_qs.png", kScreenWidth, kScreenHeight,
-                            Look::statusDark);
+                    add(page.module, sample, "vexo_color_gray_10_ss.png", kScreenWidth, kScreenHeight,
+                        Role::statusLight);
+                    add(page.module, sample, "vexo_color_gray_10_qs.png", kScreenWidth, kScreenHeight,
+                        Role::statusDark);
                     continue;
                 case SampleRowKind::background:
-                    set.add(language, page.module, sample, overlay, kScreenWidth, kScreenHeight, overlayLook);
+                    add(page.module, sample, overlay, kScreenWidth, kScreenHeight, overlayRole);
                     continue;
                 case SampleRowKind::otherBackground:
-                    set.add(language, page.otherModule, sample, overlay, kScreenWidth, kScreenHeight, overlayLook);
+                    add(page.otherModule, sample, overlay, kScreenWidth, kScreenHeight, overlayRole);
                     continue;
                 case SampleRowKind::item:
                     break;
-                }
-                if (!shownIn(row.language, chinese) || row.picture == SamplePicture::theme)
-                    continue;
-                const std::string file = std::string(row.name) + ".png";
-                if (row.picture == SamplePicture::other)
-                    set.add(language, page.otherModule, sample, file, row.rect.width, row.rect.height, Look::shape);
-                // The label rule, the colour links and the loaded colours give an item the picture
-                // of its name from the page's own folder.
-                if (row.picture != SamplePicture::other || row.colour.later != SampleLater::none)
-                    set.add(language, page.module, sample, file, row.rect.width, row.rect.height, Look::shape);
-                for (int a = 0; a < row.areaCount; ++a) {
-                    const SampleArea& area = row.areas[static_cast<std::size_t>(a)];
-                    if (area.key != nullptr)
-                        set.add(language, page.module, sample, std::string(area.key) + ".png", area.rect.width,
-                                area.rect.height, Look::shape);
-                }
+            }
+            if (!shownIn(row.language, chinese) || row.picture == SamplePicture::theme)
+                continue;
+            const std::string file = std::string(row.name) + ".png";
+            if (row.picture == SamplePicture::other)
+                add(page.otherModule, sample, file, row.rect.width, row.rect.height, Role::shape);
+            // The label rule, the colour links and the loaded colours give an item the picture
+            // of its name from the page's own folder.
+            if (row.picture != SamplePicture::other || row.colour.later != SampleLater::none)
+                add(page.module, sample, file, row.rect.width, row.rect.height, Role::shape);
+            for (int a = 0; a < row.areaCount; ++a) {
+                const SampleArea& area = row.areas[static_cast<std::size_t>(a)];
+                if (area.key != nullptr)
+                    add(page.module, sample, std::string(area.key) + ".png", area.rect.width, area.rect.height,
+                        Role::shape);
             }
         }
     }
+    return files;
 }
 
 void roundedRectangle(cairo_t* cairo, double x, double y, double width, double height, double radius) {
@@ -155,11 +124,8 @@ bool contains(const std::string& text, const char* part) {
 }
 
 // The strokes of a recoloured picture, by what its name says it shows.
-void drawShape(cairo_t* cairo, const Picture& picture) {
-    const double width = picture.width;
-    const double height = picture.height;
+void drawShape(cairo_t* cairo, const std::string& name, double width, double height) {
     cairo_set_source_rgba(cairo, 0.2, 0.2, 0.2, 1.0);
-    const std::string& name = picture.name;
     if (contains(name, "line") || contains(name, "separator")) {
         // Separators between list rows.
         if (height <= 30) {
@@ -210,11 +176,11 @@ void drawScreen(cairo_t* cairo) {
 }
 
 // What lies over every item: the navigation handle at the bottom and the screen's title.
-void drawOverlay(cairo_surface_t* surface, cairo_t* cairo, const Picture& picture) {
+void drawOverlay(cairo_surface_t* surface, cairo_t* cairo, const std::string& sample, bool chinese) {
     cairo_set_source_rgba(cairo, 0.25, 0.25, 0.27, 0.85);
     roundedRectangle(cairo, kScreenWidth / 2.0 - 90, kScreenHeight - 40, 180, 10, 5);
     cairo_fill(cairo);
-    const auto title = sampleTitles().find(picture.sample);
+    const auto title = sampleTitles().find(sample);
     if (title == sampleTitles().end())
         return;
     using namespace zth::gdiplus;
@@ -222,7 +188,7 @@ void drawOverlay(cairo_surface_t* surface, cairo_t* cairo, const Picture& pictur
     Graphics graphics(surface);
     const Font font(L"sans-serif", 64, FontStyleBold, UnitPixel);
     const SolidBrush ink(Color(0xE0202124));
-    graphics.DrawString(picture.chinese ? title->second.first : title->second.second, &font, PointF{48, 120}, &ink);
+    graphics.DrawString(chinese ? title->second.first : title->second.second, &font, PointF{48, 120}, &ink);
 }
 
 // Time on the left, signal and battery on the right, in dark strokes over a light wallpaper or
@@ -242,26 +208,7 @@ void drawStatusBar(cairo_t* cairo, bool light) {
     cairo_fill(cairo);
 }
 
-bool writePicture(const std::string& path, const Picture& picture) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, picture.width, picture.height);
-    cairo_t* cairo = cairo_create(surface);
-    switch (picture.look) {
-    case Look::shape:
-        drawShape(cairo, picture);
-        break;
-    case Look::screen:
-        drawScreen(cairo);
-        break;
-    case Look::overlay:
-        drawOverlay(surface, cairo, picture);
-        break;
-    case Look::statusLight:
-    case Look::statusDark:
-        drawStatusBar(cairo, picture.look == Look::statusLight);
-        break;
-    }
-    cairo_destroy(cairo);
+bool savePng(cairo_surface_t* surface, const std::string& path) {
     const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     if (!written)
@@ -269,8 +216,41 @@ bool writePicture(const std::string& path, const Picture& picture) {
     return written;
 }
 
+bool drawPicture(const std::string& path, const SamplePictureFile& file, bool chinese) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, file.width, file.height);
+    cairo_t* cairo = cairo_create(surface);
+    switch (file.role) {
+        case SamplePictureRole::screen:
+            drawScreen(cairo);
+            break;
+        case SamplePictureRole::overlay:
+            drawOverlay(surface, cairo, file.sample, chinese);
+            break;
+        case SamplePictureRole::statusLight:
+        case SamplePictureRole::statusDark:
+            drawStatusBar(cairo, file.role == SamplePictureRole::statusLight);
+            break;
+        default:
+            drawShape(cairo, file.file.substr(0, file.file.size() - 4), file.width, file.height);
+            break;
+    }
+    cairo_destroy(cairo);
+    return savePng(surface, path);
+}
+
+}  // namespace
+
+std::vector<SamplePicturePage> contactsSamplePicturePages() {
+    const Page pages[] = {{"contacts", "commonSetting", contacts_samples::kSamples},
+                          {"commonSetting", "contacts", goble_samples::kSamples}};
+    std::vector<SamplePicturePage> result;
+    for (const Page& page : pages)
+        result.push_back({[page](bool chinese) { return collectPage(page, chinese); }, drawPicture});
+    return result;
+}
+
 // A key picture the theme lacks: a plus in a ring.
-bool writeKeyPlaceholder(const std::string& programFolder) {
+bool writeDialKeyPlaceholder(const std::string& programFolder) {
     const std::string path = programFolder + "/" + kDialKeyPlaceholder;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDialKeyWidth, kDialKeyHeight);
@@ -283,21 +263,5 @@ bool writeKeyPlaceholder(const std::string& programFolder) {
     cairo_rectangle(cairo, kDialKeyWidth / 2.0 - 3, kDialKeyHeight / 2.0 - 22, 6, 44);
     cairo_fill(cairo);
     cairo_destroy(cairo);
-    const bool written = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
-    cairo_surface_destroy(surface);
-    if (!written)
-        std::fprintf(stderr, "cannot write %s\n", path.c_str());
-    return written;
-}
-
-}  // namespace
-
-bool writeSimpleSamplePictures(const std::string& programFolder) {
-    PictureSet set(programFolder);
-    collectPage(set, {"contacts", "commonSetting", contacts_samples::kSamples});
-    collectPage(set, {"commonSetting", "contacts", goble_samples::kSamples});
-    for (const auto& [path, picture] : set.pictures())
-        if (!writePicture(path, picture))
-            return false;
-    return writeKeyPlaceholder(programFolder);
+    return savePng(surface, path);
 }

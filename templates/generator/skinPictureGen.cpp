@@ -20,9 +20,7 @@
 #include "templates/generator/gifWriter.h"
 #include "templates/generator/launcherScreens.h"
 #include "templates/generator/noticeScreens.h"
-#include "templates/generator/simpleLauncherPictures.h"
-#include "templates/generator/simpleMessagingPictures.h"
-#include "templates/generator/simpleSamplePictures.h"
+#include "templates/generator/samplePictureWriter.h"
 
 namespace {
 
@@ -231,8 +229,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) && writeNoticeScreens(argv[1]) &&
-                   WriteLauncherScreens(argv[1]) && writeSimpleSamplePictures(argv[1]) &&
-                   writeSimpleLauncherPictures(argv[1]) && writeSimpleMessagingPictures(argv[1])
+                   WriteLauncherScreens(argv[1]) && writeSimplePagePictures(argv[1])
                ? 0
                : 1;
 }
