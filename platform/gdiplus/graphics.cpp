@@ -98,40 +98,6 @@ PangoLayout* makeLayout(cairo_t* context, const std::wstring& text, const Font& 
     return layout;
 }
 
-// Where `dest` of the context lands on whole device pixels with no rotation: its device size;
-// otherwise 0 x 0.
-std::pair<int, int> devicePixelsOf(cairo_t* context, const Rect& dest) {
-    cairo_matrix_t matrix;
-    cairo_get_matrix(context, &matrix);
-    double x0 = dest.X, y0 = dest.Y, x1 = dest.X + dest.Width, y1 = dest.Y + dest.Height;
-    cairo_user_to_device(context, &x0, &y0);
-    cairo_user_to_device(context, &x1, &y1);
-    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
-    if (matrix.xy != 0 || matrix.yx != 0 || !whole(x0) || !whole(y0) || !whole(x1) || !whole(y1) || x1 <= x0 ||
-        y1 <= y0)
-        return {0, 0};
-    return {static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
-}
-
-// The whole of an opaque image surface shrunk to half or less by area averaging (cairo's filter
-// for that costs several times more); null where that does not apply.
-std::shared_ptr<const SharedPixels> shrinkOpaque(cairo_surface_t* surface, const Rect& source, int width, int height) {
-    const int sourceWidth = cairo_image_surface_get_width(surface);
-    const int sourceHeight = cairo_image_surface_get_height(surface);
-    if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 ||
-        cairo_image_surface_get_stride(surface) != sourceWidth * 4 || source.X != 0 || source.Y != 0 ||
-        source.Width != sourceWidth || source.Height != sourceHeight || width > sourceWidth || height > sourceHeight ||
-        (width * 2 > sourceWidth && height * 2 > sourceHeight))
-        return nullptr;
-    cairo_surface_flush(surface);
-    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    // Opaque premultiplied pixels are their straight ones.
-    if (pixels == nullptr || !std::all_of(pixels, pixels + static_cast<std::size_t>(sourceWidth) * sourceHeight,
-                                          [](std::uint32_t p) { return p >> 24 == 0xFF; }))
-        return nullptr;
-    return ScalePixels(pixels, sourceWidth, sourceHeight, width, height);
-}
-
 }  // namespace
 
 Graphics::Graphics(Image* image) : _target(image) {
@@ -392,8 +358,10 @@ Status Graphics::StretchHalftone(cairo_surface_t* surface, const Rect& dest, con
         cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
         return InvalidParameter;
     if (cairo_t* context = begin(); context != nullptr) {
-        const auto [width, height] = devicePixelsOf(context, dest);
-        if (const auto shrunk = width > 0 ? shrinkOpaque(surface, source, width, height) : nullptr) {
+        const auto [width, height] = DevicePixelsOf(context, dest.X, dest.Y, dest.Width, dest.Height);
+        const bool whole = source.X == 0 && source.Y == 0 && source.Width == cairo_image_surface_get_width(surface) &&
+                           source.Height == cairo_image_surface_get_height(surface);
+        if (const auto shrunk = width > 0 && whole ? ShrinkOpaqueSurface(surface, width, height) : nullptr) {
             cairo_surface_t* averaged = shrunk->surfaceForThisThread();
             const Status status = drawPicture(averaged, width, height, dest, Rect{0, 0, width, height}, Blend::Copy,
                                               CAIRO_FILTER_NEAREST);

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -180,6 +181,39 @@ std::shared_ptr<const SharedPixels> ScalePixels(const std::uint32_t* straight, i
     if (shrinks && (width * 2 <= sourceWidth || height * 2 <= sourceHeight))
         return areaAverage(source, width, height);
     return bilinear(source, width, height);
+}
+
+std::shared_ptr<const SharedPixels> ShrinkOpaqueSurface(cairo_surface_t* surface, int width, int height) {
+    const int sourceWidth = cairo_image_surface_get_width(surface);
+    const int sourceHeight = cairo_image_surface_get_height(surface);
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+    if (cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32 || scaleX != 1 || scaleY != 1 ||
+        cairo_image_surface_get_stride(surface) != sourceWidth * 4 || width <= 0 || height <= 0 ||
+        width > sourceWidth || height > sourceHeight || (width * 2 > sourceWidth && height * 2 > sourceHeight))
+        return nullptr;
+    cairo_surface_flush(surface);
+    const auto* pixels = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    // Opaque premultiplied pixels are their straight ones.
+    if (pixels == nullptr || !std::all_of(pixels, pixels + static_cast<std::size_t>(sourceWidth) * sourceHeight,
+                                          [](std::uint32_t p) { return p >> 24 == 0xFF; }))
+        return nullptr;
+    return areaAverage(Source{pixels, sourceWidth, sourceHeight}, width, height);
+}
+
+std::pair<int, int> DevicePixelsOf(cairo_t* context, double x, double y, double width, double height) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(context, &matrix);
+    double x0 = x, y0 = y, x1 = x + width, y1 = y + height;
+    cairo_user_to_device(context, &x0, &y0);
+    cairo_user_to_device(context, &x1, &y1);
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) < 1e-6; };
+    if (matrix.xy != 0 || matrix.yx != 0 || !whole(x0) || !whole(y0) || !whole(x1) || !whole(y1) || x1 <= x0 ||
+        y1 <= y0)
+        return {0, 0};
+    return {static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
 }
 
 }  // namespace zth::gdiplus

@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+#include "platform/gdiplus/pictureScale.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/zassert.h"
 #include "platform/win/backend.h"
 #include "platform/win/window.h"
@@ -213,16 +215,32 @@ bool blit(HDC destination, int x, int y, int width, int height, HDC source, int 
         originY = 0;
     }
     cairo_t* cr = to->cairo;
+    // A halftone shrink of a whole opaque surface is averaged by area first, then copied.
+    std::shared_ptr<const gdiplus::SharedPixels> shrunk;
+    if (to->stretchMode == HALFTONE && originX == 0 && originY == 0 &&
+        sourceWidth == cairo_image_surface_get_width(pixels.get()) &&
+        sourceHeight == cairo_image_surface_get_height(pixels.get())) {
+        const auto [deviceWidth, deviceHeight] = gdiplus::DevicePixelsOf(cr, x, y, width, height);
+        if (deviceWidth > 0 && (shrunk = gdiplus::ShrinkOpaqueSurface(pixels.get(), deviceWidth, deviceHeight))) {
+            pixels.reset(shrunk->surfaceForThisThread());
+            sourceWidth = deviceWidth;
+            sourceHeight = deviceHeight;
+        }
+    }
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);
     cairo_clip(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, static_cast<double>(width) / sourceWidth, static_cast<double>(height) / sourceHeight);
     cairo_set_source_surface(cr, pixels.get(), originX, originY);
-    cairo_pattern_set_filter(cairo_get_source(cr), to->stretchMode == HALFTONE ? CAIRO_FILTER_GOOD : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_filter(cairo_get_source(cr), to->stretchMode == HALFTONE && shrunk == nullptr
+                                                       ? CAIRO_FILTER_GOOD
+                                                       : CAIRO_FILTER_NEAREST);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_restore(cr);
+    // The averaged surface goes before the pixels it draws from.
+    pixels.reset();
     cairo_surface_flush(to->surface.get());
     return true;
 }
