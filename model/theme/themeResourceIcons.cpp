@@ -9,7 +9,6 @@
 #include "model/nodes/dynamicIconList.h"
 #include "model/nodes/fileResNodeFactories.h"
 #include "model/utils/fileUtils.h"
-#include "model/utils/parallelTasks.h"
 #include "model/nodes/staticIconList.h"
 #include "model/theme/themeNode.h"
 #include "model/utils/resultCodes.h"
@@ -102,59 +101,17 @@ ResultMap ThemeResource::addThirdPartyIcons(const std::vector<std::string>& path
     std::unordered_map<std::string, FileResNode*> byName;
     for (ResNode* child = icons->firstChild(); child != nullptr; child = child->next())
         byName.emplace(child->name(), dynamic_cast<FileResNode*>(child));
-    // One take-in per name, with that name's pictures in the order given: the last one decides
-    // its result, and the icon keeps the last picture that was accepted.
-    struct Intake {
-        std::string name;
-        FileResNode* icon = nullptr;
-        bool created = false;
-        std::vector<const std::string*> pictures;
-        int32_t result = 0;
-        bool accepted = false;
-    };
-    std::vector<Intake> intakes;
-    std::unordered_map<std::string, std::size_t> intakeOf;
     ResultMap results;
     for (const std::string& path : paths) {
         const std::string name = fileNameOf(path);
         if (isReservedIconName(name) || !isBareFileName(name)) {
             results[name] = kResultNotAccepted;
-            continue;
-        }
-        if (!isPrintableAscii(name)) {
+        } else if (!isPrintableAscii(name)) {
             results[name] = kResultNameNotAscii;
-            continue;
-        }
-        const auto [slot, first] = intakeOf.emplace(name, intakes.size());
-        if (first) {
-            Intake intake;
-            intake.name = name;
+        } else {
             FileResNode*& icon = byName[name];
-            intake.created = icon == nullptr;
-            if (intake.created)
-                icon = static_cast<FileResNode*>(icons->appendChild(makeIconNode(name, kIconsFolder, squareOnly)));
-            intake.icon = ZASSERT(icon) ? icon : nullptr;
-            intakes.push_back(std::move(intake));
+            results[name] = setIconPicture(icons, name, path, squareOnly, icon);
         }
-        intakes[slot->second].pictures.push_back(&path);
-    }
-    // Each icon changes only itself and its own file: the pictures go in on several threads.
-    runInParallel(intakes.size(), [&intakes](std::size_t i) {
-        Intake& intake = intakes[i];
-        if (intake.icon == nullptr) {
-            intake.result = kResultRequiredNodeMissing;
-            return;
-        }
-        for (const std::string* picture : intake.pictures) {
-            intake.result = intake.icon->setValue(*picture);
-            intake.accepted = intake.accepted || intake.result == 0;
-        }
-    });
-    for (const Intake& intake : intakes) {
-        results[intake.name] = intake.result;
-        // A node made for pictures that were all refused goes again.
-        if (intake.created && !intake.accepted && intake.icon != nullptr)
-            icons->deleteChild(intake.icon);
     }
     return results;
 }

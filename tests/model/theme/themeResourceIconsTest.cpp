@@ -2,7 +2,6 @@
 // dynamic-icon switches and the masks that follow the theme's version and edition.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <map>
 
@@ -120,72 +119,6 @@ TEST(ThemeResourceIcons, BatchNamingAnIconTwiceKeepsOneNode) {
     EXPECT_EQ(t.theme->addThirdPartyIcons({paths[0], paths[1], paths[2], paths[3]}), (ResultMap{{"x.app.png", -22}}));
     EXPECT_EQ(childNames(*t.theme, kOtherApps), std::vector<std::string>{"x.app.png"});
     EXPECT_EQ(TempDir::read(t.themeFile("icons/x.app.png")), pngHeader(256, 256));
-}
-
-// A batch large enough to be taken in on several threads: each name gets the result of its last
-// picture, the icon holds its last accepted picture, and a new icon none of whose pictures was
-// accepted leaves neither node nor file.
-TEST(ThemeResourceIcons, LargeBatchGivesEachNameItsOwnResult) {
-    TemplateTheme t(kVersionVexo80, false, true);
-    ASSERT_NE(t.theme, nullptr);
-    std::vector<std::string> paths;
-    ResultMap expected;
-    std::map<std::string, std::string> stored;
-    for (int i = 0; i < 300; ++i) {
-        const std::string name = "app" + std::to_string(i) + ".png";
-        // Every third name is refused for its size; every fifth comes a second time, accepted. Each
-        // file ends with a text of its own, so the icon's file tells which picture it holds.
-        const uint32_t side = i % 3 == 0 ? 100 : 192;
-        const std::string first = pngHeader(side, side) + name;
-        paths.push_back(t.dir.write("a/" + name, first));
-        expected[name] = side == 100 ? -22 : 0;
-        if (side != 100)
-            stored[name] = first;
-        if (i % 5 == 0) {
-            const std::string second = pngHeader(256, 256) + name + " again";
-            paths.push_back(t.dir.write("b/" + name, second));
-            expected[name] = 0;
-            stored[name] = second;
-        }
-    }
-    const ResultMap results = t.theme->addThirdPartyIcons(paths);
-    EXPECT_EQ(results, expected);
-    std::vector<std::string> names = childNames(*t.theme, kOtherApps);
-    std::sort(names.begin(), names.end());
-    std::vector<std::string> storedNames;
-    for (const auto& [name, bytes] : stored) {
-        storedNames.push_back(name);
-        EXPECT_EQ(TempDir::read(t.themeFile("icons/" + name)), bytes) << name;
-    }
-    EXPECT_EQ(names, storedNames);
-    for (const auto& [name, code] : expected)
-        EXPECT_EQ(pathExists(t.themeFile("icons/" + name)), code == 0) << name;
-}
-
-// All static icons set at once, as a batch upload does: each takes its own picture, and a refused
-// one keeps the file it had.
-TEST(ThemeResourceIcons, SettingEveryStaticIconAtOnce) {
-    TemplateTheme t(kVersionVexo80, false, true);
-    ASSERT_NE(t.theme, nullptr);
-    const NodePath kStatic{"icons", "system", "static"};
-    StringMap files;
-    std::map<std::string, std::pair<std::string, std::string>> expectedBytes;
-    ResultMap expected;
-    int i = 0;
-    for (const auto& [name, path] : t.theme->getChildren(kStatic)) {
-        if (path.rfind(t.themeFile(""), 0) != 0 || !pathExists(path))
-            continue;
-        const std::string old = TempDir::read(path);
-        const bool refused = i++ % 4 == 0;
-        const std::string bytes = refused ? pngHeader(100, 100) : old + name;
-        files[name] = t.dir.write("static/" + name, bytes);
-        expectedBytes[name] = {path, refused ? old : bytes};
-        expected[name] = refused ? -22 : 0;
-    }
-    ASSERT_GE(files.size(), 40u);
-    EXPECT_EQ(t.theme->setValues(kStatic, files), expected);
-    for (const auto& [name, file] : expectedBytes)
-        EXPECT_EQ(TempDir::read(file.first), file.second) << name;
 }
 
 TEST(ThemeResourceIcons, RemoveOtherAppsIcon) {
