@@ -562,14 +562,14 @@ CandidateFile::CopyResult CandidateFile::copyTo(const std::string& target, const
     // every file whole; flushing each one to disk on its own made an export twenty times slower.
     // The folder is looked at only when the copy finds it missing.
     errno = 0;
-    if (zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller))
+    if (zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller, _size))
         return CopyResult::copied;
     // ENOTDIR: a file stands where a folder of the path should be, which makeDirs reports.
     if (errno != ENOENT && errno != ENOTDIR)
         return CopyResult::failed;
     if (!makeDirs(folder))
         return CopyResult::folderNotMade;
-    return zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller) ? CopyResult::copied
+    return zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller, _size) ? CopyResult::copied
                                                                                      : CopyResult::failed;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/sys/backgroundClose.h"
 #include "platform/sys/fileChanges.h"
 
 namespace zth::sys {
@@ -79,11 +80,16 @@ void syncFolder(const std::string& folder) {
 AtomicFile::AtomicFile(std::string path, FlushMode flush) : _path(std::move(path)), _flush(flush) {
     if (_path.empty() || _path.back() == '/')
         return;
-    // An unnamed temporary (with the permissions a new file gets: the process umask applies)
-    // needs no name of its own, and nothing of it is left when it is not committed.
-    _fd = ::open(folderOf(_path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-    if (_fd >= 0 || !unnamedRefused(errno))
-        return;
+    // A target that exists is held from here on (see replaceable()) and replaced by a rename, for
+    // which the temporary is made with a name at once. A new target gets an unnamed temporary
+    // (with the permissions a new file gets: the process umask applies), which one link puts in
+    // place and of which nothing is left when it is not committed.
+    _replaced = ::open(_path.c_str(), O_PATH | O_CLOEXEC);
+    if (_replaced < 0) {
+        _fd = ::open(folderOf(_path).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (_fd >= 0 || !unnamedRefused(errno))
+            return;
+    }
     _fd = nameTemporary(_path, _tempPath, [](const std::string& name) {
         return ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
@@ -131,8 +137,10 @@ bool AtomicFile::commit() {
     if (::close(fd) != 0 || (!placed && ::rename(_tempPath.c_str(), _path.c_str()) != 0)) {
         if (!_tempPath.empty())
             ::unlink(_tempPath.c_str());
+        releaseReplaced(false);
         return false;
     }
+    releaseReplaced(true);
     noteFileChanged();
     if (flush)
         syncFolder(folderOf(_path));
@@ -140,13 +148,28 @@ bool AtomicFile::commit() {
 }
 
 bool AtomicFile::replaceable() {
+    // The target is held open through its replacement, so that the rename does not free its blocks
+    // (see backgroundClose.h); opening a path touches neither its contents nor its times. One that
+    // appeared since the temporary was made is opened now.
+    if (_replaced < 0)
+        _replaced = ::open(_path.c_str(), O_PATH | O_CLOEXEC);
     struct stat existing {};
-    if (::stat(_path.c_str(), &existing) != 0)
+    if (_replaced < 0 || ::fstat(_replaced, &existing) != 0)
         return errno == ENOENT;
     // Only a regular file is replaced: renaming over a folder fails anyway, and a device or pipe
     // must never be swapped for a plain file. A replaced file keeps its permissions.
     return S_ISREG(existing.st_mode) && ::faccessat(AT_FDCWD, _path.c_str(), W_OK, AT_EACCESS) == 0 &&
            ::fchmod(_fd, existing.st_mode & 07777) == 0;
+}
+
+void AtomicFile::releaseReplaced(bool replaced) {
+    if (_replaced < 0)
+        return;
+    if (replaced)
+        closeInBackground(_replaced);
+    else
+        ::close(_replaced);
+    _replaced = -1;
 }
 
 bool AtomicFile::nameUnnamed() {
@@ -160,6 +183,7 @@ bool AtomicFile::nameUnnamed() {
 }
 
 void AtomicFile::discard() {
+    releaseReplaced(false);
     if (_fd < 0)
         return;
     ::close(_fd);
@@ -199,13 +223,16 @@ namespace {
 
 enum class KernelCopy { done, unsupported, failed };
 
-// Both copies read at `offset`, which they move on, and leave the source's own offset alone.
-KernelCopy copyWithKernel(int from, int to, loff_t& offset) {
+// Both copies read at `offset`, which they move on, and leave the source's own offset alone. The
+// kernel's copy stops at the source's end, or once it reached `size` when that is not 0.
+KernelCopy copyWithKernel(int from, int to, loff_t& offset, uint64_t size) {
     bool copiedAny = false;
     for (;;) {
         const ssize_t n = ::copy_file_range(from, &offset, to, nullptr, kKernelCopyChunk, 0);
         if (n > 0) {
             copiedAny = true;
+            if (size != 0 && static_cast<uint64_t>(offset) >= size)
+                return KernelCopy::done;
             continue;
         }
         if (n == 0)
@@ -243,19 +270,19 @@ bool copyFileAtomically(const std::string& source, const std::string& target, Fl
     const int from = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
     if (from < 0)
         return false;
-    const bool copied = copyFileAtomically(from, target, flush);
+    const bool copied = copyFileAtomically(from, target, flush, 0);
     const int cause = errno;
     ::close(from);
     errno = cause;
     return copied;
 }
 
-bool copyFileAtomically(int from, const std::string& target, FlushMode flush) {
+bool copyFileAtomically(int from, const std::string& target, FlushMode flush, uint64_t size) {
     AtomicFile to(target, flush);
     bool copied = false;
     loff_t offset = 0;
     if (to.isOpen()) {
-        switch (copyWithKernel(from, to.fd(), offset)) {
+        switch (copyWithKernel(from, to.fd(), offset, size)) {
         case KernelCopy::done:
             copied = true;
             break;

@@ -3,6 +3,7 @@
 // old file stays whole until the new one is complete.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,9 +18,10 @@ enum class FlushMode { eachFile, byCaller };
 // committed (or whose commit fails) leaves no temporary behind and the target untouched.
 class AtomicFile {
 public:
-    // Creates the temporary: an unnamed file in the target's folder, or, where its file system has
-    // none, one under a temporary name. isOpen() is false when it cannot be created (errno then
-    // tells why: ENOENT for a missing folder).
+    // Creates the temporary: an unnamed file in the target's folder for a new target, or one under
+    // a temporary name for a target that exists or where the file system has no unnamed files.
+    // isOpen() is false when it cannot be created (errno then tells why: ENOENT for a missing
+    // folder).
     explicit AtomicFile(std::string path, FlushMode flush = FlushMode::eachFile);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
@@ -41,6 +43,8 @@ private:
     bool replaceable();
     // Links the unnamed temporary under a temporary name, for the rename over an existing target.
     bool nameUnnamed();
+    // Lets go of the target held by replaceable(): off this thread once the temporary took its place.
+    void releaseReplaced(bool replaced);
     void discard();
 
     std::string _path;
@@ -48,6 +52,8 @@ private:
     std::string _tempPath;
     FlushMode _flush;
     int _fd = -1;
+    // The target being replaced, open as a path while replaceable() holds it.
+    int _replaced = -1;
     bool _failed = false;
 };
 
@@ -80,7 +86,9 @@ bool copyFileAtomically(const std::string& source, const std::string& target,
                         FlushMode flush = FlushMode::eachFile);
 // The same from a descriptor open for reading, from its first byte to its end, whatever its
 // offset (which stays as it is); the caller closes it. When the target cannot be made, nothing is
-// read and errno tells why.
-bool copyFileAtomically(int sourceFd, const std::string& target, FlushMode flush = FlushMode::eachFile);
+// read and errno tells why. A caller that knows the source's size (not 0) passes it, which saves
+// asking the kernel for more once that much was copied.
+bool copyFileAtomically(int sourceFd, const std::string& target, FlushMode flush = FlushMode::eachFile,
+                        uint64_t size = 0);
 
 }  // namespace zth::sys

@@ -1,0 +1,66 @@
+// One thread that closes what it is handed, in order.
+#include "platform/sys/backgroundClose.h"
+
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace zth::sys {
+
+namespace {
+
+class Closer {
+public:
+    Closer() : _thread([this] { run(); }) { _thread.detach(); }
+
+    void add(int fd) {
+        bool wasEmpty = false;
+        {
+            const std::lock_guard<std::mutex> lock(_mutex);
+            wasEmpty = _queue.empty();
+            _queue.push_back(fd);
+        }
+        if (wasEmpty)
+            _ready.notify_one();
+    }
+
+private:
+    [[noreturn]] void run() {
+        // The lowest priority (Linux gives each thread its own): the thread that hands the
+        // descriptors over is not to be pre-empted by their closing.
+        ::setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), 19);
+        std::unique_lock<std::mutex> lock(_mutex);
+        for (;;) {
+            _ready.wait(lock, [this] { return !_queue.empty(); });
+            std::deque<int> batch;
+            batch.swap(_queue);
+            lock.unlock();
+            for (const int fd : batch)
+                ::close(fd);
+            lock.lock();
+        }
+    }
+
+    std::mutex _mutex;
+    std::condition_variable _ready;
+    std::deque<int> _queue;
+    std::thread _thread;
+};
+
+}  // namespace
+
+void closeInBackground(int fd) {
+    if (fd < 0)
+        return;
+    // Never destroyed: a static destructor may still replace a file, and the detached thread may
+    // be waiting on its members when the process ends.
+    static Closer* const closer = new Closer;
+    closer->add(fd);
+}
+
+}  // namespace zth::sys
