@@ -113,6 +113,8 @@ public:
     // is done and the queue is empty, is a failure and ends with -1.
     void expectModal(std::function<void(HWND)> action);
     std::size_t pendingModalActions() const { return _modalActions.size(); }
+    // Drops the scripted actions no modal loop has taken.
+    void clearModalActions() { _modalActions.clear(); }
 
     // --- Dialogs: answered in the order scripted; an unexpected dialog is a failure and is
     // cancelled. Every request is recorded. ---

@@ -215,29 +215,38 @@ TEST_F(OtherIconsTest, LargeDropsAreStoredByTheWorkerBehindTheWaitWindow) {
     const std::vector<std::wstring> all = icons(501);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.files) + (c.timeOut ? " timed out" : ""));
-        ASSERT_EQ(g_currentTheme->clearThirdPartyIcons(), 0);
         const std::vector<std::wstring> files(all.begin(), all.begin() + c.files);
-        bool waited = false;
-        bool boxAfterWindow = true;
-        const std::size_t dialogsBefore = backend->dialogs().size();
-        if (c.waits)
-            backend->expectModal([&](HWND) {
-                waited = true;
-                boxAfterWindow = backend->dialogs().size() == dialogsBefore;
-                if (c.timeOut)
-                    backend->advanceClock((CResEditOtherIconPicture::kWaitSeconds + 1) * 1000);
-                backend->pumpUntil([] { return false; });
-            });
-        const std::wstring text = situationAfter([&] { drop(files, onGrid()); });
-        EXPECT_EQ(backend->pendingModalActions(), 0u);
-        EXPECT_EQ(waited, c.waits);
-        EXPECT_TRUE(boxAfterWindow);
-        EXPECT_EQ(backend->dialogs().size(), dialogsBefore + 1);
-        EXPECT_EQ(text, L"共上传 " + std::to_wstring(c.files) + L" 个图标：成功 " + std::to_wstring(c.files) +
-                            L" 个，失败 0 个。");
-        EXPECT_EQ(themeIcons(), static_cast<std::size_t>(c.files));
-        EXPECT_EQ(pictures()->pictures().size(), static_cast<std::size_t>(c.files));
-        JoinShellWorkers();
+        // A worker that ends before the wait window's loop first goes idle closes the window
+        // before the designer could act in it: such a try is made again.
+        for (int attempt = 0;; ++attempt) {
+            ASSERT_EQ(g_currentTheme->clearThirdPartyIcons(), 0);
+            bool waited = false;
+            bool boxAfterWindow = true;
+            const std::size_t dialogsBefore = backend->dialogs().size();
+            if (c.waits)
+                backend->expectModal([&](HWND) {
+                    waited = true;
+                    boxAfterWindow = backend->dialogs().size() == dialogsBefore;
+                    if (c.timeOut)
+                        backend->advanceClock((CResEditOtherIconPicture::kWaitSeconds + 1) * 1000);
+                    backend->pumpUntil([] { return false; });
+                });
+            const std::wstring text = situationAfter([&] { drop(files, onGrid()); });
+            JoinShellWorkers();
+            if (c.waits && !waited && attempt < 5) {
+                backend->clearModalActions();
+                continue;
+            }
+            EXPECT_EQ(backend->pendingModalActions(), 0u);
+            EXPECT_EQ(waited, c.waits);
+            EXPECT_TRUE(boxAfterWindow);
+            EXPECT_EQ(backend->dialogs().size(), dialogsBefore + 1);
+            EXPECT_EQ(text, L"共上传 " + std::to_wstring(c.files) + L" 个图标：成功 " + std::to_wstring(c.files) +
+                                L" 个，失败 0 个。");
+            EXPECT_EQ(themeIcons(), static_cast<std::size_t>(c.files));
+            EXPECT_EQ(pictures()->pictures().size(), static_cast<std::size_t>(c.files));
+            break;
+        }
     }
 }
 
