@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <condition_variable>
+#include <cstddef>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -22,6 +23,12 @@ public:
         bool wasEmpty = false;
         {
             const std::lock_guard<std::mutex> lock(_mutex);
+            // A queue this long is closed by the caller meanwhile, so that a closing thread that
+            // falls behind never holds enough descriptors to make the process run out of them.
+            if (_queue.size() >= kMostQueued) {
+                ::close(fd);
+                return;
+            }
             wasEmpty = _queue.empty();
             _queue.push_back(fd);
         }
@@ -30,6 +37,8 @@ public:
     }
 
 private:
+    static constexpr std::size_t kMostQueued = 128;
+
     [[noreturn]] void run() {
         // The lowest priority (Linux gives each thread its own): the thread that hands the
         // descriptors over is not to be pre-empted by their closing.
