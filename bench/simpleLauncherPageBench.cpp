@@ -12,6 +12,7 @@
 #include "bench/support/ratioReporter.h"
 #include "editkit/cDrawPictureCell.h"
 #include "editkit/drawPictrue.h"
+#include "editkit/imagePointTable.h"
 #include "modules/launcher_wallpaper_systemui/simpleLauncherPage.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -64,6 +65,9 @@ struct Fixture {
             return;
         g_bigThemeMode = true;
         programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        // The recorded colour points, as the editing page loads them at its start (else every run
+        // would scan the sample pictures again and append their points to the file once more).
+        LoadImageInfoDesc();
         auto owned = std::make_unique<zth::win::HeadlessBackend>();
         backend = owned.get();
         zth::win::StartWindowSystem(std::move(owned));

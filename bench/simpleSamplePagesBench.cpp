@@ -13,6 +13,7 @@
 #include "bench/support/ratioReporter.h"
 #include "editkit/cDrawPictureCell.h"
 #include "editkit/drawPictrue.h"
+#include "editkit/imagePointTable.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/simpleContactsPage.h"
 #include "modules/global_icons/simpleGoblePage.h"
@@ -62,6 +63,9 @@ struct Fixture {
         fs::copy(ZTH_PROGRAM_DIR "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
         currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
         programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        // The recorded colour points, as the editing page loads them at its start (else every run
+        // would scan the sample pictures again and append their points to the file once more).
+        LoadImageInfoDesc();
         g_currentTheme = ThemeResource::create("bench", kVersionVexo91, false, true, "").release();
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         LoadLanguageIni();
