@@ -4,10 +4,12 @@
 #include <charconv>
 
 #include "model/amazing/amazingUnlockNode.h"
-#include "model/utils/fileUtils.h"
-#include "model/utils/pathUtils.h"
+#include "model/nodes/fileResNode.h"
+#include "model/nodes/fileValueBatch.h"
 #include "model/nodes/simpleModeNode.h"
 #include "model/theme/themeNode.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/pathUtils.h"
 #include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
@@ -330,12 +332,22 @@ ResultMap ThemeResource::setValues(const NodePath& path, const StringMap& values
     ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
     if (node == nullptr)
         return {{kParentKey, kResultNoSuchNode}};
+    // Files (a batch of pictures) are taken in side by side; each name finds a node of its own.
     ResultMap results;
+    std::vector<FileValueAssignment> files;
+    std::vector<const std::string*> fileNames;
     for (const auto& [name, value] : values) {
         ResNode* child = node->findChild(name);
-        if (child != nullptr)
+        if (auto* file = dynamic_cast<FileResNode*>(child)) {
+            files.push_back({file, value});
+            fileNames.push_back(&name);
+        } else if (child != nullptr) {
             results[name] = child->setValue(value);
+        }
     }
+    SetFileValues(files);
+    for (size_t i = 0; i < files.size(); ++i)
+        results[*fileNames[i]] = files[i].result;
     return results;
 }
 

@@ -8,9 +8,10 @@
 
 #include "model/nodes/dynamicIconList.h"
 #include "model/nodes/fileResNodeFactories.h"
-#include "model/utils/fileUtils.h"
+#include "model/nodes/fileValueBatch.h"
 #include "model/nodes/staticIconList.h"
 #include "model/theme/themeNode.h"
+#include "model/utils/fileUtils.h"
 #include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
@@ -101,18 +102,46 @@ ResultMap ThemeResource::addThirdPartyIcons(const std::vector<std::string>& path
     std::unordered_map<std::string, FileResNode*> byName;
     for (ResNode* child = icons->firstChild(); child != nullptr; child = child->next())
         byName.emplace(child->name(), dynamic_cast<FileResNode*>(child));
-    ResultMap results;
+    // Each picture's name with its refusal, or its icon (one made for a name that has none); the
+    // pictures are then taken in side by side.
+    std::vector<std::pair<std::string, int32_t>> refused;
+    std::vector<FileValueAssignment> accepted;
+    std::vector<std::string> acceptedNames;
+    std::vector<FileResNode*> made;
     for (const std::string& path : paths) {
         const std::string name = fileNameOf(path);
         if (isReservedIconName(name) || !isBareFileName(name)) {
-            results[name] = kResultNotAccepted;
+            refused.emplace_back(name, kResultNotAccepted);
         } else if (!isPrintableAscii(name)) {
-            results[name] = kResultNameNotAscii;
+            refused.emplace_back(name, kResultNameNotAscii);
         } else {
             FileResNode*& icon = byName[name];
-            results[name] = setIconPicture(icons, name, path, squareOnly, icon);
+            if (icon == nullptr) {
+                icon = static_cast<FileResNode*>(icons->appendChild(makeIconNode(name, kIconsFolder, squareOnly)));
+                if (!ZASSERT(icon)) {
+                    refused.emplace_back(name, kResultRequiredNodeMissing);
+                    continue;
+                }
+                made.push_back(icon);
+            }
+            accepted.push_back({icon, path});
+            acceptedNames.push_back(name);
         }
     }
+    SetFileValues(accepted);
+    // A name's last picture gives its result; an icon made here that took none of its pictures
+    // goes again.
+    ResultMap results;
+    for (const auto& [name, code] : refused)
+        results[name] = code;
+    std::unordered_map<FileResNode*, bool> tookOne;
+    for (size_t i = 0; i < accepted.size(); ++i) {
+        results[acceptedNames[i]] = accepted[i].result;
+        tookOne[accepted[i].node] |= accepted[i].result == 0;
+    }
+    for (FileResNode* icon : made)
+        if (!tookOne[icon])
+            icons->deleteChild(icon);
     return results;
 }
 

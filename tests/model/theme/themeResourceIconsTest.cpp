@@ -5,10 +5,11 @@
 #include <filesystem>
 #include <map>
 
-#include "model/utils/fileUtils.h"
+#include "model/nodes/fileResNode.h"
+#include "model/templateTheme.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
-#include "model/templateTheme.h"
+#include "model/utils/fileUtils.h"
 #include "support/pictureHeaderBytes.h"
 
 using zth::test::pngHeader;
@@ -119,6 +120,86 @@ TEST(ThemeResourceIcons, BatchNamingAnIconTwiceKeepsOneNode) {
     EXPECT_EQ(t.theme->addThirdPartyIcons({paths[0], paths[1], paths[2], paths[3]}), (ResultMap{{"x.app.png", -22}}));
     EXPECT_EQ(childNames(*t.theme, kOtherApps), std::vector<std::string>{"x.app.png"});
     EXPECT_EQ(TempDir::read(t.themeFile("icons/x.app.png")), pngHeader(256, 256));
+}
+
+// A batch large enough to be taken in on several threads gives each picture the result it gets
+// alone, and keeps a node only for a name that took a picture: names given twice, far apart,
+// end with their last result and the last picture taken.
+TEST(ThemeResourceIcons, LargeBatchGivesEachIconItsOwnResult) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    std::vector<std::string> paths;
+    ResultMap expected;
+    for (int i = 0; i < 120; ++i) {
+        const std::string name = "com.batch.app" + std::to_string(i) + ".png";
+        const uint32_t side = i % 7 == 3 ? 100 : 192;
+        paths.push_back(t.dir.write("src/" + name, pngHeader(side, side)));
+        expected[name] = side == 100 ? -22 : 0;
+    }
+    struct Twice {
+        const char* name;
+        uint32_t first;
+        uint32_t second;
+        int32_t result;
+        uint32_t stored;  // 0: no icon
+    };
+    const Twice twice[] = {
+        {"refused.taken.png", 100, 256, 0, 256},
+        {"taken.refused.png", 256, 100, -22, 256},
+        {"refused.twice.png", 100, 100, -22, 0},
+    };
+    for (const Twice& c : twice) {
+        paths.insert(paths.begin(), t.dir.write(std::string("first/") + c.name, pngHeader(c.first, c.first)));
+        paths.push_back(t.dir.write(std::string("second/") + c.name, pngHeader(c.second, c.second)));
+        expected[c.name] = c.result;
+    }
+    EXPECT_EQ(t.theme->addThirdPartyIcons(paths), expected);
+    for (const auto& [name, result] : expected) {
+        if (name.rfind("com.batch.", 0) != 0)
+            continue;
+        const ResNode* node = t.theme->tree()->findByPathAndName(kOtherApps, name);
+        EXPECT_EQ(node != nullptr, result == 0) << name;
+        EXPECT_EQ(pathExists(t.themeFile("icons/" + name)), result == 0) << name;
+    }
+    for (const Twice& c : twice) {
+        const ResNode* node = t.theme->tree()->findByPathAndName(kOtherApps, c.name);
+        ASSERT_EQ(node != nullptr, c.stored != 0) << c.name;
+        if (c.stored != 0)
+            EXPECT_EQ(TempDir::read(node->value()), pngHeader(c.stored, c.stored)) << c.name;
+        else
+            EXPECT_FALSE(pathExists(t.themeFile(std::string("icons/") + c.name))) << c.name;
+    }
+    EXPECT_EQ(childNames(*t.theme, kOtherApps).size(), 120u - 17u + 2u);
+}
+
+// Every static system icon replaced in one batch: the accepted ones hold their new picture, the
+// refused ones keep the file they had.
+TEST(ThemeResourceIcons, StaticIconBatchReplacesOnlyTheAcceptedIcons) {
+    TemplateTheme t(kVersionVexo80, false, true);
+    ASSERT_NE(t.theme, nullptr);
+    const NodePath kStatic{"icons", "system", "static"};
+    StringMap files;
+    ResultMap expected;
+    std::map<std::string, std::string> before;
+    int index = 0;
+    for (ResNode* child = t.theme->tree()->findByPath(kStatic)->firstChild(); child != nullptr;
+         child = child->next(), ++index) {
+        const auto* icon = dynamic_cast<const FileResNode*>(child);
+        ASSERT_NE(icon, nullptr);
+        ASSERT_FALSE(icon->sizeRanges().empty());
+        const bool refused = index % 5 == 2;
+        const SizeRange size = icon->sizeRanges().front();
+        files[child->name()] =
+            t.dir.write("src/" + child->name(), refused ? pngHeader(3, 3) : pngHeader(size.wLo, size.hLo) + "new");
+        expected[child->name()] = refused ? -22 : 0;
+        before[child->name()] = TempDir::read(child->value());
+    }
+    ASSERT_GT(files.size(), 60u);
+    EXPECT_EQ(t.theme->setValues(kStatic, files), expected);
+    for (const auto& [name, result] : expected) {
+        const std::string stored = TempDir::read(t.theme->tree()->findByPath(kStatic)->findChild(name)->value());
+        EXPECT_EQ(stored, result == 0 ? TempDir::read(files[name]) : before[name]) << name;
+    }
 }
 
 TEST(ThemeResourceIcons, RemoveOtherAppsIcon) {
