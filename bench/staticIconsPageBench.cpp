@@ -1,9 +1,12 @@
 // The static system icons page of a default VEXO8.0 theme (about 85 icons): its grid reloaded and
 // painted with the first screen, against decoding every icon (goal: at most 0.5x, as only the
 // pictures that show are decoded); and a batch upload of all icons dropped on the grid up to its
-// box, against reading each picture's header and copying it (goal: at most 1.3x). The reference
-// decodes each file anew, past the picture cache that makes a repeated load free; the upload is
-// timed from the drop until the page's box is up, what the page repaints afterwards not counted.
+// box, against reading each picture's header and copying it over the theme's icon of its name
+// (goal: at most 1.3x). The upload replaces files that exist, and so does the reference: a copy
+// into an empty folder would leave out freeing the old files, which on a disk that discards freed
+// blocks costs more than the copy. The reference decodes each file anew, past the picture cache
+// that makes a repeated load free; the upload is timed from the drop until the page's box is up,
+// what the page repaints afterwards not counted.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/drawPreview.h"
+#include "model/theme/themeNode.h"
 #include "modules/global_icons/resEditSystemIconStatic.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -35,6 +39,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zth::duilib;
 using zth::bench::BenchTheme;
+
+const NodePath kStaticIcons{"icons", "system", "static"};
 
 class BenchWindow : public WindowImplBase {
 public:
@@ -77,7 +83,8 @@ struct Fixture {
     CResEditSystemIconStatic* page = nullptr;
     std::vector<std::string> icons;
     std::vector<std::wstring> dropped;
-    std::string copies = theme / "copies/";
+    // Where the upload puts each dropped icon: the theme's own file of its name.
+    std::vector<std::string> targets;
 
     Fixture() {
         g_currentTheme = theme.theme();
@@ -100,13 +107,13 @@ struct Fixture {
         zth::win::DragAcceptFiles(window.GetHWND(), true);
         backend->pumpUntilIdle();
         fs::create_directories(theme / "drop");
-        fs::create_directories(copies);
-        for (const auto& [name, path] : g_currentTheme->getChildren({"icons", "system", "static"})) {
+        for (const auto& [name, path] : g_currentTheme->getChildren(kStaticIcons)) {
             if (!fs::exists(path))
                 continue;
             icons.push_back(path);
             fs::copy_file(path, theme / ("drop/" + name));
             dropped.push_back(zth::sys::utf8ToWide(theme / ("drop/" + name)));
+            targets.push_back(g_currentTheme->tree()->findByPath(kStaticIcons)->findChild(name)->absolutePath() + name);
         }
     }
 };
@@ -156,23 +163,19 @@ void BM_dropAllIcons(benchmark::State& state) {
     }
 }
 
-// What taking a picture in needs at the least: its header read, its bytes copied.
+// What taking a picture in needs at the least: its header read, its bytes copied over the icon's
+// file.
 void BM_readHeaderAndCopy(benchmark::State& state) {
     const Fixture& f = fixture();
-    for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(f.copies);
-        fs::create_directories(f.copies);
-        state.ResumeTiming();
-        for (const std::wstring& wide : f.dropped) {
-            const std::string icon = zth::sys::wideToUtf8(wide);
+    for (auto _ : state)
+        for (std::size_t i = 0; i < f.dropped.size(); ++i) {
+            const std::string icon = zth::sys::wideToUtf8(f.dropped[i]);
             char header[24];
             const int fd = ::open(icon.c_str(), O_RDONLY | O_CLOEXEC);
             benchmark::DoNotOptimize(fd >= 0 && ::read(fd, header, sizeof header) == sizeof header);
             ::close(fd);
-            fs::copy_file(icon, f.copies + fs::path(icon).filename().string());
+            fs::copy_file(icon, f.targets[i], fs::copy_options::overwrite_existing);
         }
-    }
 }
 
 BENCHMARK(BM_reloadAndPaintStaticGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
