@@ -2,6 +2,7 @@
 #include "ui/pictureDrawing.h"
 
 #include <cmath>
+#include <optional>
 
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
@@ -50,7 +51,8 @@ RECT GetFittedPictureRect(int pictureWidth, int pictureHeight, const RECT& rect,
 }
 
 void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHeight, bool fitByWidth, HDC dc) {
-    Bitmap picture(ResolveModulePath(path));
+    const std::wstring file = ResolveModulePath(path);
+    Bitmap picture(file);
     if (picture.GetLastStatus() != zth::gdiplus::Ok)
         return;
     const RECT drawn = GetFittedPictureRect(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()),
@@ -60,6 +62,12 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
     if (width < 1 || height < 1)
         return;
 
+    // Cells and buttons draw the same pictures at the same sizes on every paint: the cache keeps
+    // each scaled copy, which is then drawn pixel for pixel.
+    std::optional<Bitmap> scaled;
+    if (width != static_cast<int>(picture.GetWidth()) || height != static_cast<int>(picture.GetHeight()))
+        scaled.emplace(zth::sys::wideToUtf8(file), width, height);
+    Bitmap* drawnPicture = scaled && scaled->GetLastStatus() == zth::gdiplus::Ok ? &*scaled : &picture;
     const HDC memory = CreateCompatibleDC(dc);
     const HBITMAP block = CreateCompatibleBitmap(dc, width, height);
     const HGDIOBJ previous = SelectObject(memory, block);
@@ -67,7 +75,7 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
         Graphics graphics(GetBitmapSurface(block));
         const zth::gdiplus::SolidBrush backdrop(zth::gdiplus::Color(kBackdrop, kBackdrop, kBackdrop));
         graphics.FillRectangle(&backdrop, 0, 0, width, height);
-        graphics.DrawImage(&picture, 0, 0, width, height);
+        graphics.DrawImage(drawnPicture, 0, 0, width, height);
     }
     SetStretchBltMode(dc, HALFTONE);
     StretchBlt(dc, drawn.left, drawn.top, width, height, memory, 0, 0, width, height, SRCCOPY);
