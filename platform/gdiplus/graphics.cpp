@@ -358,10 +358,10 @@ Status Graphics::StretchHalftone(cairo_surface_t* surface, const Rect& dest, con
         cairo_surface_get_type(surface) != CAIRO_SURFACE_TYPE_IMAGE)
         return InvalidParameter;
     if (cairo_t* context = begin(); context != nullptr) {
-        const auto [width, height] = DevicePixelsOf(context, dest.X, dest.Y, dest.Width, dest.Height);
-        const bool whole = source.X == 0 && source.Y == 0 && source.Width == cairo_image_surface_get_width(surface) &&
-                           source.Height == cairo_image_surface_get_height(surface);
-        if (const auto shrunk = width > 0 && whole ? ShrinkOpaqueSurface(surface, width, height) : nullptr) {
+        if (const auto shrunk = ShrinkSurfaceForHalftone(context, surface, source.X, source.Y, source.Width,
+                                                         source.Height, dest.X, dest.Y, dest.Width, dest.Height)) {
+            const int width = shrunk->width();
+            const int height = shrunk->height();
             cairo_surface_t* averaged = shrunk->surfaceForThisThread();
             const Status status = drawPicture(averaged, width, height, dest, Rect{0, 0, width, height}, Blend::Copy,
                                               CAIRO_FILTER_NEAREST);

@@ -172,18 +172,7 @@ std::shared_ptr<const SharedPixels> bilinear(const Source& source, int width, in
     return result;
 }
 
-}  // namespace
-
-std::shared_ptr<const SharedPixels> ScalePixels(const std::uint32_t* straight, int sourceWidth, int sourceHeight,
-                                                int width, int height) {
-    const Source source{straight, sourceWidth, sourceHeight};
-    const bool shrinks = width <= sourceWidth && height <= sourceHeight;
-    if (shrinks && (width * 2 <= sourceWidth || height * 2 <= sourceHeight))
-        return areaAverage(source, width, height);
-    return bilinear(source, width, height);
-}
-
-std::shared_ptr<const SharedPixels> ShrinkOpaqueSurface(cairo_surface_t* surface, int width, int height) {
+std::shared_ptr<const SharedPixels> shrinkOpaqueSurface(cairo_surface_t* surface, int width, int height) {
     const int sourceWidth = cairo_image_surface_get_width(surface);
     const int sourceHeight = cairo_image_surface_get_height(surface);
     double scaleX = 1;
@@ -203,7 +192,7 @@ std::shared_ptr<const SharedPixels> ShrinkOpaqueSurface(cairo_surface_t* surface
     return areaAverage(Source{pixels, sourceWidth, sourceHeight}, width, height);
 }
 
-std::pair<int, int> DevicePixelsOf(cairo_t* context, double x, double y, double width, double height) {
+std::pair<int, int> devicePixelsOf(cairo_t* context, double x, double y, double width, double height) {
     cairo_matrix_t matrix;
     cairo_get_matrix(context, &matrix);
     double x0 = x, y0 = y, x1 = x + width, y1 = y + height;
@@ -214,6 +203,27 @@ std::pair<int, int> DevicePixelsOf(cairo_t* context, double x, double y, double 
         y1 <= y0)
         return {0, 0};
     return {static_cast<int>(std::lround(x1 - x0)), static_cast<int>(std::lround(y1 - y0))};
+}
+
+}  // namespace
+
+std::shared_ptr<const SharedPixels> ScalePixels(const std::uint32_t* straight, int sourceWidth, int sourceHeight,
+                                                int width, int height) {
+    const Source source{straight, sourceWidth, sourceHeight};
+    const bool shrinks = width <= sourceWidth && height <= sourceHeight;
+    if (shrinks && (width * 2 <= sourceWidth || height * 2 <= sourceHeight))
+        return areaAverage(source, width, height);
+    return bilinear(source, width, height);
+}
+
+std::shared_ptr<const SharedPixels> ShrinkSurfaceForHalftone(cairo_t* context, cairo_surface_t* surface, double sourceX,
+                                                             double sourceY, int sourceWidth, int sourceHeight,
+                                                             double x, double y, double width, double height) {
+    if (sourceX != 0 || sourceY != 0 || sourceWidth != cairo_image_surface_get_width(surface) ||
+        sourceHeight != cairo_image_surface_get_height(surface))
+        return nullptr;
+    const auto [deviceWidth, deviceHeight] = devicePixelsOf(context, x, y, width, height);
+    return deviceWidth > 0 ? shrinkOpaqueSurface(surface, deviceWidth, deviceHeight) : nullptr;
 }
 
 }  // namespace zth::gdiplus

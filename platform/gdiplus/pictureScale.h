@@ -18,13 +18,14 @@ class SharedPixels;
 std::shared_ptr<const SharedPixels> ScalePixels(const std::uint32_t* straight, int sourceWidth, int sourceHeight,
                                                 int width, int height);
 
-// The whole of an opaque ARGB32 image surface (device scale 1) shrunk to width x height by area
-// averaging, where it shrinks to half or less along a side (cairo's filter for that costs several
-// times more); null where that does not apply.
-std::shared_ptr<const SharedPixels> ShrinkOpaqueSurface(cairo_surface_t* surface, int width, int height);
-
-// The device size of the rectangle (in the context's user space) where it lands on whole device
-// pixels without rotation; 0 x 0 otherwise.
-std::pair<int, int> DevicePixelsOf(cairo_t* context, double x, double y, double width, double height);
+// A halftone stretch of the part (sourceX, sourceY, sourceWidth x sourceHeight) of an image surface
+// onto the rectangle (x, y, width x height) of the context's user space: when the part is the
+// whole surface, opaque ARGB32 (device scale 1), the rectangle lands on whole device pixels
+// without rotation, and the surface shrinks to half or less along a side there, the surface
+// averaged by area to the rectangle's device size (cairo's filter for that costs several times
+// more); null where that does not apply.
+std::shared_ptr<const SharedPixels> ShrinkSurfaceForHalftone(cairo_t* context, cairo_surface_t* surface, double sourceX,
+                                                             double sourceY, int sourceWidth, int sourceHeight,
+                                                             double x, double y, double width, double height);
 
 }  // namespace zth::gdiplus

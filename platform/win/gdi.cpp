@@ -217,15 +217,12 @@ bool blit(HDC destination, int x, int y, int width, int height, HDC source, int 
     cairo_t* cr = to->cairo;
     // A halftone shrink of a whole opaque surface is averaged by area first, then copied.
     std::shared_ptr<const gdiplus::SharedPixels> shrunk;
-    if (to->stretchMode == HALFTONE && originX == 0 && originY == 0 &&
-        sourceWidth == cairo_image_surface_get_width(pixels.get()) &&
-        sourceHeight == cairo_image_surface_get_height(pixels.get())) {
-        const auto [deviceWidth, deviceHeight] = gdiplus::DevicePixelsOf(cr, x, y, width, height);
-        if (deviceWidth > 0 && (shrunk = gdiplus::ShrinkOpaqueSurface(pixels.get(), deviceWidth, deviceHeight))) {
-            pixels.reset(shrunk->surfaceForThisThread());
-            sourceWidth = deviceWidth;
-            sourceHeight = deviceHeight;
-        }
+    if (to->stretchMode == HALFTONE &&
+        (shrunk = gdiplus::ShrinkSurfaceForHalftone(cr, pixels.get(), -originX, -originY, sourceWidth, sourceHeight, x,
+                                                    y, width, height))) {
+        pixels.reset(shrunk->surfaceForThisThread());
+        sourceWidth = shrunk->width();
+        sourceHeight = shrunk->height();
     }
     cairo_save(cr);
     cairo_rectangle(cr, x, y, width, height);
