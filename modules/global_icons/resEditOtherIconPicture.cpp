@@ -10,6 +10,7 @@
 #include "editkit/resApkPackLoading.h"
 #include "editkit/zResPicturePage.h"
 #include "model/theme/themeResource.h"
+#include "modules/global_icons/drawnIconPreview.h"
 #include "modules/global_icons/iconGridLayout.h"
 #include "modules/global_icons/otherIconRules.h"
 #include "modules/global_icons/otherIconShared.h"
@@ -108,9 +109,25 @@ void CResEditOtherIconPicture::ReloadFromTheme() {
     if (g_currentTheme == nullptr)
         return;
     _names = g_currentTheme->getChildren(kImageNode);
-    refresh(0);
+    // The first preview page is laid out afresh unless the canvas still holds the drawing of the
+    // same pictures: a reload that changed none of them leaves the preview as it is.
+    std::string key = firstPageKey();
+    if (_currentIndex == 0 && _drawn.holds(key, _preview)) {
+        _iconCount = static_cast<int>(_names.size());
+        rebuildPictureList();
+        applyTextSettings();
+    } else {
+        refresh(0);
+    }
     showPictures();
-    AddOtherIconStatusBar(_preview, paintManager());
+    _drawn.record(std::move(key), _preview);
+}
+
+std::string CResEditOtherIconPicture::firstPageKey() const {
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (auto it = _names.begin(); it != _names.end() && static_cast<int>(pictures.size()) < kPageSize; ++it)
+        pictures.emplace_back(it->first, it->second);
+    return DrawnIconPreview::keyOf(paintManager(), pictures);
 }
 
 void CResEditOtherIconPicture::ApplyLanguage() {
@@ -312,6 +329,10 @@ void CResEditOtherIconPicture::refresh(int index) {
     _iconCount = static_cast<int>(_names.size());
     showPreviewPage(index);
     rebuildPictureList();
+    applyTextSettings();
+}
+
+void CResEditOtherIconPicture::applyTextSettings() {
     if (_preview == nullptr || g_currentTheme == nullptr)
         return;
     std::string text = g_currentTheme->getValue(kLauncherText, "workspace_app_text_color");

@@ -13,6 +13,7 @@
 
 #include "editkit/pictureItemInfo.h"
 #include "model/utils/stringMap.h"
+#include "modules/global_icons/drawnIconPreview.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -76,6 +77,10 @@ private:
     void showRules();
 
     void refresh(int index);
+    // The preview's text colour and icon shadow from the theme.
+    void applyTextSettings();
+    // The key of the first preview page's drawing.
+    std::string firstPageKey() const;
     void showPreviewPage(int index);
     void rebuildPictureList();
     void showPictures();
@@ -97,6 +102,8 @@ private:
     int _currentIndex = 0;
     int _iconCount = 0;
     int _previewBuilds = 0;
+    // The first preview page the canvas holds.
+    DrawnIconPreview _drawn;
     bool _uploadBusy = false;
     bool _batchRunning = false;
     // The batch on the worker: its number, which its finish notice carries, its result, and the

@@ -1,8 +1,6 @@
 // The static system icons page: its grid, first screen, single and batch uploads and rules.
 #include "modules/global_icons/resEditSystemIconStatic.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -13,6 +11,7 @@
 #include "editkit/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
+#include "modules/global_icons/drawnIconPreview.h"
 #include "modules/global_icons/iconGridLayout.h"
 #include "modules/global_icons/iconNameTables.h"
 #include "modules/global_icons/resEditSystemIconText.h"
@@ -72,16 +71,6 @@ bool isSecondSectionIcon(const std::string& name) {
 
 std::wstring pictureOrMissing(const std::wstring& path) {
     return fileExists(zth::sys::wideToUtf8(path)) ? path : GetMissingPicturePath();
-}
-
-// What tells one state of a file from another without reading it: size, modification time and inode;
-// "-" for no file. A picture stored anew is written to a new file renamed over the old one.
-std::string fileStamp(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return "-";
-    return std::to_string(info.st_size) + ':' + std::to_string(info.st_mtim.tv_sec) + '.' +
-           std::to_string(info.st_mtim.tv_nsec) + ':' + std::to_string(info.st_ino);
 }
 
 std::wstring fileNameOfDropped(const std::wstring& path) {
@@ -158,12 +147,10 @@ void CResEditSystemIconStatic::loadIcons() {
     // pictures: a reload that changed none of them leaves the preview as it is, undecoded and
     // unpainted.
     std::string key = firstScreenKey();
-    if (key != _drawnKey || _canvas == nullptr || _canvas->contentVersion() != _drawnVersion) {
+    if (!_drawn.holds(key, _canvas)) {
         _currentIndex = -1;
         showPreviewPage(0);
-        _drawnKey = std::move(key);
-        if (_canvas != nullptr)
-            _drawnVersion = _canvas->contentVersion();
+        _drawn.record(std::move(key), _canvas);
     } else {
         _currentIndex = 0;
     }
@@ -171,20 +158,13 @@ void CResEditSystemIconStatic::loadIcons() {
 }
 
 std::string CResEditSystemIconStatic::firstScreenKey() const {
-    const bool video = IsVideoUnlockChecked(paintManager());
-    std::string key = std::to_string(g_currentTheme->getVersion()) + '|' + std::to_string(GetUiLanguage()) + '|' +
-                      (video ? "video" : "");
-    // The wallpapers that choose the status bar's variant and the mask.
-    for (const bool side : {true, false}) {
-        const std::string wallpaper = zth::sys::wideToUtf8(GetBrightnessWallpaperPath(*g_currentTheme, true, side));
-        key += '|' + wallpaper + '=' + fileStamp(wallpaper);
-    }
+    std::vector<std::pair<std::string, std::string>> pictures;
     for (const std::string& name : _previewIcons) {
         const auto icon = _icons.find(name);
         if (icon != _icons.end())
-            key += '|' + name + '=' + icon->second + '=' + fileStamp(icon->second);
+            pictures.emplace_back(name, icon->second);
     }
-    return key;
+    return DrawnIconPreview::keyOf(paintManager(), pictures);
 }
 
 void CResEditSystemIconStatic::buildPreviewList() {

@@ -11,6 +11,7 @@
 #include "editkit/pictureItemInfo.h"
 #include "editkit/tooltipHelpers.h"
 #include "model/utils/stringMap.h"
+#include "modules/global_icons/drawnIconPreview.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -88,8 +89,7 @@ private:
     bool _busy = false;
     CResEditSystemIconText* _textPage = nullptr;
     std::vector<std::string> _previewIcons;
-    // The key of the last first screen drawn, and the canvas's content version right after it.
-    std::string _drawnKey;
-    unsigned long long _drawnVersion = 0;
+    // The first screen the canvas holds.
+    DrawnIconPreview _drawn;
     ElementButtonMap _tooltips;
 };

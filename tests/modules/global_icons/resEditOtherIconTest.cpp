@@ -280,6 +280,35 @@ TEST_F(OtherIconsTest, AReplaceShowsItsPreviewPageAndOnTheSamePageOnlyRepaints) 
     EXPECT_EQ(pictures()->pictures()[30].resourceName, L"com.batch.app1030.png") << "a replace never renames";
 }
 
+// A reload lays the first preview page out again only when what it shows changed: one of its
+// pictures, a change made through the canvas, or another page shown before.
+TEST_F(OtherIconsTest, AReloadLaysTheFirstPreviewPageOutOnlyWhenWhatItShowsChanged) {
+    showOtherTab(kVersionVexo80);
+    showPictureTab();
+    situationAfter([&] { drop(icons(25), onGrid()); });
+    const auto reload = [&] {
+        pm().SendNotify(pictures(), kNofitySelectOtherPicture);
+        backend->pumpUntilIdle();
+        return pictures()->previewBuilds();
+    };
+    int builds = reload();
+    EXPECT_EQ(reload(), builds) << "nothing changed";
+
+    const std::string replaced = realIcon("com.batch.app1003.png", 0xFF00FF00);
+    ASSERT_EQ(g_currentTheme->addThirdPartyIcons({replaced}).at("com.batch.app1003.png"), 0);
+    EXPECT_EQ(reload(), ++builds) << "a picture of the page was stored anew";
+    EXPECT_EQ(reload(), builds);
+
+    otherPreview()->removeItem("com.batch.app1003.png");
+    EXPECT_EQ(reload(), ++builds) << "the canvas was changed";
+    EXPECT_NE(otherPreview()->findItem("com.batch.app1003.png"), nullptr);
+
+    replace(pictures()->grid(), 22, realIcon("later.png", 0xFFFF0000));
+    builds = pictures()->previewBuilds();
+    EXPECT_EQ(reload(), builds + 1) << "the second page was shown";
+    EXPECT_EQ(pictures()->currentIndex(), 0);
+}
+
 TEST_F(OtherIconsTest, EmptyAllAsksAndClearsOnlyOnOk) {
     struct Case {
         int icons;
