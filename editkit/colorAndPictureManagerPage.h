@@ -12,6 +12,7 @@
 // "Refulsh_Preview_Picture_Msg" with the simple page as sender.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <span>
@@ -213,8 +214,10 @@ protected:
     // without a table), then what `linkSample` adds to it.
     void buildSamplePreviews(std::span<const SampleTable> samples, const std::string& otherModule,
                              SampleLinker linkSample);
-    // Colours every preview: each simple-mode label of its sample (in the linked previews too), then
-    // the rows that take the module-global text colour of their name.
+    // Gives every preview the theme's picture of each simple-mode label of its sample (in the linked
+    // previews too), then lets `finish` complete it (its colours and the like). Nothing without a theme.
+    void giveSamplesThemePictures(const std::function<void(const std::string& sample, DrawPictureInfo& data)>& finish);
+    // giveSamplesThemePictures, then the rows that take the module-global text colour of their name.
     void colourSamplePreviews(std::span<const SampleTable> samples);
     // Replaces the picture data by the groups of the rows, each entered under the preview at its
     // position when there is one (collectThemePictures first).

@@ -131,7 +131,8 @@ void CColorAndPictureManagerPage::buildSamplePreviews(std::span<const SampleTabl
     }
 }
 
-void CColorAndPictureManagerPage::colourSamplePreviews(std::span<const SampleTable> samples) {
+void CColorAndPictureManagerPage::giveSamplesThemePictures(
+    const std::function<void(const std::string& sample, DrawPictureInfo& data)>& finish) {
     if (g_currentTheme == nullptr)
         return;
     for (const std::string& sample : _previewNames) {
@@ -142,9 +143,16 @@ void CColorAndPictureManagerPage::colourSamplePreviews(std::span<const SampleTab
             propagateLinkedPictures(data->second, sample, label);
             setItemPicture(data->second.items, label, sample);
         }
+        if (finish)
+            finish(sample, data->second);
+    }
+}
+
+void CColorAndPictureManagerPage::colourSamplePreviews(std::span<const SampleTable> samples) {
+    giveSamplesThemePictures([&](const std::string& sample, DrawPictureInfo& data) {
         const SampleTable* table = findSampleTable(samples, sample);
         if (table == nullptr)
-            continue;
+            return;
         std::vector<std::string> loaded;
         for (std::size_t i = 0; i < table->rowCount; ++i) {
             const SampleItemRow& row = table->rows[i];
@@ -153,8 +161,8 @@ void CColorAndPictureManagerPage::colourSamplePreviews(std::span<const SampleTab
                 loaded.emplace_back(row.name);
         }
         if (!loaded.empty())
-            loadColorValues(data->second, sample, loaded);
-    }
+            loadColorValues(data, sample, loaded);
+    });
 }
 
 void CColorAndPictureManagerPage::buildPictureGroups(std::span<const SamplePictureGroupRow> rows) {

@@ -101,20 +101,10 @@ void CSimpleTablePage::fillEntries(DrawPictureInfo& data, const SampleScreen& sc
 }
 
 void CSimpleTablePage::initPreviewPictures() {
-    if (g_currentTheme == nullptr)
-        return;
-    for (const std::string& sample : _previewNames) {
-        const auto found = _previewData.find(wide(sample));
-        if (found == _previewData.end())
-            continue;
-        DrawPictureInfo& data = found->second;
-        for (const std::string& label : g_currentTheme->getSimpleModeKeys({_moduleKey, sample})) {
-            propagateLinkedPictures(data, sample, label);
-            setItemPicture(data.items, label, sample);
-        }
+    giveSamplesThemePictures([this](const std::string& sample, DrawPictureInfo& data) {
         if (const SampleScreen* screen = findSampleScreen(_tables, sample))
             loadColorValues(data, sample, screen->globalColourLayers);
-    }
+    });
 }
 
 void CSimpleTablePage::initPictureGroups() {

@@ -123,15 +123,7 @@ void CSimpleLauncherPage::initPreviewItems() {
 }
 
 void CSimpleLauncherPage::initPreviewPictures() {
-    if (g_currentTheme == nullptr)
-        return;
-    for (const std::string& sample : _previewNames) {
-        const auto data = _previewData.find(wide(sample));
-        if (data == _previewData.end())
-            continue;
-        for (const std::string& label : g_currentTheme->getSimpleModeKeys({_moduleKey, sample}))
-            setItemPicture(data->second.items, label, sample);
-    }
+    giveSamplesThemePictures({});
 }
 
 void CSimpleLauncherPage::initPictureGroups() {
