@@ -1,8 +1,9 @@
 // The icon pictures page of other apps' icons on a VEXO9.1 theme: the tab of a theme with 300 icons
 // reloaded and painted (grid and the preview page of 20), against decoding the 300 pictures (goal:
-// at most 0.5x, as only the pictures that show are decoded); and 1,000 icons dropped on the grid
-// until it shows them (the worker behind the wait window), against reading each file's header and
-// copying it (goal: at most 1.5x).
+// at most 0.5x, as only the pictures that show are decoded), once with nothing changed (the canvas
+// keeps its drawing) and once after the preview page's 20 pictures were stored anew (they are
+// decoded and drawn again); and 1,000 icons dropped on the grid until it shows them (the worker
+// behind the wait window), against reading each file's header and copying it (goal: at most 1.5x).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -160,6 +161,31 @@ void BM_reloadAndPaintPictureTab(benchmark::State& state) {
     state.counters["icons"] = static_cast<double>(f.page->pictures().size());
 }
 
+void BM_reloadAfterPreviewPageChanged(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.ready) {
+        state.SkipWithError("no page");
+        return;
+    }
+    // The preview page's icons, stored anew from copies of their own pictures before each reload.
+    std::vector<std::string> copies;
+    for (const auto& [name, path] : g_currentTheme->getChildren({"icons", "thirdparty", "image"})) {
+        if (copies.size() == 20)
+            break;
+        const std::string copy = f.theme / ("again/" + name);
+        fs::create_directories(fs::path(copy).parent_path());
+        fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
+        copies.push_back(copy);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        g_currentTheme->addThirdPartyIcons(copies);
+        state.ResumeTiming();
+        f.page->ReloadFromTheme();
+        f.backend->pumpUntilIdle();
+    }
+}
+
 void BM_decodeThemeIcons(benchmark::State& state) {
     const Fixture& f = fixture();
     // Decoded from the files each time, past the program's picture cache.
@@ -226,6 +252,7 @@ void BM_readHeaderAndCopy(benchmark::State& state) {
 }
 
 BENCHMARK(BM_reloadAndPaintPictureTab)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_reloadAfterPreviewPageChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_decodeThemeIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_dropThousandIcons)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -237,6 +264,8 @@ int main(int argc, char** argv) {
         argc, argv, [] { fixture(); },
         {{"BM_reloadAndPaintPictureTab", "BM_decodeThemeIcons",
           "other icons tab (300 icons) reload and paint / decoding its icons", 0.5},
+         {"BM_reloadAfterPreviewPageChanged", "BM_decodeThemeIcons",
+          "the same after the preview page's pictures were stored anew / decoding its icons", 0.5},
          {"BM_dropThousandIcons", "BM_readHeaderAndCopy", "1,000 icons dropped until shown / (header read + copy)",
           1.5}});
 }
