@@ -235,8 +235,15 @@ void CEditUI::PaintText(HDC hDC) {
         CRenderEngine::DrawText(hDC, m_pManager, tip, m_sTipValue, m_dwTipValueColor, m_iFont, m_uTextStyle);
     }
     const TextLayout layout(m_pManager, m_iFont, m_sText.str());
-    const POINT origin = textOrigin();
     const DWORD color = currentTextColor();
+    // Out of editing, a text wider than the field shows its start as a label does (cut with an
+    // ellipsis when the style asks for one), not the end the caret was last moved to.
+    if (!IsFocused() && !m_sText.IsEmpty() && layout.size().cx > rc.right - rc.left) {
+        RECT text = rc;
+        CRenderEngine::DrawText(hDC, m_pManager, text, m_sText, color, m_iFont, m_uTextStyle);
+        return;
+    }
+    const POINT origin = textOrigin();
     if (IsFocused())
         EditCaret::paintSelection(hDC, layout, origin, m_editor.selection());
     if (!m_sText.IsEmpty())

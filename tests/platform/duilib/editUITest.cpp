@@ -333,6 +333,27 @@ TEST_F(EditTest, TheSelectionIsPaintedWhileTheEditHasTheFocus) {
             ASSERT_NE(pixel(x, y), EditCaret::kSelectionColor) << x << "," << y;
 }
 
+// A name too long for its read-only field shows its start and an ellipsis while the field is not
+// being edited, as the picture cells' name fields do; the caret left at the end moves nothing.
+TEST_F(EditTest, ATextWiderThanTheFieldShowsItsStartOutOfEditing) {
+    for (const wchar_t* attributes : {L"readonly='true' endellipsis='true'", L"readonly='true'"}) {
+        SCOPED_TRACE(narrow(attributes));
+        first->ApplyAttributeList(attributes);
+        first->SetTextColor(0xFFFF0000);
+        // A block at the start, thin letters, then a run of blocks the field has no room for.
+        first->SetText((L"\u2588" + std::wstring(60, L'i') + std::wstring(12, L'\u2588')).c_str());
+        const RECT field = first->GetPos();
+        const RECT text = ink(field, kWhite);
+        ASSERT_GT(text.right, text.left);
+        EXPECT_LT(text.left - field.left, 8) << "the start is shown";
+        int redAtTheEnd = 0;
+        for (int x = field.right - 40; x < field.right; ++x)
+            for (int y = field.top; y < field.bottom; ++y)
+                redAtTheEnd += pixel(x, y) == 0xFFFF0000u ? 1 : 0;
+        EXPECT_LT(redAtTheEnd, 150) << "the closing blocks stay out of sight";
+    }
+}
+
 TEST_F(EditTest, TheTipShowsWhileTheTextIsEmpty) {
     first->SetTipValue(L"\u2588\u2588\u2588");
     first->SetTipValueColor(L"#FFFF0000");
