@@ -1,28 +1,13 @@
 // What an icon preview screen shows, kept as text.
 #include "modules/global_icons/drawnIconPreview.h"
 
-#include <sys/stat.h>
-
 #include "editkit/drawPreview.h"
 #include "model/theme/themeResource.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/utf.h"
 #include "ui/languageTables.h"
 #include "ui/themePicturePaths.h"
 #include "ui/wallpaperBrightness.h"
-
-namespace {
-
-// What tells one state of a file from another without reading it: size, modification time and inode;
-// "-" for no file. A picture stored anew is written to a new file renamed over the old one.
-std::string fileStamp(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0)
-        return "-";
-    return std::to_string(info.st_size) + ':' + std::to_string(info.st_mtim.tv_sec) + '.' +
-           std::to_string(info.st_mtim.tv_nsec) + ':' + std::to_string(info.st_ino);
-}
-
-}  // namespace
 
 std::string DrawnIconPreview::keyOf(CPaintManagerUI* manager,
                                     const std::vector<std::pair<std::string, std::string>>& pictures) {
@@ -31,10 +16,10 @@ std::string DrawnIconPreview::keyOf(CPaintManagerUI* manager,
                       (video ? "video" : "");
     for (const bool side : {true, false}) {
         const std::string wallpaper = zth::sys::wideToUtf8(GetBrightnessWallpaperPath(*g_currentTheme, true, side));
-        key += '|' + wallpaper + '=' + fileStamp(wallpaper);
+        key += '|' + wallpaper + '=' + zth::sys::StampText(wallpaper);
     }
     for (const auto& [name, path] : pictures)
-        key += '|' + name + '=' + path + '=' + fileStamp(path);
+        key += '|' + name + '=' + path + '=' + zth::sys::StampText(path);
     return key;
 }
 

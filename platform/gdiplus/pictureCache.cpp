@@ -1,7 +1,7 @@
 // The picture cache: entries by path, items by name, one maker per item at a time.
 #include "platform/gdiplus/pictureCache.h"
 
-#include <sys/stat.h>
+#include <optional>
 
 #include <vector>
 
@@ -32,17 +32,6 @@ PictureCache& PictureCache::instance() {
     return cache;
 }
 
-bool PictureCache::stampOf(const std::string& path, Stamp* stamp) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    stamp->modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    stamp->changedNs = static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
-    stamp->size = static_cast<std::int64_t>(info.st_size);
-    stamp->inode = static_cast<std::uint64_t>(info.st_ino);
-    return true;
-}
-
 template <class Make>
 std::shared_ptr<const void> PictureCache::item(const std::string& path, const std::string& name, const Make& make,
                                                Status& status) {
@@ -65,11 +54,15 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
             checkedRecently = true;
         }
     }
-    if (!checkedRecently && !stampOf(path, &stamp)) {
-        remove(path);
-        const Made made = make(Stamp{});
-        status = made.status;
-        return made.value;
+    if (!checkedRecently) {
+        const std::optional<Stamp> found = sys::StampOfFile(path);
+        if (!found) {
+            remove(path);
+            const Made made = make(Stamp{});
+            status = made.status;
+            return made.value;
+        }
+        stamp = *found;
     }
     const std::string key = path + '\n' + name;
     std::promise<Made> promise;

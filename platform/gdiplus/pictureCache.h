@@ -23,6 +23,7 @@
 #include <unordered_map>
 
 #include "platform/gdiplus/status.h"
+#include "platform/sys/fileStamp.h"
 
 namespace zth::gdiplus {
 
@@ -78,15 +79,7 @@ public:
     std::uint64_t decodeCount() const { return _decodes.load(); }
 
 private:
-    // A file replaced by another (a new inode, as atomic writes do) or written in place (a new
-    // modification or change time, or size) no longer matches.
-    struct Stamp {
-        std::int64_t modifiedNs = -1;
-        std::int64_t changedNs = -1;
-        std::int64_t size = -1;
-        std::uint64_t inode = 0;
-        bool operator==(const Stamp&) const = default;
-    };
+    using Stamp = sys::FileStamp;
     struct Kept {
         std::shared_ptr<const void> value;
         std::size_t bytes = 0;
@@ -106,7 +99,6 @@ private:
         std::list<std::string>::iterator recent;
     };
 
-    static bool stampOf(const std::string& path, Stamp* stamp);
     // Decodes the file into shared pixels of its first frame, scaled to a size when one is given.
     Made decode(const std::string& path, int scaledWidth, int scaledHeight,
                 std::unique_ptr<DecodedPicture>* animated);
