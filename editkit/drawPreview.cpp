@@ -260,49 +260,38 @@ void CDrawPreview::setPaintRegion(bool regionMode, int left, int top, int right,
     ++_contentVersion;
 }
 
-void CDrawPreview::setTextColor(zth::gdiplus::ARGB argb) {
-    bool changed = _defaultTextColor != argb;
-    _defaultTextColor = argb;
+template <class Value>
+bool CDrawPreview::setOnItems(Value value, Value (CDrawItem::*get)() const, void (CDrawItem::*set)(Value)) {
+    bool changed = false;
     for (CDrawItem* item : _items)
-        if (item->getTextColor() != argb) {
-            item->setTextColor(argb);
+        if ((item->*get)() != value) {
+            (item->*set)(value);
             changed = true;
         }
-    if (changed)
+    return changed;
+}
+
+void CDrawPreview::setTextColor(zth::gdiplus::ARGB argb) {
+    const bool changed = _defaultTextColor != argb;
+    _defaultTextColor = argb;
+    if (setOnItems(argb, &CDrawItem::getTextColor, &CDrawItem::setTextColor) || changed)
         contentChanged();
 }
 
 void CDrawPreview::setShadowColor(zth::gdiplus::ARGB argb) {
-    bool changed = _defaultShadowColor != argb;
+    const bool changed = _defaultShadowColor != argb;
     _defaultShadowColor = argb;
-    for (CDrawItem* item : _items)
-        if (item->getShadowColor() != argb) {
-            item->setShadowColor(argb);
-            changed = true;
-        }
-    if (changed)
+    if (setOnItems(argb, &CDrawItem::getShadowColor, &CDrawItem::setShadowColor) || changed)
         contentChanged();
 }
 
 void CDrawPreview::setShadowEnabled(bool on) {
-    bool changed = false;
-    for (CDrawItem* item : _items)
-        if (item->isShadowEnabled() != on) {
-            item->setShadowEnabled(on);
-            changed = true;
-        }
-    if (changed)
+    if (setOnItems(on, &CDrawItem::isShadowEnabled, &CDrawItem::setShadowEnabled))
         contentChanged();
 }
 
 void CDrawPreview::setItemsTintColor(zth::gdiplus::ARGB argb) {
-    bool changed = false;
-    for (CDrawItem* item : _items)
-        if (item->getTintColor() != argb) {
-            item->setTintColor(argb);
-            changed = true;
-        }
-    if (changed)
+    if (setOnItems(argb, &CDrawItem::getTintColor, &CDrawItem::setTintColor))
         contentChanged();
 }
 

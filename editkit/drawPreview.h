@@ -214,6 +214,9 @@ private:
 
     // Counts a change of what the canvas shows and asks for its repaint.
     void contentChanged();
+    // Sets the value on every item whose own differs; true when one did.
+    template <class Value>
+    bool setOnItems(Value value, Value (CDrawItem::*get)() const, void (CDrawItem::*set)(Value));
     // Releases the device context and bitmap of the last render.
     void releaseBuffer();
     // The height of the bitmap a render makes.

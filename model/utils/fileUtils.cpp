@@ -570,7 +570,7 @@ CandidateFile::CopyResult CandidateFile::copyTo(const std::string& target, const
     if (!makeDirs(folder))
         return CopyResult::folderNotMade;
     return zth::sys::copyFileAtomically(_fd, target, zth::sys::FlushMode::byCaller, _size) ? CopyResult::copied
-                                                                                     : CopyResult::failed;
+                                                                                           : CopyResult::failed;
 }
 
 namespace {
