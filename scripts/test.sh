@@ -10,8 +10,19 @@ generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 jobs=$(nproc)
 
+# Each phase's time, printed as it ends and again in a table at the end.
+phases=()
+phase_start=$SECONDS
+phase_done() {
+  local took=$((SECONDS - phase_start))
+  phases+=("$(printf '%-10s %5d s' "$1" "$took")")
+  echo "phase: $1 took $took s"
+  phase_start=$SECONDS
+}
+
 cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DZTH_SANITIZE=ON >/dev/null
 cmake --build "$build" -j "$jobs"
+phase_done build
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -23,9 +34,13 @@ if [[ $status -ne 0 ]]; then
   sed -n '/The following tests FAILED/,$p' "$build/ctest.log"
   grep -B2 -A40 -E 'Failure|ERROR: AddressSanitizer|runtime error' "$build/ctest.log" | head -200
 fi
+phase_done tests
 # The end-to-end window test, wherever a virtual display server can be started (77: none).
 smoke=0
 scripts/gui-smoke.sh "$build" || smoke=$?
 [[ $smoke -eq 0 || $smoke -eq 77 ]] || status=1
+phase_done gui
 scripts/fuzz.sh || status=1
+phase_done fuzz
+printf '%s\n' "--- phase times ---" "${phases[@]}"
 exit $status
