@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 build=${ZTH_FUZZ_BUILD_DIR:-build-fuzz}
-# Eleven targets at ten seconds keep the whole run near two minutes.
+# Ten seconds a target, the targets side by side on the machine's cores.
 seconds=${ZTH_FUZZ_SECONDS:-10}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
@@ -19,21 +19,46 @@ command -v ninja >/dev/null && generator=(-G Ninja)
 CXX=clang++ cmake -S tests/fuzz -B "$build" "${generator[@]}" >/dev/null
 cmake --build "$build" -j "$(nproc)"
 
-status=0
-for source in tests/fuzz/*Fuzz.cpp; do
-  target=$(basename "$source" Fuzz.cpp)
+# fuzz_one TARGET: one target for its time over its kept corpus; its verdict in the build folder.
+fuzz_one() {
+  local target=$1
+  local scratch crashes="$build/crashes/$target/" log="$build/$target.log"
   scratch=$(mktemp -d)
-  crashes="$build/crashes/$target/"
   mkdir -p "$crashes"
-  log="$build/$target.log"
   if "$build/fuzz_$target" -max_total_time="$seconds" -artifact_prefix="$crashes" "$scratch" \
       "tests/fuzz/corpus/$target" > "$log" 2>&1; then
-    echo "fuzz: $target passed ($seconds s)"
+    echo "passed" > "$build/$target.verdict"
   else
-    echo "fuzz: $target failed; the input is in $crashes (log: $log)"
-    tail -n 40 "$log"
-    status=1
+    echo "failed" > "$build/$target.verdict"
   fi
   rm -rf "$scratch"
+}
+
+# As many targets at once as there are cores: each still runs its full time on a core of its own.
+jobs=$(nproc)
+running=0
+targets=()
+for source in tests/fuzz/*Fuzz.cpp; do
+  target=$(basename "$source" Fuzz.cpp)
+  targets+=("$target")
+  rm -f "$build/$target.verdict"
+  fuzz_one "$target" &
+  running=$((running + 1))
+  if [[ $running -ge $jobs ]]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+
+status=0
+for target in "${targets[@]}"; do
+  if [[ "$(cat "$build/$target.verdict" 2>/dev/null)" == passed ]]; then
+    echo "fuzz: $target passed ($seconds s)"
+  else
+    echo "fuzz: $target failed; the input is in $build/crashes/$target/ (log: $build/$target.log)"
+    tail -n 40 "$build/$target.log"
+    status=1
+  fi
 done
 exit $status

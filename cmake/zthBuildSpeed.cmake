@@ -1,0 +1,42 @@
+# What keeps the build short without changing what it builds: a compiler cache where one is
+# installed, lld where it is installed, and precompiled headers for what nearly every file reads.
+
+# ccache, unless the caller chose a launcher. Precompiled headers are cached only when ccache may
+# ignore their time stamps and the macros they define; the sloppiness is set for the compiler
+# calls of this build alone.
+find_program(ZTH_CCACHE ccache)
+if(ZTH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(launcher ${CMAKE_COMMAND} -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" ${ZTH_CCACHE})
+  set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
+endif()
+
+# lld links the large sanitized test programs several times faster than the default linker.
+find_program(ZTH_LLD ld.lld)
+if(ZTH_LLD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# The standard headers that most files include.
+set(ZTH_PCH_STANDARD <algorithm> <filesystem> <functional> <map> <memory> <optional> <string>
+    <string_view> <vector>)
+# What the control library and every layer above it read: its paint manager, containers and the
+# theme manager.
+set(ZTH_PCH_CONTROLS "${CMAKE_SOURCE_DIR}/platform/duilib/paintManagerUI.h"
+    "${CMAKE_SOURCE_DIR}/platform/duilib/containerUI.h" "${CMAKE_SOURCE_DIR}/model/theme/themeResource.h")
+
+# zth_precompile(target [CONTROLS] [TESTS]): the standard headers, with CONTROLS the control
+# library's and the theme manager's, with TESTS GoogleTest's.
+function(zth_precompile target)
+  cmake_parse_arguments(ARG "CONTROLS;TESTS" "" "" ${ARGN})
+  set(headers ${ZTH_PCH_STANDARD})
+  if(ARG_CONTROLS)
+    list(APPEND headers ${ZTH_PCH_CONTROLS})
+  endif()
+  if(ARG_TESTS)
+    list(APPEND headers <gtest/gtest.h>)
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
+endfunction()
