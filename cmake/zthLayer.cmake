@@ -1,7 +1,8 @@
 # One static library per layer folder: every .cpp below the folder belongs to it.
-# A layer whose folder holds no sources yet is skipped, so layers can be added one by one.
+# A layer whose folder holds no sources yet is skipped, so layers can be added one by one. CONTROLS:
+# the layer reads the control library and the theme manager, which it gets precompiled.
 function(zth_layer target dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "CONTROLS" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   # A layer's main.cpp is the entry of a program, built into that program's executable.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -11,6 +12,11 @@ function(zth_layer target dir)
   add_library(${target} STATIC ${sources})
   set_property(GLOBAL APPEND PROPERTY ZTH_LAYERS ${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(ARG_CONTROLS)
+    zth_precompile(${target} CONTROLS)
+  else()
+    zth_precompile(${target})
+  endif()
   foreach(dep IN LISTS ARG_DEPS)
     if(TARGET ${dep} OR dep MATCHES "::")
       target_link_libraries(${target} PUBLIC ${dep})
@@ -19,9 +25,12 @@ function(zth_layer target dir)
 endfunction()
 
 # One GoogleTest executable per test folder (tests/<layer>, sub-folders included), named
-# test_<layer with '_' for '/'>.
+# test_<layer with '_' for '/'>. Its cases run in SHARDS processes (GoogleTest's sharding), each one
+# test of ctest named <executable>/<index>: starting a sanitized program costs near a second, more
+# than most cases, so one process per case would spend most of the run starting programs. Each shard
+# leaves its cases' results and times in tests/results/ of the build folder.
 function(zth_test_suite dir)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -35,6 +44,20 @@ function(zth_test_suite dir)
       target_link_libraries(${name} PRIVATE ${dep})
     endif()
   endforeach()
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests DISCOVERY_TIMEOUT 60
-                       PROPERTIES TIMEOUT 300)
+  # The suites on the page fixture read the control library and the theme manager.
+  if("zth_test_pages" IN_LIST ARG_DEPS)
+    zth_precompile(${name} TESTS CONTROLS)
+  else()
+    zth_precompile(${name} TESTS)
+  endif()
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}/${index} COMMAND ${name} --gtest_color=no
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${name}/${index} PROPERTIES TIMEOUT 1800
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/tests/results/${name}-${index}.xml")
+  endforeach()
 endfunction()

@@ -7,7 +7,7 @@ packages=(
   libtinyxml2-dev libzip-dev zlib1g-dev zip unzip
   libgtk-3-dev librsvg2-bin fonts-wqy-microhei
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev lld ccache
   xvfb xauth libxtst-dev
   adb aapt
   default-jdk-headless zipalign apksigner libsmali-java android-framework-res dexdump

@@ -315,7 +315,7 @@ bool entryName(zip_t* archive, zip_uint64_t index, std::string& name) {
 
 ZipResult overLimits(std::string detail) { return {ZipResultCode::kOverLimits, 0, 0, std::move(detail)}; }
 
-std::string quoted(const std::string& name) { return "entry \"" + name + "\""; }
+std::string entryText(const std::string& name) { return "entry \"" + name + "\""; }
 
 // The sizes an entry declares, packed and unpacked.
 struct DeclaredSizes {
@@ -339,12 +339,12 @@ bool withinRatio(uint64_t unpacked, uint64_t packed) {
 }
 
 std::string ratioText(const std::string& name, uint64_t packed) {
-    return quoted(name) + " expands to more than " + std::to_string(kMaxEntryRatio) + " times its packed size of " +
+    return entryText(name) + " expands to more than " + std::to_string(kMaxEntryRatio) + " times its packed size of " +
            std::to_string(packed) + " bytes";
 }
 
 std::string totalText(const std::string& name, const UnzipLimits& limits) {
-    return quoted(name) + " takes the unpacked size beyond the limit of " + std::to_string(limits.maxTotalBytes) +
+    return entryText(name) + " takes the unpacked size beyond the limit of " + std::to_string(limits.maxTotalBytes) +
            " bytes";
 }
 
@@ -359,7 +359,7 @@ ZipResult checkEntries(zip_t* archive, zip_uint64_t count, const UnzipLimits& li
         if (!entryName(archive, i, name))
             return libraryFailure(ZipResultCode::kReadArchive, zip_get_error(archive));
         if (!isSafeEntryName(name))
-            return {ZipResultCode::kUnsafeEntry, 0, 0, quoted(name)};
+            return {ZipResultCode::kUnsafeEntry, 0, 0, entryText(name)};
         const ZipResult type = checkEntryType(archive, i, name.back() == '/');
         if (!type)
             return type;
@@ -409,7 +409,7 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& na
         written += static_cast<uint64_t>(n);
         usage.bytes += static_cast<uint64_t>(n);
         if (written > sizes.unpacked)
-            result = overLimits(quoted(name) + " holds more than the " + std::to_string(sizes.unpacked) +
+            result = overLimits(entryText(name) + " holds more than the " + std::to_string(sizes.unpacked) +
                                 " bytes it declares");
         else if (!withinRatio(written, sizes.packed))
             result = overLimits(ratioText(name, sizes.packed));
