@@ -20,15 +20,24 @@ phase_done() {
   phase_start=$SECONDS
 }
 
-cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DZTH_SANITIZE=ON >/dev/null
+cmake -S . -B "$build" "${generator[@]}" -DCMAKE_BUILD_TYPE=Debug -DZTH_SANITIZE=ON -DZTH_BENCH=OFF >/dev/null
 cmake --build "$build" -j "$jobs"
 phase_done build
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
+rm -rf "$build/tests/results"
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600 > "$build/ctest.log" 2>&1 || status=$?
 grep -E '^[0-9]+% tests passed|tests failed|\*\*\*Failed|\*\*\*Timeout|\*\*\*Exception|Not Run' "$build/ctest.log" || true
+# The cases the shards ran, and the slowest of them (the results each shard wrote).
+cat "$build"/tests/results/*.xml 2>/dev/null | awk '
+  /<testsuites / { match($0, / tests="[0-9]+"/); cases += substr($0, RSTART + 8, RLENGTH - 9)
+                   match($0, / failures="[0-9]+"/); failed += substr($0, RSTART + 11, RLENGTH - 12) }
+  END { printf "cases: %d run, %d failed\n", cases, failed }'
+cat "$build"/tests/results/*.xml 2>/dev/null | grep -oE '<testcase name="[^"]*"[^>]* time="[0-9.]+"[^>]* classname="[^"]*"' |
+  sed -E 's/<testcase name="([^"]*)".* time="([0-9.]+)".* classname="([^"]*)"/\2 \3.\1/' | sort -rn | head -20 > "$build/slowest-cases.txt" || true
+echo "slowest cases (seconds): $build/slowest-cases.txt"; head -5 "$build/slowest-cases.txt"
 if [[ $status -ne 0 ]]; then
   echo "--- failures (full log: $build/ctest.log) ---"
   sed -n '/The following tests FAILED/,$p' "$build/ctest.log"
