@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "editkit/fileDialogs.h"
-#include "editkit/tooltipHelpers.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/tooltipHelpers.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "export/themeCheckAndPack.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"

@@ -3,7 +3,7 @@
 // through the shared paint manager.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 #include "modules/contacts/contactsColorPageTables.h"
 
 // One class per page, as the screen pages create them.

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "editkit/moduleGlobalTables.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the theme node that holds it and how its hint lines end, in the order of the page's grid.
 #pragma once
 
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 
 enum class ContactsPicturePageId { addContacts, callSetting, detail, list, dialing, moduleGlobal };
 

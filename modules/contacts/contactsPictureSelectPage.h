@@ -2,7 +2,7 @@
 // their screen pages create them.
 #pragma once
 
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 #include "modules/contacts/contactsPictureLists.h"
 
 template <ContactsPicturePageId Id>

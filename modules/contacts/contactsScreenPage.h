@@ -2,7 +2,7 @@
 // the main window's contacts button is clicked.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 #include "modules/contacts/contactsScreenPageTables.h"
 
 class CResEditDialingContacts final : public CModuleScreenPage {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 // The five screen pages and the module-global page, in the module page's tab order.
 enum class ContactsScreenPageId { dialing, callSetting, list, addContacts, detail, moduleGlobal };

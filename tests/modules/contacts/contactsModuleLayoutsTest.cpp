@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contactsPageFixture.h"
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 #include "modules/contacts/contactsColorPageTables.h"
 #include "modules/contacts/contactsElementButtons.h"
 #include "modules/contacts/contactsModulePageTable.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "editkit/cDrawPictureCell.h"
-#include "editkit/colorAndPictureSetPage.h"
-#include "editkit/drawPictrue.h"
-#include "editkit/pictureItem.h"
-#include "editkit/pictrueArrySetPage.h"
+#include "editkit/simple/cDrawPictureCell.h"
+#include "editkit/simple/colorAndPictureSetPage.h"
+#include "editkit/simple/drawPictrue.h"
+#include "editkit/simple/pictureItem.h"
+#include "editkit/simple/pictrueArrySetPage.h"
 #include "model/theme/themeResource.h"
 #include "modules/launcher_wallpaper_systemui/simpleLauncherPage.h"
 #include "platform/duilib/optionUI.h"

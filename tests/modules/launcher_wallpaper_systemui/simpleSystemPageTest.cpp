@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureBatchImporter.h"
-#include "editkit/simplePageFixture.h"
-#include "editkit/simpleTableChecks.h"
+#include "editkit/pictures/pictureBatchImporter.h"
+#include "editkit/simple/simplePageFixture.h"
+#include "editkit/simple/simpleTableChecks.h"
 #include "modules/launcher_wallpaper_systemui/simpleSystemTables.h"
 #include "platform/duilib/uiEvents.h"
 #include "platform/win/standardControls.h"

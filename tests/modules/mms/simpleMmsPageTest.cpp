@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureBatchImporter.h"
-#include "editkit/simplePageFixture.h"
-#include "editkit/simpleTableChecks.h"
+#include "editkit/pictures/pictureBatchImporter.h"
+#include "editkit/simple/simplePageFixture.h"
+#include "editkit/simple/simpleTableChecks.h"
 #include "mmsPageFixture.h"
 #include "modules/mms/simpleMmsTables.h"
 #include "ui/shellState.h"
