@@ -66,13 +66,13 @@ void warn(const std::string& key) { WarnByKey(zth::sys::utf8ToWide(key)); }
 void CDrawPreview::DoEvent(TEventUI& event) {
     if (event.pSender != this)
         return;
-    if (event.Type == zth::duilib::UIEVENT_TIMER && _playbackTimerSet && event.wParam == kPlaybackTimerId) {
+    if (event.Type == UIEVENT_TIMER && _playbackTimerSet && event.wParam == kPlaybackTimerId) {
         playbackTick();
         return;
     }
     if (!_mouseEditing)
         return;
-    const bool mouse = zth::duilib::IsMouseEvent(event.Type);
+    const bool mouse = IsMouseEvent(event.Type);
     if (mouse && !IsMouseEnabled()) {
         if (GetParent() != nullptr)
             GetParent()->DoEvent(event);
@@ -83,11 +83,11 @@ void CDrawPreview::DoEvent(TEventUI& event) {
     // Without a view nothing can be mapped to the design.
     if (mouse && (width(_viewRect) <= 0 || height(_viewRect) <= 0))
         return;
-    if (event.Type == zth::duilib::UIEVENT_BUTTONDOWN)
+    if (event.Type == UIEVENT_BUTTONDOWN)
         press(event.ptMouse);
-    else if (event.Type == zth::duilib::UIEVENT_BUTTONUP)
+    else if (event.Type == UIEVENT_BUTTONUP)
         release();
-    else if (event.Type == zth::duilib::UIEVENT_MOUSEMOVE)
+    else if (event.Type == UIEVENT_MOUSEMOVE)
         dragTo(event.ptMouse);
     CLabelUI::DoEvent(event);
 }
