@@ -19,18 +19,18 @@ Control* find(CPaintManagerUI* manager, const std::wstring& name) {
 
 }  // namespace
 
-CModuleScreenPage::CModuleScreenPage(CPaintManagerUI* manager, const ScreenPageSheet& spec)
-    : ZLayoutPage(manager, spec.layoutFile), _spec(spec) {}
+CModuleScreenPage::CModuleScreenPage(CPaintManagerUI* manager, const ScreenPageSheet& sheet)
+    : ZLayoutPage(manager, sheet.layoutFile), _sheet(sheet) {}
 
 void CModuleScreenPage::initControls() {
     CPaintManagerUI* manager = paintManager();
-    _itemTab = find<CTabLayoutUI>(manager, _spec.itemTab);
+    _itemTab = find<CTabLayoutUI>(manager, _sheet.itemTab);
     if (_itemTab != nullptr)
         _itemTab->SelectItem(0);
-    _selectionTab = find<CTabLayoutUI>(manager, _spec.selectionTab);
+    _selectionTab = find<CTabLayoutUI>(manager, _sheet.selectionTab);
     if (_selectionTab != nullptr) {
-        for (std::size_t index = 0; index < _spec.selectionPages.size(); ++index) {
-            CControlUI* page = _spec.selectionPages[index](manager);
+        for (std::size_t index = 0; index < _sheet.selectionPages.size(); ++index) {
+            CControlUI* page = _sheet.selectionPages[index](manager);
             _selectionTab->Add(page);
             if (index == 1)
                 _picturePage = page;
@@ -38,15 +38,16 @@ void CModuleScreenPage::initControls() {
         _selectionTab->SelectItem(0);
     }
     _items.clear();
-    for (std::size_t item = 0; item < _spec.itemSelection.size(); ++item)
-        _items.push_back(find<COptionUI>(manager, _spec.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item))));
+    for (std::size_t item = 0; item < _sheet.itemSelection.size(); ++item)
+        _items.push_back(
+            find<COptionUI>(manager, _sheet.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item))));
     _selectButtons.clear();
-    for (const ScreenSelectButton& button : _spec.selectButtons)
+    for (const ScreenSelectButton& button : _sheet.selectButtons)
         _selectButtons.push_back(find<COptionUI>(manager, button.name));
-    _previewPicture = manager->FindControl(_spec.previewPicture);
-    if (_spec.markColourButtonFirst && selectButton(0) != nullptr)
+    _previewPicture = manager->FindControl(_sheet.previewPicture);
+    if (_sheet.markColourButtonFirst && selectButton(0) != nullptr)
         selectButton(0)->Selected(true);
-    if (_spec.tooltipsAtInit)
+    if (_sheet.tooltipsAtInit)
         ApplyItemTooltips();
 }
 
@@ -60,7 +61,7 @@ void CModuleScreenPage::onNotify(TNotifyUI& msg) {
 }
 
 void CModuleScreenPage::OnItemClick(TNotifyUI& msg) {
-    if (_spec.resetButton != nullptr && msg.pSender->GetName() == _spec.resetButton) {
+    if (_sheet.resetButton != nullptr && msg.pSender->GetName() == _sheet.resetButton) {
         SelectFirstItem();
         return;
     }
@@ -73,7 +74,7 @@ void CModuleScreenPage::OnItemClick(TNotifyUI& msg) {
     for (std::size_t index = 0; index < _selectButtons.size(); ++index) {
         if (_selectButtons[index] != nullptr && msg.pSender == _selectButtons[index]) {
             if (_selectionTab != nullptr)
-                _selectionTab->SelectItem(_spec.selectButtons[index].selectionIndex);
+                _selectionTab->SelectItem(_sheet.selectButtons[index].selectionIndex);
             return;
         }
     }
@@ -85,17 +86,18 @@ void CModuleScreenPage::chooseItem(std::size_t index, bool markColourButton) {
     if (markColourButton) {
         // Item X's colour button is the one whose selection page is X's.
         for (std::size_t button = 0; button < _selectButtons.size(); ++button)
-            if (_selectButtons[button] != nullptr && _spec.selectButtons[button].selectionIndex == _spec.itemSelection[index])
+            if (_selectButtons[button] != nullptr &&
+                _sheet.selectButtons[button].selectionIndex == _sheet.itemSelection[index])
                 _selectButtons[button]->Selected(true);
     }
     if (_selectionTab != nullptr)
-        _selectionTab->SelectItem(_spec.itemSelection[index]);
+        _selectionTab->SelectItem(_sheet.itemSelection[index]);
     if (_previewPicture != nullptr && _items[index] != nullptr)
         _previewPicture->SetBkImage(_items[index]->GetBkImage());
 }
 
 void CModuleScreenPage::onReloadData() {
-    switch (_spec.reloadOrder) {
+    switch (_sheet.reloadOrder) {
         case ScreenReloadOrder::versionTooltipsSelect:
             ApplyVersionVisibility();
             ApplyItemTooltips();
@@ -115,8 +117,8 @@ void CModuleScreenPage::onReloadData() {
         case ScreenReloadOrder::nothing:
             break;
     }
-    if (_spec.versionRule != nullptr)
-        ApplyVersionLineRule(*_spec.versionRule, nullptr, paintManager());
+    if (_sheet.versionRule != nullptr)
+        ApplyVersionLineRule(*_sheet.versionRule, nullptr, paintManager());
 }
 
 void CModuleScreenPage::SelectFirstItem() {
@@ -128,13 +130,13 @@ void CModuleScreenPage::SelectFirstItem() {
 }
 
 void CModuleScreenPage::ApplyItemTooltips() {
-    for (const wchar_t* label : _spec.itemLabels)
+    for (const wchar_t* label : _sheet.itemLabels)
         SetTooltipFromText(paintManager()->FindControl(label));
 }
 
 void CModuleScreenPage::ApplyVersionVisibility() {
     const bool hide = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo50;
-    for (const wchar_t* name : _spec.hiddenOnVexo50)
+    for (const wchar_t* name : _sheet.hiddenOnVexo50)
         if (CControlUI* control = paintManager()->FindControl(name))
             control->SetVisible(!hide);
 }
@@ -144,6 +146,6 @@ COptionUI* CModuleScreenPage::selectButton(std::size_t index) const {
 }
 
 void CModuleScreenPage::LoadPictureMap(const StringMap& pictures) {
-    if (_picturePage != nullptr && _spec.loadPictures != nullptr)
-        _spec.loadPictures(_picturePage, pictures);
+    if (_picturePage != nullptr && _sheet.loadPictures != nullptr)
+        _sheet.loadPictures(_picturePage, pictures);
 }

@@ -65,7 +65,7 @@ struct ScreenPageSheet {
 
 class CModuleScreenPage : public ZLayoutPage {
 public:
-    CModuleScreenPage(CPaintManagerUI* manager, const ScreenPageSheet& spec);
+    CModuleScreenPage(CPaintManagerUI* manager, const ScreenPageSheet& sheet);
 
     // Hands the theme's picture map to item A's picture selection page (pages that have a loader).
     void LoadPictureMap(const StringMap& pictures);
@@ -93,13 +93,13 @@ protected:
     // The page's VEXO5.0 rule; every item shown without a theme.
     void ApplyVersionVisibility();
 
-    const ScreenPageSheet& spec() const { return _spec; }
+    const ScreenPageSheet& sheet() const { return _sheet; }
     const std::vector<COptionUI*>& items() const { return _items; }
     // The selection button at `index` of the page's table, or null.
     COptionUI* selectButton(std::size_t index) const;
 
 private:
-    const ScreenPageSheet& _spec;
+    const ScreenPageSheet& _sheet;
     CTabLayoutUI* _itemTab = nullptr;
     CTabLayoutUI* _selectionTab = nullptr;
     CControlUI* _previewPicture = nullptr;

@@ -45,19 +45,20 @@ NodePath PictureNode::path() const {
     return path;
 }
 
-CPictureSelectPage::CPictureSelectPage(CPaintManagerUI* manager, const PictureSelectPageSheet& spec)
-    : ZLayoutPage(manager, spec.layoutFile), _spec(spec) {}
+CPictureSelectPage::CPictureSelectPage(CPaintManagerUI* manager, const PictureSelectPageSheet& sheet)
+    : ZLayoutPage(manager, sheet.layoutFile), _sheet(sheet) {}
 
 void CPictureSelectPage::initControls() {
-    _layout = paintManager()->FindControl(_spec.layoutControl);
-    if (_spec.narrowLayout && _layout != nullptr && zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) < kWideScreenWidth)
+    _layout = paintManager()->FindControl(_sheet.layoutControl);
+    if (_sheet.narrowLayout && _layout != nullptr &&
+        zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) < kWideScreenWidth)
         _layout->SetMaxWidth(kNarrowLayoutWidth);
-    if (_spec.placeholders != nullptr)
+    if (_sheet.placeholders != nullptr)
         buildPlaceholderItems();
     // No drop reordering, no owner window; the cell and picture sizes are set below.
     _grid = new ZResPicturePage(this, false, nullptr, kGridPictureSide, kGridPictureSide, 0, 0);
     // Rows of cells that scroll, as the lists are longer than the page is high.
-    if (_spec.scrollBars) {
+    if (_sheet.scrollBars) {
         _grid->EnableScrollBar(true, false);
         _grid->enableScrollBar(true, false);
     }
@@ -66,34 +67,34 @@ void CPictureSelectPage::initControls() {
     _grid->setShowFirstLabel(true);
     _grid->setShowSecondLabel(true);
     _grid->setShowNameEdit(true);
-    _grid->setNotifyClicks(_spec.notifyClicks);
+    _grid->setNotifyClicks(_sheet.notifyClicks);
     _grid->setFitPictureOption(true);
     _grid->setCellStateFlag(true);
     _grid->setFitPicture(true);
-    _grid->setCellSize(_spec.cellWidth, _spec.cellHeight);
-    if (_spec.pictureSide != 0)
-        _grid->setPictureSize(_spec.pictureSide, _spec.pictureSide);
-    if (_spec.pngFilter)
+    _grid->setCellSize(_sheet.cellWidth, _sheet.cellHeight);
+    if (_sheet.pictureSide != 0)
+        _grid->setPictureSize(_sheet.pictureSide, _sheet.pictureSide);
+    if (_sheet.pngFilter)
         _grid->setFileFilter(kPngFileFilter);
-    _grid->setName(_spec.cellPrefix);
-    if (_spec.placeholdersShown)
+    _grid->setName(_sheet.cellPrefix);
+    if (_sheet.placeholdersShown)
         _grid->setItems(_entries, false);
     // A layout without the container still gets a working grid.
     AddToContainer(_layout != nullptr ? _layout : this, _grid);
 }
 
 void CPictureSelectPage::buildPlaceholderItems() {
-    const PicturePlaceholderStyle& style = *_spec.placeholders;
+    const PicturePlaceholderStyle& style = *_sheet.placeholders;
     const std::wstring missing = GetProgramFolderPath() + L"missdefault.png";
     _entries.clear();
-    for (const PictureEntry& picture : _spec.lists.front().entries) {
+    for (const PictureEntry& picture : _sheet.lists.front().entries) {
         PictureItemInfo entry;
         entry.index = static_cast<int>(_entries.size());
         entry.displayName = Utf8ToWstring(picture.fileName);
         entry.filePath = missing;
         entry.formatText =
             style.formatPrefix + (style.formatEnding != nullptr ? style.formatEnding : IsNinePatchName(picture.fileName));
-        entry.sizeText = style.sizeText != nullptr ? style.sizeText : anySizeText(_spec);
+        entry.sizeText = style.sizeText != nullptr ? style.sizeText : anySizeText(_sheet);
         _entries.push_back(entry);
     }
 }
@@ -103,24 +104,25 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
                                                       int index) const {
     PictureItemInfo entry;
     entry.index = index;
-    entry.sizeText = picture.bareSizeText ? GetLanguageText(_spec.anySizeKey)
-                                          : sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText
-                                                                                         : GetLanguageText(_spec.anySizeKey));
-    entry.formatText =
-        formatKeyText(_spec) + (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
+    entry.sizeText =
+        picture.bareSizeText
+            ? GetLanguageText(_sheet.anySizeKey)
+            : sizeKeyText() + (picture.sizeText != nullptr ? picture.sizeText : GetLanguageText(_sheet.anySizeKey));
+    entry.formatText = formatKeyText(_sheet) +
+                       (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
     entry.resourceName = Utf8ToWstring(picture.fileName);
     entry.displayName = entry.resourceName;
     entry.filePath = Utf8ToWstring(value);
     if (!fileExists(value)) {
         entry.fileMissing = true;
-        if (_spec.missingShowsMark) {
+        if (_sheet.missingShowsMark) {
             entry.filePath = GetMissingPicturePath();
             return entry;
         }
         PictureNode node = list.node;
-        if (_spec.defaultsModule != nullptr)
-            node.module = _spec.defaultsModule;
-        for (const PictureDefaultNode& own : _spec.defaultNodes)
+        if (_sheet.defaultsModule != nullptr)
+            node.module = _sheet.defaultsModule;
+        for (const PictureDefaultNode& own : _sheet.defaultNodes)
             if (std::string_view(own.fileName) == picture.fileName)
                 node = own.node;
         GetThemePicturePath(node.module, node.kind, entry.filePath, entry.resourceName, node.folder);
@@ -129,9 +131,9 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
 }
 
 void CPictureSelectPage::LoadPictures(const StringMap& children) {
-    if (children.empty() || (_spec.loadNeedsTheme && g_currentTheme == nullptr))
+    if (children.empty() || (_sheet.loadNeedsTheme && g_currentTheme == nullptr))
         return;
-    const PictureList& list = _spec.lists.front();
+    const PictureList& list = _sheet.lists.front();
     const int version = g_currentTheme != nullptr ? g_currentTheme->getVersion() : kVersionNone;
     // No theme counts as VEXO9.1 for the pictures that newer themes lack.
     const bool vexo91OrNone = g_currentTheme == nullptr || version == kVersionVexo91;
@@ -168,11 +170,12 @@ void CPictureSelectPage::resetPictureLabels() {
     if (_entries.empty() || _grid == nullptr)
         return;
     // The module-global pictures are of any size, their format by the name.
-    const bool ninePatch = _spec.reload == PictureReload::resetNinePatchLabelsThenTooltips;
+    const bool ninePatch = _sheet.reload == PictureReload::resetNinePatchLabelsThenTooltips;
     for (PictureItemInfo& entry : _entries) {
-        entry.formatText = formatKeyText(_spec) + (ninePatch ? IsNinePatchName(WstringToUtf8(entry.displayName)) : L"png");
+        entry.formatText =
+            formatKeyText(_sheet) + (ninePatch ? IsNinePatchName(WstringToUtf8(entry.displayName)) : L"png");
         if (ninePatch)
-            entry.sizeText = anySizeText(_spec);
+            entry.sizeText = anySizeText(_sheet);
     }
     _grid->setItems(_entries, false);
     _grid->reload();
@@ -180,11 +183,11 @@ void CPictureSelectPage::resetPictureLabels() {
 
 void CPictureSelectPage::reloadPictures() {
     if (g_currentTheme != nullptr)
-        LoadPictures(g_currentTheme->getChildren(_spec.lists.front().node.path()));
+        LoadPictures(g_currentTheme->getChildren(_sheet.lists.front().node.path()));
 }
 
 void CPictureSelectPage::onReloadData() {
-    switch (_spec.reload) {
+    switch (_sheet.reload) {
     case PictureReload::resetLabelsThenPictures:
         resetPictureLabels();
         reloadPictures();
@@ -214,7 +217,7 @@ void CPictureSelectPage::rebuildPictures() {
         _entries.clear();
         if (_grid != nullptr)
             _grid->clearItems();
-        LoadPictures(g_currentTheme->getChildren(_spec.lists.front().node.path()));
+        LoadPictures(g_currentTheme->getChildren(_sheet.lists.front().node.path()));
     }
     if (_grid == nullptr)
         return;
@@ -224,7 +227,7 @@ void CPictureSelectPage::rebuildPictures() {
 }
 
 void CPictureSelectPage::afterReplace() {
-    if (_spec.reload == PictureReload::rebuild)
+    if (_sheet.reload == PictureReload::rebuild)
         refreshTooltips();
 }
 
@@ -236,7 +239,8 @@ void CPictureSelectPage::onNotify(TNotifyUI& msg) {
     }
     if (msg.pSender == this && msg.sType == kReplacePictureNotify)
         replacePicture(msg.lParam);
-    else if (_spec.reload == PictureReload::rebuild && _spec.initMessage != nullptr && msg.sType == _spec.initMessage)
+    else if (_sheet.reload == PictureReload::rebuild && _sheet.initMessage != nullptr &&
+             msg.sType == _sheet.initMessage)
         rebuildPictures();
 }
 
@@ -254,7 +258,7 @@ void CPictureSelectPage::replacePicture(LPARAM index) {
 }
 
 const PictureEntry* CPictureSelectPage::entryNamed(const std::string& name) const {
-    for (const PictureEntry& picture : _spec.lists.front().entries)
+    for (const PictureEntry& picture : _sheet.lists.front().entries)
         if (name == picture.fileName)
             return &picture;
     return nullptr;
@@ -264,7 +268,7 @@ int CPictureSelectPage::WritePicture(const PictureItemInfo& entry, const std::st
     if (g_currentTheme == nullptr)
         return kNoThemeOpen;
     const std::string name = WstringToUtf8(entry.resourceName);
-    NodePath path = _spec.lists.front().node.path();
+    NodePath path = _sheet.lists.front().node.path();
     const PictureEntry* picture = entryNamed(name);
     if (picture == nullptr || !picture->twoFiles)
         return g_currentTheme->setValue(path, name, sourcePath);

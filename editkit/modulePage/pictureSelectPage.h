@@ -125,7 +125,7 @@ struct PictureSelectPageSheet {
 
 class CPictureSelectPage : public ZLayoutPage {
 public:
-    CPictureSelectPage(CPaintManagerUI* manager, const PictureSelectPageSheet& spec);
+    CPictureSelectPage(CPaintManagerUI* manager, const PictureSelectPageSheet& sheet);
 
     // What WritePicture answers when no theme is open.
     static constexpr int kNoThemeOpen = 1;
@@ -165,7 +165,7 @@ protected:
     // The entries become the grid's, each with its tooltip from the language table.
     void refreshTooltips();
 
-    const PictureSelectPageSheet& spec() const { return _spec; }
+    const PictureSelectPageSheet& sheet() const { return _sheet; }
     std::vector<PictureItemInfo>& entryList() { return _entries; }
 
 private:
@@ -180,7 +180,7 @@ private:
     void replacePicture(LPARAM index);
     const PictureEntry* entryNamed(const std::string& name) const;
 
-    const PictureSelectPageSheet& _spec;
+    const PictureSelectPageSheet& _sheet;
     CControlUI* _layout = nullptr;
     ZResPicturePage* _grid = nullptr;
     std::vector<PictureItemInfo> _entries;

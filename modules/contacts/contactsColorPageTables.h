@@ -14,4 +14,4 @@ enum class ContactsColorPageId {
     moduleGlobalA, moduleGlobalB, moduleGlobalC, moduleGlobalD, moduleGlobalE, moduleGlobalF, moduleGlobalG,
 };
 
-const ColorSelectPageSheet& ContactsColorPageSpecOf(ContactsColorPageId id);
+const ColorSelectPageSheet& ContactsColorPageSheetOf(ContactsColorPageId id);

@@ -10,8 +10,7 @@
 template <ContactsColorPageId Id>
 class ContactsColorPage final : public CColorSelectPage {
 public:
-    explicit ContactsColorPage(CPaintManagerUI* manager)
-        : CColorSelectPage(manager, ContactsColorPageSpecOf(Id)) {}
+    explicit ContactsColorPage(CPaintManagerUI* manager) : CColorSelectPage(manager, ContactsColorPageSheetOf(Id)) {}
 };
 
 using CResEditContactsDialingSelectAColor = ContactsColorPage<ContactsColorPageId::dialingA>;

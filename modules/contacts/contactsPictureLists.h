@@ -6,4 +6,4 @@
 
 enum class ContactsPicturePageId { addContacts, callSetting, detail, list, dialing, moduleGlobal };
 
-const PictureSelectPageSheet& ContactsPicturePageSpecOf(ContactsPicturePageId id);
+const PictureSelectPageSheet& ContactsPicturePageSheetOf(ContactsPicturePageId id);

@@ -9,7 +9,7 @@ template <ContactsPicturePageId Id>
 class ContactsPicturePage final : public CPictureSelectPage {
 public:
     explicit ContactsPicturePage(CPaintManagerUI* manager)
-        : CPictureSelectPage(manager, ContactsPicturePageSpecOf(Id)) {}
+        : CPictureSelectPage(manager, ContactsPicturePageSheetOf(Id)) {}
     using CPictureSelectPage::LoadPictures;
 };
 

@@ -16,7 +16,7 @@ protected:
 template <ContactsScreenPageId Id>
 class ContactsScreenPage final : public CModuleScreenPage {
 public:
-    explicit ContactsScreenPage(CPaintManagerUI* manager) : CModuleScreenPage(manager, ContactsScreenPageSpecOf(Id)) {}
+    explicit ContactsScreenPage(CPaintManagerUI* manager) : CModuleScreenPage(manager, ContactsScreenPageSheetOf(Id)) {}
 };
 
 using CResEditContactsListContacts = ContactsScreenPage<ContactsScreenPageId::list>;

@@ -71,7 +71,7 @@ TEST_F(ContactsModuleLayoutsTest, TheLayoutsSwatchesAreTheTables) {
     };
     std::set<std::string> inLayouts;
     for (int id = 0; id < static_cast<int>(ContactsColorPageId::moduleGlobalA); ++id)
-        inLayouts.merge(swatchesOf(ContactsColorPageSpecOf(static_cast<ContactsColorPageId>(id)).layoutFile));
+        inLayouts.merge(swatchesOf(ContactsColorPageSheetOf(static_cast<ContactsColorPageId>(id)).layoutFile));
     std::set<std::string> inTable;
     for (const ContactsElementButton& button : ContactsElementButtons())
         inTable.insert(button.button);
