@@ -11,8 +11,8 @@ namespace {
 
 constexpr const wchar_t* kCjkFace = L"黑体";
 constexpr const wchar_t* kLatinFace = L"Arial";
-// The CJK faces this system installs in place of the one the theme previews name (DESIGN's font
-// packages), tried in this order.
+// The CJK faces a Linux system offers in place of the one the theme previews name (the font packages
+// fonts-noto-cjk and fonts-wqy-microhei; scripts/install-deps.sh installs the second), tried in this order.
 constexpr const wchar_t* kInstalledCjkFaces[] = {L"Noto Sans CJK SC", L"WenQuanYi Micro Hei"};
 
 ItemTextMeasurer& measurer() {

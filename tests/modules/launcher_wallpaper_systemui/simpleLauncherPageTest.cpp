@@ -371,7 +371,9 @@ TEST_F(SimpleLauncherPageTest, PointingAtAFolderPictureMarksItsSlotOrLayer) {
     EXPECT_FALSE(folder->findPoint("folder_add_icon.png")->selected);
 }
 
-// The pictures of sample 0 and 1 in the Part's groups, and the batch targets they add.
+// The picture groups of sample 0 (drawer style, student mode, transition effect, widget edit box, right
+// arrow, multitasking, share and uninstall) and sample 1 (add button and folder background), and the batch
+// targets they add.
 TEST_F(SimpleLauncherPageTest, PictureGroupsAndBatchTargetsFollowTheSamplePositions) {
     openTheme(false);
     openPage();
