@@ -115,11 +115,6 @@ void CModuleGlobalPage::OnElementClick(TNotifyUI& msg) {
     }
 }
 
-void CModuleGlobalPage::ShowOptionState(const std::wstring& buttonName, const std::string& value) {
-    if (auto* box = dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(buttonName.c_str())))
-        box->SetCheck(value == "true");
-}
-
 void CModuleGlobalPage::ShowItemsForVersion() {
     if (g_currentTheme == nullptr || items().empty() || items().front() == nullptr)
         return;

@@ -42,8 +42,6 @@ class CModuleGlobalPage : public CModuleScreenPage {
 public:
     CModuleGlobalPage(CPaintManagerUI* manager, const ModuleGlobalSheet& sheet);
 
-    // The named check box checked exactly when the value is "true".
-    void ShowOptionState(const std::wstring& buttonName, const std::string& value);
     // With a theme open: the page's colours and pictures read anew, then shown.
     void ReloadValues();
 
