@@ -1,5 +1,5 @@
-// Checks shared by the tests of the simple pages built from sample tables: the built layers
-// against the tables, the layers a colour change repainted, and the drawn pixels of a preview.
+// Checks shared by the tests of the simple pages built from sample tables: the built layers against
+// the layers a test expects, the layers a colour change repainted, and the drawn pixels of a preview.
 #pragma once
 
 #include <cairo.h>
@@ -97,62 +97,76 @@ inline std::uint32_t canvasPixel(CColorAndPictureManagerPage& page, int index, i
     return *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4);
 }
 
-// The built layers of every sample follow the table rows in order: names, rectangles, kinds
-// and pictures; every sample picture a layer names exists in the program folder, at least as
-// large as the region the page draws of it.
-inline void expectLayersOfTables(CSimpleTablePage& page, const SimplePageTables& tables,
-                                 const std::string& programFolder) {
+// One layer of a sample as the page should build it, written out in the test: its name, rectangle
+// and kind. Kinds: 'b' the theme's own file of the picture resource that names it; 'f' the frame
+// "<sample>_bg1.png" (name and rectangle unused); 'S' the status bar, one layer whose picture
+// follows the wallpaper's brightness (name and rectangle unused); 'p' the sample picture named by
+// the layer, drawn unchanged; 'u' the sample picture "<name>.png", drawn unchanged until a colour
+// is set; 'c' that picture recoloured; 't' the same, coloured at once from the module's
+// {module, "text"} colours; 's' its rectangle (and the extra area, where there is one) filled.
+struct ExpectedLayer {
+    const char* name;
+    int x;
+    int y;
+    int width;
+    int height;
+    char kind;
+    std::vector<int> extraArea = {};
+};
+
+// The built layers of every sample are the expected ones in order: names, rectangles, kinds and
+// pictures; every sample picture a layer names exists in the program folder, a recoloured or
+// filled one at least as large as the region the page draws of it.
+inline void expectLayers(CSimpleTablePage& page, const std::map<std::string, std::vector<ExpectedLayer>>& expected,
+                         const std::string& programFolder) {
+    const std::string module = page.moduleKey();
     for (const std::string& sample : page.previewNames()) {
         SCOPED_TRACE(sample);
         const std::vector<SimpleItem>& items = page.previewData().at(sys::utf8ToWide(sample)).items;
-        const SampleScreen* screen = findSampleScreen(tables, sample);
-        if (screen == nullptr) {
-            EXPECT_TRUE(items.empty());
-            continue;
-        }
-        const std::string folder =
-            programFolder + "skin/ZRThemeDesign/simplepic/cn/" + tables.moduleKey + "/" + sample + "/";
-        std::size_t at = 0;
-        for (const SampleLayer& row : screen->layers) {
-            ASSERT_LT(at, items.size()) << row.name;
-            const SimpleItem& item = items[at++];
+        const auto rows = expected.find(sample);
+        ASSERT_NE(rows, expected.end());
+        ASSERT_EQ(items.size(), rows->second.size());
+        const std::string folder = programFolder + "skin/ZRThemeDesign/simplepic/cn/" + module + "/" + sample + "/";
+        for (std::size_t at = 0; at < items.size(); ++at) {
+            const ExpectedLayer& row = rows->second[at];
+            const SimpleItem& item = items[at];
             const std::string picture = sys::wideToUtf8(item.picturePath);
-            if (row.type == SampleLayerType::StatusBar) {
+            SCOPED_TRACE("layer " + std::to_string(at + 1) + " " + item.resourceName);
+            if (row.kind == 'S') {
                 EXPECT_TRUE(item.resourceName == "vexo_color_gray_10_ss.png" ||
-                            item.resourceName == "vexo_color_gray_10_qs.png")
-                    << item.resourceName;
+                            item.resourceName == "vexo_color_gray_10_qs.png");
                 EXPECT_EQ(picture, folder + item.resourceName);
                 EXPECT_TRUE(std::filesystem::exists(picture)) << picture;
                 continue;
             }
-            const std::string name = row.type == SampleLayerType::Frame ? sample + "_bg1.png" : row.name;
-            SCOPED_TRACE(name);
+            const bool frame = row.kind == 'f';
+            const std::string name = frame ? sample + "_bg1.png" : row.name;
             EXPECT_EQ(item.resourceName, name);
-            EXPECT_EQ((std::vector<int>{item.x, item.y, item.width, item.height}),
-                      (std::vector<int>{row.rect.x, row.rect.y, row.rect.width, row.rect.height}));
-            EXPECT_EQ(item.fillOnly, row.type == SampleLayerType::Solid);
-            const bool plain = row.type == SampleLayerType::ThemePicture || row.type == SampleLayerType::Frame ||
-                               row.type == SampleLayerType::SamplePicture;
-            EXPECT_EQ(item.isColourable, !plain);
-            EXPECT_EQ(item.areas.size(), row.extraArea.width > 0 ? 1u : 0u);
-            for (const SimplePreviewArea& area : item.areas)
-                EXPECT_TRUE(area.fillOnly && area.picturePath.empty() && area.x == row.extraArea.x &&
-                            area.y == row.extraArea.y && area.width == row.extraArea.width &&
-                            area.height == row.extraArea.height);
-            if (row.type == SampleLayerType::ThemePicture) {
-                EXPECT_EQ(item.picturePath, GetThemeResourceFilePath({tables.moduleKey, "commonSetting", "image"},
-                                                                     row.name));
+            EXPECT_EQ(
+                (std::vector<int>{item.x, item.y, item.width, item.height}),
+                frame ? std::vector<int>{0, 0, 1080, 2160} : std::vector<int>{row.x, row.y, row.width, row.height});
+            EXPECT_EQ(item.fillOnly, row.kind == 's');
+            EXPECT_EQ(item.isColourable, row.kind == 'c' || row.kind == 't' || row.kind == 's');
+            if (row.kind == 't')
+                EXPECT_TRUE(item.hasColour);
+            std::vector<int> areas;
+            for (const SimplePreviewArea& area : item.areas) {
+                EXPECT_TRUE(area.fillOnly && area.picturePath.empty());
+                areas.insert(areas.end(), {area.x, area.y, area.width, area.height});
+            }
+            EXPECT_EQ(areas, row.extraArea);
+            if (row.kind == 'b') {
+                EXPECT_EQ(item.picturePath, GetThemeResourceFilePath({module, "commonSetting", "image"}, name));
                 continue;
             }
-            const bool ownFile = row.type == SampleLayerType::Frame || row.type == SampleLayerType::SamplePicture;
+            const bool ownFile = frame || row.kind == 'p';
             EXPECT_EQ(picture, folder + (ownFile ? name : name + ".png"));
-            if (row.type == SampleLayerType::Solid)
+            if (row.kind == 's')
                 continue;
             const sys::PixelSize size = sys::readPngSize(picture);
-            EXPECT_GE(static_cast<int>(size.width), plain ? 1 : row.rect.width) << picture;
-            EXPECT_GE(static_cast<int>(size.height), plain ? 1 : row.rect.height) << picture;
+            EXPECT_GE(static_cast<int>(size.width), ownFile ? 1 : item.width) << picture;
+            EXPECT_GE(static_cast<int>(size.height), ownFile ? 1 : item.height) << picture;
         }
-        EXPECT_EQ(at, items.size());
     }
 }
 
