@@ -173,7 +173,7 @@ LRESULT CMainFrameWnd::onCreate() {
     initWindow();
     CenterWindow();
 
-    zth::duilib::CDPI::SetDPIAwareness(zth::duilib::PROCESS_PER_MONITOR_DPI_AWARE);
+    CDPI::SetDPIAwareness(PROCESS_PER_MONITOR_DPI_AWARE);
     const HDC dc = win::GetDC(m_hWnd);
     _paintManager.SetDPI(win::GetDeviceCaps(dc, win::LOGPIXELSX));
     win::ReleaseDC(m_hWnd, dc);

@@ -14,7 +14,7 @@
 
 class CResEditErrorPage;
 
-class CMainFrameWnd : public zth::duilib::CWindowWnd, public INotifyUI {
+class CMainFrameWnd : public CWindowWnd, public INotifyUI {
 public:
     // The window property the main window carries while it exists.
     static constexpr const wchar_t* kWindowProperty = L"Mobirex 40 single app unique key string";
@@ -112,7 +112,7 @@ private:
     // pages which page to show and which wallpaper follows.
     void writeUnlockStyle(const char* style, WPARAM pageIndex, LPCTSTR wallpaperNotice);
 
-    zth::duilib::CPaintManagerUI _paintManager;
+    CPaintManagerUI _paintManager;
     CControlUI* _closeButton = nullptr;
     CControlUI* _maxButton = nullptr;
     CControlUI* _restoreButton = nullptr;

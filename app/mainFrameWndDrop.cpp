@@ -7,7 +7,7 @@
 #include <system_error>
 #include <vector>
 
-#include "editkit/fileDialogs.h"
+#include "editkit/pictures/fileDialogs.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
 #include "platform/sys/utf.h"

@@ -9,7 +9,7 @@
 #include "app/bigThemeButtons.h"
 #include "app/resEditAboutWn.h"
 #include "app/resPreviewNewDlg.h"
-#include "editkit/fileDialogs.h"
+#include "editkit/pictures/fileDialogs.h"
 #include "export/resApkPackPage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"

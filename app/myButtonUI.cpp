@@ -15,7 +15,7 @@ void CMyButtonUI::PaintBkImage(HDC hDC) {
         CButtonUI::PaintBkImage(hDC);
         return;
     }
-    const auto picture = zth::duilib::ImageCache::instance().get(zth::sys::wideToUtf8(_imagePath), 0);
+    const auto picture = ImageCache::instance().get(zth::sys::wideToUtf8(_imagePath), 0);
     if (picture == nullptr || picture->surface == nullptr)
         return;
     const RECT source = {0, 0, picture->nX, picture->nY};

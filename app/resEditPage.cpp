@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/bigThemeButtons.h"
-#include "editkit/consoleSession.h"
-#include "editkit/imagePointTable.h"
+#include "editkit/device/consoleSession.h"
+#include "editkit/simple/imagePointTable.h"
 #include "export/resEditOutPutDlg.h"
-#include "lockscreen/defaultLockExplain.h"
+#include "lockscreen/host/defaultLockExplain.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/resEditPage.h"
-#include "editkit/consoleSession.h"
+#include "editkit/device/consoleSession.h"
 #include "export/themeCheckAndPack.h"
 #include "model/theme/themeResource.h"
 #include "platform/sys/programFolder.h"

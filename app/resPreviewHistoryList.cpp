@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "editkit/pathTexts.h"
+#include "editkit/pictures/pathTexts.h"
 #include "export/resEditOutPutDlg.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"

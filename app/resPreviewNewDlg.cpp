@@ -15,8 +15,6 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/textUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
-#include "platform/win/window.h"
-#include "platform/win/windowPlacement.h"
 #include "ui/checkUploadImage.h"
 #include "ui/codeBuiltControls.h"
 #include "ui/languageTables.h"
@@ -24,21 +22,12 @@
 #include "ui/shellState.h"
 #include "ui/themeNameRules.h"
 
-namespace win = zth::win;
-
 namespace {
 
 constexpr int kWidth = 716;
 constexpr int kHeight = 472;
-// Where a press resizes the window, on every side.
-constexpr int kSizeBorder = 4;
-
-// The font every label and option names; the window has no skin file to define it.
-constexpr int kTextFont = 10;
-constexpr int kTextFontSize = 14;
 
 constexpr DWORD kWhite = 0xFFFFFFFF;
-constexpr DWORD kTextColor = 0xFF333333;
 constexpr DWORD kChosenSizeColor = 0xFF1E90FF;
 
 
@@ -54,24 +43,11 @@ constexpr int kChineseLanguage = 0;
 constexpr const wchar_t* kClosePicture = L"skin/ZRThemeDesign/png/gb.png";
 
 CLabelUI* label(const wchar_t* name, int width, int height, RECT padding) {
-    auto* text = new CLabelUI;
-    if (name != nullptr)
-        text->SetName(name);
-    SetControlSize(text, width, height, padding);
-    text->SetAttribute(L"align", L"center");
-    text->SetFont(kTextFont);
-    text->SetTextColor(kTextColor);
-    text->SetBkColor(kWhite);
-    return text;
+    return MakeDialogText<CLabelUI>(name, width, height, padding, L"center");
 }
 
 CEditUI* nameEdit(const wchar_t* hintKey) {
-    auto* edit = new CEditUI;
-    SetControlSize(edit, 300, 30, RECT{20, 10, 0, 0});
-    edit->SetBorderSize(1);
-    edit->SetBorderColor(0xFFE5E5E5);
-    edit->SetAttribute(L"focusbordercolor", L"#FF007DFF");
-    edit->SetFont(kTextFont);
+    CEditUI* edit = MakeDialogEdit(300, RECT{20, 10, 0, 0});
     edit->SetTextColor(0xFF000000);
     edit->SetTipValue(GetLanguageText(hintKey).c_str());
     edit->SetTipValueColor(L"#FFA4A4A4");
@@ -80,8 +56,8 @@ CEditUI* nameEdit(const wchar_t* hintKey) {
 
 COptionUI* versionOption(const wchar_t* name, int left) {
     COptionUI* option = MakeRadioOption(name, L"newcheckgroup", RECT{left, 15, 0, 0});
-    option->SetFont(kTextFont);
-    option->SetTextColor(kTextColor);
+    option->SetFont(kDialogTextFont);
+    option->SetTextColor(kDialogTextColor);
     option->SetBkColor(kWhite);
     return option;
 }
@@ -92,7 +68,7 @@ COptionUI* sizeOption(const wchar_t* name, int left, DWORD color) {
     SetControlSize(option, 90, 50, RECT{left, 5, 1, 0});
     option->SetAttribute(L"align", L"center");
     option->SetGroup(L"ThemeTypegroup");
-    option->SetFont(kTextFont);
+    option->SetFont(kDialogTextFont);
     option->SetTextColor(color);
     option->SetBkColor(kWhite);
     return option;
@@ -110,14 +86,7 @@ CResPreviewNewDlg::CResPreviewNewDlg() { _paintManager.SetDefaultButton(kOkName)
 CResPreviewNewDlg::~CResPreviewNewDlg() = default;
 
 UINT CResPreviewNewDlg::showModalCentered(HWND owner, LPCTSTR title) {
-    if (createWindow(owner, title) == nullptr)
-        return 0;
-    CenterWindow();
-    constexpr UINT keep = win::SWP_NOMOVE | win::SWP_NOSIZE;
-    win::SetWindowPos(m_hWnd, win::HWND_TOPMOST, 0, 0, 0, 0, keep);
-    win::SetWindowPos(m_hWnd, win::HWND_NOTOPMOST, 0, 0, 0, 0, keep);
-    createShadow();
-    return ShowModal();
+    return showCentred(owner, title) ? ShowModal() : 0;
 }
 
 LPCTSTR CResPreviewNewDlg::GetWindowClassName() const { return L"CResPreviewNewDlg"; }
@@ -182,7 +151,7 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
     _choiceLabel = label(L"ResNewDlgThemeChoice", 110, 50, RECT{150, 5, 0, 0});
     sizeRow->Add(_choiceLabel);
     _bigOption = sizeOption(L"ResNewDlgBigTheme", 30, kChosenSizeColor);
-    _smallOption = sizeOption(L"ResNewDlgSmallTheme", 50, kTextColor);
+    _smallOption = sizeOption(L"ResNewDlgSmallTheme", 50, kDialogTextColor);
     sizeRow->Add(_bigOption);
     sizeRow->Add(_smallOption);
     _bigOption->Selected(true);
@@ -193,7 +162,7 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
     _sizeText->SetName(kSizeTextName);
     SetControlSize(_sizeText, 0, 75, RECT{270, 5, 0, 0});
     _sizeText->SetMaxWidth(270);
-    _sizeText->SetTextColor(kTextColor);
+    _sizeText->SetTextColor(kDialogTextColor);
     _sizeText->SetText(GetLanguageText(L"kBig_theme_content").c_str());
     descriptionRow->Add(_sizeText);
     root->Add(descriptionRow);
@@ -208,10 +177,7 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
 }
 
 void CResPreviewNewDlg::setupWindowSize() {
-    _paintManager.SetInitSize(kWidth, kHeight);
-    _paintManager.SetMinInfo(kWidth, kHeight);
-    _paintManager.SetSizeBox(RECT{kSizeBorder, kSizeBorder, kSizeBorder, kSizeBorder});
-    _paintManager.AddFont(kTextFont, kFontFace, kTextFontSize, false, false, false);
+    setDialogSize(kWidth, kHeight);
 }
 
 void CResPreviewNewDlg::InitWindow() {
@@ -255,7 +221,7 @@ bool CResPreviewNewDlg::onClick(CControlUI* sender) {
 void CResPreviewNewDlg::selectSize(bool big) {
     COptionUI* chosen = big ? _bigOption : _smallOption;
     COptionUI* other = big ? _smallOption : _bigOption;
-    other->SetTextColor(kTextColor);
+    other->SetTextColor(kDialogTextColor);
     chosen->SetTextColor(kChosenSizeColor);
     chosen->Selected(true);
     _sizeText->SetText(GetLanguageText(big ? L"kBig_theme_content" : L"kSmall_theme_content").c_str());

@@ -6,7 +6,7 @@
 #include "app/resPreviewEmptyThemePage.h"
 #include "app/resPreviewHistoryList.h"
 #include "app/resPreviewPage.h"
-#include "lockscreen/resEditUnlockPage.h"
+#include "lockscreen/host/resEditUnlockPage.h"
 #include "modules/contacts/resEditContactsPage.h"
 #include "modules/global_icons/resEditGoblePage.h"
 #include "modules/global_icons/resEditIconPage.h"

@@ -12,8 +12,8 @@
 
 #include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
-#include "editkit/colorAndPictureManagerPage.h"
-#include "editkit/pictureBatchImporter.h"
+#include "editkit/pictures/pictureBatchImporter.h"
+#include "editkit/simple/colorAndPictureManagerPage.h"
 #include "model/utils/pathUtils.h"
 #include "platform/sys/utf.h"
 #include "support/tempDir.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "bench/support/ratioReporter.h"
-#include "editkit/drawPictrue.h"
-#include "editkit/imagePointTable.h"
+#include "editkit/simple/drawPictrue.h"
+#include "editkit/simple/imagePointTable.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/sys/utf.h"

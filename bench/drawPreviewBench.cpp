@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "bench/support/ratioReporter.h"
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"

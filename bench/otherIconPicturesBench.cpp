@@ -17,8 +17,8 @@
 
 #include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
-#include "editkit/drawPreview.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "modules/global_icons/resEditOtherIconPicture.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/paintManagerUI.h"

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "bench/support/ratioReporter.h"
-#include "editkit/drawPendant.h"
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPendant.h"
+#include "editkit/canvas/drawPreview.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"

@@ -10,9 +10,9 @@
 
 #include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
-#include "editkit/cDrawPictureCell.h"
-#include "editkit/drawPictrue.h"
-#include "editkit/imagePointTable.h"
+#include "editkit/simple/cDrawPictureCell.h"
+#include "editkit/simple/drawPictrue.h"
+#include "editkit/simple/imagePointTable.h"
 #include "modules/launcher_wallpaper_systemui/simpleLauncherPage.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "bench/support/ratioReporter.h"
-#include "editkit/cDrawPictureCell.h"
-#include "editkit/drawPictrue.h"
-#include "editkit/imagePointTable.h"
+#include "editkit/simple/cDrawPictureCell.h"
+#include "editkit/simple/drawPictrue.h"
+#include "editkit/simple/imagePointTable.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/simpleContactsPage.h"
 #include "modules/global_icons/simpleGoblePage.h"

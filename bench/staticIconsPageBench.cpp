@@ -19,7 +19,7 @@
 
 #include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeNode.h"
 #include "modules/global_icons/resEditSystemIconStatic.h"
 #include "platform/duilib/horizontalLayoutUI.h"

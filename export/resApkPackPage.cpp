@@ -5,9 +5,9 @@
 #include <cwchar>
 #include <filesystem>
 
-#include "editkit/fileChecks.h"
-#include "editkit/fileDialogs.h"
-#include "editkit/labelButtonUI.h"
+#include "editkit/pictures/fileChecks.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/labelButtonUI.h"
 #include "export/commandRunner.h"
 #include "export/mp4Reader.h"
 #include "model/utils/fileUtils.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "editkit/resApkPackLoading.h"
+#include "editkit/device/resApkPackLoading.h"
 #include "platform/duilib/windowImplBase.h"
 #include "platform/win/winTypes.h"
 #include "ui/duiNames.h"

@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "editkit/fileDialogs.h"
-#include "editkit/tooltipHelpers.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/tooltipHelpers.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "export/themeCheckAndPack.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
@@ -25,7 +25,6 @@
 #include "platform/win/shellDrop.h"
 #include "platform/win/screen.h"
 #include "platform/win/window.h"
-#include "platform/win/windowPlacement.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
@@ -46,15 +45,8 @@ namespace {
 
 constexpr int kWidth = 716;
 constexpr int kHeight = 740;
-// Where a press resizes the window, on every side.
-constexpr int kSizeBorder = 4;
-
-// The font every label names; the window has no skin file to define it.
-constexpr int kTextFont = 10;
-constexpr int kTextFontSize = 14;
 
 constexpr DWORD kWhite = 0xFFFFFFFF;
-constexpr DWORD kTextColor = 0xFF333333;
 constexpr DWORD kBorderGrey = 0xFFE5E5E5;
 constexpr DWORD kBackgroundGrey = 0xFFF3F4F5;
 constexpr DWORD kBlue = 0xFF007DFF;
@@ -88,34 +80,9 @@ constexpr const wchar_t* kHelpButtons[] = {
     L"ResOutDlgThemeVersion_Btn", L"ResOutDlgSummary_Btn",     kPreviewHelpName,
 };
 
-template <class Label>
-Label* label(const wchar_t* name, int width, int height, RECT padding, const wchar_t* align, const wchar_t* text) {
-    auto* control = new Label;
-    if (name != nullptr)
-        control->SetName(name);
-    SetControlSize(control, width, height, padding);
-    if (align != nullptr)
-        control->SetAttribute(L"align", align);
-    control->SetText(text);
-    control->SetFont(kTextFont);
-    control->SetTextColor(kTextColor);
-    control->SetBkColor(kWhite);
-    return control;
-}
-
-CEditUI* fieldEdit(int width, RECT padding) {
-    auto* edit = new CEditUI;
-    SetControlSize(edit, width, 30, padding);
-    edit->SetBorderSize(1);
-    edit->SetBorderColor(kBorderGrey);
-    edit->SetAttribute(L"focusbordercolor", L"#FF007DFF");
-    edit->SetFont(kTextFont);
-    return edit;
-}
-
 COptionUI* versionOption(const wchar_t* name, int left) {
     COptionUI* option = MakeRadioOption(name, L"newcheckgroup", RECT{left, 10, 0, 0});
-    option->SetTextColor(kTextColor);
+    option->SetTextColor(kDialogTextColor);
     return option;
 }
 
@@ -138,19 +105,14 @@ CResEditOutPutDlg::CResEditOutPutDlg(CPaintManagerUI* mainPaintManager) : mainPa
 CResEditOutPutDlg::~CResEditOutPutDlg() = default;
 
 UINT CResEditOutPutDlg::showModal(HWND owner, LPCTSTR title) {
-    if (createWindow(owner, title) == nullptr) {
+    if (!showCentred(owner, title)) {
         g_exportDialogOpen = false;
         return 0;
     }
-    CenterWindow();
     // Pictures dropped on the preview grid.
     win::ChangeWindowMessageFilter(win::WM_DROPFILES, win::MSGFLT_ADD);
     win::ChangeWindowMessageFilter(win::WM_COPYGLOBALDATA, win::MSGFLT_ADD);
     win::DragAcceptFiles(m_hWnd, true);
-    constexpr UINT keep = win::SWP_NOMOVE | win::SWP_NOSIZE;
-    win::SetWindowPos(m_hWnd, win::HWND_TOPMOST, 0, 0, 0, 0, keep);
-    win::SetWindowPos(m_hWnd, win::HWND_NOTOPMOST, 0, 0, 0, 0, keep);
-    createShadow();
     const UINT result = ShowModal();
     // Also after a close by the window manager: the grids show their save buttons again.
     g_exportDialogOpen = false;
@@ -188,8 +150,8 @@ CControlUI* CResEditOutPutDlg::createTitleBar() {
     SetControlSize(titleLabel, 150, 30, RECT{});
     titleLabel->SetAttribute(L"align", L"center");
     titleLabel->SetText(titleText.c_str());
-    titleLabel->SetFont(kTextFont);
-    titleLabel->SetTextColor(kTextColor);
+    titleLabel->SetFont(kDialogTextFont);
+    titleLabel->SetTextColor(kDialogTextColor);
     bar->Add(titleLabel);
     bar->Add(MakeSpacer(278));
     auto* close = new CButtonUI;
@@ -214,7 +176,8 @@ CButtonUI* CResEditOutPutDlg::createHelpButton(const wchar_t* name, int leftPadd
 
 CControlUI* CResEditOutPutDlg::createVersionRow() {
     auto* versionRow = MakeRow(35, RECT{});
-    versionLabel = label<CLabelUI>(L"ResOutDlgVEXOVersion", 100, 35, RECT{150, 12, 0, 0}, L"right", L"VEXO版本：");
+    versionLabel =
+        MakeDialogText<CLabelUI>(L"ResOutDlgVEXOVersion", 100, 35, RECT{150, 12, 0, 0}, L"right", L"VEXO版本：");
     versionRow->Add(versionLabel);
     version9Option = versionOption(L"VEXO9Btn", 20);
     version8Option = versionOption(L"VEXO8Btn", 40);
@@ -223,7 +186,7 @@ CControlUI* CResEditOutPutDlg::createVersionRow() {
     for (auto [option, text] : {std::pair{version9Option, L"VEXO9.1"}, std::pair{version8Option, L"VEXO8.0"},
                                 std::pair{version5Option, L"VEXO5.0"}}) {
         versionRow->Add(option);
-        auto* name = label<CLabelUI>(nullptr, 60, 35, RECT{}, L"center", text);
+        auto* name = MakeDialogText<CLabelUI>(nullptr, 60, 35, RECT{}, L"center", text);
         versionRow->Add(name);
         if (option == version5Option)
             version5Label = name;
@@ -240,7 +203,7 @@ CControlUI* CResEditOutPutDlg::createVersionRow() {
 
 CControlUI* CResEditOutPutDlg::createPreviewRow() {
     auto* previewRow = MakeRow(112, RECT{0, 3, 0, 0});
-    previewLabel = label<CLabelUI>(L"ResOutDlgPreview", 100, 30, RECT{150, 0, 0, 0}, L"right", L"预览图：");
+    previewLabel = MakeDialogText<CLabelUI>(L"ResOutDlgPreview", 100, 30, RECT{150, 0, 0, 0}, L"right", L"预览图：");
     previewRow->Add(previewLabel);
     previewPage = new ZResPicturePage(previewRow, false, m_hWnd, 80, 80, 0, 0);
     previewPage->setEditableCells(false);
@@ -285,10 +248,10 @@ CControlUI* CResEditOutPutDlg::createContent() {
     for (const auto& field : fields) {
         auto* fieldRow = MakeRow(50, RECT{0, 5, 0, 0});
         // The labels end where the edits begin, whatever their width.
-        field.label =
-            label<CLabelUI>(field.name, field.width, 30, RECT{250 - field.width, 18, 0, 0}, L"right", field.text);
+        field.label = MakeDialogText<CLabelUI>(field.name, field.width, 30, RECT{250 - field.width, 18, 0, 0}, L"right",
+                                               field.text);
         fieldRow->Add(field.label);
-        field.edit = fieldEdit(300, RECT{20, 10, 0, 0});
+        field.edit = MakeDialogEdit(300, RECT{20, 10, 0, 0});
         fieldRow->Add(field.edit);
         fieldRow->Add(createHelpButton(field.help, 10, 10));
         root->Add(fieldRow);
@@ -297,7 +260,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
     root->Add(createVersionRow());
 
     auto* tipRow = MakeRow(20, RECT{});
-    followTipsText = label<CTextUI>(L"FoolwantTips", 0, 20, RECT{}, nullptr, L"目前VEXO9.1只支持小主题");
+    followTipsText = MakeDialogText<CTextUI>(L"FoolwantTips", 0, 20, RECT{}, nullptr, L"目前VEXO9.1只支持小主题");
     followTipsText->SetMaxWidth(590);
     followTipsText->SetAttribute(L"textpadding", L"270,0,0,0");
     tipRow->Add(followTipsText);
@@ -305,7 +268,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
 
     auto* numberRow = MakeRow(50, RECT{0, 5, 0, 0});
     themeVersionLabel =
-        label<CLabelUI>(L"ResOutDlgThemeVersion", 100, 30, RECT{150, 18, 0, 0}, L"right", L"主题版本：");
+        MakeDialogText<CLabelUI>(L"ResOutDlgThemeVersion", 100, 30, RECT{150, 18, 0, 0}, L"right", L"主题版本：");
     numberRow->Add(themeVersionLabel);
     versionPrefixLabel = new CLabelUI;
     SetControlSize(versionPrefixLabel, 30, 30, RECT{20, 10, 0, 0});
@@ -313,14 +276,14 @@ CControlUI* CResEditOutPutDlg::createContent() {
     versionPrefixLabel->SetBorderColor(kBorderGrey);
     versionPrefixLabel->SetAttribute(L"align", L"center");
     numberRow->Add(versionPrefixLabel);
-    versionNumberEdit = fieldEdit(267, RECT{3, 10, 0, 0});
+    versionNumberEdit = MakeDialogEdit(267, RECT{3, 10, 0, 0});
     versionNumberEdit->SetNumberOnly(true);
     numberRow->Add(versionNumberEdit);
     numberRow->Add(createHelpButton(L"ResOutDlgThemeVersion_Btn", 10, 10));
     root->Add(numberRow);
 
     auto* summaryRow = MakeRow(130, RECT{0, 5, 0, 0});
-    summaryLabel = label<CLabelUI>(L"ResOutDlgSummary", 120, 30, RECT{130, 18, 0, 0}, L"right", L"简介：");
+    summaryLabel = MakeDialogText<CLabelUI>(L"ResOutDlgSummary", 120, 30, RECT{130, 18, 0, 0}, L"right", L"简介：");
     summaryRow->Add(summaryLabel);
     summaryEdit = new CRichEditUI;
     SetControlSize(summaryEdit, 300, 100, RECT{20, 10, 0, 0});
@@ -333,11 +296,12 @@ CControlUI* CResEditOutPutDlg::createContent() {
 
     root->Add(createPreviewRow());
 
-    hintText = label<CTextUI>(kHintName, 400, 15, RECT{185, 3, 0, 0}, L"center", L"(提示:拖动图片可调换顺序)");
+    hintText = MakeDialogText<CTextUI>(kHintName, 400, 15, RECT{185, 3, 0, 0}, L"center", L"(提示:拖动图片可调换顺序)");
     root->Add(hintText);
 
     auto* screenshotRow = MakeRow(50, RECT{});
-    screenshotTipsText = label<CTextUI>(L"screenshotTips", 0, 50, RECT{}, nullptr, L"说明：请到相应页面截屏输出预览图");
+    screenshotTipsText =
+        MakeDialogText<CTextUI>(L"screenshotTips", 0, 50, RECT{}, nullptr, L"说明：请到相应页面截屏输出预览图");
     screenshotTipsText->SetMaxWidth(590);
     screenshotTipsText->SetAttribute(L"textpadding", L"270,0,0,0");
     screenshotRow->Add(screenshotTipsText);
@@ -349,7 +313,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
     okButton->SetText(okText.c_str());
     okButton->SetBkColor(kBlue);
     okButton->SetTextColor(kWhite);
-    okButton->SetFont(kTextFont);
+    okButton->SetFont(kDialogTextFont);
     root->Add(okButton);
 
     root->SetInset(RECT{1, 1, 1, 1});
@@ -358,10 +322,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
 }
 
 void CResEditOutPutDlg::setupWindowSize() {
-    _paintManager.SetInitSize(kWidth, kHeight);
-    _paintManager.SetMinInfo(kWidth, kHeight);
-    _paintManager.SetSizeBox(RECT{kSizeBorder, kSizeBorder, kSizeBorder, kSizeBorder});
-    _paintManager.AddFont(kTextFont, kFontFace, kTextFontSize, false, false, false);
+    setDialogSize(kWidth, kHeight);
 }
 
 void CResEditOutPutDlg::InitWindow() {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureItemInfo.h"
+#include "editkit/pictures/pictureItemInfo.h"
 #include "model/utils/stringMap.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"

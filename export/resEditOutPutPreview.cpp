@@ -5,11 +5,11 @@
 #include <array>
 #include <memory>
 
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
-#include "editkit/lockElementRecord.h"
-#include "editkit/pictureBatchImporter.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/lockElementRecord.h"
+#include "editkit/pictures/pictureBatchImporter.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "export/resEditOutPutDlg.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"

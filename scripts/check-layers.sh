@@ -2,8 +2,9 @@
 # Fails when a source file includes a header of a layer that its own layer may not reach: the layer
 # order is app -> modules/*, lockscreen, export -> editkit -> ui -> platform/duilib -> platform/win,
 # platform/gdiplus -> platform/sys, with model below every layer above platform/ and reaching only
-# platform/sys and the encoder list of platform/gdiplus. Test folders follow the layer they test and
-# may add tests/support. Usage: check-layers.sh [root folder], default the repository.
+# platform/sys and the encoder list of platform/gdiplus. A layer's sub-folders (the rooms of editkit/
+# and lockscreen/) are that one layer and may include each other. Test folders follow the layer they
+# test and may add tests/support. Usage: check-layers.sh [root folder], default the repository.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"

@@ -1,6 +1,7 @@
 // Controls of the dialogs built in code.
 #include "ui/codeBuiltControls.h"
 
+#include "platform/duilib/editUI.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -50,4 +51,14 @@ COptionUI* MakeRadioOption(const wchar_t* name, const wchar_t* group, RECT paddi
     option->SetHotImage(normal.c_str());
     option->SetSelectedImage(ProgramPicture(kRadioSelectedPicture).c_str());
     return option;
+}
+
+CEditUI* MakeDialogEdit(int width, RECT padding) {
+    auto* edit = new CEditUI;
+    SetControlSize(edit, width, 30, padding);
+    edit->SetBorderSize(1);
+    edit->SetBorderColor(0xFFE5E5E5);
+    edit->SetAttribute(L"focusbordercolor", L"#FF007DFF");
+    edit->SetFont(kDialogTextFont);
+    return edit;
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/duilib/controlUI.h"
+#include "platform/duilib/dpi.h"
 #include "platform/duilib/duiTypes.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/richEditUI.h"
@@ -35,6 +36,7 @@ class CVerticalLayoutUI;
 class CWindowWnd;
 class IContainerUI;
 class IDialogBuilderCallback;
+class ImageCache;
 class WindowImplBase;
 }  // namespace zth::duilib
 
@@ -110,6 +112,7 @@ using zth::duilib::UISTATE_SELECTED;
 // Drawing: the render engine, image attributes, clipping, and the text and edit styles.
 using zth::duilib::CRenderClip;
 using zth::duilib::CRenderEngine;
+using zth::duilib::ImageCache;
 using zth::duilib::TDrawInfo;
 using zth::duilib::DT_BOTTOM;
 using zth::duilib::DT_CALCRECT;
@@ -131,6 +134,10 @@ using zth::duilib::ES_LEFT;
 using zth::duilib::ES_MULTILINE;
 using zth::duilib::ES_READONLY;
 using zth::duilib::ES_RIGHT;
+
+// The display's scale and the program's awareness of it.
+using zth::duilib::CDPI;
+using zth::duilib::PROCESS_PER_MONITOR_DPI_AWARE;
 
 // Value types and rectangle helpers.
 using zth::duilib::CDuiPoint;

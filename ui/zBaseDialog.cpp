@@ -9,6 +9,7 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "ui/codeBuiltControls.h"
 #include "ui/imageFileText.h"
 
 namespace win = zth::win;
@@ -54,6 +55,17 @@ void ZBaseDialog::createShadow() {
     _shadow.Create(m_hWnd);
 }
 
+bool ZBaseDialog::showCentred(HWND owner, LPCTSTR title) {
+    if (createWindow(owner, title) == nullptr)
+        return false;
+    CenterWindow();
+    constexpr UINT keep = win::SWP_NOMOVE | win::SWP_NOSIZE;
+    win::SetWindowPos(m_hWnd, win::HWND_TOPMOST, 0, 0, 0, 0, keep);
+    win::SetWindowPos(m_hWnd, win::HWND_NOTOPMOST, 0, 0, 0, 0, keep);
+    createShadow();
+    return true;
+}
+
 LPCTSTR ZBaseDialog::GetWindowClassName() const { return L"ZBaseDialog"; }
 
 LRESULT ZBaseDialog::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
@@ -86,6 +98,14 @@ CControlUI* ZBaseDialog::createContent() {
 void ZBaseDialog::setupWindowSize() {
     _paintManager.SetInitSize(800, 600);
     _paintManager.SetMinInfo(800, 600);
+}
+
+void ZBaseDialog::setDialogSize(int width, int height) {
+    constexpr int sizeBorder = 4;
+    _paintManager.SetInitSize(width, height);
+    _paintManager.SetMinInfo(width, height);
+    _paintManager.SetSizeBox(RECT{sizeBorder, sizeBorder, sizeBorder, sizeBorder});
+    _paintManager.AddFont(kDialogTextFont, kFontFace, kDialogTextFontSize, false, false, false);
 }
 
 void ZBaseDialog::Notify(TNotifyUI& msg) {

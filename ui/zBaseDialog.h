@@ -22,6 +22,10 @@ public:
     void hideWindowHandle(HWND hwnd);
     // Gives the window its grey shadow, five pixels wide; once, after the window exists.
     void createShadow();
+    // Creates the window (createWindow), centres it, brings it to the front (on top and at once
+    // not on top again, so that it stays an ordinary window) and gives it its shadow; false when
+    // the window cannot be made. ShowModal runs it then.
+    bool showCentred(HWND owner, LPCTSTR title);
 
     void Notify(TNotifyUI& msg) override;
 
@@ -35,6 +39,10 @@ protected:
     CControlUI* createContent() override;
     // Sizes the window through the paint manager; by default 800 x 600, also the minimum.
     void setupWindowSize() override;
+    // The size of a dialog built in code, for its setupWindowSize: width x height, also the
+    // minimum, resized from a 4-pixel border, with the text font of MakeDialogText
+    // (ui/codeBuiltControls.h).
+    void setDialogSize(int width, int height);
 
     // No dialog sets it: a dialog never maximises.
     bool _maximisable = false;

@@ -40,7 +40,7 @@ constexpr int kGlobalGRows[] = {3};
 constexpr VersionLineRule kGlobalGRule{kGlobalGRows, {}, {hide, show, show, show}};
 
 // In the order of ContactsColorPageId.
-constexpr ColorSelectPageSheet kSpecs[] = {
+constexpr ColorSelectPageSheet kSheets[] = {
     {
         .layoutFile = L"res_edit_contacts_dialing_select_a_color_page.xml",
         .listName = L"listContacts_Dialing_selectItemA_color",
@@ -235,10 +235,10 @@ constexpr ColorSelectPageSheet kSpecs[] = {
     },
 };
 
-static_assert(std::size(kSpecs) == static_cast<std::size_t>(ContactsColorPageId::moduleGlobalG) + 1);
+static_assert(std::size(kSheets) == static_cast<std::size_t>(ContactsColorPageId::moduleGlobalG) + 1);
 
 }  // namespace
 
-const ColorSelectPageSheet& ContactsColorPageSpecOf(ContactsColorPageId id) {
-    return kSpecs[static_cast<std::size_t>(id)];
+const ColorSelectPageSheet& ContactsColorPageSheetOf(ContactsColorPageId id) {
+    return kSheets[static_cast<std::size_t>(id)];
 }

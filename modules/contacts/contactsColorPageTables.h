@@ -2,7 +2,7 @@
 // how the list is fitted to small screens and which lines follow the theme version.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 
 // The 24 colour selection pages: the five screen pages' items and the module-global page's items.
 enum class ContactsColorPageId {
@@ -14,4 +14,4 @@ enum class ContactsColorPageId {
     moduleGlobalA, moduleGlobalB, moduleGlobalC, moduleGlobalD, moduleGlobalE, moduleGlobalF, moduleGlobalG,
 };
 
-const ColorSelectPageSheet& ContactsColorPageSpecOf(ContactsColorPageId id);
+const ColorSelectPageSheet& ContactsColorPageSheetOf(ContactsColorPageId id);

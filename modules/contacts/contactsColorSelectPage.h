@@ -3,15 +3,14 @@
 // through the shared paint manager.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 #include "modules/contacts/contactsColorPageTables.h"
 
 // One class per page, as the screen pages create them.
 template <ContactsColorPageId Id>
 class ContactsColorPage final : public CColorSelectPage {
 public:
-    explicit ContactsColorPage(CPaintManagerUI* manager)
-        : CColorSelectPage(manager, ContactsColorPageSpecOf(Id)) {}
+    explicit ContactsColorPage(CPaintManagerUI* manager) : CColorSelectPage(manager, ContactsColorPageSheetOf(Id)) {}
 };
 
 using CResEditContactsDialingSelectAColor = ContactsColorPage<ContactsColorPageId::dialingA>;

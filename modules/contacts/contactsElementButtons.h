@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-#include "editkit/tooltipHelpers.h"
+#include "editkit/pictures/tooltipHelpers.h"
 #include "model/nodes/resNode.h"
 
 struct ContactsElementButton {

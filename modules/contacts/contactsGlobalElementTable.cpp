@@ -26,7 +26,7 @@ constexpr const wchar_t* kVexo50Controls[] = {
 };
 
 const ModuleGlobalSheet kSheet{
-    ContactsScreenPageSpecOf(ContactsScreenPageId::moduleGlobal),
+    ContactsScreenPageSheetOf(ContactsScreenPageId::moduleGlobal),
     "contacts",
     kButtonPrefix,
     kReloadButtons,

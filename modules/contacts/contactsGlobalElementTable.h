@@ -4,8 +4,8 @@
 
 #include <span>
 
-#include "editkit/moduleGlobalPage.h"
-#include "editkit/moduleGlobalTables.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
 
 const ModuleGlobalSheet& ContactsModuleGlobalSheet();
 

@@ -2,7 +2,7 @@
 // file and example pictures.
 #pragma once
 
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 
 // The module-global page's tab, the More page's and the simple page's.
 inline constexpr int kContactsMoreTab = 5;

@@ -3,7 +3,7 @@
 // answering their clicks with the colour dialog.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 
 enum class ContactsMoreColorPageId { itemA, itemB, itemC, itemD };
 

@@ -3,7 +3,7 @@
 
 #include <iterator>
 
-#include "editkit/moduleGlobalTables.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ constexpr int kModuleGlobalCellHeight = 140;
 using enum PictureReload;
 
 // In the order of ContactsPicturePageId.
-const PictureSelectPageSheet kSpecs[] = {
+const PictureSelectPageSheet kSheets[] = {
     {
         .layoutFile = L"res_edit_contacts_addcontacts_selectItem_a_picture_page.xml",
         .layoutControl = L"ResEditContactsAddContactsSelectAPictureLayout",
@@ -168,10 +168,10 @@ const PictureSelectPageSheet kSpecs[] = {
     },
 };
 
-static_assert(std::size(kSpecs) == static_cast<std::size_t>(ContactsPicturePageId::moduleGlobal) + 1);
+static_assert(std::size(kSheets) == static_cast<std::size_t>(ContactsPicturePageId::moduleGlobal) + 1);
 
 }  // namespace
 
-const PictureSelectPageSheet& ContactsPicturePageSpecOf(ContactsPicturePageId id) {
-    return kSpecs[static_cast<std::size_t>(id)];
+const PictureSelectPageSheet& ContactsPicturePageSheetOf(ContactsPicturePageId id) {
+    return kSheets[static_cast<std::size_t>(id)];
 }

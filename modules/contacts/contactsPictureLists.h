@@ -2,8 +2,8 @@
 // the theme node that holds it and how its hint lines end, in the order of the page's grid.
 #pragma once
 
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 
 enum class ContactsPicturePageId { addContacts, callSetting, detail, list, dialing, moduleGlobal };
 
-const PictureSelectPageSheet& ContactsPicturePageSpecOf(ContactsPicturePageId id);
+const PictureSelectPageSheet& ContactsPicturePageSheetOf(ContactsPicturePageId id);

@@ -2,14 +2,14 @@
 // their screen pages create them.
 #pragma once
 
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 #include "modules/contacts/contactsPictureLists.h"
 
 template <ContactsPicturePageId Id>
 class ContactsPicturePage final : public CPictureSelectPage {
 public:
     explicit ContactsPicturePage(CPaintManagerUI* manager)
-        : CPictureSelectPage(manager, ContactsPicturePageSpecOf(Id)) {}
+        : CPictureSelectPage(manager, ContactsPicturePageSheetOf(Id)) {}
     using CPictureSelectPage::LoadPictures;
 };
 

@@ -11,7 +11,7 @@ constexpr const wchar_t* kContactsModuleButton = L"ResEditContactsBtn";
 }  // namespace
 
 CResEditDialingContacts::CResEditDialingContacts(CPaintManagerUI* manager)
-    : CModuleScreenPage(manager, ContactsScreenPageSpecOf(ContactsScreenPageId::dialing)) {}
+    : CModuleScreenPage(manager, ContactsScreenPageSheetOf(ContactsScreenPageId::dialing)) {}
 
 void CResEditDialingContacts::OnItemClick(TNotifyUI& msg) {
     if (msg.pSender->GetName() == kContactsModuleButton) {

@@ -2,7 +2,7 @@
 // the main window's contacts button is clicked.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 #include "modules/contacts/contactsScreenPageTables.h"
 
 class CResEditDialingContacts final : public CModuleScreenPage {
@@ -16,7 +16,7 @@ protected:
 template <ContactsScreenPageId Id>
 class ContactsScreenPage final : public CModuleScreenPage {
 public:
-    explicit ContactsScreenPage(CPaintManagerUI* manager) : CModuleScreenPage(manager, ContactsScreenPageSpecOf(Id)) {}
+    explicit ContactsScreenPage(CPaintManagerUI* manager) : CModuleScreenPage(manager, ContactsScreenPageSheetOf(Id)) {}
 };
 
 using CResEditContactsListContacts = ContactsScreenPage<ContactsScreenPageId::list>;

@@ -149,7 +149,7 @@ constexpr ScreenSelectButton kGlobalButtons[] = {
     {L"ResContactsGlobalModuleSelectedItemFColorBtn", 6},   {L"ResContactsGlobalModuleSelectedItemGColorBtn", 7},
 };
 
-const ScreenPageSheet kSpecs[] = {
+const ScreenPageSheet kSheets[] = {
     {L"res_edit_contacts_dialing_page.xml", L"ResContacts_DialingSelectItem_Tab", L"ResEditContacts_DialingModule",
      L"ResEditContacts_DialingPreviewPic", L"ResContacts_DialingPreviewSelectItem", kDialingItems, kDialingLabels,
      kDialingPages, kDialingButtons, kDialingVersionItems, versionTooltipsSelect,
@@ -178,6 +178,6 @@ const ScreenPageSheet kSpecs[] = {
 
 }  // namespace
 
-const ScreenPageSheet& ContactsScreenPageSpecOf(ContactsScreenPageId id) {
-    return kSpecs[static_cast<std::size_t>(id)];
+const ScreenPageSheet& ContactsScreenPageSheetOf(ContactsScreenPageId id) {
+    return kSheets[static_cast<std::size_t>(id)];
 }

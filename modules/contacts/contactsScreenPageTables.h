@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 // The five screen pages and the module-global page, in the module page's tab order.
 enum class ContactsScreenPageId { dialing, callSetting, list, addContacts, detail, moduleGlobal };
 
-const ScreenPageSheet& ContactsScreenPageSpecOf(ContactsScreenPageId id);
+const ScreenPageSheet& ContactsScreenPageSheetOf(ContactsScreenPageId id);

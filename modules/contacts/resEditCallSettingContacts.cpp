@@ -4,7 +4,7 @@
 #include "modules/contacts/resEditContactsCallSettingSelectAPicture.h"
 
 CResEditCallSettingContacts::CResEditCallSettingContacts(CPaintManagerUI* manager)
-    : CModuleScreenPage(manager, ContactsScreenPageSpecOf(ContactsScreenPageId::callSetting)) {}
+    : CModuleScreenPage(manager, ContactsScreenPageSheetOf(ContactsScreenPageId::callSetting)) {}
 
 void CResEditCallSettingContacts::LoadPictureEntry(const StringMap& pictures, const std::string& resource,
                                                    bool clearFirst) {

@@ -15,7 +15,7 @@ constexpr int kLdrtlStage = 1;
 }  // namespace
 
 CResEditContactsCallSettingSelectAPicture::CResEditContactsCallSettingSelectAPicture(CPaintManagerUI* manager)
-    : CPictureSelectPage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::callSetting)) {}
+    : CPictureSelectPage(manager, ContactsPicturePageSheetOf(ContactsPicturePageId::callSetting)) {}
 
 void CResEditContactsCallSettingSelectAPicture::LoadPicture(const StringMap& children, const std::string& fileName,
                                                             bool clearFirst) {
@@ -24,7 +24,7 @@ void CResEditContactsCallSettingSelectAPicture::LoadPicture(const StringMap& chi
     std::vector<PictureItemInfo>& entries = entryList();
     if (clearFirst)
         entries.clear();
-    const auto& lists = spec().lists;
+    const auto& lists = sheet().lists;
     const int slot = fileName == lists[kDividerSlot].entries.front().fileName ? kDividerSlot
                      : _arrowFolderStage == kLdrtlStage                         ? kLdrtlArrowSlot
                                                                                 : kHdpiArrowSlot;
@@ -45,7 +45,7 @@ void CResEditContactsCallSettingSelectAPicture::LoadPicture(const StringMap& chi
 
 void CResEditContactsCallSettingSelectAPicture::onReloadData() {
     if (g_currentTheme != nullptr) {
-        const auto& lists = spec().lists;
+        const auto& lists = sheet().lists;
         const auto load = [&](int slot, bool clearFirst) {
             const PictureList& list = lists[static_cast<std::size_t>(slot)];
             LoadPicture(g_currentTheme->getChildren(list.node.path()), list.entries.front().fileName, clearFirst);
@@ -63,7 +63,7 @@ int CResEditContactsCallSettingSelectAPicture::WritePicture(const PictureItemInf
                                                             const std::string& sourcePath) {
     if (g_currentTheme == nullptr)
         return kNoThemeOpen;
-    const auto& lists = spec().lists;
+    const auto& lists = sheet().lists;
     if (entry.elementId < 0 || static_cast<std::size_t>(entry.elementId) >= lists.size())
         return kResultNoSuchNode;
     const PictureList& list = lists[static_cast<std::size_t>(entry.elementId)];

@@ -10,5 +10,5 @@ constexpr const char* kSharingModules[] = {"phone", "recorder", "telecom"};
 }  // namespace
 
 CResEditContactsModuleGlobalSelectAPicture::CResEditContactsModuleGlobalSelectAPicture(CPaintManagerUI* manager)
-    : CModuleGlobalPicturePage(manager, ContactsPicturePageSpecOf(ContactsPicturePageId::moduleGlobal),
+    : CModuleGlobalPicturePage(manager, ContactsPicturePageSheetOf(ContactsPicturePageId::moduleGlobal),
                                kSharingModules) {}

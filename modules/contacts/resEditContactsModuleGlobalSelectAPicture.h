@@ -3,7 +3,7 @@
 // screen page loads the pictures.
 #pragma once
 
-#include "editkit/moduleGlobalPicturePage.h"
+#include "editkit/modulePage/moduleGlobalPicturePage.h"
 
 class CResEditContactsModuleGlobalSelectAPicture final : public CModuleGlobalPicturePage {
 public:

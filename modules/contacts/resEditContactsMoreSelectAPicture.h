@@ -3,7 +3,7 @@
 // window's contacts button is clicked.
 #pragma once
 
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 
 class CResEditContactsMoreSelectAPicture final : public CPictureSelectPage {
 public:

@@ -1,7 +1,7 @@
 // The contacts module page's module button, reload and swatches.
 #include "modules/contacts/resEditContactsPage.h"
 
-#include "editkit/swatchColorPick.h"
+#include "editkit/colours/swatchColorPick.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/contactsElementButtons.h"
 #include "modules/contacts/contactsModulePageTable.h"

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "editkit/resEditModulePage.h"
-#include "editkit/tooltipHelpers.h"
+#include "editkit/modulePage/resEditModulePage.h"
+#include "editkit/pictures/tooltipHelpers.h"
 #include "model/utils/stringMap.h"
 
 class CResEditContactsPage final : public CResEditModulePage {

@@ -2,7 +2,7 @@
 // in {"contacts","commonSetting","text"}, and one picture page on {"contacts","commonSetting","image"}.
 #pragma once
 
-#include "editkit/moduleGlobalPage.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
 
 class CResEditModuleGobleContacts final : public CModuleGlobalPage {
 public:

@@ -3,7 +3,7 @@
 // only item A's two buttons switch pages.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 class CResEditMoreContacts final : public CModuleScreenPage {
 public:

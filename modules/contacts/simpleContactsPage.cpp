@@ -2,9 +2,9 @@
 // targets, the colours carried between samples and the dial keys' pictures switched on a replace.
 #include "modules/contacts/simpleContactsPage.h"
 
-#include "editkit/cDrawPictureCell.h"
-#include "editkit/dialPadHotspots.h"
-#include "editkit/drawPictrue.h"
+#include "editkit/simple/cDrawPictureCell.h"
+#include "editkit/simple/dialPadHotspots.h"
+#include "editkit/simple/drawPictrue.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/simpleContactsSamples.h"
 #include "modules/contacts/simpleContactsTables.h"

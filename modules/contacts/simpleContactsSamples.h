@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "editkit/simpleSampleRows.h"
+#include "editkit/simple/simpleSampleRows.h"
 
 namespace contacts_samples {
 

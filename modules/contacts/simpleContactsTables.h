@@ -4,8 +4,8 @@
 
 #include <iterator>
 
-#include "editkit/dialPadHotspots.h"
-#include "editkit/simpleSampleRows.h"
+#include "editkit/simple/dialPadHotspots.h"
+#include "editkit/simple/simpleSampleRows.h"
 
 namespace contacts_tables {
 

@@ -1,7 +1,7 @@
 // What an icon preview screen shows, kept as text.
 #include "modules/global_icons/drawnIconPreview.h"
 
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "platform/sys/fileStamp.h"
 #include "platform/sys/utf.h"

@@ -3,8 +3,8 @@
 // contacts, phone, recorder and telecom modules at once.
 #pragma once
 
-#include "editkit/moduleGlobalColorPage.h"
-#include "editkit/moduleGlobalPicturePage.h"
+#include "editkit/modulePage/moduleGlobalColorPage.h"
+#include "editkit/modulePage/moduleGlobalPicturePage.h"
 #include "modules/global_icons/globalSettingTables.h"
 
 using CResEditGlobalSettingSelectAColorPage = CModuleGlobalColorPage<GlobalSettingColorSheet, 0>;

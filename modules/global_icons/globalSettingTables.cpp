@@ -4,7 +4,7 @@
 
 #include <iterator>
 
-#include "editkit/moduleGlobalTables.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
 #include "modules/global_icons/globalSettingPages.h"
 #include "modules/global_icons/resEditGobleSettingGoble.h"
 #include "modules/global_icons/simpleGoblePage.h"

@@ -3,10 +3,10 @@
 // page, the example pictures of its items, and the module page's sheet.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
-#include "editkit/moduleGlobalPage.h"
-#include "editkit/pictureSelectPage.h"
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/colorSelectPage.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 
 const ModuleGlobalSheet& GlobalSettingSheet();
 const ColorSelectPageSheet& GlobalSettingColorSheet(int page);

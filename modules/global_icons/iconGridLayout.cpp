@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
-#include "editkit/lockElementRecord.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/lockElementRecord.h"
 #include "modules/global_icons/iconNameTables.h"
 #include "platform/sys/utf.h"
 #include "ui/resourceDisplayNames.h"

@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "platform/sys/utf.h"
 #include "ui/messageBoxByKeys.h"

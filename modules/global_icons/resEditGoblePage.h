@@ -4,7 +4,7 @@
 // switches the pages by the open theme's version.
 #pragma once
 
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 
 class CResEditGoblePage final : public CResEditModulePage {
 public:

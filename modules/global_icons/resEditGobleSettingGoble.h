@@ -6,8 +6,8 @@
 
 #include <array>
 
-#include "editkit/moduleGlobalPage.h"
-#include "editkit/tooltipHelpers.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
+#include "editkit/pictures/tooltipHelpers.h"
 
 class CCheckBoxUI;
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/otherIconShared.h"
 #include "modules/global_icons/resEditOtherIconPicture.h"

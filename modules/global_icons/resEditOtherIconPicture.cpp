@@ -5,10 +5,10 @@
 #include <array>
 #include <iterator>
 
-#include "editkit/drawPreview.h"
-#include "editkit/fileDialogs.h"
-#include "editkit/resApkPackLoading.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/device/resApkPackLoading.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/drawnIconPreview.h"
 #include "modules/global_icons/iconGridLayout.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureItemInfo.h"
+#include "editkit/pictures/pictureItemInfo.h"
 #include "model/utils/stringMap.h"
 #include "modules/global_icons/drawnIconPreview.h"
 #include "ui/duiNames.h"

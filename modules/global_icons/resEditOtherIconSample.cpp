@@ -5,10 +5,10 @@
 #include <array>
 #include <cstdio>
 
-#include "editkit/drawPreview.h"
-#include "editkit/fileDialogs.h"
-#include "editkit/pathTexts.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/pathTexts.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/iconGridLayout.h"
 #include "modules/global_icons/otherIconShared.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/resEditSystemIconDynamic.h"
 #include "modules/global_icons/resEditSystemIconStatic.h"

@@ -3,7 +3,7 @@
 // of the theme.
 #include <filesystem>
 
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/resEditSystemIcon.h"
 #include "platform/duilib/optionUI.h"

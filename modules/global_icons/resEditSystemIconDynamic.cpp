@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cstring>
 
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
-#include "editkit/fileDialogs.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"

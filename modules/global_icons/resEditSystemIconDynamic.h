@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureBatchImporter.h"
+#include "editkit/pictures/pictureBatchImporter.h"
 #include "model/utils/stringMap.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"

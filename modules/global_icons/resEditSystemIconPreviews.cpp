@@ -2,8 +2,8 @@
 // each drawn with the theme's static icons on the main preview or on a hidden canvas.
 #include <filesystem>
 
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/iconGridLayout.h"
 #include "modules/global_icons/iconNameTables.h"

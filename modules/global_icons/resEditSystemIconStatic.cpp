@@ -5,10 +5,10 @@
 #include <array>
 #include <cstring>
 
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
-#include "editkit/fileDialogs.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
 #include "modules/global_icons/drawnIconPreview.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureItemInfo.h"
-#include "editkit/tooltipHelpers.h"
+#include "editkit/pictures/pictureItemInfo.h"
+#include "editkit/pictures/tooltipHelpers.h"
 #include "model/utils/stringMap.h"
 #include "modules/global_icons/drawnIconPreview.h"
 #include "ui/duiNames.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "editkit/tooltipHelpers.h"
+#include "editkit/pictures/tooltipHelpers.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 

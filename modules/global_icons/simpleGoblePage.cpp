@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "editkit/cDrawPictureCell.h"
+#include "editkit/simple/cDrawPictureCell.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/simpleGobleSamples.h"
 #include "modules/global_icons/simpleGobleTables.h"

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editkit/colorAndPictureManagerPage.h"
+#include "editkit/simple/colorAndPictureManagerPage.h"
 
 class CSimpleGoblePage : public CColorAndPictureManagerPage {
 public:

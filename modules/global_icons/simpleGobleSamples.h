@@ -5,7 +5,7 @@
 
 #include <iterator>
 
-#include "editkit/simpleSampleRows.h"
+#include "editkit/simple/simpleSampleRows.h"
 
 namespace goble_samples {
 

@@ -2,7 +2,7 @@
 // offered with the dial and the contact list, and the pictures that a batch upload recognises.
 #pragma once
 
-#include "editkit/simpleSampleRows.h"
+#include "editkit/simple/simpleSampleRows.h"
 
 namespace goble_tables {
 

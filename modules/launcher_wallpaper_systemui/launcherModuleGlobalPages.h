@@ -2,8 +2,8 @@
 // swatches the sub-page paints and answers, and the picture page, which the sub-page fills.
 #pragma once
 
-#include "editkit/moduleGlobalColorPage.h"
-#include "editkit/moduleGlobalPicturePage.h"
+#include "editkit/modulePage/moduleGlobalColorPage.h"
+#include "editkit/modulePage/moduleGlobalPicturePage.h"
 #include "modules/launcher_wallpaper_systemui/launcherModuleGlobalTables.h"
 
 using CResEditLauncherModuleGlobalSelectAColor = CModuleGlobalColorPage<LauncherModuleGlobalColorSheet, 0>;

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <vector>
 
-#include "editkit/moduleGlobalTables.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
 #include "modules/launcher_wallpaper_systemui/launcherModuleGlobalPages.h"
 
 namespace {

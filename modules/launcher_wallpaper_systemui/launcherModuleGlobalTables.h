@@ -3,9 +3,9 @@
 // picture page.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
-#include "editkit/moduleGlobalPage.h"
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 
 const ModuleGlobalSheet& LauncherModuleGlobalSheet();
 const ColorSelectPageSheet& LauncherModuleGlobalColorSheet(int page);

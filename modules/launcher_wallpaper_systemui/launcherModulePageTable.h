@@ -5,8 +5,8 @@
 #include <span>
 #include <string>
 
-#include "editkit/resEditModulePage.h"
-#include "editkit/tooltipHelpers.h"
+#include "editkit/modulePage/resEditModulePage.h"
+#include "editkit/pictures/tooltipHelpers.h"
 
 // Tabs of "ResEditLauncherModule".
 inline constexpr int kLauncherFolderTab = 0;

@@ -3,7 +3,7 @@
 // tells it that it opens.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 enum class LauncherScreenId { folder, other, simpleLauncher };
 

@@ -3,8 +3,8 @@
 // {"launcher","image"}, which the module page loads.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 
 enum class LauncherColorPageId { folderA, folderB, otherA, otherB, otherC, simpleA, simpleB };
 enum class LauncherPicturePageId { folder, other };

@@ -4,7 +4,7 @@
 // colour, and the rows VEXO9.1 lacks are hidden.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 
 class CResEditLauncherOtherSelectBColor final : public CColorSelectPage {
 public:

@@ -1,7 +1,10 @@
 // The launcher module page's module button, reload, version rules and element buttons.
 #include "modules/launcher_wallpaper_systemui/resEditLauncherPage.h"
 
+#include <optional>
+
 #include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
 #include "modules/launcher_wallpaper_systemui/launcherModulePageTable.h"
 #include "modules/launcher_wallpaper_systemui/resEditModuleGobleLauncher.h"
 #include "platform/duilib/optionUI.h"
@@ -22,14 +25,21 @@ const NodePath kLauncherImage{"launcher", "image"};
 constexpr const wchar_t* kGlobalButton = L"ResEditLauncherGobleMoudleBtn";
 constexpr const wchar_t* kSimpleLauncherButton = L"ResEditLauncherSimpleLauncherBtn";
 
-// On VEXO9.1 themes the pressed-home colour is the launcher's highlight: these take it too.
+// On VEXO9.1 themes the pressed-home colour is the launcher's highlight: these take it too. (The
+// launcher has no pinch-gesture stroke colour on VEXO9.1, so none is written.)
 constexpr const char* kHighlightSwatch = "listlauncher_other_selectItemB_element_line_2_btn_1";
 constexpr const char* kHighlightResources[] = {
     "ic_home_checkbox_color",
-    "home_pinch_in_gesture_stroke",
     "checked",
     "alphaindexer_pop_text_color",
 };
+
+// The warning of a write that failed: the model's own warning for a refused value where it has
+// one, else the page's colour warning.
+void WarnFailedWrite(const CResEditLauncherPage::TextWrite& written) {
+    const std::string key = written.result != 0 ? ResultCodeLanguageKey(written.result) : "";
+    WarnByKey(key.empty() ? std::wstring(kColorWriteFailedKey) : zth::sys::utf8ToWide(key));
+}
 
 }  // namespace
 
@@ -168,7 +178,7 @@ void CResEditLauncherPage::OnHeaderCheckBoxClick(COptionUI* box, const std::stri
         return;
     // The toggle that follows the click would show the refused state: it puts the stored one back.
     box->Selected(on);
-    WarnByKey(kColorWriteFailedKey);
+    WarnFailedWrite(written);
 }
 
 void CResEditLauncherPage::OnElementColorClick(CControlUI* swatch, const std::string& button,
@@ -185,14 +195,22 @@ void CResEditLauncherPage::OnElementColorClick(CControlUI* swatch, const std::st
     if (written.result == kNoThemeOpen)
         return;
     if (!written.succeeded()) {
-        WarnByKey(kColorWriteFailedKey);
+        WarnFailedWrite(written);
         return;
     }
     ShowColorOnControl(swatch, colour);
     swatch->Invalidate();
-    if (button == kHighlightSwatch && g_currentTheme->getVersion() == kVersionVexo91)
-        for (const char* highlight : kHighlightResources)
-            WriteLauncherText(highlight, text);
+    if (button != kHighlightSwatch || g_currentTheme->getVersion() != kVersionVexo91)
+        return;
+    // Every highlight resource is tried; one warning tells of the first that failed.
+    std::optional<TextWrite> failed;
+    for (const char* highlight : kHighlightResources) {
+        const TextWrite copy = WriteLauncherText(highlight, text);
+        if (!copy.succeeded() && !failed)
+            failed = copy;
+    }
+    if (failed)
+        WarnFailedWrite(*failed);
 }
 
 CResEditLauncherPage::TextWrite CResEditLauncherPage::WriteLauncherText(const std::string& resource,

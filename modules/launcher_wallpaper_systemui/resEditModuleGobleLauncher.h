@@ -4,7 +4,7 @@
 // sets the example pictures of its items.
 #pragma once
 
-#include "editkit/moduleGlobalPage.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
 
 class CResEditModuleGobleLauncher final : public CModuleGlobalPage {
 public:

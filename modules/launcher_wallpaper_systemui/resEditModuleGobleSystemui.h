@@ -3,7 +3,7 @@
 // {"systemui","commonSetting","image"}.
 #pragma once
 
-#include "editkit/moduleGlobalPage.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
 
 class CResEditModuleGobleSystemui final : public CModuleGlobalPage {
 public:

@@ -1,9 +1,9 @@
 // Uploading the home wallpaper picture and showing it on the phone preview.
 #include "modules/launcher_wallpaper_systemui/resEditPictureWallpaper.h"
 
-#include "editkit/drawPreview.h"
-#include "editkit/fileDialogs.h"
-#include "editkit/pictureUploadReport.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/pictureUploadReport.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"

@@ -2,7 +2,7 @@
 // VEXO5.0 and VEXO8.0 themes, and the simple page of VEXO9.1 themes.
 #pragma once
 
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 
 class CResEditSystemuiPage final : public CResEditModulePage {
 public:

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editkit/colorAndPictureManagerPage.h"
+#include "editkit/simple/colorAndPictureManagerPage.h"
 #include "modules/launcher_wallpaper_systemui/simpleLauncherTables.h"
 
 class CSimpleLauncherPage final : public CColorAndPictureManagerPage {

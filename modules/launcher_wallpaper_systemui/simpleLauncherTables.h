@@ -8,7 +8,7 @@
 #include <span>
 #include <string_view>
 
-#include "editkit/simpleSampleRows.h"
+#include "editkit/simple/simpleSampleRows.h"
 
 namespace launcher_simple {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/simpleTablePage.h"
+#include "editkit/simple/simpleTablePage.h"
 
 class CSimpleSystemPage final : public CSimpleTablePage {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/simpleSampleTables.h"
+#include "editkit/simple/simpleSampleTables.h"
 
 const SimplePageTables& SimpleSystemTables();
 

@@ -3,7 +3,7 @@
 // reload re-reads their swatches.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 
 // The notice screen's pages A and B, the other screen's pages A and C, the task screen's page A.
 enum class SystemuiColorPageId { noticeA, noticeB, otherA, otherC, taskA };

@@ -2,7 +2,7 @@
 // its cells, and the pictures of {"systemui","image"} they offer.
 #pragma once
 
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 
 // The other screen's page A (volume panel and one-key widget) and the task screen's page A.
 enum class SystemuiPicturePageId { otherA, taskA };

@@ -3,7 +3,7 @@
 // item captions that get a tooltip, and what brings a page back to item A.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 // The expanded panel (tab 0 of the module page), the recent tasks (tab 1) and the volume panel,
 // one-key widget and quick-settings colour (tab 2).

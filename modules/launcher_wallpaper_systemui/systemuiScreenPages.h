@@ -3,7 +3,7 @@
 // its colour and picture selection pages.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 #include "modules/launcher_wallpaper_systemui/systemuiScreenPageTables.h"
 
 template <SystemuiScreenPageId Id>

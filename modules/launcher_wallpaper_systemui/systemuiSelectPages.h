@@ -3,8 +3,8 @@
 // of {"systemui","image"} pictures is built anew when the module opens or the theme reloads.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 #include "modules/launcher_wallpaper_systemui/systemuiColorPageTables.h"
 #include "modules/launcher_wallpaper_systemui/systemuiPicturePageTables.h"
 

@@ -3,7 +3,7 @@
 // VEXO5.0 themes lack.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 
 // The conversation screen's pages A to E, the message list's page A, and pages A to C of the
 // search, settings and smart-message screens.

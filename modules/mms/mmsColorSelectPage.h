@@ -3,7 +3,7 @@
 // writes a picked colour there.
 #pragma once
 
-#include "editkit/colorSelectPage.h"
+#include "editkit/modulePage/colorSelectPage.h"
 #include "modules/mms/mmsColorPageTables.h"
 
 template <MmsColorPageId Id>

@@ -2,7 +2,7 @@
 // colour pages (A to G, 0 to 6) and its picture page, named after the module's word.
 #pragma once
 
-#include "editkit/renamedModuleGlobal.h"
+#include "editkit/modulePage/renamedModuleGlobal.h"
 
 const RenamedModuleGlobalTables& MmsModuleGlobalTables();
 

@@ -2,6 +2,6 @@
 // example pictures.
 #pragma once
 
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 
 const ModulePageSheet& MmsModulePageSheet();

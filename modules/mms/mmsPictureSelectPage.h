@@ -2,7 +2,7 @@
 // {"mms","image"}, built anew when the module opens or the theme reloads.
 #pragma once
 
-#include "editkit/pictureSelectPage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
 #include "modules/mms/mmsPicturePageTables.h"
 
 template <MmsPicturePageId Id>

@@ -3,7 +3,7 @@
 // captions that get a tooltip.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 // The message list (tab 0 of the module page), the search (tab 1), the conversation (tab 2), the
 // smart messages (tab 3) and the settings (tab 4).

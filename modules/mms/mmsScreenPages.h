@@ -2,7 +2,7 @@
 // the conversation (tab 2), each with its colour and picture selection pages.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 #include "modules/mms/mmsScreenPageTables.h"
 
 template <MmsScreenPageId Id>

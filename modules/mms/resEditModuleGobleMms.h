@@ -3,7 +3,7 @@
 // {"mms","commonSetting","image"}.
 #pragma once
 
-#include "editkit/moduleGlobalPage.h"
+#include "editkit/modulePage/moduleGlobalPage.h"
 
 class CResEditModuleGobleMms final : public CModuleGlobalPage {
 public:

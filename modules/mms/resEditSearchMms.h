@@ -2,7 +2,7 @@
 // its items A to C each with a colour page.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 class CResEditSearchMms final : public CModuleScreenPage {
 public:

@@ -2,7 +2,7 @@
 // app, its items A to C with their colour pages and item A's picture page.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 class CResEditSettingMms final : public CModuleScreenPage {
 public:

@@ -2,7 +2,7 @@
 // messaging app, its items A to C each with a colour page.
 #pragma once
 
-#include "editkit/moduleScreenPage.h"
+#include "editkit/modulePage/moduleScreenPage.h"
 
 class CResEditSmartMms final : public CModuleScreenPage {
 public:

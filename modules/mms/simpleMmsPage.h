@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "editkit/simpleTablePage.h"
+#include "editkit/simple/simpleTablePage.h"
 #include "ui/duiNames.h"
 
 class CSimpleMmsPage final : public CSimpleTablePage {

@@ -3,6 +3,6 @@
 // "mms settings".
 #pragma once
 
-#include "editkit/simpleSampleTables.h"
+#include "editkit/simple/simpleSampleTables.h"
 
 const SimplePageTables& SimpleMmsTables();

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/dialPadHotspots.h"
+#include "editkit/simple/dialPadHotspots.h"
 #include "modules/contacts/simpleContactsSamples.h"
 #include "modules/global_icons/simpleGobleSamples.h"
 #include "platform/gdiplus/brush.h"

@@ -11,10 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "editkit/moduleGlobalPicturePage.h"
-#include "editkit/moduleGlobalTables.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/modulePage/moduleGlobalPicturePage.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "modules/launcher_wallpaper_systemui/resEditModuleGobleSystemui.h"

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/shellPages.h"
-#include "editkit/resApkPackLoading.h"
+#include "editkit/device/resApkPackLoading.h"
 #include "export/resApkPackPage.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/sys/utf.h"

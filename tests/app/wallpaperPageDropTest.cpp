@@ -6,7 +6,7 @@
 #include <iterator>
 #include <string>
 
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "startedProgram.h"

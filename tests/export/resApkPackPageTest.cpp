@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "editkit/labelButtonUI.h"
-#include "editkit/resApkPackLoading.h"
+#include "editkit/device/resApkPackLoading.h"
+#include "editkit/pictures/labelButtonUI.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/richEditUI.h"

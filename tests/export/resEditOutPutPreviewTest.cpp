@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "editkit/buttonAddCell.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/buttonAddCell.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/buttonUI.h"

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "editkit/imagePointFile.h"
+#include "editkit/simple/imagePointFile.h"
 #include "fuzz/readerTargets.h"
 
 namespace zth::fuzz {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/optionUI.h"

@@ -1,8 +1,8 @@
 // For tests of picture grids: finds the cell that shows a given picture of the grid's list.
 #pragma once
 
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "ui/zFlowView.h"
 
 namespace zth::test {

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "editkit/cDrawPictureCell.h"
-#include "editkit/colorAndPictureManagerPage.h"
-#include "editkit/drawPictrue.h"
-#include "editkit/imagePointTable.h"
+#include "editkit/simple/cDrawPictureCell.h"
+#include "editkit/simple/colorAndPictureManagerPage.h"
+#include "editkit/simple/drawPictrue.h"
+#include "editkit/simple/imagePointTable.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/utf.h"

@@ -23,7 +23,7 @@ std::vector<PageMaker> allColourPages() {
     std::vector<PageMaker> makers;
     for (int id = 0; id <= static_cast<int>(Id::moduleGlobalG); ++id)
         makers.push_back([id](CPaintManagerUI* manager) -> CControlUI* {
-            return new CColorSelectPage(manager, ContactsColorPageSpecOf(static_cast<Id>(id)));
+            return new CColorSelectPage(manager, ContactsColorPageSheetOf(static_cast<Id>(id)));
         });
     return makers;
 }

@@ -115,8 +115,8 @@ TEST_F(ContactsLayoutsTest, EveryLayoutHoldsTheNamesLookedUpInIt) {
     for (ContactsPicturePageId id :
          {ContactsPicturePageId::addContacts, ContactsPicturePageId::callSetting, ContactsPicturePageId::detail,
           ContactsPicturePageId::list, ContactsPicturePageId::dialing, ContactsPicturePageId::moduleGlobal}) {
-        const PictureSelectPageSheet& spec = ContactsPicturePageSpecOf(id);
-        lookups.push_back({sys::wideToUtf8(spec.layoutFile), {spec.layoutControl}});
+        const PictureSelectPageSheet& sheet = ContactsPicturePageSheetOf(id);
+        lookups.push_back({sys::wideToUtf8(sheet.layoutFile), {sheet.layoutControl}});
     }
     for (const std::string& problem : checkSkinLayouts(programFolder() + "skin/ZRThemeDesign", lookups))
         ADD_FAILURE() << problem;
@@ -127,7 +127,7 @@ TEST_F(ContactsLayoutsTest, CaptionsAndLabelsShowInBothLanguages) {
     std::vector<PageMaker> makers;
     for (int id = 0; id <= static_cast<int>(ContactsColorPageId::moduleGlobalG); ++id)
         makers.push_back([id](CPaintManagerUI* manager) -> CControlUI* {
-            return new CColorSelectPage(manager, ContactsColorPageSpecOf(static_cast<ContactsColorPageId>(id)));
+            return new CColorSelectPage(manager, ContactsColorPageSheetOf(static_cast<ContactsColorPageId>(id)));
         });
     host(makers);
     const std::vector<CControlUI*> captions = labelsBelow(pm().GetRoot(), [](const std::wstring& name) {

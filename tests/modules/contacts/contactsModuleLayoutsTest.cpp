@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "contactsPageFixture.h"
-#include "editkit/resEditModulePage.h"
+#include "editkit/modulePage/resEditModulePage.h"
 #include "modules/contacts/contactsColorPageTables.h"
 #include "modules/contacts/contactsElementButtons.h"
 #include "modules/contacts/contactsModulePageTable.h"
@@ -71,7 +71,7 @@ TEST_F(ContactsModuleLayoutsTest, TheLayoutsSwatchesAreTheTables) {
     };
     std::set<std::string> inLayouts;
     for (int id = 0; id < static_cast<int>(ContactsColorPageId::moduleGlobalA); ++id)
-        inLayouts.merge(swatchesOf(ContactsColorPageSpecOf(static_cast<ContactsColorPageId>(id)).layoutFile));
+        inLayouts.merge(swatchesOf(ContactsColorPageSheetOf(static_cast<ContactsColorPageId>(id)).layoutFile));
     std::set<std::string> inTable;
     for (const ContactsElementButton& button : ContactsElementButtons())
         inTable.insert(button.button);

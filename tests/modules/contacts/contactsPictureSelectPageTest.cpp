@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "contactsPageFixture.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"

@@ -75,8 +75,8 @@ protected:
     }
 };
 
-std::wstring itemName(const ScreenPageSheet& spec, std::size_t item) {
-    return spec.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item));
+std::wstring itemName(const ScreenPageSheet& sheet, std::size_t item) {
+    return sheet.itemPrefix + std::wstring(1, static_cast<wchar_t>(L'A' + item));
 }
 
 // The example picture that the module page gives a control, for the Chinese or the English UI.
@@ -114,19 +114,19 @@ protected:
 };
 
 // Item A chosen, its colour page in front, its colour button marked and its picture in the preview.
-void expectOnItemA(ContactsScreenPageTest& test, CModuleScreenPage* page, const ScreenPageSheet& spec,
+void expectOnItemA(ContactsScreenPageTest& test, CModuleScreenPage* page, const ScreenPageSheet& sheet,
                    CPaintManagerUI& pm) {
     ASSERT_NE(page->itemTab(), nullptr);
     ASSERT_NE(page->selectionTab(), nullptr);
     EXPECT_EQ(page->itemTab()->GetCurSel(), 0);
     EXPECT_EQ(page->selectionTab()->GetCurSel(), 0);
-    auto* itemA = dynamic_cast<COptionUI*>(pm.FindControl(itemName(spec, 0).c_str()));
-    auto* colourA = dynamic_cast<COptionUI*>(pm.FindControl(spec.selectButtons[0].name));
+    auto* itemA = dynamic_cast<COptionUI*>(pm.FindControl(itemName(sheet, 0).c_str()));
+    auto* colourA = dynamic_cast<COptionUI*>(pm.FindControl(sheet.selectButtons[0].name));
     ASSERT_NE(itemA, nullptr);
     ASSERT_NE(colourA, nullptr);
     EXPECT_TRUE(itemA->IsSelected());
     EXPECT_TRUE(colourA->IsSelected());
-    EXPECT_STREQ(pm.FindControl(spec.previewPicture)->GetBkImage(), itemA->GetBkImage());
+    EXPECT_STREQ(pm.FindControl(sheet.previewPicture)->GetBkImage(), itemA->GetBkImage());
     (void)test;
 }
 
@@ -135,14 +135,14 @@ TEST_F(ContactsScreenPageTest, ReloadPutsEveryPageOnItemAWithItsPicture) {
     open();
     reload();
     for (Id id : kPages)
-        clickOn(id, itemName(ContactsScreenPageSpecOf(id), 1));
+        clickOn(id, itemName(ContactsScreenPageSheetOf(id), 1));
     reload();
     for (Id id : kPages) {
-        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
-        SCOPED_TRACE(narrow(spec.layoutFile));
-        expectOnItemA(*this, host->page(id), spec, pm());
-        const std::wstring preview = find(spec.previewPicture)->GetBkImage();
-        EXPECT_NE(preview.find(examplePicture(itemName(spec, 0), true)), std::wstring::npos) << narrow(preview);
+        const ScreenPageSheet& sheet = ContactsScreenPageSheetOf(id);
+        SCOPED_TRACE(narrow(sheet.layoutFile));
+        expectOnItemA(*this, host->page(id), sheet, pm());
+        const std::wstring preview = find(sheet.previewPicture)->GetBkImage();
+        EXPECT_NE(preview.find(examplePicture(itemName(sheet, 0), true)), std::wstring::npos) << narrow(preview);
     }
 }
 
@@ -152,14 +152,15 @@ TEST_F(ContactsScreenPageTest, ChoosingAnItemShowsItsSelectionPageAndPicture) {
     open();
     reload();
     for (Id id : kPages) {
-        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
-        for (std::size_t item = 0; item < spec.itemSelection.size(); ++item) {
-            SCOPED_TRACE(narrow(itemName(spec, item)));
-            clickOn(id, itemName(spec, item));
+        const ScreenPageSheet& sheet = ContactsScreenPageSheetOf(id);
+        for (std::size_t item = 0; item < sheet.itemSelection.size(); ++item) {
+            SCOPED_TRACE(narrow(itemName(sheet, item)));
+            clickOn(id, itemName(sheet, item));
             EXPECT_EQ(host->page(id)->itemTab()->GetCurSel(), static_cast<int>(item));
-            EXPECT_EQ(host->page(id)->selectionTab()->GetCurSel(), spec.itemSelection[item]);
-            EXPECT_STREQ(find(spec.previewPicture)->GetBkImage(), find(itemName(spec, item))->GetBkImage());
-            EXPECT_NE(std::wstring(find(spec.previewPicture)->GetBkImage()).find(examplePicture(itemName(spec, item), true)),
+            EXPECT_EQ(host->page(id)->selectionTab()->GetCurSel(), sheet.itemSelection[item]);
+            EXPECT_STREQ(find(sheet.previewPicture)->GetBkImage(), find(itemName(sheet, item))->GetBkImage());
+            EXPECT_NE(std::wstring(find(sheet.previewPicture)->GetBkImage())
+                          .find(examplePicture(itemName(sheet, item), true)),
                       std::wstring::npos);
         }
     }
@@ -175,13 +176,13 @@ TEST_F(ContactsScreenPageTest, PictureButtonThenItemABringsBackTheColourPage) {
     open();
     reload();
     for (Id id : kPages) {
-        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
-        SCOPED_TRACE(narrow(spec.layoutFile));
-        clickOn(id, spec.selectButtons[1].name);
+        const ScreenPageSheet& sheet = ContactsScreenPageSheetOf(id);
+        SCOPED_TRACE(narrow(sheet.layoutFile));
+        clickOn(id, sheet.selectButtons[1].name);
         EXPECT_EQ(host->page(id)->selectionTab()->GetCurSel(), 1);
-        EXPECT_FALSE(option(spec.selectButtons[0].name)->IsSelected());
-        clickOn(id, itemName(spec, 0));
-        expectOnItemA(*this, host->page(id), spec, pm());
+        EXPECT_FALSE(option(sheet.selectButtons[0].name)->IsSelected());
+        clickOn(id, itemName(sheet, 0));
+        expectOnItemA(*this, host->page(id), sheet, pm());
     }
 }
 
@@ -190,10 +191,10 @@ TEST_F(ContactsScreenPageTest, SelectionButtonsShowTheirPages) {
     open();
     reload();
     for (Id id : {Id::dialing, Id::list, Id::detail}) {
-        const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
-        for (std::size_t item = 0; item < spec.itemSelection.size(); ++item) {
-            clickOn(id, itemName(spec, item));
-            for (const ScreenSelectButton& button : spec.selectButtons) {
+        const ScreenPageSheet& sheet = ContactsScreenPageSheetOf(id);
+        for (std::size_t item = 0; item < sheet.itemSelection.size(); ++item) {
+            clickOn(id, itemName(sheet, item));
+            for (const ScreenSelectButton& button : sheet.selectButtons) {
                 if (find(button.name)->IsVisible()) {
                     clickOn(id, button.name);
                     EXPECT_EQ(host->page(id)->selectionTab()->GetCurSel(), button.selectionIndex) << narrow(button.name);
@@ -251,7 +252,7 @@ TEST_F(ContactsScreenPageTest, ContactsButtonResetsOnlyTheDialingPage) {
     clickOn(Id::dialing, L"ResContacts_DialingPreviewSelectItemB");
     ASSERT_EQ(host->page(Id::dialing)->itemTab()->GetCurSel(), 1);
     clickOn(Id::dialing, L"ResEditContactsBtn");
-    expectOnItemA(*this, host->page(Id::dialing), ContactsScreenPageSpecOf(Id::dialing), pm());
+    expectOnItemA(*this, host->page(Id::dialing), ContactsScreenPageSheetOf(Id::dialing), pm());
     EXPECT_EQ(host->page(Id::list)->itemTab()->GetCurSel(), 2);
     EXPECT_EQ(host->page(Id::list)->selectionTab()->GetCurSel(), 3);
 }
@@ -263,9 +264,9 @@ TEST_F(ContactsScreenPageTest, ExamplePicturesFollowTheUiLanguage) {
         useLanguage(language);
         reload();
         for (Id id : kPages) {
-            const ScreenPageSheet& spec = ContactsScreenPageSpecOf(id);
-            const std::wstring preview = find(spec.previewPicture)->GetBkImage();
-            EXPECT_NE(preview.find(examplePicture(itemName(spec, 0), language == 0)), std::wstring::npos)
+            const ScreenPageSheet& sheet = ContactsScreenPageSheetOf(id);
+            const std::wstring preview = find(sheet.previewPicture)->GetBkImage();
+            EXPECT_NE(preview.find(examplePicture(itemName(sheet, 0), language == 0)), std::wstring::npos)
                 << narrow(preview) << " language " << language;
         }
     }
@@ -357,7 +358,7 @@ TEST_F(ModuleGlobalPageTest, TabButtonShowsItemAAndPaintsTheStoredColours) {
     reload();
     clickOn(Id::moduleGlobal, L"ResContactsGlobalModulePreviewSelectItemC");
     clickOn(Id::moduleGlobal, L"ResEditContactsGobletBtn");
-    expectOnItemA(*this, global(), ContactsScreenPageSpecOf(Id::moduleGlobal), pm());
+    expectOnItemA(*this, global(), ContactsScreenPageSheetOf(Id::moduleGlobal), pm());
     const StringMap colours = theme->getChildren({"contacts", "commonSetting", "text"});
     int painted = 0;
     for (const ContactsGlobalElement& element : ContactsGlobalElements()) {
@@ -480,7 +481,7 @@ TEST_F(ContactsScreenPageTest, PicturesOfThePages) {
             clickOn(id, L"ResEditContactsGobletBtn");
             if (id == Id::callSetting)
                 host->tab->SelectItem(static_cast<int>(id));
-            clickOn(id, itemName(ContactsScreenPageSpecOf(id), 1));
+            clickOn(id, itemName(ContactsScreenPageSheetOf(id), 1));
             savePicture(hwnd, std::string("contacts_") + (id == Id::callSetting ? "callsetting" : "moduleglobal") +
                                   (language == 0 ? "_ch" : "_en") + ".png");
         }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "contactsModulePageFixture.h"
-#include "editkit/cDrawPictureCell.h"
+#include "editkit/simple/cDrawPictureCell.h"
 #include "modules/contacts/contactsElementButtons.h"
 #include "modules/contacts/contactsModulePageTable.h"
 #include "modules/contacts/contactsMoreColorPages.h"

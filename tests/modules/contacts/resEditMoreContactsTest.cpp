@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "contactsModulePageFixture.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "modules/contacts/contactsModulePageTable.h"
 #include "modules/contacts/resEditContactsMoreSelectAPicture.h"
 #include "platform/duilib/buttonUI.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "editkit/pictureItem.h"
+#include "editkit/simple/pictureItem.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/simpleContactsPage.h"
 #include "support/simpleSamplePageFixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "editkit/moduleGlobalPicturePage.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/modulePage/moduleGlobalPicturePage.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "modules/global_icons/globalSettingTables.h"
 #include "modules/global_icons/resEditGoblePage.h"
 #include "modules/global_icons/resEditGobleSettingGoble.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "editkit/drawItem.h"
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
 #include "modules/global_icons/iconNameTables.h"
 #include "platform/sys/utf.h"
 #include "support/pageFixture.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <string>
 
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "modules/global_icons/resEditIconPage.h"
 #include "modules/global_icons/resEditOtherIcon.h"
 #include "modules/global_icons/resEditSystemIcon.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "editkit/cDrawPictureCell.h"
-#include "editkit/moduleGlobalTables.h"
-#include "editkit/pictureViewCell.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/simple/cDrawPictureCell.h"
 #include "globalSettingPageFixture.h"
 #include "model/theme/themeNode.h"
 #include "support/pictureCells.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/moduleGlobalTables.h"
+#include "editkit/modulePage/moduleGlobalTables.h"
 #include "globalSettingPageFixture.h"
 #include "model/theme/themeNode.h"
 #include "modules/global_icons/globalSettingTables.h"

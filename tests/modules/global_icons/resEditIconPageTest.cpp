@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/drawItem.h"
+#include "editkit/canvas/drawItem.h"
 #include "iconsPageFixture.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/iconNameTables.h"

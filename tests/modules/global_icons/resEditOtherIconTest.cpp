@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "editkit/drawItem.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "iconsPageFixture.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/otherIconRules.h"

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "editkit/drawItem.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "iconsPageFixture.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"

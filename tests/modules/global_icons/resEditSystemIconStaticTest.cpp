@@ -12,9 +12,9 @@
 #include <sstream>
 #include <string>
 
-#include "editkit/buttonAddCell.h"
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/buttonAddCell.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "iconsPageFixture.h"
 #include "platform/duilib/labelUI.h"
 #include "model/theme/themeResource.h"

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "editkit/drawItem.h"
+#include "editkit/canvas/drawItem.h"
 #include "iconsPageFixture.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/iconNameTables.h"

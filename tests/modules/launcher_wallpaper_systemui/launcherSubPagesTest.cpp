@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "launcherPageFixture.h"
 #include "modules/launcher_wallpaper_systemui/launcherSelectPages.h"
 #include "platform/duilib/containerUI.h"

@@ -91,8 +91,8 @@ TEST_F(LauncherPageTest, EveryElementButtonWritesItsResource) {
     }
 }
 
-// The pressed-home swatch is the launcher's highlight on VEXO9.1 themes: the pick goes to four
-// more resources there (the pinch stroke is none of the theme's, so its write is refused quietly).
+// The pressed-home swatch is the launcher's highlight on VEXO9.1 themes: the pick goes to three
+// more resources there, and no warning shows.
 TEST_F(LauncherPageTest, HighlightSwatchWritesMoreResourcesOnVexo91) {
     struct Case {
         int version;
@@ -119,8 +119,24 @@ TEST_F(LauncherPageTest, HighlightSwatchWritesMoreResourcesOnVexo91) {
             EXPECT_EQ(reopened->getValue(kLauncherText, resource), "#ff123456") << resource;
         for (const auto& [resource, value] : before)
             EXPECT_EQ(reopened->getValue(kLauncherText, resource), value) << resource;
+        // The theme holds no pinch-gesture stroke colour, which is why the page writes none.
         EXPECT_EQ(g_currentTheme->setValue(kLauncherText, "home_pinch_in_gesture_stroke", "#ff123456"), -14);
     }
+}
+
+// A highlight resource the theme refuses (-14 for one it lacks) warns once, where it used to fail
+// unseen; the swatch and the other resources keep the picked colour.
+TEST_F(LauncherPageTest, ARefusedHighlightWriteWarns) {
+    hostPage();
+    openTheme(kVersionVexo91);
+    ResNode* text = g_currentTheme->tree()->findByPath(kLauncherText);
+    ASSERT_NE(text, nullptr);
+    text->deleteChild(text->findChild("checked"));
+    CControlUI* swatch = named(kHighlightSwatch);
+    EXPECT_EQ(pick(swatch, L"ff123456", 1), std::vector<std::wstring>{warning()});
+    EXPECT_EQ(swatch->GetBkColor(), shownColour("#ff123456"));
+    for (const char* resource : {"ic_home_bg_pressed_color", "ic_home_checkbox_color", "alphaindexer_pop_text_color"})
+        EXPECT_EQ(g_currentTheme->getValue(kLauncherText, resource), "#ff123456") << resource;
 }
 
 TEST_F(LauncherPageTest, CancelWritesNothingAndOtherNamesOpenNoDialog) {

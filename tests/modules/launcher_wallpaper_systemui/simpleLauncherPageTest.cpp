@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "editkit/cDrawPictureCell.h"
-#include "editkit/colorAndPictureSetPage.h"
-#include "editkit/drawPictrue.h"
-#include "editkit/pictureItem.h"
-#include "editkit/pictrueArrySetPage.h"
+#include "editkit/simple/cDrawPictureCell.h"
+#include "editkit/simple/colorAndPictureSetPage.h"
+#include "editkit/simple/drawPictrue.h"
+#include "editkit/simple/pictureItem.h"
+#include "editkit/simple/pictrueArrySetPage.h"
 #include "model/theme/themeResource.h"
 #include "modules/launcher_wallpaper_systemui/simpleLauncherPage.h"
 #include "platform/duilib/optionUI.h"
@@ -371,7 +371,9 @@ TEST_F(SimpleLauncherPageTest, PointingAtAFolderPictureMarksItsSlotOrLayer) {
     EXPECT_FALSE(folder->findPoint("folder_add_icon.png")->selected);
 }
 
-// The pictures of sample 0 and 1 in the Part's groups, and the batch targets they add.
+// The picture groups of sample 0 (drawer style, student mode, transition effect, widget edit box, right
+// arrow, multitasking, share and uninstall) and sample 1 (add button and folder background), and the batch
+// targets they add.
 TEST_F(SimpleLauncherPageTest, PictureGroupsAndBatchTargetsFollowTheSamplePositions) {
     openTheme(false);
     openPage();

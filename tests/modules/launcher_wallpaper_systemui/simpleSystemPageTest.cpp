@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "editkit/pictureBatchImporter.h"
-#include "editkit/simplePageFixture.h"
-#include "editkit/simpleTableChecks.h"
+#include "editkit/pictures/pictureBatchImporter.h"
+#include "editkit/simple/simplePageFixture.h"
+#include "editkit/simple/simpleTableChecks.h"
 #include "modules/launcher_wallpaper_systemui/simpleSystemTables.h"
 #include "platform/duilib/uiEvents.h"
 #include "platform/win/standardControls.h"
@@ -28,6 +29,29 @@ namespace fs = std::filesystem;
 using simpletable::LayerOf;
 
 const std::vector<std::string> kSamples{"drop down notification", "users", "switch sort"};
+
+// What each sample draws, bottom layer first (kinds as simpletable::ExpectedLayer says); no sample
+// has a status bar, and the frame, where there is one, is drawn first.
+const std::map<std::string, std::vector<simpletable::ExpectedLayer>> kLayers{
+    {"drop down notification",
+     {{"", 0, 0, 0, 0, 'f'},
+      {"background color", 9, 81, 1059, 1068, 's'},
+      {"icon text color", 0, 128, 1080, 1121, 'c'},
+      {"highlight color", 0, 290, 1080, 1052, 'c'},
+      {"signal.png", 0, 0, 1080, 2160, 'p'}}},
+    {"users",
+     {{"", 0, 0, 0, 0, 'f'},
+      {"background color", 9, 72, 1059, 486, 's'},
+      {"vexo_color_gray_10", 25, 85, 870, 476, 'c'},
+      {"vexo_accent", 35, 217, 665, 313, 'c'},
+      {"image.png", 0, 0, 1080, 2160, 'p'}}},
+    {"switch sort",
+     {{"background color", 0, 0, 1080, 2160, 's'},
+      {"separator color", 0, 926, 1080, 54, 'c'},
+      {"icon text color", 0, 258, 1080, 1269, 'c'},
+      {"highlight color", 0, 257, 1080, 867, 'c'},
+      {"vexo_primary", 32, 86, 1011, 990, 'c'}}},
+};
 
 TEST(SystemuiSampleKeys, UsersIsAppendedAndOfThreeTheLastTwoChangePlaces) {
     struct Case {
@@ -106,7 +130,7 @@ TEST_F(SimpleSystemPageTest, WithoutAThemeThereAreNoSamples) {
 TEST_F(SimpleSystemPageTest, TheSamplesAreTheModelsGroupsWithUsersEachDrawingItsLayersInOrder) {
     openSimplePage();
     EXPECT_EQ(page->previewNames(), kSamples);
-    simpletable::expectLayersOfTables(*page, SimpleSystemTables(), programFolder());
+    simpletable::expectLayers(*page, kLayers, programFolder());
     const DrawPictureInfo& panel = page->previewData().at(L"drop down notification");
     ASSERT_EQ(panel.hotspots.size(), 1u);
     const SimplePreviewHotspot& scrubber = panel.hotspots.front();

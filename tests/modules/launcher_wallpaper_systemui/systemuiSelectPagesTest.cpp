@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "model/nodes/resNode.h"
 #include "model/theme/themeNode.h"
 #include "support/controlFixture.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/drawPreview.h"
+#include "editkit/canvas/drawPreview.h"
 #include "modules/launcher_wallpaper_systemui/resEditWallpaperPage.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"

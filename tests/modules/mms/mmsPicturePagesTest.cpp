@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureViewCell.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/pictures/pictureViewCell.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "mmsPageFixture.h"
 #include "model/theme/themeNode.h"
 #include "platform/duilib/buttonUI.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictureSelectPage.h"
-#include "editkit/zResPicturePage.h"
+#include "editkit/modulePage/pictureSelectPage.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "mmsPageFixture.h"
 #include "model/theme/themeNode.h"
 #include "modules/mms/mmsColorPageTables.h"

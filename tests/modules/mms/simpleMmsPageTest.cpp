@@ -6,15 +6,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "editkit/pictureBatchImporter.h"
-#include "editkit/simplePageFixture.h"
-#include "editkit/simpleTableChecks.h"
+#include "editkit/pictures/pictureBatchImporter.h"
+#include "editkit/simple/simplePageFixture.h"
+#include "editkit/simple/simpleTableChecks.h"
 #include "mmsPageFixture.h"
-#include "modules/mms/simpleMmsTables.h"
 #include "ui/shellState.h"
 
 namespace zth::test {
@@ -24,6 +24,56 @@ namespace fs = std::filesystem;
 using simpletable::LayerOf;
 
 const std::vector<std::string> kSamples{"mms list", "MMS", "smart message", "mms settings"};
+
+// What each sample draws, bottom layer first (kinds as simpletable::ExpectedLayer says).
+const std::map<std::string, std::vector<simpletable::ExpectedLayer>> kLayers{
+    {"mms list",
+     {{"background_vexo.9.png", 0, 0, 1080, 2160, 'b'},
+      {"zrtoolbar_background", 0, 0, 1080, 215, 's'},
+      {"vexo_color_gray_1", 48, 240, 1031, 335, 'c'},
+      {"vexo_color_gray_7", 893, 415, 168, 827, 'c'},
+      {"secondary icon text", 171, 535, 891, 770, 'c'},
+      {"fab_new_message_bg", 790, 1925, 276, 209, 't'},
+      {"first level icon text", 10, 80, 1070, 2080, 'c'},
+      {"highlight color", 0, 84, 570, 617, 'c'},
+      {"", 0, 0, 0, 0, 'S'},
+      {"", 0, 0, 0, 0, 'f'},
+      {"warning text", 177, 1215, 230, 95, 'c'}}},
+    {"MMS",
+     {{"background_vexo.9.png", 0, 0, 1080, 2160, 'b'},
+      {"zrtoolbar_background", 0, 0, 1080, 215, 's', {0, 1335, 1080, 825}},
+      {"vexo_gray_5_adaptation_pyra", 0, 1335, 1080, 825, 't'},
+      {"accessory selected background color", 0, 0, 1080, 2160, 'u'},
+      {"message_editor_background", 0, 0, 1080, 2160, 't'},
+      {"accept bubble information background color", 21, 341, 471, 136, 'c'},
+      {"highlight color", 18, 2007, 1017, 148, 'c'},
+      {"first level icon text", 41, 41, 1037, 2100, 'c'},
+      {"send bubble information background color", 653, 527, 410, 172, 'c'},
+      {"send message text", 724, 581, 328, 78, 'c'},
+      {"", 0, 0, 0, 0, 'S'},
+      {"", 0, 0, 0, 0, 'f'}}},
+    {"smart message",
+     {{"background_vexo.9.png", 0, 0, 1080, 2160, 'b'},
+      {"zrtoolbar_background", 0, 0, 1080, 215, 's'},
+      {"duoqu_menu_background_color", 0, 2001, 1080, 159, 't'},
+      {"first level icon text", 32, 66, 985, 2045, 'c'},
+      {"send bubble information background color", 861, 331, 195, 147, 'c'},
+      {"send message text", 919, 379, 78, 58, 'c'},
+      {"warning text", 791, 372, 254, 152, 'c'},
+      {"", 0, 0, 0, 0, 'f'},
+      {"", 0, 0, 0, 0, 'S'}}},
+    {"mms settings",
+     {{"background_vexo.9.png", 0, 0, 1080, 2160, 'b'},
+      {"zrtoolbar_background", 0, 0, 1080, 215, 's'},
+      {"first level icon text", 49, 117, 1024, 1813, 'c'},
+      {"vexo_icon_tertiary", 990, 1600, 42, 252, 'c'},
+      {"switch_track_off_bg_vexo", 873, 1205, 160, 281, 'c'},
+      {"divider_horizontal_color_vexo", 28, 1984, 1028, 52, 'c'},
+      {"secondary icon text", 19, 1371, 1017, 752, 'c'},
+      {"highlight color", 27, 1142, 860, 453, 'c'},
+      {"", 0, 0, 0, 0, 'f'},
+      {"", 0, 0, 0, 0, 'S'}}},
+};
 
 class SimpleMmsPageTest : public MmsPageTest {
 protected:
@@ -73,7 +123,7 @@ TEST_F(SimpleMmsPageTest, TheSamplesAreTheModelsGroupsEachDrawingItsLayersInOrde
     openSimplePage();
     EXPECT_EQ(simple()->previewNames(), kSamples);
     EXPECT_EQ(simple()->previewGrid()->cellCount(), 4);
-    simpletable::expectLayersOfTables(*simple(), SimpleMmsTables(), programFolder());
+    simpletable::expectLayers(*simple(), kLayers, programFolder());
 }
 
 TEST_F(SimpleMmsPageTest, WithoutAThemeThereAreNoSamples) {

@@ -1,0 +1,59 @@
+// Containers of the preview canvas.
+#include "editkit/canvas/drawContainer.h"
+
+#include "model/utils/pathUtils.h"
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pen.h"
+#include "platform/sys/utf.h"
+
+using zth::gdiplus::Color;
+
+CDrawContainer::CDrawContainer(int left, int top, int right, int bottom) : CDrawItem(left, top, right, bottom, true) {
+    setKind(kKindContainer);
+}
+
+CDrawContainer::~CDrawContainer() {
+    for (CDrawItem* child : _children)
+        delete child;
+}
+
+void CDrawContainer::setPos(int left, int top, int right, int bottom, int, int) {
+    const RECT old = getBounds();
+    setBounds(left, top, right, bottom);
+    const int moveX = left - old.left;
+    const int moveY = top - old.top;
+    for (CDrawItem* child : _children) {
+        const RECT r = child->getBounds();
+        child->setPos(r.left + moveX, r.top + moveY, r.right + moveX, r.bottom + moveY, 0, 0);
+    }
+    invalidate();
+}
+
+void CDrawContainer::paint(zth::gdiplus::Graphics& graphics) {
+    const RECT bounds = getBounds();
+    const int width = bounds.right - bounds.left;
+    const int height = bounds.bottom - bounds.top;
+    if (getFillColor() != 0) {
+        const zth::gdiplus::SolidBrush fill{Color(getFillColor())};
+        graphics.FillRectangle(&fill, bounds.left, bounds.top, width, height);
+    }
+    zth::gdiplus::Image picture(zth::sys::wideToUtf8(ResolveModulePath(getImagePath())));
+    if (picture.GetLastStatus() == zth::gdiplus::Ok)
+        graphics.DrawImage(&picture, bounds.left, bounds.top);
+    if (isSelected()) {
+        const zth::gdiplus::Pen frame(Color(getFrameColor()), 2);
+        graphics.DrawRectangle(&frame, bounds.left, bounds.top, width, height);
+    }
+    for (CDrawItem* child : _children) {
+        child->setCenterPicture(true);
+        child->paintBody(graphics);
+    }
+}
+
+void CDrawContainer::addChild(CDrawItem* child) {
+    if (child == nullptr)
+        return;
+    child->setOwner(getOwner());
+    _children.push_back(child);
+}

@@ -1,0 +1,401 @@
+// Layout and painting of a canvas item.
+#include "editkit/canvas/drawItem.h"
+
+#include <cmath>
+#include <memory>
+
+#include "editkit/canvas/drawItemText.h"
+#include "editkit/canvas/drawPreview.h"
+#include "model/utils/pathUtils.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pen.h"
+#include "platform/sys/utf.h"
+
+using zth::gdiplus::ARGB;
+using zth::gdiplus::Bitmap;
+using zth::gdiplus::Color;
+using zth::gdiplus::Graphics;
+
+namespace {
+
+// Icon tiles are composed at this size before they are drawn into their picture rectangle.
+constexpr int kTileSide = 192;
+// A pixel of the mask layer with one of these values makes the tile's picture transparent there.
+constexpr ARGB kClearPixel = 0x00FFFFFF;
+constexpr ARGB kOpaqueWhite = 0xFFFFFFFF;
+// An icon caption keeps this many characters and gets "." after them.
+constexpr std::size_t kCaptionLength = 11;
+// A caption this long starts this far left of where it was.
+constexpr int kLongCaptionShift = 16;
+// Tint recolouring looks at this many rows from the foot of a picture.
+constexpr int kTintRows = 48;
+// The tint bar of an underlay: inset from the sides and raised above the foot.
+constexpr int kTintBarInset = 30;
+constexpr int kTintBarRaise = 15;
+constexpr int kLeftTextMargin = 5;
+constexpr int kRightTextMargin = 12;
+constexpr int kShadowOffset = 5;
+
+int width(const RECT& r) { return r.right - r.left; }
+int height(const RECT& r) { return r.bottom - r.top; }
+
+zth::gdiplus::Rect toRect(const RECT& r) {
+    return {static_cast<int>(r.left), static_cast<int>(r.top), width(r), height(r)};
+}
+
+bool loaded(const zth::gdiplus::Image& picture) {
+    return picture.GetLastStatus() == zth::gdiplus::Ok && picture.GetWidth() > 0 && picture.GetHeight() > 0;
+}
+
+// The picture scaled into the rectangle; the scaled copy is kept by the picture cache.
+void drawScaled(Graphics& graphics, const std::string& path, const RECT& dest) {
+    if (width(dest) < 1 || height(dest) < 1)
+        return;
+    Bitmap scaled(path, width(dest), height(dest));
+    if (loaded(scaled))
+        graphics.DrawImage(&scaled, static_cast<int>(dest.left), static_cast<int>(dest.top));
+}
+
+// Recolour mode: the visible pixels of the rows at the foot become the tint. Bar mode: a bar of
+// the tint across the foot, inset from the sides. Both stop once 3 rows' worth of pixels changed.
+enum class TintMode { Recolour, Bar };
+
+void tint(Bitmap& bitmap, ARGB colour, TintMode mode) {
+    const int w = static_cast<int>(bitmap.GetWidth());
+    const int h = static_cast<int>(bitmap.GetHeight());
+    int changed = 0;
+    // The first row, y = h, lies below the picture and changes nothing.
+    for (int y = h; y > h - kTintRows; --y) {
+        if (mode == TintMode::Recolour) {
+            for (int x = 0; x < w; ++x) {
+                Color pixel;
+                if (bitmap.GetPixel(x, y, &pixel) != zth::gdiplus::Ok)
+                    continue;
+                const ARGB value = pixel.GetValue();
+                if (value != kClearPixel && (value & 0x00FFFFFF) != 0 && (value >> 24) != 0 &&
+                    bitmap.SetPixel(x, y, Color(colour)) == zth::gdiplus::Ok)
+                    ++changed;
+            }
+        } else {
+            for (int x = 0; x + kTintBarInset < w - kTintBarInset; ++x)
+                if (bitmap.SetPixel(x + kTintBarInset, y - kTintBarRaise, Color(colour)) == zth::gdiplus::Ok)
+                    ++changed;
+        }
+        if (changed >= 3 * w)
+            break;
+    }
+}
+
+// A layer of an icon tile: the file scaled to the tile size, or a transparent tile when it cannot
+// be read.
+std::unique_ptr<Bitmap> tileLayer(const std::wstring& path) {
+    auto layer = std::make_unique<Bitmap>(zth::sys::wideToUtf8(path), kTileSide, kTileSide);
+    if (!loaded(*layer))
+        layer = std::make_unique<Bitmap>(kTileSide, kTileSide);
+    return layer;
+}
+
+}  // namespace
+
+CDrawItem::CDrawItem(int left, int top, int right, int bottom, bool resizeLocked)
+    : _textRect{left, top, right, bottom},
+      _pictureRect{left, top, right, bottom},
+      _resizeLocked(resizeLocked),
+      _bounds{left, top, right, bottom} {}
+
+void CDrawItem::invalidate() {
+    if (_owner != nullptr)
+        _owner->Invalidate();
+}
+
+void CDrawItem::setPos(int left, int top, int right, int bottom, int, int) {
+    _bounds = {left, top, right, bottom};
+    layoutText(alignName());
+    invalidate();
+}
+
+bool CDrawItem::canMoveTo(int left, int top, int right, int bottom) const {
+    if (!_areaChecked || (left == _bounds.left && top == _bounds.top && right == _bounds.right && bottom == _bounds.bottom))
+        return true;
+    int code = 0;
+    return _owner != nullptr && _owner->checkZones({left, top, right, bottom}, code);
+}
+
+void CDrawItem::setText(const wchar_t* text) {
+    if (text != nullptr)
+        _text = text;
+    invalidate();
+}
+
+void CDrawItem::setTextColor(ARGB argb) {
+    _textColor = argb;
+    invalidate();
+}
+
+void CDrawItem::setTextRect(int left, int top, int right, int bottom) {
+    _textRect = {left, top, right, bottom};
+    invalidate();
+}
+
+void CDrawItem::setAlign(const std::string& name) {
+    layoutText(name);
+    invalidate();
+}
+
+void CDrawItem::setFontSize(int size) {
+    if (size != _fontSize)
+        _fontDirty = true;
+    _fontSize = size;
+    invalidate();
+}
+
+void CDrawItem::setFillColor(ARGB argb) {
+    _fillColor = argb;
+    invalidate();
+}
+
+void CDrawItem::setPictureRect(int left, int top, int right, int bottom) {
+    _pictureRect = {left, top, right, bottom};
+    invalidate();
+}
+
+void CDrawItem::setSelected(bool on) {
+    _selected = on;
+    if (on && _owner != nullptr)
+        _owner->setSelection(this);
+    invalidate();
+}
+
+const char* CDrawItem::alignName() const {
+    switch (_alignment) {
+    case 1:
+        return "center";
+    case 2:
+        return "right";
+    default:
+        return "left";
+    }
+}
+
+bool CDrawItem::ownerReshaping() const { return _owner != nullptr && _owner->isReshaping(); }
+
+void CDrawItem::measureText(const zth::gdiplus::Font& font) {
+    const zth::gdiplus::RectF layout{static_cast<float>(_bounds.left), static_cast<float>(_bounds.top),
+                                     static_cast<float>(width(_bounds)), static_cast<float>(height(_bounds))};
+    const zth::gdiplus::RectF box = MeasureItemText(_text, font, layout);
+    _measuredText = {static_cast<int>(box.X), static_cast<int>(box.Y), static_cast<int>(std::ceil(box.Width)),
+                     static_cast<int>(std::ceil(box.Height))};
+}
+
+void CDrawItem::layoutText(const std::string& name) {
+    measureText(MakeItemFont(_fontFace, _fontSize));
+    _needsLayout = _measuredText.width == 0 || _measuredText.height == 0;
+    const int textWidth = _measuredText.width;
+    const int textHeight = _measuredText.height;
+
+    // A caption below the picture.
+    if (!_picturePath.empty()) {
+        if (_fixed) {
+            if (_text.size() >= kCaptionLength)
+                _textRect.left -= kLongCaptionShift;
+            else
+                _textRect.left += static_cast<int>((width(_textRect) - textWidth) * 0.5);
+        } else {
+            // Tiles 256 wide centre their caption as if they were 192 wide.
+            const int tileWidth = width(_bounds) == 256 ? 192 : width(_bounds);
+            _textRect.left = _bounds.left + static_cast<int>((tileWidth - textWidth) * 0.5);
+            _textRect.top = _pictureRect.bottom;
+            _textRect.right = _bounds.right;
+            _textRect.bottom = _textRect.top + textHeight;
+        }
+    }
+
+    if (_text.empty() || _fixed)
+        return;
+    const int v = (height(_bounds) - textHeight) / 2;
+    if (name == "left") {
+        _textRect = {_bounds.left + kLeftTextMargin, _bounds.top + v, _bounds.left + kLeftTextMargin + textWidth,
+                     _bounds.bottom - v};
+        _alignment = 0;
+    } else if (name == "center") {
+        const int h = (width(_bounds) - textWidth) / 2;
+        _textRect = {_bounds.left + h, _bounds.top + v, _bounds.right - h, _bounds.bottom - v};
+        _alignment = 1;
+    } else if (name == "right") {
+        _textRect = {_bounds.right - textWidth - kRightTextMargin, _bounds.top + v, _bounds.right - kRightTextMargin,
+                     _bounds.bottom - v};
+        _alignment = 2;
+    }
+}
+
+void CDrawItem::paint(Graphics& graphics) { paintBody(graphics); }
+
+void CDrawItem::paintBody(Graphics& graphics) {
+    if (_fillColor != 0 && !_tintEnabled && !_fixed) {
+        const zth::gdiplus::SolidBrush fill{Color(_fillColor)};
+        graphics.FillRectangle(&fill, toRect(_bounds));
+    }
+    paintPicture(graphics);
+    paintText(graphics);
+    if (_selected)
+        paintSelectionFrame(graphics);
+}
+
+void CDrawItem::paintPicture(Graphics& graphics) {
+    if (_layered)
+        paintLayered(graphics);
+    else
+        paintSinglePicture(graphics);
+}
+
+void CDrawItem::paintSinglePicture(Graphics& graphics) {
+    const std::string path = zth::sys::wideToUtf8(ResolveModulePath(_picturePath));
+    zth::gdiplus::Image picture(path);
+    if (!loaded(picture))
+        return;
+    if (_normalStyle) {
+        if (_fixed || fillBounds || _centerPicture || _keepPictureAspect)
+            paintFitted(graphics, picture, path);
+        else if (_groupIndex != -1)
+            drawScaled(graphics, path, _pictureRect);
+        else if (noResize)
+            graphics.DrawImage(&picture, toRect(_bounds), 0, 0, width(_bounds), height(_bounds));
+        else
+            drawScaled(graphics, path, _bounds);
+    } else if (fillBounds) {
+        drawTintedInto(graphics, path, _bounds);
+    } else if (!_fixed) {
+        graphics.DrawImage(&picture, static_cast<int>(_pictureRect.left), static_cast<int>(_pictureRect.top));
+    } else {
+        drawTintedInto(graphics, path, _pictureRect);
+    }
+}
+
+void CDrawItem::drawTintedInto(Graphics& graphics, const std::string& path, const RECT& dest) {
+    if (!_tintEnabled) {
+        drawScaled(graphics, path, dest);
+        return;
+    }
+    Bitmap bitmap(path);
+    if (!loaded(bitmap))
+        return;
+    tint(bitmap, _tintColor, TintMode::Recolour);
+    graphics.DrawImage(&bitmap, toRect(dest));
+}
+
+void CDrawItem::paintFitted(Graphics& graphics, zth::gdiplus::Image& picture, const std::string& path) {
+    const int pictureWidth = static_cast<int>(picture.GetWidth());
+    const int pictureHeight = static_cast<int>(picture.GetHeight());
+    const int boundsWidth = width(_bounds);
+    const int boundsHeight = height(_bounds);
+    if (boundsWidth < 1 || boundsHeight < 1 || pictureWidth < 1 || pictureHeight < 1)
+        return;
+    const bool fitsInside = boundsWidth >= pictureWidth && boundsHeight >= pictureHeight;
+    if (fitsInside && _centerPicture) {
+        graphics.DrawImage(&picture, _bounds.left + static_cast<int>((boundsWidth - pictureWidth) * 0.5),
+                           _bounds.top + static_cast<int>((boundsHeight - pictureHeight) * 0.5));
+        return;
+    }
+    const float rx = static_cast<float>(static_cast<double>(boundsWidth) / pictureWidth);
+    const float ry = static_cast<float>(static_cast<double>(boundsHeight) / pictureHeight);
+    int drawnWidth = 0;
+    int drawnHeight = 0;
+    if (fitsInside && _keepPictureAspect) {
+        // A small picture grows to fit, keeping its aspect ratio.
+        if (rx >= ry) {
+            drawnHeight = boundsHeight;
+            drawnWidth = static_cast<int>(pictureWidth * static_cast<double>(ry));
+        } else {
+            drawnWidth = boundsWidth;
+            drawnHeight = static_cast<int>(pictureHeight * static_cast<double>(rx));
+        }
+    } else if (rx >= ry) {
+        // A picture no larger than the bounds keeps its size; a larger one shrinks to fit.
+        drawnHeight = static_cast<int>(ry) >= 1 ? pictureHeight : boundsHeight;
+        drawnWidth = ry > 1 ? pictureWidth : static_cast<int>(pictureWidth * static_cast<double>(ry));
+    } else {
+        drawnWidth = static_cast<int>(rx) >= 1 ? pictureWidth : boundsWidth;
+        drawnHeight = rx > 1 ? pictureHeight : static_cast<int>(pictureHeight * static_cast<double>(rx));
+    }
+    const LONG left = _bounds.left + (boundsWidth - drawnWidth) / 2;
+    const LONG top = _bounds.top + (boundsHeight - drawnHeight) / 2;
+    drawScaled(graphics, path, {left, top, left + drawnWidth, top + drawnHeight});
+}
+
+void CDrawItem::paintLayered(Graphics& graphics) {
+    const zth::gdiplus::Rect tile = toRect(_pictureRect);
+
+    std::unique_ptr<Bitmap> underlay = tileLayer(_layerPicture1);
+    if (_tintEnabled && _fixed)
+        tint(*underlay, _tintColor, TintMode::Bar);
+    zth::gdiplus::Rect underlayRect = tile;
+    if (_tintEnabled)
+        underlayRect.Y += 3;
+    graphics.DrawImage(underlay.get(), underlayRect);
+
+    std::unique_ptr<Bitmap> picture = tileLayer(_picturePath);
+    const std::unique_ptr<Bitmap> mask = tileLayer(_layerPicture2);
+    for (int y = 0; y < kTileSide; ++y)
+        for (int x = 0; x < kTileSide; ++x) {
+            Color masking;
+            mask->GetPixel(x, y, &masking);
+            const ARGB value = masking.GetValue();
+            if (value == kOpaqueWhite || value == kClearPixel || value == 0)
+                picture->SetPixel(x, y, Color(kClearPixel));
+        }
+    graphics.DrawImage(picture.get(), tile);
+
+    const std::unique_ptr<Bitmap> cover = tileLayer(_layerPicture3);
+    graphics.DrawImage(cover.get(), tile);
+}
+
+void CDrawItem::paintText(Graphics& graphics) {
+    if (_text.empty())
+        return;
+    if (_fixed && _text.size() > kCaptionLength)
+        _text = _text.substr(0, kCaptionLength) + L".";
+    const zth::gdiplus::Font font = MakeItemFont(_fontFace, _fontSize);
+    measureText(font);
+    if (_owner != nullptr && (_needsLayout || ownerReshaping()))
+        layoutText(alignName());
+    if (_fontDirty) {
+        layoutText(alignName());
+        _fontDirty = false;
+    }
+    if (_shadowEnabled) {
+        const zth::gdiplus::SolidBrush shadow{Color(_shadowColor)};
+        graphics.DrawString(_text, &font,
+                            {static_cast<float>(_textRect.left + kShadowOffset),
+                             static_cast<float>(_textRect.top + kShadowOffset)},
+                            &shadow);
+    }
+    const zth::gdiplus::SolidBrush brush{Color(_textColor)};
+    graphics.DrawString(_text, &font, {static_cast<float>(_textRect.left), static_cast<float>(_textRect.top)}, &brush);
+}
+
+void CDrawItem::paintSelectionFrame(Graphics& graphics) {
+    const zth::gdiplus::Pen inner(Color(_frameColor2), 3);
+    graphics.DrawRectangle(&inner, _bounds.left, _bounds.top, width(_bounds) - 5, height(_bounds) - 5);
+    const zth::gdiplus::Pen outer(Color(_frameColor1), 3);
+    graphics.DrawRectangle(&outer, _bounds.left - 3, _bounds.top - 3, width(_bounds) + 6, height(_bounds) + 6);
+    const zth::gdiplus::Pen handleOutline(Color(_frameColor1), 5);
+    const zth::gdiplus::SolidBrush handleFill{Color(_frameColor1)};
+    constexpr int kHandle = 20;
+    const POINT corners[] = {{_bounds.left, _bounds.top},
+                             {_bounds.right, _bounds.top},
+                             {_bounds.left, _bounds.bottom},
+                             {_bounds.right, _bounds.bottom}};
+    for (const POINT& corner : corners) {
+        const int x = corner.x - kHandle / 2;
+        const int y = corner.y - kHandle / 2;
+        graphics.DrawEllipse(&handleOutline, x, y, kHandle, kHandle);
+        graphics.FillEllipse(&handleFill, x, y, kHandle, kHandle);
+    }
+}
+
+const std::wstring& CDrawItem::layerPicture(int layer) const {
+    static const std::wstring none;
+    return layer == 1 ? _layerPicture1 : layer == 2 ? _layerPicture2 : layer == 3 ? _layerPicture3 : none;
+}

@@ -1,0 +1,81 @@
+// A pendant on the preview canvas: an item that plays its animations (scale, translate, alpha,
+// rotate, frames) while the canvas's playback runs, advancing them by a fixed 50 ms of animation
+// time at every paint, and paints as a plain item otherwise.
+#pragma once
+
+#include <vector>
+
+#include "editkit/canvas/drawItem.h"
+#include "editkit/pictures/pendantAnimation.h"
+#include "editkit/pictures/pictureItemInfo.h"
+#include "platform/gdiplus/imageAttributes.h"
+
+class CDrawPendant : public CDrawItem {
+public:
+    // Animation time that one animated paint adds, in milliseconds.
+    static constexpr int kPaintStepMs = 50;
+
+    // `animationType` is kept for the pages: each animation record carries its own type.
+    CDrawPendant(int animationType, int left, int top, int right, int bottom);
+
+    // Plain item painting, or the animated picture while playing.
+    void paint(zth::gdiplus::Graphics& graphics) override;
+
+    // The picture's position and size; the bounds follow without repaint.
+    void setGeometry(int x, int y, int w, int h);
+    void getGeometry(int& x, int& y, int& w, int& h) const;
+    // Eight values the pendant pages keep here in pairs; the canvas does not read them.
+    void setTransformValues1to4(float v1, float v2, float v3, float v4);
+    void setTransformValues5to6(float v5, float v6);
+    void setTransformValues7to8(float v7, float v8);
+    void getTransformValues1to4(float& v1, float& v2, float& v3, float& v4) const;
+    void getTransformValues5to6(float& v5, float& v6) const;
+    void getTransformValues7to8(float& v7, float& v8) const;
+    // Repeat interval (ms before each repetition; -1 none), start delay (ms before the first run)
+    // and the last timing value; `setAllTiming` takes the first one too.
+    void setTiming(int repeatInterval, int startDelay, int last);
+    void setAllTiming(int first, int repeatInterval, int startDelay, int last);
+    void getAllTiming(int& first, int& repeatInterval, int& startDelay, int& last) const;
+    void setPlaybackOptions(bool loop, int startDelay);
+    int getRepeatInterval() const { return _repeatInterval; }
+    bool isLooping() const { return _loop; }
+
+    void addAnimation(const PendantAnimation& animation) { _animations.push_back(animation); }
+    void clearAnimations() { _animations.clear(); }
+    const std::vector<PendantAnimation>& getAnimations() const { return _animations; }
+    // A picture of the frame animation; its `value` is the display time in milliseconds.
+    void addFramePicture(const PictureItemInfo& frame) { _frames.push_back(frame); }
+    void setFramePictures(const std::vector<PictureItemInfo>& frames);
+
+    int getAnimationType() const { return _animationType; }
+    void setPlaying(bool on) { _playing = on; }
+    bool isPlaying() const { return _playing; }
+    // True without animations or when every one has finished.
+    bool allAnimationsFinished() const;
+    // Every animation starts again from its beginning.
+    void restartAnimations();
+
+    // The last translation first and the last rotation next, so that they are applied before
+    // any other animation.
+    void orderAnimations();
+
+private:
+    // One animated paint's step of a frame animation.
+    void stepFrames(PendantAnimation& animation);
+
+    std::vector<PictureItemInfo> _frames;
+    int _animationType;
+    int _pictureWidth = 0;
+    int _pictureHeight = 0;
+    float _transformValues[8] = {};
+    int _timingValue0 = 0;
+    int _repeatInterval = -1;
+    int _startDelay = 0;
+    int _timingValue3 = 0;
+    int _baseX = 0;
+    int _baseY = 0;
+    bool _loop = false;
+    bool _playing = false;
+    zth::gdiplus::ImageAttributes _imageAttributes;
+    std::vector<PendantAnimation> _animations;
+};

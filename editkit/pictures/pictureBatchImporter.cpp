@@ -1,0 +1,250 @@
+// Judging a batch of picture files against their targets.
+#include "editkit/pictures/pictureBatchImporter.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+
+#include "model/theme/themeResource.h"
+#include "model/utils/pathUtils.h"
+#include "model/utils/textUtils.h"
+#include "ui/checkUploadImage.h"
+#include "ui/uiHelpers.h"
+
+PictureImportMap g_batchResults;
+
+namespace {
+
+// A batch without targets is judged only this far.
+constexpr std::size_t kMaxUntargetedFiles = 10;
+// Every batch picture stays below this size, whatever its target allows.
+constexpr int32_t kMaxBatchPictureKB = 1024;
+// Icons drawn at this size may replace a target of this size at any size (icon mode).
+constexpr int32_t kScalableIconSide = 256;
+
+std::wstring lowerCase(std::wstring text) {
+    ToLowerW(text);
+    return text;
+}
+
+bool endsWithJpg(const std::wstring& path) {
+    return path.size() >= 3 && path.compare(path.size() - 3, 3, L"jpg") == 0;
+}
+
+}  // namespace
+
+std::wstring PictureBatchImporter::pathFileName(const std::wstring& path) {
+    const std::vector<std::wstring> pieces = SplitString(path, path.find(L'/') != std::wstring::npos ? L"/" : L"\\");
+    return pieces.empty() ? std::wstring() : pieces.back();
+}
+
+int PictureBatchImporter::CheckPictureFile(const std::wstring& path, int32_t& width, int32_t& height,
+                                           int32_t& sizeKB) {
+    namespace fs = std::filesystem;
+    constexpr int kUnreadable = 1;
+    constexpr int kTooLarge = 2;
+    constexpr int kDoubleByteName = 3;
+    if (path.empty())
+        return kUnreadable;
+    if (HasDoubleByteChar(WstringToAnsi(GetFileNameW(path)).c_str()) != 0)
+        return kDoubleByteName;
+    std::error_code error;
+    const fs::path canonical = fs::canonical(fs::path(WstringToUtf8(path)), error);
+    // A folder opens for reading on this system; it is no picture file all the same.
+    if (error || !fs::is_regular_file(canonical, error))
+        return kUnreadable;
+    std::ifstream in(canonical, std::ios::binary | std::ios::ate);
+    if (!in)
+        return kUnreadable;
+    const std::streamoff length = in.tellg();
+    if (length >= 0)
+        sizeKB = static_cast<int32_t>(std::min<std::streamoff>(length / 1024, INT32_MAX));
+    if (sizeKB >= kMaxBatchPictureKB)
+        return kTooLarge;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+    ReadPictureFileSize(path, pictureWidth, pictureHeight);
+    width = pictureWidth;
+    height = pictureHeight;
+    return 0;
+}
+
+PictureImportInfo PictureBatchImporter::checkPicture(const std::wstring& path) const {
+    PictureImportInfo file;
+    file.path = path;
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t sizeKB = 0;
+    switch (CheckPictureFile(path, width, height, sizeKB)) {
+    case 0:
+        file.code = kImportAccepted;
+        file.width = width;
+        file.height = height;
+        file.sizeKB = sizeKB;
+        break;
+    case 2:
+        file.code = kImportTooLarge;
+        break;
+    case 3:
+        file.code = kImportDoubleByteName;
+        break;
+    default:
+        file.code = kImportUnreadable;
+        break;
+    }
+    return file;
+}
+
+PictureImportMap PictureBatchImporter::importFiles(PictureImportMap targets, std::vector<std::wstring> files) {
+    _files = std::move(files);
+    PictureImportMap results;
+    FileKey form = FileKey::Name;
+    if (_files.empty()) {
+        PictureImportInfo empty;
+        empty.code = kImportEmptyBatch;
+        results.emplace(std::wstring(), empty);
+    } else if (targets.empty()) {
+        const std::size_t judged = std::min(_files.size(), kMaxUntargetedFiles);
+        for (std::size_t i = 0; i < judged; ++i)
+            results.emplace(pathFileName(_files[i]), checkPicture(_files[i]));
+    } else {
+        form = FileKey::LowerName;
+        results = std::move(targets);
+        for (const std::wstring& file : _files) {
+            const std::wstring key = keyOf(file, form);
+            const auto target = results.find(key);
+            if (target != results.end())
+                importOne(key, target->second, file);
+            else
+                _unmatched.push_back(file);
+        }
+    }
+    summarize(results, form);
+    return results;
+}
+
+void PictureBatchImporter::importOne(const std::wstring& key, PictureImportInfo& target,
+                                     const std::wstring& file) const {
+    const PictureImportInfo checked = checkPicture(file);
+    target.path = file;
+    if (checked.code != kImportAccepted) {
+        target.code = checked.code;
+        return;
+    }
+    // The rules compare with the target's measures from before the file's are copied in.
+    if (key != pathFileName(file))
+        target.code = kImportWrongName;
+    else if (target.sizeRule != kSizeRuleNone)
+        target.code = checkKindSize(checked, target);
+    else if (checked.sizeKB >= target.limitKB)
+        target.code = kImportOverTargetLimit;
+    else if (g_currentTheme != nullptr && !g_currentTheme->isBigTheme() && target.bigThemeOnly)
+        target.code = kImportBigThemeOnly;
+    else
+        target.code = kImportAccepted;
+    copyMeasures(target, checked);
+}
+
+int32_t PictureBatchImporter::checkKindSize(const PictureImportInfo& file, const PictureImportInfo& target) const {
+    switch (target.sizeRule) {
+    case kSizeRuleNotLarger:
+        return checkNotLarger(file, target);
+    case kSizeRuleSmaller:
+        return checkSmaller(file, target);
+    case kSizeRuleExact:
+        return checkExactSize(file, target);
+    default:
+        // A rule this importer does not know leaves the target's code as it was.
+        return target.code;
+    }
+}
+
+int32_t PictureBatchImporter::checkNotLarger(const PictureImportInfo& file, const PictureImportInfo& target) {
+    return file.width <= target.width && file.height <= target.height ? kImportAccepted : kImportWrongSize;
+}
+
+int32_t PictureBatchImporter::checkSmaller(const PictureImportInfo& file, const PictureImportInfo& target) {
+    return file.width < target.width && file.height < target.height ? kImportAccepted : kImportWrongSize;
+}
+
+int32_t PictureBatchImporter::checkExactSize(const PictureImportInfo& file, const PictureImportInfo& target) const {
+    const bool scalableIcon = _iconMode && target.width == kScalableIconSide && target.height == kScalableIconSide;
+    const bool exact = file.width == target.width && file.height == target.height;
+    return exact || scalableIcon ? kImportAccepted : kImportWrongSize;
+}
+
+void PictureBatchImporter::copyMeasures(PictureImportInfo& target, const PictureImportInfo& file) {
+    target.width = file.width;
+    target.height = file.height;
+    target.sizeKB = file.sizeKB;
+}
+
+PictureImportMap PictureBatchImporter::importSizedFiles(int32_t width, int32_t height, int32_t maxKB,
+                                                        const std::vector<std::wstring>& files) {
+    _files = files;
+    PictureImportMap results;
+    if (_files.empty()) {
+        PictureImportInfo empty;
+        empty.code = kImportEmptyBatch;
+        results.emplace(std::wstring(), empty);
+    }
+    for (const std::wstring& file : _files) {
+        PictureImportInfo checked = checkPicture(file);
+        // A file that failed its check measures 0 x 0 and so has the wrong size.
+        if (checked.width != width || checked.height != height)
+            checked.code = kImportWrongSize;
+        else if (!endsWithJpg(file))
+            checked.code = kImportWrongName;
+        else if (checked.sizeKB >= maxKB)
+            checked.code = kImportTooLarge;
+        results.emplace(file, checked);
+    }
+    summarize(results, FileKey::Path);
+    return results;
+}
+
+std::wstring PictureBatchImporter::keyOf(const std::wstring& file, FileKey form) {
+    switch (form) {
+    case FileKey::Name:
+        return pathFileName(file);
+    case FileKey::LowerName:
+        return lowerCase(pathFileName(file));
+    case FileKey::Path:
+        break;
+    }
+    return file;
+}
+
+void PictureBatchImporter::summarize(const PictureImportMap& results, FileKey form) {
+    const auto total = static_cast<int32_t>(_files.size());
+    int32_t accepted = 0;
+    int32_t nameProblems = 0;
+    int32_t sizeRuleProblems = 0;
+    int32_t tooLarge = 0;
+    for (const std::wstring& file : _files) {
+        const auto found = results.find(keyOf(file, form));
+        if (found == results.end())
+            continue;
+        switch (found->second.code) {
+        case kImportAccepted:
+            ++accepted;
+            break;
+        case kImportWrongName:
+        case kImportDoubleByteName:
+            ++nameProblems;
+            break;
+        case kImportWrongSize:
+            ++sizeRuleProblems;
+            break;
+        case kImportTooLarge:
+        case kImportOverTargetLimit:
+            ++tooLarge;
+            break;
+        default:
+            break;
+        }
+    }
+    const int32_t failed = total - accepted;
+    _counts = {total, accepted, failed, nameProblems, sizeRuleProblems, tooLarge,
+               failed - nameProblems - sizeRuleProblems - tooLarge};
+}

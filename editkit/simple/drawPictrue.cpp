@@ -1,0 +1,301 @@
+// Drawing a sample screen into the off-screen canvas and stretching it into the control.
+#include "editkit/simple/drawPictrue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/win/gdi.h"
+#include "ui/pictureDrawing.h"
+
+using zth::gdiplus::ARGB;
+using zth::gdiplus::Bitmap;
+using zth::gdiplus::Graphics;
+
+namespace {
+
+constexpr ARGB kCanvasWhite = 0xFFFFFFFF;
+// The sample screen; a background of the old screen height is widened to fill it.
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 2160;
+constexpr int kOldScreenHeight = 1920;
+constexpr int kWidenedWidth = 1215;
+constexpr int kWidenedCropX = 68;
+// Any other background is scaled to a square and its middle taken.
+constexpr int kSquareCropX = 540;
+// The frame of a selected part: dashed red, kept clear of the canvas edges.
+constexpr ARGB kFrameColour = 0xFFFF0000;
+constexpr float kFrameWidth = 4.0f;
+constexpr float kFrameDashes[] = {10.0f, 3.0f};
+constexpr int kFrameLeftInset = 12;
+constexpr int kFrameFullWidthShrink = 18;
+constexpr int kFrameTopInset = 11;
+constexpr int kFrameFullHeightShrink = 17;
+
+// Canvases of released pictures, kept for the next picture of the same size: the preview grid
+// makes its pictures anew on every choice of a module or sample, and memory new to the process
+// costs several times more to get than to clear. Enough for the grid's four previews.
+constexpr std::size_t kKeptCanvases = 4;
+
+struct KeptCanvas {
+    HBITMAP bitmap;
+    int width;
+    int height;
+};
+
+struct CanvasPool {
+    std::mutex mutex;
+    std::vector<KeptCanvas> kept;
+};
+
+CanvasPool& canvasPool() {
+    static CanvasPool pool;
+    return pool;
+}
+
+HBITMAP takeCanvas(HDC hDC, int width, int height) {
+    CanvasPool& pool = canvasPool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        const auto found = std::find_if(pool.kept.begin(), pool.kept.end(), [&](const KeptCanvas& canvas) {
+            return canvas.width == width && canvas.height == height;
+        });
+        if (found != pool.kept.end()) {
+            const HBITMAP bitmap = found->bitmap;
+            pool.kept.erase(found);
+            return bitmap;
+        }
+    }
+    return zth::win::CreateCompatibleBitmap(hDC, width, height);
+}
+
+void giveBackCanvas(HBITMAP bitmap, int width, int height) {
+    CanvasPool& pool = canvasPool();
+    {
+        const std::lock_guard lock(pool.mutex);
+        if (pool.kept.size() < kKeptCanvases) {
+            pool.kept.push_back({bitmap, width, height});
+            return;
+        }
+    }
+    zth::win::DeleteObject(bitmap);
+}
+
+bool hasSize(const zth::gdiplus::Image& picture) { return picture.GetWidth() > 0 && picture.GetHeight() > 0; }
+
+int halfDown(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
+
+void drawFrame(Graphics& graphics, const zth::gdiplus::Pen& pen, int x, int y, int width, int height) {
+    if (y < 0) {
+        height += y;
+        y = 0;
+    }
+    if (x == 0) {
+        x = kFrameLeftInset;
+        width -= width == kScreenWidth ? kFrameFullWidthShrink : kFrameLeftInset;
+    }
+    if (y == 0) {
+        y = kFrameTopInset;
+        height -= height == kScreenHeight ? kFrameFullHeightShrink : kFrameTopInset;
+    }
+    graphics.DrawRectangle(&pen, x, y, width, height);
+}
+
+}  // namespace
+
+CDrawPictrue::CDrawPictrue(int canvasWidth, int canvasHeight)
+    : _canvasWidth(canvasWidth), _canvasHeight(canvasHeight) {}
+
+CDrawPictrue::~CDrawPictrue() {
+    releaseCanvas();
+    releaseShown();
+}
+
+void CDrawPictrue::releaseCanvas() {
+    if (_canvasDC != nullptr)
+        zth::win::DeleteDC(_canvasDC);
+    if (_canvasBitmap != nullptr)
+        giveBackCanvas(_canvasBitmap, _canvasWidth, _canvasHeight);
+    _canvasDC = nullptr;
+    _canvasBitmap = nullptr;
+}
+
+void CDrawPictrue::releaseShown() {
+    if (_shown != nullptr)
+        cairo_surface_destroy(_shown);
+    _shown = nullptr;
+}
+
+SimpleItem* CDrawPictrue::findItemByName(const std::string& resourceName) {
+    const auto found = std::find_if(_info.items.begin(), _info.items.end(), [&](const SimpleItem& item) {
+        return item.resourceName == resourceName && !item.hiddenFromLookup;
+    });
+    return found == _info.items.end() ? nullptr : &*found;
+}
+
+SimplePreviewHotspot* CDrawPictrue::findPoint(const std::string& resourceName) {
+    const auto found = std::find_if(_info.hotspots.begin(), _info.hotspots.end(),
+                                    [&](const SimplePreviewHotspot& hotspot) { return hotspot.resourceName == resourceName; });
+    return found == _info.hotspots.end() ? nullptr : &*found;
+}
+
+void CDrawPictrue::DoPaint(HDC hDC, const RECT& rcPaint) {
+    RECT area;
+    if (!IntersectRect(&area, rcPaint, m_rcItem))
+        return;
+    const int width = m_rcItem.right - m_rcItem.left;
+    const int height = m_rcItem.bottom - m_rcItem.top;
+    if (_canvasWidth > 0 && _canvasHeight > 0 && width > 0 && height > 0) {
+        if (!_drawn || _canvasDC == nullptr) {
+            drawCanvas(hDC);
+            releaseShown();
+            _drawn = true;
+        }
+        showCanvas(hDC, width, height);
+    }
+    CButtonUI::DoPaint(hDC, rcPaint);
+}
+
+void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
+    cairo_t* target = zth::win::GetDcCairo(hDC);
+    if (target == nullptr)
+        return;
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(target), &scaleX, &scaleY);
+    const int pixelsWide = static_cast<int>(std::lround(width * scaleX));
+    const int pixelsHigh = static_cast<int>(std::lround(height * scaleY));
+    if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
+        cairo_image_surface_get_height(_shown) != pixelsHigh) {
+        // Shrinking the whole canvas costs far more than copying the result: it is done once per
+        // drawing of the canvas and size of the control.
+        releaseShown();
+        _shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
+        cairo_surface_set_device_scale(_shown, scaleX, scaleY);
+        Graphics graphics(_shown);
+        graphics.StretchHalftone(zth::win::GetBitmapSurface(_canvasBitmap), zth::gdiplus::Rect{0, 0, width, height},
+                                 zth::gdiplus::Rect{0, 0, _canvasWidth, _canvasHeight});
+    }
+    cairo_save(target);
+    cairo_rectangle(target, m_rcItem.left, m_rcItem.top, width, height);
+    cairo_clip(target);
+    cairo_set_source_surface(target, _shown, m_rcItem.left, m_rcItem.top);
+    cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(target);
+    cairo_restore(target);
+    cairo_surface_flush(cairo_get_target(target));
+}
+
+void CDrawPictrue::drawCanvas(HDC hDC) {
+    // A canvas drawn before, here or by a released picture, is reused: the clear below replaces
+    // every pixel.
+    if (_canvasDC == nullptr || _canvasBitmap == nullptr) {
+        releaseCanvas();
+        _canvasDC = zth::win::CreateCompatibleDC(hDC);
+        _canvasBitmap = takeCanvas(hDC, _canvasWidth, _canvasHeight);
+        zth::win::SelectObject(_canvasDC, _canvasBitmap);
+    }
+    Graphics graphics(zth::win::GetBitmapSurface(_canvasBitmap));
+    graphics.Clear(zth::gdiplus::Color(kCanvasWhite));
+    for (const SimpleItem& item : _info.items)
+        drawItem(graphics, item);
+    for (SimplePreviewHotspot& hotspot : _info.hotspots)
+        drawHotspot(graphics, hotspot);
+    drawFrames(graphics);
+}
+
+void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
+    if (item.isColourable) {
+        if (item.hasColour)
+            drawColouredItem(graphics, item);
+        return;
+    }
+    Bitmap picture(item.picturePath);
+    if (!item.isBackground) {
+        graphics.DrawImage(&picture, item.x, item.y, item.width, item.height);
+        return;
+    }
+    if (static_cast<int>(picture.GetHeight()) == kOldScreenHeight)
+        DrawImageFileScaled(kWidenedWidth, kScreenHeight, kWidenedCropX, 0, &graphics, item.picturePath,
+                            kScreenWidth, kScreenHeight);
+    else
+        DrawImageFileScaled(kScreenHeight, kScreenHeight, kSquareCropX, 0, &graphics, item.picturePath, kScreenWidth,
+                            kScreenHeight);
+}
+
+void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) {
+    const ARGB colour = item.useAlternateColour ? item.alternateColour : item.colour;
+    const zth::gdiplus::SolidBrush brush{zth::gdiplus::Color(colour)};
+    // A filled item decodes its picture only for an area whose own picture does not load.
+    std::optional<Bitmap> picture;
+    const auto itemPicture = [&]() -> Bitmap& {
+        if (!picture)
+            picture.emplace(item.picturePath);
+        return *picture;
+    };
+    if (item.fillOnly) {
+        graphics.FillRectangle(&brush, item.x, item.y, item.width, item.height);
+    } else {
+        if (auto recoloured = RecolouredPicture(_pointTable, item.picturePath, colour)) {
+            picture.emplace(std::move(recoloured));
+        } else {
+            // A picture that did not load has nothing to recolour; one not yet in the table is
+            // scanned.
+            Bitmap& loaded = itemPicture();
+            SetPictureColor(_pointTable, item.picturePath, hasSize(loaded) ? &loaded : nullptr, colour, item.width,
+                            item.height);
+        }
+        graphics.DrawImage(&*picture, zth::gdiplus::Rect{item.x, item.y, item.width, item.height}, 0, 0,
+                           item.width, item.height);
+    }
+    for (const SimplePreviewArea& area : item.areas) {
+        const zth::gdiplus::Rect rect{area.x, area.y, area.width, area.height};
+        graphics.FillRectangle(&brush, rect);
+        if (area.fillOnly)
+            continue;
+        Bitmap areaPicture(area.picturePath);
+        graphics.DrawImage(hasSize(areaPicture) ? &areaPicture : &itemPicture(), rect);
+    }
+}
+
+void CDrawPictrue::drawHotspot(Graphics& graphics, SimplePreviewHotspot& hotspot) {
+    hotspot.repaint = false;
+    Bitmap picture(hotspot.picturePath);
+    const int pictureWidth = static_cast<int>(picture.GetWidth());
+    const int pictureHeight = static_cast<int>(picture.GetHeight());
+    if (hotspot.width == 0)
+        hotspot.width = pictureWidth;
+    if (hotspot.height == 0)
+        hotspot.height = pictureHeight;
+    if (!hasSize(picture))
+        return;
+    if (!hotspot.fitPicture) {
+        graphics.DrawImage(&picture, hotspot.x, hotspot.y, hotspot.width, hotspot.height);
+        return;
+    }
+    const float scale = std::min(static_cast<float>(hotspot.height) / static_cast<float>(pictureHeight),
+                                 static_cast<float>(hotspot.width) / static_cast<float>(pictureWidth));
+    const int drawnWidth = scale > 1.0f ? pictureWidth : static_cast<int>(static_cast<float>(pictureWidth) * scale);
+    const int drawnHeight = std::trunc(scale) < 1.0f ? hotspot.height : pictureHeight;
+    hotspot.x += halfDown(hotspot.width - drawnWidth);
+    hotspot.y += halfDown(hotspot.height - drawnHeight);
+    hotspot.width = drawnWidth;
+    hotspot.height = drawnHeight;
+    graphics.DrawImage(&picture, hotspot.x, hotspot.y, hotspot.width, hotspot.height);
+}
+
+void CDrawPictrue::drawFrames(Graphics& graphics) {
+    zth::gdiplus::Pen pen(zth::gdiplus::Color(kFrameColour), kFrameWidth);
+    pen.SetDashPattern(kFrameDashes, static_cast<int>(std::size(kFrameDashes)));
+    for (const SimpleItem& item : _info.items)
+        if (item.selected)
+            drawFrame(graphics, pen, item.x, item.y, item.width, item.height);
+    for (const SimplePreviewHotspot& hotspot : _info.hotspots)
+        if (hotspot.selected)
+            drawFrame(graphics, pen, hotspot.x, hotspot.y, hotspot.width, hotspot.height);
+}

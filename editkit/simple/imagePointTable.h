@@ -1,0 +1,45 @@
+// The colour points of the recolourable sample pictures, kept for the whole run: read from
+// "ImageInfo.desc" in the skin folder when the editing page starts, and grown (in memory and in the
+// file) as pictures are scanned for the first time. Recolouring a sample picture sets exactly its
+// recorded pixels to a theme colour.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "editkit/simple/imagePointFile.h"
+#include "platform/gdiplus/color.h"
+
+namespace zth::gdiplus {
+class Bitmap;
+class SharedPixels;
+}
+
+// A picture's full path (the program folder, then the name the file records) -> its points. The
+// first list inserted for a path stays.
+using ImagePointTable = std::map<std::wstring, ImagePoints>;
+
+extern ImagePointTable g_imagePointTable;
+
+// <program folder>skin/ZRThemeDesign/ImageInfo.desc.
+std::wstring ImageInfoDescPath();
+
+// Fills g_imagePointTable from the file; a missing or empty file leaves the table as it is.
+void LoadImageInfoDesc();
+// Closes the handle through which records are appended, when it is open.
+void CloseLogFile();
+
+// Recolours the bitmap's colour points in `colour`, each point's alpha scaled by the colour's.
+// A picture not yet in the table is scanned over (0, 0, width, height) first: its points are
+// recorded in the table and appended to the file. False, with nothing done, for an empty path, a
+// null bitmap or a null table.
+bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdiplus::Bitmap* bitmap,
+                     zth::gdiplus::ARGB colour, int width, int height);
+// The file's picture recoloured as SetPictureColor recolours it from the table's points, kept by
+// the picture cache for that colour and those points, so that a sample drawn again in the same
+// colour is neither copied nor recoloured again. Null when the table holds no points for the
+// picture (SetPictureColor scans it) or the picture does not load.
+std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
+                                                                    const std::wstring& path,
+                                                                    zth::gdiplus::ARGB colour);

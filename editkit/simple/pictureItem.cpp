@@ -1,0 +1,177 @@
+// Building a picture list cell, showing its entry, its hover buttons and saving a copy.
+#include "editkit/simple/pictureItem.h"
+
+#include <algorithm>
+
+#include "editkit/pictures/labelImageUI.h"
+#include "editkit/pictures/pictureSaveCopy.h"
+#include "platform/duilib/buttonUI.h"
+#include "platform/duilib/editUI.h"
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
+#include "ui/languageTables.h"
+#include "ui/notifyTypes.h"
+
+namespace {
+
+constexpr int kTopSpace = 13;
+constexpr int kButtonHeight = 16;
+constexpr DWORD kButtonColour = 0xFF919191;
+constexpr int kNameFieldHeight = 20;
+constexpr int kLabelHeight = 12;
+constexpr int kLineGap = 2;
+constexpr DWORD kFrameColour = 0xFFDFDFDF;
+constexpr DWORD kHighlightColour = 0xFFFF0000;
+constexpr const wchar_t* kNinePatchEnding = L".9.png";
+constexpr const wchar_t* kPngEnding = L".png";
+
+CButtonUI* hoverButton(int width, int x, int y, const std::wstring& text) {
+    auto* button = new CButtonUI;
+    button->SetFloat(true);
+    button->SetFixedXY(SIZE{x, y});
+    button->SetFixedWidth(width);
+    button->SetFixedHeight(kButtonHeight);
+    button->SetBkColor(kButtonColour);
+    button->SetText(text.c_str());
+    button->SetVisible(false);
+    return button;
+}
+
+CControlUI* space(int height) {
+    auto* control = new CControlUI;
+    control->SetFixedHeight(height);
+    return control;
+}
+
+}  // namespace
+
+SaveCopySuggestion SuggestSaveCopy(const std::wstring& pictureName) {
+    const std::size_t ninePatch = pictureName.find(kNinePatchEnding);
+    if (ninePatch != std::wstring::npos)
+        return {pictureName.substr(0, ninePatch), L"9.png"};
+    const std::size_t png = pictureName.find(kPngEnding);
+    return {png == std::wstring::npos ? std::wstring() : pictureName.substr(0, png), L"png"};
+}
+
+CPictureItem::CPictureItem(int pictureWidth, int pictureHeight) {
+    setHotTrack(false);
+    auto* body = new CVerticalLayoutUI;
+    body->Add(space(kTopSpace));
+
+    auto* box = new CHorizontalLayoutUI;
+    box->SetFixedWidth(pictureWidth);
+    box->SetFixedHeight(pictureHeight);
+    _picture = new CLabelImageUI(L"", true, false, true);
+    _picture->SetFixedWidth(pictureWidth);
+    box->Add(_picture);
+    _saveButton = hoverButton(pictureWidth, -1, -18, GetLanguageText(L"file_load"));
+    box->Add(_saveButton);
+    _replaceButton = hoverButton(pictureWidth, -1, -1, GetKeyMapText("replace_file"));
+    box->Add(_replaceButton);
+    body->Add(box);
+
+    _nameField = new CEditUI;
+    _nameField->SetFixedHeight(kNameFieldHeight);
+    _nameField->SetAttribute(L"endellipsis", L"true");
+    _nameField->SetAttribute(L"readonly", L"true");
+    // The field reaches 4 pixels left of the cell; its text starts where the labels' does.
+    _nameField->SetPadding(RECT{-4, 0, 0, 0});
+    _nameField->SetTextPadding(RECT{4, 0, 0, 0});
+    body->Add(_nameField);
+    body->Add(space(kLineGap));
+    _firstLabel = new CLabelUI;
+    _firstLabel->SetFixedHeight(kLabelHeight);
+    _firstLabel->SetTextStyle(DT_SINGLELINE | DT_VCENTER);
+    body->Add(_firstLabel);
+    body->Add(space(kLineGap));
+    _secondLabel = new CLabelUI;
+    _secondLabel->SetFixedHeight(kLabelHeight);
+    _secondLabel->SetTextStyle(DT_SINGLELINE | DT_VCENTER);
+    _secondLabel->SetAttribute(L"endellipsis", L"true");
+    body->Add(_secondLabel);
+    Add(body);
+}
+
+CPictureItem::~CPictureItem() {
+    if (m_pManager != nullptr)
+        m_pManager->RemoveNotifier(this);
+}
+
+void CPictureItem::setData(int groupIndex, int cellIndex, const SimplePictureEntry& entry) {
+    if (cellIndex < 0)
+        return;
+    _groupIndex = groupIndex;
+    _cellIndex = cellIndex;
+    _entry = entry;
+    _replaceButton->SetName(
+        (entry.moduleName + L"|" + entry.moduleTitle + L"|" + entry.pictureName + L"|picture|" + L"button").c_str());
+    _replaceButton->SetTag(reinterpret_cast<UINT_PTR>(this));
+    _picture->setPicture(entry.filePath);
+    _picture->SetBorderSize(1);
+    setHighlighted(entry.highlighted);
+    _picture->SetToolTip(entry.toolTip.c_str());
+    _nameField->SetText(entry.pictureName.c_str());
+    _firstLabel->SetText(entry.formatText.c_str());
+    const std::wstring size = GetLanguageText(L"kIcon_systemIcon_static_size") + entry.sizeText;
+    _secondLabel->SetText(size.c_str());
+    _secondLabel->SetToolTip(size.c_str());
+}
+
+void CPictureItem::getIndices(int& groupIndex, int& cellIndex) const {
+    groupIndex = _groupIndex;
+    cellIndex = _cellIndex;
+}
+
+void CPictureItem::setHighlighted(bool on) {
+    _entry.highlighted = on;
+    _picture->SetBorderColor(on ? kHighlightColour : kFrameColour);
+    _picture->Invalidate();
+}
+
+void CPictureItem::setImagePath(const std::wstring& path) {
+    if (_picture == nullptr || path.empty())
+        return;
+    _entry.filePath = path;
+    _picture->setPicture(path);
+}
+
+void CPictureItem::savePictureAs() {
+    std::wstring source = _entry.filePath;
+    std::replace(source.begin(), source.end(), L'\\', L'/');
+    const SaveCopySuggestion suggestion = SuggestSaveCopy(_entry.pictureName);
+    zth::win::SaveFileRequest request;
+    request.owner = m_pManager != nullptr ? m_pManager->GetPaintWindow() : nullptr;
+    request.title = L"下载";
+    request.defaultExtension = suggestion.extension;
+    request.initialName = suggestion.name;
+    SaveFileCopyAs(source, request);
+}
+
+void CPictureItem::DoInit() {
+    ZListCell::DoInit();
+    if (m_pManager != nullptr)
+        m_pManager->AddNotifier(this);
+}
+
+void CPictureItem::Notify(TNotifyUI& msg) {
+    if (msg.pSender == _saveButton && msg.sType == DUI_MSGTYPE_CLICK) {
+        savePictureAs();
+        return;
+    }
+    if (msg.pSender != this || m_pManager == nullptr)
+        return;
+    if (msg.sType == kListItemMouseEnter) {
+        showButtons(true);
+        m_pManager->SendNotify(this, kNotifyPicHint);
+    } else if (msg.sType == kListItemMouseLeave) {
+        showButtons(false);
+        m_pManager->SendNotify(this, kNotifyPicHintReset);
+    }
+}
+
+void CPictureItem::showButtons(bool on) {
+    _saveButton->SetVisible(on);
+    _replaceButton->SetVisible(on);
+}

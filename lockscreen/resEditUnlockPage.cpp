@@ -1,4 +1,0 @@
-// ResEditUnlockPage's layout file.
-#include "lockscreen/resEditUnlockPage.h"
-
-CResEditUnlockPage::CResEditUnlockPage(CPaintManagerUI* manager) : ZLayoutPage(manager, L"res_edit_unlock_page.xml") {}

@@ -1,0 +1,266 @@
+// The sample-screen picture: what its canvas holds after a paint (background scaled and cropped,
+// recoloured items and filled areas, fitted hot-spots, the frames of selected parts), the canvas
+// kept until its owner clears the drawn flag, and the lookups of items and hot-spots.
+#include "editkit/simple/drawPictrue.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editkit/canvas/canvasFixtures.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/sys/utf.h"
+#include "platform/win/gdi.h"
+#include "support/tempDir.h"
+
+namespace {
+
+using namespace zth::test::canvas;
+using zth::gdiplus::ARGB;
+using zth::gdiplus::Bitmap;
+
+constexpr ARGB kWhite = 0xFFFFFFFF;
+
+// A green PNG whose rows from `redRow` on are red, with a blue band `band` columns wide on the left.
+void writeBandedPng(const std::string& path, int width, int height, int band, int redRow) {
+    Bitmap picture(width, height);
+    {
+        zth::gdiplus::Graphics graphics(&picture);
+        graphics.Clear(zth::gdiplus::Color(kGreen));
+        const zth::gdiplus::SolidBrush red{zth::gdiplus::Color(kRed)};
+        const zth::gdiplus::SolidBrush blue{zth::gdiplus::Color(kBlue)};
+        graphics.FillRectangle(&red, 0, redRow, width, height - redRow);
+        graphics.FillRectangle(&blue, 0, 0, band, height);
+    }
+    ASSERT_EQ(picture.Save(path, zth::gdiplus::makeEncoderClassId(5)), zth::gdiplus::Ok) << path;
+}
+
+// The colour channel that is strongest in the pixel: 'r', 'g' or 'b'.
+char dominant(const Bitmap& picture, int x, int y) {
+    const ARGB v = pixelOf(picture, x, y);
+    const unsigned r = v >> 16 & 0xFF, g = v >> 8 & 0xFF, b = v & 0xFF;
+    return r >= g && r >= b ? 'r' : (g >= b ? 'g' : 'b');
+}
+
+class DrawPictrueTest : public ::testing::Test {
+protected:
+    // Paints the picture into a small control and returns its canvas, pixel for pixel. Tests that need
+// no full sample screen draw a smaller canvas: a full one is slow to read back.
+    static std::unique_ptr<Bitmap> paint(CDrawPictrue& picture) {
+        RenderTarget target(108, 216);
+        picture.SetPos(RECT{0, 0, 108, 216}, false);
+        picture.DoPaint(target.dc(), RECT{0, 0, 108, 216});
+        EXPECT_NE(picture.canvasBitmap(), nullptr);
+        return std::make_unique<Bitmap>(zth::win::GetBitmapSurface(picture.canvasBitmap()));
+    }
+
+    std::wstring picturePath(const std::string& name) const { return zth::sys::utf8ToWide(_folder / name); }
+
+    zth::test::TempDir _folder;
+};
+
+// A 1080 x 1920 background becomes 1215 x 2160 cut at x 68 (the preview canvas cuts at 67); any
+// other is scaled to 2160 x 2160 and cut at x 540.
+TEST_F(DrawPictrueTest, TheBackgroundFillsTheScreen) {
+    struct Probe {
+        POINT at;
+        char colour;
+    };
+    struct Case {
+        int width;
+        int height;
+        int band;
+        int redRow;
+        std::vector<Probe> probes;
+    };
+    const Case cases[] = {
+        // The band ends at 120 x 1.125 - 68 = 67, the red rows start at 960 x 1.125 = 1080.
+        {1080, 1920, 120, 960, {{{66, 500}, 'b'}, {{67, 500}, 'g'}, {{540, 1079}, 'g'}, {{540, 1080}, 'r'}}},
+        // Ten times larger: the band ends at 1200 - 540 = 660.
+        {216, 216, 120, 216, {{{659, 100}, 'b'}, {{660, 100}, 'g'}, {{700, 2150}, 'g'}}},
+    };
+    for (const Case& c : cases) {
+        const std::string file = "bg" + std::to_string(c.height) + ".png";
+        writeBandedPng(_folder / file, c.width, c.height, c.band, c.redRow);
+        CDrawPictrue picture(1080, 2160);
+        picture.info().items.emplace_back("bg", picturePath(file), 0, 0, 1080, 2160, false, 0, false, true);
+        const std::unique_ptr<Bitmap> canvas = paint(picture);
+        for (const Probe& p : c.probes)
+            EXPECT_EQ(dominant(*canvas, p.at.x, p.at.y), p.colour)
+                << c.width << " x " << c.height << " at " << p.at.x << "," << p.at.y;
+    }
+}
+
+// Frames are pulled in from the canvas edges; the 4-pixel pen is centred on the frame.
+TEST_F(DrawPictrueTest, SelectedPartsAreFramedClearOfTheEdges) {
+    struct Case {
+        const char* what;
+        bool hotspot;
+        RECT rect;  // x, y, width, height
+        RECT redBox;
+        int canvasSide;  // 0: the full sample screen
+    };
+    const Case cases[] = {
+        {"a full-screen item, framed at (12, 11, 1062, 2143)", false, {0, 0, 1080, 2160}, {10, 9, 1076, 2156}, 0},
+        {"an item at the top-left corner", false, {0, 0, 200, 100}, {10, 9, 202, 102}, 600},
+        {"an item above the screen", false, {300, -50, 100, 150}, {298, 9, 402, 102}, 600},
+        {"a hot-spot inside the screen", true, {100, 200, 50, 60}, {98, 198, 152, 262}, 600},
+    };
+    for (const Case& c : cases) {
+        CDrawPictrue picture(c.canvasSide == 0 ? 1080 : c.canvasSide, c.canvasSide == 0 ? 2160 : c.canvasSide);
+        if (c.hotspot) {
+            auto& spot = picture.info().hotspots.emplace_back("spot", L"", c.rect.left, c.rect.top, c.rect.right,
+                                                              c.rect.bottom, false);
+            spot.selected = true;
+        } else {
+            auto& item = picture.info().items.emplace_back("item", L"", c.rect.left, c.rect.top, c.rect.right,
+                                                           c.rect.bottom, false, 0, false, false);
+            item.selected = true;
+        }
+        EXPECT_EQ(show(boxOf(*paint(picture), kRed)), show(c.redBox)) << c.what;
+    }
+}
+
+// The canvas is drawn once; an owner that gives a part its colour clears the drawn flag.
+TEST_F(DrawPictrueTest, AColourablePartShowsOnceItHasAColourAndTheCanvasIsRedrawn) {
+    CDrawPictrue picture(300, 300);
+    picture.info().items.emplace_back("fill", L"", 100, 100, 200, 200, true, kBlue, true, false);
+    EXPECT_EQ(pixelOf(*paint(picture), 150, 150), kWhite) << "no colour yet";
+    picture.findItemByName("fill")->hasColour = true;
+    EXPECT_EQ(pixelOf(*paint(picture), 150, 150), kWhite) << "the kept canvas";
+    picture.drawnFlag() = false;
+    EXPECT_EQ(pixelOf(*paint(picture), 150, 150), kBlue);
+    EXPECT_TRUE(picture.drawnFlag());
+}
+
+// The canvas shrunk to the control is kept and put again on later paints, until the control's
+// size changes.
+TEST_F(DrawPictrueTest, AKeptCanvasShowsTheSameAndFollowsTheControlsSize) {
+    CDrawPictrue picture(300, 300);
+    SimpleItem& left = picture.info().items.emplace_back("left", L"", 0, 0, 150, 300, true, kBlue, true, false);
+    left.hasColour = true;
+    RenderTarget target(100, 100);
+    const auto paintAt = [&](int width) {
+        {
+            zth::gdiplus::Graphics clear(zth::win::GetDcCairo(target.dc()));
+            clear.Clear(zth::gdiplus::Color(kGreen));
+        }
+        picture.SetPos(RECT{0, 0, width, 100}, false);
+        picture.DoPaint(target.dc(), RECT{0, 0, 100, 100});
+        return target.picture();
+    };
+    for (int round = 0; round < 2; ++round) {
+        const std::unique_ptr<Bitmap> shown = paintAt(100);
+        EXPECT_EQ(pixelOf(*shown, 25, 50), kBlue) << "paint " << round;
+        EXPECT_EQ(pixelOf(*shown, 75, 50), kWhite) << "paint " << round;
+    }
+    const std::unique_ptr<Bitmap> narrow = paintAt(50);
+    EXPECT_EQ(pixelOf(*narrow, 20, 50), kBlue);
+    EXPECT_EQ(pixelOf(*narrow, 30, 50), kWhite);
+    EXPECT_EQ(pixelOf(*narrow, 75, 50), kGreen) << "nothing beyond the control";
+}
+
+// The recoloured picture's region is drawn 1 : 1; its areas are filled with the colour and,
+// unless fill-only, get their picture (or, without one, the part's) over the fill.
+TEST_F(DrawPictrueTest, ARecolouredPartDrawsItsRegionAndItsAreas) {
+    writeSolidPng(_folder / "dot.png", 40, 40, 0xFF000000);
+    writeSolidPng(_folder / "green.png", 4, 4, kGreen);
+    ImagePointTable table;
+    CDrawPictrue picture(600, 600);
+    picture.pointTableSlot() = &table;
+    SimpleItem& item = picture.info().items.emplace_back("dot", picturePath("dot.png"), 100, 100, 20, 20, true,
+                                                         kBlue, false, false);
+    item.hasColour = true;
+    item.areas.emplace_back(300, 300, 10, 10, true, "bar", picturePath("green.png"));
+    item.areas.emplace_back(400, 400, 10, 10, false, "bar", picturePath("green.png"));
+    item.areas.emplace_back(500, 500, 10, 10, false, "bar", L"");
+    const std::unique_ptr<Bitmap> canvas = paint(picture);
+    EXPECT_EQ(pixelOf(*canvas, 119, 119), kBlue) << "the region's last pixel: drawn 1 : 1, not scaled";
+    EXPECT_EQ(pixelOf(*canvas, 120, 110), kWhite);
+    EXPECT_EQ(pixelOf(*canvas, 305, 305), kBlue) << "fill only";
+    EXPECT_EQ(pixelOf(*canvas, 405, 405), kGreen) << "the area's picture over the fill";
+    EXPECT_EQ(pixelOf(*canvas, 501, 501), kBlue) << "no picture of its own: the fill, then the part's";
+    EXPECT_EQ(table.at(picturePath("dot.png")).size(), 400u) << "the 20 x 20 region was scanned";
+}
+
+TEST_F(DrawPictrueTest, TheAlternateColourWinsWhileItIsOn) {
+    CDrawPictrue picture(300, 300);
+    SimpleItem& item = picture.info().items.emplace_back("fill", L"", 0, 0, 50, 50, true, kBlue, true, false);
+    item.hasColour = true;
+    item.alternateColour = kGreen;
+    item.useAlternateColour = true;
+    EXPECT_EQ(pixelOf(*paint(picture), 25, 25), kGreen);
+}
+
+// A zero size takes the picture's own; a fitted picture keeps its proportions and its rectangle
+// replaces the slot's.
+TEST_F(DrawPictrueTest, HotspotsTakeTheirPicturesSizeOrFitIt) {
+    writeSolidPng(_folder / "wide.png", 100, 50, kGreen);
+    struct Case {
+        const char* what;
+        RECT slot;  // x, y, width, height
+        bool fit;
+        RECT drawn;
+    };
+    const Case cases[] = {
+        {"no size", {10, 10, 0, 0}, false, {10, 10, 100, 50}},
+        {"stretched", {10, 10, 30, 30}, false, {10, 10, 30, 30}},
+        {"fitted, larger slot", {0, 0, 200, 200}, true, {50, 75, 100, 50}},
+        {"fitted, smaller slot", {0, 0, 50, 50}, true, {0, 0, 50, 50}},
+        {"fitted, odd room", {0, 0, 205, 200}, true, {52, 75, 100, 50}},
+    };
+    for (const Case& c : cases) {
+        CDrawPictrue picture(300, 300);
+        SimplePreviewHotspot& spot = picture.info().hotspots.emplace_back(
+            "spot", picturePath("wide.png"), c.slot.left, c.slot.top, c.slot.right, c.slot.bottom, c.fit);
+        spot.repaint = true;
+        const std::unique_ptr<Bitmap> canvas = paint(picture);
+        const SimplePreviewHotspot& after = picture.info().hotspots.front();
+        EXPECT_EQ(show(RECT{after.x, after.y, after.width, after.height}), show(c.drawn)) << c.what;
+        EXPECT_FALSE(after.repaint) << c.what;
+        EXPECT_EQ(show(boxOf(*canvas, kGreen)),
+                  show(RECT{c.drawn.left, c.drawn.top, c.drawn.left + c.drawn.right, c.drawn.top + c.drawn.bottom}))
+            << c.what;
+    }
+}
+
+TEST_F(DrawPictrueTest, LookupsFindTheFirstVisibleMatch) {
+    CDrawPictrue picture(300, 300);
+    picture.info().items.emplace_back("a", L"", 1, 0, 1, 1, false, 0, false, false).hiddenFromLookup = true;
+    picture.info().items.emplace_back("a", L"", 2, 0, 1, 1, false, 0, false, false);
+    picture.info().items.emplace_back("a", L"", 3, 0, 1, 1, false, 0, false, false);
+    picture.info().hotspots.emplace_back("h", L"", 4, 0, 1, 1, false);
+    picture.info().hotspots.emplace_back("h", L"", 5, 0, 1, 1, false);
+    ASSERT_NE(picture.findItemByName("a"), nullptr);
+    EXPECT_EQ(picture.findItemByName("a")->x, 2);
+    EXPECT_EQ(picture.findItemByName("h"), nullptr);
+    ASSERT_NE(picture.findPoint("h"), nullptr);
+    EXPECT_EQ(picture.findPoint("h")->x, 4);
+    EXPECT_EQ(picture.findPoint("a"), nullptr);
+}
+
+// Copies of the records own their lists.
+TEST(SimplePageRecords, CopiesAreDeep) {
+    SimpleItem source("a", L"a.png", 0, 0, 1, 1, true, 0, false, false);
+    source.resourceNames = {"x"};
+    source.areas.emplace_back(0, 2010, 1080, 150, true, "bar", L"");
+    SimpleItem copy;
+    copy = source;
+    copy.resourceNames.push_back("y");
+    copy.areas.front().entries.push_back("e");
+    copy.areas.emplace_back();
+    EXPECT_EQ(source.resourceNames, std::vector<std::string>{"x"});
+    ASSERT_EQ(source.areas.size(), 1u);
+    EXPECT_TRUE(source.areas.front().entries.empty());
+
+    DrawPictureInfo info;
+    info.items.push_back(source);
+    DrawPictureInfo infoCopy(info);
+    infoCopy.items.front().areas.clear();
+    EXPECT_EQ(info.items.front().areas.size(), 1u);
+}
+
+}  // namespace

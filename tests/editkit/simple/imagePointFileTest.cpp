@@ -1,0 +1,288 @@
+// The colour-point file: its reader over bytes it is handed (well-formed, cut short, hostile), the
+// appender that cuts a broken tail, the table loaded from the skin folder, recolouring and the
+// scan of a new picture, and the kept fuzz inputs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editkit/simple/imagePointFile.h"
+#include "editkit/simple/imagePointTable.h"
+#include "fuzz/pointFileTargets.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/sys/utf.h"
+#include "support/pictureFixtures.h"
+#include "support/tempDir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using zth::test::TempDir;
+
+// A record as the file holds it; `count` stands in for the points' number when given.
+std::string record(const std::string& name, const ImagePoints& points, std::optional<std::int32_t> count = {}) {
+    std::string out;
+    const auto n = static_cast<std::uint32_t>(count.value_or(static_cast<std::int32_t>(points.size())));
+    for (int shift = 0; shift < 32; shift += 8)
+        out.push_back(static_cast<char>(n >> shift & 0xFF));
+    std::string field = name;
+    field.resize(kImagePointNameField, '\0');
+    out += field;
+    for (const ImagePoint& p : points) {
+        for (std::int32_t v : {p.x, p.y})
+            for (int shift = 0; shift < 32; shift += 8)
+                out.push_back(static_cast<char>(static_cast<std::uint32_t>(v) >> shift & 0xFF));
+        out.push_back(static_cast<char>(p.alpha));
+        out.append(3, '\0');
+    }
+    return out;
+}
+
+const ImagePoints kPointsA = {{0, 0, 255}, {-3, 70000, 1}};
+const ImagePoints kPointsB = {{5, 6, 7}};
+
+std::vector<std::string> namesOf(const std::vector<ImagePointRecord>& records) {
+    std::vector<std::string> names;
+    for (const ImagePointRecord& r : records)
+        names.push_back(r.name);
+    return names;
+}
+
+// Everything the reader takes in, and where it stops.
+TEST(ImagePointFile, ReadsWholeRecordsOnly) {
+    const std::string a = record("skin/a.png", kPointsA);
+    const std::string b = record("skin/b.png", kPointsB);
+    std::string unterminated = record("skin/c.png", kPointsB);
+    std::fill(unterminated.begin() + 4, unterminated.begin() + 4 + kImagePointNameField, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"two records", a + b, {"skin/a.png", "skin/b.png"}},
+        {"a record of no points", record("skin/e.png", {}), {"skin/e.png"}},
+        {"a tail cut in the points", a + b.substr(0, b.size() - 1), {"skin/a.png"}},
+        {"a tail cut in the header", a + b.substr(0, 100), {"skin/a.png"}},
+        {"a negative count", a + record("skin/n.png", {}, -1) + b, {"skin/a.png"}},
+        {"a count of 2^31 - 1", a + record("skin/h.png", {}, 0x7FFFFFFF), {"skin/a.png"}},
+        {"a name without its zero", a + unterminated + b, {"skin/a.png"}},
+        {"nothing", "", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(namesOf(ReadImagePointRecords(c.bytes)), c.names) << c.what;
+    EXPECT_EQ(ReadImagePointRecords(a + b)[0].points, kPointsA);
+}
+
+TEST(ImagePointFile, EncodesWhatItReads) {
+    const std::string bytes = EncodeImagePointRecord("skin/ZRThemeDesign/a.png", kPointsA);
+    EXPECT_EQ(bytes, record("skin/ZRThemeDesign/a.png", kPointsA));
+    EXPECT_EQ(ReadImagePointRecords(bytes), (std::vector<ImagePointRecord>{{"skin/ZRThemeDesign/a.png", kPointsA}}));
+}
+
+// The name field holds 259 bytes and the zero; an empty name or no points is no record.
+TEST(ImagePointFile, EncodesNothingForANameThatDoesNotFitOrNoPoints) {
+    EXPECT_FALSE(EncodeImagePointRecord(std::string(259, 'n'), kPointsB).empty());
+    EXPECT_TRUE(EncodeImagePointRecord(std::string(260, 'n'), kPointsB).empty());
+    EXPECT_TRUE(EncodeImagePointRecord("", kPointsB).empty());
+    EXPECT_TRUE(EncodeImagePointRecord("skin/a.png", {}).empty());
+}
+
+TEST(ImagePointFile, AppendingCutsABrokenTailFirst) {
+    TempDir folder;
+    const std::string a = record("skin/a.png", kPointsA);
+    const std::string path = folder.write("ImageInfo.desc", a + record("skin/b.png", kPointsB).substr(0, 270));
+    ImagePointFileAppender appender;
+    ASSERT_TRUE(appender.append(path, record("skin/c.png", kPointsB)));
+    ASSERT_TRUE(appender.append(path, record("skin/d.png", kPointsA)));
+    appender.close();
+    EXPECT_EQ(namesOf(ReadImagePointRecords(TempDir::read(path))),
+              (std::vector<std::string>{"skin/a.png", "skin/c.png", "skin/d.png"}));
+}
+
+TEST(ImagePointFile, AppendingCreatesAMissingFile) {
+    TempDir folder;
+    const std::string path = folder / "ImageInfo.desc";
+    ImagePointFileAppender appender;
+    ASSERT_TRUE(appender.append(path, record("skin/a.png", kPointsA)));
+    EXPECT_TRUE(appender.isOpen());
+    appender.close();
+    EXPECT_EQ(TempDir::read(path), record("skin/a.png", kPointsA));
+}
+
+TEST(ImagePointFile, KeptFuzzInputsKeepTheirInvariants) {
+    const fs::path corpus = fs::path(ZTH_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "imagePoint";
+    int count = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {
+        const std::string bytes = TempDir::read(entry.path().string());
+        EXPECT_TRUE(zth::fuzz::runImagePointInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()))
+            << entry.path();
+        ++count;
+    }
+    EXPECT_GT(count, 0);
+}
+
+// The table and the file in a program folder of the test's own; the table and the append handle
+// are put back afterwards.
+class PointTableTest : public ::testing::Test {
+protected:
+    // The program folder has its skin folder, as the program's has.
+    PointTableTest() : _programFolder(_folder.path()) { fs::create_directories(_folder / "skin/ZRThemeDesign"); }
+    ~PointTableTest() override {
+        CloseLogFile();
+        g_imagePointTable.clear();
+    }
+
+    void writeDesc(const std::string& bytes) { _folder.write("skin/ZRThemeDesign/ImageInfo.desc", bytes); }
+    std::string descBytes() const { return TempDir::read(_folder / "skin/ZRThemeDesign/ImageInfo.desc"); }
+    std::wstring full(const std::string& relative) const { return zth::sys::utf8ToWide(_folder / relative); }
+
+    TempDir _folder;
+
+private:
+    zth::test::ScopedProgramFolder _programFolder;
+};
+
+TEST_F(PointTableTest, ARecordOfNoPointsGivesAnEmptyEntry) {
+    writeDesc(record("skin/e.png", {}));
+    LoadImageInfoDesc();
+    ASSERT_EQ(g_imagePointTable.size(), 1u);
+    EXPECT_TRUE(g_imagePointTable.at(full("skin/e.png")).empty());
+}
+
+TEST_F(PointTableTest, TheFirstOfTwoRecordsOfOneNameStays) {
+    writeDesc(record("skin/a.png", kPointsA) + record("skin/a.png", kPointsB));
+    LoadImageInfoDesc();
+    ASSERT_EQ(g_imagePointTable.size(), 1u);
+    EXPECT_EQ(g_imagePointTable.at(full("skin/a.png")), kPointsA);
+}
+
+TEST_F(PointTableTest, AMissingOrEmptyFileLeavesTheTable) {
+    g_imagePointTable[L"kept"] = kPointsB;
+    LoadImageInfoDesc();
+    writeDesc("");
+    LoadImageInfoDesc();
+    EXPECT_EQ(g_imagePointTable.size(), 1u);
+    EXPECT_EQ(g_imagePointTable.count(L"kept"), 1u);
+}
+
+// A 4 x 3 picture every pixel of which is 0x80102030.
+class GreyPicture : public zth::gdiplus::Bitmap {
+public:
+    GreyPicture() : Bitmap(4, 3) {
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y)
+                SetPixel(x, y, zth::gdiplus::Color(0x80102030));
+    }
+};
+
+zth::gdiplus::ARGB pixel(const zth::gdiplus::Bitmap& picture, int x, int y) {
+    zth::gdiplus::Color colour;
+    picture.GetPixel(x, y, &colour);
+    return colour.GetValue();
+}
+
+// Points off the picture or of alpha 0 (the file is outside input) are passed over.
+TEST_F(PointTableTest, RecolouringChangesExactlyTheRecordedPixels) {
+    ImagePointTable table{{L"/p/x.png", {{1, 1, 200}, {2, 0, 255}, {0, 2, 0}, {4, 0, 9}, {-1, 1, 9}, {1, 3, 9}}}};
+    GreyPicture picture;
+    ASSERT_TRUE(SetPictureColor(&table, L"/p/x.png", &picture, 0x80FF0000, 4, 3));
+    for (int x = 0; x < 4; ++x)
+        for (int y = 0; y < 3; ++y) {
+            zth::gdiplus::ARGB expected = 0x80102030;
+            if (x == 1 && y == 1)
+                expected = 0x64FF0000;  // trunc(200 * 128 / 255) = 100
+            if (x == 2 && y == 0)
+                expected = 0x80FF0000;
+            EXPECT_EQ(pixel(picture, x, y), expected) << x << "," << y;
+        }
+}
+
+TEST_F(PointTableTest, RecolouringAsksForAPathAPictureAndATable) {
+    ImagePointTable table;
+    GreyPicture picture;
+    EXPECT_FALSE(SetPictureColor(&table, L"", &picture, 0xFFFF0000, 4, 3));
+    EXPECT_FALSE(SetPictureColor(&table, L"/p/x.png", nullptr, 0xFFFF0000, 4, 3));
+    EXPECT_FALSE(SetPictureColor(nullptr, L"/p/x.png", &picture, 0xFFFF0000, 4, 3));
+    EXPECT_TRUE(table.empty());
+    EXPECT_EQ(pixel(picture, 0, 0), 0x80102030u);
+}
+
+// The kept recoloured picture has exactly the pixels SetPictureColor gives the file's picture; it
+// is kept per colour, and a picture with no points in the table or no file gives none.
+TEST_F(PointTableTest, ARecolouredPictureIsKeptWithTheSetPictureColorPixels) {
+    const std::wstring path = full("grey.png");
+    ASSERT_EQ(GreyPicture().Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    const ImagePointTable table{{path, {{1, 1, 200}, {2, 0, 255}, {0, 2, 0}, {4, 0, 9}, {-1, 1, 9}, {3, 2, 1}}},
+                                {full("none.png"), {{0, 0, 255}}}};
+    for (const zth::gdiplus::ARGB colour : {0x80FF0000u, 0xFF00FF00u}) {
+        const auto recoloured = RecolouredPicture(&table, path, colour);
+        ASSERT_NE(recoloured, nullptr);
+        EXPECT_EQ(RecolouredPicture(&table, path, colour), recoloured);
+        zth::gdiplus::Bitmap expected(path);
+        ASSERT_TRUE(SetPictureColor(const_cast<ImagePointTable*>(&table), path, &expected, colour, 4, 3));
+        const zth::gdiplus::Bitmap drawn(recoloured);
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 3; ++y)
+                EXPECT_EQ(pixel(drawn, x, y), pixel(expected, x, y)) << std::hex << colour << " " << x << "," << y;
+    }
+    EXPECT_NE(RecolouredPicture(&table, path, 0x80FF0000), RecolouredPicture(&table, path, 0xFF00FF00));
+    EXPECT_EQ(RecolouredPicture(&table, full("other.png"), 0xFF00FF00), nullptr);
+    EXPECT_EQ(RecolouredPicture(&table, full("none.png"), 0xFF00FF00), nullptr);
+    EXPECT_EQ(RecolouredPicture(nullptr, path, 0xFF00FF00), nullptr);
+}
+
+// A new picture is scanned column by column, recoloured and recorded by its path from "skin" on;
+// read back in a later run it recolours the same.
+TEST_F(PointTableTest, AScannedPictureIsWrittenAndReadBack) {
+    const std::wstring path = full("skin/ZRThemeDesign/simplepic/x.png");
+    zth::gdiplus::Bitmap picture(3, 2);
+    picture.SetPixel(2, 0, zth::gdiplus::Color(0xFF000000));
+    picture.SetPixel(0, 1, zth::gdiplus::Color(0x40000000));
+    ASSERT_TRUE(SetPictureColor(&g_imagePointTable, path, &picture, 0xFF00FF00, 3, 2));
+    const ImagePoints expected = {{0, 1, 0x40}, {2, 0, 0xFF}};
+    EXPECT_EQ(g_imagePointTable.at(path), expected);
+    EXPECT_EQ(pixel(picture, 0, 1), 0x4000FF00u);
+    EXPECT_EQ(pixel(picture, 2, 0), 0xFF00FF00u);
+    EXPECT_EQ(pixel(picture, 1, 1), 0u);
+
+    CloseLogFile();
+    g_imagePointTable.clear();
+    LoadImageInfoDesc();
+    EXPECT_EQ(g_imagePointTable.at(path), expected);
+}
+
+TEST_F(PointTableTest, PicturesOutsideTheSkinFolderOrWithLongNamesStayInMemory) {
+    const std::wstring outside = L"/elsewhere/x.png";
+    const std::wstring longName = full("skin/" + std::string(300, 'n') + ".png");
+    for (const std::wstring& path : {outside, longName}) {
+        zth::gdiplus::Bitmap picture(1, 1);
+        picture.SetPixel(0, 0, zth::gdiplus::Color(0xFF000000));
+        ASSERT_TRUE(SetPictureColor(&g_imagePointTable, path, &picture, 0xFF00FF00, 1, 1));
+        EXPECT_EQ(g_imagePointTable.count(path), 1u);
+    }
+    CloseLogFile();
+    EXPECT_TRUE(descBytes().empty());
+}
+
+// A region larger than the picture or than the sample screen gives no points.
+TEST_F(PointTableTest, ARegionThePictureDoesNotCoverIsNotScanned) {
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{5, 3}, Case{4, 4}, Case{1081, 1}, Case{1, 2161}, Case{-1, 1}}) {
+        GreyPicture picture;
+        ImagePointTable table;
+        EXPECT_TRUE(SetPictureColor(&table, L"/p/x.png", &picture, 0xFFFF0000, c.width, c.height));
+        EXPECT_TRUE(table.empty()) << c.width << " x " << c.height;
+        EXPECT_EQ(pixel(picture, 0, 0), 0x80102030u);
+    }
+}
+
+}  // namespace
