@@ -66,11 +66,15 @@ const DropArea* dropAreaOf(const CControlUI* target) {
     return nullptr;
 }
 
-// A file with content: folders and empty files are no pictures.
-bool isFileWithContent(const std::wstring& path) {
+// A folder is no picture; an empty file is told about once its area is known.
+bool isFile(const std::wstring& path) {
     std::error_code error;
-    const std::filesystem::path file(zth::sys::wideToUtf8(path));
-    return std::filesystem::is_regular_file(file, error) && std::filesystem::file_size(file, error) > 0 && !error;
+    return std::filesystem::is_regular_file(std::filesystem::path(zth::sys::wideToUtf8(path)), error);
+}
+
+bool isEmptyFile(const std::wstring& path) {
+    std::error_code error;
+    return std::filesystem::file_size(std::filesystem::path(zth::sys::wideToUtf8(path)), error) == 0 && !error;
 }
 
 }  // namespace
@@ -92,7 +96,7 @@ void CMainFrameWnd::onDropFiles(win::HDROP drop) {
     win::DragQueryPoint(drop, &point);
     CControlUI* target = _paintManager.FindControl(point);
     win::DragFinish(drop);
-    if (first.empty() || !isFileWithContent(first))
+    if (first.empty() || !isFile(first))
         return;
     // Anywhere in the path, as the areas have always tested it.
     const bool jpg = first.find(L".jpg") != std::wstring::npos;
@@ -106,6 +110,11 @@ void CMainFrameWnd::applyDroppedPicture(const std::wstring& firstPath, bool jpg,
         return;
     if (paths.size() > 1) {
         WarnByKey(L"kWarn_upload_only_one_file");
+        return;
+    }
+    // Left to the checks below, an empty file would be blamed for its pixel size.
+    if (isEmptyFile(firstPath)) {
+        WarnByKey(L"kWarn_upload_empty_file");
         return;
     }
     int width = 0;

@@ -20,6 +20,7 @@
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
 #include "platform/win/screen.h"
+#include "ui/failureCause.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
@@ -212,8 +213,12 @@ void CMainFrameWnd::onImportTheme() {
         return;
     }
     std::string themeName;
-    if (!ThemeResource::importPackage(package, themeName, "")) {
-        WarnByKey(L"kWarn_import_correct_theme_config");
+    const ZipResult imported = ThemeResource::importPackage(package, themeName, "");
+    if (!imported) {
+        // A package the program could not read or write for a cause of this computer (a full disk,
+        // a folder it may not write to) is no broken package: the box names that cause.
+        WarnByKey(imported.sysError != 0 ? FailureText(L"kWarn_import_theme_failed", imported)
+                                         : std::wstring(L"kWarn_import_correct_theme_config"));
         return;
     }
     WarnByKey(L"kWarn_Import_theme_sucess");

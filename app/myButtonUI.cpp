@@ -3,9 +3,8 @@
 
 #include "platform/duilib/imageCache.h"
 #include "platform/duilib/renderEngine.h"
-#include "platform/sys/utf.h"
 
-void CMyButtonUI::setImagePath(const std::wstring& path) {
+void CMyButtonUI::setImagePath(const std::string& path) {
     _imagePath = path;
     Invalidate();
 }
@@ -15,7 +14,7 @@ void CMyButtonUI::PaintBkImage(HDC hDC) {
         CButtonUI::PaintBkImage(hDC);
         return;
     }
-    const auto picture = ImageCache::instance().get(zth::sys::wideToUtf8(_imagePath), 0);
+    const auto picture = ImageCache::instance().get(_imagePath, 0);
     if (picture == nullptr || picture->surface == nullptr)
         return;
     const RECT source = {0, 0, picture->nX, picture->nY};

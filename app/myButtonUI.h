@@ -9,14 +9,14 @@
 
 class CMyButtonUI : public CButtonUI {
 public:
-    // Stores the picture's path and repaints.
-    void setImagePath(const std::wstring& path);
-    const std::wstring& imagePath() const { return _imagePath; }
+    // Stores the picture's path, as the file system names it (bytes, not display text), and repaints.
+    void setImagePath(const std::string& path);
+    const std::string& imagePath() const { return _imagePath; }
 
     // The picture of the path when there is one (nothing when it cannot be loaded), otherwise the
     // button's own background picture.
     void PaintBkImage(HDC hDC) override;
 
 private:
-    std::wstring _imagePath;
+    std::string _imagePath;
 };

@@ -60,15 +60,21 @@ private:
     bool tooFewLockWallpapers() const;
 
     // --- The phone sync's worker (resEditPageSync.cpp); every end restores the sync button ---
-    // One sync: the package and the theme's version as values, the adb session, the stop request.
+    // One sync: the package and the theme's version as values, the adb session, the stop request
+    // and the push's Cancel.
     struct SyncRun;
+    enum class PushResult { pushed, failed, cancelled };
+    // Ends at once, telling the designer, when there is no tools/adb.
     void pushPackage(SyncRun& run);
     // Asks until a device is attached; false when the designer cancelled.
     bool waitForPhone(SyncRun& run);
     void restartAdbServer(SyncRun& run);
     void checkPhoneVersion(SyncRun& run);
-    // Pushes the package into the phone's theme folder; false when adb reports a failure.
-    bool adbPush(SyncRun& run, const char* phoneFolder);
+    // Pushes the package into the phone's theme folder under a wait window whose Cancel ends adb;
+    // failed when adb reports a failure or runs out of time.
+    PushResult adbPush(SyncRun& run, const char* phoneFolder);
+    // The push's wait window, beside which the designer may go on working. UI thread.
+    void showPushWait(SyncRun& run);
     // A message box on the UI thread, its answer; Cancel once the program is ending.
     int askOnUiThread(const SyncRun& run, const wchar_t* key, int style);
     // Restores the sync button on the UI thread, then shows `key` (none for null) unless the program is ending.

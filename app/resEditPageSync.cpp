@@ -2,17 +2,24 @@
 // asks adb whether a phone is attached (asking the designer to connect one meanwhile), whether the
 // phone's skin matches the theme's version, and pushes the package into the phone's theme folder.
 // The worker reads no theme and touches no control: it hands every question, message and button
-// change to the UI thread.
+// change to the UI thread. The push, which may take minutes, shows a wait window whose Cancel ends
+// adb; the designer may go on working beside it.
 #include <filesystem>
+#include <functional>
+#include <memory>
+#include <stop_token>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/resEditPage.h"
 #include "editkit/device/consoleSession.h"
+#include "editkit/device/resApkPackLoading.h"
 #include "export/themeCheckAndPack.h"
 #include "model/theme/themeResource.h"
 #include "platform/sys/programFolder.h"
 #include "platform/win/messages.h"
+#include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"
 #include "ui/shellWorkers.h"
@@ -47,12 +54,25 @@ void eraseAll(std::string& text, const std::string& part) {
 }  // namespace
 
 struct CResEditPage::SyncRun {
-    // Hands back adb's errors too: its failures and the server's start are reported there.
-    ConsoleSession session;
+    SyncRun(std::string package, int themeVersion, std::stop_token programEnd)
+        : packagePath(std::move(package)),
+          version(themeVersion),
+          stop(std::move(programEnd)),
+          ending(stop, [this] { cancel.request_stop(); }),
+          session(cancel.get_token(), ConsoleSession::Streams::OutputAndErrors) {}
+
     std::string packagePath;
     int version;
     // Requested when the program ends.
     std::stop_token stop;
+    // Ends the adb command that runs and fails those that follow: the push's Cancel, and the
+    // program's end through `ending`.
+    std::stop_source cancel;
+    std::stop_callback<std::function<void()>> ending;
+    // Hands back adb's errors too: its failures and the server's start are reported there.
+    ConsoleSession session;
+    // The push's wait window; made and destroyed on the UI thread.
+    std::unique_ptr<CResApkPackLoading> pushWait;
 };
 
 void CResEditPage::startPhoneSync() {
@@ -75,12 +95,17 @@ void CResEditPage::startPhoneSync() {
     }
     const int version = g_currentTheme->getVersion();
     StartShellWorker([this, packagePath, version](std::stop_token stop) {
-        SyncRun run{ConsoleSession(stop, ConsoleSession::Streams::OutputAndErrors), packagePath, version, stop};
+        SyncRun run(packagePath, version, std::move(stop));
         pushPackage(run);
     });
 }
 
 void CResEditPage::pushPackage(SyncRun& run) {
+    // Without adb no phone can be found: the designer is told what is missing, not to connect one.
+    if (!IsAdbInstalled()) {
+        endSync(run, L"kWarn_adb_missing");
+        return;
+    }
     if (!_adbRunning()) {
         // The first adb command starts the server: the program's end stops it again.
         g_adbServerStartedHere = true;
@@ -126,19 +151,49 @@ void CResEditPage::checkPhoneVersion(SyncRun& run) {
     run.session.runAdb({"shell", "getprop ro.build.version.vexo"}, answer);
     for (const PhoneSkin& skin : kPhoneSkins)
         if (skin.version == run.version && answer.find(skin.answer) != std::string::npos) {
-            endSync(run, adbPush(run, skin.folder) ? L"kWarn_synchro_success" : L"kWarn_synchro_failed");
+            switch (adbPush(run, skin.folder)) {
+                case PushResult::pushed:
+                    endSync(run, L"kWarn_synchro_success");
+                    break;
+                case PushResult::failed:
+                    endSync(run, L"kWarn_synchro_failed");
+                    break;
+                case PushResult::cancelled:
+                    endSync(run, L"kWarn_synchro_cancelled");
+                    break;
+            }
             return;
         }
     endSync(run, L"kWarn_diffrent_version_phone");
 }
 
-bool CResEditPage::adbPush(SyncRun& run, const char* phoneFolder) {
+CResEditPage::PushResult CResEditPage::adbPush(SyncRun& run, const char* phoneFolder) {
+    zth::win::RunOnUiThread([&] { showPushWait(run); });
     std::string output;
     const int status = run.session.runAdb({"push", run.packagePath, phoneFolder}, output, kPushTimeoutMs);
+    zth::win::RunOnUiThread([&] { run.pushWait.reset(); });
     // adb names the package in its report; whatever its name holds is not adb's word.
     eraseAll(output, run.packagePath);
     eraseAll(output, std::filesystem::path(run.packagePath).filename().string());
-    return status == 0 && output.find("error:") == std::string::npos && output.find("failed") == std::string::npos;
+    if (status == 0 && output.find("error:") == std::string::npos && output.find("failed") == std::string::npos)
+        return PushResult::pushed;
+    return run.cancel.stop_requested() ? PushResult::cancelled : PushResult::failed;
+}
+
+void CResEditPage::showPushWait(SyncRun& run) {
+    // Nothing more is shown once the program is ending.
+    if (run.stop.stop_requested())
+        return;
+    auto wait = std::make_unique<CResApkPackLoading>();
+    // The window gives up with the push, not before.
+    wait->setTimeoutSeconds(kPushTimeoutMs / 1000);
+    if (wait->Create(g_mainWindowHandle, L"ApkPackLoading", CResApkPackLoading::kStyle,
+                     CResApkPackLoading::kExStyle) == nullptr)
+        return;
+    wait->showCancel(GetLanguageText(L"kWarn_Cancel_btn"), [&run] { run.cancel.request_stop(); });
+    wait->CenterWindow();
+    wait->setText(GetLanguageText(L"kSync_pushing"));
+    run.pushWait = std::move(wait);
 }
 
 int CResEditPage::askOnUiThread(const SyncRun& run, const wchar_t* key, int style) {

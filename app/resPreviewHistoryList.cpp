@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <utility>
 
-#include "editkit/pictures/pathTexts.h"
 #include "export/resEditOutPutDlg.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/programFolder.h"
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
@@ -218,13 +218,13 @@ void CResPreviewHistoryList::buildRecords() {
 void CResPreviewHistoryList::fillCard(const ThemeHistoryRecord& record, int slot) {
     if (slot >= static_cast<int>(_cards.size()))
         return;
-    const Card& card = _cards[slot];
-    const std::wstring name = zth::sys::utf8ToWide(record.name);
+    Card& card = _cards[slot];
+    card.folder = record.name;
     // Whichever preview was picked, a theme with previews shows its cover.jpg.
-    card.cover->setImagePath(GetProgramFolderPath() + (record.coverPick.empty()
-                                                           ? L"skin/ZRThemeDesign/png/moren@2x.png"
-                                                           : L"res/" + name + L"/preview/cover.jpg"));
-    card.title->SetText(name.c_str());
+    card.cover->setImagePath(zth::sys::programFolder() + (record.coverPick.empty()
+                                                              ? "skin/ZRThemeDesign/png/moren@2x.png"
+                                                              : "res/" + record.name + "/preview/cover.jpg"));
+    card.title->SetText(zth::sys::utf8ToWide(record.name).c_str());
     card.age->SetText(zth::sys::utf8ToWide(record.ageText).c_str());
     card.version->SetText(zth::sys::utf8ToWide(record.version).c_str());
     card.update->SetText(zth::sys::utf8ToWide(record.updateText).c_str());
@@ -300,12 +300,11 @@ void CResPreviewHistoryList::pageOn() {
 
 void CResPreviewHistoryList::openTheme(int slot) {
     const Card& card = _cards[slot];
-    const std::wstring name = card.title->GetText().str();
     if (CControlUI* title = paintManager()->FindControl(L"ThemeTitle"))
-        title->SetText((historyVersionPrefix(card.version->GetText().str()) + name).c_str());
+        title->SetText((historyVersionPrefix(card.version->GetText().str()) + card.title->GetText().str()).c_str());
     delete g_currentTheme;
     g_currentTheme = nullptr;
-    g_currentTheme = ThemeResource::open(zth::sys::wideToUtf8(name), GetUiLanguage() == 0, "").release();
+    g_currentTheme = ThemeResource::open(card.folder, GetUiLanguage() == 0, "").release();
     if (g_currentTheme != nullptr)
         g_bigThemeMode = g_currentTheme->isBigTheme();
 }
@@ -324,13 +323,12 @@ void CResPreviewHistoryList::deleteTheme(int slot) {
     if (ShowMessageBoxByKeys(L"kWarn_make_sure_delete", L"kDialog_Title_Waning_Info", g_mainWindowHandle, 2, 0, L"",
                              L"") != 1)
         return;
-    // The name is read before the card goes: removing the card destroys its label.
-    const std::string name = zth::sys::wideToUtf8(_cards[slot].title->GetText().str());
+    const std::string folder = _cards[slot].folder;
     _cardRow->Remove(_cards[slot].card);
     _cards.clear();
     delete g_currentTheme;
     g_currentTheme = nullptr;
-    ThemeResource::deleteTheme(name, "");
+    ThemeResource::deleteTheme(folder, "");
     reload();
 }
 

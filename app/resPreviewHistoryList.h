@@ -36,6 +36,10 @@ protected:
 
 private:
     struct Card {
+        // The folder name of the theme the card shows, as the file system holds it: opening,
+        // exporting, editing and deleting act on it. The title is display text only, and two
+        // folders whose names are no valid UTF-8 can show the same one.
+        std::string folder;
         CControlUI* card;
         CMyButtonUI* cover;
         CControlUI* title;

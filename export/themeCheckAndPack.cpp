@@ -7,6 +7,7 @@
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "ui/failureCause.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 #include "ui/resEditErrorPage.h"
@@ -18,7 +19,7 @@ constexpr const wchar_t* kWarningTitleKey = L"kDialog_Title_Waning_Info";
 // Message box style: OK only, no icon.
 constexpr int kOkButtonOnly = 1;
 
-void warn(const wchar_t* key, HWND owner) {
+void warn(const std::wstring& key, HWND owner) {
     ShowMessageBoxByKeys(key, kWarningTitleKey, owner, kOkButtonOnly, 0, L"", L"");
 }
 
@@ -52,9 +53,10 @@ CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND own
     }
     showErrorArea(mainPaintManager, false);
     showErrorPage(false);
+    const ZipResult packed = g_currentTheme->exportPackage(packagePath);
     std::error_code error;
-    if (!g_currentTheme->exportPackage(packagePath) || !std::filesystem::is_regular_file(packagePath, error)) {
-        warn(L"kWarn_popout_failed", owner);
+    if (!packed || !std::filesystem::is_regular_file(packagePath, error)) {
+        warn(FailureText(L"kWarn_popout_failed", packed), owner);
         return CheckAndPackResult::PackFailed;
     }
     return CheckAndPackResult::Packed;

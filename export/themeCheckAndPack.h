@@ -12,7 +12,8 @@ enum class CheckAndPackResult { Packed, CheckFailed, PackFailed };
 // Checks the open theme. A failed check shows "ResEditErrorHorLayout" of `mainPaintManager`, warns
 // "kWarn_export_theme_error" over `owner`, sends "Notify_Error_List_Msg" with the list and the
 // theme's title to g_errorPage and shows that page. A passed check hides both and packs the theme
-// into `packagePath` (UTF-8); "kWarn_popout_failed" when packing fails or leaves no file there.
+// into `packagePath` (UTF-8); "kWarn_popout_failed", with the cause the packing reports, when packing
+// fails or leaves no file there.
 // UI thread; a theme must be open.
 CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND owner, const std::string& packagePath);
 

@@ -1,7 +1,5 @@
-// Colour text conversions and the colour picker's start texts.
+// Colours on controls and the colour picker's start texts.
 #include "ui/colorHelpers.h"
-
-#include <cstdio>
 
 #include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
@@ -10,73 +8,14 @@
 
 namespace {
 
-// What follows the first "#", or else the first "0x"; the text itself when it has neither.
-std::string::size_type prefixEnd(const std::string& text) {
-    if (const auto hash = text.find('#'); hash != std::string::npos)
-        return hash + 1;
-    if (const auto zeroX = text.find("0x"); zeroX != std::string::npos)
-        return zeroX + 2;
-    return 0;
-}
-
-int hexDigitValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-// The leading hexadecimal digits as a number; more than fits in 32 bits saturates, as the
-// C library's unsigned long reading does.
-std::uint32_t readHex(const std::string& text) {
-    std::uint64_t value = 0;
-    for (char c : text) {
-        const int digit = hexDigitValue(c);
-        if (digit < 0)
-            break;
-        value = value * 16 + static_cast<std::uint64_t>(digit);
-        if (value > 0xFFFFFFFFu)
-            return 0xFFFFFFFFu;
-    }
-    return static_cast<std::uint32_t>(value);
-}
-
-std::string formatHex(const char* format, std::uint32_t value) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, format, static_cast<unsigned>(value));
-    return buffer;
-}
-
 void setPickerStartTexts(std::uint32_t colour, bool withAlpha) {
-    const std::string rgb = formatHex("%06x", colour & 0xFFFFFFu);
-    g_colorPickerRgbText = Utf8ToWstring(rgb);
-    g_colorPickerArgbText = withAlpha ? Utf8ToWstring(formatHex("%02x", colour >> 24) + rgb) : g_colorPickerRgbText;
+    // "#aarrggbb"
+    const std::string text = ColorToText(colour);
+    g_colorPickerRgbText = Utf8ToWstring(text.substr(3));
+    g_colorPickerArgbText = withAlpha ? Utf8ToWstring(text.substr(1)) : g_colorPickerRgbText;
 }
 
 }  // namespace
-
-std::string ColorToText(std::uint32_t colour) { return formatHex("#%08x", colour); }
-
-std::uint32_t TextToColor(std::string& text) {
-    text.erase(0, prefixEnd(text));
-    std::uint32_t colour = readHex(text);
-    if (!text.empty() && text.size() <= 6)
-        colour |= 0xFF000000u;
-    return colour;
-}
-
-std::string ToHashColorText(const std::string& digits) { return (digits.size() == 7 ? "#0" : "#") + digits; }
-
-bool IsTransparentColorText(const std::string& text) {
-    const std::string rest = text.substr(prefixEnd(text));
-    if (rest.size() != 7 && rest.size() != 8)
-        return false;
-    const std::string alpha = rest.substr(0, rest.size() - 6);
-    return alpha == "0" || alpha == "00";
-}
 
 std::uint32_t FlattenColorOnWhite(std::uint32_t colour) {
     // Single precision on purpose: the swatches of every page have always shown these values.

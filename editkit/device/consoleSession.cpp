@@ -68,6 +68,11 @@ bool ConsoleSession::hasDevice() const {
     return false;
 }
 
+bool IsAdbInstalled() {
+    std::error_code error;
+    return std::filesystem::is_regular_file(adbPath(), error) && ::access(adbPath().c_str(), X_OK) == 0;
+}
+
 bool IsAdbRunning() {
     std::error_code error;
     const std::filesystem::path adb = std::filesystem::canonical(adbPath(), error);

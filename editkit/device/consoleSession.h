@@ -32,5 +32,7 @@ private:
     Streams _streams;
 };
 
+// Whether tools/adb of the program folder is there to be run (a link counts by what it points to).
+bool IsAdbInstalled();
 // Whether an adb process of tools/adb (the program folder's, its link resolved) runs as this user.
 bool IsAdbRunning();

@@ -38,6 +38,7 @@ constexpr int kReencodeQuality = 100;
 constexpr std::uintmax_t kSizeReadLimitBytes = static_cast<std::uintmax_t>(kCaptureLimitKB) * 1024 + 1023;
 
 constexpr const wchar_t* kConnectPhoneKey = L"kWarn_connect_phone";
+constexpr const wchar_t* kAdbMissingKey = L"kWarn_adb_missing";
 constexpr const wchar_t* kCaptureRemindKey = L"kScreen_Capture_remind";
 constexpr const wchar_t* kCaptureErrorKey = L"kWarn_error_screencapture_pic";
 
@@ -130,6 +131,11 @@ void CapturePhoneScreen(const std::string& target, const CaptureOwner& owner) {
     if (!fs::is_directory(folder, error))
         fs::create_directories(folder, error);
 
+    // Without adb no phone can be found: the designer is told what is missing, not to connect one.
+    if (!IsAdbInstalled()) {
+        warnOnUiThread(kAdbMissingKey, owner);
+        return;
+    }
     const ConsoleSession session{};
     std::string output;
     if (!IsAdbRunning()) {

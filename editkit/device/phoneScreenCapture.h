@@ -31,7 +31,8 @@ bool StartPhoneScreenCapture(const std::string& target);
 bool IsPhoneScreenCaptureRunning();
 
 // The worker's body: starts the adb server unless it runs, looks for a device, then takes the
-// screenshot into the capture folder ("screencapture" in the program folder). Ends with one box.
+// screenshot into the capture folder ("screencapture" in the program folder). Ends with one box,
+// "kWarn_adb_missing" at once when there is no tools/adb.
 void CapturePhoneScreen(const std::string& target, const CaptureOwner& owner);
 
 // Sets `found` when the output of "adb devices" lists a device after its header ("device" stands

@@ -2,15 +2,19 @@
 #include "editkit/device/resApkPackLoading.h"
 
 #include <cwchar>
+#include <utility>
 
 #include "platform/duilib/labelUI.h"
 #include "platform/win/messages.h"
 #include "platform/win/timers.h"
+#include "platform/win/windowPlacement.h"
 #include "ui/buttonGifUI.h"
 
 namespace {
 
 constexpr const wchar_t* kEnglishPackingText = L"Packing, please wait a minute...";
+constexpr const wchar_t* kCancelRowName = L"Apkloading_CancelRow";
+constexpr const wchar_t* kCancelName = L"Apkloading_Cancel";
 
 }  // namespace
 
@@ -24,7 +28,28 @@ void CResApkPackLoading::showPackingText(bool english) {
         setText(kEnglishPackingText);
 }
 
+void CResApkPackLoading::showCancel(const std::wstring& text, std::function<void()> onCancel) {
+    CControlUI* row = m_PaintManager.FindControl(kCancelRowName);
+    CControlUI* button = m_PaintManager.FindControl(kCancelName);
+    if (row == nullptr || button == nullptr || row->IsVisible())
+        return;
+    _onCancel = std::move(onCancel);
+    button->SetText(text.c_str());
+    row->SetVisible(true);
+    RECT client{};
+    zth::win::GetClientRect(m_hWnd, &client);
+    ResizeClient(-1, client.bottom - client.top + row->GetFixedHeight());
+}
+
 void CResApkPackLoading::finish() { Close(1); }
+
+void CResApkPackLoading::OnClick(TNotifyUI& msg) {
+    if (msg.pSender == nullptr || msg.pSender->GetName() != kCancelName)
+        return;
+    if (_onCancel)
+        _onCancel();
+    Close(zth::win::IDCANCEL);
+}
 
 CControlUI* CResApkPackLoading::CreateControl(LPCTSTR pstrClass) {
     if (std::wcscmp(pstrClass, L"ButtonGif") == 0)

@@ -5,14 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/duilib/windowImplBase.h"
 #include "ui/duiNames.h"
 
 // Calling order: construct; setTimeoutSeconds (and setExpiryTarget); Create with the owner and the
-// title "ApkPackLoading"; CenterWindow; showPackingText or setText; ShowModal; destroy the object
-// after ShowModal returns. Lives on the UI thread; only finish may be called from another.
+// title "ApkPackLoading"; showCancel for a wait that can be given up; CenterWindow; showPackingText
+// or setText; ShowModal; destroy the object after ShowModal returns. A wait for a worker that the
+// designer may work beside (the phone sync's push) shows the window with ShowWindow instead and
+// destroys the object when the worker is done. Lives on the UI thread; only finish may be called
+// from another.
 class CResApkPackLoading : public WindowImplBase {
 public:
     // The window timer of the time-out.
@@ -36,6 +40,10 @@ public:
     void setText(const std::wstring& text);
     // With `english` set, "Packing, please wait a minute..."; otherwise the layout's text stays.
     void showPackingText(bool english);
+    // Shows the Cancel button with the text, the window grown to hold it; a click on it runs
+    // `onCancel` and closes the window (ShowModal then returns 2). After creation, before
+    // CenterWindow.
+    void showCancel(const std::wstring& text, std::function<void()> onCancel);
     // Asks the window to close with result 1 (a posted request: any thread may call it, and a
     // call after the window has closed does nothing).
     void finish();
@@ -50,6 +58,8 @@ protected:
     LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     // Nothing: the object belongs to its user.
     void OnFinalMessage(HWND hWnd) override;
+    // The Cancel button's click.
+    void OnClick(TNotifyUI& msg) override;
     CDuiString GetSkinFolder() override;
     CDuiString GetSkinFile() override;
     // Builds the layout, finds the label and starts the time-out.
@@ -60,6 +70,7 @@ protected:
 
 private:
     CLabelUI* _text = nullptr;
+    std::function<void()> _onCancel;
     std::uint32_t _timeoutSeconds = 0;
     HWND _expiryWindow = nullptr;
     WPARAM _expiryRunId = 0;

@@ -7,6 +7,7 @@
 #include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/input.h"
+#include "platform/win/uriList.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
@@ -196,30 +197,6 @@ bool DoubleClickDetector::press(int button, std::uint32_t timeMs, POINT point, s
     else
         _last = Press{button, timeMs, point};
     return isDouble;
-}
-
-std::vector<std::wstring> PathsFromUriList(std::string_view uriList) {
-    std::vector<std::wstring> paths;
-    std::size_t start = 0;
-    while (start < uriList.size()) {
-        std::size_t end = uriList.find('\n', start);
-        if (end == std::string_view::npos)
-            end = uriList.size();
-        std::string line(uriList.substr(start, end - start));
-        start = end + 1;
-        while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\0'))
-            line.pop_back();
-        if (line.empty() || line.front() == '#')
-            continue;
-        gchar* host = nullptr;
-        gchar* path = g_filename_from_uri(line.c_str(), &host, nullptr);
-        const bool local = host == nullptr || g_ascii_strcasecmp(host, "localhost") == 0;
-        if (path != nullptr && local)
-            paths.push_back(sys::utf8ToWide(path));
-        g_free(path);
-        g_free(host);
-    }
-    return paths;
 }
 
 GtkWindowInput::GtkWindowInput(HWND hwnd, GtkWidget* window, GtkInputShared& shared)

@@ -1,6 +1,7 @@
 // Input from GTK for the window layer: the events of one GtkWindow and its input method turned
 // into the calls of input.h (mouse, wheel, keys, double clicks, committed text, dropped files),
-// with the translations they need (key codes, double clicks, URI lists) as plain functions.
+// with the translations they need (key codes, double clicks) as plain functions; the dropped URI
+// list is read by uriList.h.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -9,8 +10,6 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "platform/win/winTypes.h"
 
@@ -40,11 +39,6 @@ private:
     };
     std::optional<Press> _last;
 };
-
-// The local file paths of a "text/uri-list" drop, in order: "file:" URIs of this machine only
-// (no host or "localhost"), percent-escapes decoded; comments, other schemes and malformed
-// entries are left out.
-std::vector<std::wstring> PathsFromUriList(std::string_view uriList);
 
 // What every window's input shares: the double-click memory, the window that the desktop is
 // moving or sizing, and whether the program has the user's attention.

@@ -307,6 +307,12 @@ TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOt
          L"KWarn_upload_JPGPNG", nullptr, nullptr},
         {"larger than 1 MB", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"big.jpg"},
          {paddedTo(jpeg1920, 1025 * 1024)}, L"kWarn_upload_lessthenoneM_pic", nullptr, nullptr},
+        // Told about, where it used to be ignored without a word (and the size check would blame its
+        // pixel size).
+        {"an empty file", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"empty.jpg"}, {""},
+         L"kWarn_upload_empty_file", nullptr, nullptr},
+        {"an empty file on the home wallpaper area", kVersionVexo91, L"ResEditWallpaperPictureUploadPicLab",
+         {"empty.jpg"}, {""}, L"kWarn_upload_empty_file", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -346,7 +352,7 @@ TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOt
     }
 }
 
-TEST_F(DroppedPictureTest, FoldersEmptyFilesAndOtherControlsGetNothingButTheBroadcast) {
+TEST_F(DroppedPictureTest, FoldersMissingFilesAndOtherControlsGetNothingButTheBroadcast) {
     ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
     startWithPreviews();
     const std::string good = picture("a.jpg", jpegHeaderOnly(1080, 1920));
@@ -358,8 +364,8 @@ TEST_F(DroppedPictureTest, FoldersEmptyFilesAndOtherControlsGetNothingButTheBroa
     };
     const Case cases[] = {
         {"a folder", L"ResEditUnlockSlideUploadPicLab", programFolder() + "drops/folder.jpg"},
-        {"an empty file", L"ResEditUnlockSlideUploadPicLab", picture("empty.jpg", "")},
         {"another control", L"unlockOther", good},
+        {"an empty file on another control", L"unlockOther", picture("empty.jpg", "")},
         {"a missing file", L"ResEditUnlockSlideUploadPicLab", programFolder() + "drops/none.jpg"},
     };
     for (const Case& c : cases) {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
+#include "support/fileSizeLimit.h"
 #include "support/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
@@ -398,6 +400,35 @@ TEST_F(MainFrameWndImportTest, RefusedPackagesWarnAndLeaveTheThemesAsTheyWere) {
     // A cancelled dialog imports nothing and says nothing.
     importAnswering("", 0);
     EXPECT_EQ(ThemeResource::listThemes(""), std::vector<std::string>{"Sea"});
+}
+
+// Files and sizes of a folder tree, to see that nothing in it changed.
+std::map<std::string, std::uintmax_t> treeOf(const std::string& folder) {
+    std::map<std::string, std::uintmax_t> tree;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        tree[entry.path().string()] = entry.is_regular_file() ? entry.file_size() : 0;
+    return tree;
+}
+
+// A package that cannot be unpacked for want of room is not called broken: the box names the full
+// disk, and the themes on disk stay as they were.
+TEST_F(MainFrameWndImportTest, ImportIntoAFullDiskNamesTheFullDiskAndLeavesTheOldThemeIntact) {
+    const std::string package = makePackage("Ocean.zth");
+    ASSERT_NE(ThemeResource::create("Sea", kVersionVexo80, false, true, ""), nullptr);
+    const auto before = treeOf(programFolder() + "res");
+    startRecording();
+    {
+        // The package's larger files no longer fit, as on a full disk.
+        ScopedFileSizeLimit full(4096);
+        importAnswering(package, 1);
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    const std::wstring& shown = boxes[0];
+    EXPECT_EQ(shown.rfind(text(L"kWarn_import_theme_failed"), 0), 0u) << sys::wideToUtf8(shown);
+    EXPECT_NE(shown.find(text(L"kFailure_cause_disk_full")), std::wstring::npos) << sys::wideToUtf8(shown);
+    EXPECT_EQ(shown.find(text(L"kWarn_import_correct_theme_config")), std::wstring::npos) << "the package is whole";
+    EXPECT_EQ(treeOf(programFolder() + "res"), before);
+    EXPECT_TRUE(recorder.of("Reload_history_themes").empty());
 }
 
 }  // namespace

@@ -5,18 +5,23 @@
 #include "app/resEditPage.h"
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/shellPages.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/window.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
@@ -54,9 +59,15 @@ std::ostream& operator<<(std::ostream& out, const Box& box) {
     return out << sys::wideToUtf8(box.key) << (box.cancel ? " (OK, Cancel)" : " (OK)");
 }
 
-const wchar_t* const kKnownKeys[] = {
-    L"kTransformation_lock_picture_wallpapers_output", L"kWarn_export_theme_error", L"kWarn_popout_failed",
-    L"kWarn_connect_phone", L"kWarn_diffrent_version_phone", L"kWarn_synchro_success", L"kWarn_synchro_failed"};
+const wchar_t* const kKnownKeys[] = {L"kTransformation_lock_picture_wallpapers_output",
+                                     L"kWarn_export_theme_error",
+                                     L"kWarn_popout_failed",
+                                     L"kWarn_connect_phone",
+                                     L"kWarn_diffrent_version_phone",
+                                     L"kWarn_synchro_success",
+                                     L"kWarn_synchro_failed",
+                                     L"kWarn_synchro_cancelled",
+                                     L"kWarn_adb_missing"};
 
 // How the test answers one box: the button, and what changes while the box is shown (a phone
 // plugged in).
@@ -101,6 +112,15 @@ protected:
     }
 
     std::string adbFolder() const { return programFolder() + "adbfake/"; }
+
+    // The stand-in program in place of the script: it runs the script as tools/adb.sh, and can
+    // hang in a command as a real adb can.
+    void useProgramAdb() {
+        const std::string adb = programFolder() + "tools/adb";
+        fs::rename(adb, adb + ".sh");
+        fs::copy_file(ZTH_FAKE_ADB, adb);
+        chmod(adb.c_str(), 0755);
+    }
 
     // A fresh stand-in: it notes each call's words, one line per call joined by '|', then after
     // <command>.delay seconds writes <command>.out to its output and <command>.err to its errors,
@@ -229,7 +249,11 @@ TEST_F(ResEditPageSyncTest, APackageThatCannotBeWrittenIsWarnedAbout) {
     // The sync folder's name is taken by a file.
     writeProgramFile("Synczth", "not a folder");
     sync({kOk});
-    EXPECT_EQ(boxes, (std::vector<Box>{{L"kWarn_popout_failed", false}}));
+    // With the cause the packing reports.
+    const std::wstring failed = GetLanguageText(L"kWarn_popout_failed") + L" " +
+                                GetLanguageText(L"kFailure_cause_other") + L" (" +
+                                sys::utf8ToWide(std::generic_category().message(ENOTDIR)) + L")";
+    EXPECT_EQ(boxes, (std::vector<Box>{{failed, false}}));
     EXPECT_TRUE(calls().empty());
     EXPECT_TRUE(syncIdle());
 }
@@ -296,6 +320,53 @@ TEST_F(ResEditPageSyncTest, AFailedPushIsReportedAsAFailure) {
         EXPECT_EQ(calls().back(), pushCall("/sdcard/Quelta/Themes"));
         EXPECT_TRUE(syncIdle());
     }
+}
+
+// Without tools/adb no phone can be found: the designer is told that adb is missing instead of
+// being asked to connect a phone. The package is made all the same.
+TEST_F(ResEditPageSyncTest, WithoutToolsAdbTheSyncSaysAdbIsMissing) {
+    openEditSide();
+    startCase(kVersionVexo91);
+    fs::remove(programFolder() + "tools/adb");
+    sync({kOk});
+    EXPECT_EQ(boxes, (std::vector<Box>{{L"kWarn_adb_missing", false}}));
+    EXPECT_TRUE(fs::is_regular_file(packagePath()));
+    EXPECT_TRUE(syncIdle());
+}
+
+// A push that never ends shows the wait window beside the program, which stays usable; its Cancel
+// ends adb and says that the theme did not reach the phone.
+TEST_F(ResEditPageSyncTest, CancelInThePushsWaitWindowEndsAdbAndSaysTheThemeIsNotOnThePhone) {
+    openEditSide();
+    startCase(kVersionVexo91);
+    useProgramAdb();
+    adbAnswers("devices", kOneDevice);
+    adbAnswers("shell", "VexoShell_9\n");
+    writeProgramFile("tools/adb.hang", "push\n");
+    const std::string pidFile = programFolder() + "tools/adb.pid";
+    boxes.clear();
+    click(pm().FindControl(L"ResSyncPhoneBtn0"));
+    HWND wait = nullptr;
+    backend->pumpUntil([&] {
+        wait = win::FindWindowW(L"ApkPackLoading", nullptr);
+        return wait != nullptr && fs::exists(pidFile);
+    });
+    const pid_t adb = std::stoi(TempDir::read(pidFile));
+    EXPECT_EQ(::kill(adb, 0), 0) << "adb still pushing";
+    EXPECT_TRUE(syncBusy());
+    // The program goes on meanwhile: the main window takes input and its queue drains.
+    EXPECT_TRUE(win::IsWindowEnabled(g_mainWindowHandle));
+    backend->pumpUntilIdle();
+
+    backend->expectModal([this](HWND box) { answerBox(box, kOk); });
+    // The Cancel button sits centred under the wait window's text.
+    backend->click(wait, 160, 123);
+    backend->pumpUntil([] { return RunningShellWorkers() == 0; });
+    EXPECT_EQ(backend->pendingModalActions(), 0u);
+    EXPECT_EQ(boxes, (std::vector<Box>{{L"kWarn_synchro_cancelled", false}}));
+    EXPECT_EQ(::kill(adb, 0), -1) << "adb was ended";
+    EXPECT_FALSE(win::IsWindow(wait));
+    EXPECT_TRUE(syncIdle());
 }
 
 TEST_F(ResEditPageSyncTest, TheDeviceCheckNeedsAUsableDeviceLine) {

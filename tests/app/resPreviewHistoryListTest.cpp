@@ -277,8 +277,8 @@ TEST_F(ResPreviewHistoryListTest, CoverShowsTheDefaultPictureOnlyWithoutPreviews
     ASSERT_NE(openList(1280), nullptr);
     ASSERT_EQ(shownTitles(), (std::vector<std::string>{"bare", "full"}));
     const auto pathOf = [&](int slot) { return dynamic_cast<CMyButtonUI*>(cover(slot))->imagePath(); };
-    EXPECT_EQ(sys::wideToUtf8(pathOf(0)), programFolder() + "skin/ZRThemeDesign/png/moren@2x.png");
-    EXPECT_EQ(sys::wideToUtf8(pathOf(1)), programFolder() + "res/full/preview/cover.jpg");
+    EXPECT_EQ(pathOf(0), programFolder() + "skin/ZRThemeDesign/png/moren@2x.png");
+    EXPECT_EQ(pathOf(1), programFolder() + "res/full/preview/cover.jpg");
 }
 
 TEST_F(ResPreviewHistoryListTest, CoverShowsItsPictureAgainAfterTheFileChanged) {
@@ -391,6 +391,46 @@ TEST_F(ResPreviewHistoryListTest, ExportAndEditOpenTheThemeAndOnlyAnEditWithOkRe
         EXPECT_TRUE(recorder.of("Notify_ChangeTheme").empty());
         EXPECT_EQ(title(0), c.reloads ? "fresh" : "theme1");
     }
+}
+
+// A folder name that is no valid UTF-8 shows as the same text as another theme's name; each card
+// still opens, exports, edits and deletes its own folder, and shows its own cover.
+TEST_F(ResPreviewHistoryListTest, EachCardActsOnItsOwnFolderWhateverItsNameShowsAs) {
+    const std::string invalid = "t\xFF\xFE";
+    const std::string lookalike = "t\xEF\xBF\xBD\xEF\xBF\xBD";
+    makeTheme(invalid, kNow - 60);
+    makeTheme(lookalike, kNow - 120);
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    ASSERT_NE(openList(1280), nullptr);
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{lookalike, lookalike}));
+    const std::string folders[] = {invalid, lookalike};
+    for (int slot = 0; slot < 2; ++slot) {
+        SCOPED_TRACE(slot);
+        EXPECT_EQ(dynamic_cast<CMyButtonUI*>(cover(slot))->imagePath(),
+                  programFolder() + "res/" + folders[slot] + "/preview/cover.jpg");
+        clickControl(cover(slot));
+        ASSERT_NE(g_currentTheme, nullptr);
+        EXPECT_EQ(g_currentTheme->getName(), folders[slot]);
+        // Export (0) and edit (2): the dialog comes up over the card's own theme.
+        for (int button : {0, 2}) {
+            delete g_currentTheme;
+            g_currentTheme = nullptr;
+            std::string dialogTheme;
+            backend->expectModal([&](HWND dialog) {
+                dialogTheme = g_currentTheme != nullptr ? g_currentTheme->getName() : "(none)";
+                win::PostMessageW(dialog, win::WM_CLOSE, 2, 0);
+            });
+            clickControl(barButton(slot, button));
+            EXPECT_EQ(dialogTheme, folders[slot]) << "button " << button;
+        }
+    }
+    clickAndAnswer(barButton(0, 4), true);
+    EXPECT_FALSE(fs::exists(programFolder() + "res/" + invalid));
+    EXPECT_TRUE(fs::exists(programFolder() + "res/" + lookalike));
+    ASSERT_EQ(shownTitles(), std::vector<std::string>{lookalike});
+    clickAndAnswer(barButton(0, 4), true);
+    EXPECT_FALSE(fs::exists(programFolder() + "res/" + lookalike));
 }
 
 class HistoryListPictureTest : public ResPreviewHistoryListTest, public ::testing::WithParamInterface<int> {};

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "model/theme/themeNode.h"
@@ -27,6 +29,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/fileSizeLimit.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/runCommand.h"
@@ -706,7 +709,15 @@ TEST_F(ExportRunTest, EachOutcomeLeavesThePackageDescriptionAndDialogAsTheRunDec
          {question, L"kWarn_popout_sucess"},
          1,
          {"Ocean.zth"}},
-        {"packing fails", Folder::missing, false, kMessageBoxOk, {L"kWarn_popout_failed"}, 2, {}},
+        // The box gives the cause.
+        {"packing fails",
+         Folder::missing,
+         false,
+         kMessageBoxOk,
+         {GetLanguageText(L"kWarn_popout_failed") + L" " + GetLanguageText(L"kFailure_cause_other") + L" (" +
+          sys::utf8ToWide(std::generic_category().message(ENOENT)) + L")"},
+         2,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -805,6 +816,26 @@ TEST_F(ExportRunTest, ADescriptionTheThemeRefusesOrCannotSaveIsWarnedAboutAndNot
         EXPECT_TRUE(result.broadcasts.empty()) << c.what;
         EXPECT_FALSE(result.folderAsked) << c.what;
     }
+}
+
+// A package that does not fit on the disk: the failure box says so, with the system's words, and
+// no package is left.
+TEST_F(ExportRunTest, APackageThatDoesNotFitOnTheDiskNamesTheFullDisk) {
+    // Below the package and the theme's larger pictures.
+    constexpr rlim_t kFullDiskBytes = 16 * 1024;
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    Run result;
+    {
+        // Every file stops growing at this size, as on a full disk.
+        ScopedFileSizeLimit full(kFullDiskBytes);
+        result = run(L"Ocean", L"VEXO9Btn", L"150", Folder::chosen, false, kMessageBoxOk, 1);
+    }
+    EXPECT_EQ(result.result, 2u) << "the dialog stays open";
+    ASSERT_EQ(result.boxes.size(), 1u);
+    EXPECT_EQ(result.boxes[0].textKey, GetLanguageText(L"kWarn_popout_failed") + L" " +
+                                           GetLanguageText(L"kFailure_cause_disk_full") + L" (" +
+                                           sys::utf8ToWide(std::generic_category().message(EFBIG)) + L")");
+    EXPECT_TRUE(packages().empty());
 }
 
 TEST_F(ExportRunTest, WithoutAnOpenThemeOkDoesNothing) {

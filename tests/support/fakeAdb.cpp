@@ -1,19 +1,35 @@
-// A stand-in for adb in the tests of the phone screen capture: copied to tools/adb of a test's
-// program folder, it runs the test's script tools/adb.sh with its own arguments; with the one
-// argument "hold" it stays alive until it is ended, as a running adb server does, so that the
-// process list shows tools/adb itself.
+// A stand-in for adb in the tests of the phone screen capture and the phone sync: copied to
+// tools/adb of a test's program folder, it runs the test's script tools/adb.sh with its own
+// arguments. With the one argument "hold" it stays alive until it is ended, as a running adb
+// server does, so that the process list shows tools/adb itself. When the file tools/adb.hang
+// names its first argument (a command such as "push"), it writes its process id to tools/adb.pid
+// and stays alive until it is ended, as adb does with a phone that stopped answering.
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
+namespace {
+
+[[noreturn]] void stayUntilEnded() {
+    for (;;)
+        pause();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc == 2 && std::string(argv[1]) == "hold") {
-        for (;;)
-            pause();
+    const std::string self = argv[0];
+    if (argc == 2 && std::string(argv[1]) == "hold")
+        stayUntilEnded();
+    std::string hangingCommand;
+    if (argc >= 2 && std::getline(std::ifstream(self + ".hang"), hangingCommand) && hangingCommand == argv[1]) {
+        std::ofstream(self + ".pid") << getpid() << '\n';
+        stayUntilEnded();
     }
     std::string shell = "/bin/sh";
-    std::string script = std::string(argv[0]) + ".sh";
+    std::string script = self + ".sh";
     std::vector<char*> arguments{shell.data(), script.data()};
     for (int i = 1; i < argc; ++i)
         arguments.push_back(argv[i]);

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "fuzz/colourTextTargets.h"
+#include "fuzz/keptInputs.h"
 #include "ui/colorHelpers.h"
 
 namespace {
@@ -126,6 +131,14 @@ TEST(ColorEditRules, AlphaPercentRoundsToNearest) {
     const Case cases[] = {{0x00, 0}, {0x80, 50}, {0xff, 100}, {0x07, 3}, {0x26, 15}, {0x01, 0}, {0x02, 1}};
     for (const Case& c : cases)
         EXPECT_EQ(AlphaPercent(c.alpha), c.percent) << c.alpha;
+}
+
+// Colour text as it is typed, from the kept inputs of its fuzz target.
+TEST(ColorEditRules, KeptFuzzInputsKeepTheirInvariants) {
+    const std::vector<zth::fuzz::KeptInput> inputs = zth::fuzz::keptInputs("colourText");
+    ASSERT_FALSE(inputs.empty());
+    for (const zth::fuzz::KeptInput& input : inputs)
+        EXPECT_TRUE(zth::fuzz::runColourTextInput(zth::fuzz::dataOf(input), input.bytes.size())) << input.name;
 }
 
 }  // namespace

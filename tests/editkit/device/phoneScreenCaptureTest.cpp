@@ -46,7 +46,7 @@ struct FakeAdb {
 // The language key whose text a box shows; the text itself for any other.
 std::wstring keyOf(const std::wstring& text) {
     for (const wchar_t* key : {L"kWarn_connect_phone", L"kScreen_Capture_remind", L"kWarn_error_screencapture_pic",
-                               L"kWarn_upload_lessthenoneM_pic"})
+                               L"kWarn_upload_lessthenoneM_pic", L"kWarn_adb_missing"})
         if (GetLanguageText(key) == text)
             return key;
     return text;
@@ -188,6 +188,17 @@ TEST_F(PhoneCaptureTest, WithoutAUsableDeviceTheCaptureWarnsAndTakesNothing) {
         EXPECT_EQ(calls(), "start-server\ndevices\n");
         EXPECT_FALSE(fs::exists(captureFile()));
     }
+}
+
+// Without tools/adb no phone can be found: the capture says that adb is missing instead of asking
+// for a phone.
+TEST_F(PhoneCaptureTest, WithoutToolsAdbTheCaptureSaysAdbIsMissing) {
+    writeAdb(FakeAdb{});
+    fs::remove(programFolder() + "tools/adb");
+    capture(1);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{L"kWarn_adb_missing"});
+    EXPECT_EQ(calls(), "");
+    EXPECT_FALSE(fs::exists(captureFile()));
 }
 
 TEST_F(PhoneCaptureTest, ARunningAdbServerIsNotStartedAgain) {

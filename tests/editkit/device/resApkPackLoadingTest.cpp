@@ -141,6 +141,46 @@ TEST_F(ApkPackLoadingTest, EndsAskedForTwiceOrAfterTheExpiryAreHarmless) {
     EXPECT_EQ(expiriesTo(packing).size(), 1u);
 }
 
+// A wait that can be given up: the Cancel button shows under the text, the window grown to hold
+// it, and a click on it tells the waiting user and ends the wait with 2.
+TEST_F(ApkPackLoadingTest, TheCancelButtonTellsItsUserAndEndsTheWait) {
+    LoadingWindow plain;
+    const HWND plainHwnd = create(plain, 120);
+    CControlUI* plainCancel = plain.m_PaintManager.FindControl(L"Apkloading_Cancel");
+    ASSERT_NE(plainCancel, nullptr);
+    EXPECT_FALSE(plain.m_PaintManager.FindControl(L"Apkloading_CancelRow")->IsVisible()) << "hidden unless asked for";
+    RECT plainRect;
+    win::GetWindowRect(plainHwnd, &plainRect);
+    plain.finish();
+    plain.ShowModal();
+
+    LoadingWindow window;
+    window.setTimeoutSeconds(120);
+    const HWND hwnd = window.Create(g_mainWindowHandle, L"ApkPackLoading", CResApkPackLoading::kStyle,
+                                    CResApkPackLoading::kExStyle);
+    int cancelled = 0;
+    window.showCancel(L"Stop", [&] { ++cancelled; });
+    window.CenterWindow();
+    const UINT result = showModal(window, [&](HWND) {
+        RECT rc;
+        win::GetWindowRect(hwnd, &rc);
+        EXPECT_EQ(rc.bottom - rc.top, plainRect.bottom - plainRect.top + 40);
+        CControlUI* cancel = window.m_PaintManager.FindControl(L"Apkloading_Cancel");
+        EXPECT_TRUE(cancel->IsVisible());
+        EXPECT_EQ(cancel->GetText().str(), L"Stop");
+        const RECT button = cancel->GetPos();
+        EXPECT_LE(button.bottom, rc.bottom - rc.top) << "inside the window";
+        EXPECT_EQ(cancelled, 0);
+        savePicture(hwnd, "apkPackLoadingWithCancel.png");
+        backend->click(hwnd, (button.left + button.right) / 2, (button.top + button.bottom) / 2);
+        backend->pumpUntilIdle();
+    });
+    EXPECT_EQ(result, 2u);
+    EXPECT_EQ(cancelled, 1);
+    EXPECT_FALSE(win::IsWindow(hwnd));
+    EXPECT_TRUE(expiriesTo(packing).empty()) << "no expiry";
+}
+
 TEST_F(ApkPackLoadingTest, ShowsTheLayoutsSpinnerAndTheTextOfTheLanguage) {
     struct Case {
         int language;

@@ -1,4 +1,4 @@
-// Turning GDK input into the layer's terms: key codes, double clicks and dropped URI lists.
+// Turning GDK input into the layer's terms: key codes and double clicks.
 #include "platform/win/gtkInput.h"
 
 #include <gtest/gtest.h>
@@ -128,22 +128,6 @@ TEST(GtkInput, ASecondPressSoonAndCloseIsADoubleClickAndTheThirdStartsAgain) {
     int i = 0;
     for (const Press& p : presses)
         EXPECT_EQ(detector.press(p.button, p.time, p.point, 400, 5), p.expected) << "press " << i++;
-}
-
-TEST(GtkInput, AUriListGivesTheLocalPathsInOrder) {
-    const std::string list =
-        "# dropped from a file manager\r\n"
-        "file:///home/designer/%E4%B8%BB%E9%A2%98/icon%201.png\r\n"
-        "file://localhost/tmp/a.zth\r\n"
-        "file://otherhost/tmp/remote.png\r\n"
-        "http://example.invalid/b.png\r\n"
-        "not a uri\r\n"
-        "\r\n"
-        "file:///tmp/last.jpg";
-    const std::vector<std::wstring> expected = {L"/home/designer/主题/icon 1.png", L"/tmp/a.zth", L"/tmp/last.jpg"};
-    EXPECT_EQ(PathsFromUriList(list), expected);
-    EXPECT_TRUE(PathsFromUriList("").empty());
-    EXPECT_TRUE(PathsFromUriList("file:relative/path\n").empty());
 }
 
 }  // namespace
