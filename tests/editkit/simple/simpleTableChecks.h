@@ -102,8 +102,9 @@ inline std::uint32_t canvasPixel(CColorAndPictureManagerPage& page, int index, i
 // "<sample>_bg1.png" (name and rectangle unused); 'S' the status bar, one layer whose picture
 // follows the wallpaper's brightness (name and rectangle unused); 'p' the sample picture named by
 // the layer, drawn unchanged; 'u' the sample picture "<name>.png", drawn unchanged until a colour
-// is set; 'c' that picture recoloured; 't' the same, coloured at once from the module's
-// {module, "text"} colours; 's' its rectangle (and the extra area, where there is one) filled.
+// is set (the theme's stored colour sets it as the page opens); 'c' that picture recoloured; 't'
+// the same, coloured at once from the module's {module, "text"} colours; 's' its rectangle (and
+// the extra area, where there is one) filled.
 struct ExpectedLayer {
     const char* name;
     int x;
@@ -142,11 +143,11 @@ inline void expectLayers(CSimpleTablePage& page, const std::map<std::string, std
             const bool frame = row.kind == 'f';
             const std::string name = frame ? sample + "_bg1.png" : row.name;
             EXPECT_EQ(item.resourceName, name);
-            EXPECT_EQ(
-                (std::vector<int>{item.x, item.y, item.width, item.height}),
-                frame ? std::vector<int>{0, 0, 1080, 2160} : std::vector<int>{row.x, row.y, row.width, row.height});
+            const std::vector<int> rect =
+                frame ? std::vector<int>{0, 0, 1080, 2160} : std::vector<int>{row.x, row.y, row.width, row.height};
+            EXPECT_EQ((std::vector<int>{item.x, item.y, item.width, item.height}), rect);
             EXPECT_EQ(item.fillOnly, row.kind == 's');
-            EXPECT_EQ(item.isColourable, row.kind == 'c' || row.kind == 't' || row.kind == 's');
+            EXPECT_EQ(item.isColourable, row.kind != 'b' && row.kind != 'f' && row.kind != 'p');
             if (row.kind == 't')
                 EXPECT_TRUE(item.hasColour);
             std::vector<int> areas;
