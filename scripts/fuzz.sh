@@ -11,7 +11,7 @@ if ! command -v clang++ >/dev/null; then
 fi
 
 build=${ZTH_FUZZ_BUILD_DIR:-build-fuzz}
-# Eleven targets at ten seconds keep the whole run near two minutes.
+# Twelve targets at ten seconds keep the whole run near two minutes.
 seconds=${ZTH_FUZZ_SECONDS:-10}
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
