@@ -16,10 +16,9 @@ const std::string kMissingPictureCode = "/-2";
 
 }  // namespace
 
-bool loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path) {
-    if (document == nullptr || !pathExists(path) || fileSize(path) > kMaxLayoutFileBytes)
-        return false;
-    return loadXml(document, path);
+int32_t loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path) {
+    const int32_t result = loadXmlFile(document, path, kMaxLayoutFileBytes);
+    return result == kResultXmlTooLarge ? kResultLayoutTooLarge : result;
 }
 
 AmazingChild::AmazingChild(const std::string& tag) : _tag(tag) {}
