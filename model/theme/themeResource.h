@@ -234,8 +234,9 @@ public:
     // files are then not named again); true when none failed.
     bool checkTheme(std::vector<std::string>& errors);
     // The files of the theme folder that neither the check nor the export lets through, each as
-    // its path in the folder, "/" and its code: every symbolic link (-41), and every colour file
-    // that could not be read when the theme was opened (-42, -43 or -1).
+    // its path in the folder, "/" and its code: every symbolic link (-41), and "description.xml",
+    // "unlock/theme.xml" and every colour file when they are there but could not be read
+    // (-42, -43 or -1; a colour file as it was when the theme was opened).
     std::vector<std::string> refusedFileErrors() const;
     // Nodes that neither the check nor the export looks at, each with its whole subtree.
     std::unordered_set<const ResNode*> checkExclusions() const;

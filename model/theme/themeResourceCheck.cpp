@@ -4,6 +4,7 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/nodes/configResNode.h"
 #include "model/nodes/dynamicIconList.h"
+#include "model/nodes/unlockNode.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
@@ -72,6 +73,11 @@ std::vector<std::string> ThemeResource::refusedFileErrors() const {
     const std::string linkCode = "/" + std::to_string(kResultLinkInTheme);
     for (const std::string& link : listLinks(resTree->path()))
         errors.push_back(link + linkCode);
+    for (const char* file : {kDescriptionFile, kUnlockConfigFile}) {
+        const int32_t refusal = xmlFileRefusal(resTree->path() + file);
+        if (refusal != kResultOk)
+            errors.push_back(std::string(file) + "/" + std::to_string(refusal));
+    }
     for (const ResNode* node : resTree->collectAllExcept(checkExclusions())) {
         const auto* colours = dynamic_cast<const ConfigResNode*>(node);
         if (colours != nullptr && colours->readResult() != kResultOk)

@@ -793,6 +793,12 @@ int32_t loadXmlFile(tinyxml2::XMLDocument* document, const std::string& path, ui
     return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? kResultOk : kResultXmlMalformed;
 }
 
+int32_t xmlFileRefusal(const std::string& path) {
+    tinyxml2::XMLDocument document;
+    const int32_t result = loadXmlFile(&document, path);
+    return result == kResultFileMissing ? kResultOk : result;
+}
+
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
     if (document == nullptr || path.empty())
         return false;

@@ -102,6 +102,9 @@ bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);
 // of the failure: -2 (no such file), -43 (over maxSize), -42 (not well-formed XML) or -1 (there,
 // but it could not be read).
 int32_t loadXmlFile(tinyxml2::XMLDocument* document, const std::string& path, uint64_t maxSize = kMaxXmlFileSize);
+// 0 when the XML file is missing or reads and parses whole; else why loadXmlFile refuses it. Such
+// a file of a theme is the designer's own, which its defaults must not be saved over.
+int32_t xmlFileRefusal(const std::string& path);
 // Prints the document indented, every line ending with CR LF, and replaces the file whole.
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 

@@ -1,6 +1,6 @@
 // What the check and the export refuse to read or pack from a theme folder, each with its cause:
-// symbolic links, colour files that could not be read, a layout above its bound, a read-only
-// theme; and the package temporaries an ended export left beside the package.
+// symbolic links, XML files that could not be read, a layout above its bound, a read-only theme;
+// and the package temporaries an ended export left beside the package.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +13,7 @@
 
 #include "model/amazing/amazingChild.h"
 #include "model/nodes/configResNode.h"
+#include "model/nodes/unlockNode.h"
 #include "model/theme/themeNode.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/resultCodes.h"
@@ -109,34 +110,46 @@ TEST_F(ThemeRefusedFiles, LinksFailTheCheckAndTheExport) {
     }
 }
 
-// A colour file cut short (not well-formed) or above the size read keeps its bytes: the open
-// records why, the check names it, no save writes over it and the export refuses the theme.
-TEST_F(ThemeRefusedFiles, UnreadableColourFileIsKeptAndReported) {
+// An XML file of the theme cut at 80 % (not well-formed) or above the size read keeps its bytes:
+// the open takes it as unread, the check names it with why, no save writes over it and the export
+// refuses the theme.
+TEST_F(ThemeRefusedFiles, UnreadableXmlFileIsKeptAndReported) {
     struct Case {
         const char* name;
+        // The file in the theme folder; empty for the theme's first colour file.
+        std::string file;
         int32_t code;
     };
-    const Case cases[] = {{"cut", kResultXmlMalformed}, {"large", kResultXmlTooLarge}};
+    const Case cases[] = {
+        {"colours-cut", "", kResultXmlMalformed},
+        {"colours-large", "", kResultXmlTooLarge},
+        {"description-cut", kDescriptionFile, kResultXmlMalformed},
+        {"lock-settings-large", kUnlockConfigFile, kResultXmlTooLarge},
+    };
     for (const Case& c : cases) {
-        const std::string name = std::string("colours-") + c.name;
-        auto made = zth::test::makeTheme(*base, name, kVersionVexo91, false);
+        auto made = zth::test::makeTheme(*base, c.name, kVersionVexo91, false);
         ASSERT_NE(made, nullptr) << c.name;
-        ConfigResNode* madeColours = colourFileNode(*made);
-        ASSERT_NE(madeColours, nullptr);
-        const std::string relative = madeColours->relativeFilePath();
+        std::string relative = c.file;
+        if (relative.empty()) {
+            ConfigResNode* colours = colourFileNode(*made);
+            ASSERT_NE(colours, nullptr);
+            relative = colours->relativeFilePath();
+        }
         made.reset();
-        const std::string path = themeFolder(name) + relative;
+        const std::string path = themeFolder(c.name) + relative;
+        // A new theme has no lock-screen settings file until its style is first saved.
+        if (!fs::exists(path))
+            write(path, "<?xml version=\"1.0\"?>\n<ZRTheme><item style=\"slide\"/></ZRTheme>\n");
         const std::string original = TempDir::read(path);
         const std::string damaged = c.code == kResultXmlMalformed
                                         ? original.substr(0, original.size() * 8 / 10)
                                         : original + "<!--" + std::string(kMaxXmlFileSize, 'x') + "-->";
         write(path, damaged);
 
-        auto theme = reopen(name);
+        auto theme = reopen(c.name);
         ASSERT_NE(theme, nullptr) << c.name;
-        ConfigResNode* colours = colourFileNode(*theme);
-        ASSERT_NE(colours, nullptr) << c.name;
-        EXPECT_EQ(colours->readResult(), c.code) << c.name;
+        if (c.file.empty())
+            EXPECT_EQ(colourFileNode(*theme)->readResult(), c.code) << c.name;
         const std::string entry = relative + "/" + std::to_string(c.code);
         EXPECT_EQ(theme->refusedFileErrors(), std::vector<std::string>{entry}) << c.name;
 
@@ -144,9 +157,19 @@ TEST_F(ThemeRefusedFiles, UnreadableColourFileIsKeptAndReported) {
         EXPECT_FALSE(theme->checkTheme(errors)) << c.name;
         EXPECT_TRUE(contains(errors, entry)) << c.name << ": " << testing::PrintToString(errors);
 
-        EXPECT_FALSE(colours->save(false)) << c.name;
-        EXPECT_FALSE(colours->save(true)) << c.name;
-        const std::string package = *base / ("packages/" + name + ".zth");
+        // The node that writes the file, as a page's commit saves it.
+        ResNode* writer = c.file.empty()                ? colourFileNode(*theme)
+                          : c.file == kDescriptionFile ? theme->tree()
+                                                        : theme->tree()->findByPath({"unlock", "config"});
+        ASSERT_NE(writer, nullptr) << c.name;
+        // Unread settings leave the lock screen without a style, which writes nothing; once the
+        // designer picks one, its settings would be written.
+        if (c.file == kUnlockConfigFile)
+            writer->parent()->setValueRaw("slide");
+        EXPECT_FALSE(writer->save(true)) << c.name;
+        EXPECT_FALSE(writer->save(false)) << c.name;
+        EXPECT_EQ(writer->errorCodes(), std::vector<int32_t>{c.code}) << c.name;
+        const std::string package = *base / ("packages/" + std::string(c.name) + ".zth");
         EXPECT_EQ(theme->exportPackage(package).code, ZipResultCode::kThemeFileRefused) << c.name;
         EXPECT_FALSE(fs::exists(package)) << c.name;
         theme.reset();
