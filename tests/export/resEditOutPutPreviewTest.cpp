@@ -24,6 +24,7 @@
 #include "support/pageFixture.h"
 #include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/uiHelpers.h"
@@ -56,7 +57,7 @@ protected:
 
     // A JPEG header declaring the size, padded to `bytes` (a header alone when 0), outside the theme.
     std::wstring jpeg(const std::string& name, int width, int height, std::size_t bytes = 0) {
-        return sys::utf8ToWide(writeProgramFile("in/" + name, paddedTo(jpegHeaderOnly(width, height), bytes)));
+        return sys::utf8ToWide(writeProgramFile("in/" + name, paddedTo(wholeJpeg(width, height), bytes)));
     }
 
     // A JPEG that decodes: two bands, red above and blue below.
@@ -67,7 +68,7 @@ protected:
 
     // A screenshot put straight into the theme's preview folder, as an earlier session left it.
     void placeScreenshot(const std::string& name, const std::string& themeName = "t") {
-        writeProgramFile("res/" + themeName + "/preview/" + name, jpegHeaderOnly(1080, 1920));
+        writeProgramFile("res/" + themeName + "/preview/" + name, wholeJpeg(1080, 1920));
     }
 
     // Opens the theme again from its folder, so that it knows the screenshots placed there.
