@@ -336,6 +336,9 @@ TEST_F(ExportPreviewTest, ABatchWritesByNameUpToTenListedPicturesAndCountsTheRes
         {"small icon turned round", {}, {{"icon_small.jpg", {345, 510}}}, 0, {}, {}},
         {"cover of the screen's size", {}, {{"cover.jpg", {1080, 1920}}}, 1, {"cover.jpg"}, {}},
     };
+    // Each dropped file has this size, which no template picture has; larger than a whole JPEG of
+    // the screen's size.
+    constexpr std::size_t kMarkedBytes = 20000;
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -346,20 +349,20 @@ TEST_F(ExportPreviewTest, ABatchWritesByNameUpToTenListedPicturesAndCountsTheRes
         reopen(name);
         std::vector<std::wstring> files;
         for (const auto& [name, size] : c.files)
-            files.push_back(jpeg(name, size.first, size.second, 2000));
+            files.push_back(jpeg(name, size.first, size.second, kMarkedBytes));
         show([&](CResEditOutPutDlg& dialog) {
             EXPECT_EQ(listed(dialog).size(), 6 + c.placed.size());
 
             EXPECT_EQ(drop(dialog, files), result(static_cast<int>(files.size()), c.written));
         });
         for (const std::string& written : c.expectWritten)
-            EXPECT_EQ(fs::file_size(previewFolder(name) + written), 2000u) << written;
+            EXPECT_EQ(fs::file_size(previewFolder(name) + written), kMarkedBytes) << written;
         for (const std::string& absent : c.expectAbsent)
             EXPECT_FALSE(fs::exists(previewFolder(name) + absent)) << absent;
         if (c.written == 0) {
             for (const auto& [file, size] : c.files) {
                 const std::string path = previewFolder(name) + file;
-                EXPECT_NE(fs::exists(path) ? fs::file_size(path) : 0u, 2000u) << file;
+                EXPECT_NE(fs::exists(path) ? fs::file_size(path) : 0u, kMarkedBytes) << file;
             }
         }
     }
