@@ -154,7 +154,8 @@ bool AmazingChild::validate(const std::string& folder) {
     }
     if (hasPictures() && !getSrc().empty()) {
         for (const std::string& name : imageFiles()) {
-            if (!isBarePictureName(name) || !fileExists(folder + name))
+            // A read-only picture is there all the same.
+            if (!isBarePictureName(name) || !CandidateFile(folder + name).readable())
                 _missingImages.push_back(kMissingPictureFolder + name + kMissingPictureCode);
         }
     }

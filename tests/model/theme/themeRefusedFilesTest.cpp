@@ -204,12 +204,25 @@ TEST_F(ThemeRefusedFiles, ReadOnlyThemeIsNotReportedMissing) {
                                                                : (writable ? fs::perms(0644) : fs::perms(0444)));
         fs::permissions(folder, writable ? fs::perms(0755) : fs::perms(0555));
     };
+    // What the check says of each lock style, the lock-screen layout's pictures included.
+    const auto checkEachStyle = [&](ThemeResource& theme) {
+        std::vector<std::vector<std::string>> lists;
+        for (const char* style : {"slide", "amazing"}) {
+            theme.tree()->findByPath({"unlock"})->setValueRaw(style);
+            lists.emplace_back();
+            theme.checkTheme(lists.back());
+        }
+        return lists;
+    };
+    std::vector<std::vector<std::string>> expected = checkEachStyle(*reopen("read-only"));
+    for (std::vector<std::string>& errors : expected)
+        errors.insert(errors.begin(), std::to_string(kResultThemeFolderNotWritable));
     setWritable(false);
     auto theme = reopen("read-only");
     ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(checkEachStyle(*theme), expected);
     std::vector<std::string> errors;
     EXPECT_FALSE(theme->checkTheme(errors));
-    EXPECT_EQ(errors, std::vector<std::string>{std::to_string(kResultThemeFolderNotWritable)});
 
     const ZipResult exported = theme->exportPackage(*base / "packages/read-only.zth");
     EXPECT_EQ(exported.code, ZipResultCode::kWriteFile);
