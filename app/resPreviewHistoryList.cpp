@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "export/resEditOutPutDlg.h"
+#include "export/themeCheckAndPack.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/labelUI.h"
@@ -313,6 +314,7 @@ void CResPreviewHistoryList::openRow(int slot) {
     std::wstring name = _cards[slot].title->GetText().str();
     openTheme(slot);
     paintManager()->SendNotify(this, kNotifyChangeTheme, reinterpret_cast<WPARAM>(&name), 0);
+    ShowRefusedThemeFiles(paintManager());
     paintManager()->SendNotify(nullptr, kNotifyReloadUnlockPageMsg);
     paintManager()->SendNotify(nullptr, kNotifyReloadDataMsg, 0, 0, true);
     if (g_mainWindowHandle != nullptr)

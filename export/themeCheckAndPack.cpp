@@ -37,6 +37,15 @@ void showErrorPage(bool shown) {
     }
 }
 
+// Sends the list with the theme's title to the error page and shows it.
+void showErrorList(CPaintManagerUI* mainPaintManager, std::vector<std::string>& errors) {
+    std::wstring title = ThemeDescriptionValue("title");
+    if (mainPaintManager != nullptr)
+        mainPaintManager->SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&errors),
+                                     reinterpret_cast<LPARAM>(&title));
+    showErrorPage(true);
+}
+
 }  // namespace
 
 CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND owner, const std::string& packagePath) {
@@ -44,11 +53,7 @@ CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND own
     if (!g_currentTheme->checkTheme(errors)) {
         showErrorArea(mainPaintManager, true);
         warn(L"kWarn_export_theme_error", owner);
-        std::wstring title = ThemeDescriptionValue("title");
-        if (mainPaintManager != nullptr)
-            mainPaintManager->SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&errors),
-                                         reinterpret_cast<LPARAM>(&title));
-        showErrorPage(true);
+        showErrorList(mainPaintManager, errors);
         return CheckAndPackResult::CheckFailed;
     }
     showErrorArea(mainPaintManager, false);
@@ -60,6 +65,16 @@ CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND own
         return CheckAndPackResult::PackFailed;
     }
     return CheckAndPackResult::Packed;
+}
+
+void ShowRefusedThemeFiles(CPaintManagerUI* mainPaintManager) {
+    if (g_currentTheme == nullptr)
+        return;
+    std::vector<std::string> errors = g_currentTheme->refusedFileErrors();
+    if (errors.empty())
+        return;
+    showErrorArea(mainPaintManager, true);
+    showErrorList(mainPaintManager, errors);
 }
 
 std::wstring ThemeDescriptionValue(const char* key) {

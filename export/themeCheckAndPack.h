@@ -17,5 +17,10 @@ enum class CheckAndPackResult { Packed, CheckFailed, PackFailed };
 // UI thread; a theme must be open.
 CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND owner, const std::string& packagePath);
 
+// Right after a theme is opened: when it holds files that neither the check nor the export lets
+// through (a symbolic link, a colour file that could not be read), shows the error area and the
+// error page with them, as a failed check does, without its warning. UI thread.
+void ShowRefusedThemeFiles(CPaintManagerUI* mainPaintManager);
+
 // The value `key` of the open theme's description, empty when there is none or no theme is open.
 std::wstring ThemeDescriptionValue(const char* key);

@@ -8,6 +8,7 @@
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
+#include "platform/sys/pictureWhole.h"
 #include "ui/checkUploadImage.h"
 #include "ui/uiHelpers.h"
 
@@ -64,6 +65,13 @@ int PictureBatchImporter::CheckPictureFile(const std::wstring& path, int32_t& wi
     int pictureWidth = 0;
     int pictureHeight = 0;
     ReadPictureFileSize(path, pictureWidth, pictureHeight);
+    // A picture that cannot be measured, or whose image data is cut short or corrupt, is refused
+    // whatever its target's size rule: a 0 x 0 measure passes a target without one.
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(length, 0)), '\0');
+    in.seekg(0);
+    if (pictureWidth <= 0 || pictureHeight <= 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
+        !zth::sys::isWholePicture(bytes))
+        return kUnreadable;
     width = pictureWidth;
     height = pictureHeight;
     return 0;

@@ -12,7 +12,8 @@
 // Result codes of a target or a judged file.
 inline constexpr int32_t kImportAccepted = 0;
 inline constexpr int32_t kImportEmptyBatch = 1;
-// An empty path, a path that cannot be canonicalised or a file that cannot be opened.
+// An empty path, a path that cannot be canonicalised, a file that cannot be opened, or a picture
+// that cannot be measured or is not whole (image data cut short or corrupt).
 inline constexpr int32_t kImportUnreadable = 2;
 // 1024 KB or more; in importSizedFiles, the caller's limit or more.
 inline constexpr int32_t kImportTooLarge = 3;

@@ -16,10 +16,9 @@ const std::string kMissingPictureCode = "/-2";
 
 }  // namespace
 
-bool loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path) {
-    if (document == nullptr || !pathExists(path) || fileSize(path) > kMaxLayoutFileBytes)
-        return false;
-    return loadXml(document, path);
+int32_t loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path) {
+    const int32_t result = loadXmlFile(document, path, kMaxLayoutFileBytes);
+    return result == kResultXmlTooLarge ? kResultLayoutTooLarge : result;
 }
 
 AmazingChild::AmazingChild(const std::string& tag) : _tag(tag) {}
@@ -155,7 +154,8 @@ bool AmazingChild::validate(const std::string& folder) {
     }
     if (hasPictures() && !getSrc().empty()) {
         for (const std::string& name : imageFiles()) {
-            if (!isBarePictureName(name) || !fileExists(folder + name))
+            // A read-only picture is there all the same.
+            if (!isBarePictureName(name) || !CandidateFile(folder + name).readable())
                 _missingImages.push_back(kMissingPictureFolder + name + kMissingPictureCode);
         }
     }

@@ -23,9 +23,9 @@ constexpr int kMaxLayoutElementDepth = 32;
 // so a larger file is refused before it is parsed.
 constexpr uint64_t kMaxLayoutFileBytes = uint64_t{4} << 20;
 
-// Loads a layout file into the document; false for a missing file, one larger than
-// kMaxLayoutFileBytes or one that is not XML.
-bool loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path);
+// Loads a layout file into the document: 0, or the cause as loadXmlFile gives it, with
+// kResultLayoutTooLarge for a file larger than kMaxLayoutFileBytes.
+int32_t loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path);
 
 class AmazingChild {
 public:

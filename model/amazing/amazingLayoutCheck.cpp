@@ -57,6 +57,12 @@ bool picturesPresent(AmazingChild& element, const std::string& folder, std::vect
 
 int32_t AmazingUnlockNode::validate(const std::string&) {
     const std::string style = _parent != nullptr ? _parent->value() : std::string();
+    // A layout file that was refused cannot be saved, so the theme cannot be packed: the check
+    // names the file and why it was refused.
+    if (_layoutReadResult != 0 && (style == _name || style == "video")) {
+        missingItems.assign(1, _layoutFile + "/" + std::to_string(_layoutReadResult));
+        return _layoutReadResult;
+    }
     if (style == _name)
         return validateAmazing();
     if (style == "video")

@@ -49,15 +49,17 @@ bool nestedDeeperThan(const tinyxml2::XMLElement* root, int limit) {
 
 bool AmazingUnlockNode::readLayout(const std::string& path) {
     tinyxml2::XMLDocument document;
-    tinyxml2::XMLElement* layout = loadLayoutDocument(&document, path) ? document.FirstChildElement() : nullptr;
+    const int32_t loaded = loadLayoutDocument(&document, path);
+    tinyxml2::XMLElement* layout = loaded == kResultOk ? document.FirstChildElement() : nullptr;
+    _layoutFile = fileNameOf(path);
     if (layout == nullptr) {
         // A missing file is a layout not made yet; one that is there was refused.
-        if (pathExists(path))
-            _layoutReadResult = kResultLayoutNotRead;
+        if (loaded != kResultFileMissing)
+            _layoutReadResult = loaded == kResultOk ? kResultLayoutNotRead : loaded;
         return false;
     }
     if (nestedDeeperThan(layout, kMaxLayoutElementDepth))
-        _layoutReadResult = kResultLayoutNotRead;
+        _layoutReadResult = kResultLayoutTooDeep;
     for (tinyxml2::XMLElement* xml = layout->FirstChildElement(); xml != nullptr; xml = xml->NextSiblingElement())
         readElement(xml);
     return true;

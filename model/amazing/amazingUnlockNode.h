@@ -186,8 +186,10 @@ public:
     // Reading the layout file (done once, by the constructor): false when the file cannot be
     // loaded as XML or has no element.
     bool readLayout(const std::string& path);
-    // kResultLayoutNotRead when the layout file exists but was refused on reading (too large, not
-    // XML, no element) or cut (elements nested deeper than kMaxLayoutElementDepth), else 0. Such
+    // Why the layout file that exists was refused on reading, else 0: kResultLayoutTooLarge (over
+    // kMaxLayoutFileBytes), kResultXmlMalformed (not XML), kResultLayoutNotRead (no element, or
+    // not readable) or kResultLayoutTooDeep (cut: elements nested deeper than
+    // kMaxLayoutElementDepth). The theme check reports it under the file's name. Such
     // a file is the designer's own work, which the few elements read cannot stand in for: every
     // save that would write the layout then fails with this code and leaves the file as it is.
     int32_t layoutReadResult() const { return _layoutReadResult; }
@@ -428,4 +430,6 @@ private:
     std::vector<std::string> missingItems;
     bool lockWallpaperEnabled = false;
     int32_t _layoutReadResult = 0;
+    // The name of the layout file read.
+    std::string _layoutFile;
 };

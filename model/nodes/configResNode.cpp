@@ -10,6 +10,7 @@
 #include "model/nodes/colorTextResNode.h"
 #include "model/utils/fileUtils.h"
 #include "model/nodes/textResNode.h"
+#include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -99,6 +100,8 @@ std::string ConfigResNode::elementNameOf(const std::string& resource) const {
     return entry != _elementMap.end() ? entry->second : _defaultElementName;
 }
 
+std::string ConfigResNode::relativeFilePath() const { return _folder + kColorFileName; }
+
 std::string ConfigResNode::filePath() {
     const std::string folder = absolutePath();
     return folder.empty() ? std::string() : folder + kColorFileName;
@@ -134,8 +137,16 @@ void ConfigResNode::buildChildren(const ConfigResLayout& layout) {
 void ConfigResNode::load() {
     const std::string path = filePath();
     tinyxml2::XMLDocument document;
-    if (path.empty() || !loadXml(&document, path))
+    if (path.empty())
         return;
+    // No file is no fault: the resources keep their defaults. A file that is there but cannot be
+    // read stays as it is: saving the defaults over it would lose the designer's values.
+    const int32_t read = loadXmlFile(&document, path);
+    if (read != kResultOk && read != kResultFileMissing) {
+        _readResult = read;
+        recordError(read);
+        return;
+    }
     const tinyxml2::XMLElement* rootElement = document.RootElement();
     if (rootElement == nullptr)
         return;
@@ -162,6 +173,10 @@ void ConfigResNode::load() {
 }
 
 bool ConfigResNode::save(bool allVersions) {
+    if (_readResult != kResultOk) {
+        recordError(_readResult);
+        return false;
+    }
     const std::string folder = absolutePath();
     if (folder.empty() || !makeDirs(folder))
         return false;

@@ -43,8 +43,15 @@ public:
                   const std::string& defaultElementName, const StringMap& elementMap, const std::string& folder);
 
     // Writes theme.xml from the children; without allVersions only the resources of the open
-    // theme. Nothing to write leaves an existing file untouched. true on success.
+    // theme. Nothing to write leaves an existing file untouched. true on success. A file that was
+    // there but could not be read is never written over: false, with its cause recorded.
     bool save(bool allVersions) override;
+    // 0, or why the theme's theme.xml could not be read when the node was built (-42 not
+    // well-formed, -43 too large, -1 unreadable), also recorded as the node's error; the
+    // resources then hold their defaults.
+    int32_t readResult() const { return _readResult; }
+    // The colour file's path in the theme folder.
+    std::string relativeFilePath() const;
 
     // Each name's mask: the OR of the masks of the groups that list it.
     static std::map<std::string, uint32_t> masksByName(const ResourceGroups& groups);
@@ -63,4 +70,5 @@ private:
     std::string _rootElementName = "resources";
     std::string _defaultElementName;
     StringMap _elementMap;
+    int32_t _readResult = 0;
 };

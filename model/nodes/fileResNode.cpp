@@ -1,9 +1,15 @@
 // File resources: validation by extension, byte size and header pixel size; copying into the theme.
 #include "model/nodes/fileResNode.h"
 
+#include <errno.h>
+#include <unistd.h>
+
+#include <string_view>
+
 #include "model/utils/fileUtils.h"
 #include "model/utils/resultCodes.h"
 #include "platform/sys/pictureHeader.h"
+#include "platform/sys/pictureWhole.h"
 #include "platform/sys/zassert.h"
 
 namespace {
@@ -31,6 +37,21 @@ const char* templateFolderOf(VexoVersion version) {
     }
 }
 
+// An MP4 file starts with its file type box: a 32-bit size of at least 8, then "ftyp".
+bool hasMp4FileTypeBox(int fd) {
+    char box[8] = {};
+    ssize_t count = 0;
+    do
+        count = ::pread(fd, box, sizeof box, 0);
+    while (count < 0 && errno == EINTR);
+    const auto size = static_cast<uint32_t>(static_cast<unsigned char>(box[0])) << 24 |
+                      static_cast<uint32_t>(static_cast<unsigned char>(box[1])) << 16 |
+                      static_cast<uint32_t>(static_cast<unsigned char>(box[2])) << 8 | static_cast<unsigned char>(box[3]);
+    // A size of 1 stands for a 64-bit size behind the type.
+    return count == static_cast<ssize_t>(sizeof box) && (size >= 8 || size == 1) &&
+           std::string_view(box + 4, 4) == "ftyp";
+}
+
 }  // namespace
 
 uint32_t fileTypeOf(const std::string& path) {
@@ -47,8 +68,11 @@ uint32_t fileTypeOf(const std::string& path) {
 }
 
 int32_t FileResNode::check(const std::string& candidate, const CandidateFile& file) const {
-    if (candidate.empty() || !file.exists())
+    if (candidate.empty() || !file.readable())
         return kResultFileMissing;
+    // A file that is there but may not be written is not a missing one.
+    if (!file.exists())
+        return kResultFileNotWritable;
     const uint64_t size = file.size();
     if (size == 0 || (_sizeLimit != 0 && size > _sizeLimit))
         return kResultFileSize;
@@ -56,7 +80,7 @@ int32_t FileResNode::check(const std::string& candidate, const CandidateFile& fi
     if ((type & _typeMask) == 0)
         return kResultFileType;
     if (type == kFileTypeOther)
-        return 0;
+        return _mp4Only && !hasMp4FileTypeBox(file.fd()) ? kResultNotMp4 : 0;
     const zth::sys::PixelSize pixels =
         type == kFileTypePng ? zth::sys::readPngSizeFrom(file.fd()) : zth::sys::readJpegSizeFrom(file.fd());
     if (pixels.width == 0 && pixels.height == 0)
@@ -87,7 +111,13 @@ int32_t FileResNode::validate(const std::string& candidate) {
 int32_t FileResNode::setValue(const std::string& candidate) {
     // One opening of the file serves its checks and its copy.
     const CandidateFile file(candidate);
-    const int32_t result = checkAndRecord(candidate, file);
+    int32_t result = checkAndRecord(candidate, file);
+    // A picture is read whole only when it is taken in: opening a theme reads the header of some
+    // five hundred of them.
+    if (result == 0 && fileTypeOf(candidate) != kFileTypeOther && !zth::sys::isWholePictureFile(file.fd(), file.size())) {
+        result = kResultPictureDamaged;
+        recordError(result);
+    }
     if (result != 0)
         return result;
     const std::string folder = absolutePath();
@@ -116,10 +146,12 @@ int32_t FileResNode::loadThemeFile(const std::string& path) {
 }
 
 int32_t FileResNode::loadThemeFile(const std::string& path, const CandidateFile& file) {
-    if (!file.exists())
+    if (!file.readable())
         return kResultFileMissing;
     const int32_t result = checkAndRecord(path, file);
-    if (result == 0)
+    // The theme's own file stands for the resource even while it is read-only, so that the check
+    // names it as what it is.
+    if (result == 0 || result == kResultFileNotWritable)
         _value = path;
     return result;
 }

@@ -40,14 +40,17 @@ class FileResNode : public ResNode {
 public:
     using ResNode::ResNode;
 
-    // 0 when the file is acceptable, else -2, -20, -21, -22 or -23 (also recorded as the node's error).
+    // 0 when the file is acceptable, else -2 (missing or unreadable), -45 (there, but read-only), -20,
+    // -21, -22, -23 or -40 (also recorded as the node's error).
     int32_t validate(const std::string& candidate) override;
-    // Validates, then copies the file into the theme folder under the node's name: 0, -3, -17 or
-    // a code of validate. A failure leaves the value unchanged.
+    // Validates, makes sure a PNG or JPEG picture is whole (-39 when its image data is cut short
+    // or corrupt), then copies the file into the theme folder under the node's name: 0, -3, -17
+    // or a code of validate. A failure leaves the value unchanged.
     int32_t setValue(const std::string& candidate) override;
     // Takes in the theme's own file of this resource at `path` (where setValue would put it), as
-    // opening a theme does: a missing file (or one fileExists refuses) leaves no trace and gives
-    // -2; any other file is validated, and becomes the value when it passes. Nothing is copied.
+    // opening a theme does: a missing or unreadable file leaves no trace and gives -2; any other
+    // file is validated, and becomes the value when it passes or is only read-only (-45). Nothing
+    // is copied.
     int32_t loadThemeFile(const std::string& path);
     // The same with `path` already opened as `file`.
     int32_t loadThemeFile(const std::string& path, const CandidateFile& file);
@@ -57,6 +60,8 @@ public:
     std::string defaultValue() override;
 
     void setSizeLimit(uint64_t limit) { _sizeLimit = limit; }
+    // A video node takes only MP4 files (first box "ftyp"); others give -40.
+    void setMp4Only(bool only) { _mp4Only = only; }
     void setTypeMask(uint32_t mask) { _typeMask = mask; }
     void setSizeRange(const SizeRange& range) { _sizeRanges.assign(1, range); }
     void setSizeRanges(const std::vector<SizeRange>& ranges) { _sizeRanges = ranges; }
@@ -74,4 +79,5 @@ private:
     // Bytes; 0 means no upper limit.
     uint64_t _sizeLimit = 1024 * 1024;
     uint32_t _typeMask = kFileTypeOther;
+    bool _mp4Only = false;
 };

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr const char* kConfigFile = "unlock/theme.xml";
 constexpr const char* kZookingPackage = "com.ibimuyu.lockscreen";
 
 struct ConfigKey {
@@ -46,7 +45,7 @@ UnlockNode::UnlockNode(ResNode* parent) : ResNode(parent, kFlagsEveryTheme, "unl
 
 void UnlockNode::readConfigFile() {
     tinyxml2::XMLDocument document;
-    if (!loadXml(&document, rootPath() + kConfigFile))
+    if (!loadXml(&document, rootPath() + kUnlockConfigFile))
         return;
     const tinyxml2::XMLElement* rootElement = document.RootElement();
     if (rootElement == nullptr)
@@ -125,7 +124,13 @@ bool UnlockConfigNode::save(bool allVersions) {
         item->SetAttribute(child->name().c_str(), value.c_str());
         rootElement->InsertEndChild(item);
     }
-    const std::string path = rootPath() + kConfigFile;
+    const std::string path = rootPath() + kUnlockConfigFile;
+    // A file that could not be read holds the designer's settings, not the defaults shown.
+    const int32_t refusal = xmlFileRefusal(path);
+    if (refusal != kResultOk) {
+        recordError(refusal);
+        return false;
+    }
     if (!makeParentDir(path))
         return false;
     return saveXml(&document, path);

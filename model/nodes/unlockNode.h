@@ -7,6 +7,9 @@
 
 #include "model/nodes/resNode.h"
 
+// The lock screen's settings file in the theme folder.
+inline constexpr const char* kUnlockConfigFile = "unlock/theme.xml";
+
 // The package of the video lock screen, written to the configuration and the video description.
 inline constexpr const char* kVideoLockPackage = "com.quelta.ucdlockscreen";
 

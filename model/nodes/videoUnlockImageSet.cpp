@@ -13,6 +13,7 @@ VideoUnlockImageSet::VideoUnlockImageSet(ResNode* parent) : ResNode(parent, kFla
         VideoUnlockConfig::videoFileName(VideoUnlockConfig::readSettings(this, settings), settings);
     auto* video = new FileResNode(name);
     video->setSizeLimit(kVideoSizeLimit);
+    video->setMp4Only(true);
     video->setPath(settings.folder);
     addChild(video);
     loadThemeFile(video);

@@ -8,9 +8,9 @@
 class FileResNode;
 
 // When the theme folder of the node's tree holds the node's file (theme folder + folder path +
-// name, readable and writable), the node validates it in place and takes it
-// (FileResNode::loadThemeFile). Its result, or -2 when there is no such file or the node has no
-// folder.
+// name, readable), the node validates it in place and takes it (FileResNode::loadThemeFile, which
+// takes a read-only file too and reports -45). Its result, or -2 when there is no such file or the
+// node has no folder.
 int32_t loadThemeFile(FileResNode* node);
 // The same for the node's file in `folder` (ending with '/'), wherever the node's tree is.
 int32_t loadThemeFileIn(FileResNode* node, const std::string& folder);

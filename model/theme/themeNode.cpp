@@ -6,6 +6,7 @@
 #include "model/nodes/commonSettingNode.h"
 #include "model/nodes/contactsNode.h"
 #include "model/utils/fileUtils.h"
+#include "model/utils/resultCodes.h"
 #include "model/nodes/iconsNode.h"
 #include "model/nodes/lancherNode.h"
 #include "model/nodes/moduleColorNode.h"
@@ -91,7 +92,15 @@ void ThemeNode::buildDescription() {
 }
 
 bool ThemeNode::save(bool) {
-    if (_folder.empty() || !makeDirs(_folder))
+    if (_folder.empty())
+        return false;
+    // A description that could not be read holds the designer's texts, not the defaults shown.
+    const int32_t refusal = xmlFileRefusal(_folder + kDescriptionFile);
+    if (refusal != kResultOk) {
+        recordError(refusal);
+        return false;
+    }
+    if (!makeDirs(_folder))
         return false;
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());

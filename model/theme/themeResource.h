@@ -229,8 +229,15 @@ public:
     // The static icon that a theme may lack: checked and packed only when it has a value.
     static constexpr const char* kOptionalStaticIcon = "com.quelta.smartlens.png";
     // Validates every node that applies to the theme; appends one text per problem (the node's
-    // name path, "/" and its code, or the amazing lock screen's missing items); true when none failed.
+    // name path, "/" and its code, or the amazing lock screen's missing items), after the files
+    // of refusedFileErrors and, for a read-only theme folder, the code -47 alone (its read-only
+    // files are then not named again); true when none failed.
     bool checkTheme(std::vector<std::string>& errors);
+    // The files of the theme folder that neither the check nor the export lets through, each as
+    // its path in the folder, "/" and its code: every symbolic link (-41), and "description.xml",
+    // "unlock/theme.xml" and every colour file when they are there but could not be read
+    // (-42, -43 or -1; a colour file as it was when the theme was opened).
+    std::vector<std::string> refusedFileErrors() const;
     // Nodes that neither the check nor the export looks at, each with its whole subtree.
     std::unordered_set<const ResNode*> checkExclusions() const;
     std::unordered_set<const ResNode*> lockStyleExclusions() const;
@@ -241,7 +248,10 @@ public:
     // The names of the node and its ancestors from the root down, joined by '/'.
     static std::string namePath(const ResNode* node);
     // Packs the theme into a package at the path through the work folder tmp/[theme]/; a failure
-    // writes no package, leaves the work folder as it stood and returns the step that failed.
+    // writes no package, leaves the work folder as it stood and returns the step that failed. A
+    // theme with refusedFileErrors is not packed (kThemeFileRefused, the errors in the detail),
+    // nor one whose folder is read-only (kWriteFile with EACCES). Temporaries of earlier exports
+    // to the same package path are removed first.
     ZipResult exportPackage(const std::string& packagePath);
     // Saves the nodes that apply to the theme (this version's and edition's resources only) into
     // the folder, which ends with '/'.

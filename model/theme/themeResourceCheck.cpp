@@ -2,9 +2,12 @@
 #include <regex>
 
 #include "model/amazing/amazingUnlockNode.h"
+#include "model/nodes/configResNode.h"
 #include "model/nodes/dynamicIconList.h"
+#include "model/nodes/unlockNode.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/fileUtils.h"
 #include "model/utils/resultCodes.h"
 #include "platform/sys/zassert.h"
 
@@ -36,11 +39,20 @@ bool ThemeResource::checkTheme(std::vector<std::string>& errors) {
         return false;
     const NodeSet excluded = checkExclusions();
     const NodeSet optional = optionalCheckNodes();
-    bool passed = true;
+    std::vector<std::string> refused = refusedFileErrors();
+    bool passed = refused.empty();
+    errors.insert(errors.end(), refused.begin(), refused.end());
+    // A read-only theme folder is named once, not again by each of its read-only files.
+    const bool folderReadOnly = !isWritableFolder(resTree->path());
+    if (folderReadOnly) {
+        errors.push_back(std::to_string(kResultThemeFolderNotWritable));
+        passed = false;
+    }
     for (ResNode* node : resTree->collectAllExcept(excluded)) {
         if (optional.count(node) != 0 && node->value().empty())
             continue;
-        if (validateNode(node) == 0)
+        const int32_t result = validateNode(node);
+        if (result == 0 || (folderReadOnly && result == kResultFileNotWritable))
             continue;
         passed = false;
         if (node == amazingNode) {
@@ -52,6 +64,26 @@ bool ThemeResource::checkTheme(std::vector<std::string>& errors) {
         }
     }
     return passed;
+}
+
+std::vector<std::string> ThemeResource::refusedFileErrors() const {
+    std::vector<std::string> errors;
+    if (!ZASSERT(resTree))
+        return errors;
+    const std::string linkCode = "/" + std::to_string(kResultLinkInTheme);
+    for (const std::string& link : listLinks(resTree->path()))
+        errors.push_back(link + linkCode);
+    for (const char* file : {kDescriptionFile, kUnlockConfigFile}) {
+        const int32_t refusal = xmlFileRefusal(resTree->path() + file);
+        if (refusal != kResultOk)
+            errors.push_back(std::string(file) + "/" + std::to_string(refusal));
+    }
+    for (const ResNode* node : resTree->collectAllExcept(checkExclusions())) {
+        const auto* colours = dynamic_cast<const ConfigResNode*>(node);
+        if (colours != nullptr && colours->readResult() != kResultOk)
+            errors.push_back(colours->relativeFilePath() + "/" + std::to_string(colours->readResult()));
+    }
+    return errors;
 }
 
 NodeSet ThemeResource::checkExclusions() const {

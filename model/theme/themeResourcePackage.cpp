@@ -8,12 +8,14 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <string_view>
 
 #include "model/utils/archiveCapture.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
+#include "model/utils/resultCodes.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themePackage.h"
 #include "model/theme/themeResource.h"
@@ -62,19 +64,23 @@ bool isFromEarlierRun(const std::string& path) {
 
 bool startsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
 
-// A temporary of an archive that libzip was writing.
-bool isArchiveTemporaryName(std::string_view name) {
+// The name ends with the random part libzip adds to an archive's name while it writes it.
+bool hasArchiveTempSuffix(std::string_view name) {
     if (name.size() <= kArchiveTempSuffix)
         return false;
+    const std::string_view suffix = name.substr(name.size() - kArchiveTempSuffix);
+    return std::all_of(suffix.begin(), suffix.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// A temporary of an archive that libzip was writing.
+bool isArchiveTemporaryName(std::string_view name) {
+    if (!hasArchiveTempSuffix(name))
+        return false;
     const std::string_view stem = name.substr(0, name.size() - kArchiveTempSuffix);
-    const std::string_view suffix = name.substr(stem.size());
-    const bool alphanumeric = std::all_of(suffix.begin(), suffix.end(),
-                                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
-    return alphanumeric && std::any_of(std::begin(kArchiveExtensions), std::end(kArchiveExtensions),
-                                       [&](std::string_view extension) {
-                                           return stem.size() > extension.size() &&
-                                                  stem.substr(stem.size() - extension.size()) == extension;
-                                       });
+    return std::any_of(std::begin(kArchiveExtensions), std::end(kArchiveExtensions), [&](std::string_view extension) {
+        return stem.size() > extension.size() && stem.substr(stem.size() - extension.size()) == extension;
+    });
 }
 
 // Removes, in the folder and all its sub-folders, the temporaries of file writes that an earlier
@@ -87,6 +93,33 @@ void removeStaleTemporaries(const std::string& folder, bool archives) {
         const bool temporary = zth::sys::isTemporaryName(file) || (archives && isArchiveTemporaryName(file));
         if (temporary && isFromEarlierRun(folder + file))
             removeFile(folder + file);
+    }
+}
+
+// Removes what an earlier run, ended while it wrote this very package, left beside it: the files
+// "[package name]." and libzip's six letters or digits, and nothing else of the folder.
+void removePackageTemporaries(const std::string& packagePath) {
+    const size_t slash = packagePath.rfind('/');
+    const std::string folder = slash == std::string::npos ? "./" : packagePath.substr(0, slash + 1);
+    const std::string stem = packagePath.substr(slash == std::string::npos ? 0 : slash + 1) + ".";
+    for (const std::string& file : listFiles(folder)) {
+        if (file.size() == stem.size() + kArchiveTempSuffix && startsWith(file, stem) && hasArchiveTempSuffix(file) &&
+            isFromEarlierRun(folder + file))
+            removeFile(folder + file);
+    }
+}
+
+// Why refusedFileErrors named a file, for the export's failure message.
+const char* refusalText(int32_t code) {
+    switch (code) {
+    case kResultLinkInTheme:
+        return "a symbolic link";
+    case kResultXmlMalformed:
+        return "not well-formed XML";
+    case kResultXmlTooLarge:
+        return "larger than the 16 MiB an XML file may have";
+    default:
+        return "cannot be read";
     }
 }
 
@@ -154,6 +187,19 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
     const std::string work = themeFolderPath(_name, true);
     if (work.empty())
         return {ZipResultCode::kBadPath};
+    const std::vector<std::string> refused = refusedFileErrors();
+    if (!refused.empty()) {
+        ZipResult result{ZipResultCode::kThemeFileRefused};
+        for (const std::string& error : refused) {
+            const size_t slash = error.rfind('/');
+            result.detail += (result.detail.empty() ? "" : "; ") + error.substr(0, slash) + ": " +
+                             refusalText(std::atoi(error.c_str() + slash + 1));
+        }
+        return result;
+    }
+    if (!isWritableFolder(resTree->path()))
+        return {ZipResultCode::kWriteFile, 0, EACCES, "the theme folder " + resTree->path() + " cannot be written"};
+    removePackageTemporaries(packagePath);
     errno = 0;
     if (!removeDir(work))
         return {ZipResultCode::kWriteFile, 0, errno};

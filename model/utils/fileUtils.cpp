@@ -18,6 +18,7 @@
 
 #include "model/utils/archiveCapture.h"
 #include "model/utils/entryDeflater.h"
+#include "model/utils/resultCodes.h"
 #include "model/utils/zipMethods.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/fileChanges.h"
@@ -25,10 +26,6 @@
 #include "platform/sys/zassert.h"
 
 namespace {
-
-// Theme XML files (layouts, colour lists, descriptions) stay well below a megabyte; the bound
-// keeps a file from a foreign package from making the parser allocate without limit.
-constexpr uint64_t kMaxXmlFileSize = uint64_t{16} << 20;
 
 // Block in which an archive entry is read and written out.
 constexpr size_t kExtractBlockSize = 64 * 1024;
@@ -39,6 +36,7 @@ constexpr std::string_view kEmptyArchive{"PK\x05\x06\0\0\0\0\0\0\0\0\0\0\0\0\0\0
 struct DirEntry {
     std::string name;
     bool isFolder;
+    bool isLink;
 };
 
 // The entries of a folder in the file system's order, without "." and "..". A symbolic link is
@@ -56,11 +54,14 @@ bool listEntries(const std::string& folder, std::vector<DirEntry>& entries) {
         if (name == "." || name == "..")
             continue;
         bool isFolder = entry->d_type == DT_DIR;
+        bool isLink = entry->d_type == DT_LNK;
         if (entry->d_type == DT_UNKNOWN) {
             struct stat st {};
-            isFolder = ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+            const bool known = ::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0;
+            isFolder = known && S_ISDIR(st.st_mode);
+            isLink = known && S_ISLNK(st.st_mode);
         }
-        entries.push_back({std::string(name), isFolder});
+        entries.push_back({std::string(name), isFolder, isLink});
     }
     const bool complete = errno == 0;
     ::closedir(dir);
@@ -525,6 +526,30 @@ bool makeParentDir(const std::string& filePath) {
     return slash != std::string::npos && makeDirs(filePath.substr(0, slash));
 }
 
+namespace {
+
+// Whether the file open as `fd` (also reachable as `path` in `folderFd`) may be written: asked of
+// the open file, and of its path where the kernel cannot answer for a descriptor. The superuser
+// passes every access test; for it, a file or folder that nobody may write still fails.
+bool mayWrite(int fd, const struct stat& st, int folderFd, const std::string& path) {
+    int writable = ::faccessat(fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH);
+    if (writable != 0 && (errno == EINVAL || errno == ENOSYS))
+        writable = ::faccessat(folderFd, path.c_str(), W_OK, AT_EACCESS);
+    return writable == 0 && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 || ::geteuid() != 0);
+}
+
+}  // namespace
+
+bool isWritableFolder(const std::string& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool writable = ::fstat(fd, &st) == 0 && mayWrite(fd, st, AT_FDCWD, folder);
+    ::close(fd);
+    return writable;
+}
+
 CandidateFile::CandidateFile(const std::string& path) : CandidateFile(AT_FDCWD, path) {}
 
 CandidateFile::CandidateFile(int folderFd, const std::string& path) {
@@ -537,17 +562,9 @@ CandidateFile::CandidateFile(int folderFd, const std::string& path) {
         return;
     if (S_ISREG(st.st_mode))
         _size = static_cast<uint64_t>(st.st_size);
-    if (S_ISDIR(st.st_mode)) {
-        _exists = true;
-        return;
-    }
-    // Reading is allowed, since the open succeeded; writing is asked of the open file, and of its
-    // path where the kernel cannot answer for a descriptor.
-    int writable = ::faccessat(_fd, "", W_OK, AT_EACCESS | AT_EMPTY_PATH);
-    if (writable != 0 && (errno == EINVAL || errno == ENOSYS))
-        writable = ::faccessat(folderFd, path.c_str(), W_OK, AT_EACCESS);
-    // The superuser passes every access test; for it, a file that nobody may write still fails.
-    _exists = writable == 0 && ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 || ::geteuid() != 0);
+    // Reading is allowed, since the open succeeded.
+    _readable = true;
+    _exists = S_ISDIR(st.st_mode) || mayWrite(_fd, st, folderFd, path);
 }
 
 CandidateFile::~CandidateFile() {
@@ -692,6 +709,21 @@ std::vector<std::string> listFiles(const std::string& folder) {
     return names;
 }
 
+std::vector<std::string> listLinks(const std::string& folder) {
+    std::vector<DirEntry> entries;
+    std::vector<std::string> links;
+    listEntries(folder, entries);
+    for (const DirEntry& entry : entries) {
+        if (entry.isLink) {
+            links.push_back(entry.name);
+        } else if (entry.isFolder) {
+            for (const std::string& link : listLinks(folder + entry.name + "/"))
+                links.push_back(entry.name + "/" + link);
+        }
+    }
+    return links;
+}
+
 int64_t latestWriteTime(const std::string& folder) {
     std::vector<DirEntry> entries;
     int64_t newest = 0;
@@ -744,10 +776,27 @@ bool writeKeyValueFile(const StringMap& map, const std::string& path) {
 }
 
 bool loadXml(tinyxml2::XMLDocument* document, const std::string& path) {
+    return loadXmlFile(document, path, kMaxXmlFileSize) == kResultOk;
+}
+
+int32_t loadXmlFile(tinyxml2::XMLDocument* document, const std::string& path, uint64_t maxSize) {
+    if (document == nullptr || path.empty())
+        return kResultFileMissing;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? kResultFileMissing : kResultNotDone;
     std::string text;
-    if (document == nullptr || path.empty() || !readBoundedFile(path, kMaxXmlFileSize, text))
-        return false;
-    return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS;
+    if (S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) > maxSize)
+        return kResultXmlTooLarge;
+    if (!readBoundedFile(path, maxSize, text))
+        return kResultNotDone;
+    return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? kResultOk : kResultXmlMalformed;
+}
+
+int32_t xmlFileRefusal(const std::string& path) {
+    tinyxml2::XMLDocument document;
+    const int32_t result = loadXmlFile(&document, path);
+    return result == kResultFileMissing ? kResultOk : result;
 }
 
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {

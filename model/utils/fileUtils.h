@@ -23,6 +23,8 @@ bool pathExists(const std::string& path);
 // True when the file exists and may be read and written; an existing folder passes. The
 // superuser passes every access test, so for it a file with no write permission bit fails.
 bool fileExists(const std::string& path);
+// True when the folder exists and files may be made in it, with fileExists' rule for the superuser.
+bool isWritableFolder(const std::string& folder);
 bool isPrintableAscii(const std::string& text);
 bool isPrintableAsciiFileName(const std::string& path);
 bool isAllDigits(const std::string& text);
@@ -46,6 +48,8 @@ public:
 
     // What fileExists(path) says.
     bool exists() const { return _exists; }
+    // The file is there and open for reading, whether or not it may be written.
+    bool readable() const { return _readable; }
     // The size of a regular file; 0 for anything else.
     uint64_t size() const { return _size; }
     // Open for reading while exists(); only positioned reads may be made through it.
@@ -59,6 +63,7 @@ public:
 private:
     int _fd = -1;
     bool _exists = false;
+    bool _readable = false;
     uint64_t _size = 0;
 };
 
@@ -79,13 +84,27 @@ bool removeFile(const std::string& path);
 bool removeDir(const std::string& folder);
 std::vector<std::string> listFolders(const std::string& folder);
 std::vector<std::string> listFiles(const std::string& folder);
+// The symbolic links in the folder (ending with '/') and its sub-folders, by their paths relative
+// to it, in the order the file system lists them; a linked folder is one entry, never walked.
+std::vector<std::string> listLinks(const std::string& folder);
 int64_t latestWriteTime(const std::string& folder);
 
 StringMap readKeyValueFile(const std::string& path);
 bool writeKeyValueFile(const StringMap& map, const std::string& path);
 
-// A file over 16 MiB is refused before it is parsed.
+// Theme XML files (layouts, colour lists, descriptions) stay well below a megabyte; the bound
+// keeps a file from a foreign package from making the parser allocate without limit.
+inline constexpr uint64_t kMaxXmlFileSize = uint64_t{16} << 20;
+
+// A file over kMaxXmlFileSize is refused before it is parsed.
 bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);
+// Reads and parses the file, refusing one over maxSize bytes before it is parsed: 0, or the cause
+// of the failure: -2 (no such file), -43 (over maxSize), -42 (not well-formed XML) or -1 (there,
+// but it could not be read).
+int32_t loadXmlFile(tinyxml2::XMLDocument* document, const std::string& path, uint64_t maxSize = kMaxXmlFileSize);
+// 0 when the XML file is missing or reads and parses whole; else why loadXmlFile refuses it. Such
+// a file of a theme is the designer's own, which its defaults must not be saved over.
+int32_t xmlFileRefusal(const std::string& path);
 // Prints the document indented, every line ending with CR LF, and replaces the file whole.
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
 

@@ -44,6 +44,15 @@ constexpr CodeText kCodeTexts[] = {
     {kResultShowButtonOverReservedAreas, "kResultShowButtonOverReservedAreas", ""},
     {kResultHideButtonOverReservedAreas, "kResultHideButtonOverReservedAreas", ""},
     {kResultLayoutNotRead, "kResultLayoutNotRead", ""},
+    {kResultPictureDamaged, "kResultPictureDamaged", "kWarn_upload_damaged_pic"},
+    {kResultNotMp4, "kResultNotMp4", ""},
+    {kResultLinkInTheme, "kResultLinkInTheme", ""},
+    {kResultXmlMalformed, "kResultXmlMalformed", ""},
+    {kResultXmlTooLarge, "kResultXmlTooLarge", ""},
+    {kResultLayoutTooDeep, "kResultLayoutTooDeep", ""},
+    {kResultFileNotWritable, "kResultFileNotWritable", ""},
+    {kResultLayoutTooLarge, "kResultLayoutTooLarge", ""},
+    {kResultThemeFolderNotWritable, "kResultThemeFolderNotWritable", ""},
 };
 
 const CodeText* find(int32_t code) {

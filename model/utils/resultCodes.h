@@ -62,6 +62,24 @@ enum ResultCode : int32_t {
     // The lock screen's layout file was refused or cut when it was read (too large, not XML, nested
     // too deep); it is kept as it is and not saved over.
     kResultLayoutNotRead = -38,
+    // A PNG or JPEG picture whose image data is cut short or corrupt.
+    kResultPictureDamaged = -39,
+    // A video file that is not MP4 (its first box is not "ftyp").
+    kResultNotMp4 = -40,
+    // A symbolic link in the theme folder: only regular files inside the folder are read.
+    kResultLinkInTheme = -41,
+    // An XML file of the theme that is not well-formed; it is kept as it is and not saved over.
+    kResultXmlMalformed = -42,
+    // An XML file of the theme above the size read (16 MiB); kept as it is and not saved over.
+    kResultXmlTooLarge = -43,
+    // The lock screen's layout nested deeper than its elements may be (32 levels).
+    kResultLayoutTooDeep = -44,
+    // A file of the theme that is there but may not be written (read-only).
+    kResultFileNotWritable = -45,
+    // The lock screen's layout file larger than the 4 MiB it may have.
+    kResultLayoutTooLarge = -46,
+    // The theme's folder may not be written (read-only).
+    kResultThemeFolderNotWritable = -47,
 };
 
 // The code's name as written above ("kResultNoSuchNode"), for messages and test output; the empty

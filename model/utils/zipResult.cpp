@@ -31,6 +31,8 @@ const char* stepText(ZipResultCode code) {
             return "the archive holds more entries or bytes than allowed";
         case ZipResultCode::kWriteFile:
             return "a file or folder cannot be written";
+        case ZipResultCode::kThemeFileRefused:
+            return "the theme holds a file that cannot be packed";
     }
     return "unknown failure";
 }

@@ -28,6 +28,9 @@ enum class ZipResultCode {
     kOverLimits,
     // A file or folder on disk cannot be written, made, renamed or removed.
     kWriteFile,
+    // The theme holds a file that is not packed as it stands: a symbolic link, or an XML file that
+    // could not be read; the detail names each with its cause.
+    kThemeFileRefused,
 };
 
 struct ZipResult {

@@ -17,6 +17,7 @@
 #include "support/messageBoxScript.h"
 #include "support/pictureFixtures.h"
 #include "support/savedPicture.h"
+#include "support/pictureHeaderBytes.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/previewCanvas.h"
@@ -264,8 +265,8 @@ protected:
 };
 
 TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOthersAreWarnedAbout) {
-    const std::string jpeg1920 = jpegHeaderOnly(1080, 1920);
-    const std::string png1920 = pngHeaderOnly(1080, 1920);
+    const std::string jpeg1920 = wholeJpeg(1080, 1920);
+    const std::string png1920 = wholePng(1080, 1920);
     struct Case {
         const char* what;
         int version;
@@ -288,13 +289,13 @@ TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOt
         {"a 1920 JPEG, VEXO9.1", kVersionVexo91, L"ResEditUnlockSlideUploadPicLab", {"a.jpg"}, {jpeg1920},
          L"kWarn_upload_correct_unlock_pic_nine", nullptr, nullptr},
         {"a 2160 JPEG, VEXO9.1", kVersionVexo91, L"ResEditUnlockSlideUploadPicLab", {"t.jpg"},
-         {jpegHeaderOnly(1080, 2160)}, nullptr, L"SlideUnlockDrawPreview", "wallpaper/unlock_wallpaper_1.jpg"},
+         {wholeJpeg(1080, 2160)}, nullptr, L"SlideUnlockDrawPreview", "wallpaper/unlock_wallpaper_1.jpg"},
         {"home wallpaper 1080 x 1920, VEXO5.0", kVersionVexo50, L"ResEditWallpaperPictureUploadPicLab", {"h.jpg"},
          {jpeg1920}, L"kWarn_upload_correct_wallpaper_pic_2160", nullptr, nullptr},
         {"home wallpaper 2160 x 1920, VEXO5.0", kVersionVexo50, L"ResEditWallpaperPictureUploadPicLab", {"w.jpg"},
-         {jpegHeaderOnly(2160, 1920)}, nullptr, L"WallPaperDrawPreview", "wallpaper/home_wallpaper_0.jpg"},
+         {wholeJpeg(2160, 1920)}, nullptr, L"WallPaperDrawPreview", "wallpaper/home_wallpaper_0.jpg"},
         {"home wallpaper 2160 x 1920, VEXO9.1", kVersionVexo91, L"ResEditWallpaperPictureUploadPicLab", {"w.jpg"},
-         {jpegHeaderOnly(2160, 1920)}, L"kWarn_upload_correct_wallpaper_pic_nine", nullptr, nullptr},
+         {wholeJpeg(2160, 1920)}, L"kWarn_upload_correct_wallpaper_pic_nine", nullptr, nullptr},
         // The jpg test looks at the whole path; without a theme nothing else refuses the PNG.
         {"\".jpg\" only in a folder name", kVersionNone, L"ResEditUnlockSlideUploadPicLab", {"x.jpg.d/a.png"},
          {png1920}, nullptr, L"SlideUnlockDrawPreview", nullptr},
@@ -313,6 +314,9 @@ TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOt
          L"kWarn_upload_empty_file", nullptr, nullptr},
         {"an empty file on the home wallpaper area", kVersionVexo91, L"ResEditWallpaperPictureUploadPicLab",
          {"empty.jpg"}, {""}, L"kWarn_upload_empty_file", nullptr, nullptr},
+        // Its header and end marker are whole; the model finds the scan cut short and keeps the theme's file.
+        {"a JPEG cut short, end marker appended", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"cut.jpg"},
+         {damagedPicture(Damage::JpegCutWithEndMarker, 1080, 1920)}, L"kWarn_upload_damaged_pic", nullptr, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -355,7 +359,7 @@ TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOt
 TEST_F(DroppedPictureTest, FoldersMissingFilesAndOtherControlsGetNothingButTheBroadcast) {
     ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
     startWithPreviews();
-    const std::string good = picture("a.jpg", jpegHeaderOnly(1080, 1920));
+    const std::string good = picture("a.jpg", wholeJpeg(1080, 1920));
     fs::create_directories(programFolder() + "drops/folder.jpg");
     struct Case {
         const char* what;

@@ -16,6 +16,7 @@
 
 #include "app/shellPages.h"
 #include "app/themeHistoryRecord.h"
+#include "model/utils/resultCodes.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
@@ -345,6 +346,35 @@ TEST_F(ResPreviewHistoryListTest, CoverClickOpensTheThemeThenTellsThePagesInOrde
     ASSERT_NE(g_currentTheme, nullptr);
     EXPECT_TRUE(g_bigThemeMode);
     EXPECT_EQ(pm().FindControl(L"ThemeTitle")->GetText().str(), L"VEXO9.1:theme2");
+    g_mainWindowHandle = nullptr;
+}
+
+// A theme whose colour file cannot be read opens with the error page listing it; a whole theme
+// sends no list.
+TEST_F(ResPreviewHistoryListTest, OpeningAThemeListsTheFilesItCannotRead) {
+    makeThemes(2);
+    std::string colours;
+    for (const auto& entry : fs::recursive_directory_iterator(programFolder() + "res/theme2/")) {
+        if (entry.path().filename() == "theme.xml" && entry.path().parent_path().filename() != "unlock") {
+            colours = entry.path().string();
+            break;
+        }
+    }
+    ASSERT_FALSE(colours.empty());
+    const std::string relative = colours.substr((programFolder() + "res/theme2/").size());
+    fs::resize_file(colours, fs::file_size(colours) * 8 / 10);
+    // Keeps the list's order: theme 2 stays the older one.
+    setWriteTime("theme2", kNow - 2 * 3600);
+    ASSERT_NE(openList(1280), nullptr);
+    std::vector<std::vector<std::string>> lists;
+    recorder.onNotify = [&](TNotifyUI& msg) {
+        if (msg.sType == kNotifyErrorListMsg)
+            lists.push_back(*reinterpret_cast<const std::vector<std::string>*>(msg.wParam));
+    };
+    clickControl(cover(0));
+    clickControl(cover(1));
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0], std::vector<std::string>{relative + "/" + std::to_string(kResultXmlMalformed)});
     g_mainWindowHandle = nullptr;
 }
 

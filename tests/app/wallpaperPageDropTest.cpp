@@ -11,6 +11,7 @@
 #include "platform/duilib/tabLayoutUI.h"
 #include "startedProgram.h"
 #include "support/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
 #include "ui/notifyTypes.h"
 
 namespace zth::test {
@@ -26,7 +27,7 @@ TEST_F(WallpaperPageDropTest, JpegDroppedOnTheUploadLabelIsStoredAndShown) {
     mainManager().SendNotify(nullptr, kNotifyReloadDataMsg);
     backend->pumpUntilIdle();
 
-    const std::string bytes = jpegHeaderOnly(2160, 1920);
+    const std::string bytes = wholeJpeg(2160, 1920);
     const std::string path = writeProgramFile("drops/w.jpg", bytes);
     const RECT rc = named(L"ResEditWallpaperPictureUploadPicLab")->GetPos();
     ASSERT_TRUE(backend->dropFiles(mainHwnd(), {sys::utf8ToWide(path)}, (rc.left + rc.right) / 2,

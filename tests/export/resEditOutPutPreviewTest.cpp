@@ -24,6 +24,7 @@
 #include "support/pageFixture.h"
 #include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/uiHelpers.h"
@@ -56,7 +57,7 @@ protected:
 
     // A JPEG header declaring the size, padded to `bytes` (a header alone when 0), outside the theme.
     std::wstring jpeg(const std::string& name, int width, int height, std::size_t bytes = 0) {
-        return sys::utf8ToWide(writeProgramFile("in/" + name, paddedTo(jpegHeaderOnly(width, height), bytes)));
+        return sys::utf8ToWide(writeProgramFile("in/" + name, paddedTo(wholeJpeg(width, height), bytes)));
     }
 
     // A JPEG that decodes: two bands, red above and blue below.
@@ -67,7 +68,7 @@ protected:
 
     // A screenshot put straight into the theme's preview folder, as an earlier session left it.
     void placeScreenshot(const std::string& name, const std::string& themeName = "t") {
-        writeProgramFile("res/" + themeName + "/preview/" + name, jpegHeaderOnly(1080, 1920));
+        writeProgramFile("res/" + themeName + "/preview/" + name, wholeJpeg(1080, 1920));
     }
 
     // Opens the theme again from its folder, so that it knows the screenshots placed there.
@@ -335,6 +336,9 @@ TEST_F(ExportPreviewTest, ABatchWritesByNameUpToTenListedPicturesAndCountsTheRes
         {"small icon turned round", {}, {{"icon_small.jpg", {345, 510}}}, 0, {}, {}},
         {"cover of the screen's size", {}, {{"cover.jpg", {1080, 1920}}}, 1, {"cover.jpg"}, {}},
     };
+    // Each dropped file has this size, which no template picture has; larger than a whole JPEG of
+    // the screen's size.
+    constexpr std::size_t kMarkedBytes = 20000;
     int number = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -345,20 +349,20 @@ TEST_F(ExportPreviewTest, ABatchWritesByNameUpToTenListedPicturesAndCountsTheRes
         reopen(name);
         std::vector<std::wstring> files;
         for (const auto& [name, size] : c.files)
-            files.push_back(jpeg(name, size.first, size.second, 2000));
+            files.push_back(jpeg(name, size.first, size.second, kMarkedBytes));
         show([&](CResEditOutPutDlg& dialog) {
             EXPECT_EQ(listed(dialog).size(), 6 + c.placed.size());
 
             EXPECT_EQ(drop(dialog, files), result(static_cast<int>(files.size()), c.written));
         });
         for (const std::string& written : c.expectWritten)
-            EXPECT_EQ(fs::file_size(previewFolder(name) + written), 2000u) << written;
+            EXPECT_EQ(fs::file_size(previewFolder(name) + written), kMarkedBytes) << written;
         for (const std::string& absent : c.expectAbsent)
             EXPECT_FALSE(fs::exists(previewFolder(name) + absent)) << absent;
         if (c.written == 0) {
             for (const auto& [file, size] : c.files) {
                 const std::string path = previewFolder(name) + file;
-                EXPECT_NE(fs::exists(path) ? fs::file_size(path) : 0u, 2000u) << file;
+                EXPECT_NE(fs::exists(path) ? fs::file_size(path) : 0u, kMarkedBytes) << file;
             }
         }
     }

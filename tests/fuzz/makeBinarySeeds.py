@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package), picture
-headers (tests/fuzz/corpus/pictureHeader), MP4 box trees (tests/fuzz/corpus/mp4Reader) and colour-point files
-(tests/fuzz/corpus/imagePoint). Run it again after changing a seed here; the
+headers (tests/fuzz/corpus/pictureHeader), whole and damaged pictures (tests/fuzz/corpus/wholePicture), MP4
+box trees (tests/fuzz/corpus/mp4Reader) and colour-point files (tests/fuzz/corpus/imagePoint). Run it again after changing a seed here; the
 text seeds of the other targets are kept as written."""
 import io
 import os
@@ -42,6 +42,26 @@ def png(width, height):
 def jpeg(width, height):
     frame = struct.pack('>BHHB', 8, height, width, 1) + b'\x01\x11\x00'
     return b'\xff\xd8' + b'\xff\xc0' + struct.pack('>H', len(frame) + 2) + frame + b'\xff\xd9'
+
+
+def png_raw(width, height, colour_type, depth, interlace, raw):
+    """A PNG with the given IHDR fields whose IDAT holds `raw` (filter bytes and rows) deflated."""
+    header = struct.pack('>IIBBBBB', width, height, depth, colour_type, 0, 0, interlace)
+    return (b'\x89PNG\r\n\x1a\n' + png_chunk(b'IHDR', header) + png_chunk(b'IDAT', zlib.compress(raw)) +
+            png_chunk(b'IEND', b''))
+
+
+def grey_jpeg(width, height):
+    """A whole baseline JPEG of one grey component: one-code Huffman tables, two bits a block."""
+    def segment(marker, payload):
+        return b'\xff' + bytes([marker]) + struct.pack('>H', len(payload) + 2) + payload
+    blocks = ((width + 7) // 8) * ((height + 7) // 8)
+    data = b'\0' * (blocks * 2 // 8) + (bytes([0xff >> (blocks * 2 % 8)]) if blocks * 2 % 8 else b'')
+    table = b'\x01' + b'\0' * 15 + b'\0'
+    return (b'\xff\xd8' + segment(0xdb, b'\0' + b'\x01' * 64) +
+            segment(0xc0, struct.pack('>BHHB', 8, height, width, 1) + b'\x01\x11\x00') +
+            segment(0xc4, b'\x00' + table) + segment(0xc4, b'\x10' + table) +
+            segment(0xda, b'\x01\x01\x00\x00\x3f\x00') + data + b'\xff\xd9')
 
 
 def gif(frames):
@@ -97,6 +117,13 @@ SEEDS = {
         'small.jpg': jpeg(4, 5),
         'twoFrames.gif': gif([10, 20]),
         'small.bmp': bmp(2, 2),
+    },
+    'wholePicture': {
+        'grey.png': png_raw(5, 3, 0, 8, 0, b'\0' * 18),
+        'interlaced.png': png_raw(5, 3, 6, 8, 1, b'\0' * 67),
+        'cutImageData.png': png_raw(5, 3, 0, 8, 0, b'\0' * 17),
+        'grey.jpg': grey_jpeg(256, 256),
+        'cutWithEndMarker.jpg': grey_jpeg(256, 256)[:-100] + b'\xff\xd9',
     },
     'mp4Reader': {
         'wallpaper.mp4': mp4(b'isom' + struct.pack('>I', 512) + b'isommp42', 1000, 10000,

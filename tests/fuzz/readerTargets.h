@@ -4,7 +4,9 @@
 // replays every kept input; each returns false when an invariant of the reader does not hold.
 #pragma once
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +26,7 @@
 #include "model/theme/themeNode.h"
 #include "model/utils/fileUtils.h"
 #include "platform/sys/pictureHeader.h"
+#include "platform/sys/pictureWhole.h"
 
 namespace zth::fuzz {
 
@@ -218,6 +221,23 @@ inline bool runPictureHeaderInput(const uint8_t* data, size_t size) {
     sys::readPngSize(path);
     sys::readJpegSize(path);
     return ok;
+}
+
+// A whole picture is a PNG or JPEG whose header reads, and the check of its file agrees with the
+// check of its bytes.
+inline bool runWholePictureInput(const uint8_t* data, size_t size) {
+    if (size > kMaxReaderInput)
+        return true;
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const bool whole = sys::isWholePicture(bytes);
+    const sys::PictureHeader header = sys::readPictureHeader(bytes);
+    const bool pngOrJpeg = header.format == sys::PictureFormat::Png || header.format == sys::PictureFormat::Jpeg;
+    const std::string path = writeInput(Scratch::fresh() / "picture", data, size);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool wholeFile = sys::isWholePictureFile(fd, size);
+    if (fd >= 0)
+        ::close(fd);
+    return (!whole || (pngOrJpeg && header.width > 0 && header.height > 0)) && wholeFile == whole;
 }
 
 }  // namespace zth::fuzz

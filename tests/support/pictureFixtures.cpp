@@ -1,6 +1,7 @@
 // Byte-level writers of the test pictures.
 #include "support/pictureFixtures.h"
 
+#include "platform/gdiplus/decodedPicture.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
@@ -94,6 +95,11 @@ std::string bmpHeaderOnly(std::int32_t width, std::int32_t height) {
     for (int i = 0; i < 6; ++i)
         le32(out, 0);
     return out;
+}
+
+bool decodes(const std::string& bytes) {
+    gdiplus::Status status = gdiplus::Ok;
+    return gdiplus::DecodedPicture::fromBytes(bytes, status) != nullptr;
 }
 
 std::string paddedTo(std::string bytes, std::size_t size) {

@@ -50,6 +50,9 @@ gdiplus::ClassId encoderFor(const wchar_t* mimeType);
 // The bytes of a bitmap saved with an encoder (saved to a file in a fresh folder and read back).
 std::string encodedBytes(gdiplus::Bitmap& bitmap, const wchar_t* mimeType, int quality = gdiplus::kDefaultQuality);
 
+// Whether the imaging layer decodes the bytes as a picture.
+bool decodes(const std::string& bytes);
+
 // Every pixel of the picture's active frame, row after row.
 std::vector<std::uint32_t> pixelsOf(const gdiplus::Bitmap& bitmap);
 

@@ -1,5 +1,5 @@
 // Judging batches of picture files against their targets, with pictures written by the test:
-// headers that declare a size, padded to an exact file size.
+// whole pictures of a size, padded to an exact file size, and damaged ones.
 #include "editkit/pictures/pictureBatchImporter.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include "model/utils/textUtils.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
 namespace zth::test {
@@ -21,10 +22,10 @@ class PictureBatchImporterTest : public ::testing::Test {
 protected:
     // A PNG of the size in a file of `bytes` bytes (at least its header); its full path.
     std::wstring png(const std::string& name, int width = 10, int height = 10, std::size_t bytes = 0) {
-        return Utf8ToWstring(_folder.write(name, paddedTo(pngHeaderOnly(width, height), bytes)));
+        return Utf8ToWstring(_folder.write(name, paddedTo(wholePng(width, height), bytes)));
     }
     std::wstring jpeg(const std::string& name, int width, int height, std::size_t bytes = 0) {
-        return Utf8ToWstring(_folder.write(name, paddedTo(jpegHeaderOnly(width, height), bytes)));
+        return Utf8ToWstring(_folder.write(name, paddedTo(wholeJpeg(width, height), bytes)));
     }
 
     static PictureImportInfo target(int32_t width = 0, int32_t height = 0, int32_t sizeRule = kSizeRuleNone) {
@@ -118,6 +119,15 @@ TEST_F(PictureBatchImporterTest, FilesThatCannotBeTakenGetTheirCode) {
         {"\xE5\x9B\xBE.png", Utf8ToWstring(_folder / "\xE5\x9B\xBE.png"), target(), kImportDoubleByteName},
         {"missing.png", Utf8ToWstring(_folder / "missing.png"), target(), kImportUnreadable},
         {"", L"", target(), kImportUnreadable},
+        // Refused even by a target without a size rule, which a 0 x 0 measure used to pass.
+        {"text.png", Utf8ToWstring(_folder.write("text.png", "no picture")), target(), kImportUnreadable},
+        {"cut.png", Utf8ToWstring(_folder.write("cut.png", damagedPicture(Damage::PngCutInImageData, 10, 10))),
+         target(), kImportUnreadable},
+        {"crc.png", Utf8ToWstring(_folder.write("crc.png", damagedPicture(Damage::PngBadCrc, 10, 10))), target(),
+         kImportUnreadable},
+        {"cut.jpg", Utf8ToWstring(_folder.write("cut.jpg", damagedPicture(Damage::JpegCutWithEndMarker, 64, 48))),
+         target(), kImportUnreadable},
+        {"empty.png", Utf8ToWstring(_folder.write("empty.png", "")), target(), kImportUnreadable},
     };
     for (const Case& c : cases) {
         PictureBatchImporter importer;
@@ -211,7 +221,7 @@ class BigThemeTargetsTest : public PageTest {};
 
 TEST_F(BigThemeTargetsTest, ABigThemeOnlyTargetIsRefusedOnASmallTheme) {
     TempDir folder;
-    const std::wstring file = Utf8ToWstring(folder.write("big.png", pngHeaderOnly(10, 10)));
+    const std::wstring file = Utf8ToWstring(folder.write("big.png", wholePng(10, 10)));
     struct Case {
         const char* theme;  // "none", "small" or "big"
         bool bigThemeOnly;

@@ -8,6 +8,7 @@
 #include <typeinfo>
 
 #include "model/amazing/decoration.h"
+#include "model/utils/resultCodes.h"
 #include "support/tempDir.h"
 
 using zth::test::TempDir;
@@ -265,18 +266,18 @@ TEST(AmazingChild, YConversionsReachNestedElementsAndOnlyY) {
     EXPECT_EQ(unlocker.children()[1]->children()[0]->getAttr("y"), "2140+system.p_moveY");
 }
 
-TEST(LoadLayoutDocument, RefusesMissingOversizedAndMalformedFiles) {
+TEST(LoadLayoutDocument, RefusesMissingOversizedAndMalformedFilesWithTheirCause) {
     TempDir dir;
     const std::string layout = dir.write("layout.xml", "<layout><image src=\"a.png\"/></layout>");
     tinyxml2::XMLDocument doc;
-    ASSERT_TRUE(loadLayoutDocument(&doc, layout));
+    ASSERT_EQ(loadLayoutDocument(&doc, layout), kResultOk);
     EXPECT_NE(doc.FirstChildElement("layout"), nullptr);
 
     std::string big = "<layout>";
     big += std::string(kMaxLayoutFileBytes, ' ');
     big += "</layout>";
-    EXPECT_FALSE(loadLayoutDocument(&doc, dir.write("big.xml", big)));
-    EXPECT_FALSE(loadLayoutDocument(&doc, dir.write("bad.xml", "<layout>")));
-    EXPECT_FALSE(loadLayoutDocument(&doc, dir / "missing.xml"));
-    EXPECT_FALSE(loadLayoutDocument(nullptr, layout));
+    EXPECT_EQ(loadLayoutDocument(&doc, dir.write("big.xml", big)), kResultLayoutTooLarge);
+    EXPECT_EQ(loadLayoutDocument(&doc, dir.write("bad.xml", "<layout>")), kResultXmlMalformed);
+    EXPECT_EQ(loadLayoutDocument(&doc, dir / "missing.xml"), kResultFileMissing);
+    EXPECT_EQ(loadLayoutDocument(nullptr, layout), kResultFileMissing);
 }

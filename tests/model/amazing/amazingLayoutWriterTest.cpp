@@ -256,14 +256,18 @@ TEST(AmazingLayoutWriter, LayoutRefusedOrCutOnReadingIsNeverSavedOver) {
         uint32_t mask;
         const char* file;
         std::string text;
+        int32_t code;
     };
     const Case cases[] = {
         {"over the size cap", kVexo91Theme, "layout1.xml",
-         layoutXml(imageXml("star.png") + "<!--" + std::string(kMaxLayoutFileBytes, 'x') + "-->\n")},
-        {"nested deeper than the cap", kVexo80Theme, "layout1.xml", layoutXml(nestedXml(kMaxLayoutElementDepth + 1))},
-        {"not XML", kVexo91Theme, "layout1.xml", "<layout><image src=\"star.png\">\n"},
-        {"no element", kVexo80Theme, "layout1.xml", "<?xml version=\"1.0\"?>\n<!-- only a note -->\n"},
-        {"full file of VEXO5.0 not XML", kVexo50Theme, "layout1_full.xml", "<layout><image"},
+         layoutXml(imageXml("star.png") + "<!--" + std::string(kMaxLayoutFileBytes, 'x') + "-->\n"),
+         kResultLayoutTooLarge},
+        {"nested deeper than the cap", kVexo80Theme, "layout1.xml", layoutXml(nestedXml(kMaxLayoutElementDepth + 1)),
+         kResultLayoutTooDeep},
+        {"not XML", kVexo91Theme, "layout1.xml", "<layout><image src=\"star.png\">\n", kResultXmlMalformed},
+        {"no element", kVexo80Theme, "layout1.xml", "<?xml version=\"1.0\"?>\n<!-- only a note -->\n",
+         kResultLayoutNotRead},
+        {"full file of VEXO5.0 not XML", kVexo50Theme, "layout1_full.xml", "<layout><image", kResultXmlMalformed},
     };
     for (const Case& c : cases) {
         for (const char* style : {"amazing", "video"}) {
@@ -271,11 +275,15 @@ TEST(AmazingLayoutWriter, LayoutRefusedOrCutOnReadingIsNeverSavedOver) {
             const std::string path = dir.write(std::string("unlock/layout-hdpi/") + c.file, c.text);
             const auto root = amazingTree(dir.path(), c.mask, style);
             AmazingUnlockNode& node = *amazingOf(root.get());
-            EXPECT_EQ(node.layoutReadResult(), kResultLayoutNotRead) << c.what;
+            EXPECT_EQ(node.layoutReadResult(), c.code) << c.what;
 
             EXPECT_FALSE(node.save(true)) << c.what << ' ' << style;
             EXPECT_FALSE(node.save(false)) << c.what << ' ' << style;
-            EXPECT_EQ(node.errorCodes(), std::vector<int32_t>{kResultLayoutNotRead}) << c.what << ' ' << style;
+            EXPECT_EQ(node.errorCodes(), std::vector<int32_t>{c.code}) << c.what << ' ' << style;
+            // The check names the file and the cause.
+            EXPECT_EQ(node.validate(""), c.code) << c.what << ' ' << style;
+            EXPECT_EQ(node.getCheckErrors(), std::vector<std::string>{std::string(c.file) + "/" + std::to_string(c.code)})
+                << c.what << ' ' << style;
             EXPECT_TRUE(TempDir::read(path) == c.text) << c.what << ' ' << style;
             const std::string other = dir / (std::string(c.file) == "layout1.xml" ? "unlock/layout-hdpi/layout1_full.xml"
                                                                                   : "unlock/layout-hdpi/layout1.xml");

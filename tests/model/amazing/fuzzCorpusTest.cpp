@@ -69,6 +69,7 @@ TEST(FuzzCorpus, ReadersOfThemeFilesKeepTheirInvariants) {
         {"layoutNode", zth::fuzz::runLayoutNodeInput},
         {"keyValue", zth::fuzz::runKeyValueInput},
         {"pictureHeader", zth::fuzz::runPictureHeaderInput},
+        {"wholePicture", zth::fuzz::runWholePictureInput},
     };
     for (const Case& c : cases) {
         const std::vector<fs::path> inputs = inputsOf(c.target);

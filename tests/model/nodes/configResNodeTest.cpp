@@ -9,6 +9,8 @@
 
 #include "model/nodes/colorTextResNode.h"
 #include "model/nodeTreeFixtures.h"
+#include "model/utils/fileUtils.h"
+#include "model/utils/resultCodes.h"
 #include "support/tempDir.h"
 
 using namespace zth::test;
@@ -230,13 +232,28 @@ TEST(ConfigResNode, KeepsTheRootElementNameOfTheFile) {
     EXPECT_EQ(readColorFile(module.filePath()).first, "theme");
 }
 
-TEST(ConfigResNode, UnreadableFileLeavesTheDefaults) {
-    for (const char* contents : {"<resources><color name=\"accent\">#123456</color>", "", "plain text"}) {
+// The designer's file stays as it is until it is mended or removed: saving the defaults over it
+// would lose every value it holds.
+TEST(ConfigResNode, UnreadableFileLeavesTheDefaultsAndIsNeverSavedOver) {
+    for (const char* contents : {"<resources><color name=\"accent\">#123456</color>", "plain text"}) {
         Module module(kFlagVexo80 | kFlagBigTheme, contents);
         EXPECT_EQ(module.child("accent")->value(), "#007dff") << contents;
-        ASSERT_TRUE(module.text->save(true));
-        EXPECT_EQ(readColorFile(module.filePath()).first, "resources") << contents;
+        EXPECT_EQ(module.text->readResult(), kResultXmlMalformed) << contents;
+        EXPECT_FALSE(module.text->save(true)) << contents;
+        EXPECT_FALSE(module.text->save(false)) << contents;
+        EXPECT_EQ(module.text->errorCodes(), std::vector<int32_t>{kResultXmlMalformed}) << contents;
+        EXPECT_EQ(TempDir::read(module.filePath()), contents);
     }
+    // Above the size read, the file is not parsed at all.
+    const std::string large = "<resources><!--" + std::string(kMaxXmlFileSize, ' ') + "--></resources>";
+    Module module(kFlagVexo80 | kFlagBigTheme, large);
+    EXPECT_EQ(module.text->readResult(), kResultXmlTooLarge);
+    EXPECT_FALSE(module.text->save(true));
+    EXPECT_TRUE(TempDir::read(module.filePath()) == large);
+    // Without a file the defaults stand and are written.
+    Module fresh(kFlagVexo80 | kFlagBigTheme);
+    EXPECT_EQ(fresh.text->readResult(), kResultOk);
+    EXPECT_TRUE(fresh.text->save(true));
 }
 
 TEST(ConfigResNode, SaveWithoutAllVersionsWritesOnlyTheThemesResources) {

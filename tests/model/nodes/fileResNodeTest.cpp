@@ -21,7 +21,7 @@ namespace {
 
 constexpr uint32_t kVexo80Theme = kFlagVexo80 | kFlagChineseEdition | kFlagBigTheme;
 
-enum class Limits { Icon, SquareIcon, Picture, AnyPng, AnyFile };
+enum class Limits { Icon, SquareIcon, Picture, AnyPng, AnyFile, Video };
 
 std::unique_ptr<FileResNode> makeNode(Limits limits) {
     auto node = std::make_unique<FileResNode>("resource");
@@ -44,6 +44,10 @@ std::unique_ptr<FileResNode> makeNode(Limits limits) {
         break;
     case Limits::AnyFile:
         node->setSizeLimit(0);
+        break;
+    case Limits::Video:
+        node->setSizeLimit(0);
+        node->setMp4Only(true);
         break;
     }
     return node;
@@ -78,7 +82,8 @@ TEST(FileResNode, ValidatesFilesByPresenceSizeTypeAndPixels) {
     const Case cases[] = {
         {"missing file", "icon.png", std::nullopt, Limits::Icon, -2},
         {"empty path", "", std::nullopt, Limits::Icon, -2},
-        {"read-only file", "icon.png", icon, Limits::Icon, -2, true},
+        // A file that is there is not reported missing because it is read-only.
+        {"read-only file", "icon.png", icon, Limits::Icon, -45, true},
         {"empty file", "icon.png", "", Limits::Icon, -20},
         {"empty file without a size limit", "video.mp4", "", Limits::AnyFile, -20},
         {"picture of exactly the limit", "preview.jpg", paddedTo(picture, 307200), Limits::Picture, 0},
@@ -112,6 +117,12 @@ TEST(FileResNode, ValidatesFilesByPresenceSizeTypeAndPixels) {
         {"JPEG with a zero segment length", "preview.jpg", jpegFile({std::string("\xFF\xE0\x00\x00", 4)}),
          Limits::Picture, -23},
         {"other file of any content", "video.mp4", "not a picture", Limits::AnyFile, 0},
+        {"MP4 video", "unlock.mp4", bigEndian32(24) + "ftypmp42" + std::string(12, '\0'), Limits::Video, 0},
+        {"MP4 with a 64-bit first box", "unlock.mp4", bigEndian32(1) + "ftypisom" + std::string(8, '\0'), Limits::Video, 0},
+        {"video whose first box is no file type box", "unlock.mp4", bigEndian32(24) + "moov" + std::string(16, 'm'),
+         Limits::Video, -40},
+        {"video of a first box too small", "unlock.mp4", bigEndian32(4) + "ftyp", Limits::Video, -40},
+        {"text named like a video", "unlock.mp4", "not a video", Limits::Video, -40},
     };
     TempDir dir;
     int index = 0;
@@ -157,36 +168,36 @@ TEST(FileResNode, SetValueCopiesThePictureUnderTheResourceName) {
     Theme theme;
     FileResNode* node = makeIconNode("icon_mask.png", "icons/", false);
     theme.root.addChild(node);
-    const std::string source = theme.dir.write("designs/my mask (2).PNG", pngHeader(256, 256));
+    const std::string source = theme.dir.write("designs/my mask (2).PNG", wholePng(256, 256));
 
     ASSERT_EQ(node->setValue(source), 0);
     const std::string stored = theme.folder() + "icons/icon_mask.png";
     EXPECT_EQ(node->value(), stored);
-    EXPECT_EQ(TempDir::read(stored), pngHeader(256, 256));
+    EXPECT_EQ(TempDir::read(stored), wholePng(256, 256));
     EXPECT_TRUE(std::filesystem::exists(source));
 
     // Setting the node's own file again copies nothing and keeps it.
     EXPECT_EQ(node->setValue(stored), 0);
-    EXPECT_EQ(TempDir::read(stored), pngHeader(256, 256));
+    EXPECT_EQ(TempDir::read(stored), wholePng(256, 256));
 }
 
 TEST(FileResNode, RefusedPictureLeavesTheOldFileAndValue) {
     Theme theme;
     FileResNode* node = makeIconNode("icon_mask.png", "icons/", true);
     theme.root.addChild(node);
-    ASSERT_EQ(node->setValue(theme.dir.write("first.png", pngHeader(192, 192))), 0);
+    ASSERT_EQ(node->setValue(theme.dir.write("first.png", wholePng(192, 192))), 0);
     const std::string stored = node->value();
 
     const std::pair<std::string, int> refused[] = {
-        {theme.dir.write("wrong size.png", pngHeader(256, 256)), -22},
+        {theme.dir.write("wrong size.png", wholePng(256, 256)), -22},
         {theme.dir.write("broken.png", "\x89PNG"), -23},
-        {theme.dir.write("photo.jpg", jpegHeader(192, 192)), -21},
+        {theme.dir.write("photo.jpg", wholeJpeg(192, 192)), -21},
         {theme.dir / "missing.png", -2},
     };
     for (const auto& [path, code] : refused) {
         EXPECT_EQ(node->setValue(path), code) << path;
         EXPECT_EQ(node->value(), stored) << path;
-        EXPECT_EQ(TempDir::read(stored), pngHeader(192, 192)) << path;
+        EXPECT_EQ(TempDir::read(stored), wholePng(192, 192)) << path;
     }
 }
 
@@ -194,7 +205,7 @@ TEST(FileResNode, SetValueWithoutAFolderKeepsThePathAndCopiesNothing) {
     Theme theme;
     auto* node = theme.root.addChild(new FileResNode("wallpaper.jpg"));
     static_cast<FileResNode*>(node)->setTypeMask(kFileTypeJpeg);
-    const std::string source = theme.dir.write("pictures/wall.jpg", jpegHeader(4, 4));
+    const std::string source = theme.dir.write("pictures/wall.jpg", wholeJpeg(4, 4));
     EXPECT_EQ(node->setValue(source), 0);
     EXPECT_EQ(node->value(), source);
     EXPECT_FALSE(std::filesystem::exists(theme.folder()));
@@ -202,7 +213,7 @@ TEST(FileResNode, SetValueWithoutAFolderKeepsThePathAndCopiesNothing) {
 
 TEST(FileResNode, SetValueReportsFolderAndCopyFailures) {
     Theme theme;
-    const std::string source = theme.dir.write("icon.png", pngHeader(192, 192));
+    const std::string source = theme.dir.write("icon.png", wholePng(192, 192));
 
     // The theme folder is a plain file: the node's folder cannot be created.
     ResNode blockedRoot(kVexo80Theme, "theme");
@@ -225,17 +236,17 @@ TEST(FileResNode, SaveCopiesTheFileIntoTheCurrentRoot) {
     Theme theme;
     FileResNode* node = makeIconNode("icon_mask.png", "icons/", false);
     theme.root.addChild(node);
-    ASSERT_EQ(node->setValue(theme.dir.write("mask.png", pngHeader(192, 192))), 0);
+    ASSERT_EQ(node->setValue(theme.dir.write("mask.png", wholePng(192, 192))), 0);
 
     // The file is already where it belongs: nothing is read or written.
     std::filesystem::remove(node->value());
     EXPECT_TRUE(node->save(true));
 
     // Saving into another root (the export's work folder) copies the current file there.
-    const std::string original = theme.dir.write("theme/icons/icon_mask.png", pngHeader(192, 192));
+    const std::string original = theme.dir.write("theme/icons/icon_mask.png", wholePng(192, 192));
     theme.root.setPath(theme.dir / "export/");
     EXPECT_TRUE(node->save(false));
-    EXPECT_EQ(TempDir::read(theme.dir / "export/icons/icon_mask.png"), pngHeader(192, 192));
+    EXPECT_EQ(TempDir::read(theme.dir / "export/icons/icon_mask.png"), wholePng(192, 192));
     EXPECT_EQ(node->value(), original);
 }
 
@@ -299,4 +310,40 @@ TEST(FileResNode, LoadThemeFileTakesTheFileInPlace) {
     EXPECT_EQ(node->value(), path);
     const auto files = std::filesystem::directory_iterator(theme.folder() + "icons/");
     EXPECT_EQ(std::distance(std::filesystem::begin(files), std::filesystem::end(files)), 1);
+}
+
+// A picture is stored only when it is whole: damage past the header (which the size check reads)
+// is refused with its own code, and the theme's file stays as it was, byte for byte.
+TEST(FileResNode, StoreRefusesPicturesThatAreNotWhole) {
+    struct Case {
+        Damage damage;
+        Limits limits;
+        const char* name;
+        int expected;
+    };
+    const Case cases[] = {
+        {Damage::PngCutInImageData, Limits::Icon, "icon.png", kResultPictureDamaged},
+        {Damage::PngBadCrc, Limits::Icon, "icon.png", kResultPictureDamaged},
+        {Damage::JpegCutWithEndMarker, Limits::Picture, "wallpaper.jpg", kResultPictureDamaged},
+        {Damage::PngCutInImageData, Limits::AnyPng, "icon.png", kResultPictureDamaged},
+        {Damage::Empty, Limits::AnyPng, "icon.png", kResultFileSize},
+        {Damage::Empty, Limits::Picture, "wallpaper.jpg", kResultFileSize},
+    };
+    for (const Case& c : cases) {
+        Theme theme;
+        const bool jpeg = c.limits == Limits::Picture;
+        FileResNode* node = makeNode(c.limits).release();
+        node->setPath("module/");
+        theme.root.addChild(node);
+        const std::string whole = jpeg ? wholeJpeg(1080, 1920) : wholePng(192, 192);
+        ASSERT_EQ(node->setValue(theme.dir.write(std::string("good/") + c.name, whole)), 0) << damageName(c.damage);
+        const std::string stored = node->value();
+
+        const std::string damaged = damagedPicture(c.damage, jpeg ? 1080 : 192, jpeg ? 1920 : 192);
+        EXPECT_EQ(node->setValue(theme.dir.write(std::string("bad/") + c.name, damaged)), c.expected)
+            << damageName(c.damage);
+        EXPECT_EQ(node->errorCodes(), std::vector<int32_t>{c.expected}) << damageName(c.damage);
+        EXPECT_EQ(node->value(), stored) << damageName(c.damage);
+        EXPECT_TRUE(TempDir::read(stored) == whole) << damageName(c.damage);
+    }
 }

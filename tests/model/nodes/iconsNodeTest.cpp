@@ -23,7 +23,7 @@
 using zth::test::childNames;
 using zth::test::fileAt;
 using zth::test::moduleTree;
-using zth::test::pngHeader;
+using zth::test::wholePng;
 using zth::test::TempDir;
 
 namespace {
@@ -127,8 +127,8 @@ TEST(IconsNode, SubtreeHasItsNodesInOrder) {
 
 TEST(IconsNode, DynamicPicturesLieInTheirAppFolders) {
     TempDir theme;
-    theme.write("icons/dynamic_icons/com.quelta.android.nimbocast/sunny.png", pngHeader(192, 192));
-    theme.write("com.quelta.android.launcher/res/drawable-xxhdpi/ic_widget_bg.png", pngHeader(192, 192));
+    theme.write("icons/dynamic_icons/com.quelta.android.nimbocast/sunny.png", wholePng(192, 192));
+    theme.write("com.quelta.android.launcher/res/drawable-xxhdpi/ic_widget_bg.png", wholePng(192, 192));
     std::unique_ptr<ResNode> root = moduleTree<IconsNode>(kVexo80Theme, theme.path());
     ResNode* dynamic = root->findByPath({"icons", "system", "dynamic_icons"});
     ASSERT_NE(dynamic, nullptr);
@@ -201,7 +201,7 @@ TEST(IconsNode, FilesOfTheIconsFolderLandInTheirNodes) {
     };
     TempDir theme;
     for (const Case& c : cases)
-        theme.write(std::string("icons/") + c.file, pngHeader(192, 192));
+        theme.write(std::string("icons/") + c.file, wholePng(192, 192));
     std::filesystem::create_directories(theme / "icons/folder.png");
 
     std::unique_ptr<ResNode> root = moduleTree<IconsNode>(kVexo80Theme, theme.path());
@@ -230,8 +230,8 @@ TEST(IconsNode, FilesOfTheIconsFolderLandInTheirNodes) {
 
 TEST(IconsNode, WithoutThemeFolderOnlyBorderAndMaskAreFramePictures) {
     TempDir current;
-    current.write("icons/com.some.other.app.png", pngHeader(192, 192));
-    current.write("icons/icon_mask.png", pngHeader(192, 192));
+    current.write("icons/com.some.other.app.png", wholePng(192, 192));
+    current.write("icons/icon_mask.png", wholePng(192, 192));
     zth::test::ScopedCurrentDir inCurrent(current.path());
     std::unique_ptr<ResNode> root = moduleTree<IconsNode>(kVexo80Theme, "");
     ASSERT_EQ(childNames(root->findByPath({"icons", "thirdparty", "mode"})),
@@ -258,10 +258,10 @@ TEST(IconsNode, LargeIconsAreRefusedOnVexo91Only) {
     };
     for (const Case& c : cases) {
         TempDir theme;
-        theme.write("icons/com.android.email.png", pngHeader(c.size, c.size));
-        theme.write("icons/dynamic_icons/com.android.calendar/calendar_background.png", pngHeader(c.size, c.size));
-        theme.write("icons/icon_mask.png", pngHeader(c.size, c.size));
-        theme.write("icons/com.some.other.app.png", pngHeader(c.size, c.size));
+        theme.write("icons/com.android.email.png", wholePng(c.size, c.size));
+        theme.write("icons/dynamic_icons/com.android.calendar/calendar_background.png", wholePng(c.size, c.size));
+        theme.write("icons/icon_mask.png", wholePng(c.size, c.size));
+        theme.write("icons/com.some.other.app.png", wholePng(c.size, c.size));
         std::unique_ptr<ResNode> root = moduleTree<IconsNode>(c.mask, theme.path());
         for (const NodePath& path : paths) {
             FileResNode* icon = fileAt(root.get(), path);

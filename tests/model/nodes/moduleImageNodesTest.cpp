@@ -197,23 +197,23 @@ TEST(ModuleImageNodes, TakeInThePicturesTheThemeHolds) {
     const std::string contacts = kContactsFolder;
     const std::string mms = "com.android.mms/res/drawable-xxhdpi/";
     const Case cases[] = {
-        {builder<ImageLancherNode>(), launcher + "ic_allapps.png", pngHeader(192, 192), "ic_allapps.png", 0},
-        {builder<ImageLancherNode>(), launcher + "ic_allapps.png", pngHeader(144, 144), "ic_allapps.png", -22},
-        {builder<ImageLancherNode>(), launcher + "folder_open_shadow.9.png", pngHeader(37, 11),
+        {builder<ImageLancherNode>(), launcher + "ic_allapps.png", wholePng(192, 192), "ic_allapps.png", 0},
+        {builder<ImageLancherNode>(), launcher + "ic_allapps.png", wholePng(144, 144), "ic_allapps.png", -22},
+        {builder<ImageLancherNode>(), launcher + "folder_open_shadow.9.png", wholePng(37, 11),
          "folder_open_shadow.9.png", 0},
-        {builder<ImageLancherNode>(), launcher + "ic_allapps.png", pngHeader(192, 192) + std::string(1024 * 1024, '\0'),
+        {builder<ImageLancherNode>(), launcher + "ic_allapps.png", wholePng(192, 192) + std::string(1024 * 1024, '\0'),
          "ic_allapps.png", -20},
         {builder<ImageLancherNode>(), launcher + "ic_allapps.png", "", "ic_allapps.png", -20},
-        {builder<ImageContactsNode>(), contacts + "dial_num_0_blk.png", jpegHeader(96, 96), "dial_num_0_blk.png", -23},
-        {builder<ImageContactsNode>(), contacts + "xing.png", pngHeader(80, 80), "xing.png", 0},
-        {builder<ImageMmsNode>(), mms + "mic_st_widget_normal.png", pngHeader(1032, 1032), "mic_st_widget_normal.png",
+        {builder<ImageContactsNode>(), contacts + "dial_num_0_blk.png", wholeJpeg(96, 96), "dial_num_0_blk.png", -23},
+        {builder<ImageContactsNode>(), contacts + "xing.png", wholePng(80, 80), "xing.png", 0},
+        {builder<ImageMmsNode>(), mms + "mic_st_widget_normal.png", wholePng(1032, 1032), "mic_st_widget_normal.png",
          0},
-        {builder<ImageMmsNode>(), mms + "mic_st_widget_normal.png", pngHeader(1032, 1031), "mic_st_widget_normal.png",
+        {builder<ImageMmsNode>(), mms + "mic_st_widget_normal.png", wholePng(1032, 1031), "mic_st_widget_normal.png",
          -22},
         {builder<ImageSystemuiNode>(), "com.android.systemui/res/drawable-xxhdpi/zr_recents_dismiss.png",
-         pngHeader(96, 96), "zr_recents_dismiss.png", 0},
+         wholePng(96, 96), "zr_recents_dismiss.png", 0},
         // In another folder than the leaf's, the file is not the leaf's picture.
-        {builder<ImageLancherNode>(), contacts + "ic_allapps.png", pngHeader(192, 192), "ic_allapps.png", 0},
+        {builder<ImageLancherNode>(), contacts + "ic_allapps.png", wholePng(192, 192), "ic_allapps.png", 0},
     };
     for (const Case& c : cases) {
         TempDir themeFolder;
@@ -236,9 +236,9 @@ TEST(ModuleImageNodes, TakeInThePicturesTheThemeHolds) {
 // a lookup by the name alone finds the portrait one.
 TEST(ImageContactsNode, KeepsBothProfileCardPicturesApart) {
     TempDir themeFolder;
-    const std::string portrait = themeFolder.write(std::string(kContactsFolder) + kProfileCard, pngHeader(30, 40));
+    const std::string portrait = themeFolder.write(std::string(kContactsFolder) + kProfileCard, wholePng(30, 40));
     const std::string landscape =
-        themeFolder.write(std::string(kContactsLandscapeFolder) + kProfileCard, pngHeader(40, 30));
+        themeFolder.write(std::string(kContactsLandscapeFolder) + kProfileCard, wholePng(40, 30));
     ImageContactsNode node(themeFolder.path());
     EXPECT_EQ(node.findByPathString({kProfileCard}, 1)->value(), portrait);
     EXPECT_EQ(node.findByPathString({kProfileCard}, 2)->value(), landscape);
@@ -250,8 +250,8 @@ TEST(ImageContactsNode, KeepsBothProfileCardPicturesApart) {
 TEST(ImageTelecomNode, HoldsOneArrowPerFolderGroup) {
     TempDir themeFolder;
     const std::string ldrtl =
-        themeFolder.write("com.android.server.telecom/res/drawable-ldrtl-hdpi/ic_arrow.png", pngHeader(48, 48));
-    themeFolder.write("com.android.server.telecom/res/drawable-hdpi/ic_arrow.png", pngHeader(96, 96));
+        themeFolder.write("com.android.server.telecom/res/drawable-ldrtl-hdpi/ic_arrow.png", wholePng(48, 48));
+    themeFolder.write("com.android.server.telecom/res/drawable-hdpi/ic_arrow.png", wholePng(96, 96));
     ImageTelecomNode node(themeFolder.path());
 
     const char* groups[] = {"drawable-hdpi", "drawable-ldrtl-hdpi"};
@@ -293,8 +293,8 @@ TEST(ImageTelecomNode, HoldsOneArrowPerFolderGroup) {
 TEST(ImageCommonSettingNode, BuildsInTheModuleFolderAndLoadsThroughTheRoot) {
     TempDir themeFolder;
     const std::string folder = "com.android.mms/framework-res-zrext/res/drawable-xxhdpi/";
-    const std::string spinner = themeFolder.write(folder + "spinner_menu.9.png", pngHeader(20, 20));
-    themeFolder.write(folder + "toolbar_bg.9.png", jpegHeader(20, 20));
+    const std::string spinner = themeFolder.write(folder + "spinner_menu.9.png", wholePng(20, 20));
+    themeFolder.write(folder + "toolbar_bg.9.png", wholeJpeg(20, 20));
 
     CommonSettingPlace place(themeFolder.path(), "com.android.mms/");
     ImageCommonSettingNode* node = place.build();
@@ -310,7 +310,7 @@ TEST(ImageCommonSettingNode, BuildsInTheModuleFolderAndLoadsThroughTheRoot) {
     EXPECT_EQ(leafAt(node, {"spinner_menu.9.png"})->value(), spinner);
     EXPECT_EQ(leafAt(node, {"toolbar_bg.9.png"})->value(), "");
     EXPECT_EQ(leafAt(node, {"toolbar_bg.9.png"})->errorCodes(), std::vector<int32_t>{-23});
-    EXPECT_TRUE(TempDir::read(spinner) == pngHeader(20, 20));
+    EXPECT_TRUE(TempDir::read(spinner) == wholePng(20, 20));
 }
 
 // Without a module folder above it the node has nowhere to put its pictures: an invariant breach.
@@ -333,13 +333,13 @@ TEST(ModuleImageNodes, AreReachedThroughTheThemeManager) {
     TempDir base;
     const std::string theme = "res/t/";
     base.write(theme + "description.xml", "<ZrTheme><version>8.0.1</version></ZrTheme>");
-    base.write(theme + "com.android.mms/res/drawable-xxhdpi/v_bg_3.9.png", pngHeader(10, 10));
-    const std::string portrait = base.write(theme + kContactsFolder + kProfileCard, pngHeader(30, 40));
-    const std::string landscape = base.write(theme + kContactsLandscapeFolder + kProfileCard, pngHeader(40, 30));
+    base.write(theme + "com.android.mms/res/drawable-xxhdpi/v_bg_3.9.png", wholePng(10, 10));
+    const std::string portrait = base.write(theme + kContactsFolder + kProfileCard, wholePng(30, 40));
+    const std::string landscape = base.write(theme + kContactsLandscapeFolder + kProfileCard, wholePng(40, 30));
     const std::string arrow =
-        base.write(theme + "com.android.server.telecom/res/drawable-ldrtl-hdpi/ic_arrow.png", pngHeader(48, 48));
-    const std::string wrongSize = base.write("in/allapps.png", pngHeader(144, 144));
-    const std::string newCard = base.write("in/card.png", pngHeader(50, 20));
+        base.write(theme + "com.android.server.telecom/res/drawable-ldrtl-hdpi/ic_arrow.png", wholePng(48, 48));
+    const std::string wrongSize = base.write("in/allapps.png", wholePng(144, 144));
+    const std::string newCard = base.write("in/card.png", wholePng(50, 20));
 
     auto manager = ThemeResource::open("t", true, base.path());
     ASSERT_NE(manager, nullptr);
@@ -350,8 +350,8 @@ TEST(ModuleImageNodes, AreReachedThroughTheThemeManager) {
 
     EXPECT_EQ(manager->setValueByPathString(card, newCard, 2), 0);
     EXPECT_EQ(manager->getValueByPathString(card, 2), landscape);
-    EXPECT_EQ(TempDir::read(landscape), pngHeader(50, 20));
-    EXPECT_EQ(TempDir::read(portrait), pngHeader(30, 40));
+    EXPECT_EQ(TempDir::read(landscape), wholePng(50, 20));
+    EXPECT_EQ(TempDir::read(portrait), wholePng(30, 40));
 
     EXPECT_EQ(manager->setValue({"launcher", "image"}, "ic_allapps.png", wrongSize), -22);
     EXPECT_EQ(manager->getValue({"launcher", "image"}, "ic_allapps.png"), "");

@@ -13,7 +13,7 @@
 #include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
-using zth::test::jpegHeader;
+using zth::test::wholeJpeg;
 using zth::test::moduleTree;
 using zth::test::TempDir;
 
@@ -98,7 +98,7 @@ TEST(PreviewNode, NumberedPicturesOfThePreviewFolderBecomeLeaves) {
     TempDir theme;
     for (const char* name : {"preview_widget_3.jpg", "preview_icons_1.jpg", "preview_mms_2.jpg", "preview_icons_0.jpg",
                              "preview_launcher_0.jpg", "preview_icons_0.JPG", "preview_my_icons_2.jpg", "readme.txt"})
-        theme.write(std::string("preview/") + name, jpegHeader(1080, 1920));
+        theme.write(std::string("preview/") + name, wholeJpeg(1080, 1920));
     std::unique_ptr<ResNode> root = moduleTree<PreviewNode>(kVexo80Theme, theme.path());
     std::vector<Leaf> expected = kFixedLeaves;
     expected.push_back({"preview_icons_1.jpg", 0xF0000007});
@@ -131,7 +131,7 @@ TEST(PreviewNode, PictureSizesFollowTheVersion) {
     };
     for (const Case& c : cases) {
         TempDir theme;
-        theme.write(std::string("preview/") + c.name, jpegHeader(c.width, c.height));
+        theme.write(std::string("preview/") + c.name, wholeJpeg(c.width, c.height));
         std::unique_ptr<ResNode> root = moduleTree<PreviewNode>(c.mask, theme.path());
         auto* leaf = dynamic_cast<FileResNode*>(root->findByPath({"preview", c.name}));
         ASSERT_NE(leaf, nullptr) << c.name;
@@ -142,7 +142,7 @@ TEST(PreviewNode, PictureSizesFollowTheVersion) {
         const uint32_t otherHeight = c.height == 2160 ? 1920 : c.height == 1920 && c.width == 1080 ? 2160 : 0;
         if (otherHeight == 0 || std::string(c.name) == "cover.jpg")
             continue;
-        theme.write(std::string("preview/") + c.name, jpegHeader(c.width, otherHeight));
+        theme.write(std::string("preview/") + c.name, wholeJpeg(c.width, otherHeight));
         std::unique_ptr<ResNode> again = moduleTree<PreviewNode>(c.mask, theme.path());
         ResNode* refused = again->findByPath({"preview", c.name});
         ASSERT_NE(refused, nullptr) << c.name;
@@ -159,7 +159,7 @@ TEST(PreviewNode, PictureBytesUpToTheLimit) {
     const Case cases[] = {{307200, 0}, {307201, -20}};
     for (const Case& c : cases) {
         TempDir theme;
-        std::string bytes = jpegHeader(1080, 1920);
+        std::string bytes = wholeJpeg(1080, 1920);
         bytes.resize(c.size, '\0');
         theme.write("preview/preview_widget_0.jpg", bytes);
         std::unique_ptr<ResNode> root = moduleTree<PreviewNode>(kVexo80Theme, theme.path());

@@ -17,6 +17,8 @@
 #include "model/nodes/videoUnlockImageSet.h"
 #include "model/nodes/wallpaperNode.h"
 #include "model/nodeTreeFixtures.h"
+#include "model/utils/resultCodes.h"
+#include "support/mp4Boxes.h"
 #include "support/tempDir.h"
 
 using zth::test::childNames;
@@ -47,9 +49,17 @@ std::string childValue(ResNode* node, const NodePath& path) {
 }
 
 // A file of the given size without writing its bytes.
+// The start of an MP4 file: its file type box.
+const std::string kMp4Start = zth::test::mp4::box("ftyp", "mp42");
+
+// A file of the size that starts as an MP4 file does, where it has room for it.
 void makeFileOfSize(const std::string& path, uint64_t size) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    { std::ofstream create(path); }
+    {
+        std::ofstream create(path, std::ios::binary);
+        if (size >= kMp4Start.size())
+            create << kMp4Start;
+    }
     std::filesystem::resize_file(path, size);
 }
 
@@ -126,9 +136,9 @@ TEST(VideoUnlockImageSet, PathNamedInTheSettingsIsNeitherReadNorWritten) {
         ASSERT_NE(file, nullptr) << named;
         EXPECT_EQ(file->value(), "") << named;
 
-        const std::string source = theme.write("clip.mp4", "new video");
+        const std::string source = theme.write("clip.mp4", kMp4Start + "new video");
         ASSERT_EQ(file->setValue(source), 0) << named;
-        EXPECT_EQ(TempDir::read(theme / "unlock/ucdscreenlock/unlock.mp4"), "new video") << named;
+        EXPECT_EQ(TempDir::read(theme / "unlock/ucdscreenlock/unlock.mp4"), kMp4Start + "new video") << named;
         EXPECT_EQ(TempDir::read(theme / "unlock/x.mp4"), "outside video") << named;
         ASSERT_TRUE(root->findByPath({"unlock", "video", "ext.properties"})->save(true));
         EXPECT_EQ(TempDir::read(theme / "unlock/ucdscreenlock/ext.properties"),
@@ -141,7 +151,8 @@ TEST(VideoUnlockImageSet, TakesTheThemesVideoUpToFifteenMebibytes) {
         uint64_t size;
         int32_t error;
     };
-    const Case cases[] = {{15728640, 0}, {15728641, -20}, {1, 0}, {0, -20}};
+    // One byte is no MP4 file: a video node checks the file type box as picture nodes check headers.
+    const Case cases[] = {{15728640, 0}, {15728641, -20}, {16, 0}, {1, kResultNotMp4}, {0, -20}};
     for (const Case& c : cases) {
         TempDir theme;
         theme.write("unlock/ucdscreenlock/ext.properties", "unlockVideo=renamed.mp4\r\n");
@@ -218,7 +229,7 @@ TEST(VideoUnlockNode, LivepaperWrittenForTheVideoStyleOrAlways) {
 TEST(VideoUnlockConfig, WallpaperPairUsesItsOwnKeysAndFolder) {
     TempDir theme;
     theme.write("wallpaper/ext.properties", "wallpaper_video=moving.mp4\r\nunlockVideo=x.mp4\r\n");
-    theme.write("wallpaper/moving.mp4", "video");
+    theme.write("wallpaper/moving.mp4", kMp4Start + "video");
     std::unique_ptr<ResNode> root = moduleTree<WallpaperNode>(kTheme, theme.path());
     ResNode* wallpaper = root->findChild("wallpaper");
     ResNode* settings = wallpaper->findChild("ext.properties");

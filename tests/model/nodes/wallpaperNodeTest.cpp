@@ -14,7 +14,7 @@
 #include "support/tempDir.h"
 
 using zth::test::childNames;
-using zth::test::jpegHeader;
+using zth::test::wholeJpeg;
 using zth::test::moduleTree;
 using zth::test::TempDir;
 
@@ -62,14 +62,14 @@ TEST(ImageWallpaperNode, SizeOfEachPictureOnEachVersion) {
     for (const Case& c : cases) {
         const std::string where = std::string(c.name) + " on mask " + std::to_string(c.mask);
         TempDir theme;
-        theme.write(std::string("wallpaper/") + c.name, jpegHeader(c.width, c.height));
+        theme.write(std::string("wallpaper/") + c.name, wholeJpeg(c.width, c.height));
         std::unique_ptr<ResNode> root = moduleTree<WallpaperNode>(c.mask, theme.path());
         auto* leaf = dynamic_cast<FileResNode*>(root->findByPath({"wallpaper", "image", c.name}));
         ASSERT_NE(leaf, nullptr) << where;
         EXPECT_EQ(leaf->sizeRanges(), std::vector<SizeRange>{SizeRange::exact(c.width, c.height)}) << where;
         EXPECT_EQ(leaf->value(), theme / "wallpaper/" + c.name) << where;
 
-        theme.write(std::string("wallpaper/") + c.name, jpegHeader(c.width, c.otherVersionHeight));
+        theme.write(std::string("wallpaper/") + c.name, wholeJpeg(c.width, c.otherVersionHeight));
         std::unique_ptr<ResNode> again = moduleTree<WallpaperNode>(c.mask, theme.path());
         const ResNode* refused = again->findByPath({"wallpaper", "image", c.name});
         ASSERT_NE(refused, nullptr) << where;
@@ -86,7 +86,7 @@ TEST(ImageWallpaperNode, PictureBytesUpToOneMebibyte) {
     const Case cases[] = {{1048576, 0}, {1048577, -20}};
     for (const Case& c : cases) {
         TempDir theme;
-        std::string bytes = jpegHeader(1080, 1920);
+        std::string bytes = wholeJpeg(1080, 1920);
         bytes.resize(c.size, '\0');
         theme.write("wallpaper/unlock_wallpaper_1.jpg", bytes);
         std::unique_ptr<ResNode> root = moduleTree<WallpaperNode>(kVexo80Theme, theme.path());

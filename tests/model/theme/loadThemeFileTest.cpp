@@ -50,7 +50,8 @@ TEST(LoadThemeFile, AWalkFindsWhatThePathsFind) {
         {"taken", "a.png", pngHeader(192, 192), 0644, 0},
         {"missing", "b.png", std::nullopt, 0644, kResultFileMissing},
         {"wrong size", "c.png", pngHeader(100, 100), 0644, kResultPixelSize},
-        {"no write permission", "d.png", pngHeader(192, 192), 0444, kResultFileMissing},
+        // Taken, and named as what it is: a read-only file is not a missing one.
+        {"no write permission", "d.png", pngHeader(192, 192), 0444, kResultFileNotWritable},
         {"empty", "e.png", std::string(), 0644, kResultFileSize},
     };
     TempDir dir;

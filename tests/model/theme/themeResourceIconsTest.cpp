@@ -12,7 +12,7 @@
 #include "model/utils/fileUtils.h"
 #include "support/pictureHeaderBytes.h"
 
-using zth::test::pngHeader;
+using zth::test::wholePng;
 using zth::test::TemplateTheme;
 using zth::test::TempDir;
 
@@ -23,7 +23,7 @@ const NodePath kFrames{"icons", "thirdparty", "mode"};
 
 // A PNG file of that pixel size outside the theme, to be taken in.
 std::string sourcePng(const TemplateTheme& t, const std::string& name, uint32_t size = 192) {
-    return t.dir.write("src/" + name, pngHeader(size, size));
+    return t.dir.write("src/" + name, wholePng(size, size));
 }
 
 std::vector<std::string> childNames(ThemeResource& theme, const NodePath& path) {
@@ -62,7 +62,7 @@ TEST(ThemeResourceIcons, AddOtherAppsIconsCodePerFileName) {
         {sourcePng(t, "com.tiny.app.png", 100), "com.tiny.app.png", -22},
         {t.dir / "src/missing.png", "missing.png", -2},
         // The name is the text after the last separator of either kind: a bare name in icons/.
-        {t.dir.write("src/dir\\win.png", pngHeader(192, 192)), "win.png", 0},
+        {t.dir.write("src/dir\\win.png", wholePng(192, 192)), "win.png", 0},
         {t.dir / "src/..", "..", -9},
         {t.dir / "src/", "", -9},
     };
@@ -99,12 +99,12 @@ TEST(ThemeResourceIcons, RefusedReplacementKeepsTheOldIcon) {
     TemplateTheme t(kVersionVexo80, false, true);
     ASSERT_NE(t.theme, nullptr);
     ASSERT_EQ(t.theme->addThirdPartyIcons({sourcePng(t, "com.other.app.png")}).at("com.other.app.png"), 0);
-    const std::string wrong = t.dir.write("wrong/com.other.app.png", pngHeader(100, 100));
+    const std::string wrong = t.dir.write("wrong/com.other.app.png", wholePng(100, 100));
     EXPECT_EQ(t.theme->addThirdPartyIcons({wrong}).at("com.other.app.png"), -22);
     const ResNode* icon = t.theme->tree()->findByPathAndName(kOtherApps, "com.other.app.png");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->value(), t.themeFile("icons/com.other.app.png"));
-    EXPECT_EQ(TempDir::read(icon->value()), pngHeader(192, 192));
+    EXPECT_EQ(TempDir::read(icon->value()), wholePng(192, 192));
     EXPECT_EQ(childNames(*t.theme, kOtherApps).size(), 1u);
 }
 
@@ -114,12 +114,12 @@ TEST(ThemeResourceIcons, BatchNamingAnIconTwiceKeepsOneNode) {
     TemplateTheme t(kVersionVexo80, false, true);
     ASSERT_NE(t.theme, nullptr);
     const std::string paths[] = {
-        t.dir.write("a/x.app.png", pngHeader(100, 100)), t.dir.write("b/x.app.png", pngHeader(192, 192)),
-        t.dir.write("c/x.app.png", pngHeader(256, 256)), t.dir.write("d/x.app.png", pngHeader(100, 100))};
+        t.dir.write("a/x.app.png", wholePng(100, 100)), t.dir.write("b/x.app.png", wholePng(192, 192)),
+        t.dir.write("c/x.app.png", wholePng(256, 256)), t.dir.write("d/x.app.png", wholePng(100, 100))};
     // The map keeps the result of the last picture of the name.
     EXPECT_EQ(t.theme->addThirdPartyIcons({paths[0], paths[1], paths[2], paths[3]}), (ResultMap{{"x.app.png", -22}}));
     EXPECT_EQ(childNames(*t.theme, kOtherApps), std::vector<std::string>{"x.app.png"});
-    EXPECT_EQ(TempDir::read(t.themeFile("icons/x.app.png")), pngHeader(256, 256));
+    EXPECT_EQ(TempDir::read(t.themeFile("icons/x.app.png")), wholePng(256, 256));
 }
 
 // A batch large enough to be taken in on several threads gives each picture the result it gets
@@ -133,7 +133,7 @@ TEST(ThemeResourceIcons, LargeBatchGivesEachIconItsOwnResult) {
     for (int i = 0; i < 120; ++i) {
         const std::string name = "com.batch.app" + std::to_string(i) + ".png";
         const uint32_t side = i % 7 == 3 ? 100 : 192;
-        paths.push_back(t.dir.write("src/" + name, pngHeader(side, side)));
+        paths.push_back(t.dir.write("src/" + name, wholePng(side, side)));
         expected[name] = side == 100 ? -22 : 0;
     }
     struct Twice {
@@ -149,8 +149,8 @@ TEST(ThemeResourceIcons, LargeBatchGivesEachIconItsOwnResult) {
         {"refused.twice.png", 100, 100, -22, 0},
     };
     for (const Twice& c : twice) {
-        paths.insert(paths.begin(), t.dir.write(std::string("first/") + c.name, pngHeader(c.first, c.first)));
-        paths.push_back(t.dir.write(std::string("second/") + c.name, pngHeader(c.second, c.second)));
+        paths.insert(paths.begin(), t.dir.write(std::string("first/") + c.name, wholePng(c.first, c.first)));
+        paths.push_back(t.dir.write(std::string("second/") + c.name, wholePng(c.second, c.second)));
         expected[c.name] = c.result;
     }
     EXPECT_EQ(t.theme->addThirdPartyIcons(paths), expected);
@@ -165,7 +165,7 @@ TEST(ThemeResourceIcons, LargeBatchGivesEachIconItsOwnResult) {
         const ResNode* node = t.theme->tree()->findByPathAndName(kOtherApps, c.name);
         ASSERT_EQ(node != nullptr, c.stored != 0) << c.name;
         if (c.stored != 0)
-            EXPECT_EQ(TempDir::read(node->value()), pngHeader(c.stored, c.stored)) << c.name;
+            EXPECT_EQ(TempDir::read(node->value()), wholePng(c.stored, c.stored)) << c.name;
         else
             EXPECT_FALSE(pathExists(t.themeFile(std::string("icons/") + c.name))) << c.name;
     }
@@ -190,7 +190,7 @@ TEST(ThemeResourceIcons, StaticIconBatchReplacesOnlyTheAcceptedIcons) {
         const bool refused = index % 5 == 2;
         const SizeRange size = icon->sizeRanges().front();
         files[child->name()] =
-            t.dir.write("src/" + child->name(), refused ? pngHeader(3, 3) : pngHeader(size.wLo, size.hLo) + "new");
+            t.dir.write("src/" + child->name(), refused ? wholePng(3, 3) : wholePng(size.wLo, size.hLo) + "new");
         expected[child->name()] = refused ? -22 : 0;
         before[child->name()] = TempDir::read(child->value());
     }
@@ -271,14 +271,14 @@ TEST(ThemeResourceIcons, SetIconBackgroundRefusals) {
 
     ASSERT_EQ(t.theme->setIconBackground(3, sourcePng(t, "good.png")), 0);
     EXPECT_EQ(t.theme->setIconBackground(3, sourcePng(t, "small.png", 100)), -22);
-    EXPECT_EQ(TempDir::read(t.themeFile("icons/icon_background_03.png")), pngHeader(192, 192));
+    EXPECT_EQ(TempDir::read(t.themeFile("icons/icon_background_03.png")), wholePng(192, 192));
 }
 
 TEST(ThemeResourceIcons, RemoveIconBackground) {
     TemplateTheme t(kVersionVexo80, false, true);
     ASSERT_NE(t.theme, nullptr);
     // A background file that fails its size rule is listed with an empty value.
-    t.dir.write("res/t/icons/icon_background_05.png", pngHeader(100, 100));
+    t.dir.write("res/t/icons/icon_background_05.png", wholePng(100, 100));
     t.reopen();
     ASSERT_NE(t.theme, nullptr);
     ASSERT_EQ(t.theme->setIconBackground(2, sourcePng(t, "frame.png")), 0);

@@ -11,8 +11,8 @@
 #include "model/templateTheme.h"
 #include "support/pictureHeaderBytes.h"
 
-using zth::test::jpegHeader;
-using zth::test::pngHeader;
+using zth::test::wholeJpeg;
+using zth::test::wholePng;
 using zth::test::TemplateTheme;
 using zth::test::TempDir;
 
@@ -20,7 +20,7 @@ namespace {
 
 std::string sourceJpeg(const TemplateTheme& t, const std::string& name, uint32_t width = 1080,
                        uint32_t height = 1920) {
-    return t.dir.write("src/" + name, jpegHeader(width, height));
+    return t.dir.write("src/" + name, wholeJpeg(width, height));
 }
 
 size_t childCount(const ResNode* node) {
@@ -57,7 +57,7 @@ TEST(ThemeResourcePreviews, NextPreviewNumberIsOneAboveTheHighestInUse) {
     for (const char* name : {"preview_unlock_2.jpg", "preview_icons_7.jpg", "preview_widget_4294967296.jpg",
                              "preview_contacts_99999999999999999999999.jpg", "preview_mms_007.jpg",
                              "preview_systemui_99.jpg", "preview_systemui_0099.jpg"})
-        t.dir.write(std::string("res/t/preview/") + name, jpegHeader(1080, 1920));
+        t.dir.write(std::string("res/t/preview/") + name, wholeJpeg(1080, 1920));
     t.reopen();
     ASSERT_NE(t.theme, nullptr);
     // In order: each add sees the pictures the earlier ones made.
@@ -81,7 +81,7 @@ TEST(ThemeResourcePreviews, NextPreviewNumberIsOneAboveTheHighestInUse) {
         std::string path;
         ASSERT_EQ(t.theme->addPreviewPicture(source, prefix, path), 0) << prefix;
         EXPECT_EQ(path, t.themeFile(std::string("preview/") + name)) << prefix;
-        EXPECT_EQ(TempDir::read(path), jpegHeader(1080, 1920)) << prefix;
+        EXPECT_EQ(TempDir::read(path), wholeJpeg(1080, 1920)) << prefix;
         const ResNode* node = t.theme->tree()->findByPath({"preview", name});
         ASSERT_NE(node, nullptr) << name;
         EXPECT_EQ(node->flags(), kFlagsEveryTheme) << name;
@@ -95,7 +95,7 @@ TEST(ThemeResourcePreviews, RefusedPreviewPictureLeavesNoNode) {
     const size_t before = childCount(preview);
     std::string path;
     EXPECT_EQ(t.theme->addPreviewPicture(sourceJpeg(t, "short.jpg"), "preview_icons_", path), -22);
-    EXPECT_EQ(t.theme->addPreviewPicture(t.dir.write("src/shot.png", pngHeader(1080, 2160)), "preview_icons_", path),
+    EXPECT_EQ(t.theme->addPreviewPicture(t.dir.write("src/shot.png", wholePng(1080, 2160)), "preview_icons_", path),
               -21);
     EXPECT_EQ(childCount(preview), before);
     EXPECT_FALSE(pathExists(t.themeFile("preview/preview_icons_1.jpg")));
@@ -109,7 +109,7 @@ TEST(ThemeResourcePreviews, SetPreviewPicture) {
     const std::string picture = t.themeFile("preview/preview_icons_0.jpg");
     const std::string original = TempDir::read(picture);
     ASSERT_FALSE(original.empty());
-    const std::string good = t.dir.write("src/good.jpg", jpegHeader(1080, 1920) + "new");
+    const std::string good = t.dir.write("src/good.jpg", wholeJpeg(1080, 1920) + "new");
     const std::string wrong = sourceJpeg(t, "wrong.jpg", 1080, 2160);
     struct Case {
         std::string source;
@@ -122,7 +122,7 @@ TEST(ThemeResourcePreviews, SetPreviewPicture) {
         {good, good, -4, original},
         {wrong, "preview/preview_none_0.jpg", -14, original},
         {wrong, "anywhere/preview_icons_0.jpg", -22, original},
-        {good, "C:\\themes\\preview_icons_0.jpg", 0, jpegHeader(1080, 1920) + "new"},
+        {good, "C:\\themes\\preview_icons_0.jpg", 0, wholeJpeg(1080, 1920) + "new"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(t.theme->setPreviewPicture(c.source, c.target), c.expected) << c.source << " -> " << c.target;
@@ -133,8 +133,8 @@ TEST(ThemeResourcePreviews, SetPreviewPicture) {
 TEST(ThemeResourcePreviews, DeleteNodeFile) {
     TemplateTheme t(kVersionVexo80, false, true);
     ASSERT_NE(t.theme, nullptr);
-    t.theme->addThirdPartyIcons({t.dir.write("src/a.app.png", pngHeader(192, 192)),
-                                 t.dir.write("src/b.app.png", pngHeader(192, 192))});
+    t.theme->addThirdPartyIcons({t.dir.write("src/a.app.png", wholePng(192, 192)),
+                                 t.dir.write("src/b.app.png", wholePng(192, 192))});
     const NodePath a{"icons", "thirdparty", "image", "a.app.png"};
     const NodePath b{"icons", "thirdparty", "image", "b.app.png"};
     const std::string aFile = t.themeFile("icons/a.app.png");
@@ -162,7 +162,7 @@ TEST(ThemeResourcePreviews, SyncCommonSettingCopiesIntoTheChosenModules) {
     ASSERT_NE(t.theme, nullptr);
     const char* colour = "primary_vexo_light";
     const char* picture = "background_vexo.9.png";
-    const std::string pictureBytes = pngHeader(40, 40) + "contacts";
+    const std::string pictureBytes = wholePng(40, 40) + "contacts";
     ASSERT_EQ(t.theme->setValue({"contacts", "commonSetting", "text"}, colour, "#123456"), 0);
     ASSERT_EQ(t.theme->setValue({"contacts", "commonSetting", "image"}, picture,
                                 t.dir.write("src/background_vexo.9.png", pictureBytes)),
@@ -200,7 +200,7 @@ TEST(ThemeResourcePreviews, SyncCommonSettingCopiesIntoTheChosenModules) {
 TEST(ThemeResourcePreviews, VersionSwitchResizesPicturesAndTakesThemBackIn) {
     TemplateTheme t(kVersionVexo80, false, true);
     ASSERT_NE(t.theme, nullptr);
-    ASSERT_EQ(t.theme->addThirdPartyIcons({t.dir.write("src/big.app.png", pngHeader(256, 256))}).at("big.app.png"), 0);
+    ASSERT_EQ(t.theme->addThirdPartyIcons({t.dir.write("src/big.app.png", wholePng(256, 256))}).at("big.app.png"), 0);
     struct Leaf {
         NodePath path;
         bool keptOnVexoNine;
@@ -282,7 +282,7 @@ TEST(ThemeResourcePreviews, VersionSwitchReloadsASmallThemesLauncherPictures) {
         ASSERT_NE(launcher, nullptr);
         ASSERT_NE(common, nullptr);
         // A picture of the wrong size and a missing one.
-        const std::string wrong = pngHeader(100, 100);
+        const std::string wrong = wholePng(100, 100);
         t.dir.write(leafFile(launcher).substr(t.dir.path().size()), wrong);
         std::filesystem::remove(leafFile(common));
 

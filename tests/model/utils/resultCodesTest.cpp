@@ -16,8 +16,8 @@ struct Case {
 
 #define CODE(name) name, #name
 
-// Every named code; only an oversized file and an unreadable pixel size have a warning of their
-// own, every other refusal gets the page's general one.
+// Every named code; only an oversized file, an unreadable pixel size and a damaged picture have a
+// warning of their own, every other refusal gets the page's general one.
 const Case kCases[] = {
     {CODE(kResultOk), 0, ""},
     {CODE(kResultNotDone), -1, ""},
@@ -52,6 +52,15 @@ const Case kCases[] = {
     {CODE(kResultShowButtonOverReservedAreas), -36, ""},
     {CODE(kResultHideButtonOverReservedAreas), -37, ""},
     {CODE(kResultLayoutNotRead), -38, ""},
+    {CODE(kResultPictureDamaged), -39, "kWarn_upload_damaged_pic"},
+    {CODE(kResultNotMp4), -40, ""},
+    {CODE(kResultLinkInTheme), -41, ""},
+    {CODE(kResultXmlMalformed), -42, ""},
+    {CODE(kResultXmlTooLarge), -43, ""},
+    {CODE(kResultLayoutTooDeep), -44, ""},
+    {CODE(kResultFileNotWritable), -45, ""},
+    {CODE(kResultLayoutTooLarge), -46, ""},
+    {CODE(kResultThemeFolderNotWritable), -47, ""},
 };
 
 #undef CODE
@@ -71,7 +80,7 @@ TEST(ResultCodes, ValuesWithoutANameGiveEmptyTexts) {
     std::set<int32_t> named;
     for (const Case& c : kCases)
         named.insert(c.value);
-    for (int32_t value = -40; value <= 1; ++value) {
+    for (int32_t value = -50; value <= 1; ++value) {
         if (named.count(value) != 0)
             continue;
         EXPECT_STREQ(ResultCodeName(value), "") << value;

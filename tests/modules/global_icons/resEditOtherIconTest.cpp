@@ -23,6 +23,7 @@
 #include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
+#include "support/pictureHeaderBytes.h"
 #include "ui/shellWorkers.h"
 #include "ui/zFlowView.h"
 
@@ -67,7 +68,7 @@ protected:
 
     // An icon file of the name and size: the header is all the model reads.
     std::string icon(const std::string& name, int side = 192, const std::string& folder = "in") {
-        return _files.write(folder + "/" + name, pngHeaderOnly(side, side));
+        return _files.write(folder + "/" + name, wholePng(side, side));
     }
     std::string realIcon(const std::string& name, DWORD colour) {
         fs::create_directories(fs::path(_files.path()) / "real");

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "wallpaperPageFixture.h"
+#include "support/pictureHeaderBytes.h"
 
 namespace zth::test {
 namespace {
@@ -62,8 +63,8 @@ TEST_F(PictureWallpaperTest, UploadStoresOnlyPicturesOfTheVersionsSizeThatTheThe
         ++index;
         const std::string folder = "case" + std::to_string(index) + "/";
         const std::string path =
-            file(folder + c.name, paddedTo(endsWith(c.name, ".png") ? pngHeaderOnly(c.width, c.height)
-                                                                    : jpegHeaderOnly(c.width, c.height),
+            file(folder + c.name, paddedTo(endsWith(c.name, ".png") ? wholePng(c.width, c.height)
+                                                                    : wholeJpeg(c.width, c.height),
                                            c.bytes));
         const std::string storedBefore = bytesOf(storedWallpaper());
         const std::string shownBefore = background();
@@ -100,7 +101,7 @@ TEST_F(PictureWallpaperTest, RefreshShowsTheTemplateForAnIllSizedStoredWallpaper
             hostPage();
         openTheme(version, "v" + std::to_string(version));
         ASSERT_FALSE(storedWallpaper().empty());
-        std::ofstream(storedWallpaper(), std::ios::binary | std::ios::trunc) << jpegHeaderOnly(1080, 1920);
+        std::ofstream(storedWallpaper(), std::ios::binary | std::ios::trunc) << wholeJpeg(1080, 1920);
         broadcast(kNotifyReloadDataMsg);
         EXPECT_TRUE(endsWith(background(), templatePicture)) << background();
     }
@@ -117,7 +118,7 @@ TEST_F(PictureWallpaperTest, RefusedStoredWallpaperShowsTheTemplateNotTheThemeBe
 
     openTemplateTheme(kVersionVexo80, false, true, "second");
     std::ofstream(storedWallpaper(), std::ios::binary | std::ios::trunc)
-        << paddedTo(jpegHeaderOnly(2160, 1920), 1025 * 1024);
+        << paddedTo(wholeJpeg(2160, 1920), 1025 * 1024);
     // The picture page refreshes on the reload, and the module page refreshes it once more.
     const auto warnings = warningsOf([&] { pm().SendNotify(nullptr, kNotifyReloadDataMsg); }, 2);
 

@@ -14,6 +14,7 @@
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
+#include "support/pictureHeaderBytes.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 
@@ -51,7 +52,7 @@ protected:
     // A file of the test's own folder.
     std::string file(const std::string& name, const std::string& bytes) { return _files.write(name, bytes); }
     std::string jpeg(const std::string& name, int width, int height, std::size_t bytes = 0) {
-        return file(name, paddedTo(jpegHeaderOnly(width, height), bytes));
+        return file(name, paddedTo(wholeJpeg(width, height), bytes));
     }
 
     // Every box that opens while `action` runs is read into `warnings` and closed with OK.
