@@ -28,9 +28,10 @@ endfunction()
 # test_<layer with '_' for '/'>. Its cases run in SHARDS processes (GoogleTest's sharding), each one
 # test of ctest named <executable>/<index>: starting a sanitized program costs near a second, more
 # than most cases, so one process per case would spend most of the run starting programs. Each shard
-# leaves its cases' results and times in tests/results/ of the build folder.
+# leaves its cases' results and times in tests/results/ of the build folder. COST, the seconds a shard
+# takes, lets ctest start the longest shards first on a fresh build folder, which has no times yet.
 function(zth_test_suite dir)
-  cmake_parse_arguments(ARG "" "SHARDS" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -53,11 +54,14 @@ function(zth_test_suite dir)
   if(NOT ARG_SHARDS)
     set(ARG_SHARDS 1)
   endif()
+  if(NOT ARG_COST)
+    set(ARG_COST 0)
+  endif()
   math(EXPR last "${ARG_SHARDS} - 1")
   foreach(index RANGE ${last})
     add_test(NAME ${name}/${index} COMMAND ${name} --gtest_color=no
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    set_tests_properties(${name}/${index} PROPERTIES TIMEOUT 1800
+    set_tests_properties(${name}/${index} PROPERTIES TIMEOUT 1800 COST ${ARG_COST}
       ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/tests/results/${name}-${index}.xml")
   endforeach()
 endfunction()
