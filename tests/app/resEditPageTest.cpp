@@ -17,6 +17,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
+#include "support/mp4Boxes.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/savedPicture.h"
@@ -437,7 +438,8 @@ TEST_F(ResEditPageTest, WallpaperModuleMarksAnAddedVideoInTheUiLanguage) {
     openEditSide();
     clickNamed(L"ResEditWallpaperBtn");
     EXPECT_EQ(named(L"Wallpaper_upon_video_file")->GetText().str(), L"-") << "no video: the label keeps its text";
-    const std::string video = writeProgramFile("in/wallpaper.mp4", "video");
+    // Only a file that starts as an MP4 does is taken as the video.
+    const std::string video = writeProgramFile("in/wallpaper.mp4", mp4::box("ftyp", "mp42"));
     ASSERT_EQ(theme->setValue({"wallpaper", "image_set"}, "wallpaper.mp4", video), 0);
     ASSERT_FALSE(theme->getValue({"wallpaper", "image_set"}, "wallpaper.mp4").empty());
     for (const Case& c : cases) {
