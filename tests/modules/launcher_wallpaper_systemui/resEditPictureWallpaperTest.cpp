@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "wallpaperPageFixture.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -166,6 +167,7 @@ TEST_F(PictureWallpaperTest, PictureWallpaperPageScreenshots) {
             broadcast(kNotifyReloadDataMsg);
             savePicture(hwnd, std::string("wallpaperPicturePage") + (version == kVersionVexo91 ? "91" : "80") +
                                   (language == 0 ? "Chinese" : "English") + ".png");
+            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         }
     }
 }

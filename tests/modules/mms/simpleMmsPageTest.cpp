@@ -16,6 +16,7 @@
 #include "mmsPageFixture.h"
 #include "modules/mms/simpleMmsTables.h"
 #include "ui/shellState.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -254,6 +255,7 @@ TEST_F(SimpleMmsPageTest, PicturesOfThePageInBothLanguages) {
         EXPECT_EQ(simple()->previewNames(), kSamples);
         const std::string path =
             savePicture(hwnd, std::string("simpleMmsPage-") + (language == 0 ? "zh" : "en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         EXPECT_TRUE(fs::exists(path));
     }
 }
