@@ -182,7 +182,7 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     CControlUI* const barItems[] = {card.exportButton, nullptr, card.settingsButton, nullptr, card.deleteButton};
     for (CControlUI* item : barItems) {
         if (item == nullptr) {
-            item = makeLabel(3, 24, {0, 4, 0, 0});
+            item = makeLabel(4, 24, {0, 4, 0, 0});
             item->SetText(L"|");
             item->SetName(uniqueName(L"Btn").c_str());
         } else {

@@ -65,7 +65,8 @@ COptionUI* versionOption(const wchar_t* name, int left) {
 COptionUI* sizeOption(const wchar_t* name, int left, DWORD color) {
     auto* option = new COptionUI;
     option->SetName(name);
-    SetControlSize(option, 90, 50, RECT{left, 5, 1, 0});
+    // The row is as high as the option, so the option starts at its top.
+    SetControlSize(option, 90, 50, RECT{left, 0, 1, 0});
     option->SetAttribute(L"align", L"center");
     option->SetGroup(L"ThemeTypegroup");
     option->SetFont(kDialogTextFont);
@@ -148,7 +149,7 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
     root->Add(versionRow);
 
     auto* sizeRow = MakeRow(50, RECT{}, true);
-    _choiceLabel = label(L"ResNewDlgThemeChoice", 110, 50, RECT{150, 5, 0, 0});
+    _choiceLabel = label(L"ResNewDlgThemeChoice", 110, 50, RECT{150, 0, 0, 0});
     sizeRow->Add(_choiceLabel);
     _bigOption = sizeOption(L"ResNewDlgBigTheme", 30, kChosenSizeColor);
     _smallOption = sizeOption(L"ResNewDlgSmallTheme", 50, kDialogTextColor);

@@ -176,8 +176,7 @@ CButtonUI* CResEditOutPutDlg::createHelpButton(const wchar_t* name, int leftPadd
 
 CControlUI* CResEditOutPutDlg::createVersionRow() {
     auto* versionRow = MakeRow(35, RECT{});
-    versionLabel =
-        MakeDialogText<CLabelUI>(L"ResOutDlgVEXOVersion", 100, 35, RECT{150, 12, 0, 0}, L"right", L"VEXO版本：");
+    versionLabel = MakeDialogText<CLabelUI>(L"ResOutDlgVEXOVersion", 100, 35, RECT{150, 0, 0, 0}, L"right", L"VEXO版本：");
     versionRow->Add(versionLabel);
     version9Option = versionOption(L"VEXO9Btn", 20);
     version8Option = versionOption(L"VEXO8Btn", 40);
@@ -186,7 +185,7 @@ CControlUI* CResEditOutPutDlg::createVersionRow() {
     for (auto [option, text] : {std::pair{version9Option, L"VEXO9.1"}, std::pair{version8Option, L"VEXO8.0"},
                                 std::pair{version5Option, L"VEXO5.0"}}) {
         versionRow->Add(option);
-        auto* name = MakeDialogText<CLabelUI>(nullptr, 60, 35, RECT{}, L"center", text);
+        auto* name = MakeDialogText<CLabelUI>(nullptr, 64, 35, RECT{}, L"center", text);
         versionRow->Add(name);
         if (option == version5Option)
             version5Label = name;
@@ -296,7 +295,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
 
     root->Add(createPreviewRow());
 
-    hintText = MakeDialogText<CTextUI>(kHintName, 400, 15, RECT{185, 3, 0, 0}, L"center", L"(提示:拖动图片可调换顺序)");
+    hintText = MakeDialogText<CTextUI>(kHintName, 400, 17, RECT{185, 1, 0, 0}, L"center", L"(提示:拖动图片可调换顺序)");
     root->Add(hintText);
 
     auto* screenshotRow = MakeRow(50, RECT{});

@@ -85,7 +85,7 @@ void addHexField(HWND dialog) {
     moveBy(dialog, IDCANCEL, 275, 37);
     const POINT ok = childOrigin(dialog, GetDlgItem(dialog, IDOK));
     addChild(dialog, L"STATIC", ColorPickerRun::modeLabel().c_str(), -1, ok.x - 250, ok.y - 25, 150, 20);
-    addChild(dialog, L"STATIC", L"#", -1, ok.x - 250, ok.y - 5, 10, 25);
+    addChild(dialog, L"STATIC", L"#", -1, ok.x - 254, ok.y - 5, 14, 25);
     g_hexField = addChild(dialog, L"EDIT", ColorPickerRun::hexFieldStartText().c_str(), kColorPickerHexFieldId, ok.x - 240,
                           ok.y - 5, 100, 25);
 }

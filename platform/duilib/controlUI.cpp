@@ -584,6 +584,8 @@ void CControlUI::PaintStatusImage(HDC) {}
 
 void CControlUI::PaintText(HDC) {}
 
+bool CControlUI::GetPaintedText(TPaintedText&) const { return false; }
+
 void CControlUI::PaintBorder(HDC hDC) {
     const DWORD color = m_bFocused && m_dwFocusBorderColor != 0 ? m_dwFocusBorderColor : m_dwBorderColor;
     if (color == 0)

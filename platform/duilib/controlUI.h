@@ -53,6 +53,15 @@ bool ParseBoolAttribute(LPCTSTR value);
 // reading stops at the first pair that is not well formed.
 std::vector<std::pair<CDuiString, CDuiString>> ParseAttributeList(LPCTSTR pstrList);
 
+// A text as a control paints it with CRenderEngine::DrawText: into rc, in font iFont of the
+// paint manager, with the DT_* style.
+struct TPaintedText {
+    CDuiString sText;
+    RECT rc;
+    int iFont = -1;
+    UINT uStyle = 0;
+};
+
 // The box a control asks for: fixed, minimum and maximum size, padding, and for a floating control
 // a fixed position; SetPos gives it its rectangle. A control belongs to its parent container and
 // reaches its window through the paint manager of the tree it joined.
@@ -207,6 +216,9 @@ public:
     virtual void PaintStatusImage(HDC hDC);
     virtual void PaintText(HDC hDC);
     virtual void PaintBorder(HDC hDC);
+    // The text PaintText draws now, where and how (for checks that it fits); false when the
+    // control paints none.
+    virtual bool GetPaintedText(TPaintedText& text) const;
 
     CEventSource OnInit;
     CEventSource OnDestroy;

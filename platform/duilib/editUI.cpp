@@ -227,6 +227,14 @@ void CEditUI::PaintStatusImage(HDC hDC) {
     drawPicture(hDC, m_images.current(IsEnabled(), false, m_bHot, IsFocused()));
 }
 
+bool CEditUI::GetPaintedText(TPaintedText& text) const {
+    const CDuiString& shown = m_sText.IsEmpty() ? m_sTipValue : m_sText;
+    if (shown.IsEmpty())
+        return false;
+    text = TPaintedText{shown, textRect(), m_iFont, m_uTextStyle};
+    return true;
+}
+
 void CEditUI::PaintText(HDC hDC) {
     const RECT rc = textRect();
     CRenderClip clip(hDC, rc);

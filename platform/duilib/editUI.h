@@ -67,6 +67,8 @@ public:
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
     void PaintStatusImage(HDC hDC) override;
     void PaintText(HDC hDC) override;
+    // The text, or while there is none the tip value, in the text rectangle.
+    bool GetPaintedText(TPaintedText& text) const override;
 
 private:
     // Where the text starts (its layout's top-left corner) with the caret kept in view.

@@ -159,11 +159,17 @@ DWORD CLabelUI::currentTextColor() const {
 
 RECT CLabelUI::textRect() const { return ShrinkRect(m_rcItem, m_rcTextPadding); }
 
-void CLabelUI::PaintText(HDC hDC) {
+bool CLabelUI::GetPaintedText(TPaintedText& text) const {
     if (m_sText.IsEmpty())
-        return;
-    RECT rc = textRect();
-    CRenderEngine::DrawText(hDC, m_pManager, rc, m_sText, currentTextColor(), m_iFont, m_uTextStyle);
+        return false;
+    text = TPaintedText{m_sText, textRect(), m_iFont, m_uTextStyle};
+    return true;
+}
+
+void CLabelUI::PaintText(HDC hDC) {
+    TPaintedText text;
+    if (GetPaintedText(text))
+        CRenderEngine::DrawText(hDC, m_pManager, text.rc, text.sText, currentTextColor(), text.iFont, text.uStyle);
 }
 
 }  // namespace zth::duilib

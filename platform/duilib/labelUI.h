@@ -44,6 +44,8 @@ public:
     // attributes.
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
     void PaintText(HDC hDC) override;
+    // Its text (when it has one) in the text rectangle, its font and text style.
+    bool GetPaintedText(TPaintedText& text) const override;
 
 protected:
     // The colour the text is drawn in now, the defaults resolved; controls with states add theirs.

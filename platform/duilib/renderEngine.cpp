@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/duilib/imageCache.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -417,24 +418,17 @@ void CRenderEngine::DrawRect(HDC hDC, const RECT& rc, int nSize, DWORD dwPenColo
     cairo_restore(cairo);
 }
 
-void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText, DWORD dwTextColor,
-                             int iFont, UINT uStyle) {
-    if (pstrText == nullptr)
-        return;
-    const bool measure = (uStyle & DT_CALCRECT) != 0;
-    cairo_t* cairo = measure ? nullptr : win::GetDcCairo(hDC);
-    if (!measure && cairo == nullptr)
-        return;
-    std::wstring text = pstrText;
-    const bool singleLine = (uStyle & DT_SINGLELINE) != 0;
-    if (singleLine)
-        std::replace_if(text.begin(), text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; }, L' ');
+namespace {
+
+// The lines a text style and rectangle ask for; `drawing` limits the height of wrapped lines that
+// end in an ellipsis, which measuring does not.
+TextShape textShapeOf(const RECT& rc, UINT uStyle, bool drawing) {
     const int width = rc.right - rc.left;
     const int height = rc.bottom - rc.top;
     const bool ellipsis = (uStyle & (DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS)) != 0;
     TextShape shape;
-    shape.singleLine = singleLine;
-    shape.wrap = (uStyle & DT_WORDBREAK) != 0 && !singleLine;
+    shape.singleLine = (uStyle & DT_SINGLELINE) != 0;
+    shape.wrap = (uStyle & DT_WORDBREAK) != 0 && !shape.singleLine;
     if ((shape.wrap || ellipsis) && width > 0) {
         shape.width = width;
         shape.alignment = (uStyle & DT_CENTER) != 0  ? PANGO_ALIGN_CENTER
@@ -442,19 +436,27 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
                                                      : PANGO_ALIGN_LEFT;
         if (ellipsis) {
             shape.ellipsize = (uStyle & DT_PATH_ELLIPSIS) != 0 ? PANGO_ELLIPSIZE_MIDDLE : PANGO_ELLIPSIZE_END;
-            if (shape.wrap && height > 0 && !measure)
+            if (shape.wrap && height > 0 && drawing)
                 shape.height = height;
         }
     }
-    PangoLayout* layout = TextLayouts::current().layout(fontOf(pManager, iFont), text, shape);
-    PangoRectangle logical;
-    pango_layout_get_pixel_extents(layout, nullptr, &logical);
-    if (measure) {
-        rc.right = rc.left + logical.width;
-        rc.bottom = rc.top + logical.height;
-        return;
-    }
-    // Lines are placed inside the layout's width when it has one; otherwise the block is placed.
+    return shape;
+}
+
+// A single-line style shows line breaks as blanks.
+std::wstring shownText(LPCTSTR pstrText, UINT uStyle) {
+    std::wstring text = pstrText;
+    if ((uStyle & DT_SINGLELINE) != 0)
+        std::replace_if(text.begin(), text.end(), [](wchar_t ch) { return ch == L'\r' || ch == L'\n'; }, L' ');
+    return text;
+}
+
+// Where the layout's origin goes in rc. Lines are placed inside the layout's width when it has
+// one; otherwise the block is placed.
+std::pair<double, double> textOrigin(const RECT& rc, UINT uStyle, const TextShape& shape,
+                                     const PangoRectangle& logical) {
+    const int width = rc.right - rc.left;
+    const int height = rc.bottom - rc.top;
     double x = rc.left;
     if (shape.width == 0) {
         if ((uStyle & DT_CENTER) != 0)
@@ -469,15 +471,81 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
         y = rc.top + (height - logical.height) / 2;
     else if ((uStyle & DT_BOTTOM) != 0)
         y = rc.bottom - logical.height;
+    return {x, y};
+}
+
+// Whether a wrapped layout broke a line inside a word (a word longer than the line).
+bool breaksInsideWord(PangoLayout* layout) {
+    int count = 0;
+    const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout, &count);
+    const char* text = pango_layout_get_text(layout);
+    for (GSList* line = pango_layout_get_lines_readonly(layout); line != nullptr; line = line->next) {
+        const int start = static_cast<PangoLayoutLine*>(line->data)->start_index;
+        if (start == 0)
+            continue;
+        const auto character = static_cast<int>(g_utf8_pointer_to_offset(text, text + start));
+        if (character < count && !attributes[character].is_line_break)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText, DWORD dwTextColor,
+                             int iFont, UINT uStyle) {
+    if (pstrText == nullptr)
+        return;
+    const bool measure = (uStyle & DT_CALCRECT) != 0;
+    cairo_t* cairo = measure ? nullptr : win::GetDcCairo(hDC);
+    if (!measure && cairo == nullptr)
+        return;
+    const TextShape shape = textShapeOf(rc, uStyle, !measure);
+    PangoLayout* layout = TextLayouts::current().layout(fontOf(pManager, iFont), shownText(pstrText, uStyle), shape);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    if (measure) {
+        rc.right = rc.left + logical.width;
+        rc.bottom = rc.top + logical.height;
+        return;
+    }
+    const auto [x, y] = textOrigin(rc, uStyle, shape, logical);
     cairo_save(cairo);
     if ((uStyle & DT_NOCLIP) == 0) {
-        cairo_rectangle(cairo, rc.left, rc.top, width, height);
+        cairo_rectangle(cairo, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
         cairo_clip(cairo);
     }
     setColor(cairo, dwTextColor, 1.0);
     cairo_move_to(cairo, x, y);
     pango_cairo_show_layout(cairo, layout);
     cairo_restore(cairo);
+}
+
+bool CRenderEngine::TextFits(CPaintManagerUI* pManager, const RECT& rc, LPCTSTR pstrText, int iFont, UINT uStyle,
+                             RECT* pInk) {
+    if (pstrText == nullptr || *pstrText == 0)
+        return true;
+    // The text laid out as DrawText lays it out, but whole: where it would end in an ellipsis, the
+    // part the ellipsis stands for shows as lying outside.
+    const UINT whole = uStyle & ~(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS | DT_CALCRECT);
+    const TextShape shape = textShapeOf(rc, whole, true);
+    PangoLayout* layout = TextLayouts::current().layout(fontOf(pManager, iFont), shownText(pstrText, whole), shape);
+    PangoRectangle ink;
+    PangoRectangle logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    pango_extents_to_pixels(&logical, nullptr);
+    pango_extents_to_pixels(nullptr, &ink);
+    const auto [x, y] = textOrigin(rc, whole, shape, logical);
+    // Across, the text takes its advance width, the measure by which lines wrap and end in an
+    // ellipsis (a glyph may overhang it a little, as italics do); down, the pixels it inks, to
+    // the nearest pixel, since a line's height holds spacing that nothing is drawn in.
+    const RECT placed{static_cast<LONG>(x) + logical.x, static_cast<LONG>(y) + ink.y,
+                      static_cast<LONG>(x) + logical.x + logical.width, static_cast<LONG>(y) + ink.y + ink.height};
+    if (pInk != nullptr)
+        *pInk = placed;
+    const bool inside =
+        placed.left >= rc.left && placed.top >= rc.top && placed.right <= rc.right && placed.bottom <= rc.bottom;
+    return inside && !(shape.wrap && breaksInsideWord(layout));
 }
 
 SIZE CRenderEngine::GetTextSize(HDC hDC, CPaintManagerUI* pManager, LPCTSTR pstrText, int iFont, UINT uStyle) {

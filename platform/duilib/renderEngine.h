@@ -104,6 +104,12 @@ public:
     // be null.
     static void DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText, DWORD dwTextColor, int iFont,
                          UINT uStyle);
+    // Whether the text shows whole where DrawText draws it into rc with the style: no ellipsis
+    // stands for a part of it, no line breaks inside a word, its lines are no wider than rc and
+    // none of its pixels lie above or below rc. pInk gets the box it takes when whole (its advance
+    // width across, its pixels down).
+    static bool TextFits(CPaintManagerUI* pManager, const RECT& rc, LPCTSTR pstrText, int iFont, UINT uStyle,
+                         RECT* pInk = nullptr);
     // The width and height of the text on one line (or wrapped at the width of DT_WORDBREAK's rc).
     static SIZE GetTextSize(HDC hDC, CPaintManagerUI* pManager, LPCTSTR pstrText, int iFont, UINT uStyle);
 };

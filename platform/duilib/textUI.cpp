@@ -153,6 +153,14 @@ void CTextUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         CLabelUI::SetAttribute(pstrName, pstrValue);
 }
 
+bool CTextUI::GetPaintedText(TPaintedText& text) const {
+    if (!CLabelUI::GetPaintedText(text))
+        return false;
+    if (m_bShowHtml)
+        text.sText = m_sShown;
+    return !text.sText.IsEmpty();
+}
+
 void CTextUI::PaintText(HDC hDC) {
     if (!m_bShowHtml) {
         CLabelUI::PaintText(hDC);

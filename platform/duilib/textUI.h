@@ -35,6 +35,8 @@ public:
     // showhtml, and the label's attributes.
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
     void PaintText(HDC hDC) override;
+    // In HTML mode the text without its link tags.
+    bool GetPaintedText(TPaintedText& text) const override;
 
 private:
     struct Link {

@@ -320,9 +320,9 @@ void addFields(HWND dialog, const ColorDialogTexts& texts) {
         LONG top;
     };
     const Field fields[] = {
-        {&texts.hue, COLOR_HUE, 314, 366, 198},   {&texts.sat, COLOR_SAT, 314, 366, 222},
-        {&texts.lum, COLOR_LUM, 314, 366, 246},   {&texts.red, COLOR_RED, 410, 454, 198},
-        {&texts.green, COLOR_GREEN, 410, 454, 222}, {&texts.blue, COLOR_BLUE, 410, 454, 246},
+        {&texts.hue, COLOR_HUE, 314, 368, 198},   {&texts.sat, COLOR_SAT, 314, 368, 222},
+        {&texts.lum, COLOR_LUM, 314, 368, 246},   {&texts.red, COLOR_RED, 410, 456, 198},
+        {&texts.green, COLOR_GREEN, 410, 456, 222}, {&texts.blue, COLOR_BLUE, 410, 456, 246},
     };
     for (const Field& f : fields) {
         child(dialog, L"STATIC", *f.label, -1, {f.labelLeft, f.top, f.fieldLeft - 2, f.top + 22});

@@ -16,5 +16,8 @@ enum class TextAlign { Left, Centre };
 // the box.
 void DrawControlText(cairo_t* cr, const RECT& box, const std::wstring& text, TextAlign align,
                      COLORREF colour = RGB(0, 0, 0), bool bold = false);
+// Whether DrawControlText shows the whole text in `box`: its advance width within the box across,
+// its pixels within it down.
+bool ControlTextFits(const RECT& box, const std::wstring& text, TextAlign align, bool bold = false);
 
 }  // namespace zth::win

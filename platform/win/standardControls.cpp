@@ -40,17 +40,27 @@ void passToParent(HWND control, WPARAM key, LPARAM flags) {
         SendMessageW(parent, WM_KEYDOWN, key, flags);
 }
 
-void paint(HWND hwnd, bool framed, bool filled, bool centred) {
+// How each class paints itself.
+struct Look {
+    bool framed;
+    bool filled;
+    bool centred;
+};
+constexpr Look kEditLook{true, true, false};
+constexpr Look kButtonLook{true, true, true};
+constexpr Look kStaticLook{false, false, false};
+
+void paint(HWND hwnd, const Look& look) {
     PAINTSTRUCT ps;
     const HDC dc = BeginPaint(hwnd, &ps);
     RECT box;
     GetClientRect(hwnd, &box);
     if (cairo_t* cr = GetDcCairo(dc)) {
-        if (filled) {
+        if (look.filled) {
             cairo_set_source_rgb(cr, 1, 1, 1);
             cairo_paint(cr);
         }
-        if (framed) {
+        if (look.framed) {
             // The focus shows in the frame's colour.
             if (GetFocus() == hwnd)
                 cairo_set_source_rgb(cr, 0.0, 0.47, 0.84);
@@ -60,7 +70,7 @@ void paint(HWND hwnd, bool framed, bool filled, bool centred) {
             cairo_rectangle(cr, 0.5, 0.5, box.right - 1, box.bottom - 1);
             cairo_stroke(cr);
         }
-        DrawControlText(cr, box, GetWindowTextString(hwnd), centred ? TextAlign::Centre : TextAlign::Left);
+        DrawControlText(cr, box, GetWindowTextString(hwnd), look.centred ? TextAlign::Centre : TextAlign::Left);
     }
     EndPaint(hwnd, &ps);
 }
@@ -163,7 +173,7 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         InvalidateRect(hwnd, nullptr, true);
         notifyParent(hwnd, EN_KILLFOCUS);
         return 0;
-    case WM_PAINT: paint(hwnd, true, true, false); return 0;
+    case WM_PAINT: paint(hwnd, kEditLook); return 0;
     case WM_NCDESTROY: g_edits.erase(hwnd); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -199,7 +209,7 @@ LRESULT buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(hwnd, nullptr, true); return 0;
     case BM_CLICK: notifyParent(hwnd, BN_CLICKED); return 0;
-    case WM_PAINT: paint(hwnd, true, true, true); return 0;
+    case WM_PAINT: paint(hwnd, kButtonLook); return 0;
     case WM_NCDESTROY: g_pressedButtons.erase(hwnd); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
@@ -208,7 +218,7 @@ LRESULT buttonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
 LRESULT staticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_NCHITTEST: return HTTRANSPARENT;
-    case WM_PAINT: paint(hwnd, false, false, false); return 0;
+    case WM_PAINT: paint(hwnd, kStaticLook); return 0;
     default: return DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
@@ -221,6 +231,21 @@ void registerClass(const wchar_t* name, WNDPROC proc) {
 }
 
 }  // namespace
+
+bool StandardControlTextFits(HWND control) {
+    wchar_t name[16] = {};
+    GetClassNameW(control, name, 16);
+    const std::wstring className = name;
+    const Look* look = className == L"EDIT"     ? &kEditLook
+                       : className == L"BUTTON" ? &kButtonLook
+                       : className == L"STATIC" ? &kStaticLook
+                                                : nullptr;
+    if (look == nullptr)
+        return true;
+    RECT box;
+    GetClientRect(control, &box);
+    return ControlTextFits(box, GetWindowTextString(control), look->centred ? TextAlign::Centre : TextAlign::Left);
+}
 
 void RegisterStandardControls() {
     registerClass(L"EDIT", editProc);

@@ -30,4 +30,8 @@ constexpr UINT BM_CLICK = 0x00F5;
 // Registers the three classes; the window system does it when it starts.
 void RegisterStandardControls();
 
+// Whether one of the three controls shows its whole text as it paints it (true for any other
+// window), for checks of a dialog's layout.
+bool StandardControlTextFits(HWND control);
+
 }  // namespace zth::win

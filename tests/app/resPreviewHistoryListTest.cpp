@@ -476,6 +476,7 @@ TEST_P(HistoryListPictureTest, ShowsTheHoveredCardsBar) {
     EXPECT_TRUE(hoverBar(1)->IsVisible());
     EXPECT_EQ(cardPart(1, 3)->GetItemAt(4)->GetText().str(), GetLanguageText(L"kDelete"));
     savePicture(hwnd, GetParam() == 0 ? "historyList_chinese.png" : "historyList_english.png");
+    EXPECT_LAYOUT_CLEAN(pm().GetRoot());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HistoryListPictureTest, ::testing::Values(0, 1));

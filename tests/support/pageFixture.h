@@ -2,7 +2,8 @@
 // the program around it: the window system on the headless backend with the test windows of
 // support/controlFixture.h and headlessFixture.h, a program folder of its own (which is also the
 // current directory) with the build's skin and theme templates, the language tables, an open
-// theme made from a template, and the program's globals put back afterwards.
+// theme made from a template, and the program's globals put back afterwards. A page test checks
+// the page's layout with EXPECT_LAYOUT_CLEAN(root) (support/layoutCheck.h).
 #pragma once
 
 #include <functional>
@@ -13,6 +14,7 @@
 #include "model/theme/themeResource.h"
 #include "support/controlFixture.h"
 #include "support/headlessFixture.h"
+#include "support/layoutCheck.h"
 #include "support/tempDir.h"
 #include "ui/duiNames.h"
 

@@ -28,6 +28,7 @@
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
 #include "ui/zFlowView.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -422,6 +423,7 @@ TEST_F(ContactsPicturePageTest, DiallerPicturePageScreenshot) {
     hostOne<CResEditContactsDialingSelectAPicturer>({1024, 768});
     reload();
     savePicture(hwnd, "contactsDialingPicturePage.png");
+    EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
 }
 
 }  // namespace

@@ -30,6 +30,7 @@
 #include "ui/colorPicker.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -484,6 +485,7 @@ TEST_F(ContactsScreenPageTest, PicturesOfThePages) {
             clickOn(id, itemName(ContactsScreenPageSheetOf(id), 1));
             savePicture(hwnd, std::string("contacts_") + (id == Id::callSetting ? "callsetting" : "moduleglobal") +
                                   (language == 0 ? "_ch" : "_en") + ".png");
+            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         }
     }
 }

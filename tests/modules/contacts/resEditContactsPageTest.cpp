@@ -17,6 +17,7 @@
 #include "modules/contacts/contactsModulePageTable.h"
 #include "modules/contacts/contactsMoreColorPages.h"
 #include "ui/shellState.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -298,10 +299,12 @@ TEST_F(ContactsModulePageTest, DiallerAndMoreScreenshots) {
         sendFrom(moduleButton, DUI_MSGTYPE_CLICK);
         reload();
         savePicture(hwnd, std::string("contactsDialler_") + suffix + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         click(named(L"ResEditContactsMoreBtn"));
         sendFrom(named(L"ResContactsMorePreviewSelectItemD"), DUI_MSGTYPE_CLICK);
         backend->pumpUntilIdle();
         savePicture(hwnd, std::string("contactsMore_") + suffix + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

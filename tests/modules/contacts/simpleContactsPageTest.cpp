@@ -12,6 +12,7 @@
 #include "ui/colorHelpers.h"
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -327,6 +328,7 @@ TEST_F(SimpleContactsPageTest, PreviewGridInBothLanguages) {
         else
             choose("contacts");
         savePicture(hwnd, std::string("simpleContactsPage-") + (language == 0 ? "zh" : "en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

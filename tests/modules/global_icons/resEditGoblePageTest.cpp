@@ -18,6 +18,7 @@
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
 #include "ui/zFlowView.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -227,9 +228,11 @@ TEST_F(GlobalSettingPicturesTest, PicturesOfThePage) {
         clickOn(L"ResEditGobleSetBtn");
         clickOn(L"ResGlobalSettingPreviewSelectItemC");
         savePicture(hwnd, std::string("globalsetting_itemC") + (language == 0 ? "_ch" : "_en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         clickOn(L"ResGlobalSettingPreviewSelectItemA");
         clickOn(L"ResGlobalSettingSelectedItemAPictureBtn");
         savePicture(hwnd, std::string("globalsetting_pictures") + (language == 0 ? "_ch" : "_en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

@@ -20,6 +20,7 @@
 #include "support/savedPicture.h"
 #include "ui/themePicturePaths.h"
 #include "ui/wallpaperBrightness.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -267,6 +268,7 @@ TEST_F(IconsModuleTest, FirstScreenAndTextTabScreenshots) {
                 savePicture(hwnd, std::string("icons") + (text ? "TextTab" : "FirstScreen") +
                                       (version == kVersionVexo91 ? "91" : "80") +
                                       (language == 0 ? "Chinese" : "English") + ".png");
+                EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
             }
 }
 

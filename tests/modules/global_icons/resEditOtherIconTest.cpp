@@ -26,6 +26,7 @@
 #include "support/pictureHeaderBytes.h"
 #include "ui/shellWorkers.h"
 #include "ui/zFlowView.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -491,6 +492,7 @@ TEST_F(OtherIconsTest, StyleAndPicturesTabScreenshots) {
             savePicture(hwnd, std::string("otherIcons") +
                                   (tab == std::wstring(L"ResEditIconOtherSampleBtn") ? "Style" : "Pictures") +
                                   (language == 0 ? "Chinese" : "English") + ".png");
+            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         }
     }
 }

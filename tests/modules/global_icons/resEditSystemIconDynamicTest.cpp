@@ -24,6 +24,7 @@
 #include "ui/colorHelpers.h"
 #include "ui/colorPicker.h"
 #include "ui/uiHelpers.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -426,6 +427,7 @@ TEST_F(DynamicIconsPageTest, Vexo91DynamicTabScreenshots) {
         broadcast(kNotifyReloadDataMsg);
         choose(L"ResEditIconSystemDynamicBtn");
         savePicture(hwnd, std::string("dynamicTab91") + (language == 0 ? "Chinese" : "English") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

@@ -23,6 +23,7 @@
 #include "platform/win/messages.h"
 #include "support/pictureFixtures.h"
 #include "ui/uiHelpers.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -366,6 +367,7 @@ TEST_F(StaticIconsPageTest, Vexo91StaticTabScreenshots) {
         broadcast(kNotifyReloadDataMsg);
         choose(L"ResEditIconSystemStaticBtn");
         savePicture(hwnd, std::string("staticTab91") + (language == 0 ? "Chinese" : "English") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

@@ -10,6 +10,7 @@
 #include "support/simpleSamplePageFixture.h"
 #include "ui/colorHelpers.h"
 #include "ui/themePicturePaths.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -263,6 +264,7 @@ TEST_F(SimpleGoblePageTest, PreviewGridInBothLanguages) {
         else
             choose("commonSetting");
         savePicture(hwnd, std::string("simpleGoblePage-") + (language == 0 ? "zh" : "en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "launcherPageFixture.h"
 #include "model/theme/themeNode.h"
 #include "modules/launcher_wallpaper_systemui/resEditModuleGobleLauncher.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -418,11 +419,13 @@ TEST_F(LauncherPageTest, SubPageScreenshots) {
             click(named(button));
             backend->pumpUntilIdle();
             savePicture(hwnd, std::string("launcher_") + name + "_" + suffix + ".png");
+            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         }
     }
     openTheme(kVersionVexo50, "five");
     pressModuleButton();
     savePicture(hwnd, "launcher_folder_vexo50_en.png");
+    EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
 }
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/zFlowView.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -372,6 +373,7 @@ TEST_F(LauncherModuleGlobalTest, PicturesOfThePage) {
         clickOn(L"ResEditLauncherGobletBtn");
         clickOn(L"ResLauncherGlobalModulePreviewSelectItemC");
         savePicture(hwnd, std::string("launcher_moduleglobal") + (language == 0 ? "_ch" : "_en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

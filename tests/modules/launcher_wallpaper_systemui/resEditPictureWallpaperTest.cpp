@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "wallpaperPageFixture.h"
+#include "support/moduleLayoutSweep.h"
 #include "support/pictureHeaderBytes.h"
 
 namespace zth::test {
@@ -167,6 +168,7 @@ TEST_F(PictureWallpaperTest, PictureWallpaperPageScreenshots) {
             broadcast(kNotifyReloadDataMsg);
             savePicture(hwnd, std::string("wallpaperPicturePage") + (version == kVersionVexo91 ? "91" : "80") +
                                   (language == 0 ? "Chinese" : "English") + ".png");
+            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         }
     }
 }

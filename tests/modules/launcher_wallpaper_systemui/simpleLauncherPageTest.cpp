@@ -26,6 +26,7 @@
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
 #include "ui/zFlowView.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -424,6 +425,7 @@ TEST_F(SimpleLauncherPageTest, PicturesOfThePreviewGridInBothLanguages) {
         backend->pumpUntilIdle();
         const std::string path =
             savePicture(shot, std::string("simpleLauncherPage-") + (language == 0 ? "zh" : "en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(host.manager().GetRoot(), ModuleLayoutAllowed());
         EXPECT_TRUE(fs::exists(path));
     }
 }

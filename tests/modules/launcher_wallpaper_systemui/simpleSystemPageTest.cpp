@@ -21,6 +21,7 @@
 #include "ui/colorHelpers.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -276,6 +277,7 @@ TEST_F(SimpleSystemPageTest, PicturesOfThePageInBothLanguages) {
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(page->previewNames(), kSamples);
         const std::string path = savePicture(shot, std::string("simpleSystemPage-") + (language == 0 ? "zh" : "en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(host.manager().GetRoot(), ModuleLayoutAllowed());
         EXPECT_TRUE(fs::exists(path));
     }
 }

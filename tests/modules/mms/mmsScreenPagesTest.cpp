@@ -10,6 +10,7 @@
 
 #include "mmsPageFixture.h"
 #include "platform/duilib/containerUI.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -188,9 +189,11 @@ TEST_F(MmsScreenPageTest, PicturesOfThePages) {
         click(named(L"ResEditMmsListPicBtn"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_list" + ending);
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         click(named(L"ResEditMmsDialogueBtn"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_dialogue" + ending);
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

@@ -14,6 +14,7 @@
 #include "model/theme/themeNode.h"
 #include "modules/mms/mmsColorPageTables.h"
 #include "platform/duilib/containerUI.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -382,15 +383,19 @@ TEST_F(MmsSubPageTest, PicturesOfTheSubPages) {
         const std::string ending = language == 0 ? "_ch.png" : "_en.png";
         show(kSearch);
         savePicture(hwnd, "mms_search" + ending);
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         show(kSmart);
         click(named(L"ResMmsSmartSelectItemC"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_smart" + ending);
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         show(kSetting);
         savePicture(hwnd, "mms_setting" + ending);
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         click(named(L"ResEditMmsSettingPicBtn"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_setting_pictures" + ending);
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
     }
 }
 

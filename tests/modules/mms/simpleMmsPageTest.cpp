@@ -16,6 +16,7 @@
 #include "editkit/simple/simpleTableChecks.h"
 #include "mmsPageFixture.h"
 #include "ui/shellState.h"
+#include "support/moduleLayoutSweep.h"
 
 namespace zth::test {
 namespace {
@@ -304,6 +305,7 @@ TEST_F(SimpleMmsPageTest, PicturesOfThePageInBothLanguages) {
         EXPECT_EQ(simple()->previewNames(), kSamples);
         const std::string path =
             savePicture(hwnd, std::string("simpleMmsPage-") + (language == 0 ? "zh" : "en") + ".png");
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         EXPECT_TRUE(fs::exists(path));
     }
 }

@@ -1,0 +1,291 @@
+// The layout check: texts measured with the render engine's own text layout, sibling overlaps
+// and controls outside their parents, named by control and skin layout.
+#include "support/layoutCheck.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <regex>
+#include <sstream>
+
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/renderEngine.h"
+#include "platform/duilib/scrollBarUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/utf.h"
+#include "platform/win/standardControls.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "support/controlFixture.h"
+
+namespace zth::test {
+
+namespace {
+
+using win::HWND;
+using win::POINT;
+using win::RECT;
+using duilib::CContainerUI;
+using duilib::CControlUI;
+using duilib::CTabLayoutUI;
+
+// The skin layouts of the build's program folder that name each control, read once.
+const std::map<std::string, std::string>& layoutsByName() {
+    static const std::map<std::string, std::string> layouts = [] {
+        namespace fs = std::filesystem;
+        std::map<std::string, std::string> found;
+        const fs::path skin = fs::path(ZTH_PROGRAM_DIR) / "skin";
+        const std::regex name(R"(\sname\s*=\s*"([^"]+)\")");
+        std::error_code ec;
+        for (fs::recursive_directory_iterator it(skin, ec), end; !ec && it != end; it.increment(ec)) {
+            if (!it->is_regular_file() || it->path().extension() != ".xml")
+                continue;
+            std::ifstream in(it->path());
+            const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            const std::string file = it->path().filename().string();
+            for (std::sregex_iterator match(text.begin(), text.end(), name), none; match != none; ++match) {
+                std::string& files = found[(*match)[1]];
+                if (files.find(file) == std::string::npos)
+                    files += (files.empty() ? "" : ",") + file;
+            }
+        }
+        return found;
+    }();
+    return layouts;
+}
+
+std::string nameOf(const CControlUI* control) { return sys::wideToUtf8(control->GetName().str()); }
+
+// The nearest control with a name, the control itself first; null when none has one.
+const CControlUI* namedAround(const CControlUI* control) {
+    while (control != nullptr && control->GetName().IsEmpty())
+        control = control->GetParent();
+    return control;
+}
+
+// "Name", or "Class "text" in Name" for a control without one; the layout that names it first.
+std::string describe(const CControlUI* control) {
+    std::string description;
+    const CControlUI* named = namedAround(control);
+    if (named != nullptr) {
+        const auto found = layoutsByName().find(nameOf(named));
+        if (found != layoutsByName().end())
+            description = "[" + found->second + "] ";
+    }
+    if (named == control)
+        return description + nameOf(control);
+    description += sys::wideToUtf8(control->GetClass());
+    const std::wstring text = control->GetText().str();
+    if (!text.empty())
+        description += " \"" + sys::wideToUtf8(text.substr(0, 24)) + "\"";
+    return description + (named != nullptr ? " in " + nameOf(named) : std::string());
+}
+
+std::string size(const RECT& rc) { return std::to_string(rc.right - rc.left) + "x" + std::to_string(rc.bottom - rc.top); }
+
+bool isEmpty(const RECT& rc) { return rc.right <= rc.left || rc.bottom <= rc.top; }
+
+bool contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+bool shown(const CControlUI* control) { return control != nullptr && control->IsVisible(); }
+
+CContainerUI* containerOf(CControlUI* control) {
+    // The items of a combo are its drop-down list, which is not part of the window's tree.
+    if (control->GetInterface(L"Combo") != nullptr)
+        return nullptr;
+    return static_cast<CContainerUI*>(control->GetInterface(L"Container"));
+}
+
+std::vector<CControlUI*> shownChildren(CContainerUI* container) {
+    std::vector<CControlUI*> children;
+    for (int i = 0; i < container->GetCount(); ++i) {
+        CControlUI* child = container->GetItemAt(i);
+        if (child->IsVisible() && !isEmpty(child->GetPos()))
+            children.push_back(child);
+    }
+    return children;
+}
+
+void checkText(CControlUI* control, std::vector<std::string>& findings) {
+    duilib::TPaintedText text;
+    if (!control->GetPaintedText(text))
+        return;
+    RECT ink{};
+    if (duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink))
+        return;
+    findings.push_back(describe(control) + ": text \"" + sys::wideToUtf8(text.sText.str()) + "\" needs " + size(ink) +
+                       " at " + duilib::test::show(ink) + ", has " + duilib::test::show(text.rc));
+}
+
+// Siblings that the layout places side by side must not overlap; floating ones may.
+void checkOverlaps(const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        if (children[i]->IsFloat())
+            continue;
+        for (std::size_t j = i + 1; j < children.size(); ++j) {
+            RECT overlap;
+            if (children[j]->IsFloat() || !duilib::IntersectRect(&overlap, children[i]->GetPos(), children[j]->GetPos()))
+                continue;
+            findings.push_back(describe(children[i]) + ": overlaps " + describe(children[j]) + " by " + size(overlap));
+        }
+    }
+}
+
+// A child lies within its parent: a floating one within the parent's rectangle, the others
+// within it less the inset, except along a direction in which the parent scrolls.
+void checkInside(CContainerUI* parent, const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
+    const RECT outer = parent->GetPos();
+    if (isEmpty(outer))
+        return;
+    const RECT inset = parent->GetInset();
+    const RECT inner{outer.left + inset.left, outer.top + inset.top, outer.right - inset.right,
+                     outer.bottom - inset.bottom};
+    const bool scrollsDown = shown(parent->GetVerticalScrollBar());
+    const bool scrollsAcross = shown(parent->GetHorizontalScrollBar());
+    for (CControlUI* child : children) {
+        RECT area = child->IsFloat() ? outer : inner;
+        if (scrollsDown) {
+            area.top = std::min(area.top, child->GetPos().top);
+            area.bottom = std::max(area.bottom, child->GetPos().bottom);
+        }
+        if (scrollsAcross) {
+            area.left = std::min(area.left, child->GetPos().left);
+            area.right = std::max(area.right, child->GetPos().right);
+        }
+        if (!contains(area, child->GetPos()))
+            findings.push_back(describe(child) + ": " + duilib::test::show(child->GetPos()) + " outside " +
+                               describe(parent) + " " + duilib::test::show(area));
+    }
+}
+
+void checkTree(CControlUI* control, std::vector<std::string>& findings) {
+    if (!control->IsVisible())
+        return;
+    checkText(control, findings);
+    CContainerUI* container = containerOf(control);
+    if (container == nullptr)
+        return;
+    const std::vector<CControlUI*> children = shownChildren(container);
+    checkOverlaps(children, findings);
+    checkInside(container, children, findings);
+    for (int i = 0; i < container->GetCount(); ++i)
+        checkTree(container->GetItemAt(i), findings);
+}
+
+// The shown tab layouts from `control` down (the control itself when it is one) that no other
+// tab layout on the way holds.
+void outerTabsFrom(CControlUI* control, std::vector<CTabLayoutUI*>& tabs) {
+    if (!control->IsVisible())
+        return;
+    if (auto* tab = dynamic_cast<CTabLayoutUI*>(control)) {
+        tabs.push_back(tab);
+        return;
+    }
+    if (CContainerUI* container = containerOf(control))
+        for (int i = 0; i < container->GetCount(); ++i)
+            outerTabsFrom(container->GetItemAt(i), tabs);
+}
+
+void checkEveryTab(CControlUI* control, const std::function<void()>& settle, std::set<std::string>& findings) {
+    std::vector<CTabLayoutUI*> tabs;
+    outerTabsFrom(control, tabs);
+    for (CTabLayoutUI* tab : tabs) {
+        const int selected = tab->GetCurSel();
+        for (int i = 0; i < tab->GetCount(); ++i) {
+            tab->SelectItem(i);
+            settle();
+            for (std::string& finding : CheckLayout(tab))
+                findings.insert(std::move(finding));
+            checkEveryTab(tab->GetItemAt(i), settle, findings);
+        }
+        tab->SelectItem(selected);
+        settle();
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLayout(CControlUI* root) {
+    std::vector<std::string> findings;
+    if (root != nullptr)
+        checkTree(root, findings);
+    std::sort(findings.begin(), findings.end());
+    findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
+    return findings;
+}
+
+std::vector<std::string> CheckWindowLayout(HWND window) {
+    const auto describeWindow = [](HWND child) {
+        wchar_t name[32] = {};
+        win::GetClassNameW(child, name, 32);
+        return sys::wideToUtf8(name) + " " + std::to_string(win::GetWindowLongPtrW(child, win::GWLP_ID)) + " \"" +
+               sys::wideToUtf8(win::GetWindowTextString(child)) + "\"";
+    };
+    // The shown children with their rectangles in the window's client coordinates.
+    std::vector<std::pair<HWND, RECT>> children;
+    for (HWND child = win::GetWindow(window, win::GW_CHILD); child != nullptr;
+         child = win::GetWindow(child, win::GW_HWNDNEXT)) {
+        if (!win::IsWindowVisible(child))
+            continue;
+        RECT rc;
+        win::GetWindowRect(child, &rc);
+        POINT topLeft{rc.left, rc.top};
+        POINT bottomRight{rc.right, rc.bottom};
+        win::ScreenToClient(window, &topLeft);
+        win::ScreenToClient(window, &bottomRight);
+        children.emplace_back(child, RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+    }
+    RECT client;
+    win::GetClientRect(window, &client);
+    std::vector<std::string> findings;
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        const auto& [child, rc] = children[i];
+        if (!win::StandardControlTextFits(child))
+            findings.push_back(describeWindow(child) + ": text does not fit " + size(rc));
+        if (!contains(client, rc))
+            findings.push_back(describeWindow(child) + ": " + duilib::test::show(rc) + " outside the window " +
+                               duilib::test::show(client));
+        for (std::size_t j = i + 1; j < children.size(); ++j) {
+            RECT overlap;
+            if (duilib::IntersectRect(&overlap, rc, children[j].second))
+                findings.push_back(describeWindow(child) + ": overlaps " + describeWindow(children[j].first) + " by " +
+                                   size(overlap));
+        }
+    }
+    std::sort(findings.begin(), findings.end());
+    return findings;
+}
+
+std::vector<std::string> CheckLayoutAllTabs(CControlUI* root, const std::function<void()>& settle) {
+    const std::vector<std::string> first = CheckLayout(root);
+    std::set<std::string> findings(first.begin(), first.end());
+    if (root != nullptr)
+        checkEveryTab(root, settle, findings);
+    return {findings.begin(), findings.end()};
+}
+
+std::vector<std::string> NotAllowed(const std::vector<std::string>& findings, const std::set<std::string>& allowed) {
+    std::vector<std::string> left;
+    for (const std::string& finding : findings) {
+        const bool isAllowed = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& entry) {
+            return finding.find(entry) != std::string::npos;
+        });
+        if (!isAllowed)
+            left.push_back(finding);
+    }
+    return left;
+}
+
+std::string FindingLines(const std::vector<std::string>& findings) {
+    std::ostringstream lines;
+    for (const std::string& finding : findings)
+        lines << finding << '\n';
+    return lines.str();
+}
+
+}  // namespace zth::test

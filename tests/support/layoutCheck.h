@@ -1,0 +1,51 @@
+// The layout check of a window's control tree, for page tests: a text that does not show whole in
+// its control (measured as the control paints it), a visible control that overlaps a visible
+// sibling where the layout does not float either, a control that reaches outside its parent.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/duilib/controlUI.h"
+#include "platform/win/winTypes.h"
+
+namespace zth::test {
+
+// One line per finding under `root` (the control's name, or its class, text and the nearest
+// named control around it; the skin layout that names it, when one does), sorted. Invisible
+// controls and what they hold are passed over.
+std::vector<std::string> CheckLayout(duilib::CControlUI* root);
+
+// The same for every page that the tab layouts below `root` can show: each tab selected in turn
+// (nested ones within each page), `settle` run to lay the window out and paint it, the tree
+// checked; the tabs are put back as they were. Each finding once.
+std::vector<std::string> CheckLayoutAllTabs(duilib::CControlUI* root, const std::function<void()>& settle);
+
+// The same for a window of the window layer's own controls (a dialog of child windows such as
+// the colour dialog): each shown child's text, overlaps between children, children outside the
+// client area.
+std::vector<std::string> CheckWindowLayout(win::HWND window);
+
+// The findings that `allowed` does not hold a part of (an entry matches a finding that contains it).
+std::vector<std::string> NotAllowed(const std::vector<std::string>& findings, const std::set<std::string>& allowed);
+
+// The findings as one message, a line each.
+std::string FindingLines(const std::vector<std::string>& findings);
+
+}  // namespace zth::test
+
+// The one line of a page test: no finding in the window's tree (none but those `allowed` holds).
+#define EXPECT_LAYOUT_CLEAN(root)                                                                  \
+    do {                                                                                           \
+        const std::vector<std::string> layoutFindings = ::zth::test::CheckLayout(root);           \
+        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings);         \
+    } while (false)
+
+#define EXPECT_LAYOUT_CLEAN_BUT(root, allowed)                                                     \
+    do {                                                                                           \
+        const std::vector<std::string> layoutFindings =                                            \
+            ::zth::test::NotAllowed(::zth::test::CheckLayout(root), allowed);                     \
+        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings);         \
+    } while (false)

@@ -1,0 +1,60 @@
+// The sweeps of the layout check over the pages of a folder: a page test fixture run at 1x and
+// 2x in each language (0 Chinese, 1 English), the findings gathered per page and compared with
+// the sweep's allow-list at the end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/layoutCheck.h"
+
+namespace zth::test {
+
+// Display scale and language.
+using SweepConfig = std::tuple<int, int>;
+
+inline auto SweepConfigs() { return ::testing::Combine(::testing::Values(1, 2), ::testing::Values(0, 1)); }
+
+inline std::string SweepConfigName(const ::testing::TestParamInfo<SweepConfig>& info) {
+    return "x" + std::to_string(std::get<0>(info.param)) + (std::get<1>(info.param) == 0 ? "Chinese" : "English");
+}
+
+// `Fixture` is a PageTest; the scale is set before any window opens and the language loaded.
+template <class Fixture>
+class LayoutSweepTest : public Fixture, public ::testing::WithParamInterface<SweepConfig> {
+protected:
+    void SetUp() override {
+        Fixture::SetUp();
+        this->backend->setScale(scale());
+        this->useLanguage(language());
+    }
+
+    int scale() const { return std::get<0>(this->GetParam()); }
+    int language() const { return std::get<1>(this->GetParam()); }
+
+    // Lays the windows out and paints them, between the tabs of a sweep.
+    std::function<void()> settle() {
+        return [this] { this->backend->pumpUntilIdle(); };
+    }
+    void add(const std::string& page, const std::vector<std::string>& found) {
+        for (const std::string& finding : found)
+            if (_seen.insert(page + ": " + finding).second)
+                _findings.push_back(page + ": " + finding);
+    }
+    // Every finding that the allow-list does not hold fails the test.
+    void expectClean(const std::set<std::string>& allowed) {
+        const std::vector<std::string> left = NotAllowed(_findings, allowed);
+        EXPECT_TRUE(left.empty()) << left.size() << " findings\n" << FindingLines(left);
+    }
+
+private:
+    std::vector<std::string> _findings;
+    std::set<std::string> _seen;
+};
+
+}  // namespace zth::test

@@ -1,0 +1,125 @@
+// The layout check of the page tests on small hand-made layouts: each kind of fault is found and
+// named, and what the layout means to do (floating, scrolling, hidden, ellipsis that is not
+// needed) is not taken for one.
+#include "support/layoutCheck.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/duilib/dialogBuilder.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "support/duiFixture.h"
+
+namespace zth::test {
+namespace {
+
+class LayoutCheckTest : public duilib::test::DuiTest {
+protected:
+    // The layout (XML text) in a window of 300 x 200; its root.
+    duilib::CControlUI* build(const std::wstring& xml) {
+        _windows.push_back(std::make_unique<duilib::test::HostWindow>());
+        duilib::CDialogBuilder builder;
+        duilib::CControlUI* root = builder.Create(xml.c_str(), nullptr, nullptr, &_windows.back()->manager());
+        EXPECT_NE(root, nullptr);
+        EXPECT_NE(open(*_windows.back(), root, 300, 200), nullptr);
+        return root;
+    }
+
+    void TearDown() override {
+        _windows.clear();
+        DuiTest::TearDown();
+    }
+
+private:
+    std::vector<std::unique_ptr<duilib::test::HostWindow>> _windows;
+};
+
+// Each finding line starts with the control it is about and says what is wrong.
+TEST_F(LayoutCheckTest, FindsEachKindOfFaultAndNothingElse) {
+    struct Case {
+        const char* what;
+        const wchar_t* layout;
+        std::vector<std::string> starts;
+    };
+    const Case cases[] = {
+        {"clean",
+         LR"(<VerticalLayout><HorizontalLayout height="30" childpadding="4">
+               <Label name="Caption" width="120" text="Colour" /><Button name="Go" width="60" text="OK" align="center" />
+               <Control name="Float" float="true" pos="0,0,20,20" />
+             </HorizontalLayout><Label name="Note" height="40" multiline="true" text="Two short lines of text" />
+             <Label name="Cut" height="24" endellipsis="true" text="Short" /><Edit name="Field" height="24" text="#FF007DFF" />
+             <Label name="Hidden" width="5" visible="false" text="Hidden and much too long for its width" /></VerticalLayout>)",
+         {}},
+        {"a label whose text is too long",
+         LR"(<HorizontalLayout><Label name="Long" width="40" height="24" text="A rather long caption" /></HorizontalLayout>)",
+         {"Long: text \"A rather long caption\""}},
+        {"an ellipsis that stands for a part of the text",
+         LR"(<HorizontalLayout><Label name="Dots" width="40" height="24" endellipsis="true" text="A rather long caption" /></HorizontalLayout>)",
+         {"Dots: text"}},
+        {"wrapped lines taller than the label",
+         LR"(<HorizontalLayout><Label name="Lines" width="60" height="20" multiline="true" text="one two three four five six" /></HorizontalLayout>)",
+         {"Lines: text"}},
+        {"a word broken because it is wider than the line",
+         LR"(<HorizontalLayout><Label name="Word" width="50" height="100" multiline="true" text="Notifications" /></HorizontalLayout>)",
+         {"Word: text"}},
+        {"a text below a padding that leaves it no room",
+         LR"(<HorizontalLayout><Label name="Padded" width="80" height="24" textpadding="70,0,0,0" text="Name" /></HorizontalLayout>)",
+         {"Padded: text"}},
+        {"an edit whose tip does not fit",
+         LR"(<HorizontalLayout><Edit name="Tip" width="40" height="24" tipvalue="Type the name of the theme" /></HorizontalLayout>)",
+         {"Tip: text"}},
+        {"two overlapping siblings",
+         LR"(<HorizontalLayout><Control name="Left" width="50" /><Control name="Right" width="50" padding="-10,0,0,0" /></HorizontalLayout>)",
+         {"Left: overlaps Right by 10x200"}},
+        {"a floating child over a sibling",
+         LR"(<HorizontalLayout><Control name="Under" width="50" /><Control name="Over" float="true" pos="10,10,40,40" /></HorizontalLayout>)",
+         {}},
+        {"a child outside its parent",
+         LR"(<HorizontalLayout><HorizontalLayout name="Row" width="100"><Control name="A" width="80" /><Control name="B" width="80" /></HorizontalLayout></HorizontalLayout>)",
+         {"B: (80,0,160,200) outside Row"}},
+        {"a floating child outside its parent",
+         LR"(<HorizontalLayout><Container name="Box" width="100" height="100"><Control name="Out" float="true" pos="90,0,120,20" /></Container></HorizontalLayout>)",
+         {"Out: (90,0,120,20) outside Box"}},
+        {"a child in the inset of its parent",
+         LR"(<VerticalLayout name="Column" inset="10,10,10,10"><Control name="Wide" width="290" height="20" /></VerticalLayout>)",
+         {"Wide: (10,10,300,30) outside Column"}},
+        {"a column that scrolls",
+         LR"(<VerticalLayout name="List" vscrollbar="true"><Control height="150" /><Control height="150" /></VerticalLayout>)",
+         {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> findings = CheckLayout(build(c.layout));
+        ASSERT_EQ(findings.size(), c.starts.size()) << c.what << "\n" << FindingLines(findings);
+        for (std::size_t i = 0; i < findings.size(); ++i)
+            EXPECT_EQ(findings[i].rfind(c.starts[i], 0), 0u) << c.what << ": " << findings[i];
+    }
+}
+
+// A fault on a page that a tab layout does not show at first is found by the sweep of the tabs,
+// and the tabs are left as they were.
+TEST_F(LayoutCheckTest, SweepOfTheTabsFindsFaultsOnEveryPage) {
+    duilib::CControlUI* root = build(LR"(<TabLayout name="Pages">
+        <Label name="First" text="Fits" />
+        <TabLayout name="Inner"><Label name="InnerFirst" text="Fits" />
+          <HorizontalLayout><Label name="Deep" width="20" text="Far too long for twenty pixels" /></HorizontalLayout>
+        </TabLayout></TabLayout>)");
+    EXPECT_TRUE(CheckLayout(root).empty());
+    const std::vector<std::string> findings = CheckLayoutAllTabs(root, [this] { backend->pumpUntilIdle(); });
+    ASSERT_EQ(findings.size(), 1u) << FindingLines(findings);
+    EXPECT_EQ(findings[0].rfind("Deep: text", 0), 0u) << findings[0];
+    auto* pages = static_cast<duilib::CTabLayoutUI*>(root);
+    EXPECT_EQ(pages->GetCurSel(), 0);
+}
+
+// The allow-list of a sweep takes findings by a part of their text.
+TEST(LayoutFindings, AllowListTakesFindingsByPart) {
+    const std::vector<std::string> findings{"A: text \"x\" needs 5x5, has 1x1", "B: overlaps C by 2x2"};
+    EXPECT_EQ(NotAllowed(findings, {"B: overlaps C"}), std::vector<std::string>{findings[0]});
+    EXPECT_TRUE(NotAllowed(findings, {"A: text", "B: "}).empty());
+}
+
+}  // namespace
+}  // namespace zth::test
