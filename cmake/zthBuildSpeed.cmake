@@ -2,13 +2,15 @@
 # installed, lld where it is installed, and precompiled headers for what nearly every file reads.
 
 # ccache, unless the caller chose a launcher. Precompiled headers are cached only when ccache may
-# ignore their time stamps and the macros they define; the sloppiness is set for the compiler
-# calls of this build alone.
+# ignore their time stamps and the macros they define; paths are taken relative to the source folder
+# and the build's folder is left out of the hash, so that a fresh clone elsewhere hits what another
+# clone compiled (its debug information then names that clone's folder). Set for the compiler calls
+# of this build alone.
 find_program(ZTH_CCACHE ccache)
 if(ZTH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(launcher ${CMAKE_COMMAND} -E env
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" ${ZTH_CCACHE})
+      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" "CCACHE_NOHASHDIR=1" ${ZTH_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()
