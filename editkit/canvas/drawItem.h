@@ -140,6 +140,9 @@ public:
     bool tintExempt = false;
     // The lock-screen element the item shows; orders painting. -1: none.
     int elementId = -1;
+    // What the item is to the lock-screen pages that mark it; the canvas never reads it.
+    enum class PageMark { None, Overlay, Background, Clock, Text };
+    PageMark pageMark = PageMark::None;
 
 protected:
     void setKind(int kind) { _kind = kind; }

@@ -7,6 +7,7 @@
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPendant.h"
+#include "editkit/canvas/previewItemRegistry.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -221,6 +222,7 @@ void CDrawPreview::forgetItem(const CDrawItem* item) {
         _cornerTopLeft = _cornerTopRight = _cornerBottomLeft = _cornerBottomRight = false;
     }
     std::erase_if(_playbackList, [item](const CDrawPendant* pendant) { return pendant == item; });
+    PreviewItemRegistry::forgetEverywhere(item);
 }
 
 int CDrawPreview::getEntryNumber(const StringMap& attributes, const std::string& key) {

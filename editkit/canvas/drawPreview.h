@@ -194,7 +194,8 @@ private:
     static constexpr UINT kPlaybackTickMs = 20;
 
     void attachItem(CDrawItem* item);
-    // An item leaving the canvas stops being selected, dragged and played.
+    // An item leaving the canvas stops being selected, dragged and played, and leaves the
+    // registers of named preview items.
     void forgetItem(const CDrawItem* item);
     // Window point to design pixels; the point clamped into the view.
     POINT toDesign(POINT point) const;

@@ -1,0 +1,83 @@
+// Lock element kinds and their explanations.
+#include "lockscreen/amazing/lockElementKinds.h"
+
+#include "editkit/canvas/drawItem.h"
+#include "model/theme/themeResource.h"
+#include "ui/colorHelpers.h"
+#include "ui/languageTables.h"
+
+namespace {
+
+constexpr const wchar_t* kGeneralExplainKey = L"kTransformation_lock_explain";
+
+CControlUI* labelFor(bool video) { return video ? g_videoPreviewDesc : g_amazingPreviewDesc; }
+
+void showText(CControlUI* label, const std::wstring& key) { label->SetText(GetLanguageText(key).c_str()); }
+
+}  // namespace
+
+const std::map<int, std::wstring> g_lockElementKindKeys{
+    {0, L"kTransformation_lock_ampm"},         {1, L"kTransformation_lock_time"},
+    {2, L"kTransformation_lock_date"},         {3, L"kTransformation_lock_mms"},
+    {4, L"kTransformation_lock_call"},         {5, L"kTransformation_lock_battery"},
+    {6, L"kTransformation_lock_battery_text"}, {7, L"kTransformation_lock_uslide"},
+    {8, L"kTransformation_lock_signature"},    {9, L"kTransformation_lock_music_bk"},
+    {10, L"kTransformation_lock_music_pre"},   {11, L"kTransformation_lock_music_stop"},
+    {12, L"kTransformation_lock_music_next"},  {13, L"kTransformation_lock_player_hide"},
+    {14, L"kTransformation_lock_pendant"},
+};
+
+CControlUI* g_amazingPreviewDesc = nullptr;
+CControlUI* g_videoPreviewDesc = nullptr;
+int g_lastExplainedKind = kLockElementNone;
+
+void ShowLockElementExplain(CDrawItem* item, bool video) {
+    CControlUI* label = labelFor(video);
+    if (label == nullptr || item == nullptr)
+        return;
+    const auto row = g_lockElementKindKeys.find(item->pageValue);
+    if (row == g_lockElementKindKeys.end()) {
+        g_lastExplainedKind = kLockElementNone;
+        showText(label, kGeneralExplainKey);
+        return;
+    }
+    g_lastExplainedKind = row->first;
+    showText(label, row->second);
+}
+
+void ShowPendantExplain() {
+    if (g_amazingPreviewDesc != nullptr)
+        showText(g_amazingPreviewDesc, g_lockElementKindKeys.at(kLockElementPendant));
+}
+
+void ResetLockElementExplain(bool video) {
+    const int kind = g_lastExplainedKind;
+    if (kind == kLockElementAmPm || kind == kLockElementTime || kind == kLockElementDate ||
+        kind == kLockElementSignature)
+        return;
+    if (CControlUI* label = labelFor(video))
+        showText(label, kGeneralExplainKey);
+}
+
+void SetTextElementKindFromExpression(const std::string& key, CDrawItem* item) {
+    if (item == nullptr)
+        return;
+    if (key == "system.date")
+        item->pageValue = kLockElementDate;
+    else if (key == "system.time.ampm")
+        item->pageValue = kLockElementAmPm;
+    else if (key == "system.ownerinfo.text")
+        item->pageValue = kLockElementSignature;
+}
+
+void LoadTextElementColor(const std::string& key) {
+    if (g_currentTheme == nullptr)
+        return;
+    const StringMap attrs = g_currentTheme->getTextElement(key);
+    if (attrs.empty())
+        return;
+    const auto found = attrs.find("color");
+    std::string text = found == attrs.end() ? std::string() : found->second;
+    const std::string stored = text;
+    LoadColorValueForPicker(TextToColor(text), stored);
+}

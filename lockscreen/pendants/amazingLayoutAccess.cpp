@@ -1,0 +1,254 @@
+// The amazing layout accessor over the open theme's lock-screen operations.
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+
+#include <vector>
+
+#include "lockscreen/pendants/pendantAttributes.h"
+#include "model/amazing/amazingUnlockNode.h"
+#include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
+#include "model/utils/textUtils.h"
+#include "ui/colorTexts.h"
+
+namespace {
+
+const NodePath kAmazingPath{"unlock", "amazing"};
+
+bool isListKind(std::int32_t kind) { return kind >= 1 && kind <= 3; }
+
+// Model bits of the animations that have an attribute map of their own.
+bool isSetAnimationBit(std::uint32_t bit) { return bit == 2 || bit == 4 || bit == 8 || bit == 16; }
+constexpr std::uint32_t kFrameAnimationBit = 32;
+
+// The clock pictures are the ten digits, then the colon.
+constexpr size_t kMinClockFiles = 4;
+constexpr size_t kTensDigitFile = 0;
+constexpr size_t kUnitsDigitFile = 8;
+constexpr size_t kColonFile = 10;
+
+// The swipe-up hint's fixed rectangle on the preview.
+constexpr int kSmartIconX = 462;
+constexpr int kSmartIconW = 155;
+constexpr int kSmartIconH = 38;
+
+}  // namespace
+
+std::int32_t AmazingLayoutAccess::selectLayer(std::int32_t kind) {
+    if (g_currentTheme == nullptr || !isListKind(kind))
+        return 0;
+    _listKind = kind;
+    return g_currentTheme->getPendantCount();
+}
+
+std::int32_t AmazingLayoutAccess::addPendant(const StringMap& attrs) {
+    // Without a theme no index is valid: 0 would name a pendant.
+    if (g_currentTheme == nullptr)
+        return kResultNotDone;
+    return g_currentTheme->addPendant(attrs);
+}
+
+bool AmazingLayoutAccess::replacePendant(std::int32_t d, const StringMap& attrs, std::int32_t) {
+    return g_currentTheme != nullptr && g_currentTheme->replacePendant(d, attrs) == 0;
+}
+
+bool AmazingLayoutAccess::setPendantAttributes(std::int32_t d, const StringMap& attrs, std::int32_t) {
+    return g_currentTheme != nullptr && g_currentTheme->setPendantAttributes(d, attrs) == 0;
+}
+
+void AmazingLayoutAccess::deletePendant(std::int32_t d, std::int32_t kind) {
+    if (g_currentTheme == nullptr || !isListKind(kind))
+        return;
+    g_currentTheme->deletePendant(d);
+    commit();
+}
+
+void AmazingLayoutAccess::movePendantLayer(std::int32_t a, std::int32_t b) {
+    if (g_currentTheme == nullptr)
+        return;
+    g_currentTheme->swapPendants(a, b);
+    commit();
+}
+
+std::int32_t AmazingLayoutAccess::addPendantAnimation(std::int32_t d, const StringMap& attrs) {
+    return g_currentTheme != nullptr ? g_currentTheme->addPendantAnimation(d, attrs) : 0;
+}
+
+void AmazingLayoutAccess::setPendantAnimationSet(std::int32_t d, const StringMap& attrs) {
+    if (g_currentTheme != nullptr)
+        g_currentTheme->setPendantAnimationSet(d, attrs);
+}
+
+std::int32_t AmazingLayoutAccess::setPendantFrameAnimation(std::int32_t d, const StringMap& attrs) {
+    return g_currentTheme != nullptr ? g_currentTheme->setPendantFrameAnimation(d, attrs) : 0;
+}
+
+std::int32_t AmazingLayoutAccess::addPendantFrame(std::int32_t d, const StringMap& attrs) {
+    return g_currentTheme != nullptr ? g_currentTheme->addPendantFrame(d, attrs) : 0;
+}
+
+std::int32_t AmazingLayoutAccess::getPendantAnimationCount(std::int32_t d, std::int32_t) const {
+    return g_currentTheme != nullptr ? g_currentTheme->getPendantAnimationCount(d) : 0;
+}
+
+void AmazingLayoutAccess::getPendantAnimation(std::int32_t d, std::int32_t n, StringMap& out,
+                                              std::uint32_t& type) const {
+    if (g_currentTheme == nullptr)
+        return;
+    type = g_currentTheme->getPendantAnimationType(d, n);
+    if (isSetAnimationBit(type))
+        out = g_currentTheme->getPendantAnimationAt(d, n);
+    else if (type == kFrameAnimationBit)
+        out = g_currentTheme->getPendantFrameAnimation(d);
+}
+
+void AmazingLayoutAccess::getPendantAnimationSet(std::int32_t d, StringMap& out) const {
+    if (g_currentTheme != nullptr)
+        out = g_currentTheme->getPendantAnimationSet(d);
+}
+
+std::int32_t AmazingLayoutAccess::getPendantFrameCount(std::int32_t d) const {
+    return g_currentTheme != nullptr ? g_currentTheme->getPendantFrameCount(d) : 0;
+}
+
+void AmazingLayoutAccess::getPendantFrame(std::int32_t d, std::int32_t n, StringMap& out) const {
+    if (g_currentTheme != nullptr)
+        out = g_currentTheme->getPendantFrameAt(d, n);
+}
+
+bool AmazingLayoutAccess::getPendantSummaryAt(std::int32_t d, StringMap& summary, StringMap& attrs,
+                                              std::uint32_t& kindBits, std::int32_t& animationCount) const {
+    summary.clear();
+    attrs.clear();
+    kindBits = 0;
+    if (g_currentTheme == nullptr || d < 0 || d >= g_currentTheme->getPendantCount())
+        return false;
+    summary = g_currentTheme->getPendantSummary(d);
+    attrs = g_currentTheme->getPendantAt(d);
+    kindBits = g_currentTheme->getPendantKind(d);
+    animationCount = g_currentTheme->getPendantAnimationCount(d);
+    return true;
+}
+
+std::int32_t AmazingLayoutAccess::getUnlockerCount(std::int32_t group, std::int32_t& count) const {
+    if (g_currentTheme == nullptr)
+        return -1;
+    if (group == 1)
+        count = g_currentTheme->getClickUnlockerCount();
+    else if (group == 2)
+        count = g_currentTheme->getSlideEndPointCount();
+    return g_currentTheme->getUnlockMode();
+}
+
+void AmazingLayoutAccess::setUnlockMode(std::int32_t mode) {
+    if (g_currentTheme != nullptr)
+        g_currentTheme->setUnlockMode(mode);
+}
+
+void AmazingLayoutAccess::getTextElementAttributes(const std::string& key, StringMap& out) const {
+    if (g_currentTheme == nullptr)
+        return;
+    out.clear();
+    out = g_currentTheme->getTextElement(key);
+}
+
+void AmazingLayoutAccess::getClockElementAttributes(std::uint32_t bit, StringMap& out) const {
+    if (g_currentTheme == nullptr)
+        return;
+    out.clear();
+    out = g_currentTheme->getClockElement(bit);
+}
+
+bool AmazingLayoutAccess::readGeometry(const StringMap& attrs, int& x, int& y, int& w, int& h, std::wstring& src) {
+    if (attrs.empty())
+        return false;
+    GetPendantIntAttr(&attrs, "x", x);
+    GetPendantIntAttr(&attrs, "y", y);
+    GetPendantIntAttr(&attrs, "w", w);
+    GetPendantIntAttr(&attrs, "h", h);
+    return GetPendantStringAttr(&attrs, "src", src);
+}
+
+void AmazingLayoutAccess::getClockImageFiles(std::uint32_t bit, int& x, int& y, int& w, int& h,
+                                             std::wstring& src) const {
+    if (g_currentTheme == nullptr)
+        return;
+    const std::vector<std::string> files = g_currentTheme->getClockImageFiles();
+    if (files.size() < kMinClockFiles)
+        return;
+    StringMap attrs;
+    getClockElementAttributes(bit, attrs);
+    if (attrs.empty())
+        return;
+    readGeometry(attrs, x, y, w, h, src);
+    // The preview reads 08:08. Files are taken by their number, so that a clock without colon
+    // picture shows a digit neither in place of the colon nor of the 8.
+    size_t file = files.size();
+    if (bit == kClockHour1 || bit == kClockMinute1)
+        file = kTensDigitFile;
+    else if (bit == kClockHour2 || bit == kClockMinute2)
+        file = kUnitsDigitFile;
+    else if (bit == kClockColon)
+        file = kColonFile;
+    src = file < files.size() ? Utf8ToWstring(files[file]) : std::wstring();
+}
+
+void AmazingLayoutAccess::getMusicButtons(bool show, int& x, int& y, int& w, int& h, std::wstring& src) const {
+    if (g_currentTheme == nullptr)
+        return;
+    StringMap attrs;
+    if (show)
+        g_currentTheme->getMusicShowButton(attrs);
+    else
+        g_currentTheme->getMusicHideButton(attrs);
+    readGeometry(attrs, x, y, w, h, src);
+}
+
+void AmazingLayoutAccess::getMusicButtonImage(int n, int& x, int& y, int& w, int& h, std::wstring& src) const {
+    if (g_currentTheme == nullptr)
+        return;
+    const StringMap rect = g_currentTheme->getMusicButtonImageRect(n);
+    if (rect.empty())
+        return;
+    readGeometry(rect, x, y, w, h, src);
+    src = Utf8ToWstring(g_currentTheme->getMusicButtonImagePath(n));
+}
+
+void AmazingLayoutAccess::getSmartIconColor(int& x, int& y, int& w, int& h, std::uint32_t& colour) const {
+    if (g_currentTheme == nullptr)
+        return;
+    x = kSmartIconX;
+    y = EvaluateScreenHeightExpression(g_currentTheme->getSmartIconAttribute("y"));
+    w = kSmartIconW;
+    h = kSmartIconH;
+    std::string text = g_currentTheme->getSmartIconAttribute("color");
+    colour = TextToColor(text);
+}
+
+void AmazingLayoutAccess::commit() {
+    if (g_currentTheme != nullptr)
+        g_currentTheme->commit(kAmazingPath);
+}
+
+void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string& key, int& x, int& y, int& w, int& h,
+                           int& size, int& align, std::uint32_t& colour) {
+    StringMap attrs;
+    access.getTextElementAttributes(key, attrs);
+    if (attrs.empty())
+        return;
+    GetPendantIntAttr(&attrs, "x", x);
+    GetPendantIntAttr(&attrs, "y", y);
+    GetPendantIntAttr(&attrs, "w", w);
+    GetPendantIntAttr(&attrs, "h", h);
+    GetPendantIntAttr(&attrs, "size", size);
+    const std::string alignName = attrs["align"];
+    if (alignName == "left")
+        align = 0;
+    else if (alignName == "center")
+        align = 1;
+    else if (alignName == "right")
+        align = 2;
+    std::string colourText = attrs["color"];
+    colour = TextToColor(colourText);
+}
+
+void commitAmazingLayoutFromReminders() { AmazingLayoutAccess().commit(); }

@@ -1,0 +1,92 @@
+// The one way the lock-screen pages reach the amazing layout: a small value made on the stack for
+// one task, whose operations forward to the open theme's lock-screen operations and commit the
+// layout node. Every operation reads the open theme when it runs; without one it does nothing and
+// gives the answer its comment names.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "model/utils/stringMap.h"
+
+class AmazingLayoutAccess {
+public:
+    // The pendant list kind, 1 to 3; the model keeps one list, so every kind reaches the same
+    // pendants. Stored without a check.
+    void setListKind(std::int32_t kind) { _listKind = kind; }
+    std::int32_t listKind() const { return _listKind; }
+    // Kinds 1 to 3: stores the kind and answers the pendant count; any other kind (or no theme)
+    // answers 0 and stores nothing.
+    std::int32_t selectLayer(std::int32_t kind);
+
+    // The new display index, or the model's picture-check code; kResultNotDone without a theme.
+    std::int32_t addPendant(const StringMap& attrs);
+    // True when the model took the pendant; false without a theme.
+    bool replacePendant(std::int32_t d, const StringMap& attrs, std::int32_t kind);
+    // Merges the non-empty attributes ("y" into its screen-height form); true when the model
+    // answered 0, false without a theme.
+    bool setPendantAttributes(std::int32_t d, const StringMap& attrs, std::int32_t kind);
+    // Kinds 1 to 3: deletes the pendant and commits; other kinds do nothing.
+    void deletePendant(std::int32_t d, std::int32_t kind);
+    // Exchanges the two pendants in the drawing order and commits.
+    void movePendantLayer(std::int32_t a, std::int32_t b);
+
+    // Animations and frames; the model's code passes through, 0 without a theme.
+    std::int32_t addPendantAnimation(std::int32_t d, const StringMap& attrs);
+    void setPendantAnimationSet(std::int32_t d, const StringMap& attrs);
+    // Creates the frame animation or updates its attributes.
+    std::int32_t setPendantFrameAnimation(std::int32_t d, const StringMap& attrs);
+    std::int32_t addPendantFrame(std::int32_t d, const StringMap& attrs);
+    std::int32_t getPendantAnimationCount(std::int32_t d, std::int32_t kind) const;
+    // `type` gets the animation's model bit (0 for none); for bits 2, 4, 8 and 16 `out` gets the
+    // animation's attributes, for 32 the frame animation's, for another bit it stays as it was.
+    void getPendantAnimation(std::int32_t d, std::int32_t n, StringMap& out, std::uint32_t& type) const;
+    void getPendantAnimationSet(std::int32_t d, StringMap& out) const;
+    std::int32_t getPendantFrameCount(std::int32_t d) const;
+    // The frame's attributes, "src" absolute.
+    void getPendantFrame(std::int32_t d, std::int32_t n, StringMap& out) const;
+
+    // Both maps emptied and the bits 0 first; false for an index outside the pendants or without
+    // a theme. Otherwise the summary ("name", "src" of the first picture, "type"), the attributes
+    // ("src" absolute, "y" in pixels), the kind bits and the animation count.
+    bool getPendantSummaryAt(std::int32_t d, StringMap& summary, StringMap& attrs, std::uint32_t& kindBits,
+                             std::int32_t& animationCount) const;
+
+    // Group 1: the click unlockers' count; group 2: the slide end points' (-1 without a slide
+    // unlocker); another group leaves `count`. Answers the unlock mode; -1 without a theme.
+    std::int32_t getUnlockerCount(std::int32_t group, std::int32_t& count) const;
+    // Sets the unlock mode without committing.
+    void setUnlockMode(std::int32_t mode);
+
+    // The attributes of the text element bound to the key, or of the clock element of a bit,
+    // "y" in pixels.
+    void getTextElementAttributes(const std::string& key, StringMap& out) const;
+    void getClockElementAttributes(std::uint32_t bit, StringMap& out) const;
+    // "x", "y", "w", "h" and "src" of a map; false for an empty map, else whether "src" was read.
+    static bool readGeometry(const StringMap& attrs, int& x, int& y, int& w, int& h, std::wstring& src);
+    // The clock element's rectangle with the picture the preview shows for it: digit 0 for the
+    // tens, digit 8 for the units, the colon picture for the colon (none when the clock has no
+    // colon picture). Nothing with fewer than four clock pictures or without the element.
+    void getClockImageFiles(std::uint32_t bit, int& x, int& y, int& w, int& h, std::wstring& src) const;
+    // The music control's show (true) or hide button.
+    void getMusicButtons(bool show, int& x, int& y, int& w, int& h, std::wstring& src) const;
+    // Music picture n (0-5): its rectangle and absolute path; nothing when it has no rectangle.
+    void getMusicButtonImage(int n, int& x, int& y, int& w, int& h, std::wstring& src) const;
+    // The swipe-up hint: x 462, w 155, h 38, its "y" and its colour.
+    void getSmartIconColor(int& x, int& y, int& w, int& h, std::uint32_t& colour) const;
+
+    // Writes the layout: commits {"unlock", "amazing"}.
+    void commit();
+
+private:
+    std::int32_t _listKind = 0;
+};
+
+// Reads the text element of the key for the preview: rectangle and size (each left as it was
+// when missing), alignment 0 "left", 1 "center", 2 "right" (left as it was otherwise) and colour.
+// Nothing when the element is missing.
+void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string& key, int& x, int& y, int& w, int& h,
+                           int& size, int& align, std::uint32_t& colour);
+
+// The reminder pages' commit of the layout.
+void commitAmazingLayoutFromReminders();

@@ -1,0 +1,40 @@
+// The fixture of the lock-screen tests: a theme made from a template of the program folder whose
+// amazing layout the test writes, opened as the program's open theme, and the layout file read
+// back after each commit.
+#pragma once
+
+#include <string>
+
+#include "model/amazingFixtures.h"
+#include "model/theme/themeResource.h"
+#include "support/pageFixture.h"
+#include "support/tempDir.h"
+
+namespace zth::test {
+
+class LockScreenTest : public PageTest {
+protected:
+    // The template theme "t" of the version with a layout of these elements, opened anew so that
+    // the model reads it.
+    ThemeResource* openLayout(int version, const std::string& body) {
+        if (openTemplateTheme(version) == nullptr)
+            return nullptr;
+        writeProgramFile(kLayoutFile, layoutXml(body));
+        delete g_currentTheme;
+        g_currentTheme = ThemeResource::open("t", true, "").release();
+        EXPECT_NE(g_currentTheme, nullptr);
+        return g_currentTheme;
+    }
+
+    // The layout file as it stands.
+    std::string layoutText() const { return TempDir::read(programFolder() + kLayoutFile); }
+
+    // A picture file of the designer's, outside the theme.
+    std::string designerPicture(const std::string& name) const {
+        return writeProgramFile("designer/" + name, "picture " + name);
+    }
+
+    static constexpr const char* kLayoutFile = "res/t/unlock/layout-hdpi/layout1.xml";
+};
+
+}  // namespace zth::test
