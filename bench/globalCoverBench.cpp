@@ -24,6 +24,7 @@
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "support/buildFolders.h"
 
 namespace {
 
@@ -59,9 +60,9 @@ struct Fixture {
 
     Fixture() {
         const std::string templateFolder = ThemeResource::defaultTemplateFolder(kVersionVexo80);
-        fs::copy(ZTH_PROGRAM_DIR "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
+        fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
         currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(zth::test::ProgramFolder() + "/");
         g_currentTheme = ThemeResource::create("bench", kVersionVexo80, false, true, "").release();
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         LoadLanguageIni();

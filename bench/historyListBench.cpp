@@ -18,6 +18,7 @@
 #include "platform/win/windowSystem.h"
 #include "support/tempDir.h"
 #include "ui/dialogBuilderCallbackEx.h"
+#include "support/buildFolders.h"
 
 namespace {
 
@@ -47,11 +48,11 @@ struct Fixture {
 
     Fixture() {
         const std::string templateFolder = ThemeResource::defaultTemplateFolder(kVersionVexo91);
-        fs::copy(ZTH_PROGRAM_DIR "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
+        fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
         for (int i = 0; i < kThemes; ++i)
             ThemeResource::create("theme" + std::to_string(i), kVersionVexo91, false, true, base.path());
         currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(zth::test::ProgramFolder() + "/");
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         InstallShellPages();
         window.Create(nullptr, L"bench", zth::win::WS_POPUP | zth::win::WS_VISIBLE, 0, 0, 0, 1400, 600);

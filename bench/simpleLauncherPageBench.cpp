@@ -28,6 +28,7 @@
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
 #include "ui/zFlowView.h"
+#include "support/buildFolders.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ struct Fixture {
         if (g_currentTheme == nullptr)
             return;
         g_bigThemeMode = true;
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(zth::test::ProgramFolder() + "/");
         // The recorded colour points, as the editing page loads them at its start (else every run
         // would scan the sample pictures again and append their points to the file once more).
         LoadImageInfoDesc();

@@ -30,6 +30,7 @@
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/zFlowView.h"
+#include "support/buildFolders.h"
 
 namespace {
 
@@ -60,9 +61,9 @@ struct Fixture {
 
     Fixture() {
         const std::string templateFolder = ThemeResource::defaultTemplateFolder(kVersionVexo91);
-        fs::copy(ZTH_PROGRAM_DIR "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
+        fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
         currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(zth::test::ProgramFolder() + "/");
         // The recorded colour points, as the editing page loads them at its start (else every run
         // would scan the sample pictures again and append their points to the file once more).
         LoadImageInfoDesc();

@@ -33,6 +33,7 @@
 #include "platform/win/windowSystem.h"
 #include "support/tempDir.h"
 #include "ui/notifyTypes.h"
+#include "support/buildFolders.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ struct Fixture {
         g_currentTheme = theme.theme();
         if (g_currentTheme == nullptr)
             return;
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(ZTH_PROGRAM_DIR "/");
+        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(zth::test::ProgramFolder() + "/");
         auto owned = std::make_unique<zth::win::HeadlessBackend>();
         backend = owned.get();
         zth::win::StartWindowSystem(std::move(owned));

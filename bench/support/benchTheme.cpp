@@ -2,6 +2,7 @@
 #include "bench/support/benchTheme.h"
 
 #include <filesystem>
+#include "support/buildFolders.h"
 
 namespace zth::bench {
 
@@ -23,7 +24,7 @@ void addOtherAppIcons(const std::string& themeFolder, int count) {
 
 BenchTheme::BenchTheme(int version, int pictureFactor) : _name("bench" + std::to_string(version)) {
     const std::string templateFolder = ThemeResource::defaultTemplateFolder(version);
-    fs::copy(ZTH_PROGRAM_DIR "/" + templateFolder, _base / templateFolder, fs::copy_options::recursive);
+    fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, _base / templateFolder, fs::copy_options::recursive);
     if (ThemeResource::create(_name, version, false, true, _base.path()) == nullptr)
         return;
     if (pictureFactor > 1)

@@ -37,6 +37,7 @@
 #include "support/runCommand.h"
 #include "ui/customMessageHandler.h"
 #include "ui/shellState.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -184,7 +185,7 @@ TEST(ProgramEntry, WithoutAnXDisplayTheProgramSaysSoAndFails) {
     TempDir folder;
     const std::string errors = folder / "errors.txt";
     const int status = runCommand({"sh", "-c", "env -u DISPLAY -u WAYLAND_DISPLAY \"$0\" 2>\"$1\"",
-                                   std::string(ZTH_PROGRAM_DIR) + "/zthTool", errors},
+                                   zth::test::ProgramFolder() + "/zthTool", errors},
                                   folder.path());
     EXPECT_NE(status, 0);
     std::ifstream file(errors);

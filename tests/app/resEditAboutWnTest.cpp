@@ -21,6 +21,7 @@
 #include "support/tempDir.h"
 #include "support/pageFixture.h"
 #include "ui/languageTables.h"
+#include "support/buildFolders.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -256,7 +257,7 @@ TEST_F(ResEditAboutWnTest, PaintsItsPicturesAndTextsInBothLanguages) {
     for (const Case& c : cases) {
         useLanguage(c.language);
         // Beside the test programs of the build folder, for a person to look at.
-        const std::string png = (std::filesystem::path(ZTH_PROGRAM_DIR).parent_path() / c.file).string();
+        const std::string png = (std::filesystem::path(zth::test::ProgramFolder()).parent_path() / c.file).string();
         CResEditAboutWn about;
         show(about, [&](HWND hwnd) {
             ASSERT_TRUE(backend->saveWindowPng(hwnd, png)) << c.file;

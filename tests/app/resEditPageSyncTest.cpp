@@ -31,6 +31,7 @@
 #include "ui/shellState.h"
 #include "ui/shellWorkers.h"
 #include "ui/zMessageBoxDlg.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -118,7 +119,7 @@ protected:
     void useProgramAdb() {
         const std::string adb = programFolder() + "tools/adb";
         fs::rename(adb, adb + ".sh");
-        fs::copy_file(ZTH_FAKE_ADB, adb);
+        fs::copy_file(zth::test::FakeAdbProgram(), adb);
         chmod(adb.c_str(), 0755);
     }
 

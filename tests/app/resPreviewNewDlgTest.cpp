@@ -25,6 +25,7 @@
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/zMessageBoxDlg.h"
+#include "support/buildFolders.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -402,7 +403,7 @@ TEST_F(ResPreviewNewDlgTest, PaintsItsRowsInBothLanguages) {
     for (const Case& c : cases) {
         useLanguage(c.language);
         // Beside the test programs of the build folder, for a person to look at.
-        const std::string png = (fs::path(ZTH_PROGRAM_DIR).parent_path() / c.file).string();
+        const std::string png = (fs::path(zth::test::ProgramFolder()).parent_path() / c.file).string();
         CResPreviewNewDlg dialog;
         show(dialog, [&](HWND hwnd) {
             fill(dialog, L"Blue Sky", L"");

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "support/skinLayoutCheck.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
 
-const std::string kSkin = std::string(ZTH_PROGRAM_DIR) + "/skin/ZRThemeDesign/";
+const std::string kSkin = zth::test::ProgramFolder() + "/skin/ZRThemeDesign/";
 
 TEST(ShellSkin, TheLayoutsHoldEveryControlTheShellLooksUp) {
     const std::vector<LayoutNames> lookups = {

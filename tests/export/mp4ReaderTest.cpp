@@ -15,6 +15,7 @@
 #include "fuzz/mp4Targets.h"
 #include "support/mp4Boxes.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -174,7 +175,7 @@ TEST(Mp4Reader, KeptFuzzInputsKeepTheReadersPromises) {
     std::vector<fs::path> inputs;
     std::error_code ec;
     for (const fs::directory_entry& entry :
-         fs::directory_iterator(fs::path(ZTH_SOURCE_DIR) / "tests/fuzz/corpus/mp4Reader", ec))
+         fs::directory_iterator(fs::path(zth::test::SourceFolder()) / "tests/fuzz/corpus/mp4Reader", ec))
         inputs.push_back(entry.path());
     std::sort(inputs.begin(), inputs.end());
     ASSERT_FALSE(inputs.empty());

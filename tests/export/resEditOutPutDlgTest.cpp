@@ -40,6 +40,7 @@
 #include "ui/resEditErrorPage.h"
 #include "ui/ruleExplainDlg.h"
 #include "ui/shellState.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -848,7 +849,7 @@ TEST_F(ExportRunTest, WithoutAnOpenThemeOkDoesNothing) {
 TEST(ExportDlgTexts, BothLanguagesHoldEveryKeyOfTheDialog) {
     const auto keysOf = [](const char* file) {
         std::map<std::string, std::string> texts;
-        std::ifstream in(std::string(ZTH_SOURCE_DIR) + "/skin/ZRThemeDesign/" + file);
+        std::ifstream in(zth::test::SourceFolder() + "/skin/ZRThemeDesign/" + file);
         for (std::string line; std::getline(in, line);) {
             const std::size_t equals = line.find('=');
             if (!line.empty() && line[0] != '#' && equals != std::string::npos)

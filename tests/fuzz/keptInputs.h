@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include "support/buildFolders.h"
 
 namespace zth::fuzz {
 
@@ -21,7 +22,7 @@ inline std::vector<KeptInput> keptInputs(const std::string& target) {
     std::vector<KeptInput> inputs;
     std::error_code error;
     for (const auto& entry :
-         std::filesystem::directory_iterator(std::filesystem::path(ZTH_SOURCE_DIR) / "tests/fuzz/corpus" / target, error)) {
+         std::filesystem::directory_iterator(std::filesystem::path(zth::test::SourceFolder()) / "tests/fuzz/corpus" / target, error)) {
         std::ifstream in(entry.path(), std::ios::binary);
         inputs.push_back({entry.path().filename().string(),
                           {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}});

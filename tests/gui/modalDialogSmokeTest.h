@@ -13,6 +13,7 @@
 #include "tests/gui/screenPictures.h"
 #include "tests/gui/smokeWindow.h"
 #include "tests/support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::win::test {
 
@@ -38,7 +39,7 @@ protected:
     // Counts the draws of `widget` in `drawn` from now on.
     void watchDraws(GtkWidget* widget);
 
-    zth::test::ScopedProgramFolder program{ZTH_PROGRAM_DIR};
+    zth::test::ScopedProgramFolder program{zth::test::ProgramFolder()};
     GtkBackend* backend = nullptr;
     std::unique_ptr<SmokeWindow> owner;
     DrawCounter drawn;

@@ -40,6 +40,7 @@
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/zFramelessWindow.h"
+#include "support/buildFolders.h"
 
 namespace zth::win::test {
 namespace {
@@ -49,7 +50,7 @@ namespace fs = std::filesystem;
 class ShellSmokeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::copy(fs::path(ZTH_PROGRAM_DIR) / "skin", fs::path(folder.path()) / "skin", fs::copy_options::recursive);
+        fs::copy(fs::path(zth::test::ProgramFolder()) / "skin", fs::path(folder.path()) / "skin", fs::copy_options::recursive);
         auto owned = GtkBackend::create();
         ASSERT_NE(owned, nullptr) << "no X display";
         backend = owned.get();
@@ -221,7 +222,7 @@ protected:
         ShellSmokeTest::SetUp();
         // The rest of a fresh program folder: the templates a new theme is made from.
         for (const char* folderName : {"default5.0", "default8.0", "default9.1"})
-            fs::copy(fs::path(ZTH_PROGRAM_DIR) / folderName, fs::path(folder.path()) / folderName,
+            fs::copy(fs::path(zth::test::ProgramFolder()) / folderName, fs::path(folder.path()) / folderName,
                      fs::copy_options::recursive);
         sys::writeProfileString(folder / "skin/ZRThemeDesign/config.ini", "Special_for_init_select_language",
                                 "kSpecial_for_init_select_language", "2");

@@ -8,6 +8,7 @@
 
 #include "model/theme/themeResource.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 
@@ -20,7 +21,7 @@ struct TemplateTheme {
     TemplateTheme(int version, bool small, bool chinese) : _chinese(chinese) {
         for (int each : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
             const std::string folder = ThemeResource::defaultTemplateFolder(each);
-            std::filesystem::copy(ZTH_PROGRAM_DIR "/" + folder, dir / folder,
+            std::filesystem::copy(zth::test::ProgramFolder() + "/" + folder, dir / folder,
                                   std::filesystem::copy_options::recursive);
         }
         theme = ThemeResource::create("t", version, small, chinese, dir.path());

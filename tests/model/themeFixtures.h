@@ -9,6 +9,7 @@
 
 #include "model/theme/themeResource.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 
@@ -16,7 +17,7 @@ namespace zth::test {
 inline void copyTemplates(const TempDir& base) {
     for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
         const std::string folder = ThemeResource::defaultTemplateFolder(version);
-        std::filesystem::copy(ZTH_PROGRAM_DIR "/" + folder, base / folder, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(zth::test::ProgramFolder() + "/" + folder, base / folder, std::filesystem::copy_options::recursive);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "support/controlFixture.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 
@@ -36,7 +37,7 @@ const std::map<std::string, std::string>& layoutsByName() {
     static const std::map<std::string, std::string> layouts = [] {
         namespace fs = std::filesystem;
         std::map<std::string, std::string> found;
-        const fs::path skin = fs::path(ZTH_PROGRAM_DIR) / "skin";
+        const fs::path skin = fs::path(zth::test::ProgramFolder()) / "skin";
         const std::regex name(R"(\sname\s*=\s*"([^"]+)\")");
         std::error_code ec;
         for (fs::recursive_directory_iterator it(skin, ec), end; !ec && it != end; it.increment(ec)) {

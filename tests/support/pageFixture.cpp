@@ -12,6 +12,7 @@
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
+#include "support/buildFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -20,7 +21,7 @@ namespace zth::test {
 void PageTest::SetUp() {
     ControlTest::SetUp();
     win::test::TestWindow::registerClass();
-    const fs::path build(ZTH_PROGRAM_DIR);
+    const fs::path build(zth::test::ProgramFolder());
     fs::copy(build / "skin", _folder / "skin", fs::copy_options::recursive);
     // Themes are made by copying a template, so the templates are only read: links to the
     // build's spare copying a thousand files for every test.
@@ -113,7 +114,7 @@ CControlUI* PageTest::openLayout(LPCTSTR layout, int width, int height) {
 }
 
 std::string PageTest::savePicture(HWND window, const std::string& fileName) {
-    const std::string path = (fs::path(ZTH_PROGRAM_DIR).parent_path() / fileName).string();
+    const std::string path = (fs::path(zth::test::ProgramFolder()).parent_path() / fileName).string();
     EXPECT_TRUE(backend->saveWindowPng(window, path)) << path;
     return path;
 }

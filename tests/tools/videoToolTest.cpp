@@ -15,6 +15,7 @@
 
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 extern char** environ;
 
@@ -108,7 +109,7 @@ const std::string kPackagePrefix = "com.quelta.livewallpaper.";
 class VideoToolFolder {
 public:
     VideoToolFolder() {
-        const std::string built = std::string(ZTH_PROGRAM_DIR) + "/tools/";
+        const std::string built = zth::test::ProgramFolder() + "/tools/";
         fs::create_directories(_root / "tools");
         // A copy, not a link: the jar finds the program folder through its own path.
         fs::copy_file(built + "videoTool.jar", _root / "tools/videoTool.jar");

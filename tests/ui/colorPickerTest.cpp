@@ -17,6 +17,7 @@
 #include "ui/colorPickerState.h"
 #include "ui/languageTables.h"
 #include "tests/support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::win::test {
 namespace {
@@ -224,7 +225,7 @@ TEST_F(ColorPickerTest, TheDialogSpeaksTheProgramsLanguage) {
         {0, L"颜色", L"色调：", L"添加到自定义颜色", L"确定"},
         {1, L"Colour", L"Hue:", L"Add to custom colours", L"OK"},
     };
-    const zth::test::ScopedProgramFolder program(ZTH_PROGRAM_DIR);
+    const zth::test::ScopedProgramFolder program(zth::test::ProgramFolder());
     for (const Case& c : cases) {
         SetLanguageIndex(c.language);
         ASSERT_TRUE(LoadLanguageIni()) << c.language;

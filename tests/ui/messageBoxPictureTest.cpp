@@ -12,6 +12,7 @@
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/zMessageBoxDlg.h"
+#include "support/buildFolders.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(MessageBoxPictureTest, TheBoxShowsItsIconTextLinkAndButtonsInBothLanguage
         SetLanguageIndex(c.language);
         ASSERT_TRUE(LoadLanguageIni());
         // Beside the test programs of the build folder.
-        const std::string png = (std::filesystem::path(ZTH_PROGRAM_DIR).parent_path() / c.file).string();
+        const std::string png = (std::filesystem::path(zth::test::ProgramFolder()).parent_path() / c.file).string();
         backend->expectModal([&](HWND hwnd) {
             ASSERT_TRUE(backend->saveWindowPng(hwnd, png)) << c.file;
             auto* box = dynamic_cast<ZMessageBoxDlg*>(

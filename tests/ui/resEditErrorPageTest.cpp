@@ -22,6 +22,7 @@
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -430,7 +431,7 @@ TEST_F(ErrorPageTextsTest, EveryNamedResultCodeHasATextInBothLanguages) {
 }
 
 TEST(ErrorPageSkin, TheLayoutHoldsTheContainerAndThePicturesOfTheToggleAreThere) {
-    const std::string skin = std::string(ZTH_PROGRAM_DIR) + "/skin/ZRThemeDesign/";
+    const std::string skin = zth::test::ProgramFolder() + "/skin/ZRThemeDesign/";
     for (const std::string& problem : checkSkinLayouts(skin, {{"res_edit_error_page.xml", {L"errorVerLayout"}}}))
         ADD_FAILURE() << problem;
     for (const char* file : {"png/back.png", "png/back-turnaround.png"})

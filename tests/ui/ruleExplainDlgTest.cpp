@@ -21,6 +21,7 @@
 #include "support/pageFixture.h"
 #include "support/savedPicture.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -264,7 +265,7 @@ TEST_F(RuleExplainDlgTest, PicturesOfTheDialogNextToAnAnchorAndCentred) {
     struct Case { int mode; const char* file; int width; int height; };
     const Case cases[] = {{0, "ruleExplainBeside.png", 260, 200}, {2, "ruleExplainCentred.png", 500, 500}};
     for (const Case& c : cases) {
-        const std::string png = (std::filesystem::path(ZTH_PROGRAM_DIR).parent_path() / c.file).string();
+        const std::string png = (std::filesystem::path(zth::test::ProgramFolder()).parent_path() / c.file).string();
         ShadowedRuleDlg dialog;
         dialog.compact = 1;
         dialog.SetWidth(c.width);

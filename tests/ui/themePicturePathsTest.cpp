@@ -14,6 +14,7 @@
 #include "support/tempDir.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
+#include "support/buildFolders.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class OpenTheme {
 public:
     explicit OpenTheme(int version) : _cwd(_base.path()) {
         const std::string folder = ThemeResource::defaultTemplateFolder(version);
-        std::filesystem::copy(ZTH_PROGRAM_DIR "/" + folder, _base / folder, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(zth::test::ProgramFolder() + "/" + folder, _base / folder, std::filesystem::copy_options::recursive);
         _theme = ThemeResource::create("T", version, false, true, "");
         g_currentTheme = _theme.get();
     }

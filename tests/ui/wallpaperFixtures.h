@@ -18,6 +18,7 @@
 #include "platform/gdiplus/imageEncoders.h"
 #include "support/tempDir.h"
 #include "ui/previewCanvas.h"
+#include "support/buildFolders.h"
 
 namespace zth::test::wallpaper {
 
@@ -61,7 +62,7 @@ class WallpaperTheme {
 public:
     explicit WallpaperTheme(int version) : _cwd(_work.path()), _programFolder(_program.path()) {
         const std::string folder = ThemeResource::defaultTemplateFolder(version);
-        std::filesystem::copy(ZTH_PROGRAM_DIR "/" + folder, _work / folder, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(zth::test::ProgramFolder() + "/" + folder, _work / folder, std::filesystem::copy_options::recursive);
         _theme = ThemeResource::create("T", version, false, true, "");
         g_currentTheme = _theme.get();
     }

@@ -17,6 +17,7 @@
 #include "support/pageFixture.h"
 #include "support/savedPicture.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -321,7 +322,7 @@ TEST_F(ZMenuUITest, AMenuThatIsNeverShownFreesItsItems) {
 }
 
 TEST_F(ZMenuUITest, PictureOfTheMenuWithIconsAndTheSecondItemLit) {
-    const std::string png = (std::filesystem::path(ZTH_PROGRAM_DIR).parent_path() / "zMenu.png").string();
+    const std::string png = (std::filesystem::path(zth::test::ProgramFolder()).parent_path() / "zMenu.png").string();
     ZMenuUI menu(0);
     fill(menu, {L"Add picture", L"Replace picture", L"Delete this picture from the theme"}, {0, 1, 2}, kGridMenuId,
          L"msgbox/icon_right.png");

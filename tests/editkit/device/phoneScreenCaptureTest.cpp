@@ -21,6 +21,7 @@
 #include "support/pictureFixtures.h"
 #include "ui/languageTables.h"
 #include "ui/shellWorkers.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -58,7 +59,7 @@ protected:
         PageTest::SetUp();
         const std::string adb = programFolder() + "tools/adb";
         fs::create_directories(programFolder() + "tools");
-        fs::copy_file(ZTH_FAKE_ADB, adb);
+        fs::copy_file(zth::test::FakeAdbProgram(), adb);
         chmod(adb.c_str(), 0755);
         theme = openTemplateTheme(kVersionVexo80);
         ASSERT_NE(theme, nullptr);

@@ -11,6 +11,7 @@
 #include "platform/sys/utf.h"
 #include "ui/languageTables.h"
 #include "ui/themePicturePaths.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(PictureGridSkinTest, TheGridsWarningsExistInBothLanguages) {
 
 // The picture-path functions name these files; the build makes them in the program folder.
 TEST_F(PictureGridSkinTest, TheProgramFoldersDefaultPicturesAreBuilt) {
-    const std::string built = std::string(ZTH_PROGRAM_DIR) + "/";
+    const std::string built = zth::test::ProgramFolder() + "/";
     for (const char* name : {"default.png", "missdefault.png"}) {
         const SavedPicture picture(built + name);
         EXPECT_EQ(picture.width(), 80u) << name;

@@ -17,6 +17,7 @@
 #include "platform/sys/utf.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace fs = std::filesystem;
 
@@ -116,7 +117,7 @@ TEST(ImagePointFile, AppendingCreatesAMissingFile) {
 }
 
 TEST(ImagePointFile, KeptFuzzInputsKeepTheirInvariants) {
-    const fs::path corpus = fs::path(ZTH_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / "imagePoint";
+    const fs::path corpus = fs::path(zth::test::SourceFolder()) / "tests" / "fuzz" / "corpus" / "imagePoint";
     int count = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {
         const std::string bytes = TempDir::read(entry.path().string());

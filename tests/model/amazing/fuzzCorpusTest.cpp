@@ -10,13 +10,14 @@
 
 #include "fuzz/fuzzTargets.h"
 #include "fuzz/readerTargets.h"
+#include "support/buildFolders.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 std::vector<fs::path> inputsOf(const std::string& target) {
-    const fs::path folder = fs::path(ZTH_SOURCE_DIR) / "tests" / "fuzz" / "corpus" / target;
+    const fs::path folder = fs::path(zth::test::SourceFolder()) / "tests" / "fuzz" / "corpus" / target;
     std::vector<fs::path> inputs;
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {

@@ -11,6 +11,7 @@
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 using zth::test::TempDir;
 
@@ -20,7 +21,7 @@ namespace {
 void copyTemplates(const TempDir& base) {
     for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
         const std::string folder = ThemeResource::defaultTemplateFolder(version);
-        std::filesystem::copy(ZTH_PROGRAM_DIR "/" + folder, base / folder, std::filesystem::copy_options::recursive);
+        std::filesystem::copy(zth::test::ProgramFolder() + "/" + folder, base / folder, std::filesystem::copy_options::recursive);
     }
 }
 
@@ -120,7 +121,7 @@ TEST_P(Templates, ThemeCreatedFromTheTemplateHasTheDefaultAmazingClock) {
 // types that hold such a picture in the fewest bits, so that templates and packages stay small.
 TEST_P(Templates, PicturesAreWrittenInTheSmallestColourType) {
     constexpr size_t kColourTypeAt = 25;
-    const std::string folder = ZTH_PROGRAM_DIR "/" + ThemeResource::defaultTemplateFolder(GetParam());
+    const std::string folder = zth::test::ProgramFolder() + "/" + ThemeResource::defaultTemplateFolder(GetParam());
     int pictures = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".png")

@@ -16,6 +16,7 @@
 #include "support/tempDir.h"
 #include "model/themeFixtures.h"
 #include "model/zipFixtures.h"
+#include "support/buildFolders.h"
 
 using zth::test::runCommand;
 using zth::test::snapshot;
@@ -67,7 +68,7 @@ TEST_P(RoundTrip, ExportThenImportGivesWhatAppliesToTheVersion) {
     const int version = GetParam();
     const std::string name = "rt" + std::to_string(version);
     ASSERT_NE(ThemeResource::create(name, version, false, true, base->path()), nullptr);
-    std::filesystem::copy_file(ZTH_PROGRAM_DIR "/default9.1/icons/" + std::string(kVexo91Icon),
+    std::filesystem::copy_file(zth::test::ProgramFolder() + "/default9.1/icons/" + std::string(kVexo91Icon),
                                *base / ("res/" + name + "/icons/" + kVexo91Icon),
                                std::filesystem::copy_options::overwrite_existing);
     auto theme = ThemeResource::open(name, true, base->path());

@@ -18,6 +18,7 @@
 #include "modules/contacts/contactsMoreColorPages.h"
 #include "ui/shellState.h"
 #include "support/moduleLayoutSweep.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -271,7 +272,7 @@ TEST_F(ContactsModulePageTest, ReloadSetsTheExamplePictures) {
 TEST_F(ContactsModulePageTest, CaptureTakesAPhoneScreenshotOnlyForTheSelectedModule) {
     const std::string adb = programFolder() + "tools/adb";
     fs::create_directories(programFolder() + "tools");
-    fs::copy_file(ZTH_FAKE_ADB, adb);
+    fs::copy_file(zth::test::FakeAdbProgram(), adb);
     chmod(adb.c_str(), 0755);
     writeProgramFile("tools/adb.sh", "case \"$1\" in\n  devices) printf 'List of devices attached\\n\\n';;\nesac\n"
                                       "exit 0\n");

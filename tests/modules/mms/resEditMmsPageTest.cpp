@@ -10,6 +10,7 @@
 
 #include "mmsPageFixture.h"
 #include "ui/shellState.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(MmsPageTest, ReloadWithASenderIsIgnored) {
 TEST_F(MmsPageTest, CaptureTakesAPhoneScreenshotOnlyForTheSelectedModule) {
     const std::string adb = programFolder() + "tools/adb";
     fs::create_directories(programFolder() + "tools");
-    fs::copy_file(ZTH_FAKE_ADB, adb);
+    fs::copy_file(zth::test::FakeAdbProgram(), adb);
     chmod(adb.c_str(), 0755);
     writeProgramFile("tools/adb.sh", "case \"$1\" in\n  devices) printf 'List of devices attached\\n\\n';;\nesac\n"
                                       "exit 0\n");

@@ -11,6 +11,7 @@
 #include "platform/gdiplus/imageEncoders.h"
 #include "support/duiFixture.h"
 #include "support/tempDir.h"
+#include "support/buildFolders.h"
 
 namespace zth::duilib::test {
 namespace {
@@ -104,7 +105,7 @@ TEST_F(WindowPictureTest, ALayoutWindowPaintsItsPicturesAndText) {
     ASSERT_NE(hwnd, nullptr);
     backend->pumpUntilIdle();
     // Beside the test programs of the build folder.
-    const std::string png = (std::filesystem::path(ZTH_PROGRAM_DIR).parent_path() / "tests" / "duilibWindow.png").string();
+    const std::string png = (std::filesystem::path(zth::test::ProgramFolder()).parent_path() / "tests" / "duilibWindow.png").string();
     ASSERT_TRUE(backend->saveWindowPng(hwnd, png));
     CPaintManagerUI::SetResourcePath(L"");
 
