@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 
@@ -18,9 +19,23 @@ std::string adbPath() {
 // How soon a stop request ends the command that runs.
 constexpr int kStopCheckMs = 50;
 
+std::atomic<int> g_defaultTimeoutMs{15000};
+
 }  // namespace
 
 ConsoleSession::ConsoleSession(std::stop_token stop, Streams streams) : _stop(std::move(stop)), _streams(streams) {}
+
+int ConsoleSession::defaultTimeoutMs() {
+    return g_defaultTimeoutMs.load();
+}
+
+void ConsoleSession::setDefaultTimeoutMs(int milliseconds) {
+    g_defaultTimeoutMs.store(milliseconds);
+}
+
+int ConsoleSession::runAdb(const std::vector<std::string>& words, std::string& output) const {
+    return runAdb(words, output, defaultTimeoutMs());
+}
 
 int ConsoleSession::runAdb(const std::vector<std::string>& words, std::string& output, int timeoutMs) const {
     if (_stop.stop_requested())

@@ -9,8 +9,10 @@
 // Kept for one series of commands; it holds only how they run.
 class ConsoleSession {
 public:
-    // How long a command gets by default before it is ended.
-    static constexpr int kDefaultTimeoutMs = 15000;
+    // How long a command gets before it is ended where its caller names no time: 15 seconds,
+    // which the tests shorten so that a hanging adb costs them little.
+    static int defaultTimeoutMs();
+    static void setDefaultTimeoutMs(int milliseconds);
 
     // Which of adb's streams a command hands back. adb reports its own failures and the start of
     // its server on standard error.
@@ -20,9 +22,11 @@ public:
     explicit ConsoleSession(std::stop_token stop = {}, Streams streams = Streams::Output);
 
     // Runs adb with `words` (without the program itself), appending what it writes to `output`
-    // (not cleared first). adb's exit status once it ended within `timeoutMs`; -1 when it could
-    // not be started, did not end in time or was stopped (it is then ended) or a signal ended it.
-    int runAdb(const std::vector<std::string>& words, std::string& output, int timeoutMs = kDefaultTimeoutMs) const;
+    // (not cleared first). adb's exit status once it ended within `timeoutMs` (else the default
+    // time); -1 when it could not be started, did not end in time or was stopped (it is then
+    // ended) or a signal ended it.
+    int runAdb(const std::vector<std::string>& words, std::string& output) const;
+    int runAdb(const std::vector<std::string>& words, std::string& output, int timeoutMs) const;
     // Whether "adb devices" lists a device line after its header (a device in any state but the
     // header alone counts; "unauthorized" and "offline" do not). False when adb fails or hangs.
     bool hasDevice() const;

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/shellPages.h"
+#include "editkit/device/consoleSession.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
@@ -370,6 +371,18 @@ TEST_F(ResEditPageSyncTest, CancelInThePushsWaitWindowEndsAdbAndSaysTheThemeIsNo
     EXPECT_TRUE(syncIdle());
 }
 
+// Gives adb commands one second instead of their usual time while it lives.
+class ShortAdbTimeout {
+public:
+    ShortAdbTimeout() : _usual(ConsoleSession::defaultTimeoutMs()) { ConsoleSession::setDefaultTimeoutMs(1000); }
+    ~ShortAdbTimeout() { ConsoleSession::setDefaultTimeoutMs(_usual); }
+    ShortAdbTimeout(const ShortAdbTimeout&) = delete;
+    ShortAdbTimeout& operator=(const ShortAdbTimeout&) = delete;
+
+private:
+    int _usual;
+};
+
 TEST_F(ResEditPageSyncTest, TheDeviceCheckNeedsAUsableDeviceLine) {
     struct Case {
         const char* what;
@@ -383,9 +396,10 @@ TEST_F(ResEditPageSyncTest, TheDeviceCheckNeedsAUsableDeviceLine) {
         {"offline", "List of devices attached\nR58M123\toffline\n\n", 0, false},
         {"a device", kOneDevice, 0, true},
         {"empty", "", 0, false},
-        // Past the 15 seconds an adb command gets: it counts as no output.
-        {"time-out", kOneDevice, 17, false},
+        // Past the time an adb command gets (a second here): it counts as no output.
+        {"time-out", kOneDevice, 2, false},
     };
+    const ShortAdbTimeout shortTimeout;
     openEditSide();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
