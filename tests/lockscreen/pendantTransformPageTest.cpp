@@ -449,6 +449,17 @@ TEST_F(PendantTransformPageTest, HelpButtonsExplainTheirInput) {
     EXPECT_EQ(backend->pendingModalActions(), 0u);
 }
 
+TEST_F(PendantTransformPageTest, ALanguageChangeRelabelsThePageAndItsExplanation) {
+    openHost();
+    CPendantTransformPage* page = addPage(Translate);
+    EXPECT_EQ(page->findControl(L"ResEditUnlockChangeTranslateStLab")->GetText().str(),
+              GetLanguageText(L"kTransformation_lock_pendant_move_start_coordinate"));
+    useLanguage(1);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg, 0, 0, false);
+    EXPECT_EQ(page->findControl(L"ResEditUnlockChangeTranslateStLab")->GetText().str(), L"Start offset (x, y)");
+    EXPECT_EQ(textOf(page, L"TypeExplain"), L"Moves at one steady speed.");
+}
+
 class PictureReplaceTest : public PendantTransformPageTest {
 protected:
     // Replaces the picture of the page's cell through its replace button and the open dialog.

@@ -41,8 +41,11 @@ protected:
         info.h = 100;
     }
 
-    // The pages go while the window system runs: their GIF buttons kill their frame timers.
+    // The pages go and the playback ends while the window system runs: the GIF buttons and the
+    // canvas kill their timers.
     void TearDown() override {
+        if (canvas != nullptr)
+            canvas->stopPlayback();
         if (auto* pages = static_cast<CContainerUI*>(pm().FindControl(L"pages")))
             pages->RemoveAll();
         LockScreenTest::TearDown();
