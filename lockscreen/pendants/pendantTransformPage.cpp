@@ -70,9 +70,10 @@ void CPendantTransformPage::initControls() {
     if (_sheet.renameInputs) {
         std::vector<CControlUI*> renamed = _values;
         renamed.insert(renamed.end(), {_duration, _interval, _delay, _combo});
+        const std::wstring suffix = L"_" + std::to_wstring(pageIndex());
         for (CControlUI* control : renamed)
             if (control != nullptr)
-                control->SetName((std::wstring(control->GetName().GetData()) + L"_" + std::to_wstring(pageIndex())).c_str());
+                control->SetName((std::wstring(control->GetName().GetData()) + suffix).c_str());
     }
     _initialised = true;
     if (isFromItem())

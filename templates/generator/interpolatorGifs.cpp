@@ -107,8 +107,8 @@ std::vector<std::uint8_t> frame(int transform, int interpolator, double t) {
     }
     for (int step = 0; step <= kGraphWidth * 4; ++step) {
         const double s = step / (kGraphWidth * 4.0);
-        canvas.set(static_cast<int>(kGraphLeft + s * kGraphWidth), static_cast<int>(graphY(interpolate(interpolator, s))),
-                   kCurve);
+        const double value = interpolate(interpolator, s);
+        canvas.set(static_cast<int>(kGraphLeft + s * kGraphWidth), static_cast<int>(graphY(value)), kCurve);
     }
     const double value = interpolate(interpolator, t);
     canvas.disc(kGraphLeft + t * kGraphWidth, graphY(value), 2.6, kDot);

@@ -41,7 +41,7 @@ struct NewAnimation {
 
 const NewAnimation kNewAnimations[] = {
     {Fade,
-     {{L"StSlider", L""}, {L"StPosMsLab", L"90%"}, {L"EndPosMsLab", L"0%"}},
+     {{L"StPosMsLab", L"90%"}, {L"EndPosMsLab", L"0%"}},
      {{"fromAlpha", "0.100000"}, {"toAlpha", "1.000000"}}},
     {Rotate,
      {{L"StPosEdt", L"0"}, {L"EndPosEdt", L"360"}, {L"CenterPosXEdt", L"200"}, {L"CenterPosYEdt", L"300"}},
@@ -77,8 +77,7 @@ TEST_F(PendantTransformPageTest, NewAnimationsShowTheDefaultsAndCollectThemUncha
     for (const NewAnimation& c : kNewAnimations) {
         CPendantTransformPage* page = addPage(c.kind, index++);
         for (const auto& [suffix, text] : c.shown)
-            if (*text != 0)
-                EXPECT_EQ(textOf(page, suffix), text) << kindName(c.kind) << " " << sys::wideToUtf8(suffix);
+            EXPECT_EQ(textOf(page, suffix), text) << kindName(c.kind) << " " << sys::wideToUtf8(suffix);
         EXPECT_EQ(textOf(page, L"ContinueEdt"), L"3000") << kindName(c.kind);
         EXPECT_EQ(textOf(page, L"IntervalEdt"), L"200") << kindName(c.kind);
         EXPECT_EQ(textOf(page, L"ShowDelayEdt"), L"100") << kindName(c.kind);
@@ -151,7 +150,8 @@ protected:
 TEST_F(TypedPageTest, TypedValuesSurviveTheLayoutFileAndComeBackOnAPage) {
     std::string body;
     for (int i = 0; i < 4; ++i)
-        body += "<image name=\"still" + std::to_string(i) + "\" src=\"still.png\" x=\"10\" y=\"20\" w=\"100\" h=\"100\"/>\n";
+        body += "<image name=\"still" + std::to_string(i) +
+                "\" src=\"still.png\" x=\"10\" y=\"20\" w=\"100\" h=\"100\"/>\n";
     ASSERT_NE(openLayout(kVersionVexo80, body), nullptr);
     writeProgramFile("res/t/unlock/drawable-hdpi/still.png", "still");
     openHost();
@@ -345,8 +345,9 @@ TEST_F(PendantTransformPageTest, PagesFromAPreviewItemShowItsValuesAndLinearSpre
         EXPECT_EQ(textOf(page, L"IntervalEdt"), L"50");
         EXPECT_EQ(textOf(page, L"ShowDelayEdt"), L"60");
         EXPECT_EQ(textOf(page, L"AccelerateTypeCom"), c.interpolator) << kindName(c.kind);
-        if (c.kind == Fade)
+        if (c.kind == Fade) {
             EXPECT_EQ(textOf(fade, L"AccelerateTypeCom"), L"bounce");
+        }
     }
     EXPECT_EQ(info.interpolator, L"linear");
     EXPECT_EQ(textOf(fade, L"AccelerateTypeCom"), L"linear");
