@@ -85,6 +85,11 @@ void CDrawPendant::getGeometry(int& x, int& y, int& w, int& h) const {
     h = _pictureHeight;
 }
 
+void CDrawPendant::setPictureSize(int w, int h) {
+    _pictureWidth = w;
+    _pictureHeight = h;
+}
+
 void CDrawPendant::setTransformValues1to4(float v1, float v2, float v3, float v4) {
     _transformValues[0] = v1;
     _transformValues[1] = v2;

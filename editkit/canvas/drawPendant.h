@@ -24,6 +24,8 @@ public:
     // The picture's position and size; the bounds follow without repaint.
     void setGeometry(int x, int y, int w, int h);
     void getGeometry(int& x, int& y, int& w, int& h) const;
+    // The picture's size alone, as a page learns it from the picture file; the item stays where it is.
+    void setPictureSize(int w, int h);
     // Eight values the pendant pages keep here in pairs; the canvas does not read them.
     void setTransformValues1to4(float v1, float v2, float v3, float v4);
     void setTransformValues5to6(float v5, float v6);

@@ -1,7 +1,8 @@
 // Writes the skin pictures that are no PNG into the program folder at build time: the spinner of
 // the wait window, "skin/ZRThemeDesign/loading.gif", the example phone screens of the contacts
 // and messaging pages, JPEG files under "skin/ZRThemeDesign/itempic/", and the picture of the icon style page that
-// shows how an icon is made of its layers, "skin/ZRThemeDesign/thirdicon_cn.jpg" and "..._en.jpg".
+// shows how an icon is made of its layers, "skin/ZRThemeDesign/thirdicon_cn.jpg" and "..._en.jpg", and the
+// pendant pages' interpolator GIFs.
 // Usage: zth_skin_picture_gen <program folder>.
 #include <cmath>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/gdiplus/pen.h"
 #include "templates/generator/gifWriter.h"
+#include "templates/generator/interpolatorGifs.h"
 #include "templates/generator/launcherScreens.h"
 #include "templates/generator/noticeScreens.h"
 #include "templates/generator/samplePictureWriter.h"
@@ -229,7 +231,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return writeExampleScreens(argv[1]) && writeIconLayerPictures(argv[1]) && writeNoticeScreens(argv[1]) &&
-                   WriteLauncherScreens(argv[1]) && writeSimplePagePictures(argv[1])
+                   WriteLauncherScreens(argv[1]) && writeSimplePagePictures(argv[1]) &&
+                   WriteInterpolatorGifs(argv[1])
                ? 0
                : 1;
 }

@@ -1,0 +1,80 @@
+// The base of the six effect pages of a pendant (still, frame, scale, translate, alpha, rotate),
+// which the pendant edit page hosts one per effect: a skin layout that sets itself up once from
+// its own queued initialisation notification and then tells the edit page so, the edit page's
+// shared edit info, the page's preview item, its one-picture grid, help buttons, label texts and
+// the width caps of narrow screens. Every look-up stays inside the page, so several pages of one
+// kind in one window keep to their own controls.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "lockscreen/pendants/pendantEditInfo.h"
+#include "lockscreen/pendants/transformPageSheet.h"
+#include "ui/duiNames.h"
+#include "ui/zLayoutPage.h"
+
+class CDrawPendant;
+class ZResPicturePage;
+
+class CPendantEffectPage : public ZLayoutPage {
+public:
+    // Deletes the preview item the page made itself, never a borrowed one.
+    ~CPendantEffectPage() override;
+
+    // Joins the notifications and queues the page's initialisation notification to itself, once.
+    void Init() override;
+
+    // The edit page's edit info, shared by every page of the pendant; refreshed by setEditInfo.
+    virtual void setEditInfo(PendantEditInfo* info);
+    PendantEditInfo* editInfo() const { return _editInfo; }
+    // A preview item the edit page lends (pages opened from one); null is ignored.
+    void setPreviewItem(CDrawPendant* item);
+    CDrawPendant* previewItem() const { return _previewItem; }
+
+    int pageIndex() const { return _pageIndex; }
+    bool isFromItem() const { return _fromItem; }
+    ZResPicturePage* pictureGrid() const { return _grid; }
+
+    // The page's own control of that name; null when the page has none.
+    CControlUI* findControl(const std::wstring& name) const;
+
+protected:
+    // Builds the layout; a page not opened from a preview item makes its own, of that animation
+    // type, with an empty rectangle.
+    CPendantEffectPage(CPaintManagerUI* manager, LPCTSTR layoutFile, const wchar_t* initNotification, int pageIndex,
+                       bool fromItem, int ownAnimationType);
+
+    // Every notification but the page's own initialisation one.
+    virtual void onPageNotify(TNotifyUI& msg) = 0;
+
+    // Makes the 80 x 80 one-cell grid named by the format and the page index in the container
+    // (nothing when the container is missing or the grid exists), its file buttons hidden while
+    // the pendant is visible, and fills it with the default picture.
+    void createPictureGrid(const std::wstring& container, const wchar_t* nameFormat);
+    // Grid item 0 shows the picture.
+    void showGridPicture(const std::wstring& path);
+
+    // A click on one of the help buttons shows its language text ("<n>" a line break) in a rule
+    // dialog of 220 x height at the click point; an empty text shows nothing. True for a help
+    // button, shown or not.
+    bool showHelp(const TNotifyUI& msg, std::span<const wchar_t* const> helpButtons, int height) const;
+    // Each key's text goes to the page's control that the key map names first for it.
+    void applyLabelTexts(std::span<const wchar_t* const> keys) const;
+    // Below a full-screen width of 1280 the control's maximum width becomes the base (up to 1024)
+    // or the base scaled by the width / 1024; nothing for a missing control.
+    static void capWidth(CControlUI* control, int base);
+    void capWidths(std::span<const WidthCap> caps) const;
+
+private:
+    void onNotify(TNotifyUI& msg) final;
+
+    const wchar_t* _initNotification;
+    PendantEditInfo* _editInfo = nullptr;
+    CDrawPendant* _previewItem = nullptr;
+    bool _ownsPreviewItem = false;
+    ZResPicturePage* _grid = nullptr;
+    int _pageIndex;
+    bool _fromItem;
+    bool _initQueued = false;
+};
