@@ -50,15 +50,22 @@ private:
 class TimerPageClockTest : public TimerPageTest {
 protected:
     ZResPicturePage* grid() { return page->pictureGrid(); }
-    // The cell's replace button pressed and the file chosen in the dialog; the boxes it shows.
-    std::vector<std::wstring> replaceCell(int cell, const std::wstring& file) {
+    // The grid's cell under the pointer, showing its buttons.
+    CPictureViewCell* hoverCell(int cell) {
         CPictureViewCell* shown = PictureCellAt(grid(), cell);
         EXPECT_NE(shown, nullptr) << cell;
+        if (shown != nullptr) {
+            const POINT at = centre(shown);
+            backend->mouseMove(hwnd, at.x, at.y);
+            backend->pumpUntilIdle();
+        }
+        return shown;
+    }
+    // The cell's replace button pressed and the file chosen in the dialog; the boxes it shows.
+    std::vector<std::wstring> replaceCell(int cell, const std::wstring& file) {
+        CPictureViewCell* shown = hoverCell(cell);
         if (shown == nullptr)
             return {};
-        const POINT at = centre(shown);
-        backend->mouseMove(hwnd, at.x, at.y);
-        backend->pumpUntilIdle();
         backend->answerOpenFile({file});
         return boxesOf([&] { click(shown->replaceButton()); }, expectedBoxes);
     }
@@ -178,6 +185,26 @@ TEST_F(TimerPageClockTest, DropsInsideTheGridRunTheBatchAndElsewhereNothing) {
               FormatIntegersChecked(GetLanguageText(GetBatchUploadResultKey(counts, false)),
                                     GetBatchUploadResultValues(counts)));
     pm().RemoveMessageFilter(&drops);
+}
+
+TEST_F(TimerPageClockTest, SeveralFilesChosenForOneCellRunTheBatch) {
+    openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500));
+    const std::wstring five = picture("5.png", 90, 180);
+    const std::wstring six = picture("6.png", 90, 180);
+    CPictureViewCell* cell = hoverCell(1);
+    ASSERT_NE(cell, nullptr);
+    backend->answerOpenFile({five, six});
+    backend->answerMessageBox(1);
+    click(cell->replaceButton());
+    backend->pumpUntilIdle();
+    EXPECT_EQ(storedPicture(5), TempDir::read(sys::wideToUtf8(five)));
+    EXPECT_EQ(storedPicture(6), TempDir::read(sys::wideToUtf8(six)));
+    EXPECT_EQ(grid()->items()[7].filePath, six);
+    const BatchUploadCounts counts{2, 2, 0, 0, 0, 0, 0};
+    ASSERT_FALSE(backend->dialogs().empty());
+    EXPECT_EQ(backend->dialogs().back().text,
+              FormatIntegersChecked(GetLanguageText(GetBatchUploadResultKey(counts, false)),
+                                    GetBatchUploadResultValues(counts)));
 }
 
 TEST_F(TimerPageClockTest, WithoutClockElementsTheGroupTakesItsDefaults) {

@@ -50,6 +50,7 @@ protected:
         LockScreenTest::TearDown();
         g_timerPreviewItems.clear();
         g_amazingPreviewDesc = nullptr;
+        g_lastExplainedKind = kLockElementNone;
     }
 
     // The theme of the version with these layout elements, then the window with the canvas, the
