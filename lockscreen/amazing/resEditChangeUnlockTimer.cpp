@@ -26,7 +26,6 @@
 #include "ui/linesAndBoxes.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
-#include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
 #include "ui/uiHelpers.h"
 

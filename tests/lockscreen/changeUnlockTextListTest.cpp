@@ -80,6 +80,14 @@ TEST_F(TextListTest, ItemsAreCutAtTheScreenOfTheVersion) {
     }
 }
 
+// The canvas takes no negative place: such an element shows no item and leaves no entry behind.
+TEST_F(TextListTest, AnElementLeftOfTheScreenGetsNoItem) {
+    openPage(kVersionVexo80, R"(<text src="system.date" x="-10" y="300" w="400" h="60" size="20"/>)" + kAmPmText);
+    EXPECT_EQ(item("system.date"), nullptr);
+    EXPECT_EQ(TimerPreviewItems().find("system.date"), nullptr);
+    EXPECT_NE(item("system.time.ampm"), nullptr);
+}
+
 TEST_F(TextListTest, RowsShowTheStoredAttributes) {
     openPage(kVersionVexo80, kThreeTexts);
     CChangeUnlockTextListItem* date = row("system.date");
