@@ -12,6 +12,10 @@
 // its paint manager with wParam and lParam 0.
 class ZListCell : public CContainerUI {
 public:
+    // The row's number-only font-size edit, made by rows that offer one (after their size combo,
+    // which paints no text of its own while it is set); null otherwise. Owned by the control tree.
+    CEditUI* fontSizeEdit = nullptr;
+
     // Colours are ARGB; 0 paints nothing.
     virtual void setNormalColor(DWORD color);
     virtual void setHotColor(DWORD color);

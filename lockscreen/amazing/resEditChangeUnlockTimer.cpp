@@ -1,0 +1,349 @@
+// The text and clock page: its clock picture grid, clock preview, text list and the geometry of
+// its elements moved on the canvas.
+#include "lockscreen/amazing/resEditChangeUnlockTimer.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "editkit/canvas/drawContainer.h"
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/positionFrame.h"
+#include "editkit/canvas/previewItemRegistry.h"
+#include "editkit/pictures/zResPicturePage.h"
+#include "lockscreen/amazing/changeUnlockTextList.h"
+#include "lockscreen/amazing/lockElementKinds.h"
+#include "lockscreen/amazing/timerElementGeometry.h"
+#include "model/amazing/amazingUnlockNode.h"
+#include "model/theme/themeResource.h"
+#include "model/utils/fileUtils.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
+#include "platform/win/screen.h"
+#include "ui/checkUploadImage.h"
+#include "ui/languageTables.h"
+#include "ui/linesAndBoxes.h"
+#include "ui/messageBoxByKeys.h"
+#include "ui/notifyTypes.h"
+#include "ui/themePicturePaths.h"
+#include "ui/uiHelpers.h"
+
+namespace {
+
+const NodePath kAmazingPath{"unlock", "amazing"};
+constexpr int kEnglish = 1;
+constexpr int kTextListHeight = 214;
+// The picture number of the colon; 0 to 9 are the digits.
+constexpr int kColonPicture = 10;
+// Largest clock pictures: the colon's cell 0 and the digits' cells.
+constexpr int kColonMaxWidth = 60;
+constexpr int kDigitMaxWidth = 200;
+constexpr int kClockMaxHeight = 400;
+constexpr int kUploadLimitKB = 1024;
+// Widths below a full-screen client width of 1280, at 1024 and scaled above it.
+constexpr int kWideScreen = 1280;
+constexpr int kNarrowScreen = 1024;
+constexpr int kListMaxWidth = 537;
+constexpr int kBatchUploadMaxWidth = 400;
+
+// A part of the clock, in the order the preview builds them.
+struct ClockPart {
+    std::uint32_t bit;
+    const char* recordName;
+    RECT defaultRect;
+    const wchar_t* picture;
+};
+constexpr std::array<ClockPart, 5> kClockParts{{
+    {kClockHour1, "hour1Text", {10, 800, 110, 1000}, L"ItemTimer0"},
+    {kClockHour2, "hour2Text", {110, 800, 210, 1000}, L"ItemTimer8"},
+    {kClockColon, "colonText", {210, 800, 310, 1000}, L"ItemSpace"},
+    {kClockMinute1, "min1Text", {310, 800, 410, 1000}, L"ItemTimer0"},
+    {kClockMinute2, "min2Text", {410, 800, 510, 1000}, L"ItemTimer8"},
+}};
+
+PictureItemInfo clockPicture(int index, const std::wstring& name, const std::wstring& captionKey,
+                             const wchar_t* sizeLimit, const std::wstring& path) {
+    PictureItemInfo item;
+    item.index = index;
+    item.resourceName = name;
+    item.displayName = GetLanguageText(captionKey);
+    item.sizeText = GetLanguageText(L"kIcon_thirdIcon_size") + sizeLimit;
+    item.formatText = GetLanguageText(L"kIcon_thirdIcon_fomat") + L"png";
+    item.filePath = path;
+    return item;
+}
+
+std::string fileNameOf(const std::wstring& path) {
+    const std::string text = zth::sys::wideToUtf8(path);
+    const std::size_t slash = text.rfind('/');
+    return slash == std::string::npos ? text : text.substr(slash + 1);
+}
+
+}  // namespace
+
+CResEditChangeUnlockTimer::CResEditChangeUnlockTimer(CPaintManagerUI* manager, CDrawPreview* preview,
+                                                     CPositionFrame* panel, const TimerPageSheet& sheet)
+    : ZLayoutPage(manager, sheet.layoutFile), _sheet(sheet), _preview(preview), _panel(panel) {}
+
+void CResEditChangeUnlockTimer::initControls() {
+    CPaintManagerUI* manager = paintManager();
+    _pictureList = manager->FindControl(_sheet.pictureListName);
+    _upList = dynamic_cast<CContainerUI*>(manager->FindControl(_sheet.upListName));
+    _downList = manager->FindControl(_sheet.downListName);
+    _batchUpload = manager->FindControl(_sheet.batchUploadName);
+    adaptToScreen();
+    if (_upList == nullptr)
+        return;
+    auto* row = new ZHorizontalBox;
+    row->SetFixedHeight(kTextListHeight);
+    row->addSpacing(30);
+    _textList = new CChangeUnlockTextList(manager, _preview, _panel, _sheet);
+    _textList->SetFixedHeight(kTextListHeight);
+    row->Add(_textList);
+    row->addSpacing(50);
+    _upList->Add(row);
+    // Without its container the grid would belong to nothing.
+    if (_pictureList != nullptr) {
+        _grid = new ZResPicturePage(this, false, nullptr, 80, 80, 0, 0);
+        _grid->setNotifyClicks(true);
+        _grid->setShowCellBorder(true);
+        _grid->setCellSize(110, 140);
+        _grid->setName(_sheet.gridName);
+        _grid->setShowNameEdit(true);
+        _grid->setShowInfoArea(true);
+        _grid->setShowFirstLabel(true);
+        _grid->setShowFileButtons(true);
+        _grid->setShowSecondLabel(true);
+        _grid->setFitPicture(true);
+        _grid->setFileFilter(0);
+        _grid->setItems(_clockPictures, false);
+        AddToContainer(_pictureList, _grid);
+        _grid->reload();
+    }
+    rebuildClockPreview();
+}
+
+void CResEditChangeUnlockTimer::adaptToScreen() {
+    const int width = zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN);
+    if (width >= kWideScreen)
+        return;
+    const double scale = width > kNarrowScreen ? width / static_cast<double>(kNarrowScreen) : 1.0;
+    const int listWidth = static_cast<int>(kListMaxWidth * scale);
+    for (CControlUI* list : {static_cast<CControlUI*>(_upList), _downList})
+        if (list != nullptr)
+            list->SetMaxWidth(listWidth);
+    if (_batchUpload != nullptr)
+        _batchUpload->SetMaxWidth(static_cast<int>(kBatchUploadMaxWidth * scale));
+}
+
+void CResEditChangeUnlockTimer::onNotify(TNotifyUI& msg) {
+    if (msg.pSender == nullptr) {
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyMainRefreshChangeunlock) {
+            reload();
+        } else if (msg.sType == kNotifyDragFile && _grid != nullptr) {
+            const auto drop = reinterpret_cast<zth::win::HDROP>(msg.wParam);
+            if (IsDropPointInControl(drop, _pictureList))
+                _grid->importDroppedFiles(GetDroppedFiles(drop));
+        }
+        return;
+    }
+    if (msg.pSender == this) {
+        if (msg.sType == kReplacePictureNotify)
+            replaceClockPicture(static_cast<int>(msg.lParam));
+        else if (msg.sType == kNotifyClickPictures)
+            selectClock();
+        else if (msg.sType == kReplaceFinishBatchPictureNotify)
+            showBatchSummary();
+        return;
+    }
+    if (msg.sType == kNodfiySendMsgMouseMoveItem || msg.sType == kNodfiySendMsgMouseSizeItem)
+        writeBack(reinterpret_cast<CDrawItem*>(msg.wParam));
+}
+
+void CResEditChangeUnlockTimer::reload() {
+    for (const wchar_t* key : _sheet.labelKeys)
+        ApplyLanguageTextForKey(key);
+    if (_batchUpload != nullptr)
+        _batchUpload->SetPadding(GetUiLanguage() == kEnglish ? RECT{0, 0, 0, 0} : RECT{0, 7, 0, 0});
+    buildClockPictures();
+    if (_textList != nullptr)
+        _textList->reloadData();
+    rebuildClockPreview();
+}
+
+void CResEditChangeUnlockTimer::buildClockPictures() {
+    if (g_currentTheme == nullptr)
+        return;
+    const std::vector<std::string> files = g_currentTheme->getClockImageFiles();
+    const auto fileAt = [&files](std::size_t n) {
+        return n < files.size() ? zth::sys::utf8ToWide(files[n]) : std::wstring();
+    };
+    _clockPictures.clear();
+    _clockPictures.push_back(clockPicture(kColonPicture, L"ItemSpace", L"kTransformation_lock_picture_middle_symbol",
+                                          L"≤60*400", fileAt(kColonPicture)));
+    for (int digit = 0; digit < kColonPicture; ++digit) {
+        const std::wstring number = std::to_wstring(digit);
+        _clockPictures.push_back(clockPicture(digit, L"ItemTimer" + number,
+                                              L"kTransformation_lock_picture_number_" + number + L"_hours",
+                                              L"≤200*400", fileAt(static_cast<std::size_t>(digit))));
+    }
+    if (_grid == nullptr)
+        return;
+    for (PictureItemInfo& item : _clockPictures)
+        if (!fileExists(zth::sys::wideToUtf8(item.filePath)))
+            item.filePath = GetDefaultAmazingDrawablePath(fileNameOf(item.filePath));
+    _grid->setBatchReplaceNotify(true);
+    _grid->setItems(_clockPictures, false);
+    _grid->reload();
+}
+
+void CResEditChangeUnlockTimer::replaceClockPicture(int cell) {
+    if (_grid == nullptr)
+        return;
+    const std::wstring file = _grid->chosenFile();
+    PictureItemInfo* item = _grid->selectItem(cell);
+    if (item == nullptr)
+        return;
+    int width = 0;
+    int height = 0;
+    if (!CheckUploadImage(file, width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_png_pic"))
+        return;
+    const int maxWidth = cell == 0 ? kColonMaxWidth : kDigitMaxWidth;
+    if (width > maxWidth || height > kClockMaxHeight) {
+        WarnByKey(L"kWarn_replace_right_size_picture");
+        return;
+    }
+    if (g_currentTheme == nullptr)
+        return;
+    // The cell shows the picture only once the theme holds it: a failed copy keeps the old one.
+    if (g_currentTheme->setClockPicture(item->index, zth::sys::wideToUtf8(file)) != 0) {
+        WarnByKey(L"kWarn_upload_systemui_pic");
+        return;
+    }
+    const auto own = std::find_if(_clockPictures.begin(), _clockPictures.end(),
+                                  [item](const PictureItemInfo& entry) { return entry.resourceName == item->resourceName; });
+    if (own != _clockPictures.end())
+        own->filePath = file;
+    _grid->setItems(_clockPictures, false);
+    _grid->reload();
+    if (_preview != nullptr) {
+        _preview->Invalidate();
+        rebuildClockPreview();
+    }
+}
+
+void CResEditChangeUnlockTimer::selectClock() {
+    if (_preview == nullptr)
+        return;
+    if (CDrawItem* selection = _preview->getSelection())
+        selection->setSelected(false);
+    CDrawItem* group = _preview->findItem(_sheet.clockGroupName);
+    if (group == nullptr || group->isFixed())
+        return;
+    group->setSelected(true);
+    ShowLockElementExplain(group, _sheet.videoExplain);
+    paintManager()->SendNotify(this, _sheet.selectNotify, reinterpret_cast<WPARAM>(group), 0);
+    if (_panel != nullptr) {
+        StringMap values = RectAttributes(group->getBounds());
+        _panel->setValues(values);
+    }
+}
+
+void CResEditChangeUnlockTimer::rebuildClockPreview() {
+    if (_preview == nullptr || g_currentTheme == nullptr)
+        return;
+    const ClockMetrics& metrics = _sheet.metrics;
+    *metrics.digitWidth = 100;
+    *metrics.digitHeight = 200;
+    *metrics.colonWidth = 100;
+    std::array<CDrawItem*, kClockParts.size()> parts{};
+    for (std::size_t i = 0; i < kClockParts.size(); ++i) {
+        const ClockPart& part = kClockParts[i];
+        RECT rect = part.defaultRect;
+        const StringMap attributes = g_currentTheme->getClockElement(part.bit);
+        if (!attributes.empty()) {
+            rect = ElementPreviewRect(attributes);
+            if (part.bit == kClockHour1) {
+                *metrics.digitWidth = ElementWidth(attributes);
+                *metrics.digitHeight = ElementHeight(attributes);
+            } else if (part.bit == kClockColon) {
+                *metrics.colonWidth = ElementWidth(attributes);
+            }
+        }
+        parts[i] = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
+        for (const PictureItemInfo& picture : _clockPictures)
+            if (picture.resourceName == part.picture)
+                parts[i]->setImagePath(picture.filePath);
+    }
+    const RECT first = parts.front()->getBounds();
+    const RECT last = parts.back()->getBounds();
+    const RECT rect{first.left, first.top, last.right, last.bottom};
+    _preview->removeItem(_sheet.clockGroupName);
+    auto* group = new CDrawContainer(rect.left, rect.top, rect.right, rect.bottom);
+    group->screenChecked = true;
+    group->setZoneChecked(g_currentTheme->getVersion() == kVersionVexo91);
+    for (CDrawItem* part : parts)
+        group->addChild(part);
+    _preview->registerItemName(_sheet.clockGroupName);
+    if (!_preview->addItem(LockElementRecord{rect, _sheet.clockGroupName, group})) {
+        // A rectangle the canvas refuses (a negative place) shows no clock.
+        _preview->unregisterName(_sheet.clockGroupName);
+        delete group;
+        return;
+    }
+    group->pageValue = kLockElementTime;
+    group->setZOrder(CDrawItem::kTopZOrder);
+    _sheet.registry->set(_sheet.clockGroupName, group);
+    _preview->Invalidate();
+}
+
+void CResEditChangeUnlockTimer::writeBack(CDrawItem* moved) {
+    if (moved == nullptr)
+        return;
+    for (const auto& [name, item] : *_sheet.registry) {
+        if (item != moved)
+            continue;
+        ShowLockElementExplain(item, _sheet.videoExplain);
+        const RECT bounds = item->getBounds();
+        StringMap values = RectAttributes(bounds);
+        if (_panel != nullptr)
+            _panel->setValues(values);
+        if (g_currentTheme == nullptr)
+            continue;
+        if (name == _sheet.clockGroupName)
+            writeClockGeometry(bounds);
+        else
+            CChangeUnlockTextList::writeTextAttributes(name, RectAttributes(bounds));
+    }
+}
+
+void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
+    // The parts keep their sizes: a resized group only moves them.
+    const int dW = *_sheet.metrics.digitWidth;
+    const int dH = *_sheet.metrics.digitHeight;
+    const int cW = *_sheet.metrics.colonWidth;
+    const int L = bounds.left;
+    const struct {
+        std::uint32_t bit;
+        int x;
+        int w;
+    } places[] = {
+        {kClockHour1, L, dW},
+        {kClockHour2, L + dW, dW},
+        {kClockColon, L + 2 * dW, cW},
+        {kClockMinute1, L + 2 * dW + cW, dW},
+        {kClockMinute2, L + 3 * dW + cW, dW},
+    };
+    for (const auto& place : places)
+        g_currentTheme->setClockElement(place.bit, RectAttributes(RECT{place.x, bounds.top, place.x + place.w,
+                                                                       bounds.top + dH}));
+    g_currentTheme->commit(kAmazingPath);
+}
+
+void CResEditChangeUnlockTimer::showBatchSummary() {
+    const std::vector<int>& summary = _grid->batchReplaceResult();
+    BatchUploadCounts counts{};
+    std::copy_n(summary.begin(), std::min(summary.size(), counts.size()), counts.begin());
+    ShowBatchUploadResult(counts, false);
+}

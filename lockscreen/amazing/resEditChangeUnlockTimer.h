@@ -1,0 +1,60 @@
+// The text and clock page of a lock-screen style's editor (tab 1 of the amazing page's sub-pages):
+// the eleven clock pictures in a picture grid where the designer replaces them one by one, in a
+// batch or by dropping files, the clock drawn with them as one draggable group on the style's
+// preview canvas, and the text element list. Moving an element on the canvas writes its new
+// geometry into the layout. The canvas and the position panel are the style page's; the page
+// owns neither. What sets the amazing page apart from the video one is its sheet.
+#pragma once
+
+#include <vector>
+
+#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/amazing/timerPageSheet.h"
+#include "ui/duiNames.h"
+#include "ui/zLayoutPage.h"
+
+class CChangeUnlockTextList;
+class CDrawItem;
+class CDrawPreview;
+class CPositionFrame;
+class ZResPicturePage;
+
+class CResEditChangeUnlockTimer : public ZLayoutPage {
+public:
+    // Builds the sheet's layout file into the page.
+    CResEditChangeUnlockTimer(CPaintManagerUI* manager, CDrawPreview* preview, CPositionFrame* panel,
+                              const TimerPageSheet& sheet = AmazingTimerSheet());
+
+    // Null before "windowinit", or when the layout lacks the list's or the grid's container.
+    CChangeUnlockTextList* textList() const { return _textList; }
+    ZResPicturePage* pictureGrid() const { return _grid; }
+    // The colon first, then the digits 0 to 9.
+    const std::vector<PictureItemInfo>& clockPictures() const { return _clockPictures; }
+
+protected:
+    void initControls() override;
+    void onNotify(TNotifyUI& msg) override;
+
+private:
+    void adaptToScreen();
+    void reload();
+    void buildClockPictures();
+    void replaceClockPicture(int cell);
+    void selectClock();
+    void rebuildClockPreview();
+    // Writes the geometry of the moved item when it is one of the page's.
+    void writeBack(CDrawItem* moved);
+    void writeClockGeometry(const RECT& bounds);
+    void showBatchSummary();
+
+    const TimerPageSheet& _sheet;
+    CChangeUnlockTextList* _textList = nullptr;
+    CDrawPreview* _preview;
+    CPositionFrame* _panel;
+    ZResPicturePage* _grid = nullptr;
+    std::vector<PictureItemInfo> _clockPictures;
+    CControlUI* _pictureList = nullptr;
+    CContainerUI* _upList = nullptr;
+    CControlUI* _downList = nullptr;
+    CControlUI* _batchUpload = nullptr;
+};

@@ -1,0 +1,44 @@
+// Element rectangles between the layout and the preview canvas.
+#include "lockscreen/amazing/timerElementGeometry.h"
+
+#include <algorithm>
+#include <string>
+
+#include "lockscreen/pendants/pendantAttributes.h"
+#include "model/theme/themeResource.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1080;
+constexpr int kTallScreenHeight = 2160;
+constexpr int kScreenHeight = 1920;
+
+int number(const StringMap& attrs, const char* key) {
+    const auto found = attrs.find(key);
+    return found == attrs.end() ? 0 : LeadingInt(found->second);
+}
+
+int screenHeight() {
+    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91 ? kTallScreenHeight
+                                                                                        : kScreenHeight;
+}
+
+}  // namespace
+
+int ElementWidth(const StringMap& attrs) { return number(attrs, "w"); }
+
+int ElementHeight(const StringMap& attrs) { return number(attrs, "h"); }
+
+RECT ElementPreviewRect(const StringMap& attrs) {
+    const int left = number(attrs, "x");
+    const int top = number(attrs, "y");
+    return RECT{left, top, std::min(left + ElementWidth(attrs), kScreenWidth),
+                std::min(top + ElementHeight(attrs), screenHeight())};
+}
+
+StringMap RectAttributes(const RECT& rect) {
+    return {{"x", std::to_string(rect.left)},
+            {"y", std::to_string(rect.top)},
+            {"w", std::to_string(rect.right - rect.left)},
+            {"h", std::to_string(rect.bottom - rect.top)}};
+}

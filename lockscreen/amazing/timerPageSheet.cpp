@@ -1,0 +1,48 @@
+// The amazing lock screen's table of the text and clock page.
+#include "lockscreen/amazing/timerPageSheet.h"
+
+#include <array>
+
+#include "lockscreen/amazing/timerPreviewItems.h"
+#include "ui/notifyTypes.h"
+
+int g_clockDigitWidth = 100;
+int g_clockDigitHeight = 200;
+int g_clockColonWidth = 100;
+
+namespace {
+
+constexpr std::array<const wchar_t*, 7> kLabelKeys{
+    L"kTransformation_lock_timer_date", L"kTransformation_lock_timer_morning_afternoon",
+    L"kTransformation_lock_timer_sign", L"kIcon_thirdIcon_fomat",
+    L"kTransformation_lock_timer_am",   L"kTransformation_lock_timer_pm",
+    L"kTransformation_lock_picture_time_cut_support_batch_upload",
+};
+
+constexpr std::array<TimerTextRow, 3> kRows{{
+    {"system.date", L"kTransformation_lock_timer_date"},
+    {"system.time.ampm", L"kTransformation_lock_timer_morning_afternoon"},
+    {"system.ownerinfo.text", L"kTransformation_lock_timer_sign"},
+}};
+
+}  // namespace
+
+const TimerPageSheet& AmazingTimerSheet() {
+    static const TimerPageSheet sheet{
+        .layoutFile = L"res_edit_unlock_change_timer_page.xml",
+        .pictureListName = L"ResEditUnlockTimerPicList",
+        .upListName = L"ResEditUnlockChangeUpList",
+        .downListName = L"ResEditUnlockChangeDownList",
+        .batchUploadName = L"ResEditUnlockChangeTimeCutSupportBatchUpload",
+        .gridName = L"ZResEditUnlockTimerPicListName",
+        .labelKeys = kLabelKeys,
+        .clockGroupName = "ItemTimeShow",
+        .rows = kRows,
+        .rowName = L"ResEditChangeUnlockText_Item",
+        .registry = &g_timerPreviewItems,
+        .metrics = {&g_clockDigitWidth, &g_clockDigitHeight, &g_clockColonWidth},
+        .selectNotify = kNodfiySendMsgSelectItem,
+        .videoExplain = false,
+    };
+    return sheet;
+}
