@@ -3,7 +3,6 @@
 // grid's frame import answered through its file dialog and the pendant picker.
 #pragma once
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
 #include "platform/duilib/optionUI.h"
 #include "pendantPageFixture.h"
-#include "support/buildFolders.h"
 #include "support/pictureCells.h"
 #include "ui/themePicturePaths.h"
 
@@ -45,12 +43,6 @@ private:
 
 class FramePageTest : public PendantPageTest {
 protected:
-    void SetUp() override {
-        PendantPageTest::SetUp();
-        std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / "default.png",
-                                   std::filesystem::path(programFolder()) / "default.png");
-    }
-
     void TearDown() override {
         SetPendantPickerMaker({});
         PendantPageTest::TearDown();

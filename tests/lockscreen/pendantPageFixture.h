@@ -3,12 +3,14 @@
 // page's pendant width and height inputs, and a preview canvas; one shared edit info.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "editkit/canvas/drawPreview.h"
 #include "lockScreenFixture.h"
 #include "lockscreen/pendants/pendantEffectPage.h"
 #include "platform/sys/utf.h"
+#include "support/buildFolders.h"
 #include "support/pictureFixtures.h"
 #include "ui/shellState.h"
 
@@ -18,6 +20,9 @@ class PendantPageTest : public LockScreenTest {
 protected:
     void SetUp() override {
         LockScreenTest::SetUp();
+        // The program's default picture, which a page shows while the pendant has none.
+        std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / "default.png",
+                                   std::filesystem::path(programFolder()) / "default.png");
         info.picturePath = sys::utf8ToWide(halvesPicture("pendant.png"));
         info.interval = L"200";
         info.delay = L"100";
