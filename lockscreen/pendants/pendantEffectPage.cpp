@@ -106,14 +106,17 @@ void CPendantEffectPage::showGridPicture(const std::wstring& path) {
     _grid->updateItem(changed);
 }
 
+bool CPendantEffectPage::checkPendantPicture(const std::wstring& path, int& width, int& height) {
+    return CheckUploadImage(path, width, height, false, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic");
+}
+
 bool CPendantEffectPage::acceptChosenPicture(std::wstring& path, int& width, int& height) const {
     if (_grid == nullptr)
         return false;
     path = _grid->chosenFile();
     width = 0;
     height = 0;
-    return !path.empty() && CheckPendantFileName(path) &&
-           CheckUploadImage(path, width, height, false, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic");
+    return !path.empty() && CheckPendantFileName(path) && checkPendantPicture(path, width, height);
 }
 
 void CPendantEffectPage::replacePendantPicture(int cell, bool caption) {

@@ -55,9 +55,11 @@ protected:
     // Grid item 0 shows the picture.
     void showGridPicture(const std::wstring& path);
 
+    // The upload check of a pendant picture (JPG or PNG, at most 1024 KB), which gives its width
+    // and height; a refusal shows its message.
+    static bool checkPendantPicture(const std::wstring& path, int& width, int& height);
     // The picture the grid's replace action chose, when the pendant file-name rule and the upload
-    // check (JPG or PNG, at most 1024 KB) take it; each refusal shows its own message. Its
-    // width and height come with it.
+    // check take it; each refusal shows its own message.
     bool acceptChosenPicture(std::wstring& path, int& width, int& height) const;
     // Replaces the picture of the one-picture grid's cell (also as the cell's caption when asked)
     // with the chosen one: it becomes the pendant's picture and size, and the other pages are

@@ -10,7 +10,6 @@
 #include "model/utils/textUtils.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
-#include "ui/checkUploadImage.h"
 #include "ui/notifyTypes.h"
 #include "ui/themePicturePaths.h"
 #include "ui/uiHelpers.h"
@@ -20,7 +19,6 @@ namespace {
 constexpr int kFrameAnimationType = 5;
 constexpr std::size_t kMaxFrames = 10;
 constexpr std::uint32_t kNewFrameMs = 100;
-constexpr int kPictureLimitKB = 1024;
 constexpr int kHelpHeight = 100;
 
 constexpr const wchar_t* kLabelKeys[] = {
@@ -39,7 +37,9 @@ constexpr const wchar_t* kHelpButtons[] = {L"ResEditUnlockChangeFrameIntervalMsB
 
 // A display time as typed: what is no number counts 0 (and the input then shows "0"), and so
 // does a negative time, which would never let the frame end.
-std::uint32_t displayTimeOf(CControlUI* input) { return static_cast<std::uint32_t>(std::max(0, DuiStringToInt(input))); }
+std::uint32_t displayTimeOf(CControlUI* input) {
+    return static_cast<std::uint32_t>(std::max(0, DuiStringToInt(input)));
+}
 
 }  // namespace
 
@@ -54,7 +54,8 @@ void CResEditChangeUnlockPendantFrame::addFrame(const StringMap& attributes, Pen
     PictureItemInfo frame;
     frame.index = static_cast<std::int32_t>(_frames.size());
     const auto duration = attributes.find("duration");
-    frame.value = static_cast<std::uint32_t>(std::max(0, duration != attributes.end() ? LeadingInt(duration->second) : 0));
+    frame.value =
+        static_cast<std::uint32_t>(std::max(0, duration != attributes.end() ? LeadingInt(duration->second) : 0));
     const auto src = attributes.find("src");
     if (src != attributes.end())
         Utf8ToWideInto(src->second, frame.filePath);
@@ -237,7 +238,7 @@ void CResEditChangeUnlockPendantFrame::addPictures() {
                 editInfo()->picturePath = first;
             int width = 0;
             int height = 0;
-            if (CheckUploadImage(first, width, height, false, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic"))
+            if (checkPendantPicture(first, width, height))
                 takePictureSize(width, height);
         }
         paintManager()->SendNotify(this, kReplaceResEditChangeUnlockPendantFrame, 0, 0, true);

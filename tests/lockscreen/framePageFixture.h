@@ -11,8 +11,8 @@
 #include "editkit/pictures/pendantPicker.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
-#include "platform/duilib/optionUI.h"
 #include "pendantPageFixture.h"
+#include "platform/duilib/optionUI.h"
 #include "support/pictureCells.h"
 #include "ui/themePicturePaths.h"
 

@@ -266,8 +266,9 @@ TEST_F(FrameAnimationPageTest, CollectingKeepsTheFirstFrameAsThePendantsPicture)
 // Typed on the page, written by the edit page's steps to a still pendant, read back from the file,
 // and shown again by a page loaded from what was read.
 TEST_F(FrameAnimationPageTest, AnAnimationSurvivesTheLayoutFileAndComesBackOnAPage) {
-    ASSERT_NE(openLayout(kVersionVexo80, "<image name=\"still\" src=\"still.png\" x=\"10\" y=\"20\" w=\"100\" "
-                                         "h=\"100\"/>\n"),
+    ASSERT_NE(openLayout(kVersionVexo80,
+                         "<image name=\"still\" src=\"still.png\" x=\"10\" y=\"20\" w=\"100\" "
+                         "h=\"100\"/>\n"),
               nullptr);
     writeProgramFile("res/t/unlock/drawable-hdpi/still.png", "still");
     openHost();
