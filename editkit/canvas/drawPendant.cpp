@@ -147,11 +147,6 @@ void CDrawPendant::setPlaybackOptions(bool loop, int startDelay) {
     _startDelay = startDelay;
 }
 
-void CDrawPendant::setFramePictures(const std::vector<PictureItemInfo>& frames) {
-    for (const PictureItemInfo& frame : frames)
-        addFramePicture(frame);
-}
-
 bool CDrawPendant::allAnimationsFinished() const {
     return std::all_of(_animations.begin(), _animations.end(), [](const PendantAnimation& a) { return a.finished; });
 }

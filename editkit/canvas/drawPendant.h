@@ -47,7 +47,9 @@ public:
     const std::vector<PendantAnimation>& getAnimations() const { return _animations; }
     // A picture of the frame animation; its `value` is the display time in milliseconds.
     void addFramePicture(const PictureItemInfo& frame) { _frames.push_back(frame); }
-    void setFramePictures(const std::vector<PictureItemInfo>& frames);
+    // The frames become these; pages set them again before every play.
+    void setFramePictures(const std::vector<PictureItemInfo>& frames) { _frames = frames; }
+    const std::vector<PictureItemInfo>& framePictures() const { return _frames; }
 
     int getAnimationType() const { return _animationType; }
     void setPlaying(bool on) { _playing = on; }

@@ -216,6 +216,8 @@ void ZResPicturePage::runMultiFile(bool replace) {
 }
 
 std::wstring ZResPicturePage::runFrameImport() {
+    // A GIF imported before must not make a cancelled import look like another one.
+    _importingFrames = false;
     for (;;) {
         std::vector<std::wstring> names;
         wchar_t folderBuffer[kDialogPathCapacity] = {};

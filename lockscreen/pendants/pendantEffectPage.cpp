@@ -8,8 +8,10 @@
 #include "editkit/pictures/picturePageHelpers.h"
 #include "editkit/pictures/tooltipHelpers.h"
 #include "editkit/pictures/zResPicturePage.h"
+#include "lockscreen/pendants/pendantFileName.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/win/windowPlacement.h"
+#include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/ruleExplainDlg.h"
@@ -20,6 +22,7 @@
 namespace {
 
 constexpr int kGridCellSide = 80;
+constexpr int kPictureLimitKB = 1024;
 constexpr int kHelpWidth = 220;
 // FitControlToScreen caps at this width less its margin.
 constexpr int kFitBaseWidth = 520;
@@ -103,13 +106,66 @@ void CPendantEffectPage::showGridPicture(const std::wstring& path) {
     _grid->updateItem(changed);
 }
 
+bool CPendantEffectPage::checkPendantPicture(const std::wstring& path, int& width, int& height) {
+    return CheckUploadImage(path, width, height, false, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic");
+}
+
+bool CPendantEffectPage::acceptChosenPicture(std::wstring& path, int& width, int& height) const {
+    if (_grid == nullptr)
+        return false;
+    path = _grid->chosenFile();
+    width = 0;
+    height = 0;
+    return !path.empty() && CheckPendantFileName(path) && checkPendantPicture(path, width, height);
+}
+
+void CPendantEffectPage::replacePendantPicture(int cell, bool caption) {
+    std::wstring path;
+    int width = 0;
+    int height = 0;
+    if (!acceptChosenPicture(path, width, height))
+        return;
+    if (cell >= 0 && cell < static_cast<int>(_grid->items().size())) {
+        PictureItemInfo changed = _grid->items()[static_cast<std::size_t>(cell)];
+        changed.filePath = path;
+        if (caption)
+            changed.displayName = path;
+        _grid->updateItem(changed);
+    }
+    if (_editInfo != nullptr)
+        _editInfo->picturePath = path;
+    takePictureSize(width, height);
+    paintManager()->SendNotify(this, kReplaceResEditChangeUnlockPendantFrame, 0, 0, true);
+}
+
+void CPendantEffectPage::takePictureSize(int width, int height) {
+    if (width != 0 && height != 0)
+        setPendantSize(width, height);
+}
+
+void CPendantEffectPage::takeSizeOfPicture(const std::wstring& path) {
+    int width = 0;
+    int height = 0;
+    ReadPictureFileSize(path, width, height);
+    setPendantSize(width, height);
+}
+
+void CPendantEffectPage::setPendantSize(int width, int height) {
+    if (_editInfo != nullptr) {
+        _editInfo->w = width;
+        _editInfo->h = height;
+    }
+    if (_previewItem != nullptr)
+        _previewItem->setPictureSize(width, height);
+}
+
 bool CPendantEffectPage::showHelp(const TNotifyUI& msg, std::span<const wchar_t* const> helpButtons,
                                   int height) const {
     const std::wstring name = msg.pSender->GetName().GetData();
     bool isHelp = false;
     for (const wchar_t* button : helpButtons)
         isHelp = isHelp || name == button;
-    if (!isHelp)
+    if (!isHelp || findControl(name) != msg.pSender)
         return false;
     std::wstring text = GetLanguageText(name);
     ReplaceLineBreakTags(text);

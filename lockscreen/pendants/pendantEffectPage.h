@@ -55,9 +55,25 @@ protected:
     // Grid item 0 shows the picture.
     void showGridPicture(const std::wstring& path);
 
+    // The upload check of a pendant picture (JPG or PNG, at most 1024 KB), which gives its width
+    // and height; a refusal shows its message.
+    static bool checkPendantPicture(const std::wstring& path, int& width, int& height);
+    // The picture the grid's replace action chose, when the pendant file-name rule and the upload
+    // check take it; each refusal shows its own message.
+    bool acceptChosenPicture(std::wstring& path, int& width, int& height) const;
+    // Replaces the picture of the one-picture grid's cell (also as the cell's caption when asked)
+    // with the chosen one: it becomes the pendant's picture and size, and the other pages are
+    // told. Nothing for a refused picture.
+    void replacePendantPicture(int cell, bool caption);
+    // A known size (both non-zero) becomes the pendant's and its preview item's picture size.
+    void takePictureSize(int width, int height);
+    // The picture file's own size becomes the pendant's and the preview item's, 0 x 0 when it
+    // cannot be read (a page opened from a preview item takes the size of its picture).
+    void takeSizeOfPicture(const std::wstring& path);
+
     // A click on one of the help buttons shows its language text ("<n>" a line break) in a rule
     // dialog of 220 x height at the click point; an empty text shows nothing. True for a help
-    // button, shown or not.
+    // button of this page, shown or not; another page's button of the same name is left to it.
     bool showHelp(const TNotifyUI& msg, std::span<const wchar_t* const> helpButtons, int height) const;
     // Each key's text goes to the page's control that the key map names first for it.
     void applyLabelTexts(std::span<const wchar_t* const> keys) const;
@@ -68,6 +84,7 @@ protected:
 
 private:
     void onNotify(TNotifyUI& msg) final;
+    void setPendantSize(int width, int height);
 
     const wchar_t* _initNotification;
     PendantEditInfo* _editInfo = nullptr;

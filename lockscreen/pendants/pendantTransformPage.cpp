@@ -6,7 +6,6 @@
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantFileName.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/optionUI.h"
@@ -21,7 +20,6 @@
 namespace {
 
 constexpr const wchar_t* kDefaultDuration = L"3000";
-constexpr int kPictureLimitKB = 1024;
 constexpr int kSliderRange = 100;
 
 float alphaOfPosition(int position) { return static_cast<float>((kSliderRange - position) * 1.0 / kSliderRange); }
@@ -262,40 +260,10 @@ void CPendantTransformPage::onPageNotify(TNotifyUI& msg) {
         showExplanation();
         paintManager()->SendNotify(nullptr, kSelComBoxGifType, 0, 0, true);
     } else if (type == kReplacePictureNotify && msg.pSender == this) {
-        replacePicture(static_cast<int>(msg.lParam));
+        replacePendantPicture(static_cast<int>(msg.lParam), _sheet.captionOnReplace);
     } else if (type == kReplaceResEditChangeUnlockPendantFrame && msg.pSender != this && editInfo() != nullptr) {
         showGridPicture(editInfo()->picturePath);
     }
-}
-
-void CPendantTransformPage::replacePicture(int cell) {
-    ZResPicturePage* grid = pictureGrid();
-    if (grid == nullptr)
-        return;
-    const std::wstring path = grid->chosenFile();
-    if (path.empty() || !CheckPendantFileName(path))
-        return;
-    int width = 0;
-    int height = 0;
-    if (!CheckUploadImage(path, width, height, false, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic"))
-        return;
-    if (cell >= 0 && cell < static_cast<int>(grid->items().size())) {
-        PictureItemInfo changed = grid->items()[static_cast<std::size_t>(cell)];
-        changed.filePath = path;
-        if (_sheet.captionOnReplace)
-            changed.displayName = path;
-        grid->updateItem(changed);
-    }
-    if (PendantEditInfo* info = editInfo(); info != nullptr) {
-        info->picturePath = path;
-        if (width != 0 && height != 0) {
-            info->w = width;
-            info->h = height;
-        }
-    }
-    if (width != 0 && height != 0 && previewItem() != nullptr)
-        previewItem()->setPictureSize(width, height);
-    paintManager()->SendNotify(this, kReplaceResEditChangeUnlockPendantFrame, 0, 0, true);
 }
 
 std::wstring CPendantTransformPage::valueText(std::size_t i) const {
@@ -357,14 +325,8 @@ CDrawPendant* CPendantTransformPage::buildPreviewItem() {
     item->setTransformValues7to8(values[6], values[7]);
     item->setTransformValues5to6(values[4], values[5]);
     item->setAllTiming(duration, interval, delay, interpolator);
-    if (isFromItem() && editInfo() != nullptr) {
-        int width = 0;
-        int height = 0;
-        ReadPictureFileSize(picture, width, height);
-        editInfo()->w = width;
-        editInfo()->h = height;
-        item->setPictureSize(width, height);
-    }
+    if (isFromItem() && editInfo() != nullptr)
+        takeSizeOfPicture(picture);
     return item;
 }
 

@@ -46,7 +46,6 @@ private:
     // The GIF, explanation and edit info's interpolator of the combo's selection.
     void showExplanation();
     void onQuestionClick();
-    void replacePicture(int cell);
     void showPercentages();
     // The attribute text of value field i.
     std::wstring valueText(std::size_t i) const;

@@ -151,6 +151,28 @@ TEST_F(PendantPaint, FramesShowEachButTheLastForTheirTime) {
     }
 }
 
+// Pages hand the frames over before every play: a second hand-over replaces the first, so the
+// frames are neither kept twice nor played twice.
+TEST_F(PendantPaint, FramesSetAgainReplaceTheFormerOnes) {
+    auto p = pendant(animation(5, 0, 0, 0));
+    std::vector<PictureItemInfo> frames;
+    for (zth::gdiplus::ARGB colour : {kRed, kGreen, kBlue}) {
+        PictureItemInfo frame;
+        frame.filePath = zth::sys::utf8ToWide(picture(colour));
+        frame.value = 100;
+        frames.push_back(frame);
+    }
+    p->setFramePictures({frames[2]});
+    p->setFramePictures(frames);
+    p->setFramePictures(frames);
+    ASSERT_EQ(p->framePictures().size(), 3u);
+    EXPECT_EQ(p->framePictures()[0].filePath, frames[0].filePath);
+    const zth::gdiplus::ARGB shown[] = {kRed, kRed, kGreen, kGreen};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(pixelOf(*paint(*p), 250, 350), shown[n]) << "paint " << n + 1;
+    EXPECT_TRUE(p->allAnimationsFinished()) << "after the second frame, as with three frames";
+}
+
 TEST(PendantAnimations, TranslationAndRotationAreOrderedFirst) {
     struct Case {
         std::vector<int> types;

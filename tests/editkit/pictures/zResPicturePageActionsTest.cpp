@@ -601,6 +601,21 @@ TEST_F(FrameImportTest, TheTickedFramesOfAGifAreImportedFromTheFrameFolder) {
     EXPECT_EQ(log.seen[0].chosen, sys::utf8ToWide(programFolder()) + L"GifToImage/");
 }
 
+// After a GIF's frames were imported, a cancelled import reports no folder and no import, so the
+// owner does not take the former frames again.
+TEST_F(FrameImportTest, AnImportCancelledAfterAGifImportsNothing) {
+    SetPendantPickerMaker([this] { return std::make_unique<TickingPicker>(2, offered); });
+    ZResPicturePage* grid = openFrameGrid();
+    backend->answerOpenFile({gif("three.gif", 3)});
+    add(grid);
+    ASSERT_TRUE(grid->isImporting());
+    backend->answerOpenFile({});
+    add(grid);
+    EXPECT_FALSE(grid->isImporting());
+    ASSERT_EQ(log.seen.size(), 2u);
+    EXPECT_EQ(log.seen[1].chosen, L"");
+}
+
 // The frames a frame grid holds, counted at each reload: not the add cell, nor a first entry that
 // is the program's default picture.
 TEST_F(FrameImportTest, AReloadCountsTheFramesOfTheFirstList) {
