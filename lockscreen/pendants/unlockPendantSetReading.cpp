@@ -9,7 +9,6 @@
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "model/theme/themeResource.h"
-#include "model/utils/textUtils.h"
 #include "ui/languageTables.h"
 
 namespace {
@@ -77,6 +76,8 @@ void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all,
     const int base = static_cast<int>(_items.size());
     AmazingLayoutAccess access;
     const int count = access.selectLayer(layerKind);
+    if (all)
+        out.reserve(out.size() + static_cast<size_t>(count));
     // Only the always-visible pendants that no other option claims, asked once for the layer.
     std::vector<int> alwaysShown;
     if (!all)
@@ -94,9 +95,10 @@ void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all,
             if (GetPendantIntAttr(&summary, "type", type))
                 kindBits = static_cast<std::uint32_t>(type);
             PendantItem::kindLabel(item) = pendantLabel(kindBits, hasFrames, d, animationCount);
-            PendantItem::text(item) = Utf8ToWstring(summary["name"]);
-            if (PendantItem::text(item).empty())
-                PendantItem::text(item) = getFileTitle(Utf8ToWstring(summary["src"]));
+            std::wstring firstPicture;
+            if (!GetPendantStringAttr(&summary, "name", PendantItem::text(item)) &&
+                GetPendantStringAttr(&summary, "src", firstPicture))
+                PendantItem::text(item) = getFileTitle(firstPicture);
         }
         if (attrs.empty())
             continue;
@@ -109,8 +111,9 @@ void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all,
             if (GetPendantStringAttr(&frame, "src", picture) && PendantItem::text(item).empty())
                 PendantItem::text(item) = getFileTitle(picture);
         }
-        PendantItem::visibleExpression(item) = attrs["visible"];
-        PendantItem::interpolator(item) = Utf8ToWstring(attrs["interpolator"]);
+        if (const auto visible = attrs.find("visible"); visible != attrs.end())
+            PendantItem::visibleExpression(item) = visible->second;
+        GetPendantStringAttr(&attrs, "interpolator", PendantItem::interpolator(item));
         PendantItem::id(item) = base + d;
         PendantItem::kindBits(item) = static_cast<std::int32_t>(kindBits);
         PendantItem::picturePath(item) = picture;

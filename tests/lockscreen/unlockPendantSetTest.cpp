@@ -357,6 +357,8 @@ TEST_F(UnlockPendantSetTest, ClickModeReleasesTheSlidePendantsAndDropsTheSlideUn
     EXPECT_EQ(filePendant("frames").count("visible"), 0u) << "click areas stay";
     EXPECT_EQ(fileUnlockers(), (std::vector<std::string>{"unlocker1", "unlocker3"}));
     EXPECT_EQ(marks(), (Marks{{true, 2}, {false, 0}, {true, 9}, {false, 0}, {false, 0}, {false, 0}}));
+    reopen();
+    EXPECT_EQ(g_currentTheme->getUnlockMode(), 1);
 }
 
 // The model would empty the other group before it checks the chosen one and write a layout with
