@@ -3,6 +3,7 @@
 #include "lockscreen/pendants/unlockPendantSet.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
@@ -65,13 +66,15 @@ std::string expressionName(const std::wstring& name) {
 }  // namespace
 
 PictureItemInfo* UnlockPendantSet::itemAt(int d) {
-    return d >= 0 && static_cast<size_t>(d) < _items.size() ? &_items[static_cast<size_t>(d)] : nullptr;
+    if (d < 0 || static_cast<size_t>(d) >= _items.size())
+        return nullptr;
+    PictureItemInfo& item = _items[static_cast<size_t>(d)];
+    return PendantItem::displayIndex(item) == d ? &item : nullptr;
 }
 
-std::vector<int> UnlockPendantSet::withItems(const std::vector<int>& found) const {
+std::vector<int> UnlockPendantSet::withItems(const std::vector<int>& found) {
     std::vector<int> ids;
-    std::copy_if(found.begin(), found.end(), std::back_inserter(ids),
-                 [this](int d) { return d >= 0 && static_cast<size_t>(d) < _items.size(); });
+    std::copy_if(found.begin(), found.end(), std::back_inserter(ids), [this](int d) { return itemAt(d) != nullptr; });
     return ids;
 }
 

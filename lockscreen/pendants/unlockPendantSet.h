@@ -86,10 +86,10 @@ private:
     // The pendants of the slide unlocker's states, marked or released.
     void markSlideStatePendants(bool show);
     // The item of a display index the model answers: null when the layout changed since the
-    // last reload and the index lies beyond the items.
+    // last reload and no item stands for the index at its place.
     PictureItemInfo* itemAt(int d);
     // The model's display indexes reduced to those with an item.
-    std::vector<int> withItems(const std::vector<int>& found) const;
+    std::vector<int> withItems(const std::vector<int>& found);
 
     std::vector<PictureItemInfo> _items;
     std::vector<std::wstring> _kindLabels;

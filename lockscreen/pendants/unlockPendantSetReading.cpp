@@ -116,7 +116,7 @@ void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all,
         GetPendantStringAttr(&attrs, "interpolator", PendantItem::interpolator(item));
         PendantItem::id(item) = base + d;
         PendantItem::kindBits(item) = static_cast<std::int32_t>(kindBits);
-        PendantItem::picturePath(item) = picture;
+        PendantItem::picturePath(item) = std::move(picture);
         PendantItem::displayIndex(item) = d;
         PendantItem::layerKind(item) = layerKind;
         if (all || (IsAlwaysVisibleExpression(PendantItem::visibleExpression(item)) &&

@@ -406,6 +406,19 @@ TEST_F(UnlockPendantSetTest, PendantsAddedAfterAReloadAreSkipped) {
     EXPECT_EQ(set.items().size(), 4u);
 }
 
+// A page that took an item out of the list leaves the others out of place: an index whose entry
+// stands for another pendant is skipped rather than marking that one.
+TEST_F(UnlockPendantSetTest, ItemsOutOfPlaceAreSkipped) {
+    openPendants();
+    set.items().erase(set.items().begin());
+    std::vector<int> ids;
+    set.collectByVisibility(2, ids);
+    EXPECT_TRUE(ids.empty());
+    set.writeEndPendantGeometry({100, 800, 180, 880}, ids, false);
+    EXPECT_TRUE(ids.empty());
+    EXPECT_EQ(marks(), (Marks{{true, 11}, {true, 9}, {true, 12}}));
+}
+
 TEST_F(UnlockPendantSetTest, MarksAreCarriedOnlyWhenTheListDidNotShrink) {
     openPendants();
     PendantItem::previewed(item(0)) = true;
