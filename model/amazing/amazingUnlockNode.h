@@ -251,6 +251,10 @@ public:
     // move term that cannot be taken off; -14 without pendant.
     int32_t bindPendantMove(int32_t d, bool followX, bool followY, const std::string& name);
     std::vector<int32_t> pendantsMovedBy(const std::string& name) const;
+    // A name that may stand in a geometry or visibility expression: ASCII letters, digits, '_'
+    // and '.', the characters of one expression operand. The pages test a name with it before
+    // they build an expression of it.
+    static bool isExpressionName(const std::string& name);
     // Animations and frames of a pendant; -6 (an empty map, 0) without pendant.
     int32_t addPendantAnimation(int32_t d, const StringMap& attrs);
     int32_t removePendantAnimation(int32_t d, int32_t n);
@@ -324,9 +328,6 @@ private:
     Decoration* pendantElement(int32_t d) const;
     std::pair<AmazingChild*, std::string> visibilityTarget(int32_t d) const;
     void removePendantOrder(int32_t d);
-    // A name that may stand in a geometry or visibility expression: ASCII letters, digits, '_'
-    // and '.', the characters of one expression operand.
-    static bool isExpressionName(const std::string& name);
     // One axis of a move binding: 0, or -4 when the term cannot be taken off.
     static int32_t removeMoveTerm(AmazingChild& pendant, const char* axis, const std::string& suffix);
     static void addMoveTerm(AmazingChild& pendant, const char* axis, const std::string& suffix,

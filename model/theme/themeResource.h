@@ -113,6 +113,8 @@ public:
     std::string getSlideEndTargets(int32_t n) const;
     int32_t getSlideEndPointCount() const;
     std::string getUnlockerNameAt() const;
+    // The node's group check: 0 when the group's first unlocker has a usable start and end area.
+    int32_t checkUnlockerGroup(int32_t group) const;
     int32_t removeSlideEndPoint(const std::string& target);
 
     // Value access by node path and resource name.

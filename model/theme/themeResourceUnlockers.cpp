@@ -96,6 +96,12 @@ std::string ThemeResource::getUnlockerNameAt() const {
     return amazingNode->unlockerNameAt(kSlideGroup, 0);
 }
 
+int32_t ThemeResource::checkUnlockerGroup(int32_t group) const {
+    if (!ZASSERT(amazingNode))
+        return kResultNoSuchNode;
+    return amazingNode->checkUnlockerGroup(group);
+}
+
 int32_t ThemeResource::removeSlideEndPoint(const std::string& target) {
     if (!ZASSERT(amazingNode))
         return kResultNoSuchNode;
