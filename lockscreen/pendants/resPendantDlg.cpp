@@ -102,18 +102,19 @@ int CResPendantDlg::showModal(HWND owner, const std::wstring& title) {
 LPCTSTR CResPendantDlg::GetWindowClassName() const { return L"CResPendantDlg"; }
 
 LRESULT CResPendantDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    if (uMsg == zth::win::WM_GRID_TO_PICKER && wParam != 0)
-        pick(reinterpret_cast<ZResPicturePage*>(wParam), static_cast<int>(lParam));
+    // Only the dialog's own grid sends it; the first parameter is never taken from anyone else.
+    if (uMsg == zth::win::WM_GRID_TO_PICKER && _grid != nullptr && wParam == reinterpret_cast<WPARAM>(_grid))
+        pick(static_cast<int>(lParam));
     return ZBaseDialog::HandleMessage(uMsg, wParam, lParam);
 }
 
-void CResPendantDlg::pick(ZResPicturePage* grid, int index) {
-    PictureItemInfo* pressed = grid->selectItem(index);
+void CResPendantDlg::pick(int index) {
+    PictureItemInfo* pressed = _grid->selectItem(index);
     if (_singleChoice) {
-        std::vector<PictureItemInfo>& items = grid->items();
+        std::vector<PictureItemInfo>& items = _grid->items();
         for (std::size_t i = 0; i < items.size(); ++i)
             items[i].ticked = static_cast<int>(i) == index;
-        grid->reload();
+        _grid->reload();
         _offered = items;
         return;
     }
@@ -123,8 +124,8 @@ void CResPendantDlg::pick(ZResPicturePage* grid, int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < _offered.size())
         _offered[static_cast<std::size_t>(index)].ticked = pressed->ticked;
     // An entry without a picture is not taken by updateItem; its cell is redrawn by a reload.
-    if (!grid->updateItem(*pressed))
-        grid->reload();
+    if (!_grid->updateItem(*pressed))
+        _grid->reload();
 }
 
 CControlUI* CResPendantDlg::createContent() {
@@ -140,18 +141,18 @@ CControlUI* CResPendantDlg::createContent() {
     titleRow->Add(closeButton());
 
     auto* gridRow = MakeRow(tallLayout ? kTallGridRowHeight : kGridRowHeight, RECT{});
-    auto* grid = new ZResPicturePage(nullptr, false, m_hWnd, 80, 80, 0, 0);
-    grid->setCellSize(80, 100);
-    grid->setShowInfoArea(true);
-    grid->setNameAttribute(L"align", L"center");
-    grid->setShowCheckButton(true);
-    grid->setShowCellBorder(true);
-    grid->setNotifyClicks(true);
-    grid->setFitPicture(true);
-    grid->setFitPictureOption(true);
-    grid->setCellStateFlag(true);
-    grid->setItems(_offered, false);
-    gridRow->Add(grid);
+    _grid = new ZResPicturePage(nullptr, false, m_hWnd, 80, 80, 0, 0);
+    _grid->setCellSize(80, 100);
+    _grid->setShowInfoArea(true);
+    _grid->setNameAttribute(L"align", L"center");
+    _grid->setShowCheckButton(true);
+    _grid->setShowCellBorder(true);
+    _grid->setNotifyClicks(true);
+    _grid->setFitPicture(true);
+    _grid->setFitPictureOption(true);
+    _grid->setCellStateFlag(true);
+    _grid->setItems(_offered, false);
+    gridRow->Add(_grid);
 
     auto* ok = new CButtonUI;
     ok->SetName(kOkName);

@@ -53,8 +53,11 @@ protected:
     void setupWindowSize() override;
 
 private:
-    void pick(ZResPicturePage* grid, int index);
+    // Ticks the grid's entry at the index as the choice mode says, in the grid and the offered list.
+    void pick(int index);
 
+    // Made with the window, owned by its tree.
+    ZResPicturePage* _grid = nullptr;
     std::vector<PictureItemInfo> _offered;
     bool _singleChoice = false;
 };

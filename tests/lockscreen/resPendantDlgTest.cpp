@@ -196,6 +196,24 @@ TEST_F(PendantPickerTest, PressedCellsAreTickedOneAtATimeOrToggled) {
     }
 }
 
+// The pick message is taken only from the dialog's own grid: a null or foreign first parameter
+// is passed on untouched and never read as a grid.
+TEST_F(PendantPickerTest, APickMessageFromAnotherSenderChangesNothing) {
+    std::vector<PictureItemInfo> items = pendants(2);
+    CResPendantDlg dialog;
+    dialog.setItems(items, {});
+    ZResPicturePage stranger(nullptr, false, nullptr, 80, 80, 0, 0);
+    stranger.setItems(pendants(2), false);
+    show(dialog, [&](HWND hwnd) {
+        for (WPARAM sender : {WPARAM{0}, reinterpret_cast<WPARAM>(&stranger)})
+            win::SendMessageW(hwnd, win::WM_GRID_TO_PICKER, sender, 1);
+        win::SendMessageW(hwnd, win::WM_GRID_TO_PICKER, reinterpret_cast<WPARAM>(gridOf(dialog)), 0);
+        pressNamed(dialog, L"ResPendantDlgOKBtn");
+    });
+    EXPECT_EQ(ticks(dialog.chosenPictures()), (std::vector<bool>{true, false}));
+    EXPECT_EQ(ticks(stranger.items()), (std::vector<bool>{false, false}));
+}
+
 TEST_F(PendantPickerTest, OkGivesOneAndTheCloseButtonTwo) {
     struct Case {
         const char* what;
