@@ -24,7 +24,8 @@ public:
     // The taller grid row (200 instead of 150) and window (554 x 300 instead of 554 x 280).
     bool tallLayout = false;
 
-    // Offers every item unticked, numbered 0, 1, 2 ...; clears `ticked` in the caller's list.
+    // Offers every item unticked, numbered 0, 1, 2 ...; clears `ticked` in the caller's list. The
+    // ids play no part here.
     void setItems(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>& ids);
     // Offers the items ticked for the option (`elementId` in `ids`, `extra` the option) and those
     // bound to no option (`elementFlag` clear), unticked; items bound to another option are left

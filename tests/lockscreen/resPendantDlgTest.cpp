@@ -219,12 +219,16 @@ TEST_F(PendantPickerTest, OkGivesOneAndTheCloseButtonTwo) {
         const char* what;
         int pendants;
         const wchar_t* button;
+        WPARAM key;
         int expected;
     };
+    // Return and Escape answer as in the program's other dialogs.
     const Case cases[] = {
-        {"empty, OK", 0, L"ResPendantDlgOKBtn", 1},
-        {"two, OK", 2, L"ResPendantDlgOKBtn", 1},
-        {"two, close", 2, L"btn_Pendant_Close", 2},
+        {"empty, OK", 0, L"ResPendantDlgOKBtn", 0, 1},
+        {"two, OK", 2, L"ResPendantDlgOKBtn", 0, 1},
+        {"two, close", 2, L"btn_Pendant_Close", 0, 2},
+        {"two, Return", 2, nullptr, win::VK_RETURN, 1},
+        {"two, Escape", 2, nullptr, win::VK_ESCAPE, 2},
     };
     for (const Case& c : cases) {
         std::vector<PictureItemInfo> items = pendants(c.pendants);
@@ -233,7 +237,10 @@ TEST_F(PendantPickerTest, OkGivesOneAndTheCloseButtonTwo) {
         HWND window = nullptr;
         const int result = show(dialog, [&](HWND hwnd) {
             window = hwnd;
-            pressNamed(dialog, c.button);
+            if (c.button != nullptr)
+                pressNamed(dialog, c.button);
+            else
+                backend->key(hwnd, c.key);
         });
         EXPECT_EQ(result, c.expected) << c.what;
         EXPECT_FALSE(win::IsWindow(window)) << c.what;
