@@ -6,6 +6,7 @@
 
 #include "app/mainFrameWnd.h"
 #include "app/shellPages.h"
+#include "lockscreen/pendants/resPendantDlg.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/processUtils.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -59,6 +60,7 @@ bool ProgramRun::startUp() {
     int height = win::GetSystemMetrics(win::SM_CYFULLSCREEN);
     ClampMainWindowSize(width, height);
     InstallShellPages();
+    InstallPendantPicker();
     _mainWindow = std::make_unique<CMainFrameWnd>();
     if (_mainWindow->Create(nullptr, kMainWindowName, win::WS_VISIBLE | win::WS_OVERLAPPEDWINDOW,
                             win::WS_EX_APPWINDOW | win::WS_EX_ACCEPTFILES, 0, 0, width, height) == nullptr) {

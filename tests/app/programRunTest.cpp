@@ -20,6 +20,8 @@
 #include "app/resPreviewEmptyThemePage.h"
 #include "app/resPreviewHistoryList.h"
 #include "app/resPreviewPage.h"
+#include "editkit/pictures/pendantPicker.h"
+#include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "modules/contacts/resEditContactsPage.h"
 #include "modules/global_icons/resEditGoblePage.h"
@@ -103,6 +105,13 @@ TEST_F(ProgramRunTest, StartsTheMainWindowWithEveryPageOnceAndOneWindowInit) {
     for (const std::type_info* page : pages)
         EXPECT_EQ(made[page->name()], 1) << page->name();
     frame->paintManager().RemoveNotifier(&recorder);
+
+    // The picture grids' frame import gets the tall pendant picker.
+    const std::unique_ptr<PendantPicker> picker = MakePendantPicker();
+    const auto* dialog = dynamic_cast<const CResPendantDlg*>(picker.get());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->tallLayout);
+    SetPendantPickerMaker({});
 }
 
 TEST_F(ProgramRunTest, ASecondStartEndsAtOnceWithoutAWindow) {

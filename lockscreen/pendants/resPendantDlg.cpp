@@ -1,0 +1,199 @@
+// The pendant picker: its fill operations, its tree, the ticking of a pressed cell and its buttons.
+#include "lockscreen/pendants/resPendantDlg.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "editkit/pictures/pathTexts.h"
+#include "editkit/pictures/zResPicturePage.h"
+#include "platform/duilib/buttonUI.h"
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/verticalLayoutUI.h"
+#include "platform/win/winTypes.h"
+#include "ui/codeBuiltControls.h"
+#include "ui/languageTables.h"
+
+namespace {
+
+constexpr int kWidth = 554;
+constexpr int kHeight = 280;
+constexpr int kTallHeight = 300;
+constexpr int kGridRowHeight = 150;
+constexpr int kTallGridRowHeight = 200;
+// Above the OK button; less in the tall window, whose grid row would otherwise push the button
+// past the window's bottom edge.
+constexpr int kOkTopPadding = 40;
+constexpr int kTallOkTopPadding = 20;
+
+constexpr const wchar_t* kTitleName = L"ResNewDlgNewBuildTheme";
+constexpr const wchar_t* kCloseName = L"btn_Pendant_Close";
+constexpr const wchar_t* kOkName = L"ResPendantDlgOKBtn";
+constexpr const wchar_t* kClosePicture = L"skin/ZRThemeDesign/png/gb.png";
+constexpr const wchar_t* kFrameFolder = L"GifToImage/";
+
+constexpr DWORD kBlue = 0xFF007DFF;
+constexpr DWORD kWhite = 0xFFFFFFFF;
+
+PictureItemInfo numbered(const PictureItemInfo& item, std::size_t index) {
+    PictureItemInfo copy = item;
+    copy.index = static_cast<std::int32_t>(index);
+    return copy;
+}
+
+CButtonUI* closeButton() {
+    auto* close = new CButtonUI;
+    close->SetName(kCloseName);
+    SetControlSize(close, 17, 17, RECT{0, 6, 0, 0});
+    const std::wstring picture = ProgramPicture(kClosePicture);
+    close->SetNormalImage(picture.c_str());
+    close->SetHotImage(picture.c_str());
+    close->SetPushedImage(picture.c_str());
+    return close;
+}
+
+}  // namespace
+
+// Escape closes as the close button does, Return confirms as OK does.
+CResPendantDlg::CResPendantDlg() {
+    _paintManager.SetCancelButton(kCloseName);
+    _paintManager.SetDefaultButton(kOkName);
+}
+
+CResPendantDlg::~CResPendantDlg() = default;
+
+void CResPendantDlg::setItems(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>&) {
+    _offered.clear();
+    for (PictureItemInfo& item : items) {
+        item.ticked = false;
+        _offered.push_back(numbered(item, _offered.size()));
+    }
+}
+
+void CResPendantDlg::setItemsMarkChosen(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>& ids,
+                                        int option) {
+    _offered.clear();
+    for (PictureItemInfo& item : items) {
+        item.ticked = item.extra == option &&
+                      std::find(ids.begin(), ids.end(), item.elementId) != ids.end();
+        if (item.ticked || !item.elementFlag)
+            _offered.push_back(numbered(item, _offered.size()));
+    }
+}
+
+void CResPendantDlg::setPictureFiles(const std::vector<std::wstring>& names) {
+    const std::wstring folder = GetProgramFolderPath() + kFrameFolder;
+    for (const std::wstring& name : names) {
+        PictureItemInfo entry;
+        entry.displayName = name;
+        entry.filePath = folder + name;
+        // Numbered by its place among all offered entries, so that `index` stays the position the
+        // caller reads back even after an earlier fill.
+        _offered.push_back(numbered(entry, _offered.size()));
+    }
+}
+
+int CResPendantDlg::showModal(HWND owner, const std::wstring& title) {
+    if (!showCentred(owner, title.c_str()))
+        return 0;
+    return static_cast<int>(ShowModal());
+}
+
+LPCTSTR CResPendantDlg::GetWindowClassName() const { return L"CResPendantDlg"; }
+
+LRESULT CResPendantDlg::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
+    // Only the dialog's own grid sends it; the first parameter is never taken from anyone else.
+    if (uMsg == zth::win::WM_GRID_TO_PICKER && _grid != nullptr && wParam == reinterpret_cast<WPARAM>(_grid))
+        pick(static_cast<int>(lParam));
+    return ZBaseDialog::HandleMessage(uMsg, wParam, lParam);
+}
+
+void CResPendantDlg::pick(int index) {
+    PictureItemInfo* pressed = _grid->selectItem(index);
+    if (_singleChoice) {
+        std::vector<PictureItemInfo>& items = _grid->items();
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i].ticked = static_cast<int>(i) == index;
+        _grid->reload();
+        _offered = items;
+        return;
+    }
+    if (pressed == nullptr)
+        return;
+    pressed->ticked = !pressed->ticked;
+    if (index >= 0 && static_cast<std::size_t>(index) < _offered.size())
+        _offered[static_cast<std::size_t>(index)].ticked = pressed->ticked;
+    // An entry without a picture is not taken by updateItem; its cell is redrawn by a reload.
+    if (!_grid->updateItem(*pressed))
+        _grid->reload();
+}
+
+CControlUI* CResPendantDlg::createContent() {
+    auto* titleRow = MakeRow(35, RECT{}, false);
+    titleRow->SetBkColor(0xFFF3F4F5);
+    titleRow->Add(MakeSpacer(237));
+    auto* title = MakeDialogText<CLabelUI>(kTitleName, 90, 30, RECT{}, L"center",
+                                           GetLanguageText(L"select_pendent").c_str());
+    // On the row's grey.
+    title->SetBkColor(0);
+    titleRow->Add(title);
+    titleRow->Add(MakeSpacer(197));
+    titleRow->Add(closeButton());
+
+    auto* gridRow = MakeRow(tallLayout ? kTallGridRowHeight : kGridRowHeight, RECT{});
+    _grid = new ZResPicturePage(nullptr, false, m_hWnd, 80, 80, 0, 0);
+    _grid->setCellSize(80, 100);
+    _grid->setShowInfoArea(true);
+    _grid->setNameAttribute(L"align", L"center");
+    _grid->setShowCheckButton(true);
+    _grid->setShowCellBorder(true);
+    _grid->setNotifyClicks(true);
+    _grid->setFitPicture(true);
+    _grid->setFitPictureOption(true);
+    _grid->setCellStateFlag(true);
+    _grid->setItems(_offered, false);
+    gridRow->Add(_grid);
+
+    auto* ok = new CButtonUI;
+    ok->SetName(kOkName);
+    SetControlSize(ok, 90, 32, RECT{237, tallLayout ? kTallOkTopPadding : kOkTopPadding, 0, 0});
+    ok->SetBkColor(kBlue);
+    ok->SetTextColor(kWhite);
+    ok->SetBorderColor(kBlue);
+    ok->SetBorderSize(1);
+    ok->SetFont(kDialogTextFont);
+    ok->SetText(GetLanguageText(L"kTransformation_lock_new_pendant_page_ok").c_str());
+
+    auto* root = new CVerticalLayoutUI;
+    root->SetInset(RECT{1, 1, 1, 1});
+    root->SetBkColor(kWhite);
+    root->Add(titleRow);
+    root->Add(gridRow);
+    root->Add(ok);
+    return root;
+}
+
+void CResPendantDlg::setupWindowSize() { setDialogSize(kWidth, tallLayout ? kTallHeight : kHeight); }
+
+void CResPendantDlg::Notify(TNotifyUI& msg) {
+    if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender != nullptr) {
+        const CDuiString name = msg.pSender->GetName();
+        if (name == kCloseName) {
+            Close(2);
+            return;
+        }
+        if (name == kOkName) {
+            Close(1);
+            return;
+        }
+    }
+    ZBaseDialog::Notify(msg);
+}
+
+void InstallPendantPicker() {
+    SetPendantPickerMaker([] {
+        auto picker = std::make_unique<CResPendantDlg>();
+        picker->tallLayout = true;
+        return std::unique_ptr<PendantPicker>(std::move(picker));
+    });
+}

@@ -1,0 +1,67 @@
+// The modal pendant picker: a small dialog with a grid of pendants or pictures, each with a check
+// mark, from which the designer picks one or several and confirms with OK.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "editkit/pictures/pendantPicker.h"
+#include "editkit/pictures/pictureItemInfo.h"
+#include "ui/duiNames.h"
+#include "ui/zBaseDialog.h"
+
+class ZResPicturePage;
+
+// A local object of its caller: made, filled by exactly one fill operation, shown once, read after
+// OK and destroyed. The grid gets its copy of the offered list when the window is made, so the
+// fill comes before showModal. The dialog writes nothing into the theme.
+class CResPendantDlg : public ZBaseDialog, public PendantPicker {
+public:
+    CResPendantDlg();
+    ~CResPendantDlg() override;
+
+    // The taller grid row (200 instead of 150) and window (554 x 300 instead of 554 x 280).
+    bool tallLayout = false;
+
+    // Offers every item unticked, numbered 0, 1, 2 ...; clears `ticked` in the caller's list. The
+    // ids play no part here.
+    void setItems(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>& ids);
+    // Offers the items ticked for the option (`elementId` in `ids`, `extra` the option) and those
+    // bound to no option (`elementFlag` clear), unticked; items bound to another option are left
+    // out. The offered items are numbered without gaps; the caller's list gets each item's tick.
+    void setItemsMarkChosen(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>& ids, int option);
+    // A press on a cell ticks it alone instead of toggling its tick.
+    void setSingleChoice(bool single) { _singleChoice = single; }
+
+    // Appends one entry per file of the program folder's "GifToImage/", captioned with its name.
+    void setPictureFiles(const std::vector<std::wstring>& names) override;
+    // Creates, centres and runs the dialog: 1 after OK, 2 after the close button (or Escape); 0
+    // when the window cannot be made.
+    int showModal(HWND owner, const std::wstring& title) override;
+    // The offered entries with their ticks as the designer left them.
+    std::vector<PictureItemInfo> chosenPictures() override { return _offered; }
+
+    void Notify(TNotifyUI& msg) override;
+
+protected:
+    LPCTSTR GetWindowClassName() const override;
+    // The grid's press on a cell (WM_GRID_TO_PICKER) ticks it, then the base's handling.
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
+    // Title row with the close button, the grid row and the OK button.
+    CControlUI* createContent() override;
+    // 554 x 280, or 554 x 300 with tallLayout; also the minimum.
+    void setupWindowSize() override;
+
+private:
+    // Ticks the grid's entry at the index as the choice mode says, in the grid and the offered list.
+    void pick(int index);
+
+    // Made with the window, owned by its tree.
+    ZResPicturePage* _grid = nullptr;
+    std::vector<PictureItemInfo> _offered;
+    bool _singleChoice = false;
+};
+
+// Installs the maker of the picture grid's frame import: a tall picker of several choices.
+void InstallPendantPicker();
