@@ -6,12 +6,16 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <iostream>
 
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/sharedPixels.h"
+#include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
 
 ImagePointTable g_imagePointTable;
@@ -24,10 +28,50 @@ constexpr int kMaxScanHeight = 2160;
 // The file holds the points of a few dozen sample pictures, a full screen of them about 28 MB;
 // anything beyond this is not read (whole records before it still are).
 constexpr std::size_t kMaxPointFileBytes = 256u << 20;
+constexpr const char* kImageInfoDescName = "ImageInfo.desc";
 
 ImagePointFileAppender& appender() {
     static ImagePointFileAppender instance;
     return instance;
+}
+
+// What this run knows of the file: its path, the names it holds a record of, and whether it was
+// loaded. Another path (another program folder) starts anew.
+struct PointFileState {
+    std::string path;
+    std::set<std::string> names;
+    bool loaded = false;
+};
+
+PointFileState& fileState(const std::string& path) {
+    static PointFileState state;
+    if (state.path != path)
+        state = PointFileState{path, {}, false};
+    return state;
+}
+
+bool writableFolder(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
+
+// The zthTool folder of the user's cache folder; empty when there is none.
+std::string cacheFolder() {
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        base = std::string(home) + "/.cache";
+    else
+        return {};
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base + "/zthTool/";
+}
+
+// Whether the picture changed after the point file was written: its record no longer tells its
+// points. A missing picture has nothing to scan again.
+bool changedSince(const std::wstring& picture, const std::filesystem::file_time_type& written) {
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(zth::sys::wideToUtf8(picture), error);
+    return !error && changed > written;
 }
 
 std::uint8_t scaledAlpha(std::uint8_t alpha, zth::gdiplus::ARGB colour) {
@@ -82,9 +126,18 @@ void appendRecord(const std::wstring& path, const ImagePoints& points) {
     const std::size_t skin = path.find(L"/skin");
     if (skin == std::wstring::npos)
         return;
-    const std::string record = EncodeImagePointRecord(zth::sys::wideToUtf8(path.substr(skin + 1)), points);
-    if (!record.empty())
-        appender().append(zth::sys::wideToUtf8(ImageInfoDescPath()), record);
+    const std::string name = zth::sys::wideToUtf8(path.substr(skin + 1));
+    const std::string file = zth::sys::wideToUtf8(ImageInfoDescPath());
+    // One record a picture: a picture scanned again (another table, a table cleared) is not
+    // written twice.
+    PointFileState& state = fileState(file);
+    if (state.names.count(name) != 0)
+        return;
+    const std::string record = EncodeImagePointRecord(name, points);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+    if (!record.empty() && appender().append(file, record))
+        state.names.insert(name);
 }
 
 // Recolours every non-transparent pixel of the region, column by column, and records it.
@@ -115,16 +168,51 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
 
 }  // namespace
 
-std::wstring ImageInfoDescPath() { return GetModuleDir() + L"skin/ZRThemeDesign/ImageInfo.desc"; }
+std::wstring ImageInfoDescPath() {
+    const std::string skinFolder = zth::sys::wideToUtf8(GetModuleDir()) + "skin/ZRThemeDesign/";
+    const std::string inSkin = skinFolder + kImageInfoDescName;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(inSkin, error);
+    if (writableFolder(skinFolder) && (!exists || access(inSkin.c_str(), W_OK) == 0))
+        return zth::sys::utf8ToWide(inSkin);
+    const std::string cache = cacheFolder();
+    return zth::sys::utf8ToWide(cache.empty() ? inSkin : cache + kImageInfoDescName);
+}
 
 void LoadImageInfoDesc() {
-    const std::string bytes = readPointFile(zth::sys::wideToUtf8(ImageInfoDescPath()));
+    const std::string path = zth::sys::wideToUtf8(ImageInfoDescPath());
+    PointFileState& state = fileState(path);
+    state.loaded = true;
+    const std::string bytes = readPointFile(path);
     if (bytes.empty())
         return;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
     g_imagePointTable.clear();
+    state.names.clear();
     const std::wstring folder = GetModuleDir();
-    for (ImagePointRecord& record : ReadImagePointRecords(bytes))
-        g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(record.name), std::move(record.points));
+    std::string kept;
+    bool dropped = false;
+    for (ImagePointRecord& record : ReadImagePointRecords(bytes)) {
+        const std::wstring picture = folder + zth::sys::utf8ToWide(record.name);
+        if (state.names.count(record.name) != 0 || (!error && changedSince(picture, written))) {
+            dropped = true;
+            continue;
+        }
+        kept += EncodeImagePointRecord(record.name, record.points);
+        state.names.insert(record.name);
+        g_imagePointTable.emplace(picture, std::move(record.points));
+    }
+    if (dropped || kept.size() != bytes.size()) {
+        // The appender's handle would write after the old file's end.
+        appender().close();
+        zth::sys::writeFileAtomically(path, kept);
+    }
+}
+
+void EnsureImageInfoDescLoaded() {
+    if (!fileState(zth::sys::wideToUtf8(ImageInfoDescPath())).loaded)
+        LoadImageInfoDesc();
 }
 
 void CloseLogFile() { appender().close(); }

@@ -1,6 +1,6 @@
 // The colour points of the recolourable sample pictures, kept for the whole run: read from
-// "ImageInfo.desc" in the skin folder when the editing page starts, and grown (in memory and in the
-// file) as pictures are scanned for the first time. Recolouring a sample picture sets exactly its
+// "ImageInfo.desc" when a simple page first needs them, and grown (in memory and in the file) as
+// pictures are scanned for the first time. Recolouring a sample picture sets exactly its
 // recorded pixels to a theme colour.
 #pragma once
 
@@ -22,11 +22,17 @@ using ImagePointTable = std::map<std::wstring, ImagePoints>;
 
 extern ImagePointTable g_imagePointTable;
 
-// <program folder>skin/ZRThemeDesign/ImageInfo.desc.
+// <program folder>skin/ZRThemeDesign/ImageInfo.desc where the program may write there; else
+// ImageInfo.desc in the zthTool folder of the user's cache folder ($XDG_CACHE_HOME, or ~/.cache).
 std::wstring ImageInfoDescPath();
 
-// Fills g_imagePointTable from the file; a missing or empty file leaves the table as it is.
+// Fills g_imagePointTable from the file; a missing or empty file leaves the table as it is. A
+// record of a picture changed after the file was written is left out, as is a second record of a
+// name; a file that held such records is written again without them, so that the file holds at
+// most one record of each picture.
 void LoadImageInfoDesc();
+// LoadImageInfoDesc once per run, when a page first needs the points.
+void EnsureImageInfoDescLoaded();
 // Closes the handle through which records are appended, when it is open.
 void CloseLogFile();
 
