@@ -191,23 +191,33 @@ void LoadImageInfoDesc() {
     g_imagePointTable.clear();
     state.names.clear();
     const std::wstring folder = GetModuleDir();
-    std::string kept;
-    bool dropped = false;
-    for (ImagePointRecord& record : ReadImagePointRecords(bytes)) {
-        const std::wstring picture = folder + zth::sys::utf8ToWide(record.name);
-        if (state.names.count(record.name) != 0 || (!error && changedSince(picture, written))) {
-            dropped = true;
-            continue;
-        }
-        kept += EncodeImagePointRecord(record.name, record.points);
-        state.names.insert(record.name);
-        g_imagePointTable.emplace(picture, std::move(record.points));
+    std::vector<ImagePointRecord> records = ReadImagePointRecords(bytes);
+    std::vector<bool> keep(records.size());
+    // A file of whole records, each of a name of its own, of pictures unchanged since, stays.
+    bool rewrite = false;
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ImagePointRecord& record = records[i];
+        whole += kImagePointHeaderSize + kImagePointSize * record.points.size();
+        keep[i] = state.names.count(record.name) == 0 &&
+                  (error || !changedSince(folder + zth::sys::utf8ToWide(record.name), written));
+        if (keep[i])
+            state.names.insert(record.name);
+        // A record of no points is not written again.
+        rewrite = rewrite || !keep[i] || record.points.empty();
     }
-    if (dropped || kept.size() != bytes.size()) {
+    if (rewrite || whole != bytes.size()) {
+        std::string kept;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (keep[i])
+                kept += EncodeImagePointRecord(records[i].name, records[i].points);
         // The appender's handle would write after the old file's end.
         appender().close();
         zth::sys::writeFileAtomically(path, kept);
     }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (keep[i])
+            g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(records[i].name), std::move(records[i].points));
 }
 
 void EnsureImageInfoDescLoaded() {
