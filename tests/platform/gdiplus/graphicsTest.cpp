@@ -112,6 +112,31 @@ TEST(GraphicsImage, ColourMatrixChangesTheDrawnColours) {
     }
 }
 
+// A fade (colours and alpha scaled, nothing else) is composited, not computed per pixel: it
+// blends a half-transparent picture as the matrix says, only inside its destination.
+TEST(GraphicsImage, AFadeBlendsAsItsMatrixSaysInsideItsDestinationOnly) {
+    ColorMatrix fade;  // colours times 0.5, alpha times 0.5
+    for (int i = 0; i < 4; ++i)
+        fade.m[i][i] = 0.5f;
+    fade.m[4][4] = 1;
+    ImageAttributes attributes;
+    attributes.SetColorMatrix(&fade);
+    const auto source = zth::test::makeBitmap(2, 2, [](int, int) { return 0x80C8AA64u; });
+    const auto target = zth::test::makeBitmap(6, 6, [](int, int) { return 0xFF0000FFu; });
+    {
+        Graphics graphics(target.get());
+        ASSERT_EQ(graphics.DrawImage(source.get(), Rect{1, 1, 4, 4}, 0, 0, 2, 2, &attributes), Ok);
+    }
+    // Straight (100, 85, 50) at alpha 64 over opaque blue.
+    const std::uint32_t expected = 0xFF1915CC;
+    const std::uint32_t got = pixelAt(*target, 2, 2);
+    for (int shift = 0; shift <= 24; shift += 8)
+        EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(expected >> shift & 0xFF), 2)
+            << std::hex << got;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{5, 5}, std::pair{0, 3}})
+        EXPECT_EQ(pixelAt(*target, x, y), 0xFF0000FFu) << x << "," << y;
+}
+
 TEST(GraphicsTransform, PlacesDrawingThroughTheWorldTransform) {
     struct Case {
         const char* name;
