@@ -185,21 +185,6 @@ Bitmap CDrawPictrue::pictureAt(const std::wstring& path, int width, int height) 
     return Bitmap(zth::sys::wideToUtf8(path), pixelsWide, pixelsHigh);
 }
 
-void CDrawPictrue::drawScaledPart(Graphics& graphics, const std::wstring& path, int width, int height, int x,
-                                  int partWidth, int partHeight) const {
-    if (_pixelScaleX == 1 && _pixelScaleY == 1) {
-        DrawImageFileScaled(width, height, x, 0, &graphics, path, partWidth, partHeight);
-        return;
-    }
-    Bitmap scaled = pictureAt(path, width, height);
-    if (scaled.GetLastStatus() != zth::gdiplus::Ok)
-        return;
-    graphics.DrawImage(&scaled, zth::gdiplus::Rect{0, 0, partWidth, partHeight},
-                       static_cast<int>(std::lround(x * _pixelScaleX)), 0,
-                       static_cast<int>(std::lround(partWidth * _pixelScaleX)),
-                       static_cast<int>(std::lround(partHeight * _pixelScaleY)));
-}
-
 void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
     if (item.isColourable) {
         if (item.hasColour)
@@ -215,11 +200,11 @@ void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
     int pictureHeight = 0;
     ReadPictureFileSize(item.picturePath, pictureWidth, pictureHeight);
     if (pictureHeight == kOldScreenHeight)
-        drawScaledPart(graphics, item.picturePath, kWidenedWidth, kScreenHeight, kWidenedCropX, kScreenWidth,
-                       kScreenHeight);
+        DrawImageFileScaled(kWidenedWidth, kScreenHeight, kWidenedCropX, 0, &graphics, item.picturePath, kScreenWidth,
+                            kScreenHeight, _pixelScaleX, _pixelScaleY);
     else
-        drawScaledPart(graphics, item.picturePath, kScreenHeight, kScreenHeight, kSquareCropX, kScreenWidth,
-                       kScreenHeight);
+        DrawImageFileScaled(kScreenHeight, kScreenHeight, kSquareCropX, 0, &graphics, item.picturePath, kScreenWidth,
+                            kScreenHeight, _pixelScaleX, _pixelScaleY);
 }
 
 void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) {

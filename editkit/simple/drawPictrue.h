@@ -59,10 +59,6 @@ private:
     void showCanvas(HDC hDC, int width, int height);
     // The picture file at the device size of a design rectangle of width x height.
     zth::gdiplus::Bitmap pictureAt(const std::wstring& path, int width, int height) const;
-    // The picture scaled to width x height design pixels with the part at (x, y) of partWidth x
-    // partHeight drawn at the origin.
-    void drawScaledPart(zth::gdiplus::Graphics& graphics, const std::wstring& path, int width, int height, int x,
-                        int partWidth, int partHeight) const;
     void drawItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);
     void drawColouredItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);
     // A zero width or height takes the picture's own; a fitted picture keeps its proportions

@@ -411,22 +411,57 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
     cairo_scale(context, static_cast<double>(dest.Width) / source.Width,
                 static_cast<double>(dest.Height) / source.Height);
     cairo_translate(context, -source.X, -source.Y);
-    cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
-    if (fade != nullptr) {
-        // The picture in a group as large as its part, its colours darkened there, the group
-        // then painted at the fade's alpha: what the colour matrix of a fade gives, at the cost
-        // of a few compositing passes instead of arithmetic on every pixel.
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(context, &toDevice);
+    // A whole picture turned on the device is painted through its own edges, which the filter
+    // smooths as the edges of a filled turned rectangle would be, instead of through a mask of the
+    // turned rectangle as large as the area it covers.
+    const bool turned = toDevice.xy != 0 || toDevice.yx != 0;
+    const bool throughEdges =
+        turned && blend == Blend::Over && part.X == 0 && part.Y == 0 && part.Width == surfaceWidth &&
+        part.Height == surfaceHeight;
+    if (fade != nullptr || throughEdges) {
+        // What is drawn stays inside the device rectangle around the part: a group or a paint
+        // reaches no further.
+        double xs[4] = {static_cast<double>(part.X), static_cast<double>(part.X + part.Width),
+                        static_cast<double>(part.X), static_cast<double>(part.X + part.Width)};
+        double ys[4] = {static_cast<double>(part.Y), static_cast<double>(part.Y),
+                        static_cast<double>(part.Y + part.Height), static_cast<double>(part.Y + part.Height)};
+        for (int i = 0; i < 4; ++i)
+            cairo_user_to_device(context, &xs[i], &ys[i]);
+        const double left = std::floor(*std::min_element(xs, xs + 4)) - 1;
+        const double top = std::floor(*std::min_element(ys, ys + 4)) - 1;
+        const double right = std::ceil(*std::max_element(xs, xs + 4)) + 1;
+        const double bottom = std::ceil(*std::max_element(ys, ys + 4)) + 1;
+        cairo_identity_matrix(context);
+        cairo_rectangle(context, left, top, right - left, bottom - top);
         cairo_clip(context);
+        cairo_set_matrix(context, &toDevice);
+        if (!throughEdges) {
+            cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
+            cairo_clip(context);
+        }
+    } else {
+        cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
+    }
+    if (fade != nullptr) {
+        // The picture in a group, its colours darkened there, the group then painted at the
+        // fade's alpha: what the colour matrix of a fade gives, at the cost of a few compositing
+        // passes instead of arithmetic on every pixel.
         cairo_push_group(context);
     }
     cairo_set_source_surface(context, surface, 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(context);
     cairo_pattern_set_filter(pattern, filter);
-    // Sampling past the edge repeats the edge pixels instead of fading them into transparency.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
+    // Sampling past the edge repeats the edge pixels instead of fading them into transparency,
+    // but for a picture painted through its edges.
+    cairo_pattern_set_extend(pattern, throughEdges ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
     if (fade == nullptr) {
         cairo_set_operator(context, blend == Blend::Copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-        cairo_fill(context);
+        if (throughEdges)
+            cairo_paint(context);
+        else
+            cairo_fill(context);
     } else {
         cairo_paint(context);
         if (fade->colour < 1) {

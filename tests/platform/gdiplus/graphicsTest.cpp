@@ -170,6 +170,33 @@ TEST(GraphicsTransform, PlacesDrawingThroughTheWorldTransform) {
     }
 }
 
+// A whole picture turned by the transform covers the turned rectangle and nothing beyond its
+// edge pixels, faded or not.
+TEST(GraphicsTransform, ATurnedPictureCoversItsTurnedRectangleOnly) {
+    ColorMatrix fade;
+    for (int i = 0; i < 4; ++i)
+        fade.m[i][i] = 0.5f;
+    fade.m[4][4] = 1;
+    const auto source = zth::test::makeBitmap(8, 4, [](int, int) { return 0xFFFF0000u; });
+    for (const bool faded : {false, true}) {
+        ImageAttributes attributes;
+        if (faded)
+            attributes.SetColorMatrix(&fade);
+        Bitmap target(24, 24);
+        Graphics graphics(&target);
+        // 90 degrees about (12, 12): the 8 x 4 picture at (10, 4) lands on x 16..20, y 10..18.
+        graphics.TranslateTransform(12, 12);
+        graphics.RotateTransform(90);
+        graphics.TranslateTransform(-12, -12);
+        ASSERT_EQ(graphics.DrawImage(source.get(), Rect{10, 4, 8, 4}, 0, 0, 8, 4, &attributes), Ok) << faded;
+        const std::uint32_t inside = pixelAt(target, 18, 14);
+        EXPECT_GT(inside >> 24, faded ? 0x70u : 0xF0u) << faded << std::hex << " " << inside;
+        EXPECT_GT(inside >> 16 & 0xFF, faded ? 0x70u : 0xF0u) << faded << std::hex << " " << inside;
+        for (const auto& [x, y] : {std::pair{14, 14}, std::pair{22, 14}, std::pair{18, 8}, std::pair{18, 20}})
+            EXPECT_EQ(pixelAt(target, x, y), 0u) << faded << " at " << x << "," << y;
+    }
+}
+
 TEST(GraphicsTransform, ScaleAboutACentreKeepsTheCentre) {
     const auto source = zth::test::makeBitmap(4, 4, [](int, int) { return 0xFF0000FFu; });
     Bitmap target(20, 20);
