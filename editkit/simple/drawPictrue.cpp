@@ -9,6 +9,7 @@
 
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/checkUploadImage.h"
@@ -210,27 +211,36 @@ void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
 void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) {
     const ARGB colour = item.useAlternateColour ? item.alternateColour : item.colour;
     const zth::gdiplus::SolidBrush brush{zth::gdiplus::Color(colour)};
-    // A filled item decodes its picture only for an area whose own picture does not load.
+    // The item's picture recoloured, at the drawing's scale; a filled item has none.
     std::optional<Bitmap> picture;
-    const auto itemPicture = [&]() -> Bitmap& {
-        if (!picture)
-            picture.emplace(item.picturePath);
-        return *picture;
-    };
+    int pictureWidth = 0;
     if (item.fillOnly) {
         graphics.FillRectangle(&brush, item.x, item.y, item.width, item.height);
     } else {
-        if (auto recoloured = RecolouredPicture(_pointTable, item.picturePath, colour)) {
+        const zth::sys::PixelSize size =
+            zth::gdiplus::PictureCache::instance().pictureSize(zth::sys::wideToUtf8(item.picturePath));
+        pictureWidth = static_cast<int>(size.width);
+        const auto atScale = [](std::uint32_t value, double scale) {
+            return scale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(value * scale)));
+        };
+        if (auto recoloured = RecolouredPicture(_pointTable, item.picturePath, colour,
+                                                atScale(size.width, _pixelScaleX), atScale(size.height, _pixelScaleY))) {
             picture.emplace(std::move(recoloured));
         } else {
             // A picture that did not load has nothing to recolour; one not yet in the table is
             // scanned.
-            Bitmap& loaded = itemPicture();
+            Bitmap& loaded = picture.emplace(item.picturePath);
+            pictureWidth = static_cast<int>(loaded.GetWidth());
             SetPictureColor(_pointTable, item.picturePath, hasSize(loaded) ? &loaded : nullptr, colour, item.width,
                             item.height);
         }
+        // The region of the item's size, 1 : 1 with the picture's own pixels.
+        const double region = pictureWidth > 0 ? static_cast<double>(picture->GetWidth()) / pictureWidth : 1;
+        const auto inRegion = [region](int value) {
+            return region == 1 ? value : std::max(1, static_cast<int>(std::lround(value * region)));
+        };
         graphics.DrawImage(&*picture, zth::gdiplus::Rect{item.x, item.y, item.width, item.height}, 0, 0,
-                           item.width, item.height);
+                           inRegion(item.width), inRegion(item.height));
     }
     for (const SimplePreviewArea& area : item.areas) {
         const zth::gdiplus::Rect rect{area.x, area.y, area.width, area.height};
@@ -238,7 +248,14 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
         if (area.fillOnly)
             continue;
         Bitmap areaPicture = pictureAt(area.picturePath, area.width, area.height);
-        graphics.DrawImage(hasSize(areaPicture) ? &areaPicture : &itemPicture(), rect);
+        if (hasSize(areaPicture)) {
+            graphics.DrawImage(&areaPicture, rect);
+        } else if (picture) {
+            graphics.DrawImage(&*picture, rect);
+        } else {
+            Bitmap itemPicture = pictureAt(item.picturePath, area.width, area.height);
+            graphics.DrawImage(&itemPicture, rect);
+        }
     }
 }
 

@@ -13,7 +13,9 @@
 
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
@@ -246,7 +248,7 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
 
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
                                                                     const std::wstring& path,
-                                                                    zth::gdiplus::ARGB colour) {
+                                                                    zth::gdiplus::ARGB colour, int width, int height) {
     if (path.empty() || table == nullptr)
         return nullptr;
     const auto found = table->find(path);
@@ -255,28 +257,55 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
     const ImagePoints& points = found->second;
     const std::string file = zth::sys::wideToUtf8(path);
     auto& cache = zth::gdiplus::PictureCache::instance();
+    const bool scaled = width > 0 && height > 0;
     const auto make = [&] {
         zth::gdiplus::PictureCache::Made made;
-        const std::shared_ptr<const zth::gdiplus::SharedPixels> picture = cache.picture(file, made.status);
-        if (picture == nullptr) {
-            if (made.status == zth::gdiplus::Ok)
+        zth::gdiplus::PixelVector pixels;
+        int pictureWidth = 0;
+        int pictureHeight = 0;
+        if (scaled) {
+            // Decoded for the copy alone: the picture of its own size is not kept.
+            const std::unique_ptr<zth::gdiplus::DecodedPicture> decoded =
+                zth::gdiplus::DecodedPicture::fromFile(file, made.status);
+            if (decoded == nullptr)
+                return made;
+            pictureWidth = decoded->width();
+            pictureHeight = decoded->height();
+            pixels.resize(static_cast<std::size_t>(pictureWidth) * pictureHeight);
+            if (!decoded->copyFrame(0, pixels.data())) {
                 made.status = zth::gdiplus::UnknownImageFormat;
+                return made;
+            }
+        } else {
+            const std::shared_ptr<const zth::gdiplus::SharedPixels> picture = cache.picture(file, made.status);
+            if (picture == nullptr) {
+                if (made.status == zth::gdiplus::Ok)
+                    made.status = zth::gdiplus::UnknownImageFormat;
+                return made;
+            }
+            pictureWidth = picture->width();
+            pictureHeight = picture->height();
+            const std::uint32_t* straight = picture->straight();
+            pixels.assign(straight, straight + static_cast<std::size_t>(pictureWidth) * pictureHeight);
+        }
+        for (const ImagePoint& point : points)
+            if (recolours(point, pictureWidth, pictureHeight))
+                pixels[static_cast<std::size_t>(point.y) * pictureWidth + point.x] =
+                    recolouredValue(colour, scaledAlpha(point.alpha, colour));
+        std::shared_ptr<const zth::gdiplus::SharedPixels> recoloured =
+            scaled ? zth::gdiplus::ScalePixels(pixels.data(), pictureWidth, pictureHeight, width, height)
+                   : std::make_shared<const zth::gdiplus::SharedPixels>(pictureWidth, pictureHeight, std::move(pixels));
+        if (recoloured == nullptr) {
+            made.status = zth::gdiplus::OutOfMemory;
             return made;
         }
-        const std::uint32_t* straight = picture->straight();
-        zth::gdiplus::PixelVector pixels(straight,
-                                         straight + static_cast<std::size_t>(picture->width()) * picture->height());
-        for (const ImagePoint& point : points)
-            if (recolours(point, picture->width(), picture->height()))
-                pixels[static_cast<std::size_t>(point.y) * picture->width() + point.x] =
-                    recolouredValue(colour, scaledAlpha(point.alpha, colour));
-        auto recoloured =
-            std::make_shared<const zth::gdiplus::SharedPixels>(picture->width(), picture->height(), std::move(pixels));
         made.bytes = recoloured->bytes();
         made.value = std::move(recoloured);
         return made;
     };
+    std::string name = recolouredName(colour, points);
+    if (scaled)
+        name += ' ' + std::to_string(width) + 'x' + std::to_string(height);
     zth::gdiplus::Status status = zth::gdiplus::Ok;
-    return std::static_pointer_cast<const zth::gdiplus::SharedPixels>(
-        cache.derived(file, recolouredName(colour, points), make, status));
+    return std::static_pointer_cast<const zth::gdiplus::SharedPixels>(cache.derived(file, name, make, status));
 }

@@ -44,8 +44,10 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
                      zth::gdiplus::ARGB colour, int width, int height);
 // The file's picture recoloured as SetPictureColor recolours it from the table's points, kept by
 // the picture cache for that colour and those points, so that a sample drawn again in the same
-// colour is neither copied nor recoloured again. Null when the table holds no points for the
-// picture (SetPictureColor scans it) or the picture does not load.
+// colour is neither copied nor recoloured again; with a width and a height (both above 0), scaled
+// to that size and kept without the picture of its own size. Null when the table holds no points
+// for the picture (SetPictureColor scans it) or the picture does not load.
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
                                                                     const std::wstring& path,
-                                                                    zth::gdiplus::ARGB colour);
+                                                                    zth::gdiplus::ARGB colour, int width = 0,
+                                                                    int height = 0);

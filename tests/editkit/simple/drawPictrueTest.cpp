@@ -104,6 +104,23 @@ TEST_F(DrawPictrueTest, APaintDrawsAtTheControlsSizeFromShownSizeCopies) {
     CDrawPictrue picture(1080, 2160);
     picture.info().items.emplace_back("bg", picturePath("bg.png"), 0, 0, 1080, 2160, false, 0, false, true);
     picture.info().items.emplace_back("item", picturePath("item.png"), 500, 1500, 400, 400, false, 0, false, false);
+    // A full-screen layer, transparent but for a block whose points the table holds.
+    {
+        Bitmap layer(1080, 2160);
+        zth::gdiplus::Graphics graphics(&layer);
+        const zth::gdiplus::SolidBrush black{zth::gdiplus::Color(0xFF000000)};
+        graphics.FillRectangle(&black, 500, 300, 200, 200);
+        ASSERT_EQ(layer.Save(_folder / "layer.png", zth::gdiplus::makeEncoderClassId(5)), zth::gdiplus::Ok);
+    }
+    ImagePointTable table;
+    ImagePoints& points = table[picturePath("layer.png")];
+    for (int x = 500; x < 700; ++x)
+        for (int y = 300; y < 500; ++y)
+            points.push_back({x, y, 255});
+    picture.pointTableSlot() = &table;
+    SimpleItem& layer = picture.info().items.emplace_back("layer", picturePath("layer.png"), 0, 0, 1080, 2160, true,
+                                                          kBlue, false, false);
+    layer.hasColour = true;
     RenderTarget target(108, 216);
     picture.SetPos(RECT{0, 0, 108, 216}, false);
     picture.DoPaint(target.dc(), RECT{0, 0, 108, 216});
@@ -112,7 +129,7 @@ TEST_F(DrawPictrueTest, APaintDrawsAtTheControlsSizeFromShownSizeCopies) {
     const std::unique_ptr<Bitmap> shown = target.picture();
     const Bitmap canvas(zth::win::GetBitmapSurface(picture.canvasBitmap()));
     // Probes clear of the edges between the colours, in control pixels.
-    const POINT probes[] = {{3, 50}, {30, 50}, {60, 100}, {60, 130}, {70, 170}, {100, 200}};
+    const POINT probes[] = {{3, 50}, {30, 50}, {60, 100}, {60, 130}, {70, 170}, {100, 200}, {60, 40}};
     for (const POINT& p : probes)
         EXPECT_EQ(dominant(*shown, p.x, p.y), dominant(canvas, p.x * 10 + 5, p.y * 10 + 5)) << p.x << "," << p.y;
 }

@@ -16,6 +16,8 @@
 #include "editkit/simple/imagePointTable.h"
 #include "fuzz/pointFileTargets.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureScale.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
@@ -235,6 +237,15 @@ TEST_F(PointTableTest, ARecolouredPictureIsKeptWithTheSetPictureColorPixels) {
                 EXPECT_EQ(pixel(drawn, x, y), pixel(expected, x, y)) << std::hex << colour << " " << x << "," << y;
     }
     EXPECT_NE(RecolouredPicture(&table, path, 0x80FF0000), RecolouredPicture(&table, path, 0xFF00FF00));
+    // At a size of its own: the recoloured picture scaled, kept apart from the one of its own size.
+    const auto whole = RecolouredPicture(&table, path, 0xFF00FF00);
+    const auto half = RecolouredPicture(&table, path, 0xFF00FF00, 2, 2);
+    ASSERT_NE(half, nullptr);
+    ASSERT_EQ(half->width(), 2);
+    ASSERT_EQ(half->height(), 2);
+    const auto expected = zth::gdiplus::ScalePixels(whole->straight(), 4, 3, 2, 2);
+    EXPECT_TRUE(std::equal(half->straight(), half->straight() + 4, expected->straight()));
+    EXPECT_EQ(RecolouredPicture(&table, path, 0xFF00FF00, 2, 2), half);
     EXPECT_EQ(RecolouredPicture(&table, full("other.png"), 0xFF00FF00), nullptr);
     EXPECT_EQ(RecolouredPicture(&table, full("none.png"), 0xFF00FF00), nullptr);
     EXPECT_EQ(RecolouredPicture(nullptr, path, 0xFF00FF00), nullptr);
