@@ -12,7 +12,6 @@
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
-#include "ui/checkUploadImage.h"
 #include "ui/pictureDrawing.h"
 
 using zth::gdiplus::ARGB;
@@ -40,6 +39,11 @@ constexpr int kFrameTopInset = 11;
 constexpr int kFrameFullHeightShrink = 17;
 
 bool hasSize(const zth::gdiplus::Image& picture) { return picture.GetWidth() > 0 && picture.GetHeight() > 0; }
+
+// The size a picture file's header declares; 0 x 0 for a file that is no whole picture.
+zth::sys::PixelSize pictureSize(const std::wstring& path) {
+    return zth::gdiplus::PictureCache::instance().pictureSize(zth::sys::wideToUtf8(path));
+}
 
 int halfDown(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
@@ -197,10 +201,7 @@ void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
         graphics.DrawImage(&picture, item.x, item.y, item.width, item.height);
         return;
     }
-    int pictureWidth = 0;
-    int pictureHeight = 0;
-    ReadPictureFileSize(item.picturePath, pictureWidth, pictureHeight);
-    if (pictureHeight == kOldScreenHeight)
+    if (pictureSize(item.picturePath).height == kOldScreenHeight)
         DrawImageFileScaled(kWidenedWidth, kScreenHeight, kWidenedCropX, 0, &graphics, item.picturePath, kScreenWidth,
                             kScreenHeight, _pixelScaleX, _pixelScaleY);
     else
@@ -217,8 +218,7 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
     if (item.fillOnly) {
         graphics.FillRectangle(&brush, item.x, item.y, item.width, item.height);
     } else {
-        const zth::sys::PixelSize size =
-            zth::gdiplus::PictureCache::instance().pictureSize(zth::sys::wideToUtf8(item.picturePath));
+        const zth::sys::PixelSize size = pictureSize(item.picturePath);
         pictureWidth = static_cast<int>(size.width);
         const auto atScale = [](std::uint32_t value, double scale) {
             return scale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(value * scale)));
@@ -261,9 +261,9 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
 
 void CDrawPictrue::placeHotspot(SimplePreviewHotspot& hotspot) {
     hotspot.repaint = false;
-    int pictureWidth = 0;
-    int pictureHeight = 0;
-    ReadPictureFileSize(hotspot.picturePath, pictureWidth, pictureHeight);
+    const zth::sys::PixelSize size = pictureSize(hotspot.picturePath);
+    const int pictureWidth = static_cast<int>(size.width);
+    const int pictureHeight = static_cast<int>(size.height);
     if (hotspot.width == 0)
         hotspot.width = pictureWidth;
     if (hotspot.height == 0)
