@@ -165,6 +165,9 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
     if (points.empty())
         return;
     appendRecord(path, points);
+    // The table keeps the points for the whole run: not the room the scan grew them in, up to
+    // twice as much for a full-screen picture.
+    points.shrink_to_fit();
     table.emplace(path, std::move(points));
 }
 
