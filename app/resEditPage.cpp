@@ -72,7 +72,6 @@ CResEditPage::~CResEditPage() {
 }
 
 void CResEditPage::initControls() {
-    LoadImageInfoDesc();
     CPaintManagerUI* pm = paintManager();
     _moduleTab = dynamic_cast<CTabLayoutUI*>(pm->FindControl(L"TabLayoutModule"));
     _secondModuleTab = dynamic_cast<CTabLayoutUI*>(pm->FindControl(L"TabLayoutSecondModule"));

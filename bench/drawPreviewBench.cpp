@@ -1,7 +1,7 @@
 // One paint of the phone-screen preview canvas: a 1080 x 1920 JPEG background and 50 picture
-// items (PNGs with alpha, each drawn smaller than its file) rendered at design size and stretched
-// into a 360 x 640 control, against drawing the same 51 pictures from bitmaps decoded earlier in
-// the run at the sizes they are drawn, with the same stretch. The canvas reads its pictures
+// items (PNGs with alpha, each drawn smaller than its file) shown in a 360 x 640 control, against
+// drawing the same 51 pictures from bitmaps decoded earlier in the run at the sizes they are drawn
+// at design size, stretched into the control. The canvas reads its pictures
 // through the picture cache, so a paint decodes nothing again (goal: at most 1.5x).
 #include <benchmark/benchmark.h>
 

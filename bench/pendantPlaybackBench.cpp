@@ -1,6 +1,6 @@
 // One animated paint of the preview canvas with 20 pendants, each scaled, rotated, faded and
-// translated, against the plain paint of the same canvas with the pendants still, rendered at
-// design size and stretched into a 360 x 640 control (goal: at most 2x).
+// translated, against the plain paint of the same canvas with the pendants still, shown in a
+// 360 x 640 control (goal: at most 2x).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

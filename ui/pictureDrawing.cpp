@@ -1,6 +1,7 @@
 // Fitted and scaled picture painting.
 #include "ui/pictureDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -8,6 +9,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 
@@ -85,13 +87,49 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
 }
 
 void DrawImageFileScaled(int width, int height, int x, int y, Graphics* target, const std::wstring& path,
-                         int partWidth, int partHeight) {
+                         int partWidth, int partHeight, double pixelScaleX, double pixelScaleY) {
     if (target == nullptr || width < 1 || height < 1 || partWidth < 1 || partHeight < 1)
         return;
+    const auto atScale = [](int value, double scale) {
+        return scale == 1 ? value : std::max(1, static_cast<int>(std::lround(value * scale)));
+    };
     // The canvas draws the same pictures at the same sizes on every paint: the cache keeps each
     // scaled copy.
-    Bitmap scaled(zth::sys::wideToUtf8(path), width, height);
+    Bitmap scaled(zth::sys::wideToUtf8(path), atScale(width, pixelScaleX), atScale(height, pixelScaleY));
     if (scaled.GetLastStatus() != zth::gdiplus::Ok)
         return;
-    target->DrawImage(&scaled, zth::gdiplus::Rect(0, 0, partWidth, partHeight), x, y, partWidth, partHeight);
+    const auto offset = [](int value, double scale) { return static_cast<int>(std::lround(value * scale)); };
+    target->DrawImage(&scaled, zth::gdiplus::Rect(0, 0, partWidth, partHeight), offset(x, pixelScaleX),
+                      offset(y, pixelScaleY), atScale(partWidth, pixelScaleX), atScale(partHeight, pixelScaleY));
+}
+
+void DrawImageFilePart(Graphics& target, const std::string& path, const zth::gdiplus::Rect& dest, int srcX, int srcY,
+                       int srcWidth, int srcHeight, double pixelScaleX, double pixelScaleY,
+                       const zth::gdiplus::ImageAttributes* attributes) {
+    if (srcWidth < 1 || srcHeight < 1 || dest.Width == 0 || dest.Height == 0)
+        return;
+    const auto drawWhole = [&] {
+        zth::gdiplus::Image picture(path);
+        if (picture.GetLastStatus() == zth::gdiplus::Ok)
+            target.DrawImage(&picture, dest, srcX, srcY, srcWidth, srcHeight, attributes);
+    };
+    // Device pixels of the copy per pixel of the picture.
+    const double kx = std::abs(dest.Width) * pixelScaleX / srcWidth;
+    const double ky = std::abs(dest.Height) * pixelScaleY / srcHeight;
+    // A picture shown at its own size or larger is drawn from itself: a copy would be larger.
+    if ((pixelScaleX == 1 && pixelScaleY == 1) || (kx >= 1 && ky >= 1)) {
+        drawWhole();
+        return;
+    }
+    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
+    if (size.width == 0 || size.height == 0)
+        return;
+    const auto atScale = [](double value, double k) { return static_cast<int>(std::lround(value * k)); };
+    const int copyWidth = std::max(1, atScale(size.width, kx));
+    const int copyHeight = std::max(1, atScale(size.height, ky));
+    Bitmap copy(path, copyWidth, copyHeight);
+    if (copy.GetLastStatus() != zth::gdiplus::Ok)
+        return;
+    target.DrawImage(&copy, dest, atScale(srcX, kx), atScale(srcY, ky), std::max(1, atScale(srcWidth, kx)),
+                     std::max(1, atScale(srcHeight, ky)), attributes);
 }

@@ -8,7 +8,9 @@
 
 namespace zth::gdiplus {
 class Graphics;
-}
+class ImageAttributes;
+struct Rect;
+}  // namespace zth::gdiplus
 
 // Where a picture of the given size is drawn in `rect` (less a 2-pixel margin on each side):
 // fitted by height or by width (never enlarged; with either flag set the better fit is chosen),
@@ -19,6 +21,16 @@ RECT GetFittedPictureRect(int pictureWidth, int pictureHeight, const RECT& rect,
 // context as GetFittedPictureRect places it, over light grey.
 void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHeight, bool fitByWidth, HDC dc);
 // Scales the picture to width x height and draws the part at (x, y) of partWidth x partHeight,
-// unscaled, at the origin of `target`. Nothing when a size is below 1.
+// unscaled, at the origin of `target`. Nothing when a size is below 1. For a drawing whose device
+// pixels are `pixelScaleX` x `pixelScaleY` of its user space, the picture is scaled to that many
+// device pixels instead, and the part drawn from there.
 void DrawImageFileScaled(int width, int height, int x, int y, zth::gdiplus::Graphics* target, const std::wstring& path,
-                         int partWidth, int partHeight);
+                         int partWidth, int partHeight, double pixelScaleX = 1, double pixelScaleY = 1);
+// Draws the source part (pixels of the picture at its own size) into dest, as Graphics::DrawImage
+// does, for a drawing whose device pixels are `pixelScaleX` x `pixelScaleY` of its user space: at
+// a scale other than 1 from the picture cache's copy at the size the part shows, so that neither
+// the whole picture is decoded nor shrunk on every paint. The picture's size comes from its
+// header; a file that is no picture draws nothing.
+void DrawImageFilePart(zth::gdiplus::Graphics& target, const std::string& path, const zth::gdiplus::Rect& dest,
+                       int srcX, int srcY, int srcWidth, int srcHeight, double pixelScaleX, double pixelScaleY,
+                       const zth::gdiplus::ImageAttributes* attributes = nullptr);

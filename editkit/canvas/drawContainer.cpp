@@ -4,8 +4,10 @@
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pen.h"
 #include "platform/sys/utf.h"
+#include "ui/pictureDrawing.h"
 
 using zth::gdiplus::Color;
 
@@ -38,9 +40,12 @@ void CDrawContainer::paint(zth::gdiplus::Graphics& graphics) {
         const zth::gdiplus::SolidBrush fill{Color(getFillColor())};
         graphics.FillRectangle(&fill, bounds.left, bounds.top, width, height);
     }
-    zth::gdiplus::Image picture(zth::sys::wideToUtf8(ResolveModulePath(getImagePath())));
-    if (picture.GetLastStatus() == zth::gdiplus::Ok)
-        graphics.DrawImage(&picture, bounds.left, bounds.top);
+    const std::string path = zth::sys::wideToUtf8(ResolveModulePath(getImagePath()));
+    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
+    const int pictureWidth = static_cast<int>(size.width);
+    const int pictureHeight = static_cast<int>(size.height);
+    DrawImageFilePart(graphics, path, {bounds.left, bounds.top, pictureWidth, pictureHeight}, 0, 0, pictureWidth,
+                      pictureHeight, pixelScaleX(), pixelScaleY());
     if (isSelected()) {
         const zth::gdiplus::Pen frame(Color(getFrameColor()), 2);
         graphics.DrawRectangle(&frame, bounds.left, bounds.top, width, height);

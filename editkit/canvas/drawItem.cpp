@@ -1,6 +1,7 @@
 // Layout and painting of a canvas item.
 #include "editkit/canvas/drawItem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -10,8 +11,10 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pen.h"
 #include "platform/sys/utf.h"
+#include "ui/pictureDrawing.h"
 
 using zth::gdiplus::ARGB;
 using zth::gdiplus::Bitmap;
@@ -47,15 +50,6 @@ zth::gdiplus::Rect toRect(const RECT& r) {
 
 bool loaded(const zth::gdiplus::Image& picture) {
     return picture.GetLastStatus() == zth::gdiplus::Ok && picture.GetWidth() > 0 && picture.GetHeight() > 0;
-}
-
-// The picture scaled into the rectangle; the scaled copy is kept by the picture cache.
-void drawScaled(Graphics& graphics, const std::string& path, const RECT& dest) {
-    if (width(dest) < 1 || height(dest) < 1)
-        return;
-    Bitmap scaled(path, width(dest), height(dest));
-    if (loaded(scaled))
-        graphics.DrawImage(&scaled, static_cast<int>(dest.left), static_cast<int>(dest.top));
 }
 
 // Recolour mode: the visible pixels of the rows at the foot become the tint. Bar mode: a bar of
@@ -181,6 +175,32 @@ const char* CDrawItem::alignName() const {
 
 bool CDrawItem::ownerReshaping() const { return _owner != nullptr && _owner->isReshaping(); }
 
+double CDrawItem::pixelScaleX() const { return _owner != nullptr ? _owner->pixelScaleX() : 1; }
+double CDrawItem::pixelScaleY() const { return _owner != nullptr ? _owner->pixelScaleY() : 1; }
+
+void CDrawItem::drawScaled(Graphics& graphics, const std::string& path, const RECT& dest) const {
+    if (width(dest) < 1 || height(dest) < 1)
+        return;
+    const double sx = pixelScaleX();
+    const double sy = pixelScaleY();
+    if (sx == 1 && sy == 1) {
+        // The scaled copy is kept by the picture cache.
+        Bitmap scaled(path, width(dest), height(dest));
+        if (loaded(scaled))
+            graphics.DrawImage(&scaled, static_cast<int>(dest.left), static_cast<int>(dest.top));
+        return;
+    }
+    Bitmap scaled(path, std::max(1, static_cast<int>(std::lround(width(dest) * sx))),
+                  std::max(1, static_cast<int>(std::lround(height(dest) * sy))));
+    if (loaded(scaled))
+        graphics.DrawImage(&scaled, toRect(dest));
+}
+
+void CDrawItem::drawPart(Graphics& graphics, const std::string& path, const RECT& dest, int width,
+                         int height) const {
+    DrawImageFilePart(graphics, path, toRect(dest), 0, 0, width, height, pixelScaleX(), pixelScaleY());
+}
+
 void CDrawItem::measureText(const zth::gdiplus::Font& font) {
     const zth::gdiplus::RectF layout{static_cast<float>(_bounds.left), static_cast<float>(_bounds.top),
                                      static_cast<float>(width(_bounds)), static_cast<float>(height(_bounds))};
@@ -252,22 +272,26 @@ void CDrawItem::paintPicture(Graphics& graphics) {
 
 void CDrawItem::paintSinglePicture(Graphics& graphics) {
     const std::string path = zth::sys::wideToUtf8(ResolveModulePath(_picturePath));
-    zth::gdiplus::Image picture(path);
-    if (!loaded(picture))
+    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
+    const int pictureWidth = static_cast<int>(size.width);
+    const int pictureHeight = static_cast<int>(size.height);
+    if (pictureWidth < 1 || pictureHeight < 1)
         return;
     if (_normalStyle) {
         if (_fixed || fillBounds || _centerPicture || _keepPictureAspect)
-            paintFitted(graphics, picture, path);
+            paintFitted(graphics, pictureWidth, pictureHeight, path);
         else if (_groupIndex != -1)
             drawScaled(graphics, path, _pictureRect);
         else if (noResize)
-            graphics.DrawImage(&picture, toRect(_bounds), 0, 0, width(_bounds), height(_bounds));
+            drawPart(graphics, path, _bounds, width(_bounds), height(_bounds));
         else
             drawScaled(graphics, path, _bounds);
     } else if (fillBounds) {
         drawTintedInto(graphics, path, _bounds);
     } else if (!_fixed) {
-        graphics.DrawImage(&picture, static_cast<int>(_pictureRect.left), static_cast<int>(_pictureRect.top));
+        drawPart(graphics, path,
+                 {_pictureRect.left, _pictureRect.top, _pictureRect.left + pictureWidth, _pictureRect.top + pictureHeight},
+                 pictureWidth, pictureHeight);
     } else {
         drawTintedInto(graphics, path, _pictureRect);
     }
@@ -285,17 +309,16 @@ void CDrawItem::drawTintedInto(Graphics& graphics, const std::string& path, cons
     graphics.DrawImage(&bitmap, toRect(dest));
 }
 
-void CDrawItem::paintFitted(Graphics& graphics, zth::gdiplus::Image& picture, const std::string& path) {
-    const int pictureWidth = static_cast<int>(picture.GetWidth());
-    const int pictureHeight = static_cast<int>(picture.GetHeight());
+void CDrawItem::paintFitted(Graphics& graphics, int pictureWidth, int pictureHeight, const std::string& path) {
     const int boundsWidth = width(_bounds);
     const int boundsHeight = height(_bounds);
     if (boundsWidth < 1 || boundsHeight < 1 || pictureWidth < 1 || pictureHeight < 1)
         return;
     const bool fitsInside = boundsWidth >= pictureWidth && boundsHeight >= pictureHeight;
     if (fitsInside && _centerPicture) {
-        graphics.DrawImage(&picture, _bounds.left + static_cast<int>((boundsWidth - pictureWidth) * 0.5),
-                           _bounds.top + static_cast<int>((boundsHeight - pictureHeight) * 0.5));
+        const LONG left = _bounds.left + static_cast<int>((boundsWidth - pictureWidth) * 0.5);
+        const LONG top = _bounds.top + static_cast<int>((boundsHeight - pictureHeight) * 0.5);
+        drawPart(graphics, path, {left, top, left + pictureWidth, top + pictureHeight}, pictureWidth, pictureHeight);
         return;
     }
     const float rx = static_cast<float>(static_cast<double>(boundsWidth) / pictureWidth);

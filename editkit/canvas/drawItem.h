@@ -151,6 +151,9 @@ protected:
     // Measures the text and places `textRect` as a caption below the picture and by the
     // alignment name.
     void layoutText(const std::string& alignName);
+    // Device pixels per design pixel of the owner's render; 1 without an owner.
+    double pixelScaleX() const;
+    double pixelScaleY() const;
 
 private:
     void paintPicture(zth::gdiplus::Graphics& graphics);
@@ -158,8 +161,14 @@ private:
     // The picture at its full size, recoloured at its foot when the tint is on.
     void drawTintedInto(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest);
     void paintLayered(zth::gdiplus::Graphics& graphics);
-    // The picture fitted into the bounds by `centerPicture` and `keepPictureAspect`.
-    void paintFitted(zth::gdiplus::Graphics& graphics, zth::gdiplus::Image& picture, const std::string& path);
+    // The picture, of the size given, fitted into the bounds by `centerPicture` and
+    // `keepPictureAspect`.
+    void paintFitted(zth::gdiplus::Graphics& graphics, int pictureWidth, int pictureHeight, const std::string& path);
+    // The picture scaled into the rectangle, from the picture cache's copy at the size it shows.
+    void drawScaled(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest) const;
+    // The part of the picture (its own pixels) drawn into the rectangle, at the size it shows.
+    void drawPart(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest, int width,
+                  int height) const;
     void paintText(zth::gdiplus::Graphics& graphics);
     void paintSelectionFrame(zth::gdiplus::Graphics& graphics);
     // Whether the owner asks for a new layout at this paint (a resize or move being dragged).

@@ -6,8 +6,9 @@
 
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/graphics.h"
-#include "platform/gdiplus/image.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
+#include "ui/pictureDrawing.h"
 
 using zth::gdiplus::Graphics;
 
@@ -263,16 +264,19 @@ void CDrawPendant::paint(Graphics& graphics) {
         }
     }
 
-    zth::gdiplus::Image picture(zth::sys::wideToUtf8(ResolveModulePath(getImagePath())));
-    if (picture.GetLastStatus() == zth::gdiplus::Ok) {
+    const std::string path = zth::sys::wideToUtf8(ResolveModulePath(getImagePath()));
+    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
+    if (size.width > 0 && size.height > 0) {
         const RECT bounds = getBounds();
         const int boundsWidth = bounds.right - bounds.left;
         const int boundsHeight = bounds.bottom - bounds.top;
         const bool framesLast = !_animations.empty() && _animations.back().type == kFrame;
-        _pictureWidth = framesLast ? boundsWidth : static_cast<int>(picture.GetWidth());
-        _pictureHeight = framesLast ? boundsHeight : static_cast<int>(picture.GetHeight());
-        graphics.DrawImage(&picture, zth::gdiplus::Rect{_baseX + dx, _baseY + dy, boundsWidth, boundsHeight}, 0, 0,
-                           _pictureWidth, _pictureHeight, &_imageAttributes);
+        _pictureWidth = framesLast ? boundsWidth : static_cast<int>(size.width);
+        _pictureHeight = framesLast ? boundsHeight : static_cast<int>(size.height);
+        // Drawn from a copy at the size the canvas shows; an animation's scale and rotation apply
+        // to that copy.
+        DrawImageFilePart(graphics, path, zth::gdiplus::Rect{_baseX + dx, _baseY + dy, boundsWidth, boundsHeight}, 0,
+                          0, _pictureWidth, _pictureHeight, pixelScaleX(), pixelScaleY(), &_imageAttributes);
     }
     if (transformed)
         graphics.ResetTransform();

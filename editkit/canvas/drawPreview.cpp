@@ -2,6 +2,7 @@
 #include "editkit/canvas/drawPreview.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 
@@ -14,6 +15,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/notifyTypes.h"
@@ -336,13 +338,9 @@ void CDrawPreview::contentChanged() {
 }
 
 void CDrawPreview::releaseBuffer() {
-    if (_memoryDC != nullptr)
-        zth::win::DeleteDC(_memoryDC);
-    if (_bufferBitmap != nullptr)
-        zth::win::DeleteObject(_bufferBitmap);
-    _memoryDC = nullptr;
-    _bufferBitmap = nullptr;
-    _bufferSize = SIZE{0, 0};
+    if (_shown != nullptr)
+        cairo_surface_destroy(_shown);
+    _shown = nullptr;
 }
 
 int CDrawPreview::bufferHeight() const {
@@ -354,33 +352,36 @@ int CDrawPreview::bufferHeight() const {
 void CDrawPreview::paintBuffer(HDC hDC, const RECT& target) {
     const int targetWidth = target.right - target.left;
     const int targetHeight = target.bottom - target.top;
-    const int bitmapWidth = _designRect.right;
-    const int bitmapHeight = bufferHeight();
-    if (targetWidth <= 0 || targetHeight <= 0 || bitmapWidth <= 0 || bitmapHeight <= 0)
+    const int designWidth = _designRect.right;
+    const int designHeight = bufferHeight();
+    if (targetWidth <= 0 || targetHeight <= 0 || designWidth <= 0 || designHeight <= 0)
         return;
-    // A render of the same size draws over the last one, cleared: a new bitmap of this size
-    // costs its allocation and the first touch of every page of it.
-    const bool reused = _bufferBitmap != nullptr && _bufferSize.cx == bitmapWidth && _bufferSize.cy == bitmapHeight;
-    if (!reused) {
+    cairo_t* context = zth::win::GetDcCairo(hDC);
+    if (context == nullptr)
+        return;
+    double scaleX = 1;
+    double scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_target(context), &scaleX, &scaleY);
+    const int pixelsWide = static_cast<int>(std::lround(targetWidth * scaleX));
+    const int pixelsHigh = static_cast<int>(std::lround(targetHeight * scaleY));
+    if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
+        cairo_image_surface_get_height(_shown) != pixelsHigh) {
         releaseBuffer();
-        _memoryDC = zth::win::CreateCompatibleDC(hDC);
-        _bufferBitmap = zth::win::CreateCompatibleBitmap(hDC, bitmapWidth, bitmapHeight);
-        zth::win::SelectObject(_memoryDC, _bufferBitmap);
-        _bufferSize = SIZE{bitmapWidth, bitmapHeight};
+        _shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
+        cairo_surface_set_device_scale(_shown, scaleX, scaleY);
     }
-    {
-        Graphics graphics(zth::win::GetBitmapSurface(_bufferBitmap));
-        if (reused)
-            graphics.Clear(zth::gdiplus::Color(0, 0, 0, 0));
-        paintBackground(graphics, bitmapHeight);
-        reorderItems();
-        for (CDrawItem* item : _items)
-            if (item != nullptr)
-                item->paint(graphics);
-    }
-    zth::win::SetStretchBltMode(hDC, zth::win::HALFTONE);
-    zth::win::StretchBlt(hDC, target.left, target.top, targetWidth, targetHeight, _memoryDC, 0, 0, bitmapWidth,
-                         bitmapHeight, zth::win::SRCCOPY);
+    render(_shown, static_cast<double>(targetWidth) / designWidth, static_cast<double>(targetHeight) / designHeight,
+           static_cast<double>(pixelsWide) / designWidth, static_cast<double>(pixelsHigh) / designHeight,
+           designHeight);
+    _rendered = true;
+    cairo_save(context);
+    cairo_rectangle(context, target.left, target.top, targetWidth, targetHeight);
+    cairo_clip(context);
+    cairo_set_source_surface(context, _shown, target.left, target.top);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context);
+    cairo_restore(context);
+    cairo_surface_flush(cairo_get_target(context));
     if (_capturePending) {
         _capturePending = false;
         if (m_pManager != nullptr) {
@@ -393,38 +394,64 @@ void CDrawPreview::paintBuffer(HDC hDC, const RECT& target) {
     }
 }
 
+void CDrawPreview::render(cairo_surface_t* surface, double scaleX, double scaleY, double pixelScaleX,
+                          double pixelScaleY, int designHeight) {
+    _pixelScaleX = pixelScaleX;
+    _pixelScaleY = pixelScaleY;
+    cairo_t* context = cairo_create(surface);
+    // Set before the Graphics is made, so that an item resetting its transform comes back to it.
+    cairo_scale(context, scaleX, scaleY);
+    {
+        Graphics graphics(context);
+        graphics.Clear(zth::gdiplus::Color(0, 0, 0, 0));
+        paintBackground(graphics, designHeight);
+        reorderItems();
+        for (CDrawItem* item : _items)
+            if (item != nullptr)
+                item->paint(graphics);
+    }
+    cairo_destroy(context);
+    _pixelScaleX = 1;
+    _pixelScaleY = 1;
+}
+
 void CDrawPreview::paintBackground(Graphics& graphics, int bitmapHeight) {
     const std::wstring path = ResolveModulePath(_backgroundPath);
-    zth::gdiplus::Image picture(zth::sys::wideToUtf8(path));
-    if (picture.GetLastStatus() != zth::gdiplus::Ok)
+    const std::string file = zth::sys::wideToUtf8(path);
+    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(file);
+    const int pw = static_cast<int>(size.width);
+    const int ph = static_cast<int>(size.height);
+    if (pw == 0 || ph == 0)
         return;
-    const int pw = static_cast<int>(picture.GetWidth());
-    const int ph = static_cast<int>(picture.GetHeight());
+    const auto drawPart = [&](const zth::gdiplus::Rect& dest, int x, int y, int width, int height) {
+        DrawImageFilePart(graphics, file, dest, x, y, width, height, _pixelScaleX, _pixelScaleY);
+    };
+    const auto drawScaled = [&](int width, int height, int x, int y, int partWidth, int partHeight) {
+        DrawImageFileScaled(width, height, x, y, &graphics, path, partWidth, partHeight, _pixelScaleX, _pixelScaleY);
+    };
     if (_regionMode) {
         const int rw = _paintRegion.right - _paintRegion.left;
         const int rh = _paintRegion.bottom - _paintRegion.top;
         const int sourceX = iconWallpaperMode ? kIconRegionSourceX : static_cast<int>(_paintRegion.left);
-        graphics.DrawImage(&picture, zth::gdiplus::Rect{0, 0, rw, rh}, sourceX, _paintRegion.top, rw, rh);
+        drawPart(zth::gdiplus::Rect{0, 0, rw, rh}, sourceX, _paintRegion.top, rw, rh);
         return;
     }
     if (pw == kPhoneWidth && (ph == kScreenHeight1920 || ph == kScreenHeight2160)) {
         if (wallpaperMode || iconWallpaperMode) {
             if (g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91)
-                DrawImageFileScaled(kWideWallpaperWidth, kScreenHeight2160, kWideWallpaperCut, 0, &graphics, path,
-                                    kPhoneWidth, kScreenHeight2160);
+                drawScaled(kWideWallpaperWidth, kScreenHeight2160, kWideWallpaperCut, 0, kPhoneWidth, kScreenHeight2160);
             else
-                DrawImageFileScaled(kPhoneWidth, kScreenHeight1920, 0, 0, &graphics, path, kPhoneWidth,
-                                    kScreenHeight1920);
+                drawScaled(kPhoneWidth, kScreenHeight1920, 0, 0, kPhoneWidth, kScreenHeight1920);
         } else if (_exactBackground) {
-            graphics.DrawImage(&picture, 0, 0);
+            drawPart(zth::gdiplus::Rect{0, 0, pw, ph}, 0, 0, pw, ph);
         } else {
             // A 110 % zoom, cut in the middle.
-            DrawImageFileScaled(static_cast<int>(pw * 1.1), static_cast<int>(ph * 1.1), static_cast<int>(pw * 0.05),
-                                static_cast<int>(ph * 0.05), &graphics, path, pw, ph);
+            drawScaled(static_cast<int>(pw * 1.1), static_cast<int>(ph * 1.1), static_cast<int>(pw * 0.05),
+                       static_cast<int>(ph * 0.05), pw, ph);
         }
     } else if (pw == kHomeWallpaperWidth) {
-        graphics.DrawImage(&picture, zth::gdiplus::Rect{0, 0, kPhoneWidth, bitmapHeight}, (pw - kPhoneWidth) / 2, 0,
-                           kPhoneWidth, bitmapHeight);
+        drawPart(zth::gdiplus::Rect{0, 0, kPhoneWidth, bitmapHeight}, (pw - kPhoneWidth) / 2, 0, kPhoneWidth,
+                 bitmapHeight);
     }
 }
 
@@ -452,8 +479,19 @@ void CDrawPreview::reorderItems() {
 }
 
 bool CDrawPreview::captureToJpeg(const std::wstring& path, int quality) {
-    if (_bufferBitmap == nullptr)
+    const int designWidth = _designRect.right;
+    const int designHeight = bufferHeight();
+    if (!_rendered || designWidth <= 0 || designHeight <= 0)
         return false;
-    zth::gdiplus::Bitmap picture(zth::win::GetBitmapSurface(_bufferBitmap));
-    return picture.GetLastStatus() == zth::gdiplus::Ok && picture.Save(path, jpegEncoder(), quality) == zth::gdiplus::Ok;
+    // The design-size render lives only for the capture.
+    const HDC dc = zth::win::CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, designWidth, designHeight);
+    zth::win::SelectObject(dc, bitmap);
+    render(zth::win::GetBitmapSurface(bitmap), 1, 1, 1, 1, designHeight);
+    zth::gdiplus::Bitmap picture(zth::win::GetBitmapSurface(bitmap));
+    const bool saved =
+        picture.GetLastStatus() == zth::gdiplus::Ok && picture.Save(path, jpegEncoder(), quality) == zth::gdiplus::Ok;
+    zth::win::DeleteDC(dc);
+    zth::win::DeleteObject(bitmap);
+    return saved;
 }

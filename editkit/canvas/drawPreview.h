@@ -1,12 +1,15 @@
 // The phone-screen preview that the editing pages embed: a label control that renders a
-// background picture and its items (drawItem.h) in design pixels of the phone screen into an
-// off-screen bitmap and stretches that into its own rectangle. It keeps its items by element
-// name, can render a part of the screen only, saves the last rendered picture as a JPEG and
-// announces a capture that a page asked for after the next render. With mouse editing on, a
+// background picture and its items (drawItem.h), placed in design pixels of the phone screen, at
+// the size it shows (the display's scale included), pictures drawn from copies at that size. It
+// keeps its items by element name, can render a part of the screen only, renders the screen at
+// its design size for a capture saved as a JPEG and announces a capture that a page asked for
+// after the next render. With mouse editing on, a
 // press selects an item, a drag moves it or resizes it by a corner, and the release checks the
 // new place (drawPreviewEditing.cpp); it plays the pendants' animations on a 20 ms control timer
 // (drawPreviewPlayback.cpp).
 #pragma once
+
+#include <cairo.h>
 
 #include <array>
 #include <map>
@@ -168,13 +171,17 @@ public:
     void setItemsLayerPicture2(const std::wstring& path);
     void setItemsLayerPicture3(const std::wstring& path);
 
-    // Renders the background and the items into a new bitmap and stretches it into the target
-    // rectangle of the device context. A target without width or height renders nothing and
-    // keeps the last bitmap.
+    // Renders the background and the items, the design rectangle scaled to the target rectangle
+    // of the device context, at the device's pixels. A target without width or height renders
+    // nothing.
     void paintBuffer(HDC hDC, const RECT& target);
-    // Saves the last rendered bitmap, at its own size, as a JPEG of the quality (0 to 100).
+    // Renders the screen at its design size and saves it as a JPEG of the quality (0 to 100).
     // False when nothing was rendered yet or the file could not be written.
     bool captureToJpeg(const std::wstring& path, int quality);
+    // Device pixels per design pixel of the render being made: what an item draws its pictures
+    // at (1 for the design-size render of a capture).
+    double pixelScaleX() const { return _pixelScaleX; }
+    double pixelScaleY() const { return _pixelScaleY; }
     // After the next render the canvas queues "Notify_ScreenCapture_VideoUnlockMsg" (kinds 3 and
     // 4) or "Notify_ScreenCapture_ChangeUnlockMsg" with the kind, once.
     void requestCapture(int kind, bool pending);
@@ -218,10 +225,14 @@ private:
     // Sets the value on every item whose own differs; true when one did.
     template <class Value>
     bool setOnItems(Value value, Value (CDrawItem::*get)() const, void (CDrawItem::*set)(Value));
-    // Releases the device context and bitmap of the last render.
+    // Releases the surface of the last render.
     void releaseBuffer();
-    // The height of the bitmap a render makes.
+    // The design height a render shows.
     int bufferHeight() const;
+    // Renders into the surface, whose user space is `scaleX` x `scaleY` per design pixel and whose
+    // device pixels are `pixelScaleX` x `pixelScaleY` per design pixel.
+    void render(cairo_surface_t* surface, double scaleX, double scaleY, double pixelScaleX, double pixelScaleY,
+                int designHeight);
     void paintBackground(zth::gdiplus::Graphics& graphics, int bitmapHeight);
     // Elements in order of their ids, then the top and always-on-top items last.
     void reorderItems();
@@ -230,10 +241,12 @@ private:
     RECT _designRect;
     RECT _viewRect{0, 0, 0, 0};
     RECT _savedBounds{0, 0, 0, 0};
-    HDC _memoryDC = nullptr;
-    HBITMAP _bufferBitmap = nullptr;
-    // The size of _bufferBitmap, which the next render of that size draws into again.
-    SIZE _bufferSize{0, 0};
+    // The last render, in the device pixels of the control; the next render of that size draws
+    // into it again.
+    cairo_surface_t* _shown = nullptr;
+    bool _rendered = false;
+    double _pixelScaleX = 1;
+    double _pixelScaleY = 1;
     unsigned long long _contentVersion = 0;
     std::wstring _backgroundPath;
     POINT _lastPoint{0, 0};

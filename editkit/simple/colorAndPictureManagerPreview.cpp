@@ -9,6 +9,7 @@
 #include "editkit/simple/colorAndPictureManagerPage.h"
 #include "editkit/simple/colorAndPictureSetPage.h"
 #include "editkit/simple/drawPictrue.h"
+#include "editkit/simple/imagePointTable.h"
 #include "editkit/simple/pictureItem.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/labelUI.h"
@@ -171,6 +172,8 @@ CControlUI* CColorAndPictureManagerPage::cellAtIndex(int index) {
         if (CDrawPictrue* picture = cell->picture()) {
             picture->info() = found->second;
             picture->drawnFlag() = false;
+            if (_pointTable == &g_imagePointTable)
+                EnsureImageInfoDescLoaded();
             if (_pointTable != nullptr)
                 picture->pointTableSlot() = _pointTable;
         }

@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <mutex>
 #include <optional>
 #include <vector>
 
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/pictureDrawing.h"
 
@@ -37,56 +38,12 @@ constexpr int kFrameFullWidthShrink = 18;
 constexpr int kFrameTopInset = 11;
 constexpr int kFrameFullHeightShrink = 17;
 
-// Canvases of released pictures, kept for the next picture of the same size: the preview grid
-// makes its pictures anew on every choice of a module or sample, and memory new to the process
-// costs several times more to get than to clear. Enough for the grid's four previews.
-constexpr std::size_t kKeptCanvases = 4;
-
-struct KeptCanvas {
-    HBITMAP bitmap;
-    int width;
-    int height;
-};
-
-struct CanvasPool {
-    std::mutex mutex;
-    std::vector<KeptCanvas> kept;
-};
-
-CanvasPool& canvasPool() {
-    static CanvasPool pool;
-    return pool;
-}
-
-HBITMAP takeCanvas(HDC hDC, int width, int height) {
-    CanvasPool& pool = canvasPool();
-    {
-        const std::lock_guard lock(pool.mutex);
-        const auto found = std::find_if(pool.kept.begin(), pool.kept.end(), [&](const KeptCanvas& canvas) {
-            return canvas.width == width && canvas.height == height;
-        });
-        if (found != pool.kept.end()) {
-            const HBITMAP bitmap = found->bitmap;
-            pool.kept.erase(found);
-            return bitmap;
-        }
-    }
-    return zth::win::CreateCompatibleBitmap(hDC, width, height);
-}
-
-void giveBackCanvas(HBITMAP bitmap, int width, int height) {
-    CanvasPool& pool = canvasPool();
-    {
-        const std::lock_guard lock(pool.mutex);
-        if (pool.kept.size() < kKeptCanvases) {
-            pool.kept.push_back({bitmap, width, height});
-            return;
-        }
-    }
-    zth::win::DeleteObject(bitmap);
-}
-
 bool hasSize(const zth::gdiplus::Image& picture) { return picture.GetWidth() > 0 && picture.GetHeight() > 0; }
+
+// The size a picture file's header declares; 0 x 0 for a file that is no whole picture.
+zth::sys::PixelSize pictureSize(const std::wstring& path) {
+    return zth::gdiplus::PictureCache::instance().pictureSize(zth::sys::wideToUtf8(path));
+}
 
 int halfDown(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
@@ -120,7 +77,7 @@ void CDrawPictrue::releaseCanvas() {
     if (_canvasDC != nullptr)
         zth::win::DeleteDC(_canvasDC);
     if (_canvasBitmap != nullptr)
-        giveBackCanvas(_canvasBitmap, _canvasWidth, _canvasHeight);
+        zth::win::DeleteObject(_canvasBitmap);
     _canvasDC = nullptr;
     _canvasBitmap = nullptr;
 }
@@ -151,14 +108,33 @@ void CDrawPictrue::DoPaint(HDC hDC, const RECT& rcPaint) {
     const int width = m_rcItem.right - m_rcItem.left;
     const int height = m_rcItem.bottom - m_rcItem.top;
     if (_canvasWidth > 0 && _canvasHeight > 0 && width > 0 && height > 0) {
-        if (!_drawn || _canvasDC == nullptr) {
-            drawCanvas(hDC);
-            releaseShown();
-            _drawn = true;
-        }
+        if (!_drawn)
+            startDrawing();
         showCanvas(hDC, width, height);
     }
     CButtonUI::DoPaint(hDC, rcPaint);
+}
+
+void CDrawPictrue::startDrawing() {
+    releaseCanvas();
+    releaseShown();
+    for (SimplePreviewHotspot& hotspot : _info.hotspots)
+        placeHotspot(hotspot);
+    _drawn = true;
+}
+
+HBITMAP CDrawPictrue::canvasBitmap() {
+    if (_canvasWidth <= 0 || _canvasHeight <= 0)
+        return nullptr;
+    if (!_drawn)
+        startDrawing();
+    if (_canvasBitmap == nullptr) {
+        _canvasDC = zth::win::CreateCompatibleDC(nullptr);
+        _canvasBitmap = zth::win::CreateCompatibleBitmap(_canvasDC, _canvasWidth, _canvasHeight);
+        zth::win::SelectObject(_canvasDC, _canvasBitmap);
+        draw(zth::win::GetBitmapSurface(_canvasBitmap), 1, 1, 1, 1);
+    }
+    return _canvasBitmap;
 }
 
 void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
@@ -172,14 +148,13 @@ void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
     const int pixelsHigh = static_cast<int>(std::lround(height * scaleY));
     if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
         cairo_image_surface_get_height(_shown) != pixelsHigh) {
-        // Shrinking the whole canvas costs far more than copying the result: it is done once per
-        // drawing of the canvas and size of the control.
+        // Drawing the picture costs far more than copying the result: it is done once per
+        // drawing and size of the control.
         releaseShown();
         _shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
         cairo_surface_set_device_scale(_shown, scaleX, scaleY);
-        Graphics graphics(_shown);
-        graphics.StretchHalftone(zth::win::GetBitmapSurface(_canvasBitmap), zth::gdiplus::Rect{0, 0, width, height},
-                                 zth::gdiplus::Rect{0, 0, _canvasWidth, _canvasHeight});
+        draw(_shown, static_cast<double>(width) / _canvasWidth, static_cast<double>(height) / _canvasHeight,
+             static_cast<double>(pixelsWide) / _canvasWidth, static_cast<double>(pixelsHigh) / _canvasHeight);
     }
     cairo_save(target);
     cairo_rectangle(target, m_rcItem.left, m_rcItem.top, width, height);
@@ -191,22 +166,28 @@ void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
     cairo_surface_flush(cairo_get_target(target));
 }
 
-void CDrawPictrue::drawCanvas(HDC hDC) {
-    // A canvas drawn before, here or by a released picture, is reused: the clear below replaces
-    // every pixel.
-    if (_canvasDC == nullptr || _canvasBitmap == nullptr) {
-        releaseCanvas();
-        _canvasDC = zth::win::CreateCompatibleDC(hDC);
-        _canvasBitmap = takeCanvas(hDC, _canvasWidth, _canvasHeight);
-        zth::win::SelectObject(_canvasDC, _canvasBitmap);
-    }
-    Graphics graphics(zth::win::GetBitmapSurface(_canvasBitmap));
+void CDrawPictrue::draw(cairo_surface_t* surface, double scaleX, double scaleY, double pixelScaleX,
+                        double pixelScaleY) {
+    _pixelScaleX = pixelScaleX;
+    _pixelScaleY = pixelScaleY;
+    Graphics graphics(surface);
     graphics.Clear(zth::gdiplus::Color(kCanvasWhite));
+    if (scaleX != 1 || scaleY != 1)
+        graphics.ScaleTransform(static_cast<float>(scaleX), static_cast<float>(scaleY));
     for (const SimpleItem& item : _info.items)
         drawItem(graphics, item);
-    for (SimplePreviewHotspot& hotspot : _info.hotspots)
+    for (const SimplePreviewHotspot& hotspot : _info.hotspots)
         drawHotspot(graphics, hotspot);
     drawFrames(graphics);
+}
+
+Bitmap CDrawPictrue::pictureAt(const std::wstring& path, int width, int height) const {
+    if (_pixelScaleX == 1 && _pixelScaleY == 1)
+        return Bitmap(path);
+    // A copy at the size it shows, kept by the picture cache without the whole picture.
+    const int pixelsWide = std::max(1, static_cast<int>(std::lround(width * _pixelScaleX)));
+    const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * _pixelScaleY)));
+    return Bitmap(zth::sys::wideToUtf8(path), pixelsWide, pixelsHigh);
 }
 
 void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
@@ -215,69 +196,80 @@ void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
             drawColouredItem(graphics, item);
         return;
     }
-    Bitmap picture(item.picturePath);
     if (!item.isBackground) {
+        Bitmap picture = pictureAt(item.picturePath, item.width, item.height);
         graphics.DrawImage(&picture, item.x, item.y, item.width, item.height);
         return;
     }
-    if (static_cast<int>(picture.GetHeight()) == kOldScreenHeight)
-        DrawImageFileScaled(kWidenedWidth, kScreenHeight, kWidenedCropX, 0, &graphics, item.picturePath,
-                            kScreenWidth, kScreenHeight);
+    if (pictureSize(item.picturePath).height == kOldScreenHeight)
+        DrawImageFileScaled(kWidenedWidth, kScreenHeight, kWidenedCropX, 0, &graphics, item.picturePath, kScreenWidth,
+                            kScreenHeight, _pixelScaleX, _pixelScaleY);
     else
         DrawImageFileScaled(kScreenHeight, kScreenHeight, kSquareCropX, 0, &graphics, item.picturePath, kScreenWidth,
-                            kScreenHeight);
+                            kScreenHeight, _pixelScaleX, _pixelScaleY);
 }
 
 void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) {
     const ARGB colour = item.useAlternateColour ? item.alternateColour : item.colour;
     const zth::gdiplus::SolidBrush brush{zth::gdiplus::Color(colour)};
-    // A filled item decodes its picture only for an area whose own picture does not load.
+    // The item's picture recoloured, at the drawing's scale; a filled item has none.
     std::optional<Bitmap> picture;
-    const auto itemPicture = [&]() -> Bitmap& {
-        if (!picture)
-            picture.emplace(item.picturePath);
-        return *picture;
-    };
+    int pictureWidth = 0;
     if (item.fillOnly) {
         graphics.FillRectangle(&brush, item.x, item.y, item.width, item.height);
     } else {
-        if (auto recoloured = RecolouredPicture(_pointTable, item.picturePath, colour)) {
+        const zth::sys::PixelSize size = pictureSize(item.picturePath);
+        pictureWidth = static_cast<int>(size.width);
+        const auto atScale = [](std::uint32_t value, double scale) {
+            return scale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(value * scale)));
+        };
+        if (auto recoloured = RecolouredPicture(_pointTable, item.picturePath, colour,
+                                                atScale(size.width, _pixelScaleX), atScale(size.height, _pixelScaleY))) {
             picture.emplace(std::move(recoloured));
         } else {
             // A picture that did not load has nothing to recolour; one not yet in the table is
             // scanned.
-            Bitmap& loaded = itemPicture();
+            Bitmap& loaded = picture.emplace(item.picturePath);
+            pictureWidth = static_cast<int>(loaded.GetWidth());
             SetPictureColor(_pointTable, item.picturePath, hasSize(loaded) ? &loaded : nullptr, colour, item.width,
                             item.height);
         }
+        // The region of the item's size, 1 : 1 with the picture's own pixels.
+        const double region = pictureWidth > 0 ? static_cast<double>(picture->GetWidth()) / pictureWidth : 1;
+        const auto inRegion = [region](int value) {
+            return region == 1 ? value : std::max(1, static_cast<int>(std::lround(value * region)));
+        };
         graphics.DrawImage(&*picture, zth::gdiplus::Rect{item.x, item.y, item.width, item.height}, 0, 0,
-                           item.width, item.height);
+                           inRegion(item.width), inRegion(item.height));
     }
     for (const SimplePreviewArea& area : item.areas) {
         const zth::gdiplus::Rect rect{area.x, area.y, area.width, area.height};
         graphics.FillRectangle(&brush, rect);
         if (area.fillOnly)
             continue;
-        Bitmap areaPicture(area.picturePath);
-        graphics.DrawImage(hasSize(areaPicture) ? &areaPicture : &itemPicture(), rect);
+        Bitmap areaPicture = pictureAt(area.picturePath, area.width, area.height);
+        if (hasSize(areaPicture)) {
+            graphics.DrawImage(&areaPicture, rect);
+        } else if (picture) {
+            graphics.DrawImage(&*picture, rect);
+        } else {
+            Bitmap itemPicture = pictureAt(item.picturePath, area.width, area.height);
+            graphics.DrawImage(&itemPicture, rect);
+        }
     }
 }
 
-void CDrawPictrue::drawHotspot(Graphics& graphics, SimplePreviewHotspot& hotspot) {
+void CDrawPictrue::placeHotspot(SimplePreviewHotspot& hotspot) {
     hotspot.repaint = false;
-    Bitmap picture(hotspot.picturePath);
-    const int pictureWidth = static_cast<int>(picture.GetWidth());
-    const int pictureHeight = static_cast<int>(picture.GetHeight());
+    const zth::sys::PixelSize size = pictureSize(hotspot.picturePath);
+    const int pictureWidth = static_cast<int>(size.width);
+    const int pictureHeight = static_cast<int>(size.height);
     if (hotspot.width == 0)
         hotspot.width = pictureWidth;
     if (hotspot.height == 0)
         hotspot.height = pictureHeight;
-    if (!hasSize(picture))
+    if (pictureWidth <= 0 || pictureHeight <= 0 || !hotspot.fitPicture)
         return;
-    if (!hotspot.fitPicture) {
-        graphics.DrawImage(&picture, hotspot.x, hotspot.y, hotspot.width, hotspot.height);
-        return;
-    }
     const float scale = std::min(static_cast<float>(hotspot.height) / static_cast<float>(pictureHeight),
                                  static_cast<float>(hotspot.width) / static_cast<float>(pictureWidth));
     const int drawnWidth = scale > 1.0f ? pictureWidth : static_cast<int>(static_cast<float>(pictureWidth) * scale);
@@ -286,7 +278,14 @@ void CDrawPictrue::drawHotspot(Graphics& graphics, SimplePreviewHotspot& hotspot
     hotspot.y += halfDown(hotspot.height - drawnHeight);
     hotspot.width = drawnWidth;
     hotspot.height = drawnHeight;
-    graphics.DrawImage(&picture, hotspot.x, hotspot.y, hotspot.width, hotspot.height);
+}
+
+void CDrawPictrue::drawHotspot(Graphics& graphics, const SimplePreviewHotspot& hotspot) {
+    if (hotspot.width <= 0 || hotspot.height <= 0)
+        return;
+    Bitmap picture = pictureAt(hotspot.picturePath, hotspot.width, hotspot.height);
+    if (hasSize(picture))
+        graphics.DrawImage(&picture, hotspot.x, hotspot.y, hotspot.width, hotspot.height);
 }
 
 void CDrawPictrue::drawFrames(Graphics& graphics) {

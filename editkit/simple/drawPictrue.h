@@ -1,7 +1,7 @@
 // The sample-screen picture of the simple pages: draws a DrawPictureInfo (background, recoloured
 // items, filled areas, the theme's pictures in their slots and dashed red frames around the
-// selected parts) once into an off-screen canvas of the sample's size, which it shows shrunk into
-// the control with the halftone stretch.
+// selected parts) at the size the control shows, from copies of the pictures scaled to that size.
+// The canvas of the sample's own size is drawn only when asked for (the theme's preview picture).
 #pragma once
 
 #include <cairo.h>
@@ -14,6 +14,7 @@
 #include "ui/duiNames.h"
 
 namespace zth::gdiplus {
+class Bitmap;
 class Graphics;
 }
 
@@ -25,9 +26,9 @@ public:
     CDrawPictrue(const CDrawPictrue&) = delete;
     CDrawPictrue& operator=(const CDrawPictrue&) = delete;
 
-    // Draws the canvas (anew unless the drawn flag is set) stretched into the control's
-    // rectangle, then the control's own parts (its border). The stretched canvas is kept: while
-    // neither the canvas nor the control's size changes, a paint only copies it.
+    // Draws the picture (anew unless the drawn flag is set) at the control's size and the
+    // display's scale, then the control's own parts (its border). The drawing is kept: while
+    // neither the picture nor the control's size changes, a paint only copies it.
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
 
     // What the picture draws; the owner fills it and then clears the drawn flag.
@@ -36,8 +37,9 @@ public:
     ImagePointTable*& pointTableSlot() { return _pointTable; }
     // Set while the canvas is valid; cleared, the next paint draws it anew.
     bool& drawnFlag() { return _drawn; }
-    // The canvas of the last drawing, null before the first.
-    HBITMAP canvasBitmap() const { return _canvasBitmap; }
+    // The picture drawn at the canvas size, drawn now unless it is current; kept until the
+    // picture is drawn anew.
+    HBITMAP canvasBitmap();
     bool& selectedFlag() { return _selected; }
 
     // The first item showing the resource that is not hidden from lookup; null for none.
@@ -48,20 +50,32 @@ public:
 private:
     void releaseCanvas();
     void releaseShown();
-    void drawCanvas(HDC hDC);
-    // Puts the canvas, stretched to the control at the display's scale, on the device context.
+    // A new drawing of the info: the kept ones are dropped and the hot-spots take their places.
+    void startDrawing();
+    // Draws the info into the surface, whose user space is `scaleX` x `scaleY` design pixels per
+    // unit, with pictures scaled by `pixelScaleX` x `pixelScaleY` device pixels per design pixel.
+    void draw(cairo_surface_t* surface, double scaleX, double scaleY, double pixelScaleX, double pixelScaleY);
+    // Puts the picture, drawn at the control's size and the display's scale, on the device context.
     void showCanvas(HDC hDC, int width, int height);
+    // The picture file at the device size of a design rectangle of width x height.
+    zth::gdiplus::Bitmap pictureAt(const std::wstring& path, int width, int height) const;
     void drawItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);
     void drawColouredItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);
-    void drawHotspot(zth::gdiplus::Graphics& graphics, SimplePreviewHotspot& hotspot);
+    // A zero width or height takes the picture's own; a fitted picture keeps its proportions
+    // and its rectangle replaces the hot-spot's.
+    static void placeHotspot(SimplePreviewHotspot& hotspot);
+    void drawHotspot(zth::gdiplus::Graphics& graphics, const SimplePreviewHotspot& hotspot);
     void drawFrames(zth::gdiplus::Graphics& graphics);
 
     int _canvasWidth;
     int _canvasHeight;
     HDC _canvasDC = nullptr;
     HBITMAP _canvasBitmap = nullptr;
-    // The canvas as last stretched to the control, in device pixels.
+    // The picture as last drawn for the control, in device pixels.
     cairo_surface_t* _shown = nullptr;
+    // Device pixels per design pixel of the drawing being made.
+    double _pixelScaleX = 1;
+    double _pixelScaleY = 1;
     DrawPictureInfo _info;
     ImagePointTable* _pointTable = nullptr;
     bool _drawn = false;

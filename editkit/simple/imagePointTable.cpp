@@ -6,12 +6,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <iostream>
 
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
+#include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
 
 ImagePointTable g_imagePointTable;
@@ -24,10 +30,50 @@ constexpr int kMaxScanHeight = 2160;
 // The file holds the points of a few dozen sample pictures, a full screen of them about 28 MB;
 // anything beyond this is not read (whole records before it still are).
 constexpr std::size_t kMaxPointFileBytes = 256u << 20;
+constexpr const char* kImageInfoDescName = "ImageInfo.desc";
 
 ImagePointFileAppender& appender() {
     static ImagePointFileAppender instance;
     return instance;
+}
+
+// What this run knows of the file: its path, the names it holds a record of, and whether it was
+// loaded. Another path (another program folder) starts anew.
+struct PointFileState {
+    std::string path;
+    std::set<std::string> names;
+    bool loaded = false;
+};
+
+PointFileState& fileState(const std::string& path) {
+    static PointFileState state;
+    if (state.path != path)
+        state = PointFileState{path, {}, false};
+    return state;
+}
+
+bool writableFolder(const std::string& folder) { return access(folder.c_str(), W_OK | X_OK) == 0; }
+
+// The zthTool folder of the user's cache folder; empty when there is none.
+std::string cacheFolder() {
+    std::string base;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg != nullptr && xdg[0] == '/')
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); home != nullptr && home[0] == '/')
+        base = std::string(home) + "/.cache";
+    else
+        return {};
+    while (base.size() > 1 && base.back() == '/')
+        base.pop_back();
+    return base + "/zthTool/";
+}
+
+// Whether the picture changed after the point file was written: its record no longer tells its
+// points. A missing picture has nothing to scan again.
+bool changedSince(const std::wstring& picture, const std::filesystem::file_time_type& written) {
+    std::error_code error;
+    const auto changed = std::filesystem::last_write_time(zth::sys::wideToUtf8(picture), error);
+    return !error && changed > written;
 }
 
 std::uint8_t scaledAlpha(std::uint8_t alpha, zth::gdiplus::ARGB colour) {
@@ -82,9 +128,18 @@ void appendRecord(const std::wstring& path, const ImagePoints& points) {
     const std::size_t skin = path.find(L"/skin");
     if (skin == std::wstring::npos)
         return;
-    const std::string record = EncodeImagePointRecord(zth::sys::wideToUtf8(path.substr(skin + 1)), points);
-    if (!record.empty())
-        appender().append(zth::sys::wideToUtf8(ImageInfoDescPath()), record);
+    const std::string name = zth::sys::wideToUtf8(path.substr(skin + 1));
+    const std::string file = zth::sys::wideToUtf8(ImageInfoDescPath());
+    // One record a picture: a picture scanned again (another table, a table cleared) is not
+    // written twice.
+    PointFileState& state = fileState(file);
+    if (state.names.count(name) != 0)
+        return;
+    const std::string record = EncodeImagePointRecord(name, points);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
+    if (!record.empty() && appender().append(file, record))
+        state.names.insert(name);
 }
 
 // Recolours every non-transparent pixel of the region, column by column, and records it.
@@ -110,21 +165,69 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
     if (points.empty())
         return;
     appendRecord(path, points);
+    // The table keeps the points for the whole run: not the room the scan grew them in, up to
+    // twice as much for a full-screen picture.
+    points.shrink_to_fit();
     table.emplace(path, std::move(points));
 }
 
 }  // namespace
 
-std::wstring ImageInfoDescPath() { return GetModuleDir() + L"skin/ZRThemeDesign/ImageInfo.desc"; }
+std::wstring ImageInfoDescPath() {
+    const std::string skinFolder = zth::sys::wideToUtf8(GetModuleDir()) + "skin/ZRThemeDesign/";
+    const std::string inSkin = skinFolder + kImageInfoDescName;
+    std::error_code error;
+    const bool exists = std::filesystem::exists(inSkin, error);
+    if (writableFolder(skinFolder) && (!exists || access(inSkin.c_str(), W_OK) == 0))
+        return zth::sys::utf8ToWide(inSkin);
+    const std::string cache = cacheFolder();
+    return zth::sys::utf8ToWide(cache.empty() ? inSkin : cache + kImageInfoDescName);
+}
 
 void LoadImageInfoDesc() {
-    const std::string bytes = readPointFile(zth::sys::wideToUtf8(ImageInfoDescPath()));
+    const std::string path = zth::sys::wideToUtf8(ImageInfoDescPath());
+    PointFileState& state = fileState(path);
+    state.loaded = true;
+    const std::string bytes = readPointFile(path);
     if (bytes.empty())
         return;
+    std::error_code error;
+    const auto written = std::filesystem::last_write_time(path, error);
     g_imagePointTable.clear();
+    state.names.clear();
     const std::wstring folder = GetModuleDir();
-    for (ImagePointRecord& record : ReadImagePointRecords(bytes))
-        g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(record.name), std::move(record.points));
+    std::vector<ImagePointRecord> records = ReadImagePointRecords(bytes);
+    std::vector<bool> keep(records.size());
+    // A file of whole records, each of a name of its own, of pictures unchanged since, stays.
+    bool rewrite = false;
+    std::size_t whole = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ImagePointRecord& record = records[i];
+        whole += kImagePointHeaderSize + kImagePointSize * record.points.size();
+        keep[i] = state.names.count(record.name) == 0 &&
+                  (error || !changedSince(folder + zth::sys::utf8ToWide(record.name), written));
+        if (keep[i])
+            state.names.insert(record.name);
+        // A record of no points is not written again.
+        rewrite = rewrite || !keep[i] || record.points.empty();
+    }
+    if (rewrite || whole != bytes.size()) {
+        std::string kept;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            if (keep[i])
+                kept += EncodeImagePointRecord(records[i].name, records[i].points);
+        // The appender's handle would write after the old file's end.
+        appender().close();
+        zth::sys::writeFileAtomically(path, kept);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i)
+        if (keep[i])
+            g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(records[i].name), std::move(records[i].points));
+}
+
+void EnsureImageInfoDescLoaded() {
+    if (!fileState(zth::sys::wideToUtf8(ImageInfoDescPath())).loaded)
+        LoadImageInfoDesc();
 }
 
 void CloseLogFile() { appender().close(); }
@@ -148,7 +251,7 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
 
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
                                                                     const std::wstring& path,
-                                                                    zth::gdiplus::ARGB colour) {
+                                                                    zth::gdiplus::ARGB colour, int width, int height) {
     if (path.empty() || table == nullptr)
         return nullptr;
     const auto found = table->find(path);
@@ -157,28 +260,55 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
     const ImagePoints& points = found->second;
     const std::string file = zth::sys::wideToUtf8(path);
     auto& cache = zth::gdiplus::PictureCache::instance();
+    const bool scaled = width > 0 && height > 0;
     const auto make = [&] {
         zth::gdiplus::PictureCache::Made made;
-        const std::shared_ptr<const zth::gdiplus::SharedPixels> picture = cache.picture(file, made.status);
-        if (picture == nullptr) {
-            if (made.status == zth::gdiplus::Ok)
+        zth::gdiplus::PixelVector pixels;
+        int pictureWidth = 0;
+        int pictureHeight = 0;
+        if (scaled) {
+            // Decoded for the copy alone: the picture of its own size is not kept.
+            const std::unique_ptr<zth::gdiplus::DecodedPicture> decoded =
+                zth::gdiplus::DecodedPicture::fromFile(file, made.status);
+            if (decoded == nullptr)
+                return made;
+            pictureWidth = decoded->width();
+            pictureHeight = decoded->height();
+            pixels.resize(static_cast<std::size_t>(pictureWidth) * pictureHeight);
+            if (!decoded->copyFrame(0, pixels.data())) {
                 made.status = zth::gdiplus::UnknownImageFormat;
+                return made;
+            }
+        } else {
+            const std::shared_ptr<const zth::gdiplus::SharedPixels> picture = cache.picture(file, made.status);
+            if (picture == nullptr) {
+                if (made.status == zth::gdiplus::Ok)
+                    made.status = zth::gdiplus::UnknownImageFormat;
+                return made;
+            }
+            pictureWidth = picture->width();
+            pictureHeight = picture->height();
+            const std::uint32_t* straight = picture->straight();
+            pixels.assign(straight, straight + static_cast<std::size_t>(pictureWidth) * pictureHeight);
+        }
+        for (const ImagePoint& point : points)
+            if (recolours(point, pictureWidth, pictureHeight))
+                pixels[static_cast<std::size_t>(point.y) * pictureWidth + point.x] =
+                    recolouredValue(colour, scaledAlpha(point.alpha, colour));
+        std::shared_ptr<const zth::gdiplus::SharedPixels> recoloured =
+            scaled ? zth::gdiplus::ScalePixels(pixels.data(), pictureWidth, pictureHeight, width, height)
+                   : std::make_shared<const zth::gdiplus::SharedPixels>(pictureWidth, pictureHeight, std::move(pixels));
+        if (recoloured == nullptr) {
+            made.status = zth::gdiplus::OutOfMemory;
             return made;
         }
-        const std::uint32_t* straight = picture->straight();
-        zth::gdiplus::PixelVector pixels(straight,
-                                         straight + static_cast<std::size_t>(picture->width()) * picture->height());
-        for (const ImagePoint& point : points)
-            if (recolours(point, picture->width(), picture->height()))
-                pixels[static_cast<std::size_t>(point.y) * picture->width() + point.x] =
-                    recolouredValue(colour, scaledAlpha(point.alpha, colour));
-        auto recoloured =
-            std::make_shared<const zth::gdiplus::SharedPixels>(picture->width(), picture->height(), std::move(pixels));
         made.bytes = recoloured->bytes();
         made.value = std::move(recoloured);
         return made;
     };
+    std::string name = recolouredName(colour, points);
+    if (scaled)
+        name += ' ' + std::to_string(width) + 'x' + std::to_string(height);
     zth::gdiplus::Status status = zth::gdiplus::Ok;
-    return std::static_pointer_cast<const zth::gdiplus::SharedPixels>(
-        cache.derived(file, recolouredName(colour, points), make, status));
+    return std::static_pointer_cast<const zth::gdiplus::SharedPixels>(cache.derived(file, name, make, status));
 }

@@ -1,6 +1,6 @@
 // The colour points of the recolourable sample pictures, kept for the whole run: read from
-// "ImageInfo.desc" in the skin folder when the editing page starts, and grown (in memory and in the
-// file) as pictures are scanned for the first time. Recolouring a sample picture sets exactly its
+// "ImageInfo.desc" when a simple page first needs them, and grown (in memory and in the file) as
+// pictures are scanned for the first time. Recolouring a sample picture sets exactly its
 // recorded pixels to a theme colour.
 #pragma once
 
@@ -22,11 +22,17 @@ using ImagePointTable = std::map<std::wstring, ImagePoints>;
 
 extern ImagePointTable g_imagePointTable;
 
-// <program folder>skin/ZRThemeDesign/ImageInfo.desc.
+// <program folder>skin/ZRThemeDesign/ImageInfo.desc where the program may write there; else
+// ImageInfo.desc in the zthTool folder of the user's cache folder ($XDG_CACHE_HOME, or ~/.cache).
 std::wstring ImageInfoDescPath();
 
-// Fills g_imagePointTable from the file; a missing or empty file leaves the table as it is.
+// Fills g_imagePointTable from the file; a missing or empty file leaves the table as it is. A
+// record of a picture changed after the file was written is left out, as is a second record of a
+// name; a file that held such records is written again without them, so that the file holds at
+// most one record of each picture.
 void LoadImageInfoDesc();
+// LoadImageInfoDesc once per run, when a page first needs the points.
+void EnsureImageInfoDescLoaded();
 // Closes the handle through which records are appended, when it is open.
 void CloseLogFile();
 
@@ -38,8 +44,10 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
                      zth::gdiplus::ARGB colour, int width, int height);
 // The file's picture recoloured as SetPictureColor recolours it from the table's points, kept by
 // the picture cache for that colour and those points, so that a sample drawn again in the same
-// colour is neither copied nor recoloured again. Null when the table holds no points for the
-// picture (SetPictureColor scans it) or the picture does not load.
+// colour is neither copied nor recoloured again; with a width and a height (both above 0), scaled
+// to that size and kept without the picture of its own size. Null when the table holds no points
+// for the picture (SetPictureColor scans it) or the picture does not load.
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
                                                                     const std::wstring& path,
-                                                                    zth::gdiplus::ARGB colour);
+                                                                    zth::gdiplus::ARGB colour, int width = 0,
+                                                                    int height = 0);

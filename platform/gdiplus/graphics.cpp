@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 namespace zth::gdiplus {
@@ -79,6 +80,22 @@ cairo_surface_t* applyColorMatrix(PixelBuffer& pixels, const Rect& part, const C
     }
     cairo_surface_mark_dirty(surface);
     return surface;
+}
+
+// A matrix that only scales the three colours by one factor and alpha by another, both in 0..1:
+// a fade, which compositing draws without touching every pixel.
+std::optional<Graphics::Fade> fadeOf(const ColorMatrix& matrix) {
+    const float colour = matrix.m[0][0];
+    const float alpha = matrix.m[3][3];
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 4; ++column) {
+            const float expected = row != column ? 0.0f : (row == 3 ? alpha : colour);
+            if (matrix.m[row][column] != expected)
+                return std::nullopt;
+        }
+    if (!(colour >= 0 && colour <= 1 && alpha >= 0 && alpha <= 1))
+        return std::nullopt;
+    return Graphics::Fade{colour, alpha};
 }
 
 // A pango layout of the text in the font, for the context.
@@ -331,6 +348,9 @@ Status Graphics::DrawImage(Image* image, const Rect& dest, int srcX, int srcY, i
     if (matrix == nullptr)
         return drawPicture(pixels.surfaceForReading(), pixels.width(), pixels.height(), dest, source, Blend::Over,
                            filter);
+    if (const std::optional<Fade> fade = fadeOf(*matrix))
+        return drawPicture(pixels.surfaceForReading(), pixels.width(), pixels.height(), dest, source, Blend::Over,
+                           filter, &*fade);
     const Rect part = visiblePart(source, pixels.width(), pixels.height());
     if (part.Width == 0)
         return begin() != nullptr ? Ok : _status;
@@ -374,7 +394,7 @@ Status Graphics::StretchHalftone(cairo_surface_t* surface, const Rect& dest, con
 }
 
 Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int surfaceHeight, const Rect& dest,
-                             const Rect& source, Blend blend, cairo_filter_t filter) {
+                             const Rect& source, Blend blend, cairo_filter_t filter, const Fade* fade) {
     if (surface == nullptr)
         return OutOfMemory;
     if (source.Width <= 0 || source.Height <= 0)
@@ -391,14 +411,68 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
     cairo_scale(context, static_cast<double>(dest.Width) / source.Width,
                 static_cast<double>(dest.Height) / source.Height);
     cairo_translate(context, -source.X, -source.Y);
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(context, &toDevice);
+    // A whole picture turned on the device is painted through its own edges, which the filter
+    // smooths as the edges of a filled turned rectangle would be, instead of through a mask of the
+    // turned rectangle as large as the area it covers.
+    const bool turned = toDevice.xy != 0 || toDevice.yx != 0;
+    const bool throughEdges =
+        turned && blend == Blend::Over && part.X == 0 && part.Y == 0 && part.Width == surfaceWidth &&
+        part.Height == surfaceHeight;
+    if (fade != nullptr || throughEdges) {
+        // What is drawn stays inside the device rectangle around the part: a group or a paint
+        // reaches no further.
+        double xs[4] = {static_cast<double>(part.X), static_cast<double>(part.X + part.Width),
+                        static_cast<double>(part.X), static_cast<double>(part.X + part.Width)};
+        double ys[4] = {static_cast<double>(part.Y), static_cast<double>(part.Y),
+                        static_cast<double>(part.Y + part.Height), static_cast<double>(part.Y + part.Height)};
+        for (int i = 0; i < 4; ++i)
+            cairo_user_to_device(context, &xs[i], &ys[i]);
+        const double left = std::floor(*std::min_element(xs, xs + 4)) - 1;
+        const double top = std::floor(*std::min_element(ys, ys + 4)) - 1;
+        const double right = std::ceil(*std::max_element(xs, xs + 4)) + 1;
+        const double bottom = std::ceil(*std::max_element(ys, ys + 4)) + 1;
+        cairo_identity_matrix(context);
+        cairo_rectangle(context, left, top, right - left, bottom - top);
+        cairo_clip(context);
+        cairo_set_matrix(context, &toDevice);
+        if (!throughEdges) {
+            cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
+            cairo_clip(context);
+        }
+    } else {
+        cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
+    }
+    if (fade != nullptr) {
+        // The picture in a group, its colours darkened there, the group then painted at the
+        // fade's alpha: what the colour matrix of a fade gives, at the cost of a few compositing
+        // passes instead of arithmetic on every pixel.
+        cairo_push_group(context);
+    }
     cairo_set_source_surface(context, surface, 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(context);
     cairo_pattern_set_filter(pattern, filter);
-    // Sampling past the edge repeats the edge pixels instead of fading them into transparency.
-    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_PAD);
-    cairo_set_operator(context, blend == Blend::Copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
-    cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
-    cairo_fill(context);
+    // Sampling past the edge repeats the edge pixels instead of fading them into transparency,
+    // but for a picture painted through its edges.
+    cairo_pattern_set_extend(pattern, throughEdges ? CAIRO_EXTEND_NONE : CAIRO_EXTEND_PAD);
+    if (fade == nullptr) {
+        cairo_set_operator(context, blend == Blend::Copy ? CAIRO_OPERATOR_SOURCE : CAIRO_OPERATOR_OVER);
+        if (throughEdges)
+            cairo_paint(context);
+        else
+            cairo_fill(context);
+    } else {
+        cairo_paint(context);
+        if (fade->colour < 1) {
+            cairo_set_source_rgba(context, 0, 0, 0, 1 - fade->colour);
+            cairo_set_operator(context, CAIRO_OPERATOR_ATOP);
+            cairo_paint(context);
+        }
+        cairo_pop_group_to_source(context);
+        cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+        cairo_paint_with_alpha(context, fade->alpha);
+    }
     cairo_restore(context);
     return finish();
 }

@@ -96,6 +96,12 @@ public:
     // (layoutRect.X, layoutRect.Y, 0, 0).
     Status MeasureString(const std::wstring& text, const Font* font, const RectF& layoutRect, RectF* bounds);
 
+    // A colour matrix that scales the colours by `colour` and alpha by `alpha` (a fade).
+    struct Fade {
+        float colour;
+        float alpha;
+    };
+
 private:
     enum class Blend { Over, Copy };
 
@@ -106,7 +112,7 @@ private:
     Status fill(const Brush* brush, double x, double y, double width, double height, bool ellipse);
     Status stroke(const Pen* pen, double x, double y, double width, double height, bool ellipse);
     Status drawPicture(cairo_surface_t* surface, int surfaceWidth, int surfaceHeight, const Rect& dest,
-                       const Rect& source, Blend blend, cairo_filter_t filter);
+                       const Rect& source, Blend blend, cairo_filter_t filter, const Fade* fade = nullptr);
 
     Image* _target = nullptr;
     cairo_t* _context = nullptr;

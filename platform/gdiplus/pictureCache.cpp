@@ -1,8 +1,9 @@
 // The picture cache: entries by path, items by name, one maker per item at a time.
 #include "platform/gdiplus/pictureCache.h"
 
+#include <fstream>
+#include <iterator>
 #include <optional>
-
 #include <vector>
 
 #include "platform/gdiplus/decodedPicture.h"
@@ -133,6 +134,30 @@ std::shared_ptr<const SharedPixels> PictureCache::scaled(const std::string& path
     return std::static_pointer_cast<const SharedPixels>(item(path, scaledName(width, height), make, status));
 }
 
+sys::PixelSize PictureCache::pictureSize(const std::string& path) {
+    const auto make = [&](const Stamp&) {
+        Made made;
+        auto size = std::make_shared<sys::PixelSize>();
+        std::ifstream in(path, std::ios::binary | std::ios::ate);
+        const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        if (length > 0 && static_cast<std::uint64_t>(length) <= kMaxPictureFileBytes) {
+            std::string bytes(static_cast<std::size_t>(length), '\0');
+            in.seekg(0);
+            if (in.read(bytes.data(), length)) {
+                const sys::PictureHeader header = sys::readPictureHeader(bytes);
+                if (header.format != sys::PictureFormat::Unknown && header.complete && header.withinBounds())
+                    *size = sys::PixelSize{header.width, header.height};
+            }
+        }
+        made.bytes = sizeof *size;
+        made.value = std::move(size);
+        return made;
+    };
+    Status status = Ok;
+    const auto size = std::static_pointer_cast<const sys::PixelSize>(item(path, "\nsize", make, status));
+    return size != nullptr ? *size : sys::PixelSize{};
+}
+
 std::shared_ptr<const void> PictureCache::derived(const std::string& path, const std::string& name,
                                                   const std::function<Made()>& make, Status& status) {
     return item(path, '\n' + name, [&](const Stamp&) { return make(); }, status);
@@ -232,10 +257,28 @@ void PictureCache::dropEntry(std::unordered_map<std::string, Entry>::iterator en
     _entries.erase(entry);
 }
 
+bool PictureCache::held(const Entry& entry) {
+    for (const auto& [name, kept] : entry.items)
+        if (kept.value.use_count() > 1)
+            return true;
+    return false;
+}
+
 void PictureCache::trim() {
-    // The newest entry stays even when it alone exceeds the budget.
-    while (_usedBytes > _budget && _recent.size() > 1)
-        dropEntry(_entries.find(_recent.back()));
+    // Least recently used first. A picture a caller holds stays: dropping it would free nothing
+    // and decode it again at its next load. The newest entry stays even when it alone exceeds the
+    // budget.
+    auto candidate = _recent.end();
+    while (_usedBytes > _budget && candidate != _recent.begin()) {
+        --candidate;
+        if (candidate == _recent.begin())
+            break;
+        const auto entry = _entries.find(*candidate);
+        if (held(entry->second))
+            continue;
+        candidate = std::next(candidate);
+        dropEntry(entry);
+    }
 }
 
 void PictureCache::remove(const std::string& path) {

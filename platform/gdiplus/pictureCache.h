@@ -5,8 +5,9 @@
 // file changed on disk by another program is decoded again at its first load after that; after a
 // file change of this program (fileChanges.h) the files are looked at again at their next load,
 // and a picture the program saves itself (Image::Save) is dropped at once. Beside the picture the cache keeps what callers make of
-// it (copies scaled to a size, the control library's masked pictures), dropped with it. The
-// pictures least recently used go first once the kept bytes pass the budget. Any thread may load;
+// it (copies scaled to a size, the control library's masked pictures, the size its header
+// declares), dropped with it. The pictures least recently used go first once the kept bytes pass
+// the budget; a picture still held by a caller (being drawn) stays. Any thread may load;
 // a file that several threads ask for at once is decoded once, the others waiting for it.
 #pragma once
 
@@ -24,6 +25,7 @@
 
 #include "platform/gdiplus/status.h"
 #include "platform/sys/fileStamp.h"
+#include "platform/sys/pictureHeader.h"
 
 namespace zth::gdiplus {
 
@@ -63,6 +65,9 @@ public:
     // otherwise decoded for that size without keeping the whole picture (a JPEG shrunk while it
     // is decoded).
     std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status);
+    // The size the file's header declares (as sys::readPictureHeader reads it, for a whole
+    // picture within the decoding bounds); 0 x 0 otherwise. Nothing is decoded.
+    sys::PixelSize pictureSize(const std::string& path);
     // What `make` makes of the file's picture under `name`, made once while the file stays as it
     // was. `make` runs outside the cache's lock and may load the picture itself.
     std::shared_ptr<const void> derived(const std::string& path, const std::string& name,
@@ -72,7 +77,8 @@ public:
     void remove(const std::string& path);
     void clear();
 
-    // The budget for kept bytes (256 MiB at start: a few dozen phone-screen wallpapers).
+    // The budget for kept bytes (64 MiB at start: pages draw copies at the size they show, and a
+    // few phone-screen pictures for the captures).
     void setBudget(std::size_t bytes);
     std::size_t usedBytes() const;
     // How many pictures were decoded from files since the program started.
@@ -118,6 +124,8 @@ private:
     void keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made,
               const Check& checked);
     void dropEntry(std::unordered_map<std::string, Entry>::iterator entry);
+    // Whether a caller holds one of the entry's items.
+    static bool held(const Entry& entry);
     void trim();
 
     mutable std::mutex _mutex;
@@ -125,7 +133,7 @@ private:
     // Paths, most recently used first.
     std::list<std::string> _recent;
     std::size_t _usedBytes = 0;
-    std::size_t _budget = std::size_t{256} * 1024 * 1024;
+    std::size_t _budget = std::size_t{64} * 1024 * 1024;
     // Items being made, by path and name.
     std::map<std::string, std::shared_future<Made>> _making;
     std::atomic<std::uint64_t> _decodes{0};

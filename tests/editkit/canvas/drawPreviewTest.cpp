@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +14,9 @@
 
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawItem.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
+#include "support/pictureFixtures.h"
 #include "platform/win/gdi.h"
 #include "support/controlFixture.h"
 #include "support/tempDir.h"
@@ -104,6 +108,78 @@ TEST(DrawPreview, DrawsTheBackgroundByItsSize) {
         for (const Probe& p : c.probes)
             EXPECT_EQ(pixelOf(*picture, p.x, p.y), p.colour) << c.what << " at " << p.x << "," << p.y;
     }
+}
+
+// A control smaller than the screen is rendered at its own size from copies of the pictures at
+// that size: the same places show the same colours, and no picture is decoded at its full size.
+TEST(DrawPreview, ASmallControlIsRenderedAtItsSizeFromShownSizeCopies) {
+    zth::test::TempDir dir;
+    const std::string phone = dir / "phone.png";
+    writePicture(phone, 1080, 1920, kBlue, {Band{0, 0, 300, 1920, kRed}, Band{300, 0, 780, 600, kGreen}});
+    const std::string tile = dir / "tile.png";
+    writePicture(tile, 400, 400, kGreen);
+    zth::gdiplus::PictureCache::instance().clear();
+    CDrawPreview canvas(1080, 1920, false);
+    canvas.setExactBackground(true);
+    canvas.setBackgroundPicture(zth::sys::utf8ToWide(phone));
+    auto* item = new CDrawItem(500, 1200, 900, 1600);
+    item->setImagePath(zth::sys::utf8ToWide(tile));
+    canvas.addChildItem(item);
+    const auto shown = rendered(canvas, 108, 192);
+    EXPECT_LT(zth::gdiplus::PictureCache::instance().usedBytes(), std::size_t{1080} * 1920 * 4 / 16)
+        << "no picture kept at its full size";
+    struct Probe {
+        int x;
+        int y;
+        zth::gdiplus::ARGB colour;
+    };
+    for (const Probe& p : {Probe{10, 100, kRed}, Probe{50, 30, kGreen}, Probe{50, 90, kBlue}, Probe{70, 140, kGreen},
+                           Probe{100, 180, kBlue}})
+        EXPECT_EQ(pixelOf(*shown, p.x, p.y), p.colour) << p.x << "," << p.y;
+}
+
+// What a capture saves does not depend on the size the canvas shows: it is the render at the
+// design size, as a canvas of that size shows it.
+TEST(DrawPreview, ACaptureIsTheDesignSizeRenderWhateverSizeTheCanvasShows) {
+    zth::test::TempDir dir;
+    const std::string phone = dir / "phone.png";
+    writePicture(phone, 1080, 1920, kBlue, {Band{0, 0, 100, 1920, kRed}, Band{100, 0, 980, 200, kGreen}});
+    const std::string tile = dir / "tile.png";
+    writePicture(tile, 300, 200, kGreen, {Band{0, 0, 150, 100, kRed}});
+    const auto build = [&](CDrawPreview& canvas) {
+        canvas.setBackgroundPicture(zth::sys::utf8ToWide(phone));
+        auto* fitted = new CDrawItem(100, 300, 700, 700);
+        fitted->setImagePath(zth::sys::utf8ToWide(tile));
+        fitted->setFixed(true);
+        canvas.addChildItem(fitted);
+        auto* scaled = new CDrawItem(200, 900, 350, 1000);
+        scaled->setImagePath(zth::sys::utf8ToWide(tile));
+        canvas.addChildItem(scaled);
+        auto* text = new CDrawItem(100, 1300, 900, 1500);
+        text->setFontSize(60);
+        text->setText(L"12:45 Mon");
+        canvas.addChildItem(text);
+    };
+    CDrawPreview designSize(1080, 1920, false);
+    build(designSize);
+    const std::string expectedPath = dir / "expected.jpg";
+    ASSERT_EQ(rendered(designSize)->Save(expectedPath, zth::test::encoderFor(L"image/jpeg"), 90), zth::gdiplus::Ok);
+    CDrawPreview small(1080, 1920, false);
+    build(small);
+    rendered(small, 108, 192);
+    const std::string capturePath = dir / "capture.jpg";
+    ASSERT_TRUE(small.captureToJpeg(zth::sys::utf8ToWide(capturePath), 90));
+    const Bitmap expected(expectedPath);
+    const Bitmap capture(capturePath);
+    ASSERT_EQ(capture.GetWidth(), 1080u);
+    ASSERT_EQ(capture.GetHeight(), 1920u);
+    int worst = 0;
+    for (int y = 0; y < 1920; y += 3)
+        for (int x = 0; x < 1080; x += 3)
+            for (int shift = 0; shift <= 24; shift += 8)
+                worst = std::max(worst, std::abs(static_cast<int>(pixelOf(capture, x, y) >> shift & 0xFF) -
+                                                 static_cast<int>(pixelOf(expected, x, y) >> shift & 0xFF)));
+    EXPECT_LE(worst, 1);
 }
 
 TEST(DrawPreview, BackgroundOfAMissingFileLeavesNone) {

@@ -12,6 +12,7 @@
 #include "editkit/canvas/canvasFixtures.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "support/tempDir.h"
@@ -92,6 +93,45 @@ TEST_F(DrawPictrueTest, TheBackgroundFillsTheScreen) {
             EXPECT_EQ(dominant(*canvas, p.at.x, p.at.y), p.colour)
                 << c.width << " x " << c.height << " at " << p.at.x << "," << p.at.y;
     }
+}
+
+// A paint draws at the control's size from copies of the pictures at that size: the shown
+// picture agrees with the canvas of the sample's size, and no picture is kept at its full size.
+TEST_F(DrawPictrueTest, APaintDrawsAtTheControlsSizeFromShownSizeCopies) {
+    writeBandedPng(_folder / "bg.png", 1080, 1920, 120, 960);
+    writeSolidPng(_folder / "item.png", 400, 400, kBlue);
+    zth::gdiplus::PictureCache::instance().clear();
+    CDrawPictrue picture(1080, 2160);
+    picture.info().items.emplace_back("bg", picturePath("bg.png"), 0, 0, 1080, 2160, false, 0, false, true);
+    picture.info().items.emplace_back("item", picturePath("item.png"), 500, 1500, 400, 400, false, 0, false, false);
+    // A full-screen layer, transparent but for a block whose points the table holds.
+    {
+        Bitmap layer(1080, 2160);
+        zth::gdiplus::Graphics graphics(&layer);
+        const zth::gdiplus::SolidBrush black{zth::gdiplus::Color(0xFF000000)};
+        graphics.FillRectangle(&black, 500, 300, 200, 200);
+        ASSERT_EQ(layer.Save(_folder / "layer.png", zth::gdiplus::makeEncoderClassId(5)), zth::gdiplus::Ok);
+    }
+    ImagePointTable table;
+    ImagePoints& points = table[picturePath("layer.png")];
+    for (int x = 500; x < 700; ++x)
+        for (int y = 300; y < 500; ++y)
+            points.push_back({x, y, 255});
+    picture.pointTableSlot() = &table;
+    SimpleItem& layer = picture.info().items.emplace_back("layer", picturePath("layer.png"), 0, 0, 1080, 2160, true,
+                                                          kBlue, false, false);
+    layer.hasColour = true;
+    RenderTarget target(108, 216);
+    picture.SetPos(RECT{0, 0, 108, 216}, false);
+    picture.DoPaint(target.dc(), RECT{0, 0, 108, 216});
+    EXPECT_LT(zth::gdiplus::PictureCache::instance().usedBytes(), std::size_t{1080} * 1920 * 4 / 16)
+        << "a paint keeps no full-size picture";
+    const std::unique_ptr<Bitmap> shown = target.picture();
+    const Bitmap canvas(zth::win::GetBitmapSurface(picture.canvasBitmap()));
+    // Probes clear of the edges between the colours, in control pixels.
+    const POINT probes[] = {{3, 50}, {30, 50}, {60, 100}, {60, 130}, {70, 170}, {100, 200}, {60, 40}};
+    for (const POINT& p : probes)
+        EXPECT_EQ(dominant(*shown, p.x, p.y), dominant(canvas, p.x * 10 + 5, p.y * 10 + 5)) << p.x << "," << p.y;
 }
 
 // Frames are pulled in from the canvas edges; the 4-pixel pen is centred on the frame.

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -14,6 +16,8 @@
 #include "editkit/simple/imagePointTable.h"
 #include "fuzz/pointFileTargets.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureScale.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
@@ -233,6 +237,15 @@ TEST_F(PointTableTest, ARecolouredPictureIsKeptWithTheSetPictureColorPixels) {
                 EXPECT_EQ(pixel(drawn, x, y), pixel(expected, x, y)) << std::hex << colour << " " << x << "," << y;
     }
     EXPECT_NE(RecolouredPicture(&table, path, 0x80FF0000), RecolouredPicture(&table, path, 0xFF00FF00));
+    // At a size of its own: the recoloured picture scaled, kept apart from the one of its own size.
+    const auto whole = RecolouredPicture(&table, path, 0xFF00FF00);
+    const auto half = RecolouredPicture(&table, path, 0xFF00FF00, 2, 2);
+    ASSERT_NE(half, nullptr);
+    ASSERT_EQ(half->width(), 2);
+    ASSERT_EQ(half->height(), 2);
+    const auto expected = zth::gdiplus::ScalePixels(whole->straight(), 4, 3, 2, 2);
+    EXPECT_TRUE(std::equal(half->straight(), half->straight() + 4, expected->straight()));
+    EXPECT_EQ(RecolouredPicture(&table, path, 0xFF00FF00, 2, 2), half);
     EXPECT_EQ(RecolouredPicture(&table, full("other.png"), 0xFF00FF00), nullptr);
     EXPECT_EQ(RecolouredPicture(&table, full("none.png"), 0xFF00FF00), nullptr);
     EXPECT_EQ(RecolouredPicture(nullptr, path, 0xFF00FF00), nullptr);
@@ -287,3 +300,90 @@ TEST_F(PointTableTest, ARegionThePictureDoesNotCoverIsNotScanned) {
 }
 
 }  // namespace
+
+namespace {
+
+// Sample-like pictures under the skin folder: rings of soft edges on transparency.
+std::vector<std::wstring> writeSamplePictures(TempDir& folder, int count) {
+    std::vector<std::wstring> paths;
+    for (int i = 0; i < count; ++i) {
+        zth::gdiplus::Bitmap picture(12, 10);
+        for (int x = 0; x < 12; ++x)
+            for (int y = 0; y < 10; ++y)
+                if ((x + y + i) % 3 != 0)
+                    picture.SetPixel(x, y, zth::gdiplus::Color(static_cast<zth::gdiplus::ARGB>((40 + x * 10) << 24)));
+        const std::string path = folder / ("skin/ZRThemeDesign/simplepic/s" + std::to_string(i) + ".png");
+        fs::create_directories(fs::path(path).parent_path());
+        EXPECT_EQ(picture.Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok) << path;
+        paths.push_back(zth::sys::utf8ToWide(path));
+    }
+    return paths;
+}
+
+void scanAll(ImagePointTable& table, const std::vector<std::wstring>& paths) {
+    for (const std::wstring& path : paths) {
+        zth::gdiplus::Bitmap picture(path);
+        EXPECT_TRUE(SetPictureColor(&table, path, &picture, 0xFF2D8CFF, 12, 10));
+    }
+}
+
+}  // namespace
+
+// Scanning the same pictures again, in a later run or through another table, writes nothing more.
+TEST_F(PointTableTest, ThePointFileHoldsOneRecordOfEachPictureHoweverOftenItIsScanned) {
+    const std::vector<std::wstring> paths = writeSamplePictures(_folder, 5);
+    EnsureImageInfoDescLoaded();
+    scanAll(g_imagePointTable, paths);
+    CloseLogFile();
+    const std::string first = descBytes();
+    ASSERT_EQ(ReadImagePointRecords(first).size(), paths.size());
+
+    g_imagePointTable.clear();
+    LoadImageInfoDesc();
+    scanAll(g_imagePointTable, paths);
+    ImagePointTable another;
+    scanAll(another, paths);
+    CloseLogFile();
+    EXPECT_EQ(descBytes(), first);
+}
+
+// A picture changed after the file was written is scanned anew; the file keeps one record of each
+// name, so a file that holds more is written again without them.
+TEST_F(PointTableTest, ARecordOfAChangedPictureOrASecondRecordOfANameIsDropped) {
+    const std::vector<std::wstring> paths = writeSamplePictures(_folder, 2);
+    scanAll(g_imagePointTable, paths);
+    CloseLogFile();
+    const std::vector<ImagePointRecord> records = ReadImagePointRecords(descBytes());
+    ASSERT_EQ(records.size(), 2u);
+    writeDesc(descBytes() + EncodeImagePointRecord(records[0].name, kPointsB));
+    fs::last_write_time(zth::sys::wideToUtf8(paths[1]), fs::last_write_time(_folder / "skin/ZRThemeDesign/ImageInfo.desc") +
+                                                             std::chrono::seconds(10));
+    g_imagePointTable.clear();
+    LoadImageInfoDesc();
+    EXPECT_EQ(g_imagePointTable.count(paths[0]), 1u);
+    EXPECT_EQ(g_imagePointTable.count(paths[1]), 0u) << "the changed picture is scanned anew";
+    EXPECT_EQ(descBytes(), EncodeImagePointRecord(records[0].name, records[0].points));
+
+    scanAll(g_imagePointTable, paths);
+    CloseLogFile();
+    EXPECT_EQ(ReadImagePointRecords(descBytes()), records);
+}
+
+// Without a skin folder the program may write in, the file lies in the user's cache folder.
+TEST(ImagePointFilePlace, TheFileFallsBackToTheUsersCacheFolder) {
+    TempDir program;
+    TempDir cache;
+    const zth::test::ScopedProgramFolder programFolder(program.path());
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old != nullptr ? old : "";
+    setenv("XDG_CACHE_HOME", cache.path().c_str(), 1);
+    const std::wstring fallback = ImageInfoDescPath();
+    fs::create_directories(program / "skin/ZRThemeDesign");
+    const std::wstring inSkin = ImageInfoDescPath();
+    if (old != nullptr)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(fallback, zth::sys::utf8ToWide(cache / "zthTool/ImageInfo.desc"));
+    EXPECT_EQ(inSkin, zth::sys::utf8ToWide(program / "skin/ZRThemeDesign/ImageInfo.desc"));
+}

@@ -112,6 +112,31 @@ TEST(GraphicsImage, ColourMatrixChangesTheDrawnColours) {
     }
 }
 
+// A fade (colours and alpha scaled, nothing else) is composited, not computed per pixel: it
+// blends a half-transparent picture as the matrix says, only inside its destination.
+TEST(GraphicsImage, AFadeBlendsAsItsMatrixSaysInsideItsDestinationOnly) {
+    ColorMatrix fade;  // colours times 0.5, alpha times 0.5
+    for (int i = 0; i < 4; ++i)
+        fade.m[i][i] = 0.5f;
+    fade.m[4][4] = 1;
+    ImageAttributes attributes;
+    attributes.SetColorMatrix(&fade);
+    const auto source = zth::test::makeBitmap(2, 2, [](int, int) { return 0x80C8AA64u; });
+    const auto target = zth::test::makeBitmap(6, 6, [](int, int) { return 0xFF0000FFu; });
+    {
+        Graphics graphics(target.get());
+        ASSERT_EQ(graphics.DrawImage(source.get(), Rect{1, 1, 4, 4}, 0, 0, 2, 2, &attributes), Ok);
+    }
+    // Straight (100, 85, 50) at alpha 64 over opaque blue.
+    const std::uint32_t expected = 0xFF1915CC;
+    const std::uint32_t got = pixelAt(*target, 2, 2);
+    for (int shift = 0; shift <= 24; shift += 8)
+        EXPECT_NEAR(static_cast<int>(got >> shift & 0xFF), static_cast<int>(expected >> shift & 0xFF), 2)
+            << std::hex << got;
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{5, 5}, std::pair{0, 3}})
+        EXPECT_EQ(pixelAt(*target, x, y), 0xFF0000FFu) << x << "," << y;
+}
+
 TEST(GraphicsTransform, PlacesDrawingThroughTheWorldTransform) {
     struct Case {
         const char* name;
@@ -142,6 +167,33 @@ TEST(GraphicsTransform, PlacesDrawingThroughTheWorldTransform) {
         const auto coloured = std::count(pixels.begin(), pixels.end(), 0xFFFF0000u);
         EXPECT_GE(coloured, 1) << c.name;
         EXPECT_EQ(pixelAt(target, c.x, c.y), 0xFFFF0000u) << c.name;
+    }
+}
+
+// A whole picture turned by the transform covers the turned rectangle and nothing beyond its
+// edge pixels, faded or not.
+TEST(GraphicsTransform, ATurnedPictureCoversItsTurnedRectangleOnly) {
+    ColorMatrix fade;
+    for (int i = 0; i < 4; ++i)
+        fade.m[i][i] = 0.5f;
+    fade.m[4][4] = 1;
+    const auto source = zth::test::makeBitmap(8, 4, [](int, int) { return 0xFFFF0000u; });
+    for (const bool faded : {false, true}) {
+        ImageAttributes attributes;
+        if (faded)
+            attributes.SetColorMatrix(&fade);
+        Bitmap target(24, 24);
+        Graphics graphics(&target);
+        // 90 degrees about (12, 12): the 8 x 4 picture at (10, 4) lands on x 16..20, y 10..18.
+        graphics.TranslateTransform(12, 12);
+        graphics.RotateTransform(90);
+        graphics.TranslateTransform(-12, -12);
+        ASSERT_EQ(graphics.DrawImage(source.get(), Rect{10, 4, 8, 4}, 0, 0, 8, 4, &attributes), Ok) << faded;
+        const std::uint32_t inside = pixelAt(target, 18, 14);
+        EXPECT_GT(inside >> 24, faded ? 0x70u : 0xF0u) << faded << std::hex << " " << inside;
+        EXPECT_GT(inside >> 16 & 0xFF, faded ? 0x70u : 0xF0u) << faded << std::hex << " " << inside;
+        for (const auto& [x, y] : {std::pair{14, 14}, std::pair{22, 14}, std::pair{18, 8}, std::pair{18, 20}})
+            EXPECT_EQ(pixelAt(target, x, y), 0u) << faded << " at " << x << "," << y;
     }
 }
 

@@ -170,6 +170,49 @@ TEST(PictureCache, TheByteBudgetDropsThePictureLeastRecentlyUsed) {
     EXPECT_EQ(cache.decodeCount(), before + 1) << "b was dropped";
 }
 
+// A picture a caller still holds (one being drawn) is passed over: the next one least recently
+// used goes instead.
+TEST(PictureCache, TheByteBudgetPassesOverAPictureStillHeld) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string a = writePng(dir, "a.png", 16, 16, 0xFFFF0000);
+    const std::string b = writePng(dir, "b.png", 16, 16, 0xFF00FF00);
+    const std::string c = writePng(dir, "c.png", 16, 16, 0xFF0000FF);
+    cache.setBudget(2 * 1024);
+    Status status = Ok;
+    const std::shared_ptr<const SharedPixels> heldA = cache.picture(a, status);
+    cache.picture(b, status);
+    cache.picture(c, status);
+    EXPECT_EQ(cache.usedBytes(), 2u * 1024);
+    const std::uint64_t before = cache.decodeCount();
+    EXPECT_EQ(cache.picture(a, status), heldA);
+    cache.picture(c, status);
+    EXPECT_EQ(cache.decodeCount(), before) << "a (held) and c were kept";
+    cache.picture(b, status);
+    EXPECT_EQ(cache.decodeCount(), before + 1) << "b was dropped";
+}
+
+// The size comes from the header, once, with nothing decoded; a file that is no whole picture
+// has none.
+TEST(PictureCache, ThePictureSizeIsReadFromTheHeaderWithoutDecoding) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string a = writePng(dir, "a.png", 30, 20, 0xFFFF0000);
+    const std::string cut = dir.write("cut.png", TempDir::read(a).substr(0, 40));
+    const std::string text = dir.write("text.png", "not a picture");
+    struct Case {
+        std::string path;
+        std::uint32_t width;
+        std::uint32_t height;
+    };
+    for (const Case& c : {Case{a, 30, 20}, Case{cut, 0, 0}, Case{text, 0, 0}, Case{dir / "missing.png", 0, 0}}) {
+        const sys::PixelSize size = cache.pictureSize(c.path);
+        EXPECT_EQ(size.width, c.width) << c.path;
+        EXPECT_EQ(size.height, c.height) << c.path;
+    }
+    EXPECT_EQ(cache.decodeCount(), 0u);
+}
+
 TEST(PictureCache, EightThreadsLoadingTheSameFilesDecodeEachOnce) {
     const TempDir dir;
     PictureCache cache;

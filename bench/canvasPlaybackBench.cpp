@@ -1,0 +1,252 @@
+// The preview canvas playing its pendants at the size it shows, against raw cairo drawing the same
+// pictures, decoded and scaled to the size they show before the run, with the same transforms
+// into a surface of that size: 40
+// pendants scaled, rotated and moved on a 360 x 640 control (goal: at most 1.5x), the same faded
+// as well (goal: at most 2x), and one phone-screen pendant playing in a 180 x 300 cell (goal: at
+// most 2x).
+#include <benchmark/benchmark.h>
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/ratioReporter.h"
+#include "editkit/canvas/drawPendant.h"
+#include "editkit/canvas/drawPreview.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/sys/utf.h"
+#include "platform/win/gdi.h"
+#include "platform/gdiplus/imageEncoders.h"
+#include "support/tempDir.h"
+
+namespace {
+
+using zth::gdiplus::Bitmap;
+
+constexpr int kDesignWidth = 1080;
+constexpr int kDesignHeight = 1920;
+constexpr int kPendants = 40;
+constexpr int kSide = 160;
+constexpr int kColumns = 5;
+constexpr int kCellWidth = 180;
+constexpr int kCellHeight = 300;
+constexpr int kCellDesignHeight = 1800;
+// Long enough that no animation finishes while the benchmark runs.
+constexpr int kDuration = 1000000000;
+// The transforms of the raw drawing: what the animations reach early in a run.
+constexpr double kScale = 1.1;
+constexpr double kAngle = 0.3;
+constexpr double kShift = 4;
+constexpr double kAlpha = 0.8;
+
+PendantAnimation animation(int type, float from, float to) {
+    PendantAnimation a;
+    a.type = type;
+    a.fromX = a.fromY = a.fromValue = from;
+    a.toX = a.toY = a.toValue = to;
+    a.pivotX = a.pivotY = kSide / 2.0f;
+    a.duration = kDuration;
+    return a;
+}
+
+zth::gdiplus::ClassId pngEncoder() {
+    for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
+        if (std::wstring(info.mimeType) == L"image/png")
+            return info.classId;
+    return {};
+}
+
+// Soft round pictures with alpha, as pendants are.
+void writeRound(const std::string& path, int width, int height, int seed) {
+    Bitmap picture(width, height);
+    const double r = std::min(width, height) / 2.0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const double edge = std::clamp((r - std::hypot(x - width / 2.0, y - height / 2.0)) * 8, 0.0, 255.0);
+            picture.SetPixel(x, y, zth::gdiplus::Color(static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(seed * 6),
+                                                       static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)));
+        }
+    picture.Save(path, pngEncoder());
+}
+
+// A picture file as a cairo surface of the given size, decoded and scaled once.
+cairo_surface_t* surfaceOf(const std::string& path, int width, int height) {
+    const Bitmap picture(path, width, height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.GetWidth()),
+                                                          static_cast<int>(picture.GetHeight()));
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    for (int y = 0; y < static_cast<int>(picture.GetHeight()); ++y)
+        for (int x = 0; x < static_cast<int>(picture.GetWidth()); ++x) {
+            zth::gdiplus::Color colour;
+            picture.GetPixel(x, y, &colour);
+            const std::uint32_t a = colour.GetA();
+            const auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            data[y * stride + x] = a << 24 | pre(colour.GetR()) << 16 | pre(colour.GetG()) << 8 | pre(colour.GetB());
+        }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// A canvas of pendants shown in a control of its own, and the same pictures for raw cairo.
+struct Scene {
+    CDrawPreview canvas;
+    std::vector<CDrawPendant*> pendants;
+    std::vector<cairo_surface_t*> sources;
+    std::vector<RECT> places;
+    HDC control;
+    HBITMAP controlBitmap;
+    cairo_surface_t* raw;
+    int width;
+    int height;
+
+    Scene(int designHeight, int controlWidth, int controlHeight)
+        : canvas(kDesignWidth, designHeight, false), control(zth::win::CreateCompatibleDC(nullptr)),
+          controlBitmap(zth::win::CreateCompatibleBitmap(control, controlWidth, controlHeight)),
+          raw(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, controlWidth, controlHeight)), width(controlWidth),
+          height(controlHeight) {
+        zth::win::SelectObject(control, controlBitmap);
+    }
+    ~Scene() {
+        zth::win::DeleteDC(control);
+        zth::win::DeleteObject(controlBitmap);
+        cairo_surface_destroy(raw);
+        for (cairo_surface_t* source : sources)
+            cairo_surface_destroy(source);
+    }
+
+    void add(const std::string& path, RECT place, bool fade) {
+        auto* pendant = new CDrawPendant(1, place.left, place.top, place.right, place.bottom);
+        pendant->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        pendant->setImagePath(zth::sys::utf8ToWide(path));
+        pendant->addAnimation(animation(1, 1.0f, 1.5f));
+        pendant->addAnimation(animation(4, 0.0f, 360.0f));
+        if (fade)
+            pendant->addAnimation(animation(3, 1.0f, 0.2f));
+        pendant->addAnimation(animation(2, 0.0f, 80.0f));
+        pendant->setPlaying(true);
+        canvas.addChildItem(pendant);
+        pendants.push_back(pendant);
+        // The raw drawing starts from the pictures at the size they show.
+        const double shown = static_cast<double>(width) / kDesignWidth;
+        sources.push_back(surfaceOf(path, std::max(1, static_cast<int>(std::lround((place.right - place.left) * shown))),
+                                    std::max(1, static_cast<int>(std::lround((place.bottom - place.top) * shown)))));
+        places.push_back(place);
+    }
+
+    void paintCanvas() { canvas.paintBuffer(control, {0, 0, width, height}); }
+
+    void paintRaw(bool fade) {
+        cairo_t* context = cairo_create(raw);
+        cairo_set_operator(context, CAIRO_OPERATOR_CLEAR);
+        cairo_paint(context);
+        cairo_set_operator(context, CAIRO_OPERATOR_OVER);
+        cairo_scale(context, static_cast<double>(width) / kDesignWidth, static_cast<double>(width) / kDesignWidth);
+        for (std::size_t i = 0; i < sources.size(); ++i) {
+            const RECT& p = places[i];
+            const double w = p.right - p.left;
+            const double h = p.bottom - p.top;
+            cairo_save(context);
+            cairo_translate(context, p.left + kShift + w / 2, p.top + kShift + h / 2);
+            cairo_scale(context, kScale, kScale);
+            cairo_rotate(context, kAngle);
+            cairo_translate(context, -w / 2, -h / 2);
+            cairo_scale(context, w / cairo_image_surface_get_width(sources[i]),
+                        h / cairo_image_surface_get_height(sources[i]));
+            cairo_set_source_surface(context, sources[i], 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+            if (fade)
+                cairo_paint_with_alpha(context, kAlpha);
+            else
+                cairo_paint(context);
+            cairo_restore(context);
+        }
+        cairo_destroy(context);
+        cairo_surface_flush(raw);
+    }
+};
+
+struct Fixture {
+    zth::test::TempDir dir;
+    Scene pendants{kDesignHeight, 360, 640};
+    Scene faded{kDesignHeight, 360, 640};
+    Scene cell{kCellDesignHeight, kCellWidth, kCellHeight};
+
+    Fixture() {
+        for (int i = 0; i < kPendants; ++i) {
+            const std::string path = dir / ("pendant" + std::to_string(i) + ".png");
+            writeRound(path, kSide, kSide, i);
+            const LONG left = (i % kColumns) * 210 + 20;
+            const LONG top = (i / kColumns) * 230 + 20;
+            pendants.add(path, {left, top, left + kSide, top + kSide}, false);
+            faded.add(path, {left, top, left + kSide, top + kSide}, true);
+        }
+        const std::string screen = dir / "screen.png";
+        writeRound(screen, kDesignWidth, kCellDesignHeight, 1);
+        cell.add(screen, {0, 0, kDesignWidth, kCellDesignHeight}, false);
+    }
+};
+
+Fixture& fixture() {
+    static Fixture instance;
+    return instance;
+}
+
+void BM_canvas40Pendants(benchmark::State& state) {
+    for (auto _ : state)
+        fixture().pendants.paintCanvas();
+}
+
+void BM_cairo40Pendants(benchmark::State& state) {
+    for (auto _ : state)
+        fixture().pendants.paintRaw(false);
+}
+
+void BM_canvas40FadingPendants(benchmark::State& state) {
+    for (auto _ : state)
+        fixture().faded.paintCanvas();
+}
+
+void BM_cairo40FadingPendants(benchmark::State& state) {
+    for (auto _ : state)
+        fixture().faded.paintRaw(true);
+}
+
+void BM_canvasCell(benchmark::State& state) {
+    for (auto _ : state)
+        fixture().cell.paintCanvas();
+}
+
+void BM_cairoCell(benchmark::State& state) {
+    for (auto _ : state)
+        fixture().cell.paintRaw(false);
+}
+
+BENCHMARK(BM_canvas40Pendants)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_cairo40Pendants)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_canvas40FadingPendants)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_cairo40FadingPendants)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_canvasCell)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_cairoCell)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return zth::bench::runWithRatios(
+        argc, argv,
+        [] {
+            Fixture& f = fixture();
+            f.pendants.paintCanvas();
+            f.faded.paintCanvas();
+            f.cell.paintCanvas();
+        },
+        {{"BM_canvas40Pendants", "BM_cairo40Pendants", "40 playing pendants on 360 x 640 / raw cairo", 1.5},
+         {"BM_canvas40FadingPendants", "BM_cairo40FadingPendants",
+          "40 playing, fading pendants on 360 x 640 / raw cairo", 2.0},
+         {"BM_canvasCell", "BM_cairoCell", "a playing pendant in a 180 x 300 cell / raw cairo", 2.0}});
+}
