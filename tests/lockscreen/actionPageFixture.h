@@ -37,7 +37,7 @@ inline std::string clickUnlockerXml(const std::string& name, const std::string& 
 inline const std::string kActionPendants =
     R"(<image name="P" src="p.png" x="800" y="800" w="80" h="80" visible="system.ownerinfo.show or !system.ownerinfo.show"/>)"
     R"(<image name="Q" src="q.png" x="100" y="300" w="120" h="90" visible="false"/>)"
-    R"(<image name="H" src="h.png" x="500" y="1100" w="80" h="80"/>)"
+    R"(<image name="H" src="h.png" x="500" y="1100" w="80" h="80" visible="false"/>)"
     "\n";
 inline const std::string kCameraUnlocker = clickUnlockerXml("unlocker1", "camera", 800, 800, 80, 80);
 inline const std::string kPackageUnlocker = clickUnlockerXml("unlocker3", "com.example.notes", 100, 1500, 90, 90);
