@@ -36,8 +36,7 @@ protected:
 
     // The window with the page of the sheet on the open theme (none when there is none), the
     // language shown, and the main window's reload.
-    void openPage(bool free, int language = 0, double scaleFactor = 1.0) {
-        (void)scaleFactor;
+    void openPage(bool free, int language = 0) {
         isFree = free;
         useLanguage(language);
         canvas = new CDrawPreview(1080, 1920, false);
