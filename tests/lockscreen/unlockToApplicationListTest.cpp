@@ -81,5 +81,21 @@ TEST_F(UnlockToApplicationListTest, RowsKeepTheirTargetsAfterALanguageSwitch) {
     EXPECT_FALSE(storedClickArea("com.example.notes").empty());
 }
 
+// Rows are told apart by their place, not their text: two targets named alike keep their own.
+TEST_F(UnlockToApplicationListTest, RowsOfEqualLabelsKeepTheirOwnTargets) {
+    const std::string key = "kTransformation_lock_unlock_SlideToApp_endpendant_camera=";
+    std::string ini = TempDir::read(programFolder() + "skin/ZRThemeDesign/English.ini");
+    const size_t line = ini.find(key);
+    ASSERT_NE(line, std::string::npos);
+    ini.replace(line + key.size(), ini.find('\n', line) - line - key.size(), "Messages");
+    writeProgramFile("skin/ZRThemeDesign/English.ini", ini);
+    openActionLayout();
+    openPage(false, 1);
+    ASSERT_EQ(checkBox(1)->GetText().str(), checkBox(2)->GetText().str());
+    clickRowBox(2);
+    EXPECT_TRUE(storedClickArea("camera").empty()) << "row 2 switches the camera off";
+    EXPECT_EQ(visibleOf(layoutText(), "P"), "false");
+}
+
 }  // namespace
 }  // namespace zth::test
