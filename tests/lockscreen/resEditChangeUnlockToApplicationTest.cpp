@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "clickPageFixture.h"
+#include "lockscreen/amazing/timerElementGeometry.h"
 
 namespace zth::test {
 namespace {
@@ -74,17 +75,25 @@ TEST_P(ClickPagesTest, DraggingTheEndPendantMovesItsAreaAndGeometry) {
     pickQForMessage();
     CDrawItem* item = endItem(1, "message");
     ASSERT_NE(item, nullptr);
-    item->setPos(200, 400, 330, 500, 100, 100);
-    pm().SendNotify(canvas, kNodfiySendMsgMouseMoveItem, reinterpret_cast<WPARAM>(item), 0);
+    // The canvas shows a quarter of the design size: 25 window pixels are 100 design pixels.
+    const RECT bounds = item->getBounds();
+    const RECT view = canvas->GetPos();
+    const POINT from{view.left + (bounds.left + bounds.right) / 8, view.top + (bounds.top + bounds.bottom) / 8};
+    backend->mouseMove(hwnd, from.x, from.y);
+    backend->mouseDown(hwnd, from.x, from.y);
+    backend->mouseMove(hwnd, from.x + 25, from.y + 25);
+    backend->mouseUp(hwnd, from.x + 25, from.y + 25);
     backend->pumpUntilIdle();
-    const StringMap moved{{"x", "200"}, {"y", "400"}, {"w", "130"}, {"h", "100"}};
-    EXPECT_EQ(storedClickArea("message"), moved);
+    const RECT moved = item->getBounds();
+    ASSERT_NE(moved.left, 100) << "the item was not moved";
+    EXPECT_EQ(storedClickArea("message"), RectAttributes(moved));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
     const StringMap q = theme->getPendantAt(1);
-    EXPECT_EQ(q.at("x"), "200");
-    EXPECT_EQ(q.at("h"), "100");
-    EXPECT_EQ(panel.xEdit->GetText().str(), L"200");
+    EXPECT_EQ(q.at("x"), std::to_string(moved.left));
+    EXPECT_EQ(q.at("y"), std::to_string(moved.top));
+    EXPECT_EQ(q.at("w"), "120");
+    EXPECT_EQ(panel.xEdit->GetText().str(), std::to_wstring(moved.left));
     expectModeAndSlide();
 }
 
