@@ -141,7 +141,7 @@ public:
     // The lock-screen element the item shows; orders painting. -1: none.
     int elementId = -1;
     // What the item is to the lock-screen pages that mark it; the canvas never reads it.
-    enum class PageMark { None, Overlay, Background, Clock, Text };
+    enum class PageMark { None, Overlay, Background, Clock, Text, UnlockerPendant, UnlockerFramePendant };
     PageMark pageMark = PageMark::None;
 
 protected:

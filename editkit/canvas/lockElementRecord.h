@@ -15,4 +15,8 @@ struct LockElementRecord {
     std::string name;
     // The canvas takes ownership of it when the record is added under a new name.
     CDrawItem* item = nullptr;
+    // The pendant's display index for a pendant's record; -1 for other elements.
+    int elementId = -1;
+    // The action target ("default", "message", "camera", "calllog") of an end pendant's record.
+    std::string target;
 };

@@ -9,6 +9,7 @@
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
 #include "ui/colorTexts.h"
+#include "ui/messageBoxByKeys.h"
 
 namespace {
 
@@ -224,9 +225,27 @@ void AmazingLayoutAccess::getSmartIconColor(int& x, int& y, int& w, int& h, std:
     colour = TextToColor(text);
 }
 
-void AmazingLayoutAccess::commit() {
-    if (g_currentTheme != nullptr)
-        g_currentTheme->commit(kAmazingPath);
+namespace {
+
+int g_openActions = 0;
+bool g_actionWarned = false;
+
+}  // namespace
+
+LayoutEditAction::LayoutEditAction() {
+    if (g_openActions++ == 0)
+        g_actionWarned = false;
+}
+
+LayoutEditAction::~LayoutEditAction() { --g_openActions; }
+
+bool AmazingLayoutAccess::commit() {
+    if (g_currentTheme == nullptr || g_currentTheme->commit(kAmazingPath))
+        return true;
+    if (g_openActions == 0 || !g_actionWarned)
+        WarnByKey(L"kWarn_LockLayout_NotSaved");
+    g_actionWarned = g_openActions > 0;
+    return false;
 }
 
 void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string& key, int& x, int& y, int& w, int& h,

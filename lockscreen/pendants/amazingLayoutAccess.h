@@ -75,11 +75,24 @@ public:
     // The swipe-up hint: x 462, w 155, h 38, its "y" and its colour.
     void getSmartIconColor(int& x, int& y, int& w, int& h, std::uint32_t& colour) const;
 
-    // Writes the layout: commits {"unlock", "amazing"}.
-    void commit();
+    // Writes the layout: commits {"unlock", "amazing"}. True when the file was written (or no
+    // theme is open); a layout that could not be written (refused on reading, a full disk) warns
+    // the designer, once per LayoutEditAction.
+    bool commit();
 
 private:
     std::int32_t _listKind = 0;
+};
+
+// One action of the designer on a lock-screen page (a click, a drag): while one lives, only the
+// first commit that fails warns. Scopes nest; the outermost one ends the action. Without one,
+// every failed commit warns.
+class LayoutEditAction {
+public:
+    LayoutEditAction();
+    ~LayoutEditAction();
+    LayoutEditAction(const LayoutEditAction&) = delete;
+    LayoutEditAction& operator=(const LayoutEditAction&) = delete;
 };
 
 // Reads the text element of the key for the preview: rectangle and size (each left as it was

@@ -8,6 +8,8 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
+#include "support/messageBoxScript.h"
+#include "ui/languageTables.h"
 
 namespace zth::test {
 namespace {
@@ -295,6 +297,47 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     access.setUnlockMode(1);
     access.commit();
     commitAmazingLayoutFromReminders();
+}
+
+// A layout refused on reading is never overwritten; the designer learns that nothing was saved,
+// once per action however many commits the action makes.
+TEST_F(AmazingLayoutAccessTest, AFailedCommitWarnsOncePerAction) {
+    ASSERT_NE(openLayout(kVersionVexo80, kStill + "<image"), nullptr);
+    const std::string before = layoutText();
+    const auto boxes = [this](auto action) {
+        int shown = 0;
+        for (int i = 0; i < 3; ++i)
+            backend->expectModal([this, &shown](HWND box) {
+                ShownMessageBox read;
+                EXPECT_TRUE(readMessageBox(box, read));
+                EXPECT_EQ(read.text, GetLanguageText(L"kWarn_LockLayout_NotSaved"));
+                ++shown;
+                pressMessageBoxOk(*backend, box);
+            });
+        action();
+        backend->clearModalActions();
+        return shown;
+    };
+    EXPECT_EQ(boxes([this] {
+                  LayoutEditAction action;
+                  EXPECT_FALSE(access.commit());
+                  LayoutEditAction nested;
+                  EXPECT_FALSE(access.commit());
+              }),
+              1);
+    EXPECT_EQ(boxes([this] {
+                  LayoutEditAction action;
+                  access.commit();
+              }),
+              1)
+        << "the next action warns again";
+    EXPECT_EQ(boxes([this] {
+                  access.commit();
+                  access.commit();
+              }),
+              2)
+        << "outside an action every commit is its own";
+    EXPECT_EQ(layoutText(), before);
 }
 
 }  // namespace
