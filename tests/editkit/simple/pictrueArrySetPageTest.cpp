@@ -107,10 +107,10 @@ TEST_F(PictureListTest, AGroupIsAsHighAsItsRowsOfPictures) {
         int height;
     };
     const Case cases[] = {
-        {5, 295, 509},  // 2 a row: 3 rows of 156 and 41
-        {5, 159, 821},  // narrower than two pictures: 1 a row
-        {5, 0, 821},
-        {4, 295, 353},
+        {5, 295, 545},  // 2 a row: 3 rows of 168 and 41
+        {5, 159, 881},  // narrower than two pictures: 1 a row
+        {5, 0, 881},
+        {4, 295, 377},
         {0, 295, 41},
     };
     for (const Case& c : cases)
@@ -212,6 +212,21 @@ TEST_F(PictureListTest, EntriesGetTheModuleAndTheirTooltip) {
     }
 }
 
+class PictureListLanguageTest : public PictureListTest, public ::testing::WithParamInterface<int> {};
+
+// The longest size text shows whole under the picture, in either language.
+TEST_P(PictureListLanguageTest, ALongSizeShowsWhole) {
+    useLanguage(GetParam());
+    std::vector<SimplePictureGroup> groups = groupsOf({1});
+    groups[0].entries[0].sizeText = GetLanguageText(L"key_simple_pic_suggestsize");
+    CPictrueArrySetPage* list = openList(groups);
+    CPictureItem* cell = cellOf(list, 0, 0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_LAYOUT_CLEAN(cell);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PictureListLanguageTest, ::testing::Values(0, 1));
+
 TEST_F(PictureListTest, ACellShowsItsEntry) {
     std::vector<SimplePictureGroup> groups = groupsOf({2});
     groups[0].entries[1].highlighted = true;
@@ -228,7 +243,8 @@ TEST_F(PictureListTest, ACellShowsItsEntry) {
     EXPECT_EQ(cell->firstLabel()->GetText().str(), L"PNG");
     const std::wstring size = GetLanguageText(L"kIcon_systemIcon_static_size") + L"96*96";
     EXPECT_EQ(cell->secondLabel()->GetText().str(), size);
-    EXPECT_EQ(cell->secondLabel()->GetToolTip().str(), size);
+    // The size shows whole; no tooltip repeats it over the Replace button.
+    EXPECT_EQ(cell->secondLabel()->GetToolTip().str(), L"");
     EXPECT_EQ(cell->pictureControl()->GetBorderColor(), 0xFFFF0000u);
     cell->setHighlighted(false);
     EXPECT_EQ(cell->pictureControl()->GetBorderColor(), 0xFFDFDFDFu);
