@@ -20,9 +20,9 @@ constexpr int kRightReserve = 15;
 constexpr int kRowWidth = 220;
 // A grid cell is this wide and, with the gap under it, this high.
 constexpr int kCellWidth = 85;
-constexpr int kCellHeight = 158;
+constexpr int kCellHeight = 179;
 constexpr int kPictureSide = 85;
-constexpr int kRowStep = 168;
+constexpr int kRowStep = 189;
 // The caption, gaps and separator around a group's grid.
 constexpr int kGroupFrame = 41;
 // Beyond the total height, so that the last group's bottom clears the edge.
