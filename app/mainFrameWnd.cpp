@@ -1,6 +1,7 @@
 // The main window's creation, window procedure, start language and language switches.
 #include "app/mainFrameWnd.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/theme/themeResource.h"
@@ -171,6 +172,7 @@ LRESULT CMainFrameWnd::onCreate() {
         _paintManager.AttachDialog(root);
     _paintManager.AddNotifier(this);
     initWindow();
+    fitToWorkArea();
     CenterWindow();
 
     CDPI::SetDPIAwareness(PROCESS_PER_MONITOR_DPI_AWARE);
@@ -256,6 +258,20 @@ void CMainFrameWnd::onSize() {
         win::GetWindowRect(m_hWnd, &window);
         _errorPage->placeExportButton(window.bottom - window.top);
     }
+}
+
+void CMainFrameWnd::fitToWorkArea() {
+    RECT window;
+    if (!win::GetWindowRect(m_hWnd, &window))
+        return;
+    win::MONITORINFO monitor;
+    if (!win::GetMonitorInfoW(win::MonitorFromWindow(m_hWnd, win::MONITOR_DEFAULTTONEAREST), &monitor))
+        return;
+    const SIZE skin = _paintManager.GetInitSize();
+    const RECT& work = monitor.rcWork;
+    const int width = std::min(skin.cx > 0 ? skin.cx : window.right - window.left, work.right - work.left);
+    const int height = std::min(skin.cy > 0 ? skin.cy : window.bottom - window.top, work.bottom - work.top);
+    win::SetWindowPos(m_hWnd, nullptr, 0, 0, width, height, win::SWP_NOMOVE | win::SWP_NOZORDER | win::SWP_NOACTIVATE);
 }
 
 void CMainFrameWnd::onGetMinMaxInfo(LPARAM lParam) {

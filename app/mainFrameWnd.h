@@ -69,6 +69,9 @@ private:
     LRESULT dispatch(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled);
     LRESULT onCreate();
     void initWindow();
+    // Makes the window the skin's size where the work area of its monitor holds it, and no bigger
+    // than that work area elsewhere, so that no control lies off the screen.
+    void fitToWorkArea();
     // The language choice of config.ini, at start.
     void applyStartLanguage();
     LRESULT onNcHitTest(LPARAM lParam);

@@ -57,6 +57,19 @@ void setTextColor(CControlUI* control, DWORD color) {
         label->SetTextColor(color);
 }
 
+// Whether the control, or any control in it, is more than an empty box.
+bool holdsControls(CControlUI* control) {
+    if (control == nullptr)
+        return false;
+    auto* container = dynamic_cast<CContainerUI*>(control);
+    if (container == nullptr)
+        return true;
+    for (int i = 0; i < container->GetCount(); ++i)
+        if (holdsControls(container->GetItemAt(i)))
+            return true;
+    return false;
+}
+
 int selectedIndexOf(CControlUI* control) {
     auto* tab = dynamic_cast<CTabLayoutUI*>(control);
     return tab != nullptr ? tab->GetCurSel() : -1;
@@ -90,6 +103,7 @@ void CResEditPage::initControls() {
     g_moduleTabLayout = _moduleTab;
     drawSwitchCaptions(true);
     applyScreenWidthLayout();
+    updateSecondColumn();
     setVisible(_syncBusy, false);
     if (_themeCheck != nullptr)
         _themeCheck->SetEnabled(true);
@@ -97,8 +111,10 @@ void CResEditPage::initControls() {
 
 void CResEditPage::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg)
+        if (msg.sType == kNotifyReloadDataMsg) {
             reloadToolbarTexts();
+            updateSecondColumn();
+        }
         else if (msg.sType == kNotifySetFirstPage)
             showLockScreenModule();
         return;
@@ -137,6 +153,12 @@ void CResEditPage::selectModule(int index) {
         _moduleTab->SelectItem(index);
     if (_secondModuleTab != nullptr)
         _secondModuleTab->SelectItem(index);
+    updateSecondColumn();
+}
+
+void CResEditPage::updateSecondColumn() {
+    if (_secondModuleTab != nullptr)
+        _secondModuleTab->SetVisible(holdsControls(_secondModuleTab->GetItemAt(_secondModuleTab->GetCurSel())));
 }
 
 void CResEditPage::applyScreenWidthLayout() {

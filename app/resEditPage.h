@@ -19,6 +19,9 @@ public:
 
     // Shows module `index` (0 lock screen .. 7 notification panel) in both tab layouts.
     void selectModule(int index);
+    // Shows the right-hand column ("TabLayoutSecondModule") only while the page it shows holds a
+    // control, so that the module's page takes the whole width otherwise.
+    void updateSecondColumn();
     // Enables or disables the four big-theme module buttons with their pictures, writes the open
     // theme's flag and g_bigThemeMode.
     void setBigTheme(bool big);

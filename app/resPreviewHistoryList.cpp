@@ -59,10 +59,23 @@ std::int64_t nowSeconds() {
 CResPreviewHistoryList::CResPreviewHistoryList(CPaintManagerUI* manager)
     : ZLayoutPage(manager, L"history_theme_res_list.xml") {}
 
-void CResPreviewHistoryList::DoEvent(TEventUI& event) {
-    if (event.Type == UIEVENT_MOUSEENTER && event.pSender != nullptr)
-        updateHoverBars(event);
-    ZLayoutPage::DoEvent(event);
+CResPreviewHistoryList::~CResPreviewHistoryList() {
+    if (paintManager() != nullptr)
+        paintManager()->RemoveMessageFilter(this);
+}
+
+void CResPreviewHistoryList::Init() {
+    ZLayoutPage::Init();
+    if (paintManager() != nullptr)
+        paintManager()->AddMessageFilter(this);
+}
+
+LRESULT CResPreviewHistoryList::MessageHandler(UINT message, WPARAM, LPARAM lParam, bool&) {
+    if (message == zth::win::WM_MOUSEMOVE)
+        updateHoverBars(POINT{zth::win::GET_X_LPARAM(lParam), zth::win::GET_Y_LPARAM(lParam)});
+    else if (message == zth::win::WM_MOUSELEAVE)
+        updateHoverBars(POINT{-1, -1});
+    return 0;
 }
 
 void CResPreviewHistoryList::initControls() {
@@ -234,11 +247,11 @@ void CResPreviewHistoryList::fillCard(const ThemeHistoryRecord& record, int slot
     card.deleteButton->SetText(GetLanguageText(L"kDelete").c_str());
 }
 
-void CResPreviewHistoryList::updateHoverBars(const TEventUI& event) {
+void CResPreviewHistoryList::updateHoverBars(POINT mouse) {
     for (const Card& card : _cards) {
         const RECT rc = card.card->GetPos();
-        const POINT pt = event.ptMouse;
-        card.hoverBar->SetVisible(pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom);
+        card.hoverBar->SetVisible(card.card->IsVisible() && mouse.x >= rc.left && mouse.x < rc.right &&
+                                  mouse.y >= rc.top && mouse.y < rc.bottom);
     }
 }
 
@@ -330,6 +343,9 @@ void CResPreviewHistoryList::deleteTheme(int slot) {
     _cards.clear();
     delete g_currentTheme;
     g_currentTheme = nullptr;
+    // The title bar names the open theme; deleting any theme closes it.
+    if (CControlUI* title = paintManager()->FindControl(L"ThemeTitle"))
+        title->SetText(L"");
     ThemeResource::deleteTheme(folder, "");
     reload();
 }

@@ -12,13 +12,19 @@
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
-class CResPreviewHistoryList : public ZLayoutPage {
+class CResPreviewHistoryList : public ZLayoutPage, public IMessageFilterUI {
 public:
     // Builds "history_theme_res_list.xml" into the page.
     explicit CResPreviewHistoryList(CPaintManagerUI* manager);
+    // Stops watching the mouse.
+    ~CResPreviewHistoryList() override;
 
-    // The mouse entering the page or a card shows the hover bar of the card under the mouse.
-    void DoEvent(TEventUI& event) override;
+    // The page's own initialisation, then it watches the window's mouse moves.
+    void Init() override;
+    // Every mouse move over the window shows the hover bar of the card under the mouse and hides the
+    // others, whichever control the mouse came from; leaving the window hides them all. The message
+    // goes on to the controls.
+    LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
 
     // Cards per page, by the screen width.
     int columns() const { return _columns; }
@@ -57,7 +63,7 @@ private:
     void buildCard(int slot, const std::string& name);
     void buildRecords();
     void fillCard(const ThemeHistoryRecord& record, int slot);
-    void updateHoverBars(const TEventUI& event);
+    void updateHoverBars(POINT mouse);
     void onClick(CControlUI* sender);
     void pageBack();
     void pageOn();

@@ -171,6 +171,8 @@ CButtonUI* CResEditOutPutDlg::createHelpButton(const wchar_t* name, int leftPadd
     button->SetName(name);
     button->SetBkImage(kHelpPicture);
     SetControlSize(button, 16, 16, RECT{leftPadding, topPadding, 0, 0});
+    // Tab goes from field to field; the explanations are for the mouse.
+    button->SetKeyboardEnabled(false);
     return button;
 }
 
@@ -328,6 +330,10 @@ void CResEditOutPutDlg::InitWindow() {
     ZBaseDialog::InitWindow();
     fillFieldFromDescription(chineseNameEdit, "title-cn", L"主题中文名称", L"Chinese Name");
     fillFieldFromDescription(englishNameEdit, "title", L"English Name", L"English Name");
+    // A theme whose description holds no English name yet goes by its folder name, which the
+    // new-theme dialog made from the English name typed there.
+    if (englishNameEdit->GetText().IsEmpty() && g_currentTheme != nullptr)
+        englishNameEdit->SetText(Utf8ToWstring(g_currentTheme->getName()).c_str());
     fillFieldFromDescription(developerEdit, "author", L"制作者名称", L"Author Name");
     fillFieldFromDescription(designerEdit, "designer", L"设计师名称", L"Designer Name");
     fillVersionFromDescription();
@@ -366,7 +372,9 @@ void CResEditOutPutDlg::fillVersionFromDescription() {
     const std::size_t dot = version.rfind(L'.');
     if (dot == std::wstring::npos || dot + 1 == version.size())
         return;
-    const std::wstring number = version.substr(dot + 1);
+    std::wstring number = version.substr(dot + 1);
+    if (version[0] == L'9' && (leadingNumber(number) < kVersion9Lowest || leadingNumber(number) > kVersion9Highest))
+        number = std::to_wstring(kVersion9Lowest);
     versionNumberEdit->SetText(number.c_str());
     if (version[0] == L'9')
         g_versionNumber9 = number;
@@ -397,6 +405,12 @@ void CResEditOutPutDlg::applyTexts() {
     std::wstring tips = GetLanguageText(L"kFoolwantTips");
     ReplaceLineBreakTags(tips);
     followTipsText->SetText(tips.c_str());
+    showSmallThemeTip();
+}
+
+void CResEditOutPutDlg::showSmallThemeTip() {
+    followTipsText->SetVisible(version9Option->IsSelected() && g_currentTheme != nullptr &&
+                               !g_currentTheme->isBigTheme());
 }
 
 void CResEditOutPutDlg::Notify(TNotifyUI& msg) {
@@ -455,6 +469,7 @@ void CResEditOutPutDlg::onVersionChosen(COptionUI* option) {
                                  : option == version8Option ? g_versionNumber8
                                                             : g_versionNumber5;
     versionNumberEdit->SetText(number.c_str());
+    showSmallThemeTip();
 }
 
 void CResEditOutPutDlg::clampVersionNumber() {

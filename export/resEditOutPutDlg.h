@@ -68,8 +68,12 @@ private:
 
     // --- Opening ---
     void fillFieldFromDescription(CEditUI* edit, const char* key, const wchar_t* chineseTip, const wchar_t* englishTip);
+    // The stored version; a VEXO9.1 number outside the range OK accepts starts at "100".
     void fillVersionFromDescription();
     void applyTexts();
+    // "FoolwantTips" (VEXO9.1 takes small themes only) shows only while VEXO9.1 is chosen for a
+    // small theme: a big VEXO9.1 theme exports too, and the tip would mislead there.
+    void showSmallThemeTip();
 
     // --- Input ---
     // True when the click was the dialog's to handle.

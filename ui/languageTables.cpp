@@ -150,10 +150,9 @@ void ApplyLanguageTextForKey(const std::wstring& key) {
     const std::wstring text = GetLanguageText(key);
     if (text.empty())
         return;
-    for (const std::wstring& name : found->second) {
-        if (CControlUI* control = g_languagePaintManager->FindControl(name.c_str()))
+    for (const std::wstring& name : found->second)
+        for (CControlUI* control : g_languagePaintManager->FindControls(name.c_str()))
             control->SetText(text.c_str());
-    }
 }
 
 void ApplyLanguageTexts() {

@@ -3,6 +3,8 @@
 // theme list).
 #include "editkit/simple/colorAndPictureManagerPage.h"
 
+#include <algorithm>
+
 #include "editkit/device/resApkPackLoading.h"
 #include "editkit/pictures/fileDialogs.h"
 #include "editkit/simple/colorAndPictureSetPage.h"
@@ -27,9 +29,6 @@ constexpr int kPreviewColumnWidth = 890;
 constexpr int kSideColumnWidth = 280;
 constexpr int kNarrowPreviewColumnWidth = 688;
 constexpr int kNarrowSideColumnWidth = 260;
-// The picture list's boxes leave this much of a cell's height to the texts under them.
-constexpr int kPictureListCaptionHeight = 40;
-
 constexpr wchar_t kBatchFilter[] = L"png文件(*.png)\0*.png\0";
 
 // The option buttons of the modules that show a simple page on VEXO9.1 themes.
@@ -56,6 +55,17 @@ void CColorAndPictureManagerPage::DoInit() {
     CContainerUI::DoInit();
     if (_manager != nullptr)
         _manager->AddNotifier(this);
+}
+
+void CColorAndPictureManagerPage::SetPos(RECT rc, bool bNeedInvalidate) {
+    if (_previewColumn != nullptr && _sideColumn != nullptr) {
+        const RECT inset = GetInset();
+        const int room = (rc.right - rc.left) - inset.left - inset.right - _sideColumn->GetFixedWidth() - 1;
+        const int width = std::max(0, std::min(_previewColumnWidth, room));
+        if (width != _previewColumn->GetFixedWidth())
+            _previewColumn->SetFixedWidth(width);
+    }
+    CContainerUI::SetPos(rc, bNeedInvalidate);
 }
 
 double CColorAndPictureManagerPage::screenScale() {
@@ -102,7 +112,8 @@ void CColorAndPictureManagerPage::buildLayout() {
     outer->Add(row);
     row->Add(new ZVerticalBox);
     auto* previewColumn = new ZVerticalBox;
-    previewColumn->SetFixedWidth(narrow ? kNarrowPreviewColumnWidth : static_cast<int>(scale * kPreviewColumnWidth));
+    _previewColumnWidth = narrow ? kNarrowPreviewColumnWidth : static_cast<int>(scale * kPreviewColumnWidth);
+    previewColumn->SetFixedWidth(_previewColumnWidth);
     buildPreviewColumn(previewColumn);
     row->Add(previewColumn);
     row->Add(new ZVerticalBox);
@@ -153,7 +164,7 @@ void CColorAndPictureManagerPage::resizeSetPages() {
     if (!IsVisible())
         return;
     for (CColorAndPictureSetPage* page : _setPages)
-        page->setPreviewSizes(SIZE{_cellWidth, _cellHeight}, SIZE{_cellWidth, _cellHeight - kPictureListCaptionHeight});
+        page->relayoutLists();
 }
 
 void CColorAndPictureManagerPage::Notify(TNotifyUI& msg) {

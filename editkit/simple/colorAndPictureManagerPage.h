@@ -61,6 +61,9 @@ public:
 
     // The base's DoInit, then the page listens on its paint manager.
     void DoInit() override;
+    // The preview column takes its width by the screen, at most what the page's own width leaves
+    // beside the set column, so that both columns stay inside the page.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     void Notify(TNotifyUI& msg) override;
 
     // ZFlowViewDataSource: one cell per preview name.
@@ -327,6 +330,8 @@ private:
     CControlUI* _errorArea = nullptr;
     bool _layoutBuilt = false;
     ZVerticalBox* _previewColumn = nullptr;
+    // The preview column's width by the screen, before the page's own width limits it.
+    int _previewColumnWidth = 0;
     CControlUI* _sideColumn = nullptr;
     SimplePictureEntry _hoveredPicture;
     std::wstring _hoveredEntry;

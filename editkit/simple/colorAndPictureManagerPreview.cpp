@@ -42,6 +42,8 @@ constexpr int kRowGap = 5;
 // The hint wraps to two lines and the legend is wider in English.
 constexpr int kHintHeight = 15;
 constexpr int kEnglishHintHeight = 30;
+// Tall enough for the legend's text in either language.
+constexpr int kLegendHeight = 18;
 constexpr int kLegendWidth = 56;
 constexpr int kEnglishLegendWidth = 140;
 // The capture starts at this JPEG quality and steps down by 10 while the theme refuses the picture.
@@ -92,7 +94,7 @@ void CColorAndPictureManagerPage::buildPreviewColumn(ZVerticalBox* column) {
     column->addSpacing(10);
 
     auto* header = new ZVerticalBox;
-    header->SetFixedHeight(50);
+    header->SetFixedHeight(kEnglishHintHeight + 5 + kLegendHeight);
     _hintText = new CTextUI;
     _hintText->SetTextStyle(0);
     _hintText->SetFixedHeight(kHintHeight);
@@ -104,10 +106,10 @@ void CColorAndPictureManagerPage::buildPreviewColumn(ZVerticalBox* column) {
     header->Add(_hintText);
     header->addSpacing(5);
     auto* legendRow = new ZHorizontalBox;
-    legendRow->SetFixedHeight(15);
+    legendRow->SetFixedHeight(kLegendHeight);
     _legendLabel = new CLabelUI;
     _legendLabel->SetTextStyle(0);
-    _legendLabel->SetFixedHeight(15);
+    _legendLabel->SetFixedHeight(kLegendHeight);
     _legendLabel->SetText(GetLanguageText(L"key_simple_preview_third").c_str());
     _legendLabel->SetFont(0);
     _legendLabel->SetTextColor(kHintTextColor);

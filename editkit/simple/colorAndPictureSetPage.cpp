@@ -165,9 +165,8 @@ void CColorAndPictureSetPage::setData(int index, const std::wstring& previewName
         setPictureData(pictureData);
 }
 
-void CColorAndPictureSetPage::setPreviewSizes(SIZE cell, SIZE picture) {
+void CColorAndPictureSetPage::relayoutLists() {
     if (_pictureList != nullptr) {
-        _pictureList->setCellSizes(cell, picture);
         _pictureList->EnableScrollBar(true, false);
         _pictureList->relayout();
     }

@@ -23,8 +23,10 @@ public:
     // Gives the page its preview: refills the colour list from {module key, preview name}, hides
     // the option of a side that has nothing to show and hands the picture list its groups.
     void setData(int index, const std::wstring& previewName, std::vector<SimplePictureGroup>* pictureData);
-    // The picture list's cell and picture-box size; both lists reload.
-    void setPreviewSizes(SIZE cell, SIZE picture);
+    // Both lists lay out again. The picture list keeps its own cell size whatever the previews'
+    // size: a cell as big as a preview leaves no room under the picture for its name, format,
+    // size and Replace button.
+    void relayoutLists();
     void setPictureData(std::vector<SimplePictureGroup>* pictureData);
     bool isPictureTabShown() const;
     // The picture chosen in the single-file dialog (a 9-patch one with the flag); empty when

@@ -20,9 +20,9 @@ constexpr int kRightReserve = 15;
 constexpr int kRowWidth = 220;
 // A grid cell is this wide and, with the gap under it, this high.
 constexpr int kCellWidth = 85;
-constexpr int kCellHeight = 146;
+constexpr int kCellHeight = 179;
 constexpr int kPictureSide = 85;
-constexpr int kRowStep = 156;
+constexpr int kRowStep = 189;
 // The caption, gaps and separator around a group's grid.
 constexpr int kGroupFrame = 41;
 // Beyond the total height, so that the last group's bottom clears the edge.
@@ -44,8 +44,7 @@ std::wstring tooltipKey(const SimplePictureEntry& entry) {
 
 CPictrueArrySetPage::CPictrueArrySetPage(const std::wstring& moduleName, const std::wstring& moduleTitle,
                                          const std::wstring& third)
-    : _moduleName(moduleName), _moduleTitle(moduleTitle), _third(third), _cellSize{kCellWidth, kCellHeight},
-      _pictureSize{kPictureSide, kPictureSide} {
+    : _moduleName(moduleName), _moduleTitle(moduleTitle), _third(third) {
     EnableScrollBar(true, false);
     SetBkColor(kWhite);
 }
@@ -119,7 +118,7 @@ void CPictrueArrySetPage::relayout() {
             continue;
         if (top >= scroll + contentHeight)
             break;
-        auto* row = new CPictrueArryItem(_cellSize.cx, _cellSize.cy, _pictureSize.cx, _pictureSize.cy);
+        auto* row = new CPictrueArryItem(kCellWidth, kCellHeight, kPictureSide, kPictureSide);
         row->SetFixedHeight(height);
         row->SetFloat(true);
         if (m_pManager != nullptr) {

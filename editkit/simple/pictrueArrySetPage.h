@@ -29,11 +29,6 @@ public:
     std::vector<SimplePictureGroup>* groups() const { return _groups; }
     // Rows start at the content's left edge (on) or 30 pixels right of it (off, the default).
     void setFlushLeft(bool on) { _flushLeft = on; }
-    // The cell and picture-box size of the rows made from now on (85 x 146 and 85 x 85 until set).
-    void setCellSizes(SIZE cell, SIZE picture) {
-        _cellSize = cell;
-        _pictureSize = picture;
-    }
     RECT contentRect() const { return _contentRect; }
 
     LPCTSTR GetClass() const override;
@@ -54,6 +49,4 @@ private:
     std::vector<SimplePictureGroup>* _groups = nullptr;
     RECT _contentRect{0, 0, 0, 0};
     bool _flushLeft = false;
-    SIZE _cellSize;
-    SIZE _pictureSize;
 };

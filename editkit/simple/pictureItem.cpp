@@ -21,6 +21,9 @@ constexpr int kButtonHeight = 16;
 constexpr DWORD kButtonColour = 0xFF919191;
 constexpr int kNameFieldHeight = 20;
 constexpr int kLabelHeight = 12;
+// The size text takes up to three lines of this height ("Size:Suggested size 182*130").
+constexpr int kSizeLines = 3;
+constexpr int kSizeLineHeight = 15;
 constexpr int kLineGap = 2;
 constexpr DWORD kFrameColour = 0xFFDFDFDF;
 constexpr DWORD kHighlightColour = 0xFFFF0000;
@@ -86,10 +89,11 @@ CPictureItem::CPictureItem(int pictureWidth, int pictureHeight) {
     _firstLabel->SetTextStyle(DT_SINGLELINE | DT_VCENTER);
     body->Add(_firstLabel);
     body->Add(space(kLineGap));
+    // The size wraps onto a second line rather than being cut: a picture of another size is
+    // refused, so the designer reads it whole.
     _secondLabel = new CLabelUI;
-    _secondLabel->SetFixedHeight(kLabelHeight);
-    _secondLabel->SetTextStyle(DT_SINGLELINE | DT_VCENTER);
-    _secondLabel->SetAttribute(L"endellipsis", L"true");
+    _secondLabel->SetFixedHeight(kSizeLines * kSizeLineHeight);
+    _secondLabel->SetTextStyle(DT_WORDBREAK);
     body->Add(_secondLabel);
     Add(body);
 }
@@ -114,9 +118,12 @@ void CPictureItem::setData(int groupIndex, int cellIndex, const SimplePictureEnt
     _picture->SetToolTip(entry.toolTip.c_str());
     _nameField->SetText(entry.pictureName.c_str());
     _firstLabel->SetText(entry.formatText.c_str());
-    const std::wstring size = GetLanguageText(L"kIcon_systemIcon_static_size") + entry.sizeText;
+    std::wstring size = GetLanguageText(L"kIcon_systemIcon_static_size");
+    // After an ASCII colon ("Size:") a space lets a long size wrap between the two words.
+    if (!size.empty() && size.back() == L':')
+        size += L' ';
+    size += entry.sizeText;
     _secondLabel->SetText(size.c_str());
-    _secondLabel->SetToolTip(size.c_str());
 }
 
 void CPictureItem::getIndices(int& groupIndex, int& cellIndex) const {

@@ -52,7 +52,6 @@ CResEditSystemIcon::~CResEditSystemIcon() = default;
 void CResEditSystemIcon::initControls() {
     CPaintManagerUI* manager = paintManager();
     _bigPreview = false;
-    _chosenTab = -1;
     _screenWidth = zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN);
     _screenHeight = zth::win::GetSystemMetrics(zth::win::SM_CYFULLSCREEN);
     _previewArea = manager->FindControl(L"ResEditIconSystemPreview");
@@ -109,14 +108,14 @@ void CResEditSystemIcon::onClick(TNotifyUI& msg) {
     const CDuiString& name = msg.pSender->GetName();
     for (int tab = kStaticTab; tab <= kTextTab; ++tab)
         if (name == kTabButtonNames[tab]) {
-            showTab(tab, true);
+            showTab(tab);
             return;
         }
     if (name == L"ScreenCaptureBtn")
         onModuleShown();
 }
 
-void CResEditSystemIcon::showTab(int tab, bool chosen) {
+void CResEditSystemIcon::showTab(int tab) {
     if (_tabs != nullptr)
         _tabs->SelectItem(tab);
     if (tab == kDynamicTab) {
@@ -130,26 +129,20 @@ void CResEditSystemIcon::showTab(int tab, bool chosen) {
         if (_textPage != nullptr)
             _textPage->refresh();
     }
-    if (!chosen)
-        return;
-    _chosenTab = tab;
-    if (tab == kStaticTab)
-        resetPreviewPadding();
-    else if (_bigPreview && _screenWidth > kLayoutWidth)
-        centrePreview();
 }
 
 void CResEditSystemIcon::onModuleShown() {
     if (_tabs != nullptr && _tabs->GetCurSel() >= kStaticTab && _tabs->GetCurSel() <= kTextTab)
-        showTab(_tabs->GetCurSel(), false);
+        showTab(_tabs->GetCurSel());
     refreshWallpaper();
 }
 
 void CResEditSystemIcon::placeForBigPreview() {
-    if (_chosenTab == kStaticTab)
-        resetPreviewPadding();
-    else if ((_chosenTab == kDynamicTab || _chosenTab == kTextTab) && _screenWidth > kLayoutWidth)
+    // Every tab sits in the same place, so that choosing a tab never moves the page.
+    if (_bigPreview && _screenWidth > kLayoutWidth)
         centrePreview();
+    else
+        resetPreviewPadding();
 }
 
 void CResEditSystemIcon::centrePreview() {

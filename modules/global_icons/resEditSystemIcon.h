@@ -61,9 +61,9 @@ protected:
 
 private:
     void onClick(TNotifyUI& msg);
-    // The tab of the button, its pages told as a click on it does; with `chosen` the tab is
-    // remembered and the preview placed.
-    void showTab(int tab, bool chosen);
+    // The tab of the button, its pages told as a click on it does.
+    void showTab(int tab);
+    // Centres the preview and the tabs on a maximised wide window, whichever tab shows.
     void placeForBigPreview();
     void centrePreview();
     void resetPreviewPadding();
@@ -94,7 +94,6 @@ private:
     CTabLayoutUI* _tabs = nullptr;
     std::array<COptionUI*, 3> _tabButtons{};
     bool _bigPreview = false;
-    int _chosenTab = -1;
     bool _videoUnlock = false;
     int _screenWidth = 0;
     int _screenHeight = 0;

@@ -356,6 +356,13 @@ CControlUI* CPaintManagerUI::FindControl(LPCTSTR pstrName) const {
     return found == m_names.end() || found->second.empty() ? nullptr : found->second.back();
 }
 
+std::vector<CControlUI*> CPaintManagerUI::FindControls(LPCTSTR pstrName) const {
+    if (pstrName == nullptr)
+        return {};
+    const auto found = m_names.find(pstrName);
+    return found == m_names.end() ? std::vector<CControlUI*>{} : found->second;
+}
+
 CControlUI* CPaintManagerUI::FindControl(POINT pt) const {
     return FindSubControlByPoint(m_pRoot, pt);
 }

@@ -134,6 +134,8 @@ public:
     CControlUI* GetRoot() const { return m_pRoot; }
     // The control registered under the name; on a clash the one registered last.
     CControlUI* FindControl(LPCTSTR pstrName) const;
+    // Every control registered under the name, in the order they were registered.
+    std::vector<CControlUI*> FindControls(LPCTSTR pstrName) const;
     // The deepest visible control whose mouse input is on under a client point.
     CControlUI* FindControl(POINT pt) const;
     CControlUI* FindSubControlByName(CControlUI* pParent, LPCTSTR pstrName) const;

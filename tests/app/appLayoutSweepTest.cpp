@@ -16,17 +16,12 @@
 #include "platform/duilib/tabLayoutUI.h"
 #include "startedProgram.h"
 #include "support/layoutSweep.h"
-#include "support/moduleLayoutSweep.h"
 #include "ui/notifyTypes.h"
 #include "ui/resEditErrorPage.h"
 #include "ui/shellState.h"
 
 namespace zth::test {
 namespace {
-
-// The simple pages of the contacts and the launcher, shown for the VEXO9.1 theme, are wider than
-// the editing page gives them (support/moduleLayoutSweep.h).
-const std::set<std::string>& kAllowed = kSimplePageFindings;
 
 class AppLayoutSweepTest : public LayoutSweepTest<StartedProgramTest> {
 protected:
@@ -104,7 +99,7 @@ TEST_P(AppLayoutSweepTest, EveryShellPageAndDialogIsClean) {
     about.showModalAbout(mainHwnd(), nullptr);
     EXPECT_EQ(backend->pendingModalActions(), 0u);
 
-    expectClean(kAllowed);
+    expectClean({});
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, AppLayoutSweepTest, SweepConfigs(), SweepConfigName);

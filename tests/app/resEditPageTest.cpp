@@ -167,7 +167,7 @@ TEST_P(ResEditPageWidthTest, NarrowScreensGetTheNarrowLayout) {
     }
     EXPECT_EQ(named(L"Hor_Syn")->GetMaxHeight(), c.narrowSettings ? 10 : plain.GetMaxHeight());
     EXPECT_EQ(named(L"ResOutputBtn")->GetMaxHeight(), c.narrowSettings ? 55 : plain.GetMaxHeight());
-    EXPECT_EQ(namedAs<CLabelUI>(L"ResSyncPhoneBtn0")->GetTextPadding().top, c.narrowSettings ? 40 : 48);
+    EXPECT_EQ(namedAs<CLabelUI>(L"ResSyncPhoneBtn0")->GetTextPadding().top, c.narrowSettings ? 40 : 42);
     EXPECT_EQ(std::wstring(named(L"ResOutputBtn")->GetBkImage()),
               c.narrowSettings ? L"file='png\\export.png' dest='32,5,65,38'"
                                : L"file='png\\export.png' dest='32,8,65,41'");
@@ -224,6 +224,24 @@ TEST_F(ResEditPageTest, EachModuleButtonShowsItsModuleInBothTabLayoutsAndSendsIt
             EXPECT_EQ(countSeen(c.sent), 1);
         }
         EXPECT_EQ(captures(), c.shown);
+    }
+}
+
+// The right-hand column takes room only while the module's page there holds a control: the
+// module pages take the whole width beside empty ones.
+TEST_F(ResEditPageTest, TheRightColumnShowsOnlyWhatHoldsAControl) {
+    openEditSide();
+    auto* contactsColumn = static_cast<CContainerUI*>(named(L"Hor_editpage_Contacts"));
+    contactsColumn->Add(new CLabelUI);
+    for (int index : {1, 5, 0, 7, 5}) {
+        SCOPED_TRACE(index);
+        clickNamed(kModuleButtons[index]);
+        backend->pumpUntilIdle();
+        const bool shown = index == 5;
+        EXPECT_EQ(named(L"TabLayoutSecondModule")->IsVisible(), shown);
+        const RECT module = named(L"TabLayoutModule")->GetPos();
+        const RECT side = named(L"ResEditPageLayout")->GetPos();
+        EXPECT_EQ(module.right, shown ? named(L"TabLayoutSecondModule")->GetPos().left : side.right);
     }
 }
 

@@ -305,22 +305,35 @@ TEST_F(ResPreviewHistoryListTest, CoverShowsItsPictureAgainAfterTheFileChanged) 
     EXPECT_EQ(channels(pixel(middle.x, middle.y)), (std::vector<int>{0, 1})) << std::hex << pixel(middle.x, middle.y);
 }
 
+// The bar follows the mouse from card to card and from any control into a card, covers included.
 TEST_F(ResPreviewHistoryListTest, HoverBarFollowsTheMouse) {
     makeThemes(3);
     ASSERT_NE(openList(1280), nullptr);
     backend->pumpUntilIdle();
-    for (int slot = 0; slot < 3; ++slot)
-        EXPECT_FALSE(hoverBar(slot)->IsVisible()) << slot;
-    const RECT rc = card(1)->GetPos();
-    backend->mouseMove(hwnd, (rc.left + rc.right) / 2, rc.top + 320);
-    backend->pumpUntilIdle();
-    for (int slot = 0; slot < 3; ++slot)
-        EXPECT_EQ(hoverBar(slot)->IsVisible(), slot == 1) << slot;
-    const RECT title = pm().FindControl(L"ResEditHistory_Theme_Title")->GetPos();
-    backend->mouseMove(hwnd, title.left + 5, (title.top + title.bottom) / 2);
-    backend->pumpUntilIdle();
-    for (int slot = 0; slot < 3; ++slot)
-        EXPECT_FALSE(hoverBar(slot)->IsVisible()) << slot;
+    const auto expectBarOf = [&](int shown, const char* where) {
+        backend->pumpUntilIdle();
+        for (int slot = 0; slot < 3; ++slot)
+            EXPECT_EQ(hoverBar(slot)->IsVisible(), slot == shown) << where << ", card " << slot;
+    };
+    const auto moveTo = [&](CControlUI* control) {
+        const RECT rc = control->GetPos();
+        backend->mouseMove(hwnd, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    };
+    expectBarOf(-1, "at start");
+    moveTo(card(1)->GetItemAt(1));
+    expectBarOf(1, "title of card 1 from outside");
+    moveTo(cover(1));
+    expectBarOf(1, "cover of card 1");
+    moveTo(cover(2));
+    expectBarOf(2, "cover of card 2 from cover 1");
+    moveTo(infoLabel(0, 1));
+    expectBarOf(0, "age label of card 0 from cover 2");
+    moveTo(pm().FindControl(L"ResEditHistory_Theme_Title"));
+    expectBarOf(-1, "list title");
+    moveTo(cover(0));
+    expectBarOf(0, "cover of card 0 from the list title");
+    backend->mouseLeave();
+    expectBarOf(-1, "outside the window");
 }
 
 TEST_F(ResPreviewHistoryListTest, CoverClickOpensTheThemeThenTellsThePagesInOrder) {
@@ -382,16 +395,21 @@ TEST_F(ResPreviewHistoryListTest, DeleteRemovesTheThemeOnlyAfterOk) {
     makeThemes(3);
     ASSERT_NE(openList(1280), nullptr);
     g_currentTheme = ThemeResource::open("theme3", true, "").release();
+    CControlUI* themeTitle = pm().FindControl(L"ThemeTitle");
+    themeTitle->SetText(L"VEXO9.1:theme3");
 
     EXPECT_EQ(clickAndAnswer(barButton(0, 4), false), GetLanguageText(L"kWarn_make_sure_delete"));
     EXPECT_TRUE(fs::exists(programFolder() + "res/theme1"));
     EXPECT_NE(g_currentTheme, nullptr);
+    EXPECT_EQ(themeTitle->GetText().str(), L"VEXO9.1:theme3");
     EXPECT_EQ(shownTitles().size(), 3u);
 
     // The theme's name is read before its card goes: the card's label goes with it.
     clickAndAnswer(barButton(0, 4), true);
     EXPECT_FALSE(fs::exists(programFolder() + "res/theme1"));
     EXPECT_EQ(g_currentTheme, nullptr);
+    // The closed theme's name leaves the title bar.
+    EXPECT_EQ(themeTitle->GetText().str(), L"");
     EXPECT_EQ(shownTitles(), (std::vector<std::string>{"theme2", "theme3"}));
 }
 

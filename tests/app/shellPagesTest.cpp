@@ -120,7 +120,7 @@ TEST_F(ShellPagesTest, BothStartPagesListenToTheMainPaintManagerUntilTheyAreDest
     ASSERT_TRUE(tabs->Remove(empty));
     backend->pumpUntilIdle();
     EXPECT_EQ(CustomMessageHandlers().size(), handlersBefore - 1);
-    EXPECT_EQ(pm().FindControl(L"ThemeResNewBtn"), nullptr);
+    EXPECT_EQ(pm().FindControl(L"ResPreviewEmptyThemeTip"), nullptr);
     // The notification reaches the list page and the recorder, never the destroyed page.
     pm().SendNotify(list, L"Reload_history_themes");
     EXPECT_EQ(recorder.log(), (std::vector<std::string>{"Reload_history_themes:list"}));

@@ -47,8 +47,13 @@ protected:
     CPaintManagerUI& mainManager() { return run->mainWindow()->paintManager(); }
     HWND mainHwnd() { return run->mainWindow()->GetHWND(); }
 
+    // The control of the name; where several share it (the buttons of both start pages), the
+    // one shown.
     CControlUI* named(const wchar_t* name) {
         CControlUI* control = mainManager().FindControl(name);
+        for (CControlUI* same : mainManager().FindControls(name))
+            if (same->IsVisible())
+                control = same;
         EXPECT_NE(control, nullptr) << sys::wideToUtf8(name);
         return control;
     }

@@ -131,9 +131,10 @@ protected:
         g_versionNumber9 = L"100";
     }
 
-    // The theme "t" of the version, its description values replaced by those given.
-    ThemeResource* themeWith(int version, const StringMap& description = {}, const std::string& name = "t") {
-        ThemeResource* theme = openTemplateTheme(version, false, true, name);
+    // The theme "t" of the version, big unless asked, its description values replaced by those given.
+    ThemeResource* themeWith(int version, const StringMap& description = {}, const std::string& name = "t",
+                             bool small = false) {
+        ThemeResource* theme = openTemplateTheme(version, small, true, name);
         if (theme != nullptr && !description.empty()) {
             theme->setValues({}, description);
             theme->commit({});
@@ -365,6 +366,82 @@ TEST_F(ExportDlgTest, FillsTheFieldsFromTheStoredDescription) {
             clickNamed(dialog, L"btnClose");
         });
     }
+}
+
+// A theme whose description holds the template's placeholders opens with its folder name as the
+// English name, and a VEXO9.1 number outside what OK accepts starts at "100" (the template's "0"
+// would be refused).
+TEST_F(ExportDlgTest, OpensWithTheThemesEnglishNameAndANumberOkAccepts) {
+    struct Case {
+        const char* folder;
+        StringMap description;
+        std::wstring english;
+        std::wstring number;
+    };
+    const Case cases[] = {
+        {"Ocean", {}, L"Ocean", L"100"},
+        {"Sky", {{"title", "Blue Sky"}, {"version", "9.1.1001"}}, L"Blue Sky", L"100"},
+        {"Calm", {{"title", "English Name"}, {"version", "9.1.1000"}}, L"Calm", L"1000"},
+        {"Old", {{"version", "8.0.0"}}, L"Old", L"0"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(themeWith(kVersionVexo91, c.description, c.folder), nullptr) << c.folder;
+        CResEditOutPutDlg dialog(&pm());
+        show(dialog, [&](HWND) {
+            EXPECT_EQ(edit(dialog, kEnglishRow)->GetText().str(), c.english) << c.folder;
+            EXPECT_EQ(edit(dialog, kNumberRow)->GetText().str(), c.number) << c.folder;
+            clickNamed(dialog, L"btnClose");
+        });
+    }
+}
+
+// The tip that VEXO9.1 takes small themes only shows where it holds: VEXO9.1 chosen for a small
+// theme. A big VEXO9.1 theme exports as well, so it never sees the tip.
+TEST_F(ExportDlgTest, TheSmallThemeTipShowsOnlyWhileVexo91IsChosenForASmallTheme) {
+    struct Case {
+        bool small;
+        const wchar_t* chosen;
+        bool shown;
+    };
+    const Case cases[] = {{true, nullptr, true},        {false, nullptr, false}, {true, L"VEXO8Btn", false},
+                          {true, L"VEXO9Btn", true},    {false, L"VEXO9Btn", false}};
+    for (const Case& c : cases) {
+        const std::string what = std::string(c.small ? "small" : "big") + ", " +
+                                 (c.chosen != nullptr ? sys::wideToUtf8(c.chosen) : "as stored");
+        ASSERT_NE(openTemplateTheme(kVersionVexo91, c.small, true, "t" + std::to_string(&c - cases)), nullptr);
+        CResEditOutPutDlg dialog(&pm());
+        show(dialog, [&](HWND) {
+            if (c.chosen != nullptr) {
+                clickNamed(dialog, L"VEXO5Btn");
+                clickNamed(dialog, c.chosen);
+            }
+            EXPECT_EQ(item(dialog, kTipRow, 0)->IsVisible(), c.shown) << what;
+            clickNamed(dialog, L"btnClose");
+        });
+    }
+}
+
+// Tab walks the fields a designer types into; the "?" buttons, there for the mouse, take no focus.
+TEST_F(ExportDlgTest, TabGoesFromFieldToFieldPastTheHelpButtons) {
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    CResEditOutPutDlg dialog(&pm());
+    show(dialog, [&](HWND hwnd) {
+        clickAt(dialog, edit(dialog, kEnglishRow));
+        std::vector<CControlUI*> focused;
+        for (int i = 0; i < 20; ++i) {
+            backend->key(hwnd, win::VK_TAB);
+            focused.push_back(dialog.paintManager().GetFocus());
+        }
+        for (CControlUI* control : focused) {
+            ASSERT_NE(control, nullptr);
+            const std::string name = sys::wideToUtf8(control->GetName().str());
+            EXPECT_TRUE(name.size() < 4 || name.substr(name.size() - 4) != "_Btn") << name;
+            EXPECT_TRUE(control->IsVisible() && control->IsEnabled()) << name;
+        }
+        for (Row row : {kEnglishRow, kChineseRow, kDeveloperRow, kDesignerRow, kNumberRow})
+            EXPECT_NE(std::find(focused.begin(), focused.end(), edit(dialog, row)), focused.end()) << row;
+        clickNamed(dialog, L"btnClose");
+    });
 }
 
 TEST_F(ExportDlgTest, AStoredNumberIsOfferedWheneverItsVersionIsChosen) {
@@ -913,6 +990,7 @@ TEST(ExportDlgTexts, BothLanguagesHoldEveryKeyOfTheDialog) {
     }
 }
 
+// A small VEXO9.1 theme, so that every row shows, the small-theme tip too.
 TEST_F(ExportDlgTest, PaintsItsRowsInBothLanguages) {
     struct Case {
         int language;
@@ -928,7 +1006,7 @@ TEST_F(ExportDlgTest, PaintsItsRowsInBothLanguages) {
             themeWith(
                 kVersionVexo91,
                 {{"title", "Blue Sky"}, {"author", "Dev One"}, {"version", "9.0.120"}, {"briefinfo", "A calm theme"}},
-                std::string("t") + c.file),
+                std::string("t") + c.file, true),
             nullptr);
         CResEditOutPutDlg dialog(&pm());
         dialog.setTitleText(GetLanguageText(c.heading));

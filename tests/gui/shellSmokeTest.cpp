@@ -262,7 +262,14 @@ TEST_F(EndToEndSmokeTest, ADesignerMakesATheme_OpensItAgain_ExportsItAndCloses) 
     ASSERT_TRUE(run.startUp());
     const HWND main = run.mainWindow()->GetHWND();
     duilib::CPaintManagerUI& manager = run.mainWindow()->paintManager();
-    const auto named = [&](const wchar_t* name) { return manager.FindControl(name); };
+    // Where several controls share a name (the buttons of both start pages), the one shown.
+    const auto named = [&](const wchar_t* name) {
+        duilib::CControlUI* control = manager.FindControl(name);
+        for (duilib::CControlUI* same : manager.FindControls(name))
+            if (same->IsVisible())
+                control = same;
+        return control;
+    };
     const auto mainPage = [&] { return static_cast<duilib::CTabLayoutUI*>(named(L"MainFrameTab"))->GetCurSel(); };
     const auto mainShot = [main] { return main; };
     const zth::test::TempDir exportFolder;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -107,10 +108,10 @@ TEST_F(PictureListTest, AGroupIsAsHighAsItsRowsOfPictures) {
         int height;
     };
     const Case cases[] = {
-        {5, 295, 509},  // 2 a row: 3 rows of 156 and 41
-        {5, 159, 821},  // narrower than two pictures: 1 a row
-        {5, 0, 821},
-        {4, 295, 353},
+        {5, 295, 608},  // 2 a row: 3 rows of 189 and 41
+        {5, 159, 986},  // narrower than two pictures: 1 a row
+        {5, 0, 986},
+        {4, 295, 419},
         {0, 295, 41},
     };
     for (const Case& c : cases)
@@ -123,17 +124,18 @@ TEST_F(PictureListTest, OnlyTheGroupsInViewHaveRows) {
     CPictrueArrySetPage* list = openList(groups);
     CScrollBarUI* bar = list->GetVerticalScrollBar();
     ASSERT_TRUE(bar->IsVisible());
-    EXPECT_EQ(bar->GetScrollRange(), 4 * 509 - kListHeight + 20);
+    // Each group of five pictures is 608 high (see AGroupIsAsHighAsItsRowsOfPictures).
+    EXPECT_EQ(bar->GetScrollRange(), 4 * 608 - kListHeight + 20);
     EXPECT_EQ(list->contentRect().right - list->contentRect().left, 295);
     EXPECT_EQ(rowPlaces(list), std::vector<std::string>{"0:0"});
     const RECT row = rowsOf(list).front()->GetPos();
-    EXPECT_EQ(duilib::test::show(row), duilib::test::show(RECT{30, 0, 250, 509}));
+    EXPECT_EQ(duilib::test::show(row), duilib::test::show(RECT{30, 0, 250, 608}));
     EXPECT_EQ(rowsOf(list).front()->pictureGrid()->grid()->cellCount(), 5);
 
     list->SetScrollPos(SIZE{0, 400});
-    EXPECT_EQ(rowPlaces(list), (std::vector<std::string>{"0:-400", "1:109"}));
-    list->SetScrollPos(SIZE{0, 1600});
-    EXPECT_EQ(rowPlaces(list), (std::vector<std::string>{"3:-73"}));
+    EXPECT_EQ(rowPlaces(list), (std::vector<std::string>{"0:-400", "1:208"}));
+    list->SetScrollPos(SIZE{0, 1830});
+    EXPECT_EQ(rowPlaces(list), (std::vector<std::string>{"3:-6"}));
 }
 
 TEST_F(PictureListTest, ScrollingLessThanARowMakesTheSameRowsAnew) {
@@ -212,6 +214,22 @@ TEST_F(PictureListTest, EntriesGetTheModuleAndTheirTooltip) {
     }
 }
 
+class PictureListLanguageTest : public PictureListTest, public ::testing::WithParamInterface<int> {};
+
+// The longest size text shows whole under the picture, in either language.
+TEST_P(PictureListLanguageTest, ALongSizeShowsWhole) {
+    useLanguage(GetParam());
+    std::vector<SimplePictureGroup> groups = groupsOf({1});
+    groups[0].entries[0].sizeText = GetLanguageText(L"key_simple_pic_suggestsize");
+    CPictrueArrySetPage* list = openList(groups);
+    CPictureItem* cell = cellOf(list, 0, 0);
+    ASSERT_NE(cell, nullptr);
+    // The name field reaches 4 pixels left of the cell on purpose.
+    EXPECT_LAYOUT_CLEAN_BUT(cell, (std::set<std::string>{"EditUI \""}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PictureListLanguageTest, ::testing::Values(0, 1));
+
 TEST_F(PictureListTest, ACellShowsItsEntry) {
     std::vector<SimplePictureGroup> groups = groupsOf({2});
     groups[0].entries[1].highlighted = true;
@@ -228,7 +246,8 @@ TEST_F(PictureListTest, ACellShowsItsEntry) {
     EXPECT_EQ(cell->firstLabel()->GetText().str(), L"PNG");
     const std::wstring size = GetLanguageText(L"kIcon_systemIcon_static_size") + L"96*96";
     EXPECT_EQ(cell->secondLabel()->GetText().str(), size);
-    EXPECT_EQ(cell->secondLabel()->GetToolTip().str(), size);
+    // The size shows whole; no tooltip repeats it over the Replace button.
+    EXPECT_EQ(cell->secondLabel()->GetToolTip().str(), L"");
     EXPECT_EQ(cell->pictureControl()->GetBorderColor(), 0xFFFF0000u);
     cell->setHighlighted(false);
     EXPECT_EQ(cell->pictureControl()->GetBorderColor(), 0xFFDFDFDFu);

@@ -25,7 +25,7 @@ TEST_P(GlobalSettingLayoutSweepTest, EveryTabOfTheGlobalSettingsPageIsClean) {
 TEST_P(IconsLayoutSweepTest, EveryTabOfTheIconsPageIsClean) {
     // The host's row of buttons lies above the page.
     const SIZE page = kModulePageSize;
-    backend->setFullScreenClientSize(SIZE{1280, 1024});
+    backend->setFullScreenClientSize(kSmallestScreen);
     host = new IconsHost(&pm());
     openWith(host, page.cx, page.cy + 24);
     showLanguage(language());

@@ -187,20 +187,23 @@ TEST_F(IconsModuleTest, FirstScreenOfVexo91FollowsTheUiLanguage) {
     }
 }
 
-TEST_F(IconsModuleTest, MaximisedWideWindowCentresThePreviewOfTheDynamicTab) {
+// A maximised wide window centres the preview and the tabs whichever tab shows: choosing a tab
+// never moves the page (the static tab does not go back to the corner).
+TEST_F(IconsModuleTest, MaximisedWideWindowCentresThePreviewOfEveryTab) {
     hostPage(0, SIZE{1920, 1080});
     openTheme(kVersionVexo91);
-    choose(L"ResEditIconSystemDynamicBtn");
     broadcast(kNotifyIconDtnamicBigMsg);
-    EXPECT_EQ(paddingOf(L"ResEditIconSystemPreview"), "270,152,0,0");
-    EXPECT_EQ(paddingOf(L"Ver_icon_system_1"), "50,152,0,0");
-    choose(L"ResEditIconSystemStaticBtn");
-    EXPECT_EQ(paddingOf(L"ResEditIconSystemPreview"), "0,0,0,0") << "the static tab resets in big mode too";
-    EXPECT_EQ(paddingOf(L"Ver_icon_system_1"), "0,17,0,0");
-    choose(L"ResEditIconSystemTextBtn");
-    EXPECT_EQ(paddingOf(L"ResEditIconSystemPreview"), "270,152,0,0");
+    const RECT tabButton = named(L"ResEditIconSystemStaticBtn")->GetPos();
+    for (const wchar_t* tab : {L"ResEditIconSystemDynamicBtn", L"ResEditIconSystemStaticBtn",
+                               L"ResEditIconSystemTextBtn", L"ResEditIconSystemStaticBtn"}) {
+        choose(tab);
+        EXPECT_EQ(paddingOf(L"ResEditIconSystemPreview"), "270,152,0,0") << sys::wideToUtf8(tab);
+        EXPECT_EQ(paddingOf(L"Ver_icon_system_1"), "50,152,0,0") << sys::wideToUtf8(tab);
+        EXPECT_EQ(rectText(named(L"ResEditIconSystemStaticBtn")->GetPos()), rectText(tabButton)) << sys::wideToUtf8(tab);
+    }
     broadcast(kNotifyIconDtnamicSmaMsg);
     EXPECT_EQ(paddingOf(L"ResEditIconSystemPreview"), "0,0,0,0");
+    EXPECT_EQ(paddingOf(L"Ver_icon_system_1"), "0,17,0,0");
 }
 
 TEST_F(IconsModuleTest, MaximisedWindowOf1280NeverCentres) {

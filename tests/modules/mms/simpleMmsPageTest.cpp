@@ -12,6 +12,12 @@
 #include <vector>
 
 #include "editkit/pictures/pictureBatchImporter.h"
+#include "editkit/simple/colorAndPictureSetPage.h"
+#include "editkit/simple/pictrueArryItem.h"
+#include "editkit/simple/pictrueArrySetPage.h"
+#include "editkit/simple/pictureItem.h"
+#include "editkit/simple/pictureSetPage.h"
+#include "platform/duilib/editUI.h"
 #include "editkit/simple/simplePageFixture.h"
 #include "editkit/simple/simpleTableChecks.h"
 #include "mmsPageFixture.h"
@@ -303,10 +309,28 @@ TEST_F(SimpleMmsPageTest, PicturesOfThePageInBothLanguages) {
         showLanguage(language);
         openModule();
         EXPECT_EQ(simple()->previewNames(), kSamples);
-        const std::string path =
-            savePicture(hwnd, std::string("simpleMmsPage-") + (language == 0 ? "zh" : "en") + ".png");
+        const std::string ending = language == 0 ? "zh.png" : "en.png";
+        const std::string path = savePicture(hwnd, "simpleMmsPage-" + ending);
         EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
         EXPECT_TRUE(fs::exists(path));
+        // The pictures of the first screen: each cell with its name, format and size.
+        CColorAndPictureSetPage* set = simple()->setPages().front();
+        click(set->pictureOption());
+        backend->pumpUntilIdle();
+        savePicture(hwnd, "simpleMmsPagePictures-" + ending);
+        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        auto* row = dynamic_cast<CPictrueArryItem*>(set->pictureList()->GetItemAt(0));
+        ASSERT_NE(row, nullptr);
+        auto* cell = dynamic_cast<CPictureItem*>(row->pictureGrid()->grid()->cellAt(0));
+        ASSERT_NE(cell, nullptr);
+        const RECT box = cell->GetPos();
+        for (CControlUI* part : {static_cast<CControlUI*>(cell->nameField()), static_cast<CControlUI*>(cell->firstLabel()),
+                                 static_cast<CControlUI*>(cell->secondLabel())}) {
+            const RECT at = part->GetPos();
+            EXPECT_TRUE(part->IsVisible() && !part->GetText().IsEmpty()) << ending;
+            EXPECT_TRUE(at.top >= box.top && at.bottom <= box.bottom && at.bottom > at.top) << ending;
+        }
+        click(set->colorOption());
     }
 }
 
