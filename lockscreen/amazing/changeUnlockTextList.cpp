@@ -12,6 +12,7 @@
 #include "lockscreen/amazing/lockElementKinds.h"
 #include "lockscreen/amazing/timerElementGeometry.h"
 #include "lockscreen/amazing/timerPageSheet.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
@@ -30,7 +31,6 @@
 
 namespace {
 
-const NodePath kAmazingPath{"unlock", "amazing"};
 constexpr UINT kCentredSingleLine = 0x25;
 constexpr DWORD kListBorder = 0xFFE5E5E5;
 constexpr DWORD kHeaderBackground = 0xFFF6F7F8;
@@ -42,7 +42,7 @@ constexpr const wchar_t* kHeaderKeys[] = {
 int committed(int result) {
     if (result != 0)
         return result;
-    return g_currentTheme->commit(kAmazingPath) ? 0 : -1;
+    return AmazingLayoutAccess().commit() ? 0 : -1;
 }
 
 // AM from midnight up to noon exactly, PM after it.

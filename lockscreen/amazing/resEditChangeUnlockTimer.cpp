@@ -15,6 +15,7 @@
 #include "lockscreen/amazing/changeUnlockTextList.h"
 #include "lockscreen/amazing/lockElementKinds.h"
 #include "lockscreen/amazing/timerElementGeometry.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-const NodePath kAmazingPath{"unlock", "amazing"};
 constexpr int kEnglish = 1;
 constexpr int kTextListHeight = 214;
 // The picture number of the colon; 0 to 9 are the digits.
@@ -338,7 +338,7 @@ void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
     for (const auto& place : places)
         g_currentTheme->setClockElement(place.bit, RectAttributes(RECT{place.x, bounds.top, place.x + place.w,
                                                                        bounds.top + dH}));
-    g_currentTheme->commit(kAmazingPath);
+    AmazingLayoutAccess().commit();
 }
 
 void CResEditChangeUnlockTimer::showBatchSummary() {

@@ -3,14 +3,18 @@
 // layout file of a theme opened anew.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "lockscreen/actions/combo.h"
 #include "lockscreen/amazing/lockElementKinds.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/standardControls.h"
+#include "support/messageBoxScript.h"
 #include "timerPageFixture.h"
 #include "ui/colorPicker.h"
+#include "ui/languageTables.h"
 
 namespace zth::test {
 namespace {
@@ -105,6 +109,28 @@ TEST_F(TextListTest, AChosenComboEntryWritesItsSize) {
     EXPECT_EQ(storedSize("system.date"), "36");
     EXPECT_EQ(row("system.date")->fontSizeEdit->GetText().str(), L"36");
     EXPECT_EQ(item("system.date")->getFontSize(), 36);
+}
+
+// A layout that cannot be written (here a folder stands where the file was) keeps the item as it
+// was, and the designer learns that nothing was saved.
+TEST_F(TextListTest, AChoiceThatCannotBeSavedWarnsAndLeavesTheItem) {
+    openPage(kVersionVexo80, kThreeTexts);
+    const int before = item("system.date")->getFontSize();
+    std::filesystem::remove(programFolder() + kLayoutFile);
+    std::filesystem::create_directory(programFolder() + kLayoutFile);
+    int warned = 0;
+    backend->expectModal([&](HWND box) {
+        ShownMessageBox read;
+        EXPECT_TRUE(readMessageBox(box, read));
+        EXPECT_EQ(read.text, GetLanguageText(L"kWarn_LockLayout_NotSaved"));
+        ++warned;
+        pressMessageBoxOk(*backend, box);
+    });
+    row("system.date")->sizeCombo()->SelectItem(11);
+    backend->pumpUntilIdle();
+    backend->clearModalActions();
+    EXPECT_EQ(warned, 1);
+    EXPECT_EQ(item("system.date")->getFontSize(), before);
 }
 
 // A size of 0 or none would hide the text on the phone: only a positive number is written.
