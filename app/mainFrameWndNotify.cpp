@@ -175,7 +175,7 @@ void CMainFrameWnd::showAbout() {
 void CMainFrameWnd::onNewTheme() {
     {
         CResPreviewNewDlg dialog;
-        if (dialog.showModalCentered(m_hWnd, L"新建-主题") != 1)
+        if (dialog.showModalCentered(m_hWnd, GetLanguageText(L"kDialog_Title_new_theme").c_str()) != 1)
             return;
     }
     // The dialog opened the theme it made under the name it confirmed.
