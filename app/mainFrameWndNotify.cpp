@@ -200,6 +200,14 @@ void CMainFrameWnd::enterTheme() {
         _topTabBar->SetBkColor(kEditingSideBarColor);
     updateLanguageButtons();
     initThemeMenuCheck();
+    // The save's answer reads this flag, which the lock-wallpaper page keeps as the designer edits
+    // the lists; a theme just opened or made answers by the lists it has.
+    if (g_currentTheme != nullptr) {
+        std::vector<std::string> list1920;
+        std::vector<std::string> list2160;
+        g_currentTheme->getWallpaperImages(list1920, list2160);
+        g_unlockWallpapersBalanced = list1920.size() == list2160.size();
+    }
 }
 
 void CMainFrameWnd::onImportTheme() {
