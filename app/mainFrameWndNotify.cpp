@@ -91,7 +91,11 @@ const wchar_t* importNameFault(const std::wstring& name) {
 
 void CMainFrameWnd::Notify(TNotifyUI& msg) {
     if (msg.pSender != nullptr) {
-        if (msg.sType == DUI_MSGTYPE_CLICK)
+        // The pages make their sub-pages on "windowinit", after the start language labelled the
+        // window: they are labelled once that is done.
+        if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
+            zth::win::PostMessageW(m_hWnd, kRelabelLanguageMessage, 0, 0);
+        else if (msg.sType == DUI_MSGTYPE_CLICK)
             onClick(msg.pSender);
         else if (msg.sType == kNotifyChangeTheme && msg.wParam != 0)
             onChangeTheme(*reinterpret_cast<const std::wstring*>(msg.wParam));
