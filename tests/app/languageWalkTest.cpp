@@ -1,6 +1,6 @@
 // One language at a time: every page of the main window (each tab of each module, on a VEXO5.0 and
-// a VEXO9.1 theme) and the program's dialogs, walked in English, show no Chinese character, and in
-// either language no language key in place of its text.
+// a VEXO9.1 theme), the program's dialogs and the video-wallpaper window, walked in English, show
+// no Chinese character, and in either language no language key in place of its text.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,6 +11,7 @@
 
 #include "app/resEditAboutWn.h"
 #include "app/resPreviewNewDlg.h"
+#include "export/resApkPackPage.h"
 #include "export/resEditOutPutDlg.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/window.h"
@@ -69,10 +70,11 @@ protected:
     }
 
     // The dialog's tree walked while it is shown, then closed by its close button.
-    std::function<void(HWND)> walkDialog(const std::string& where, CPaintManagerUI& manager) {
-        return [this, where, &manager](HWND window) {
+    std::function<void(HWND)> walkDialog(const std::string& where, CPaintManagerUI& manager,
+                                         const wchar_t* closeButton = L"btnClose") {
+        return [this, where, &manager, closeButton](HWND window) {
             walk(where, manager.GetRoot());
-            CControlUI* close = manager.FindControl(L"btnClose");
+            CControlUI* close = manager.FindControl(closeButton);
             ASSERT_NE(close, nullptr) << where;
             backend->click(window, centre(close).x, centre(close).y);
         };
@@ -110,6 +112,13 @@ TEST_P(LanguageWalkTest, EveryWindowShowsTheTextsOfItsLanguageOnly) {
             CResEditOutPutDlg exportDialog(&mainManager());
             backend->expectModal(walkDialog("export dialog", exportDialog.paintManager()));
             exportDialog.showModal(mainHwnd(), L"");
+            backend->expectModal([this](HWND window) {
+                auto* packing = dynamic_cast<CResApkPackPage*>(
+                    reinterpret_cast<duilib::CWindowWnd*>(win::GetWindowLongPtrW(window, win::GWLP_USERDATA)));
+                ASSERT_NE(packing, nullptr);
+                walkDialog("video-wallpaper window", packing->paintManager(), L"ApkpackClose_Button")(window);
+            });
+            OpenApkPackPage(mainHwnd());
             EXPECT_EQ(backend->pendingModalActions(), 0u);
         }
         run.reset();
