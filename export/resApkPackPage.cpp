@@ -50,10 +50,10 @@ constexpr int kIconSide = 192;
 constexpr int kPreviewWidth = 1080;
 constexpr int kPreviewHeight = 1920;
 
-// The dialogs' filters: caption, zero, pattern, zero, and a closing zero.
-constexpr wchar_t kVideoFilter[] = L"mp4文件(*.mp4)\0*.mp4\0";
-constexpr wchar_t kIconFilter[] = L"png文件(*.png)\0*.png\0";
-constexpr wchar_t kPreviewFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
+// The dialogs' filters: the language key of the caption, and the pattern.
+constexpr const wchar_t* kVideoFilterKey = L"kApkpack_filter_video";
+constexpr const wchar_t* kIconFilterKey = L"kApkpack_filter_icon";
+constexpr const wchar_t* kPreviewFilterKey = L"kApkpack_filter_preview";
 
 // What the packing tool finds in its work folder.
 constexpr const char* kWorkFolderName = "zth_apk_tools";
@@ -243,11 +243,17 @@ std::wstring CResApkPackPage::textOf(CControlUI* control) const {
     return control != nullptr ? control->GetText().str() : std::wstring();
 }
 
-std::wstring CResApkPackPage::pickFile(CControlUI* button, const wchar_t* filter, std::size_t filterBytes) {
+std::wstring CResApkPackPage::pickFile(CControlUI* button, const wchar_t* captionKey, const wchar_t* pattern) {
+    // Caption, zero, pattern, zero, and the closing zero of the string.
+    std::wstring filter = GetLanguageText(captionKey);
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
     wchar_t path[kDialogPathCapacity] = {};
     if (button != nullptr)
         button->SetEnabled(false);
-    const bool chosen = OpenFileDialog(path, kDialogPathCapacity, filter, filterBytes);
+    const bool chosen =
+        OpenFileDialog(path, kDialogPathCapacity, filter.c_str(), (filter.size() + 1) * sizeof(wchar_t));
     if (button != nullptr)
         button->SetEnabled(true);
     return chosen ? std::wstring(path) : std::wstring();
@@ -259,7 +265,7 @@ bool CResApkPackPage::copyIntoWorkFolder(const std::wstring& source, const char*
 }
 
 void CResApkPackPage::chooseVideo() {
-    const std::wstring path = pickFile(_videoFileButton, kVideoFilter, sizeof kVideoFilter);
+    const std::wstring path = pickFile(_videoFileButton, kVideoFilterKey, L"*.mp4");
     if (path.empty())
         return;
     char brand[32] = {};
@@ -286,7 +292,7 @@ void CResApkPackPage::chooseVideo() {
 }
 
 std::wstring CResApkPackPage::pickPicture(const PictureChoice& choice) {
-    const std::wstring path = pickFile(choice.button, choice.filter, choice.filterBytes);
+    const std::wstring path = pickFile(choice.button, choice.filterKey, choice.pattern);
     if (path.empty())
         return {};
     int width = 0;
@@ -302,7 +308,7 @@ std::wstring CResApkPackPage::pickPicture(const PictureChoice& choice) {
 
 void CResApkPackPage::chooseIcon() {
     const std::wstring path = pickPicture(
-        {_iconButton, kIconFilter, sizeof kIconFilter, kIconSide, kIconSide, L"kWarn_upload_static_icon_9", kIconCopy});
+        {_iconButton, kIconFilterKey, L"*.png", kIconSide, kIconSide, L"kWarn_upload_static_icon_9", kIconCopy});
     if (path.empty())
         return;
     if (_iconButton != nullptr)
@@ -311,7 +317,7 @@ void CResApkPackPage::chooseIcon() {
 }
 
 void CResApkPackPage::choosePreview() {
-    const std::wstring path = pickPicture({_previewButton, kPreviewFilter, sizeof kPreviewFilter, kPreviewWidth,
+    const std::wstring path = pickPicture({_previewButton, kPreviewFilterKey, L"*.jpg", kPreviewWidth,
                                            kPreviewHeight, L"kWarn_upload_correct_unlock_pic", kPreviewCopy});
     if (path.empty())
         return;

@@ -88,16 +88,17 @@ private:
     // The captions and placeholders in the program's language.
     void applyCaptions();
 
-    // The file the designer picks, through the dialog of the filter; empty when cancelled.
-    std::wstring pickFile(CControlUI* button, const wchar_t* filter, std::size_t filterBytes);
+    // The file the designer picks, through the dialog of one filter (its caption by language key,
+    // and its pattern); empty when cancelled.
+    std::wstring pickFile(CControlUI* button, const wchar_t* captionKey, const wchar_t* pattern);
     // Copies a picked file into the work folder, whole or not at all.
     bool copyIntoWorkFolder(const std::wstring& source, const char* name);
     // A picture the designer picks for the package: its button, the dialog's filter, the size it
     // must have, the warning when it has not, and the name of its copy in the work folder.
     struct PictureChoice {
         CControlUI* button;
-        const wchar_t* filter;
-        std::size_t filterBytes;
+        const wchar_t* filterKey;
+        const wchar_t* pattern;
         int width;
         int height;
         const wchar_t* sizeWarning;

@@ -111,7 +111,8 @@ void replaceSelection(HWND edit, const std::wstring& text) {
 void undo(HWND edit) {
     std::optional<EditHistory::State> before = g_edits[edit].history.undo();
     if (before)
-        storeEdit(edit, before->text, static_cast<std::size_t>(before->anchor), static_cast<std::size_t>(before->caret));
+        storeEdit(edit, before->text, static_cast<std::size_t>(before->anchor),
+                  static_cast<std::size_t>(before->caret));
 }
 
 void moveCaret(HWND edit, WPARAM key) {

@@ -484,6 +484,28 @@ TEST_F(ApkPackPageTest, TheProgramsEndEndsARunningJava) {
     EXPECT_NE(kill(std::stoi(pidText), 0), 0) << "java was ended";
 }
 
+TEST_F(ApkPackPageTest, ThePicksFiltersAreCaptionedInTheProgramsLanguage) {
+    struct Case {
+        int language;
+        std::vector<win::FileFilter> expected;
+    };
+    const Case cases[] = {
+        {0, {{L"mp4文件(*.mp4)", L"*.mp4"}, {L"png文件(*.png)", L"*.png"}, {L"jpg文件(*.jpg)", L"*.jpg"}}},
+        {1,
+         {{L"MP4 files (*.mp4)", L"*.mp4"}, {L"PNG pictures (*.png)", L"*.png"}, {L"JPEG pictures (*.jpg)", L"*.jpg"}}},
+    };
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        open([&](CResApkPackPage&) { pickAll(); });
+        std::vector<win::FileFilter> shown;
+        for (const auto& dialog : backend->dialogs())
+            if (dialog.kind == win::HeadlessBackend::DialogKind::OpenFile)
+                shown.insert(shown.end(), dialog.filters.begin(), dialog.filters.end());
+        const std::vector<win::FileFilter> last(shown.end() - std::min<std::ptrdiff_t>(3, shown.size()), shown.end());
+        EXPECT_EQ(last, c.expected) << c.language;
+    }
+}
+
 TEST_F(ApkPackPageTest, PlaceholdersLeaveOnFocusAndComeBackWhenTheFieldIsLeftEmpty) {
     for (const int language : {0, 1}) {
         useLanguage(language);
