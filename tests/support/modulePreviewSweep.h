@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,9 +14,9 @@
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
-#include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
 #include "support/moduleLayoutSweep.h"
+#include "support/savedPicture.h"
 #include "ui/shellState.h"
 #include "ui/zFlowView.h"
 
@@ -44,23 +43,11 @@ inline RECT PartInView(CControlUI* control) {
     return part;
 }
 
-// How many different colours a painted picture of a window has in `area`, on a grid of 3 pixels.
-// A blank preview (one fill and its frame) has a handful; an example screen has dozens.
-inline std::size_t ColoursIn(const gdiplus::Bitmap& picture, const RECT& area) {
-    std::set<std::uint32_t> colours;
-    for (int y = area.top; y < area.bottom; y += 3) {
-        for (int x = area.left; x < area.right; x += 3) {
-            gdiplus::Color colour;
-            if (picture.GetPixel(x, y, &colour) == gdiplus::Ok)
-                colours.insert(colour.GetValue());
-        }
-    }
-    return colours.size();
-}
-
 // A preview less than this in view (in logical pixels) across or down is not checked.
 constexpr int kSmallestCheckedSide = 40;
-// Fewer colours than this in a preview control is a blank preview.
+// Colours are read on a grid of this many pixels; fewer than kPaintedPreviewColours different
+// ones in a preview control is a blank preview.
+constexpr int kGridStep = 3;
 constexpr std::size_t kPaintedPreviewColours = 12;
 
 // The versions a preview sweep runs on.
@@ -93,19 +80,23 @@ protected:
             previewsIn(tab->GetItemAt(tab->GetCurSel()), previews);
             if (previews.empty())
                 blank.push_back(sys::wideToUtf8(button.name) + " shows no preview");
-            const std::unique_ptr<gdiplus::Bitmap> picture = paintedWindow();
+            const SavedPicture picture(paintedWindow(version, sys::wideToUtf8(button.name)));
             for (CControlUI* preview : previews) {
                 const RECT at = PartInView(preview);
-                const std::size_t colours = ColoursIn(*picture, at);
+                const std::size_t colours = picture.coloursIn(at, kGridStep);
                 if (colours < kPaintedPreviewColours)
-                    blank.push_back(sys::wideToUtf8(button.name) + " " + sys::wideToUtf8(preview->GetName().GetData()) +
-                                    ": " + std::to_string(colours) + " colours");
+                    blank.push_back(sys::wideToUtf8(button.name) + " " +
+                                    sys::wideToUtf8(preview->GetName().GetData()) + ": " + std::to_string(colours) +
+                                    " colours");
             }
         }
         if (version == kVersionVexo91) {
             auto* simple = dynamic_cast<CColorAndPictureManagerPage*>(this->page->simplePage());
-            if (simple == nullptr || !ShownOnScreen(simple) || simple->previewGrid() == nullptr ||
-                ColoursIn(*paintedWindow(), simple->previewGrid()->GetPos()) < kPaintedPreviewColours)
+            const bool shown = simple != nullptr && ShownOnScreen(simple) && simple->previewGrid() != nullptr;
+            const bool painted = shown && SavedPicture(paintedWindow(version, "simple"))
+                                                  .coloursIn(simple->previewGrid()->GetPos(), kGridStep) >=
+                                              kPaintedPreviewColours;
+            if (!painted)
                 blank.push_back("simple page");
         }
         return blank;
@@ -138,10 +129,11 @@ private:
                 previewsIn(container->GetItemAt(i), previews);
     }
 
-    std::unique_ptr<gdiplus::Bitmap> paintedWindow() {
+    // The window painted and saved for a person to look at; the picture's path.
+    std::string paintedWindow(int version, const std::string& page) {
         this->backend->pumpUntilIdle();
-        const std::string png = this->backend->windowPng(this->hwnd);
-        return std::make_unique<gdiplus::Bitmap>(png.data(), png.size());
+        return this->savePicture(this->hwnd, std::string("previews_") + this->sheet().moduleKey + "_" +
+                                                 std::to_string(version) + "_" + page + ".png");
     }
 };
 
