@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
@@ -40,6 +41,14 @@ constexpr int kCaptionBottom = 32;
 constexpr DWORD kStartSideBarColor = 0xFF8BBDFB;
 // The error page's width beside the editing page.
 constexpr int kErrorPageWidth = 400;
+
+// The window buttons' tooltips by language key; the skin leaves them without text.
+constexpr std::pair<const wchar_t*, const wchar_t*> kWindowButtonTips[] = {
+    {L"minbtn", L"kWindow_minimize"},
+    {L"maxbtn", L"kWindow_maximize"},
+    {L"restorebtn", L"kWindow_restore"},
+    {L"closebtn", L"kWindow_close"},
+};
 
 constexpr const char* kLanguageSection = "Special_for_init_select_language";
 constexpr const char* kLanguageKey = "kSpecial_for_init_select_language";
@@ -104,6 +113,9 @@ LRESULT CMainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             break;
         case kRelabelLanguageMessage:
             ApplyLanguageTexts();
+            for (const auto& [name, key] : kWindowButtonTips)
+                if (CControlUI* button = _paintManager.FindControl(name))
+                    button->SetToolTip(GetLanguageText(key).c_str());
             break;
         default:
             result = dispatch(uMsg, wParam, lParam, handled);

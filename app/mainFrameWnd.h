@@ -85,8 +85,8 @@ private:
     void onImportTheme();
     // A theme that the theme list opened.
     void onChangeTheme(const std::wstring& themeName);
-    // The top bar in the editing side's colour, the language buttons and the size switch for a
-    // theme that has just become the open one.
+    // The top bar in the editing side's colour, the language buttons, the size switch and the
+    // save's lock-wallpaper flag for a theme that has just become the open one.
     void enterTheme();
     void showAbout();
     void refreshThemeMenu(bool store);

@@ -91,7 +91,11 @@ const wchar_t* importNameFault(const std::wstring& name) {
 
 void CMainFrameWnd::Notify(TNotifyUI& msg) {
     if (msg.pSender != nullptr) {
-        if (msg.sType == DUI_MSGTYPE_CLICK)
+        // The pages make their sub-pages on "windowinit", after the start language labelled the
+        // window: they are labelled once that is done.
+        if (msg.sType == DUI_MSGTYPE_WINDOWINIT)
+            zth::win::PostMessageW(m_hWnd, kRelabelLanguageMessage, 0, 0);
+        else if (msg.sType == DUI_MSGTYPE_CLICK)
             onClick(msg.pSender);
         else if (msg.sType == kNotifyChangeTheme && msg.wParam != 0)
             onChangeTheme(*reinterpret_cast<const std::wstring*>(msg.wParam));
@@ -175,7 +179,7 @@ void CMainFrameWnd::showAbout() {
 void CMainFrameWnd::onNewTheme() {
     {
         CResPreviewNewDlg dialog;
-        if (dialog.showModalCentered(m_hWnd, L"新建-主题") != 1)
+        if (dialog.showModalCentered(m_hWnd, GetLanguageText(L"kDialog_Title_new_theme").c_str()) != 1)
             return;
     }
     // The dialog opened the theme it made under the name it confirmed.
@@ -200,6 +204,14 @@ void CMainFrameWnd::enterTheme() {
         _topTabBar->SetBkColor(kEditingSideBarColor);
     updateLanguageButtons();
     initThemeMenuCheck();
+    // The save's answer reads this flag, which the lock-wallpaper page keeps as the designer edits
+    // the lists; a theme just opened or made answers by the lists it has.
+    if (g_currentTheme != nullptr) {
+        std::vector<std::string> list1920;
+        std::vector<std::string> list2160;
+        g_currentTheme->getWallpaperImages(list1920, list2160);
+        g_unlockWallpapersBalanced = list1920.size() == list2160.size();
+    }
 }
 
 void CMainFrameWnd::onImportTheme() {

@@ -11,13 +11,6 @@
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
 
-namespace {
-
-// What the shell answers when the file to open is not there.
-constexpr INT_PTR kFileNotFound = 2;
-
-}  // namespace
-
 MainTittleBarUI::MainTittleBarUI(CPaintManagerUI* manager) : ZLayoutPage(manager, L"toptitle.xml") {}
 
 std::wstring MainTittleBarUI::titleFor(int version, const std::wstring& themeName) {
@@ -51,8 +44,10 @@ void MainTittleBarUI::openTutorial() {
     const std::wstring path = GetModuleDir() + GetLanguageText(L"kNovic_tutorial_path");
     const INT_PTR result =
         zth::win::ShellExecuteW(g_mainWindowHandle, L"open", path.c_str(), nullptr, nullptr, zth::win::SW_SHOWNORMAL);
-    if (result == kFileNotFound)
+    if (result == zth::win::SE_ERR_FNF)
         WarnByKey(L"kWarn_cannot_find_the_file");
+    else if (result == zth::win::SE_ERR_NOASSOC)
+        WarnByKey(L"kWarn_no_desktop_opener");
 }
 
 void MainTittleBarUI::updateTitle() {

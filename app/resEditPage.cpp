@@ -239,7 +239,7 @@ void CResEditPage::showWallpaperVideoLabel() {
     if (video.empty() || !std::filesystem::is_regular_file(video, error))
         return;
     if (CControlUI* label = paintManager()->FindControl(L"Wallpaper_upon_video_file"))
-        label->SetText(GetUiLanguage() == 0 ? L"已添加" : L"Added");
+        label->SetText(GetLanguageText(L"kWallpaper_video_added").c_str());
 }
 
 void CResEditPage::showIconCaptureButtons() {
@@ -344,7 +344,7 @@ void CResEditPage::onExportClick() {
         dialog.setTitleText(heading);
     if (const std::wstring next = GetLanguageText(L"kNext"); !next.empty())
         dialog.setOkText(next);
-    dialog.showModal(g_mainWindowHandle, L"导出主题");
+    dialog.showModal(g_mainWindowHandle, GetLanguageText(L"kDialog_Title_export_theme").c_str());
     if (g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo50) {
         selectModule(kLockScreen);
         if (_moduleButtons[kLockScreen] != nullptr)

@@ -267,9 +267,9 @@ void CResPreviewHistoryList::onClick(CControlUI* sender) {
     for (int slot = 0; slot < static_cast<int>(_cards.size()); ++slot) {
         const Card& card = _cards[slot];
         if (sender == card.exportButton) {
-            runExportDialog(slot, L"kEmport_theme_package", L"kNext", L"导出主题", false);
+            runExportDialog(slot, L"kEmport_theme_package", L"kNext", L"kDialog_Title_export_theme", false);
         } else if (sender == card.settingsButton) {
-            if (runExportDialog(slot, L"kEdit_theme_package", L"kmodify", L"编辑", true) == 1)
+            if (runExportDialog(slot, L"kEdit_theme_package", L"kmodify", L"kDialog_Title_edit_theme", true) == 1)
                 reload();
             return;
         } else if (sender == card.deleteButton) {
@@ -351,7 +351,7 @@ void CResPreviewHistoryList::deleteTheme(int slot) {
 }
 
 UINT CResPreviewHistoryList::runExportDialog(int slot, const wchar_t* titleKey, const wchar_t* okKey,
-                                             const wchar_t* windowTitle, bool descriptionOnly) {
+                                             const wchar_t* windowTitleKey, bool descriptionOnly) {
     openTheme(slot);
     CResEditOutPutDlg dialog(paintManager());
     dialog.descriptionOnly = descriptionOnly;
@@ -359,5 +359,5 @@ UINT CResPreviewHistoryList::runExportDialog(int slot, const wchar_t* titleKey, 
         dialog.setTitleText(title);
     if (const std::wstring ok = GetLanguageText(okKey); !ok.empty())
         dialog.setOkText(ok);
-    return dialog.showModal(g_mainWindowHandle, windowTitle);
+    return dialog.showModal(g_mainWindowHandle, GetLanguageText(windowTitleKey).c_str());
 }

@@ -70,8 +70,9 @@ private:
     void openTheme(int slot);
     void openRow(int slot);
     void deleteTheme(int slot);
-    // The export dialog over the card's theme, headed by `titleKey` with `okKey` on its OK button.
-    UINT runExportDialog(int slot, const wchar_t* titleKey, const wchar_t* okKey, const wchar_t* windowTitle,
+    // The export dialog over the card's theme, headed by `titleKey` with `okKey` on its OK button,
+    // its window titled by `windowTitleKey`.
+    UINT runExportDialog(int slot, const wchar_t* titleKey, const wchar_t* okKey, const wchar_t* windowTitleKey,
                          bool descriptionOnly);
 
     int _columns = 5;

@@ -31,15 +31,13 @@ namespace {
 constexpr DWORD kWindowStyle = 0x96C80000;
 constexpr DWORD kWindowExStyle = 0x100;
 constexpr UINT kCloseResult = 8;
-constexpr int kEnglishLanguage = 1;
 // The wait's time-out, in seconds.
 constexpr std::uint32_t kPackTimeoutSeconds = 120;
 constexpr const wchar_t* kWarningTitleKey = L"kDialog_Title_Waning_Info";
 
-constexpr const wchar_t* kNamePlaceholderChinese = L"20个字符以内";
-constexpr const wchar_t* kNamePlaceholderEnglish = L"20 Words or less";
-constexpr const wchar_t* kDescriptionPlaceholderChinese = L"描述不能为空，且小于100字";
-constexpr const wchar_t* kDescriptionPlaceholderEnglish = L"Within 100 characters";
+// The language keys of the placeholders that the name and description fields show while empty.
+constexpr const wchar_t* kNamePlaceholderKey = L"kApkpack_name_tip";
+constexpr const wchar_t* kDescriptionPlaceholderKey = L"kApkpack_description_tip";
 constexpr DWORD kTypedTextColor = 0xFF000000;
 constexpr DWORD kPlaceholderColor = 0xFFA4A4A4;
 
@@ -52,10 +50,10 @@ constexpr int kIconSide = 192;
 constexpr int kPreviewWidth = 1080;
 constexpr int kPreviewHeight = 1920;
 
-// The dialogs' filters: caption, zero, pattern, zero, and a closing zero.
-constexpr wchar_t kVideoFilter[] = L"mp4文件(*.mp4)\0*.mp4\0";
-constexpr wchar_t kIconFilter[] = L"png文件(*.png)\0*.png\0";
-constexpr wchar_t kPreviewFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
+// The dialogs' filters: the language key of the caption, and the pattern.
+constexpr const wchar_t* kVideoFilterKey = L"kApkpack_filter_video";
+constexpr const wchar_t* kIconFilterKey = L"kApkpack_filter_icon";
+constexpr const wchar_t* kPreviewFilterKey = L"kApkpack_filter_preview";
 
 // What the packing tool finds in its work folder.
 constexpr const char* kWorkFolderName = "zth_apk_tools";
@@ -64,27 +62,28 @@ constexpr const char* kIconCopy = "apkicon.png";
 constexpr const char* kPreviewCopy = "apkpreview.jpg";
 constexpr const char* kPackagePrefix = "com.quelta.livewallpaper.";
 
-struct EnglishCaption {
+// The window's captions: each control with the language key of its text.
+struct Caption {
     const wchar_t* control;
-    const wchar_t* text;
+    const wchar_t* key;
 };
 
-constexpr EnglishCaption kEnglishCaptions[] = {
-    {L"ApkpackTotalTitle_Label", L"New video wallpaper"},
-    {L"ApkpackTitle_Label", L"Name："},
-    {L"ApkpackName_Label", L"Package name："},
-    {L"ApkpackDescribe_Label", L"Description："},
-    {L"ApkpackVideoFile_Label", L"Video file："},
-    {L"ApkpackVideoFile_Text", L"(Format: mp4 Resolution：1080*2340px Size: ≤15M)"},
-    {L"ApkpackIcon_Label", L"Icon："},
-    {L"ApkpackPreview_Label", L"Preview："},
-    {L"ApkpackIcon_Text", L"(Format：png Resolution：192*192px Size：≤1M)"},
-    {L"ApkpackPreview_Text", L"(Format：jpg Resolution：1080*1920px Size：≤1M)"},
-    {L"ApkpackTitle_Edit", kNamePlaceholderEnglish},
-    {L"ApkpackDescribe_RichEdit", kDescriptionPlaceholderEnglish},
-    {L"ApkpackVideoFile_Button", L"Choose"},
-    {L"ApkpackOutPutTest_Button", L"Packaging (Test Package)"},
-    {L"ApkpackOutPutFormal_Button", L"Packaging (Formal Package)"},
+constexpr Caption kCaptions[] = {
+    {L"ApkpackTotalTitle_Label", L"kApkpack_title"},
+    {L"ApkpackTitle_Label", L"kApkpack_name"},
+    {L"ApkpackName_Label", L"kApkpack_package_name"},
+    {L"ApkpackDescribe_Label", L"kApkpack_description"},
+    {L"ApkpackVideoFile_Label", L"kApkpack_video"},
+    {L"ApkpackVideoFile_Text", L"kApkpack_video_rule"},
+    {L"ApkpackIcon_Label", L"kApkpack_icon"},
+    {L"ApkpackPreview_Label", L"kApkpack_preview"},
+    {L"ApkpackIcon_Text", L"kApkpack_icon_rule"},
+    {L"ApkpackPreview_Text", L"kApkpack_preview_rule"},
+    {L"ApkpackTitle_Edit", kNamePlaceholderKey},
+    {L"ApkpackDescribe_RichEdit", kDescriptionPlaceholderKey},
+    {L"ApkpackVideoFile_Button", L"kApkpack_choose"},
+    {L"ApkpackOutPutTest_Button", L"kApkpack_pack_test"},
+    {L"ApkpackOutPutFormal_Button", L"kApkpack_pack_formal"},
 };
 
 std::string workFolder() { return zth::sys::programFolder() + kWorkFolderName; }
@@ -178,16 +177,14 @@ LRESULT CResApkPackPage::OnCreate(UINT uMsg, WPARAM wParam, LPARAM lParam, bool&
     _buildKind = -1;
     _iconChosen = false;
     _previewChosen = false;
-    _english = GetUiLanguage() == kEnglishLanguage;
-    if (_english)
-        applyEnglishTexts();
+    applyCaptions();
     return 0;
 }
 
-void CResApkPackPage::applyEnglishTexts() {
-    for (const EnglishCaption& caption : kEnglishCaptions) {
+void CResApkPackPage::applyCaptions() {
+    for (const Caption& caption : kCaptions) {
         if (CControlUI* control = m_PaintManager.FindControl(caption.control))
-            control->SetText(caption.text);
+            control->SetText(GetLanguageText(caption.key).c_str());
     }
 }
 
@@ -215,29 +212,29 @@ void CResApkPackPage::Notify(TNotifyUI& msg) {
 }
 
 void CResApkPackPage::checkTitle(TNotifyUI& msg) {
-    choosePlaceholder(msg, _titleEdit, kNamePlaceholderChinese, kNamePlaceholderEnglish);
+    choosePlaceholder(msg, _titleEdit, kNamePlaceholderKey);
 }
 
 void CResApkPackPage::checkDescription(TNotifyUI& msg) {
-    choosePlaceholder(msg, _describeEdit, kDescriptionPlaceholderChinese, kDescriptionPlaceholderEnglish);
+    choosePlaceholder(msg, _describeEdit, kDescriptionPlaceholderKey);
 }
 
-void CResApkPackPage::choosePlaceholder(TNotifyUI& msg, CControlUI* field, const wchar_t* chinese,
-                                        const wchar_t* english) {
+void CResApkPackPage::choosePlaceholder(TNotifyUI& msg, CControlUI* field, const wchar_t* placeholderKey) {
     if (field == nullptr || msg.pSender != field)
         return;
     const std::wstring text = textOf(field);
+    const std::wstring placeholder = GetLanguageText(placeholderKey);
     const auto setColor = [field](DWORD color) {
         if (auto* edit = dynamic_cast<CEditUI*>(field))
             edit->SetTextColor(color);
         else if (auto* rich = dynamic_cast<CRichEditUI*>(field))
             rich->SetTextColor(color);
     };
-    if (msg.sType == DUI_MSGTYPE_SETFOCUS && (text == chinese || text == english)) {
+    if (msg.sType == DUI_MSGTYPE_SETFOCUS && text == placeholder) {
         field->SetText(L"");
         setColor(kTypedTextColor);
     } else if (msg.sType == DUI_MSGTYPE_KILLFOCUS && text.empty()) {
-        field->SetText(_english ? english : chinese);
+        field->SetText(placeholder.c_str());
         setColor(kPlaceholderColor);
     }
 }
@@ -246,11 +243,17 @@ std::wstring CResApkPackPage::textOf(CControlUI* control) const {
     return control != nullptr ? control->GetText().str() : std::wstring();
 }
 
-std::wstring CResApkPackPage::pickFile(CControlUI* button, const wchar_t* filter, std::size_t filterBytes) {
+std::wstring CResApkPackPage::pickFile(CControlUI* button, const wchar_t* captionKey, const wchar_t* pattern) {
+    // Caption, zero, pattern, zero, and the closing zero of the string.
+    std::wstring filter = GetLanguageText(captionKey);
+    filter += L'\0';
+    filter += pattern;
+    filter += L'\0';
     wchar_t path[kDialogPathCapacity] = {};
     if (button != nullptr)
         button->SetEnabled(false);
-    const bool chosen = OpenFileDialog(path, kDialogPathCapacity, filter, filterBytes);
+    const bool chosen =
+        OpenFileDialog(path, kDialogPathCapacity, filter.c_str(), (filter.size() + 1) * sizeof(wchar_t));
     if (button != nullptr)
         button->SetEnabled(true);
     return chosen ? std::wstring(path) : std::wstring();
@@ -262,7 +265,7 @@ bool CResApkPackPage::copyIntoWorkFolder(const std::wstring& source, const char*
 }
 
 void CResApkPackPage::chooseVideo() {
-    const std::wstring path = pickFile(_videoFileButton, kVideoFilter, sizeof kVideoFilter);
+    const std::wstring path = pickFile(_videoFileButton, kVideoFilterKey, L"*.mp4");
     if (path.empty())
         return;
     char brand[32] = {};
@@ -289,7 +292,7 @@ void CResApkPackPage::chooseVideo() {
 }
 
 std::wstring CResApkPackPage::pickPicture(const PictureChoice& choice) {
-    const std::wstring path = pickFile(choice.button, choice.filter, choice.filterBytes);
+    const std::wstring path = pickFile(choice.button, choice.filterKey, choice.pattern);
     if (path.empty())
         return {};
     int width = 0;
@@ -305,7 +308,7 @@ std::wstring CResApkPackPage::pickPicture(const PictureChoice& choice) {
 
 void CResApkPackPage::chooseIcon() {
     const std::wstring path = pickPicture(
-        {_iconButton, kIconFilter, sizeof kIconFilter, kIconSide, kIconSide, L"kWarn_upload_static_icon_9", kIconCopy});
+        {_iconButton, kIconFilterKey, L"*.png", kIconSide, kIconSide, L"kWarn_upload_static_icon_9", kIconCopy});
     if (path.empty())
         return;
     if (_iconButton != nullptr)
@@ -314,7 +317,7 @@ void CResApkPackPage::chooseIcon() {
 }
 
 void CResApkPackPage::choosePreview() {
-    const std::wstring path = pickPicture({_previewButton, kPreviewFilter, sizeof kPreviewFilter, kPreviewWidth,
+    const std::wstring path = pickPicture({_previewButton, kPreviewFilterKey, L"*.jpg", kPreviewWidth,
                                            kPreviewHeight, L"kWarn_upload_correct_unlock_pic", kPreviewCopy});
     if (path.empty())
         return;
@@ -327,14 +330,13 @@ const wchar_t* CResApkPackPage::firstFieldFault() const {
     const std::wstring name = textOf(_titleEdit);
     const std::wstring packageName = textOf(_nameEdit);
     const std::wstring description = textOf(_describeEdit);
-    if (name.empty() || name == kNamePlaceholderChinese || name == kNamePlaceholderEnglish)
+    if (name.empty() || name == GetLanguageText(kNamePlaceholderKey))
         return L"kWarn_parameter_cannot_empty";
     if (name.size() > kNameLimit)
         return L"kWarn_apkputput_title_less_twenty";
     if (packageName.empty())
         return L"kWarn_parameter_cannot_empty";
-    if (description.empty() || description == kDescriptionPlaceholderChinese ||
-        description == kDescriptionPlaceholderEnglish)
+    if (description.empty() || description == GetLanguageText(kDescriptionPlaceholderKey))
         return L"kWarn_parameter_cannot_empty";
     if (textOf(_videoFileEdit).empty() || !_iconChosen || !_previewChosen)
         return L"kWarn_parameter_cannot_empty";
@@ -395,7 +397,7 @@ void CResApkPackPage::runPacker() {
     if (_loading->Create(m_hWnd, L"ApkPackLoading", CResApkPackLoading::kStyle, CResApkPackLoading::kExStyle) !=
         nullptr) {
         _loading->CenterWindow();
-        _loading->showPackingText(_english);
+        _loading->showPackingText();
         _loading->ShowModal();
     }
     _loading.reset();

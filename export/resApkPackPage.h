@@ -69,7 +69,7 @@ private:
     // "killfocus" when the field is empty.
     void checkTitle(TNotifyUI& msg);
     void checkDescription(TNotifyUI& msg);
-    void choosePlaceholder(TNotifyUI& msg, CControlUI* field, const wchar_t* chinese, const wchar_t* english);
+    void choosePlaceholder(TNotifyUI& msg, CControlUI* field, const wchar_t* placeholderKey);
 
     void chooseVideo();
     void chooseIcon();
@@ -85,18 +85,20 @@ private:
     // The folder question and the copy of the run's package.
     void askFolderAndCopy();
     void copyApkOut(const std::string& source, const std::string& target);
-    void applyEnglishTexts();
+    // The captions and placeholders in the program's language.
+    void applyCaptions();
 
-    // The file the designer picks, through the dialog of the filter; empty when cancelled.
-    std::wstring pickFile(CControlUI* button, const wchar_t* filter, std::size_t filterBytes);
+    // The file the designer picks, through the dialog of one filter (its caption by language key,
+    // and its pattern); empty when cancelled.
+    std::wstring pickFile(CControlUI* button, const wchar_t* captionKey, const wchar_t* pattern);
     // Copies a picked file into the work folder, whole or not at all.
     bool copyIntoWorkFolder(const std::wstring& source, const char* name);
     // A picture the designer picks for the package: its button, the dialog's filter, the size it
     // must have, the warning when it has not, and the name of its copy in the work folder.
     struct PictureChoice {
         CControlUI* button;
-        const wchar_t* filter;
-        std::size_t filterBytes;
+        const wchar_t* filterKey;
+        const wchar_t* pattern;
         int width;
         int height;
         const wchar_t* sizeWarning;
@@ -132,7 +134,6 @@ private:
     std::unique_ptr<CResApkPackLoading> _loading;
     bool _iconChosen = false;
     bool _previewChosen = false;
-    bool _english = false;
     // -1 until a packing button is pressed; 0 test package, 1 formal package.
     int _buildKind = -1;
     // The latest run, and the package it builds (its name as it was when the run started).

@@ -22,7 +22,8 @@ extern CCheckBoxUI* g_themeMenuCheck;
 extern CTabLayoutUI* g_moduleTabLayout;
 // Set from the editing page's export button until the export dialog is closed or confirmed; the picture grid reads it.
 extern bool g_exportDialogOpen;
-// Whether the amazing wallpaper page's 1920 and 2160 lock-wallpaper lists held as many pictures at the last save click.
+// Whether the amazing wallpaper page's 1920 and 2160 lock-wallpaper lists held as many pictures at the last save click;
+// the main window sets it from the theme's lists when it opens or makes a theme.
 extern bool g_unlockWallpapersBalanced;
 // Set by a lock-screen reminder row while it shows its sample picture (the charging row's style
 // choice among them); the main window clears it when the designer returns to the theme list.

@@ -9,10 +9,10 @@
 #include "platform/win/timers.h"
 #include "platform/win/windowPlacement.h"
 #include "ui/buttonGifUI.h"
+#include "ui/languageTables.h"
 
 namespace {
 
-constexpr const wchar_t* kEnglishPackingText = L"Packing, please wait a minute...";
 constexpr const wchar_t* kCancelRowName = L"Apkloading_CancelRow";
 constexpr const wchar_t* kCancelName = L"Apkloading_Cancel";
 
@@ -23,10 +23,7 @@ void CResApkPackLoading::setText(const std::wstring& text) {
         _text->SetText(text.c_str());
 }
 
-void CResApkPackLoading::showPackingText(bool english) {
-    if (english)
-        setText(kEnglishPackingText);
-}
+void CResApkPackLoading::showPackingText() { setText(GetLanguageText(L"kApkpack_packing")); }
 
 void CResApkPackLoading::showCancel(const std::wstring& text, std::function<void()> onCancel) {
     CControlUI* row = m_PaintManager.FindControl(kCancelRowName);

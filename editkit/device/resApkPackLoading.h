@@ -38,8 +38,8 @@ public:
     }
     // The text of "Apkloading_Text"; nothing when the layout has no such label. After creation.
     void setText(const std::wstring& text);
-    // With `english` set, "Packing, please wait a minute..."; otherwise the layout's text stays.
-    void showPackingText(bool english);
+    // The packing's text, "kApkpack_packing" in the program's language.
+    void showPackingText();
     // Shows the Cancel button with the text, the window grown to hold it; a click on it runs
     // `onCancel` and closes the window (ShowModal then returns 2). After creation, before
     // CenterWindow.

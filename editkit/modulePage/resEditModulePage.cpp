@@ -115,12 +115,21 @@ void CResEditModulePage::ShowPagesForVersion() {
         if (_firstButton != nullptr)
             _firstButton->Selected(true);
         title->SetVisible(true);
+        showSubPageBar(true);
         return;
     }
     _moduleTab->SelectItem(simpleTab());
     if (_sheet.switchRefreshesSimplePage)
         RefreshSimplePage();
     title->SetVisible(false);
+    showSubPageBar(false);
+}
+
+void CResEditModulePage::showSubPageBar(bool visible) {
+    if (_sheet.subPageBar == nullptr)
+        return;
+    if (CControlUI* bar = paintManager()->FindControl(_sheet.subPageBar))
+        bar->SetVisible(visible);
 }
 
 void CResEditModulePage::RefreshSimplePage() {

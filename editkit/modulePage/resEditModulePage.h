@@ -79,6 +79,9 @@ struct ModulePageSheet {
     const wchar_t* firstButton;
     // Shown with the detailed pages, hidden with the simple page.
     const wchar_t* title;
+    // The bar of the sub-page buttons where the title is not that bar itself (null there): shown
+    // and hidden with the title, so that a VEXO9.1 theme offers no detailed page.
+    const wchar_t* subPageBar;
     // The editing page's notification that the designer opens the module.
     const wchar_t* initMessage;
     // The main window's button of the module: a capture request is the module's only while it is
@@ -133,6 +136,7 @@ protected:
 
 private:
     void FitSimplePreviewToScreen();
+    void showSubPageBar(bool visible);
     void CaptureScreen();
     int simpleTab() const { return static_cast<int>(_sheet.subPages.size()); }
 

@@ -9,6 +9,7 @@
 #include "platform/sys/programFolder.h"
 #include "platform/win/dialogs.h"
 #include "ui/ninePatchCrunch.h"
+#include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/messageBoxByKeys.h"
 
@@ -77,7 +78,7 @@ bool OpenFileDialog(wchar_t* destination, std::size_t capacity, const wchar_t* f
 bool BrowseFolderDialog(wchar_t* destination, zth::win::HWND owner) {
     zth::win::FolderRequest request;
     request.owner = owner;
-    request.title = L"选择一个文件夹";
+    request.title = GetLanguageText(L"kDialog_Title_choose_folder");
     std::optional<std::wstring> chosen;
     {
         const CurrentDirectoryKept kept;

@@ -19,7 +19,7 @@ inline constexpr std::size_t kDialogPathCapacity = 260;
 // cancelled dialog, or a path too long for the buffer, leaves the destination as it was.
 bool OpenFileDialog(wchar_t* destination, std::size_t capacity, const wchar_t* filter, std::size_t filterBytes);
 
-// Asks for a folder, owned by `owner`, with the title "选择一个文件夹". True when one was chosen and
+// Asks for a folder, owned by `owner`, titled in the program's language. True when one was chosen and
 // its path (without a trailing '/') copied into `destination` (kDialogPathCapacity characters);
 // otherwise the destination is left as it was.
 bool BrowseFolderDialog(wchar_t* destination, zth::win::HWND owner);

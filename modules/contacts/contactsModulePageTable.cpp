@@ -86,6 +86,7 @@ const ModulePageSheet kSheet{
     .buttons = kButtons,
     .firstButton = L"ResEditContactsDialBtn",
     .title = L"Hor_editpage_Contacts",
+    .subPageBar = nullptr,
     .moduleButton = L"ResEditContactsBtn",
     .moduleKey = "contacts",
     .captureFile = "preview_contacts_0.jpg",

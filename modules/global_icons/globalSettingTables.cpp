@@ -204,6 +204,7 @@ const ModulePageSheet kModulePage{
     .buttons = kModuleButtons,
     .firstButton = L"ResEditUnlockGobleBtn",
     .title = L"ResEditUnlockGobleBtn",
+    .subPageBar = nullptr,
     .moduleButton = L"ResEditGobleSetBtn",
     .moduleKey = "commonSetting",
     .captureFile = nullptr,

@@ -111,6 +111,7 @@ const ModulePageSheet kSheet{
     .buttons = kButtons,
     .firstButton = L"ResEditLauncherFolderBtn",
     .title = L"Hor_editpage_Launchers",
+    .subPageBar = nullptr,
     .moduleButton = L"ResEditLauncherBtn",
     .moduleKey = "launcher",
     .captureFile = nullptr,

@@ -68,6 +68,7 @@ const ModulePageSheet kSheet{
     .buttons = kButtons,
     .firstButton = L"ResEditSystemuiNoticeBtn",
     .title = L"systemTitle",
+    .subPageBar = L"ResEditSystemuiScreenBar",
     .initMessage = L"Notify_Select_initItem_System_Msg",
     .moduleButton = L"ResEditSystemuiBtn",
     .moduleKey = "systemui",

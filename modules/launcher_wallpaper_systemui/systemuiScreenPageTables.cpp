@@ -52,7 +52,8 @@ constexpr ScreenPageSheet kSheets[] = {
      kNoticeButtons, {}, selectTooltips, nullptr, false, L"ResEditSystemuiBtn", false},
     {L"res_edit_systemui_task_page.xml", L"ResSystemuiTaskSelectItem_Tab", L"ResEditSystemuiTask",
      L"ResEditSystemuiTaskPreviewPic", L"ResSystemuiTaskPreviewSelectItem", kTaskItems, kTaskLabels, kTaskPages,
-     kTaskButtons, {}, nothing, nullptr, false, nullptr, true},
+     // A reload renews the caption's tooltip, so that it follows the caption into a new language.
+     kTaskButtons, {}, tooltipsOnly, nullptr, false, nullptr, true},
     {L"res_edit_systemui_other_page.xml", L"ResSystemuiOtherSelectItem_Tab", L"ResEditSystemuiOther",
      L"ResEditSystemuiOtherPreviewPic", L"ResSystemuiOtherPreviewSelectItem", kOtherItems, kOtherLabels, kOtherPages,
      kOtherButtons, {}, selectTooltips, nullptr, false, nullptr, true},

@@ -81,6 +81,7 @@ const ModulePageSheet kSheet{
     .buttons = kButtons,
     .firstButton = L"ResEditMmsListBtn",
     .title = L"systemTitleMms",
+    .subPageBar = L"ResEditMmsScreenBar",
     .initMessage = L"Notify_Select_initItem_mms_Msg",
     .moduleButton = L"ResEditMmsBtn",
     .moduleKey = "mms",

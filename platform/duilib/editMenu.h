@@ -24,7 +24,7 @@ inline constexpr const wchar_t* kEditMenuTextKeys[] = {L"kEditMenu_cut", L"kEdit
 using MenuTextLookup = std::wstring (*)(const std::wstring& key);
 void SetMenuTextLookup(MenuTextLookup lookup);
 
-// The items for an edit's state. There is no undo, so no Undo item. Cut and Delete need a
+// The items for an edit's state; undoing is Ctrl+Z's alone. Cut and Delete need a
 // selection and an editable text, Copy a selection, Paste an editable text and text on the
 // clipboard, Select All a text that is not wholly selected yet.
 std::vector<win::PopupMenuItem> EditMenuItems(const TextEditor& editor, const CDuiString& text, bool editable);

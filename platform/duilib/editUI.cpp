@@ -42,6 +42,7 @@ UINT CEditUI::GetControlFlags() const { return UIFLAG_TABSTOP | UIFLAG_WANTRETUR
 
 void CEditUI::SetText(LPCTSTR pstrText) {
     CLabelUI::SetText(pstrText);
+    m_editor.forgetChanges();
     m_editor.setCaret(m_sText, m_sText.GetLength());
     updateCaret();
     Invalidate();

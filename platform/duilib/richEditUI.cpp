@@ -53,6 +53,7 @@ UINT CRichEditUI::GetControlFlags() const { return UIFLAG_TABSTOP | UIFLAG_WANTR
 
 void CRichEditUI::SetText(LPCTSTR pstrText) {
     CContainerUI::SetText(pstrText);
+    m_editor.forgetChanges();
     m_editor.setCaret(m_sText, m_sText.GetLength());
     NeedUpdate();
     updateCaret();

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cwctype>
 #include <optional>
+#include <utility>
 
 #include "platform/win/clipboard.h"
 
@@ -110,10 +111,22 @@ TextEditor::Outcome TextEditor::replaceSelection(CDuiString& text, std::wstring_
     const TextRange range = selection();
     if (range.empty() && insert.empty())
         return Outcome::Nothing;
+    m_history.record({text.str(), m_iAnchor, m_iCaret});
     std::wstring changed = text.str();
     changed.replace(static_cast<std::size_t>(range.start), static_cast<std::size_t>(range.end - range.start), insert);
     text = CDuiString(std::move(changed));
     m_iCaret = m_iAnchor = range.start + static_cast<int>(insert.size());
+    return Outcome::Changed;
+}
+
+TextEditor::Outcome TextEditor::undo(CDuiString& text, bool editable) {
+    if (!editable)
+        return Outcome::Nothing;
+    std::optional<win::EditHistory::State> before = m_history.undo();
+    if (!before)
+        return Outcome::Nothing;
+    text = CDuiString(std::move(before->text));
+    select(text, before->anchor, before->caret);
     return Outcome::Changed;
 }
 
@@ -167,6 +180,8 @@ TextEditor::Outcome TextEditor::key(CDuiString& text, TCHAR key, bool shift, boo
             return cut(text, editable);
         if (is('V'))
             return paste(text, editable, limits);
+        if (is('Z'))
+            return undo(text, editable);
     }
     if (shift && !ctrl && is(win::VK_DELETE))
         return cut(text, editable);

@@ -11,6 +11,7 @@
 #include "platform/duilib/duiString.h"
 #include "platform/duilib/duiTypes.h"
 #include "platform/duilib/uiEvents.h"
+#include "platform/win/editHistory.h"
 
 namespace zth::duilib {
 
@@ -72,8 +73,9 @@ public:
     // Shift they extend the selection; without it Left and Right first collapse a selection to
     // its side); Backspace and Delete erase the selection or the character before (at) the
     // caret; Ctrl+A selects all; Ctrl+C (Ctrl+Insert) copies the selection; Ctrl+X (Shift+Delete)
-    // cuts it; Ctrl+V (Shift+Insert) pastes over it within the limits. A text that is not
-    // `editable` only moves, selects and copies.
+    // cuts it; Ctrl+V (Shift+Insert) pastes over it within the limits; Ctrl+Z puts back the text
+    // and selection before the last change, one change a press. A text that is not `editable`
+    // only moves, selects and copies.
     Outcome key(CDuiString& text, TCHAR key, bool shift, bool ctrl, bool editable, const TextLimits& limits);
 
     // The clipboard operations of the keys above.
@@ -89,13 +91,17 @@ public:
                     const std::function<int(POINT)>& indexAt);
     // Ends a drag, as when the edit loses the focus.
     void endDrag() { m_bDragging = false; }
+    // Forgets the changes Ctrl+Z would undo, for a text the program puts in.
+    void forgetChanges() { m_history.clear(); }
 
 private:
     Outcome replaceSelection(CDuiString& text, std::wstring_view insert);
+    Outcome undo(CDuiString& text, bool editable);
 
     int m_iCaret = 0;
     int m_iAnchor = 0;
     bool m_bDragging = false;
+    win::EditHistory m_history;
 };
 
 }  // namespace zth::duilib

@@ -88,6 +88,7 @@ public:
     virtual bool confirmOverwrite(HWND owner, const std::wstring& path) = 0;
     virtual std::optional<std::wstring> folderDialog(const FolderRequest&) = 0;
     virtual int messageBox(HWND owner, const std::wstring& text, const std::wstring& caption, UINT type) = 0;
+    // Hands the target to the desktop's opener; false when the opener cannot be started.
     virtual bool shellOpen(HWND owner, const std::wstring& target) = 0;
 
     // The desktop's clipboard, for text.

@@ -3,6 +3,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/sys/utf.h"
@@ -34,14 +35,31 @@ std::pair<double, double> originIn(const RECT& box, const PangoRectangle& logica
     return {x, y};
 }
 
+// Puts the selected characters on the selection's background.
+void highlight(PangoLayout* layout, const std::wstring& text, TextSelection selected) {
+    const std::size_t start = std::min(selected.start, text.size());
+    const std::size_t end = std::min(selected.end, text.size());
+    if (start >= end)
+        return;
+    // Pango counts in bytes of UTF-8.
+    PangoAttribute* background = pango_attr_background_new(0x9999, 0xC9C9, 0xFFFF);
+    background->start_index = static_cast<guint>(sys::wideToUtf8(text.substr(0, start)).size());
+    background->end_index = static_cast<guint>(sys::wideToUtf8(text.substr(0, end)).size());
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, background);
+    pango_layout_set_attributes(layout, attributes);
+    pango_attr_list_unref(attributes);
+}
+
 }  // namespace
 
 void DrawControlText(cairo_t* cr, const RECT& box, const std::wstring& text, TextAlign align, COLORREF colour,
-                     bool bold) {
+                     bool bold, TextSelection selected) {
     if (cr == nullptr || text.empty())
         return;
     PangoLayout* layout = pango_cairo_create_layout(cr);
     setUpLayout(layout, text, bold);
+    highlight(layout, text, selected);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     const auto [x, y] = originIn(box, logical, align);

@@ -138,19 +138,17 @@ int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT ty
 
 INT_PTR ShellExecuteW(HWND owner, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                       const wchar_t*, int) {
-    constexpr INT_PTR kNotFound = 2;
-    constexpr INT_PTR kRefused = 5;
     constexpr INT_PTR kDone = 42;
     if (!ZASSERT(detail::onUiThread()))
-        return kRefused;
+        return SE_ERR_ACCESSDENIED;
     if ((verb != nullptr && !sameNoCase(verb, L"open")) || (parameters != nullptr && parameters[0] != L'\0'))
-        return kRefused;
+        return SE_ERR_ACCESSDENIED;
     if (file == nullptr || file[0] == L'\0')
-        return kNotFound;
+        return SE_ERR_FNF;
     std::error_code ec;
     if (isLocalPath(file) && !std::filesystem::exists(sys::wideToUtf8(file), ec))
-        return kNotFound;
-    return detail::backend().shellOpen(owner, file) ? kDone : kNotFound;
+        return SE_ERR_FNF;
+    return detail::backend().shellOpen(owner, file) ? kDone : SE_ERR_NOASSOC;
 }
 
 std::vector<std::string> DesktopOpenCommand(std::wstring_view target) {

@@ -73,11 +73,17 @@ std::optional<std::wstring> ShowFolderDialog(const FolderRequest& request);
 // button (IDOK, IDCANCEL, IDYES, IDNO).
 int MessageBoxW(HWND owner, const wchar_t* text, const wchar_t* caption, UINT type);
 
+// What ShellExecuteW answers when it fails.
+constexpr INT_PTR SE_ERR_FNF = 2;
+constexpr INT_PTR SE_ERR_ACCESSDENIED = 5;
+constexpr INT_PTR SE_ERR_NOASSOC = 31;
+
 // Opens a file or a web address with the desktop's program for it. Only the verb "open" (or none)
 // without parameters is offered: the target is handed over as one argument, never through a
-// shell. Returns a value above 32 on success, like the call it stands for; 2 when the target is
-// empty, a local path (anything without a scheme such as "https:") that names no file or folder,
-// or refused by the desktop; 5 for any other verb or for parameters.
+// shell. Returns a value above 32 on success, like the call it stands for; SE_ERR_FNF when the
+// target is empty or a local path (anything without a scheme such as "https:") that names no file
+// or folder; SE_ERR_NOASSOC when the desktop's opener (DesktopOpenCommand) cannot be started, as
+// where it is not installed; SE_ERR_ACCESSDENIED for any other verb or for parameters.
 INT_PTR ShellExecuteW(HWND owner, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                       const wchar_t* folder, int show);
 

@@ -3,12 +3,15 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/win/controlText.h"
 #include "platform/win/defWindowProc.h"
+#include "platform/win/editHistory.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
+#include "platform/win/input.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -20,6 +23,7 @@ namespace {
 struct EditState {
     std::size_t selectionStart = 0;
     std::size_t selectionEnd = 0;
+    EditHistory history;
 };
 
 // Per-control state of edits and buttons, dropped with the control. UI thread only.
@@ -70,27 +74,51 @@ void paint(HWND hwnd, const Look& look) {
             cairo_rectangle(cr, 0.5, 0.5, box.right - 1, box.bottom - 1);
             cairo_stroke(cr);
         }
-        DrawControlText(cr, box, GetWindowTextString(hwnd), look.centred ? TextAlign::Centre : TextAlign::Left);
+        TextSelection selected;
+        // An edit shows its selection while it has the focus.
+        if (const auto edit = g_edits.find(hwnd); edit != g_edits.end() && GetFocus() == hwnd)
+            selected = {std::min(edit->second.selectionStart, edit->second.selectionEnd),
+                        std::max(edit->second.selectionStart, edit->second.selectionEnd)};
+        DrawControlText(cr, box, GetWindowTextString(hwnd), look.centred ? TextAlign::Centre : TextAlign::Left,
+                        RGB(0, 0, 0), false, selected);
     }
     EndPaint(hwnd, &ps);
 }
 
-// Replaces the selection with `text` and tells the parent.
-void replaceSelection(HWND edit, const std::wstring& text) {
-    EditState& state = g_edits[edit];
-    std::wstring content = GetWindowTextString(edit);
-    const std::size_t start = std::min({state.selectionStart, state.selectionEnd, content.size()});
-    const std::size_t end = std::min(std::max(state.selectionStart, state.selectionEnd), content.size());
-    content.replace(start, end - start, text);
+// Puts in the text the user made, with the caret or selection given, and tells the parent.
+void storeEdit(HWND edit, const std::wstring& content, std::size_t anchor, std::size_t caret) {
     // DefWindowProcW stores the text without the notifications that SetWindowTextW brings.
     DefWindowProcW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(content.c_str()));
-    g_edits[edit] = {start + text.size(), start + text.size()};
+    EditState& state = g_edits[edit];
+    state.selectionStart = anchor;
+    state.selectionEnd = caret;
     InvalidateRect(edit, nullptr, true);
     notifyParent(edit, EN_UPDATE);
     notifyParent(edit, EN_CHANGE);
 }
 
+// Replaces the selection with `text`, remembering the text before for Ctrl+Z.
+void replaceSelection(HWND edit, const std::wstring& text) {
+    EditState& state = g_edits[edit];
+    std::wstring content = GetWindowTextString(edit);
+    const std::size_t start = std::min({state.selectionStart, state.selectionEnd, content.size()});
+    const std::size_t end = std::min(std::max(state.selectionStart, state.selectionEnd), content.size());
+    state.history.record({content, static_cast<int>(state.selectionStart), static_cast<int>(state.selectionEnd)});
+    content.replace(start, end - start, text);
+    storeEdit(edit, content, start + text.size(), start + text.size());
+}
+
+void undo(HWND edit) {
+    std::optional<EditHistory::State> before = g_edits[edit].history.undo();
+    if (before)
+        storeEdit(edit, before->text, static_cast<std::size_t>(before->anchor),
+                  static_cast<std::size_t>(before->caret));
+}
+
 void moveCaret(HWND edit, WPARAM key) {
+    // Other keys (Shift, Ctrl ...) leave the selection alone.
+    if (key != VK_LEFT && key != VK_RIGHT && key != VK_HOME && key != VK_END)
+        return;
     EditState& state = g_edits[edit];
     const std::size_t length = GetWindowTextString(edit).size();
     std::size_t caret = std::min(state.selectionEnd, length);
@@ -102,7 +130,7 @@ void moveCaret(HWND edit, WPARAM key) {
         caret = 0;
     else if (key == VK_END)
         caret = length;
-    state = {caret, caret};
+    state.selectionStart = state.selectionEnd = caret;
 }
 
 void deleteAtCaret(HWND edit, bool before) {
@@ -112,7 +140,8 @@ void deleteAtCaret(HWND edit, bool before) {
         const std::size_t caret = std::min(state.selectionEnd, length);
         if ((before && caret == 0) || (!before && caret == length))
             return;
-        state = before ? EditState{caret - 1, caret} : EditState{caret, caret + 1};
+        state.selectionStart = before ? caret - 1 : caret;
+        state.selectionEnd = before ? caret : caret + 1;
     }
     replaceSelection(edit, L"");
 }
@@ -122,7 +151,8 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT: {
         const LRESULT result = DefWindowProcW(hwnd, message, wParam, lParam);
         const std::size_t length = GetWindowTextString(hwnd).size();
-        g_edits[hwnd] = {length, length};
+        // A text the program puts in is no edit to undo.
+        g_edits[hwnd] = {length, length, {}};
         InvalidateRect(hwnd, nullptr, true);
         notifyParent(hwnd, EN_UPDATE);
         notifyParent(hwnd, EN_CHANGE);
@@ -135,19 +165,28 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             replaceSelection(hwnd, std::wstring(1, static_cast<wchar_t>(wParam)));
         return 0;
     case WM_KEYDOWN:
-        if (wParam == VK_DELETE)
+        if (IsKeyDown(VK_CONTROL) && wParam == 'A') {
+            SendMessageW(hwnd, EM_SETSEL, 0, -1);
+            InvalidateRect(hwnd, nullptr, true);
+        } else if (IsKeyDown(VK_CONTROL) && wParam == 'Z') {
+            undo(hwnd);
+        } else if (wParam == VK_DELETE) {
             deleteAtCaret(hwnd, false);
-        else if (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE)
+        } else if (wParam == VK_TAB || wParam == VK_RETURN || wParam == VK_ESCAPE) {
             passToParent(hwnd, wParam, lParam);
-        else
+        } else {
             moveCaret(hwnd, wParam);
+            InvalidateRect(hwnd, nullptr, true);
+        }
         return 0;
     case EM_SETSEL: {
         const auto length = static_cast<std::ptrdiff_t>(GetWindowTextString(hwnd).size());
         const auto clampTo = [length](std::ptrdiff_t v) {
             return static_cast<std::size_t>(v < 0 || v > length ? length : v);
         };
-        g_edits[hwnd] = {clampTo(static_cast<std::ptrdiff_t>(wParam)), clampTo(static_cast<std::ptrdiff_t>(lParam))};
+        EditState& state = g_edits[hwnd];
+        state.selectionStart = clampTo(static_cast<std::ptrdiff_t>(wParam));
+        state.selectionEnd = clampTo(static_cast<std::ptrdiff_t>(lParam));
         return 0;
     }
     case EM_GETSEL: {
@@ -161,7 +200,8 @@ LRESULT editProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_LBUTTONDOWN: {
         const std::size_t length = GetWindowTextString(hwnd).size();
-        g_edits[hwnd] = {length, length};
+        EditState& state = g_edits[hwnd];
+        state.selectionStart = state.selectionEnd = length;
         SetFocus(hwnd);
         return 0;
     }

@@ -17,8 +17,10 @@ constexpr UINT BM_CLICK = 0x00F5;
 // The edit control tells its parent of every change of its text, by the user or by
 // SetWindowTextW: WM_COMMAND with EN_UPDATE and then EN_CHANGE (and EN_SETFOCUS, EN_KILLFOCUS),
 // wParam MAKEWPARAM(control id, code), lParam the control. It takes printable WM_CHAR at the
-// caret, VK_BACK and VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME and VK_END, and the focus on a press,
-// which puts the caret at the end of the text. VK_TAB, VK_RETURN and VK_ESCAPE go on to the
+// caret, VK_BACK and VK_DELETE, VK_LEFT, VK_RIGHT, VK_HOME and VK_END, Ctrl+A (select all, shown
+// while it has the focus), Ctrl+Z (back to the text and selection before the user's last change,
+// one change a press; a text set by the program starts afresh), and the focus on a press, which
+// puts the caret at the end of the text. VK_TAB, VK_RETURN and VK_ESCAPE go on to the
 // parent as its own WM_KEYDOWN, for a dialog to move the focus or close.
 // EM_SETSEL (start, end; -1 for the end of the text), EM_GETSEL (start in the low, end in the high
 // word) and EM_REPLACESEL (lParam: the new text) work on its selection.

@@ -197,6 +197,34 @@ TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOf
     EXPECT_EQ(std::wstring(static_cast<COptionUI*>(named(L"ch_btn"))->GetBkImage()), pictures + L"zyqh-b.png");
 }
 
+// A theme made from the templates has lock-wallpaper lists that agree: saving it says so.
+TEST_F(MainFrameWndNotifyTest, ATemplateThemeOfEveryVersionSavesWithoutTheWallpaperListWarning) {
+    for (const int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
+        SCOPED_TRACE(version);
+        fs::remove_all(programFolder() + "res");
+        ASSERT_NE(ThemeResource::create("Ocean", version, true, true, ""), nullptr);
+        startRecording();
+        g_unlockWallpapersBalanced = false;
+        auto* cards = static_cast<CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
+        ASSERT_NE(cards, nullptr);
+        clickIn(mainHwnd(),
+                static_cast<CContainerUI*>(static_cast<CContainerUI*>(cards->GetItemAt(0))->GetItemAt(0))
+                    ->GetItemAt(0));
+        backend->pumpUntilIdle();
+        ASSERT_NE(g_currentTheme, nullptr);
+        boxes.clear();
+        expectBox();
+        clickNamed(L"ResMenuSaveBtn");
+        backend->pumpUntilIdle();
+        EXPECT_EQ(backend->pendingModalActions(), 0u);
+        EXPECT_EQ(boxes, std::vector<std::wstring>{text(L"kWarn_save_theme_sucess")});
+        mainManager().RemoveNotifier(&recorder);
+        run.reset();
+        delete g_currentTheme;
+        g_currentTheme = nullptr;
+    }
+}
+
 TEST_F(MainFrameWndNotifyTest, ReturningToTheListEmptiesTheTitleClearsTheSampleFlagAndKeepsTheThemeOpen) {
     ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Ocean"), nullptr);
     startRecording();

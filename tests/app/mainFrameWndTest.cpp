@@ -262,6 +262,7 @@ TEST_F(MainFrameWndTest, TheLanguageButtonsSwitchTheTextsAndTheOpenThemesEdition
         EXPECT_EQ(GetUiLanguage(), 1) << what;
         EXPECT_EQ(languageChoice(), "2") << what;
         EXPECT_EQ(named(L"ThemesBtn")->GetText().str(), L"My themes") << what;
+        EXPECT_EQ(named(L"closebtn")->GetToolTip().str(), L"Close") << what;
         if (themeOpen) {
             EXPECT_FALSE(g_currentTheme->isChineseEdition()) << what;
         } else {
@@ -276,6 +277,11 @@ TEST_F(MainFrameWndTest, TheLanguageButtonsSwitchTheTextsAndTheOpenThemesEdition
         EXPECT_EQ(GetUiLanguage(), 0) << what;
         EXPECT_EQ(languageChoice(), "1") << what;
         EXPECT_EQ(named(L"ThemesBtn")->GetText().str(), L"我的主题") << what;
+        // The window buttons' tooltips follow the language too.
+        const std::pair<const wchar_t*, const wchar_t*> tips[] = {
+            {L"minbtn", L"最小化"}, {L"maxbtn", L"最大化"}, {L"restorebtn", L"还原"}, {L"closebtn", L"关闭"}};
+        for (const auto& [name, tip] : tips)
+            EXPECT_EQ(named(name)->GetToolTip().str(), tip) << what;
         if (themeOpen) {
             EXPECT_TRUE(g_currentTheme->isChineseEdition()) << what;
         }

@@ -112,5 +112,21 @@ TEST_F(MainTittleBarUITest, AMissingTutorialIsWarnedAbout) {
     EXPECT_TRUE(backend->shellOpens().empty());
 }
 
+TEST_F(MainTittleBarUITest, AMissingDesktopOpenerIsNamedInTheWarning) {
+    for (int language : {0, 1}) {
+        showLanguage(language);
+        backend->setShellOpenResult(false);
+        ShownMessageBox shown;
+        backend->expectModal([&](HWND box) {
+            EXPECT_TRUE(readMessageBox(box, shown));
+            pressMessageBoxOk(*backend, box);
+        });
+        click(named(L"newcourse"));
+        EXPECT_EQ(backend->pendingModalActions(), 0u);
+        EXPECT_EQ(shown.text, GetLanguageText(L"kWarn_no_desktop_opener"));
+        EXPECT_NE(shown.text.find(L"xdg-open"), std::wstring::npos) << language;
+    }
+}
+
 }  // namespace
 }  // namespace zth::test

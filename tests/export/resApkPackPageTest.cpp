@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -224,14 +225,17 @@ TEST_F(ApkPackPageTest, ChecksTheFieldsInOrderBeforeRunningJava) {
     const std::wstring twenty = L"abcdefghijklmnopqrst";
     const Case cases[] = {
         {"empty name", 0, L"", L"sea", L"Waves", true, "kWarn_parameter_cannot_empty"},
-        {"Chinese placeholder, English interface", 1, L"20个字符以内", L"sea", L"Waves", true,
+        // The placeholders come from the language table, which holds the interface's language only.
+        {"Chinese placeholder, Chinese interface", 0, L"20个字符以内", L"sea", L"Waves", true,
          "kWarn_parameter_cannot_empty"},
-        {"English placeholder, Chinese interface", 0, L"20 Words or less", L"sea", L"Waves", true,
+        {"English placeholder, English interface", 1, L"20 Words or less", L"sea", L"Waves", true,
          "kWarn_parameter_cannot_empty"},
         {"21 characters", 0, twenty + L"u", L"sea", L"Waves", true, "kWarn_apkputput_title_less_twenty"},
         {"20 characters", 0, twenty, L"sea", L"Waves", true, ""},
         {"a blank, but no package name yet", 0, L"Sea wave", L"", L"Waves", true, "kWarn_parameter_cannot_empty"},
-        {"description placeholder", 1, L"Sea", L"sea", L"描述不能为空，且小于100字", true,
+        {"description placeholder", 0, L"Sea", L"sea", L"描述不能为空，且小于100字", true,
+         "kWarn_parameter_cannot_empty"},
+        {"English description placeholder", 1, L"Sea", L"sea", L"Within 100 characters", true,
          "kWarn_parameter_cannot_empty"},
         {"no icon chosen", 0, L"Sea", L"sea", L"Waves", false, "kWarn_parameter_cannot_empty"},
         {"a blank", 0, L"Sea wave", L"sea", L"Waves", true, "kWarn_apktitle_include_ch"},
@@ -480,6 +484,28 @@ TEST_F(ApkPackPageTest, TheProgramsEndEndsARunningJava) {
     EXPECT_NE(kill(std::stoi(pidText), 0), 0) << "java was ended";
 }
 
+TEST_F(ApkPackPageTest, ThePicksFiltersAreCaptionedInTheProgramsLanguage) {
+    struct Case {
+        int language;
+        std::vector<win::FileFilter> expected;
+    };
+    const Case cases[] = {
+        {0, {{L"mp4文件(*.mp4)", L"*.mp4"}, {L"png文件(*.png)", L"*.png"}, {L"jpg文件(*.jpg)", L"*.jpg"}}},
+        {1,
+         {{L"MP4 files (*.mp4)", L"*.mp4"}, {L"PNG pictures (*.png)", L"*.png"}, {L"JPEG pictures (*.jpg)", L"*.jpg"}}},
+    };
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        open([&](CResApkPackPage&) { pickAll(); });
+        std::vector<win::FileFilter> shown;
+        for (const auto& dialog : backend->dialogs())
+            if (dialog.kind == win::HeadlessBackend::DialogKind::OpenFile)
+                shown.insert(shown.end(), dialog.filters.begin(), dialog.filters.end());
+        const std::vector<win::FileFilter> last(shown.end() - std::min<std::ptrdiff_t>(3, shown.size()), shown.end());
+        EXPECT_EQ(last, c.expected) << c.language;
+    }
+}
+
 TEST_F(ApkPackPageTest, PlaceholdersLeaveOnFocusAndComeBackWhenTheFieldIsLeftEmpty) {
     for (const int language : {0, 1}) {
         useLanguage(language);
@@ -517,6 +543,17 @@ TEST_F(ApkPackPageTest, WindowInBothLanguages) {
         useLanguage(c.language);
         open([&](CResApkPackPage& window) {
             EXPECT_EQ(control(L"ApkpackTotalTitle_Label")->GetText().str(), c.heading);
+            // Every caption comes from the language table; the English ones use ASCII colons.
+            for (const wchar_t* name : {L"ApkpackTitle_Label", L"ApkpackName_Label", L"ApkpackDescribe_Label",
+                                        L"ApkpackVideoFile_Label", L"ApkpackVideoFile_Text", L"ApkpackIcon_Label",
+                                        L"ApkpackPreview_Label", L"ApkpackIcon_Text", L"ApkpackPreview_Text",
+                                        L"ApkpackVideoFile_Button", L"ApkpackOutPutFormal_Button"}) {
+                const std::wstring caption = control(name)->GetText().str();
+                EXPECT_FALSE(caption.empty()) << sys::wideToUtf8(name);
+                if (c.language == 1)
+                    EXPECT_TRUE(std::all_of(caption.begin(), caption.end(), [](wchar_t ch) { return ch < 0x2E80; }))
+                        << sys::wideToUtf8(caption);
+            }
             EXPECT_EQ(control(L"ApkpackOutPutTest_Button")->GetText().str(), c.testButton);
             RECT rc;
             win::GetWindowRect(window.GetHWND(), &rc);

@@ -192,7 +192,8 @@ void outerTabsFrom(CControlUI* control, std::vector<CTabLayoutUI*>& tabs) {
             outerTabsFrom(container->GetItemAt(i), tabs);
 }
 
-void checkEveryTab(CControlUI* control, const std::function<void()>& settle, std::set<std::string>& findings) {
+void visitEveryTab(CControlUI* control, const std::function<void()>& settle,
+                   const std::function<void(CControlUI*)>& visit) {
     std::vector<CTabLayoutUI*> tabs;
     outerTabsFrom(control, tabs);
     for (CTabLayoutUI* tab : tabs) {
@@ -200,13 +201,23 @@ void checkEveryTab(CControlUI* control, const std::function<void()>& settle, std
         for (int i = 0; i < tab->GetCount(); ++i) {
             tab->SelectItem(i);
             settle();
-            for (std::string& finding : CheckLayout(tab))
-                findings.insert(std::move(finding));
-            checkEveryTab(tab->GetItemAt(i), settle, findings);
+            visit(tab);
+            visitEveryTab(tab->GetItemAt(i), settle, visit);
         }
         tab->SelectItem(selected);
         settle();
     }
+}
+
+void collectShownTexts(CControlUI* control, std::vector<ShownText>& texts) {
+    if (!control->IsVisible())
+        return;
+    for (const std::wstring& text : {control->GetText().str(), control->GetToolTip().str()})
+        if (!text.empty())
+            texts.push_back({describe(control), text});
+    if (CContainerUI* container = containerOf(control))
+        for (int i = 0; i < container->GetCount(); ++i)
+            collectShownTexts(container->GetItemAt(i), texts);
 }
 
 }  // namespace
@@ -262,12 +273,27 @@ std::vector<std::string> CheckWindowLayout(HWND window) {
     return findings;
 }
 
+void ForEveryTab(CControlUI* root, const std::function<void()>& settle, const std::function<void(CControlUI*)>& visit) {
+    if (root == nullptr)
+        return;
+    visit(root);
+    visitEveryTab(root, settle, visit);
+}
+
 std::vector<std::string> CheckLayoutAllTabs(CControlUI* root, const std::function<void()>& settle) {
-    const std::vector<std::string> first = CheckLayout(root);
-    std::set<std::string> findings(first.begin(), first.end());
-    if (root != nullptr)
-        checkEveryTab(root, settle, findings);
+    std::set<std::string> findings;
+    ForEveryTab(root, settle, [&findings](CControlUI* shown) {
+        for (std::string& finding : CheckLayout(shown))
+            findings.insert(std::move(finding));
+    });
     return {findings.begin(), findings.end()};
+}
+
+std::vector<ShownText> ShownTexts(CControlUI* root) {
+    std::vector<ShownText> texts;
+    if (root != nullptr)
+        collectShownTexts(root, texts);
+    return texts;
 }
 
 std::vector<std::string> NotAllowed(const std::vector<std::string>& findings, const std::set<std::string>& allowed) {

@@ -23,6 +23,20 @@ std::vector<std::string> CheckLayout(duilib::CControlUI* root);
 // checked; the tabs are put back as they were. Each finding once.
 std::vector<std::string> CheckLayoutAllTabs(duilib::CControlUI* root, const std::function<void()>& settle);
 
+// Runs `visit` on `root` and then on each page that the tab layouts below it can show, as
+// CheckLayoutAllTabs selects them (with the tab layout that shows the page).
+void ForEveryTab(duilib::CControlUI* root, const std::function<void()>& settle,
+                 const std::function<void(duilib::CControlUI*)>& visit);
+
+// A text a user sees: a control's text or tooltip, with the control as the findings name it.
+struct ShownText {
+    std::string control;
+    std::wstring text;
+};
+// The texts and tooltips of the visible controls under `root` (invisible ones and what they hold
+// passed over), in tree order.
+std::vector<ShownText> ShownTexts(duilib::CControlUI* root);
+
 // The same for a window of the window layer's own controls (a dialog of child windows such as
 // the colour dialog): each shown child's text, overlaps between children, children outside the
 // client area.

@@ -89,6 +89,7 @@ protected:
         return theme;
     }
 
+    static const ModulePageSheet& sheet() { return Sheet(); }
     CControlUI* named(const std::wstring& name) { return manager->FindControl(name.c_str()); }
     COptionUI* option(const std::wstring& name) { return dynamic_cast<COptionUI*>(named(name)); }
     CTabLayoutUI* tab(const std::wstring& name) { return dynamic_cast<CTabLayoutUI*>(named(name)); }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "platform/duilib/duiTypes.h"
@@ -28,6 +29,16 @@ public:
             for (int x = rc.left; x < rc.right; ++x)
                 ink += color(x, y) != background ? 1 : 0;
         return ink;
+    }
+
+    // How many different colours the rectangle shows, read on a grid of `step` pixels: a blank
+    // area (one fill and its frame) has a handful, a picture of a screen dozens.
+    std::size_t coloursIn(const duilib::RECT& rc, int step) const {
+        std::set<std::uint32_t> colours;
+        for (int y = rc.top; y < rc.bottom; y += step)
+            for (int x = rc.left; x < rc.right; x += step)
+                colours.insert(color(x, y));
+        return colours.size();
     }
 
 private:

@@ -190,7 +190,7 @@ TEST_F(ApkPackLoadingTest, ShowsTheLayoutsSpinnerAndTheTextOfTheLanguage) {
         const char* picture;
     };
     const Case cases[] = {
-        {0, false, nullptr, L"正在打包，请稍候...", "apkPackLoadingChinese.png"},
+        {0, true, nullptr, L"正在打包，请稍候...", "apkPackLoadingChinese.png"},
         {1, true, nullptr, L"Packing, please wait a minute...", "apkPackLoadingEnglish.png"},
         {1, false, L"Importing...", L"Importing...", nullptr},
     };
@@ -198,7 +198,8 @@ TEST_F(ApkPackLoadingTest, ShowsTheLayoutsSpinnerAndTheTextOfTheLanguage) {
         useLanguage(c.language);
         LoadingWindow window;
         const HWND hwnd = create(window, 120);
-        window.showPackingText(c.packingText);
+        if (c.packingText)
+            window.showPackingText();
         if (c.text != nullptr)
             window.setText(c.text);
         showModal(window, [&](HWND) {

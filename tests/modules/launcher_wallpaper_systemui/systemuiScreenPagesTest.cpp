@@ -199,7 +199,8 @@ TEST_F(SystemuiPageTest, CaptionsShowTheirOwnTextsAsTooltips) {
     showLanguage(1);
     expectTooltips(startingTooltips, false);
     reload();
-    expectTooltips({L"ResSystemuiTaskSelectItemAText"}, false);
+    // The task caption's tooltip follows too, so that no tooltip stays in the other language.
+    expectTooltips({L"ResSystemuiTaskSelectItemAText"}, true);
     expectTooltips({L"ResSystemuiOtherSelectItemAText", L"ResSystemuiOtherSelectItemBText"}, true);
     expectTooltips(reloadTooltips, true);
 }

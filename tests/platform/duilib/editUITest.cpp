@@ -315,6 +315,36 @@ TEST_F(EditTest, CopyCutAndPasteGoThroughTheClipboardWithinTheEditsLimits) {
     }
 }
 
+TEST_F(EditTest, CtrlZUndoesTheUsersChangesOneAtATimeButNotTextsSetByCode) {
+    const auto undo = [this] { backend->chord(hwnd, {win::VK_CONTROL, 'Z'}); };
+    click(first);
+    first->SetText(L"#FF0000");
+    // A change from code is nothing to undo.
+    undo();
+    EXPECT_EQ(first->GetText(), L"#FF0000");
+    backend->chord(hwnd, {win::VK_CONTROL, 'A'});
+    type(L"#1");
+    key(win::VK_BACK);
+    backend->setClipboardText(L"23");
+    backend->chord(hwnd, {win::VK_CONTROL, 'V'});
+    EXPECT_EQ(first->GetText(), L"#23");
+    recorder.seen.clear();
+    const wchar_t* const steps[] = {L"#", L"#1", L"#", L"#FF0000", L"#FF0000"};
+    for (const wchar_t* expected : steps) {
+        undo();
+        EXPECT_EQ(narrow(first->GetText()), narrow(expected));
+    }
+    // Each undone change is reported as one; the last press had nothing left to undo.
+    EXPECT_EQ(count("textchanged"), 4);
+    // The selection comes back with the text: typing replaces the whole text selected by Ctrl+A.
+    type(L"0");
+    EXPECT_EQ(first->GetText(), L"0");
+    // A read-only edit undoes nothing.
+    first->SetReadOnly(true);
+    undo();
+    EXPECT_EQ(first->GetText(), L"0");
+}
+
 TEST_F(EditTest, TheSelectionIsPaintedWhileTheEditHasTheFocus) {
     // Spaces around the letters leave the highlight visible.
     first->SetText(L"  i  i");

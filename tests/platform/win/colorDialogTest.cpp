@@ -291,6 +291,21 @@ TEST_F(FullDialogTest, TypingInAnyFieldUpdatesTheOthers) {
     }
 }
 
+TEST_F(FullDialogTest, CtrlASelectsAFieldAndCtrlZTakesBackWhatWasTypedWithTheOtherFields) {
+    run(RGB(255, 0, 0), [&](HWND dialog) {
+        const HWND field = GetDlgItem(dialog, COLOR_GREEN);
+        backend->click(field, 2, 2);
+        backend->chord(field, {VK_CONTROL, 'A'});
+        backend->typeText(field, L"128");
+        EXPECT_EQ(fields(dialog), "20 240 120 255 128 0");
+        for (int i = 0; i < 3; ++i)
+            backend->chord(field, {VK_CONTROL, 'Z'});
+        EXPECT_EQ(fields(dialog), "0 240 120 255 0 0");
+        ok(dialog);
+    });
+    EXPECT_EQ(choose.rgbResult, RGB(255, 0, 0));
+}
+
 TEST_F(FullDialogTest, AGreyKeepsTheHueOfTheFieldsSoColourComesBack) {
     run(RGB(0, 0, 255), [&](HWND dialog) {
         const HWND sat = GetDlgItem(dialog, COLOR_SAT);

@@ -192,8 +192,9 @@ TEST_F(DialogsTest, ShellOpenHandsOnlyPlainOpensToTheDesktop) {
             EXPECT_EQ(result, c.expected) << sys::wideToUtf8(c.file);
         EXPECT_EQ(backend->shellOpens().size(), before + (c.expected == 0 ? 1 : 0)) << sys::wideToUtf8(c.file);
     }
+    // No opener on the desktop is told apart from a missing file, so callers can name the opener.
     backend->setShellOpenResult(false);
-    EXPECT_EQ(ShellExecuteW(nullptr, L"open", text.c_str(), nullptr, nullptr, SW_SHOWNORMAL), 2);
+    EXPECT_EQ(ShellExecuteW(nullptr, L"open", text.c_str(), nullptr, nullptr, SW_SHOWNORMAL), SE_ERR_NOASSOC);
 }
 
 TEST(DesktopOpenCommand, PassesTheTargetAsOneArgumentThatIsNeverAnOption) {

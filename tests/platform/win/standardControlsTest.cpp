@@ -75,6 +75,36 @@ TEST_F(StandardControlsTest, SettingTheTextIsAChangeAndTheSelectionCanBeSet) {
     EXPECT_EQ(GetWindowTextString(edit), L"ffAAff");
 }
 
+TEST_F(StandardControlsTest, CtrlASelectsAllAndCtrlZUndoesTheUsersChangesOneAtATime) {
+    TestWindow windows(journal);
+    const HWND parent = windows.create(L"dialog", WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});
+    const HWND edit = control(L"EDIT", L"", parent, 8, {10, 10, 110, 32});
+    SetWindowTextW(edit, L"255");
+    backend->click(edit, 3, 3);
+    backend->chord(edit, {VK_CONTROL, 'A'});
+    const LRESULT selection = SendMessageW(edit, EM_GETSEL, 0, 0);
+    EXPECT_EQ(LOWORD(static_cast<std::uintptr_t>(selection)), 0);
+    EXPECT_EQ(HIWORD(static_cast<std::uintptr_t>(selection)), 3);
+    backend->typeText(edit, L"12");
+    backend->typeText(edit, L"\b");
+    EXPECT_EQ(GetWindowTextString(edit), L"1");
+    journal.clear();
+    // Back through each change to the text the program set, and no further.
+    for (const wchar_t* expected : {L"12", L"1", L"255", L"255"}) {
+        backend->chord(edit, {VK_CONTROL, 'Z'});
+        EXPECT_EQ(GetWindowTextString(edit), expected);
+    }
+    EXPECT_EQ(codesFrom(entries(WM_COMMAND), 8),
+              (std::vector<WORD>{EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE, EN_UPDATE, EN_CHANGE}));
+    // The selection came back with the text: typing replaces all of it.
+    backend->typeText(edit, L"7");
+    EXPECT_EQ(GetWindowTextString(edit), L"7");
+    // A text the program sets starts afresh.
+    SetWindowTextW(edit, L"0");
+    backend->chord(edit, {VK_CONTROL, 'Z'});
+    EXPECT_EQ(GetWindowTextString(edit), L"0");
+}
+
 TEST_F(StandardControlsTest, AButtonClicksOnlyWhenReleasedOverItself) {
     TestWindow windows(journal);
     const HWND parent = windows.create(L"dialog", WS_POPUP | WS_VISIBLE, {0, 0, 300, 200});

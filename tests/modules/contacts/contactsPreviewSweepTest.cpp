@@ -1,0 +1,18 @@
+// The contacts page's previews on a theme of each version: every sub-page its bar offers shows
+// its example screens, and a VEXO9.1 theme only the simple page with its samples.
+#include <gtest/gtest.h>
+
+#include "contactsModulePageFixture.h"
+#include "support/modulePreviewSweep.h"
+
+namespace zth::test {
+namespace {
+
+using ContactsPreviewSweepTest = ModulePreviewSweepTest<ContactsModulePageTest>;
+
+TEST_P(ContactsPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
+
+INSTANTIATE_TEST_SUITE_P(Versions, ContactsPreviewSweepTest, PreviewSweepVersions());
+
+}  // namespace
+}  // namespace zth::test

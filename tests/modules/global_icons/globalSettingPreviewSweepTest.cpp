@@ -1,0 +1,18 @@
+// The global settings page's previews on a theme of each version: every sub-page its bar offers shows
+// its example screens, and a VEXO9.1 theme only the simple page with its samples.
+#include <gtest/gtest.h>
+
+#include "globalSettingPageFixture.h"
+#include "support/modulePreviewSweep.h"
+
+namespace zth::test {
+namespace {
+
+using GlobalSettingPreviewSweepTest = ModulePreviewSweepTest<GlobalSettingPageTest>;
+
+TEST_P(GlobalSettingPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
+
+INSTANTIATE_TEST_SUITE_P(Versions, GlobalSettingPreviewSweepTest, PreviewSweepVersions());
+
+}  // namespace
+}  // namespace zth::test

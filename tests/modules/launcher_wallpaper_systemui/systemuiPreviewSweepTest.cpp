@@ -1,0 +1,18 @@
+// The notification panel page's previews on a theme of each version: every sub-page its bar offers shows
+// its example screens, and a VEXO9.1 theme only the simple page with its samples.
+#include <gtest/gtest.h>
+
+#include "systemuiPageFixture.h"
+#include "support/modulePreviewSweep.h"
+
+namespace zth::test {
+namespace {
+
+using SystemuiPreviewSweepTest = ModulePreviewSweepTest<SystemuiPageTest>;
+
+TEST_P(SystemuiPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
+
+INSTANTIATE_TEST_SUITE_P(Versions, SystemuiPreviewSweepTest, PreviewSweepVersions());
+
+}  // namespace
+}  // namespace zth::test

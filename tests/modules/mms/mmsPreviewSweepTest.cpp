@@ -1,0 +1,18 @@
+// The messaging page's previews on a theme of each version: every sub-page its bar offers shows
+// its example screens, and a VEXO9.1 theme only the simple page with its samples.
+#include <gtest/gtest.h>
+
+#include "mmsPageFixture.h"
+#include "support/modulePreviewSweep.h"
+
+namespace zth::test {
+namespace {
+
+using MmsPreviewSweepTest = ModulePreviewSweepTest<MmsPageTest>;
+
+TEST_P(MmsPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
+
+INSTANTIATE_TEST_SUITE_P(Versions, MmsPreviewSweepTest, PreviewSweepVersions());
+
+}  // namespace
+}  // namespace zth::test

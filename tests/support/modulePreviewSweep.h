@@ -1,0 +1,140 @@
+// The preview check of a module page that has a simple page: on a theme of each version, every
+// sub-page the designer can open through the page's bar shows its example screens painted, and a
+// VEXO9.1 theme, whose bar is hidden, shows the simple page's samples painted.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editkit/simple/colorAndPictureManagerPage.h"
+#include "model/theme/themeResource.h"
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/utf.h"
+#include "support/moduleLayoutSweep.h"
+#include "support/savedPicture.h"
+#include "ui/shellState.h"
+#include "ui/zFlowView.h"
+
+namespace zth::test {
+
+// A control that the window shows: it and every parent visible.
+inline bool ShownOnScreen(CControlUI* control) {
+    for (CControlUI* at = control; at != nullptr; at = at->GetParent())
+        if (!at->IsVisible())
+            return false;
+    return control != nullptr;
+}
+
+// The part of a control that its parents leave in view; empty when none is.
+inline RECT PartInView(CControlUI* control) {
+    RECT part = control->GetPos();
+    for (CControlUI* parent = control->GetParent(); parent != nullptr; parent = parent->GetParent()) {
+        const RECT& clip = parent->GetPos();
+        part = {std::max(part.left, clip.left), std::max(part.top, clip.top), std::min(part.right, clip.right),
+                std::min(part.bottom, clip.bottom)};
+    }
+    if (part.right <= part.left || part.bottom <= part.top)
+        return {};
+    return part;
+}
+
+// A preview less than this in view (in logical pixels) across or down is not checked.
+constexpr int kSmallestCheckedSide = 40;
+// Colours are read on a grid of this many pixels; fewer than kPaintedPreviewColours different
+// ones in a preview control is a blank preview.
+constexpr int kGridStep = 3;
+constexpr std::size_t kPaintedPreviewColours = 12;
+
+// The versions a preview sweep runs on.
+inline auto PreviewSweepVersions() { return ::testing::Values(kVersionVexo50, kVersionVexo80, kVersionVexo91); }
+
+// `ModuleFixture` is a ModulePageTest of a module page that has a simple page; the parameter is
+// the theme's version.
+template <class ModuleFixture>
+class ModulePreviewSweepTest : public ModuleFixture, public ::testing::WithParamInterface<int> {
+protected:
+    // The previews left blank on a big theme of the version, as "button control" texts; also
+    // which sub-pages the bar offered, in `offered`. Once per test: the page is the fixture's.
+    std::vector<std::string> blankPreviews(int version, std::vector<std::string>& offered) {
+        this->hostPage(SIZE{1280, 1024}, kModulePageSize);
+        g_bigThemeMode = true;
+        this->openTheme(version);
+        // As the designer opens the module: its button in the main window, then the editing
+        // page's opening notification.
+        this->click(this->moduleButton);
+        this->openModule();
+        std::vector<std::string> blank;
+        for (const ModuleTabButton& button : this->sheet().buttons) {
+            CControlUI* control = this->named(button.name);
+            if (!ShownOnScreen(control) || !control->IsEnabled())
+                continue;
+            offered.push_back(sys::wideToUtf8(button.name));
+            this->click(control);
+            CTabLayoutUI* tab = this->page->moduleTab();
+            std::vector<CControlUI*> previews;
+            previewsIn(tab->GetItemAt(tab->GetCurSel()), previews);
+            if (previews.empty())
+                blank.push_back(sys::wideToUtf8(button.name) + " shows no preview");
+            const SavedPicture picture(paintedWindow(version, sys::wideToUtf8(button.name)));
+            for (CControlUI* preview : previews) {
+                const RECT at = PartInView(preview);
+                const std::size_t colours = picture.coloursIn(at, kGridStep);
+                if (colours < kPaintedPreviewColours)
+                    blank.push_back(sys::wideToUtf8(button.name) + " " +
+                                    sys::wideToUtf8(preview->GetName().GetData()) + ": " + std::to_string(colours) +
+                                    " colours");
+            }
+        }
+        if (version == kVersionVexo91) {
+            auto* simple = dynamic_cast<CColorAndPictureManagerPage*>(this->page->simplePage());
+            const bool shown = simple != nullptr && ShownOnScreen(simple) && simple->previewGrid() != nullptr;
+            const bool painted = shown && SavedPicture(paintedWindow(version, "simple"))
+                                                  .coloursIn(simple->previewGrid()->GetPos(), kGridStep) >=
+                                              kPaintedPreviewColours;
+            if (!painted)
+                blank.push_back("simple page");
+        }
+        return blank;
+    }
+
+    // The whole check on the parameter's version.
+    void expectPreviewsPainted() {
+        std::vector<std::string> offered;
+        EXPECT_EQ(blankPreviews(GetParam(), offered), std::vector<std::string>{});
+        // The detailed pages edit resources of VEXO5.0 and 8.0 themes; a VEXO9.1 theme has the
+        // simple page.
+        EXPECT_EQ(offered.empty(), GetParam() == kVersionVexo91) << ::testing::PrintToString(offered);
+    }
+
+private:
+    // The example-screen controls of a sub-page in view: those of the module's picture table and
+    // any that show an example picture. A preview scrolled out of view is seen once the designer
+    // scrolls to it.
+    void previewsIn(CControlUI* control, std::vector<CControlUI*>& previews) {
+        if (control == nullptr || !control->IsVisible())
+            return;
+        const std::wstring picture = control->GetBkImage();
+        const bool preview = this->page->previewPictures().count(control->GetName().GetData()) != 0 ||
+                             picture.find(L"/itempic/") != std::wstring::npos;
+        const RECT at = PartInView(control);
+        if (preview && at.bottom - at.top >= kSmallestCheckedSide && at.right - at.left >= kSmallestCheckedSide)
+            previews.push_back(control);
+        if (auto* container = dynamic_cast<CContainerUI*>(control))
+            for (int i = 0; i < container->GetCount(); ++i)
+                previewsIn(container->GetItemAt(i), previews);
+    }
+
+    // The window painted and saved for a person to look at; the picture's path.
+    std::string paintedWindow(int version, const std::string& page) {
+        this->backend->pumpUntilIdle();
+        return this->savePicture(this->hwnd, std::string("previews_") + this->sheet().moduleKey + "_" +
+                                                 std::to_string(version) + "_" + page + ".png");
+    }
+};
+
+}  // namespace zth::test
