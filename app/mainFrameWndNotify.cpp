@@ -95,6 +95,8 @@ void CMainFrameWnd::Notify(TNotifyUI& msg) {
             onClick(msg.pSender);
         else if (msg.sType == kNotifyChangeTheme && msg.wParam != 0)
             onChangeTheme(*reinterpret_cast<const std::wstring*>(msg.wParam));
+        else if (msg.sType == DUI_MSGTYPE_SELECTCHANGED && msg.pSender == _videoCheck && _videoClickRefused)
+            restoreUnlockStyle();
         return;
     }
     if (msg.sType == kNotifyVideoToMainframeMsg)
@@ -109,6 +111,7 @@ void CMainFrameWnd::Notify(TNotifyUI& msg) {
 
 void CMainFrameWnd::onClick(CControlUI* sender) {
     updateUnlockWayChecks();
+    _videoClickRefused = false;
     onTitleButtonClick(sender);
     if (sender == _chineseButton && _chineseButton != nullptr)
         switchToChinese();
