@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/optionUI.h"
@@ -298,6 +299,23 @@ protected:
         return bytes.str();
     }
 };
+
+// The lock-screen module of the skin itself, whose slide page holds the area and the canvas.
+class RealUnlockPageDropTest : public DroppedPictureTest {
+protected:
+    void SetUp() override { MainFrameWndEditingTest::SetUp(); }
+};
+
+TEST_F(RealUnlockPageDropTest, APictureDroppedOnTheSlideAreaShowsOnItsCanvas) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
+    startOnEditingSide();
+    const std::string file = picture("lock.jpg", wholeJpeg(1080, 1920));
+    dropOn(L"ResEditUnlockSlideUploadPicLab", {file});
+    auto* canvas = dynamic_cast<CDrawPreview*>(named(L"SlideUnlockDrawPreview"));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(sys::wideToUtf8(canvas->backgroundPicture()), file);
+    EXPECT_EQ(readFile(g_currentTheme->getValue({"wallpaper", "image"}, "unlock_wallpaper_1.jpg")), readFile(file));
+}
 
 TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOthersAreWarnedAbout) {
     const std::string jpeg1920 = wholeJpeg(1080, 1920);
