@@ -35,10 +35,11 @@ bool exists(const std::wstring& path) {
 
 }  // namespace
 
-bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName) {
+bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName, const std::string& workFile) {
     if (g_currentTheme == nullptr)
         return false;
-    const std::string path = zth::sys::programFolder() + kCaptureFolder + "/" + fileName;
+    const std::string path =
+        zth::sys::programFolder() + kCaptureFolder + "/" + (workFile.empty() ? fileName : workFile);
     const std::filesystem::path file = std::filesystem::u8path(path);
     std::error_code error;
     std::filesystem::create_directories(file.parent_path(), error);

@@ -7,12 +7,12 @@
 class CDrawPreview;
 struct LockElementRecord;
 
-// Writes the canvas's last render as a JPEG "screencapture/[fileName]" in the program folder and
-// offers that file to the theme's {"preview"} [fileName], at quality 80 and, while the theme
-// refuses it, 10 less down to 0. Only a file this capture wrote is offered: an older one is
-// removed first, and nothing rendered stores nothing. A refused pixel size ends the tries, since
-// no quality changes it. True only when the theme took the picture; false without a theme.
-bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName);
+// Writes the canvas's last render as a JPEG "screencapture/[workFile]" in the program folder
+// (`workFile` empty: [fileName]) and offers that file to the theme's {"preview"} [fileName], at
+// quality 80 and, while the theme refuses it, 10 less down to 0. Only a file this capture wrote is offered: an older
+// one is removed first, and nothing rendered stores nothing. A refused pixel size ends the tries, since no quality
+// changes it. True only when the theme took the picture; false without a theme.
+bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName, const std::string& workFile = {});
 
 // Renders the cover on `canvas`: the record's item gets the picture (the missing-picture mark
 // when the file does not exist) and joins the canvas, which is painted for the screen below the
