@@ -43,7 +43,7 @@ protected:
         for (const wchar_t* name :
              {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn", L"ResEditUnlockChangePendantPic_AddBTN",
               L"ResEditUnlockChangePendantAddNextBtn", L"ResEditUnlockChangePendantAddItemCloseBtn"})
-            bar->Add(fixed(new CButtonUI, name, 40, 24));
+            bar->Add(fixed(new CButtonUI, name, 130, 24));
         bar->Add(new CControlUI);
         modules = fixed(new CTabLayoutUI, L"TabLayoutModule", 0, 0);
         host = new CResEditUnlockPage(&pm());

@@ -10,6 +10,7 @@
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/previewCapture.h"
 #include "platform/sys/programFolder.h"
+#include "support/layoutSweep.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/savedPicture.h"
 #include "ui/themePicturePaths.h"
@@ -251,6 +252,32 @@ TEST_F(UnlockCaptureTest, TheCoverIsRenderedAt1080By1920AndStored) {
         EXPECT_EQ(cover.height(), 1920u);
     }
 }
+
+// --- Layout ---
+
+// Both style pages on VEXO8.0 and VEXO9.1 themes at 1x and 2x in both languages: their texts fit
+// and no siblings overlap; a screenshot of each for a person to look at.
+class UnlockStylePagesLayout : public LayoutSweepTest<UnlockHostTest> {};
+
+TEST_P(UnlockStylePagesLayout, BothStylePagesAreClean) {
+    openHost(kVersionVexo80, language());
+    for (const int version : {kVersionVexo80, kVersionVexo91}) {
+        ASSERT_NE(openTemplateTheme(version, false, true, "l" + std::to_string(version)), nullptr);
+        broadcast(kNotifyReloadDataMsg);
+        for (const int tab : {0, 1}) {
+            clickNamed(tab == 0 ? L"ResEditUnlockSlideBtn" : L"ResEditUnlockMagazineBtn");
+            const std::string name = std::string(tab == 0 ? "slide" : "magazine") + "_page_" +
+                                     (version == kVersionVexo91 ? "9.1" : "8.0") + "_" +
+                                     SweepConfigName({GetParam(), 0});
+            add(name, CheckLayout(host->tabs()->GetItemAt(tab)));
+            add(name + " tabs", CheckLayout(host));
+            savePicture(hwnd, name + ".png");
+        }
+    }
+    expectClean({});
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfigs(), SweepConfigName);
 
 }  // namespace
 }  // namespace zth::test
