@@ -237,7 +237,7 @@ void CMainFrameWnd::showEditingSide() {
     selectTab(_paintManager.FindControl(L"TabLayoutSecondModule"), 0);
     selectOption(_paintManager.FindControl(L"ResEditUnlockSlideBtn"));
     setVisible(_paintManager.FindControl(L"ScreenCaptureBtn"), false);
-    setVisible(_paintManager.FindControl(L"ScreenCaptureCoverBtn"), true);
+    setVisible(_paintManager.FindControl(L"CoverCaptureBtn"), true);
     setVisible(_paintManager.FindControl(L"ScreenCaptureBtnNew"), true);
     selectTab(_paintManager.FindControl(L"ResEditUnlockModule"), 0);
 }
