@@ -11,6 +11,7 @@
 #include "editkit/canvas/previewCapture.h"
 #include "platform/sys/programFolder.h"
 #include "support/layoutSweep.h"
+#include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/savedPicture.h"
 #include "ui/themePicturePaths.h"
@@ -224,6 +225,29 @@ TEST_F(UnlockCaptureTest, TheScreenCaptureStoresThePreviewOnlyWithTheOwnSwitchOn
     clickNamed(L"ResEditUnlockVideoBtn");
     EXPECT_TRUE(capture(kNotifyScreenCaptureMsg, 0).empty());
     EXPECT_TRUE(capture(kNotifyCoverCaptureMsg, 0).empty());
+}
+
+// A preview too large for the theme at 80 and 70 (a noisy wallpaper) is stored at 60.
+TEST_F(UnlockCaptureTest, AThemeRefusingTheFirstTwoQualitiesGetsThePictureAt60) {
+    openHost(kVersionVexo80);
+    option(kChecks[0])->Selected(true);
+    auto noise = makeBitmap(1080, 1920, [](int x, int y) {
+        unsigned h = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 2246822519u);
+        h ^= h >> 13;
+        h *= 3266489917u;
+        h ^= h >> 16;
+        return 0xFF000000u | ((93 + h % 70) << 16) | ((93 + (h >> 8) % 70) << 8) | (93 + (h >> 16) % 70);
+    });
+    const std::string wallpaper = writeProgramFile("designer/noise.jpg", encodedBytes(*noise, L"image/jpeg", 100));
+    CDrawPreview* canvas = page(0)->canvas();
+    canvas->setBackgroundPicture(sys::utf8ToWide(wallpaper));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
+              std::vector<std::wstring>{GetLanguageText(L"capture_screen_success")});
+    // The same render at 60 gives the stored bytes.
+    const std::string at60 = programFolder() + "at60.jpg";
+    ASSERT_TRUE(canvas->captureToJpeg(sys::utf8ToWide(at60), 60));
+    EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), bytesOf(at60));
 }
 
 // Only a file this capture wrote is offered: with nothing rendered yet, an older capture file
