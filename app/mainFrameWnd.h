@@ -111,6 +111,9 @@ private:
     void selectAmazingUnlock();
     // Selects the chosen box with its "on" picture and the others with their "off" picture.
     void showUnlockStyle(COptionUI* chosen);
+    // After a refused video click has toggled the video box on: the box drawn on is selected again
+    // and the video box left off, so that the boxes keep showing the stored style.
+    void restoreUnlockStyle();
     // Writes the style into the open theme's lock-screen configuration and tells the lock-screen
     // pages which page to show and which wallpaper follows.
     void writeUnlockStyle(const char* style, WPARAM pageIndex, LPCTSTR wallpaperNotice);
@@ -130,6 +133,8 @@ private:
     bool _aboutOpen = false;
     // Whether the video style page has a valid lock-screen video.
     bool _videoUnlockAvailable = false;
+    // Set by a refused video click until the video box's toggle that follows it.
+    bool _videoClickRefused = false;
     COptionUI* _slideCheck = nullptr;
     COptionUI* _magazineCheck = nullptr;
     COptionUI* _amazingCheck = nullptr;

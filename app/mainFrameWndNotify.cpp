@@ -99,6 +99,8 @@ void CMainFrameWnd::Notify(TNotifyUI& msg) {
             onClick(msg.pSender);
         else if (msg.sType == kNotifyChangeTheme && msg.wParam != 0)
             onChangeTheme(*reinterpret_cast<const std::wstring*>(msg.wParam));
+        else if (msg.sType == DUI_MSGTYPE_SELECTCHANGED && msg.pSender == _videoCheck && _videoClickRefused)
+            restoreUnlockStyle();
         return;
     }
     if (msg.sType == kNotifyVideoToMainframeMsg)
@@ -113,6 +115,7 @@ void CMainFrameWnd::Notify(TNotifyUI& msg) {
 
 void CMainFrameWnd::onClick(CControlUI* sender) {
     updateUnlockWayChecks();
+    _videoClickRefused = false;
     onTitleButtonClick(sender);
     if (sender == _chineseButton && _chineseButton != nullptr)
         switchToChinese();
@@ -246,7 +249,7 @@ void CMainFrameWnd::showEditingSide() {
     selectTab(_paintManager.FindControl(L"TabLayoutSecondModule"), 0);
     selectOption(_paintManager.FindControl(L"ResEditUnlockSlideBtn"));
     setVisible(_paintManager.FindControl(L"ScreenCaptureBtn"), false);
-    setVisible(_paintManager.FindControl(L"ScreenCaptureCoverBtn"), true);
+    setVisible(_paintManager.FindControl(L"CoverCaptureBtn"), true);
     setVisible(_paintManager.FindControl(L"ScreenCaptureBtnNew"), true);
     selectTab(_paintManager.FindControl(L"ResEditUnlockModule"), 0);
 }

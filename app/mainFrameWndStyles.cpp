@@ -3,6 +3,8 @@
 // lock-screen pages to show the page of that style.
 #include "app/mainFrameWnd.h"
 
+#include <string>
+
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "ui/messageBoxByKeys.h"
@@ -43,6 +45,8 @@ void CMainFrameWnd::selectMagazineUnlock() {
 void CMainFrameWnd::selectVideoUnlock() {
     if (!_videoUnlockAvailable) {
         WarnByKey(L"kWarn_upload_must_correct_unlock_video_first");
+        // The box toggles itself after the click; the toggle is undone when it comes.
+        _videoClickRefused = true;
         return;
     }
     showUnlockStyle(_videoCheck);
@@ -65,6 +69,15 @@ void CMainFrameWnd::showUnlockStyle(COptionUI* chosen) {
         box->Selected(box == chosen);
         box->SetAttribute(L"bkimage", box == chosen ? kStyleOnImage : kStyleOffImage);
     }
+}
+
+void CMainFrameWnd::restoreUnlockStyle() {
+    _videoClickRefused = false;
+    for (COptionUI* box : {_slideCheck, _magazineCheck, _amazingCheck}) {
+        if (box != nullptr && std::wstring(box->GetBkImage()) == kStyleOnImage)
+            box->Selected(true);
+    }
+    _videoCheck->Selected(false);
 }
 
 void CMainFrameWnd::writeUnlockStyle(const char* style, WPARAM pageIndex, LPCTSTR wallpaperNotice) {

@@ -116,9 +116,9 @@ private:
     // 1 when a batch file of that name and size became the theme's picture of that name, else 0.
     int setSmallIconFromBatch(PictureBatchImporter& importer, const std::vector<std::wstring>& files,
                               const wchar_t* name, int width, int height);
-    // Renders the screenshot as a 1080 x 1920 cover beside the target and gives it to the theme at
-    // the best quality the theme accepts.
-    void makeCoverFromPicture(const std::wstring& picture, const std::string& target);
+    // Renders the screenshot as a 1080 x 1920 cover and gives it to the theme at the best quality
+    // the theme accepts (CapturePreviewToTheme).
+    void makeCoverFromPicture(const std::wstring& picture);
     static int moduleRankOf(const std::wstring& path);
 
     // --- OK ---

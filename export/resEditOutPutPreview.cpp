@@ -8,6 +8,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/lockElementRecord.h"
+#include "editkit/canvas/previewCapture.h"
 #include "editkit/pictures/pictureBatchImporter.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "export/resEditOutPutDlg.h"
@@ -68,8 +69,6 @@ constexpr int kCoverCanvasWidth = 252;
 constexpr int kCoverCanvasHeight = 506;
 constexpr const char* kCoverItemName = "slideUnlockItem_second1920_first";
 constexpr RECT kCoverPaintRect{0, 120, 1080, 1920};
-constexpr int kCoverFirstQuality = 80;
-constexpr int kCoverQualityStep = 10;
 
 constexpr const wchar_t* kSizeKey300 = L"kWarn_upload_lessthenone300_pic";
 
@@ -276,7 +275,7 @@ bool CResEditOutPutDlg::checkPreviewPicture(TNotifyUI& msg) {
     updated.filePath = file;
     previewPage->updateItem(updated);
     if (nine && firstUnlock)
-        makeCoverFromPicture(file, target);
+        makeCoverFromPicture(file);
     return true;
 }
 
@@ -309,7 +308,7 @@ void CResEditOutPutDlg::addPreviewPictures(const std::vector<std::wstring>& file
             continue;
         ++written;
         if (WstringToUtf8(name) == kUnlockFirstName)
-            makeCoverFromPicture(path, target);
+            makeCoverFromPicture(path);
     }
     written += setCoverFromFile(coverSource);
     written += setSmallIconFromBatch(importer, files, L"icon_small.jpg", 510, 345);
@@ -360,7 +359,7 @@ int CResEditOutPutDlg::setSmallIconFromBatch(PictureBatchImporter& importer, con
     return g_currentTheme->setValue({"preview"}, WstringToUtf8(name), path) == 0 ? 1 : 0;
 }
 
-void CResEditOutPutDlg::makeCoverFromPicture(const std::wstring& picture, const std::string& target) {
+void CResEditOutPutDlg::makeCoverFromPicture(const std::wstring& picture) {
     auto canvas = std::make_unique<CDrawPreview>(kScreenWidth, kScreenHeight, false);
     canvas->SetFixedWidth(kCoverCanvasWidth);
     canvas->SetFixedHeight(kCoverCanvasHeight);
@@ -379,14 +378,5 @@ void CResEditOutPutDlg::makeCoverFromPicture(const std::wstring& picture, const 
         return;
     canvas->paintBuffer(dc, kCoverPaintRect);
     win::ReleaseDC(captureWindow, dc);
-    if (g_currentTheme == nullptr || target.size() < std::char_traits<char>::length(kUnlockFirstName))
-        return;
-    const std::string cover =
-        target.substr(0, target.size() - std::char_traits<char>::length(kUnlockFirstName)) + "cover.jpg";
-    // A lower quality gives a smaller file, until the cover's size limit takes it.
-    for (int quality = kCoverFirstQuality; quality >= 0; quality -= kCoverQualityStep) {
-        canvas->captureToJpeg(Utf8ToWstring(cover), quality);
-        if (g_currentTheme->setValue({"preview"}, "cover.jpg", cover) == 0)
-            break;
-    }
+    CapturePreviewToTheme(*canvas, "cover.jpg");
 }

@@ -1,6 +1,7 @@
-// The lock screen's default explanation, shown again when the theme changes between big and small.
-// Nothing to show until the lock-screen host has it.
+// The default explanation under the amazing and the video lock-screen previews, put back when the
+// designer starts anew on those pages or the theme changes between big and small.
 #pragma once
 
-// Refreshes the default lock explanation of the big (true) or small (false) layout.
-inline void ShowDefaultLockExplain(bool) {}
+// The amazing label (false) shows the text of "kTransformation_lock_explain"; the video label
+// (true) is cleared. Nothing for a label its page has not set (lockElementKinds.h).
+void ShowDefaultLockExplain(bool video);

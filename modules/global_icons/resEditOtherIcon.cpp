@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/previewCapture.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/otherIconShared.h"
 #include "modules/global_icons/resEditOtherIconPicture.h"
@@ -39,12 +40,8 @@ constexpr int kPreviewWidthNine = 252;
 constexpr RECT kHolderPadding{30, 14, 0, 0};
 constexpr RECT kHolderPaddingNine{46, 14, 0, 0};
 
-constexpr const char* kCaptureFolder = "screencapture";
 constexpr const char* kCaptureFile = "preview_icons_1.jpg";
 constexpr const char* kPreviewName = "preview_icons_0.jpg";
-// A lower quality makes a smaller file, until the preview node takes it.
-constexpr int kFirstQuality = 80;
-constexpr int kQualityStep = 10;
 
 bool isSelectedOption(CPaintManagerUI* manager, const wchar_t* name) {
     auto* option = dynamic_cast<COptionUI*>(manager->FindControl(name));
@@ -202,16 +199,7 @@ void CResEditOtherIcon::setVideoUnlock(bool video) {
 void CResEditOtherIcon::screenCapture() {
     if (_preview == nullptr)
         return;
-    const std::string folder = zth::sys::programFolder() + kCaptureFolder;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::u8path(folder), error);
-    const std::string file = folder + "/" + kCaptureFile;
-    // Only a picture written by this capture is stored: a file left by an earlier one is not.
-    std::filesystem::remove(std::filesystem::u8path(file), error);
-    bool stored = false;
-    for (int quality = kFirstQuality; g_currentTheme != nullptr && quality >= 0 && !stored; quality -= kQualityStep)
-        stored = _preview->captureToJpeg(zth::sys::utf8ToWide(file), quality) &&
-                 g_currentTheme->setValue({"preview"}, kPreviewName, file) == 0;
+    const bool stored = CapturePreviewToTheme(*_preview, kPreviewName, kCaptureFile);
     ShowMessageBoxByKeys(stored ? L"kScreen_Capture_remind" : L"kWarn_error_screencapture_pic",
                          L"kDialog_Title_Waning_Info", g_mainWindowHandle, kMessageBoxOk, 0, L"", L"");
 }

@@ -75,7 +75,6 @@ private:
     // every picture it makes was stored.
     bool screenCapture();
     bool captureThemePreviews();
-    bool captureCanvas(CDrawPreview* canvas, const char* fileName);
     void prepareHiddenCanvas(int kind);
 
     // The previews' icons (resEditSystemIconPreviews.cpp): on the main preview when `main`, else

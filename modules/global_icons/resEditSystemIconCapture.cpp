@@ -1,15 +1,13 @@
 // The system icons sub-page's screen capture: the icons screen as it is shown, and the first
 // screen and the two small icon pictures rendered off screen, each stored as a preview picture
 // of the theme.
-#include <filesystem>
 
 #include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/previewCapture.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/resEditSystemIcon.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
-#include "platform/sys/programFolder.h"
-#include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"
@@ -18,13 +16,8 @@
 
 namespace {
 
-constexpr const char* kCaptureFolder = "screencapture";
 constexpr const char* kIconsScreenFile = "preview_icons_0.jpg";
 constexpr const char* kKindFiles[] = {"preview_widget_0.jpg", "icon_small.jpg", "icon_small_1.jpg"};
-
-// A lower quality makes a smaller file, until the preview node takes it.
-constexpr int kFirstQuality = 80;
-constexpr int kQualityStep = 10;
 
 // The small pictures show a part of the home screen: where the wide home wallpaper's second page
 // lies, or, on the video wallpaper, which is one screen wide, its middle.
@@ -72,29 +65,13 @@ bool CResEditSystemIcon::screenCapture() {
     CPaintManagerUI* manager = paintManager();
     if (!isSelectedOption(manager, L"ResEditIconSytemBtn") || !isSelectedOption(manager, L"ResEditIconBtn"))
         return false;
-    const bool shown = captureCanvas(_preview, kIconsScreenFile);
+    const bool shown = _preview != nullptr && CapturePreviewToTheme(*_preview, kIconsScreenFile);
     const bool previews = captureThemePreviews();
     refreshPreview(kFirstScreen, true);
     const bool stored = shown && previews;
     ShowMessageBoxByKeys(stored ? L"kScreen_Capture_remind" : L"kWarn_error_screencapture_pic",
                          L"kDialog_Title_Waning_Info", g_mainWindowHandle, kMessageBoxOk, 0, L"", L"");
     return stored;
-}
-
-bool CResEditSystemIcon::captureCanvas(CDrawPreview* canvas, const char* fileName) {
-    if (g_currentTheme == nullptr || canvas == nullptr)
-        return false;
-    const std::string folder = zth::sys::programFolder() + kCaptureFolder;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::u8path(folder), error);
-    const std::string file = folder + "/" + fileName;
-    for (int quality = kFirstQuality; quality >= 0; quality -= kQualityStep) {
-        if (!canvas->captureToJpeg(zth::sys::utf8ToWide(file), quality))
-            continue;
-        if (g_currentTheme->setValue({"preview"}, fileName, file) == 0)
-            return true;
-    }
-    return false;
 }
 
 void CResEditSystemIcon::prepareHiddenCanvas(int kind) {
@@ -122,7 +99,7 @@ bool CResEditSystemIcon::captureThemePreviews() {
     if (surface.dc() == nullptr)
         return false;
     _hidden[kFirstScreen]->paintBuffer(surface.dc(), RECT{0, 0, 1080, 1920});
-    bool stored = captureCanvas(_hidden[kFirstScreen].get(), kKindFiles[kFirstScreen]);
+    bool stored = CapturePreviewToTheme(*_hidden[kFirstScreen], kKindFiles[kFirstScreen]);
     const int version = g_currentTheme->getVersion();
     const int regionSet = !_videoUnlock ? 0 : version == kVersionVexo91 ? 1 : 2;
     // VEXO5.0 themes have no second small picture.
@@ -132,7 +109,7 @@ bool CResEditSystemIcon::captureThemePreviews() {
         CDrawPreview& canvas = *_hidden[kind];
         canvas.setPaintRegion(true, region.left, region.top, region.right, region.bottom);
         canvas.paintBuffer(surface.dc(), region);
-        stored = captureCanvas(&canvas, kKindFiles[kind]) && stored;
+        stored = CapturePreviewToTheme(canvas, kKindFiles[kind]) && stored;
     }
     return stored;
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/optionUI.h"
@@ -16,11 +17,12 @@
 #include "startedProgram.h"
 #include "support/messageBoxScript.h"
 #include "support/pictureFixtures.h"
-#include "support/savedPicture.h"
 #include "support/pictureHeaderBytes.h"
+#include "support/savedPicture.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/previewCanvas.h"
+#include "ui/themePicturePaths.h"
 
 namespace zth::test {
 namespace {
@@ -82,6 +84,18 @@ class UnlockStyleTest : public MainFrameWndEditingTest {
 protected:
     COptionUI* box(const wchar_t* name) { return static_cast<COptionUI*>(named(name)); }
 
+    // As the designer does it: the style's tab of the lock-screen module first, for its page
+    // holds the box, then the box.
+    void clickBox(const wchar_t* name) {
+        for (int i = 0; i < 4; ++i)
+            if (std::wstring(name) == kBoxes[i])
+                clickNamed(kStyleTabs[i]);
+        backend->pumpUntilIdle();
+        recorder.seen.clear();
+        clickNamed(name);
+        backend->pumpUntilIdle();
+    }
+
     // The style the theme's lock-screen configuration holds on disk.
     static std::string storedStyle() {
         auto theme = ThemeResource::open("Ocean", true, "");
@@ -90,6 +104,8 @@ protected:
 
     static constexpr const wchar_t* kBoxes[] = {L"UserItSelfUnlockSlide_Check", L"UserItSelfUnlockMagazine_Check",
                                                 L"UserItSelfUnlockChangeCheck", L"UserItSelfUnlockVideo_Check"};
+    static constexpr const wchar_t* kStyleTabs[] = {L"ResEditUnlockSlideBtn", L"ResEditUnlockMagazineBtn",
+                                                    L"ResEditUnlockChangeBtn", L"ResEditUnlockVideoBtn"};
     static constexpr const wchar_t* kOn = L"file='png\\sysp-on.png' dest='0,0,34,19'";
     static constexpr const wchar_t* kOff = L"file='png\\sysp-off.png' dest='0,0,34,19'";
 };
@@ -110,8 +126,7 @@ TEST_F(UnlockStyleTest, EachBoxWritesItsStyleShowsItselfOnAndTellsTheLockScreenP
         {kBoxes[0], "slide", {"Notify_Select_ChangeUnlock_Button:0", "Notify_unlock_to_wallpaper_sec_Msg:0"}},
     };
     for (const Case& c : cases) {
-        recorder.seen.clear();
-        clickNamed(c.box);
+        clickBox(c.box);
         EXPECT_EQ(sent({"Notify_Select_ChangeUnlock_Button", "Notify_unlock_to_wallpaper_sec_Msg",
                         "Notify_unlock_to_wallpaper_Msg"}),
                   c.notifications)
@@ -127,15 +142,19 @@ TEST_F(UnlockStyleTest, EachBoxWritesItsStyleShowsItselfOnAndTellsTheLockScreenP
     }
 }
 
-// Screenshot unlockStyles.png: the magazine switch drawn on, blue with its knob at the right,
-// the others grey with the knob at the left.
+// Screenshots unlockStyles_[n].png: each style's page with its switch, the magazine one drawn on,
+// blue with its knob at the right, the others grey with the knob at the left.
 TEST_F(UnlockStyleTest, TheChosenSwitchIsDrawnOnAndTheOthersOff) {
     ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
     startOnEditingSide();
-    clickNamed(kBoxes[1]);
-    const SavedPicture shot(savePicture(mainHwnd(), "unlockStyles.png"));
-    for (const wchar_t* name : kBoxes) {
-        const bool on = std::wstring(name) == kBoxes[1];
+    mainManager().SendNotify(nullptr, kNotifyVideoToMainframeMsg);
+    clickBox(kBoxes[1]);
+    for (int i = 0; i < 4; ++i) {
+        const wchar_t* name = kBoxes[i];
+        clickNamed(kStyleTabs[i]);
+        backend->pumpUntilIdle();
+        const SavedPicture shot(savePicture(mainHwnd(), "unlockStyles_" + std::to_string(i) + ".png"));
+        const bool on = i == 1;
         const RECT rc = named(name)->GetPos();
         const int middle = (rc.top + rc.bottom) / 2;
         EXPECT_EQ(shot.color(on ? rc.left + 4 : rc.right - 4, middle), on ? 0xFF007DFFu : 0xFFC7CBD3u)
@@ -148,23 +167,24 @@ TEST_F(UnlockStyleTest, TheChosenSwitchIsDrawnOnAndTheOthersOff) {
 TEST_F(UnlockStyleTest, TheAmazingBoxClickedAgainNoticesAndStillWritesAndTells) {
     ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Ocean"), nullptr);
     startOnEditingSide();
-    clickNamed(kBoxes[2]);
+    clickBox(kBoxes[2]);
     EXPECT_TRUE(boxes.empty());
     g_currentTheme->setValue({}, "unlock", "slide");
     recorder.seen.clear();
     expectBox();
-    clickNamed(kBoxes[2]);
+    clickBox(kBoxes[2]);
     EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_ways_last_notice")});
     EXPECT_EQ(storedStyle(), "amazing");
-    EXPECT_EQ(sent({"Notify_Select_ChangeUnlock_Button", "Notify_unlock_to_wallpaper_sec_Msg"}),
-              (std::vector<std::string>{"Notify_Select_ChangeUnlock_Button:1", "Notify_unlock_to_wallpaper_sec_Msg:0"}));
+    EXPECT_EQ(
+        sent({"Notify_Select_ChangeUnlock_Button", "Notify_unlock_to_wallpaper_sec_Msg"}),
+        (std::vector<std::string>{"Notify_Select_ChangeUnlock_Button:1", "Notify_unlock_to_wallpaper_sec_Msg:0"}));
     EXPECT_TRUE(box(kBoxes[2])->IsSelected());
 }
 
 TEST_F(UnlockStyleTest, TheVideoBoxOnlyWarnsUntilTheVideoPageReportsAValidVideo) {
     ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Ocean"), nullptr);
     startOnEditingSide();
-    clickNamed(kBoxes[1]);
+    clickBox(kBoxes[1]);
     const std::string before = storedStyle();
     for (const char* report : {"", "Notify_video_to_mainframe_without_Msg"}) {
         if (*report != '\0') {
@@ -174,13 +194,26 @@ TEST_F(UnlockStyleTest, TheVideoBoxOnlyWarnsUntilTheVideoPageReportsAValidVideo)
         recorder.seen.clear();
         boxes.clear();
         expectBox();
-        clickNamed(kBoxes[3]);
+        clickBox(kBoxes[3]);
         EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_upload_must_correct_unlock_video_first")});
         EXPECT_TRUE(sent({"Notify_Select_ChangeUnlock_Button", "Notify_unlock_to_wallpaper_Msg"}).empty());
         EXPECT_EQ(storedStyle(), before);
         EXPECT_EQ(std::wstring(box(kBoxes[3])->GetBkImage()), kOff);
         EXPECT_EQ(std::wstring(box(kBoxes[1])->GetBkImage()), kOn);
+        // The boxes keep the stored style although the box toggles itself after a click, so
+        // that the icon previews do not take the video wallpaper.
+        EXPECT_FALSE(box(kBoxes[3])->IsSelected());
+        EXPECT_TRUE(box(kBoxes[1])->IsSelected());
+        EXPECT_FALSE(IsVideoUnlockChecked(&mainManager()));
     }
+    // The amazing style was not the active one: its first click switches without the notice, a
+    // second one notices.
+    boxes.clear();
+    clickBox(kBoxes[2]);
+    EXPECT_TRUE(boxes.empty());
+    expectBox();
+    clickBox(kBoxes[2]);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_ways_last_notice")});
 }
 
 TEST_F(UnlockStyleTest, WithoutTheVideoBoxOrWithoutAThemeTheOtherStylesStillSwitch) {
@@ -194,8 +227,11 @@ TEST_F(UnlockStyleTest, WithoutTheVideoBoxOrWithoutAThemeTheOtherStylesStillSwit
             static_cast<CContainerUI*>(video->GetParent())->Remove(video);
         }
         for (const wchar_t* chosen : {kBoxes[1], kBoxes[0], kBoxes[2]}) {
-            recorder.seen.clear();
-            clickNamed(chosen);
+            // Without a theme the slide page has no style to mirror: its own style counts as
+            // active, and a click on its box gets the page's notice.
+            if (!themeOpen && chosen == kBoxes[0])
+                expectBox();
+            clickBox(chosen);
             EXPECT_EQ(sent({"Notify_Select_ChangeUnlock_Button"}).size(), 1u) << what;
             for (int i = 0; i < (themeOpen ? 3 : 4); ++i)
                 EXPECT_EQ(std::wstring(box(kBoxes[i])->GetBkImage()), kBoxes[i] == chosen ? kOn : kOff) << what;
@@ -264,6 +300,23 @@ protected:
     }
 };
 
+// The lock-screen module of the skin itself, whose slide page holds the area and the canvas.
+class RealUnlockPageDropTest : public DroppedPictureTest {
+protected:
+    void SetUp() override { MainFrameWndEditingTest::SetUp(); }
+};
+
+TEST_F(RealUnlockPageDropTest, APictureDroppedOnTheSlideAreaShowsOnItsCanvas) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
+    startOnEditingSide();
+    const std::string file = picture("lock.jpg", wholeJpeg(1080, 1920));
+    dropOn(L"ResEditUnlockSlideUploadPicLab", {file});
+    auto* canvas = dynamic_cast<CDrawPreview*>(named(L"SlideUnlockDrawPreview"));
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(sys::wideToUtf8(canvas->backgroundPicture()), file);
+    EXPECT_EQ(readFile(g_currentTheme->getValue({"wallpaper", "image"}, "unlock_wallpaper_1.jpg")), readFile(file));
+}
+
 TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOthersAreWarnedAbout) {
     const std::string jpeg1920 = wholeJpeg(1080, 1920);
     const std::string png1920 = wholePng(1080, 1920);
@@ -273,50 +326,146 @@ TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOt
         const wchar_t* target;
         std::vector<std::string> files;  // written under drops/ with their contents below
         std::vector<std::string> contents;
-        const wchar_t* warning;          // null: taken
+        const wchar_t* warning;  // null: taken
         const wchar_t* preview;
         const char* resource;
     };
     const Case cases[] = {
-        {"two files", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"a.jpg", "b.jpg"}, {jpeg1920, jpeg1920},
-         L"kWarn_upload_only_one_file", nullptr, nullptr},
-        {"a PNG", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"a.png"}, {png1920},
-         L"kWarn_upload_jpgorpng_pic", nullptr, nullptr},
-        {"a JPEG", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"a.jpg"}, {jpeg1920}, nullptr,
-         L"SlideUnlockDrawPreview", "wallpaper/unlock_wallpaper_1.jpg"},
-        {"a JPEG on the magazine area", kVersionVexo50, L"ResEditUnlockMagazineUploadPicLab", {"m.jpg"}, {jpeg1920},
-         nullptr, L"MagazineDrawPreview", "wallpaper/unlock_wallpaper_1.jpg"},
-        {"a 1920 JPEG, VEXO9.1", kVersionVexo91, L"ResEditUnlockSlideUploadPicLab", {"a.jpg"}, {jpeg1920},
-         L"kWarn_upload_correct_unlock_pic_nine", nullptr, nullptr},
-        {"a 2160 JPEG, VEXO9.1", kVersionVexo91, L"ResEditUnlockSlideUploadPicLab", {"t.jpg"},
-         {wholeJpeg(1080, 2160)}, nullptr, L"SlideUnlockDrawPreview", "wallpaper/unlock_wallpaper_1.jpg"},
-        {"home wallpaper 1080 x 1920, VEXO5.0", kVersionVexo50, L"ResEditWallpaperPictureUploadPicLab", {"h.jpg"},
-         {jpeg1920}, L"kWarn_upload_correct_wallpaper_pic_2160", nullptr, nullptr},
-        {"home wallpaper 2160 x 1920, VEXO5.0", kVersionVexo50, L"ResEditWallpaperPictureUploadPicLab", {"w.jpg"},
-         {wholeJpeg(2160, 1920)}, nullptr, L"WallPaperDrawPreview", "wallpaper/home_wallpaper_0.jpg"},
-        {"home wallpaper 2160 x 1920, VEXO9.1", kVersionVexo91, L"ResEditWallpaperPictureUploadPicLab", {"w.jpg"},
-         {wholeJpeg(2160, 1920)}, L"kWarn_upload_correct_wallpaper_pic_nine", nullptr, nullptr},
+        {"two files",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"a.jpg", "b.jpg"},
+         {jpeg1920, jpeg1920},
+         L"kWarn_upload_only_one_file",
+         nullptr,
+         nullptr},
+        {"a PNG",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"a.png"},
+         {png1920},
+         L"kWarn_upload_jpgorpng_pic",
+         nullptr,
+         nullptr},
+        {"a JPEG",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"a.jpg"},
+         {jpeg1920},
+         nullptr,
+         L"SlideUnlockDrawPreview",
+         "wallpaper/unlock_wallpaper_1.jpg"},
+        {"a JPEG on the magazine area",
+         kVersionVexo50,
+         L"ResEditUnlockMagazineUploadPicLab",
+         {"m.jpg"},
+         {jpeg1920},
+         nullptr,
+         L"MagazineDrawPreview",
+         "wallpaper/unlock_wallpaper_1.jpg"},
+        {"a 1920 JPEG, VEXO9.1",
+         kVersionVexo91,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"a.jpg"},
+         {jpeg1920},
+         L"kWarn_upload_correct_unlock_pic_nine",
+         nullptr,
+         nullptr},
+        {"a 2160 JPEG, VEXO9.1",
+         kVersionVexo91,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"t.jpg"},
+         {wholeJpeg(1080, 2160)},
+         nullptr,
+         L"SlideUnlockDrawPreview",
+         "wallpaper/unlock_wallpaper_1.jpg"},
+        {"home wallpaper 1080 x 1920, VEXO5.0",
+         kVersionVexo50,
+         L"ResEditWallpaperPictureUploadPicLab",
+         {"h.jpg"},
+         {jpeg1920},
+         L"kWarn_upload_correct_wallpaper_pic_2160",
+         nullptr,
+         nullptr},
+        {"home wallpaper 2160 x 1920, VEXO5.0",
+         kVersionVexo50,
+         L"ResEditWallpaperPictureUploadPicLab",
+         {"w.jpg"},
+         {wholeJpeg(2160, 1920)},
+         nullptr,
+         L"WallPaperDrawPreview",
+         "wallpaper/home_wallpaper_0.jpg"},
+        {"home wallpaper 2160 x 1920, VEXO9.1",
+         kVersionVexo91,
+         L"ResEditWallpaperPictureUploadPicLab",
+         {"w.jpg"},
+         {wholeJpeg(2160, 1920)},
+         L"kWarn_upload_correct_wallpaper_pic_nine",
+         nullptr,
+         nullptr},
         // The jpg test looks at the whole path; without a theme nothing else refuses the PNG.
-        {"\".jpg\" only in a folder name", kVersionNone, L"ResEditUnlockSlideUploadPicLab", {"x.jpg.d/a.png"},
-         {png1920}, nullptr, L"SlideUnlockDrawPreview", nullptr},
+        {"\".jpg\" only in a folder name",
+         kVersionNone,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"x.jpg.d/a.png"},
+         {png1920},
+         nullptr,
+         L"SlideUnlockDrawPreview",
+         nullptr},
         // Deliberately unlike the old rule, which showed whatever the model refused: the theme takes
         // JPEG wallpapers only, and a refused picture is warned about and not shown.
-        {"\".jpg\" only in a folder name, theme open", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab",
-         {"x.jpg.d/a.png"}, {png1920}, L"kWarn_upload_correct_unlock_pic", nullptr, nullptr},
+        {"\".jpg\" only in a folder name, theme open",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"x.jpg.d/a.png"},
+         {png1920},
+         L"kWarn_upload_correct_unlock_pic",
+         nullptr,
+         nullptr},
         // The header the size check reads is a PNG's, which the model does not take as a JPEG.
-        {"the model answers -23", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"p.jpg"}, {png1920},
-         L"KWarn_upload_JPGPNG", nullptr, nullptr},
-        {"larger than 1 MB", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"big.jpg"},
-         {paddedTo(jpeg1920, 1025 * 1024)}, L"kWarn_upload_lessthenoneM_pic", nullptr, nullptr},
+        {"the model answers -23",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"p.jpg"},
+         {png1920},
+         L"KWarn_upload_JPGPNG",
+         nullptr,
+         nullptr},
+        {"larger than 1 MB",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"big.jpg"},
+         {paddedTo(jpeg1920, 1025 * 1024)},
+         L"kWarn_upload_lessthenoneM_pic",
+         nullptr,
+         nullptr},
         // Told about, where it used to be ignored without a word (and the size check would blame its
         // pixel size).
-        {"an empty file", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"empty.jpg"}, {""},
-         L"kWarn_upload_empty_file", nullptr, nullptr},
-        {"an empty file on the home wallpaper area", kVersionVexo91, L"ResEditWallpaperPictureUploadPicLab",
-         {"empty.jpg"}, {""}, L"kWarn_upload_empty_file", nullptr, nullptr},
+        {"an empty file",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"empty.jpg"},
+         {""},
+         L"kWarn_upload_empty_file",
+         nullptr,
+         nullptr},
+        {"an empty file on the home wallpaper area",
+         kVersionVexo91,
+         L"ResEditWallpaperPictureUploadPicLab",
+         {"empty.jpg"},
+         {""},
+         L"kWarn_upload_empty_file",
+         nullptr,
+         nullptr},
         // Its header and end marker are whole; the model finds the scan cut short and keeps the theme's file.
-        {"a JPEG cut short, end marker appended", kVersionVexo80, L"ResEditUnlockSlideUploadPicLab", {"cut.jpg"},
-         {damagedPicture(Damage::JpegCutWithEndMarker, 1080, 1920)}, L"kWarn_upload_damaged_pic", nullptr, nullptr},
+        {"a JPEG cut short, end marker appended",
+         kVersionVexo80,
+         L"ResEditUnlockSlideUploadPicLab",
+         {"cut.jpg"},
+         {damagedPicture(Damage::JpegCutWithEndMarker, 1080, 1920)},
+         L"kWarn_upload_damaged_pic",
+         nullptr,
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

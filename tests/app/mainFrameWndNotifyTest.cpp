@@ -152,12 +152,10 @@ TEST_F(MainFrameWndNotifyTest, ANewThemeOpensTheEditingSideAndACancelledOneChang
 
 TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOfTheEditingSide) {
     ASSERT_NE(ThemeResource::create("Ocean", kVersionVexo80, true, true, ""), nullptr);
-    // A lock-screen page with the style buttons, style pages and capture button that the editing
-    // side resets.
+    // A lock-screen page with the style buttons and style pages that the editing side resets.
     writeProgramFile("skin/ZRThemeDesign/res_edit_unlock_page.xml",
                      "<VerticalLayout><Option name=\"ResEditUnlockSlideBtn\" group=\"styles\" height=\"20\" />"
                      "<Option name=\"ResEditUnlockMagazineBtn\" group=\"styles\" height=\"20\" selected=\"true\" />"
-                     "<Button name=\"ScreenCaptureCoverBtn\" height=\"20\" visible=\"false\" />"
                      "<TabLayout name=\"ResEditUnlockModule\" selectedid=\"1\"><Control /><Control /></TabLayout>"
                      "</VerticalLayout>");
     startRecording();
@@ -167,6 +165,8 @@ TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOf
     static_cast<CTabLayoutUI*>(named(L"TabLayoutSecondModule"))->SelectItem(6);
     named(L"ScreenCaptureBtn")->SetVisible(true);
     named(L"ScreenCaptureBtnNew")->SetVisible(false);
+    // The pendant pages hide the cover button; the editing side shows it again.
+    named(L"CoverCaptureBtn")->SetVisible(false);
     backend->pumpUntilIdle();
 
     auto* cards = static_cast<CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
@@ -185,7 +185,7 @@ TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOf
     EXPECT_EQ(static_cast<CTabLayoutUI*>(named(L"ResEditUnlockModule"))->GetCurSel(), 0);
     EXPECT_FALSE(named(L"ScreenCaptureBtn")->IsVisible());
     EXPECT_TRUE(named(L"ScreenCaptureBtnNew")->IsVisible());
-    EXPECT_TRUE(named(L"ScreenCaptureCoverBtn")->IsVisible());
+    EXPECT_TRUE(named(L"CoverCaptureBtn")->IsVisible());
     // The small theme's size switch and module buttons.
     EXPECT_EQ(g_themeMenuCheck, named(L"ThemeMenuCheck"));
     EXPECT_FALSE(g_themeMenuCheck->GetCheck());

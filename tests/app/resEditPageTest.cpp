@@ -17,8 +17,8 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
-#include "support/mp4Boxes.h"
 #include "support/messageBoxScript.h"
+#include "support/mp4Boxes.h"
 #include "support/pageFixture.h"
 #include "support/savedPicture.h"
 #include "ui/languageTables.h"
@@ -28,17 +28,14 @@
 namespace zth::test {
 namespace {
 
-// The tab layouts and the label that module pages hold, beside the editing page.
+// The tab layouts and the label that module pages hold, beside the editing page (whose lock-screen
+// module brings its own tabs and style switches).
 constexpr const wchar_t* kEditSide =
     L"<HorizontalLayout>"
     L"<resEditPage name=\"page\" />"
     L"<VerticalLayout visible=\"false\">"
     L"<TabLayout name=\"ResEditIconMoudle\"><Control /><Control name=\"otherIcons\" /></TabLayout>"
-    L"<TabLayout name=\"ResEditUnlockModule\"><Control /><Control /><Control /><Control /><Control /><Control />"
-    L"</TabLayout>"
-    L"<TabLayout name=\"ResEditUnlockChangeModule\"><Control /><Control /></TabLayout>"
     L"<Label name=\"Wallpaper_upon_video_file\" text=\"-\" />"
-    L"<Option name=\"UserItSelfUnlockChangeCheck\" />"
     L"</VerticalLayout>"
     L"</HorizontalLayout>";
 
@@ -120,7 +117,8 @@ protected:
             ShownMessageBox shown;
             ASSERT_TRUE(readMessageBox(box, shown));
             boxes.push_back(shown.text);
-            CControlUI* button = messageBoxOf(box)->paintManager().FindControl(ok ? L"CButtonUI_OK" : L"CButtonUI_Cancel");
+            CControlUI* button =
+                messageBoxOf(box)->paintManager().FindControl(ok ? L"CButtonUI_OK" : L"CButtonUI_Cancel");
             ASSERT_NE(button, nullptr);
             const RECT rc = button->GetPos();
             backend->click(box, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
@@ -157,9 +155,8 @@ TEST_P(ResEditPageWidthTest, NarrowScreensGetTheNarrowLayout) {
     const struct {
         const wchar_t* name;
         int width;
-    } widths[] = {{L"Hor_ResPreviewReturn", 12},   {L"ResRightTopTool", 300},
-                  {L"Hor_unlocksilder", 460},      {L"Hor_unlockchangependant", 80},
-                  {L"Ver_unlock_change_page", 537}, {L"Hor_editpage_Contacts", 610}};
+    } widths[] = {{L"Hor_ResPreviewReturn", 12},    {L"ResRightTopTool", 300},        {L"Hor_unlocksilder", 460},
+                  {L"Hor_unlockchangependant", 80}, {L"Ver_unlock_change_page", 537}, {L"Hor_editpage_Contacts", 610}};
     for (const auto& w : widths) {
         const int scaled = c.width > 1024 ? static_cast<int>(w.width * (c.width / 1024.0)) : w.width;
         EXPECT_EQ(named(w.name)->GetMaxWidth(), c.widthsScaled ? scaled : plain.GetMaxWidth())
@@ -195,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(Widths, ResEditPageWidthTest,
                          testing::Values(WidthCase{1000, true, true}, WidthCase{1024, true, true},
                                          WidthCase{1025, true, false}, WidthCase{1279, true, false},
                                          WidthCase{1280, false, false}),
-                         [](const testing::TestParamInfo<WidthCase>& info) { return std::to_string(info.param.width); });
+                         [](const testing::TestParamInfo<WidthCase>& info) {
+                             return std::to_string(info.param.width);
+                         });
 
 TEST_F(ResEditPageTest, EachModuleButtonShowsItsModuleInBothTabLayoutsAndSendsItsNotification) {
     struct Case {
@@ -274,10 +273,13 @@ TEST_F(ResEditPageTest, LockScreenRuleFollowsTheLockScreenPages) {
         int changePage;
         Captures shown;  // all three were showing before
     };
-    const Case cases[] = {{4, 0, {true, true, true}},   {5, 1, {true, true, true}},   {0, 1, {false, true, true}},
-                          {3, 0, {false, true, true}},  {2, 0, {false, true, true}},  {2, 1, {false, false, false}}};
+    const Case cases[] = {{4, 0, {true, true, true}},  {5, 1, {true, true, true}},  {0, 1, {false, true, true}},
+                          {3, 0, {false, true, true}}, {2, 0, {false, true, true}}, {2, 1, {false, false, false}}};
     openTemplateTheme(kVersionVexo91);
     openEditSide();
+    // Two sub-pages of the amazing style, which are still to come.
+    for (int i = 0; i < 2; ++i)
+        namedAs<CTabLayoutUI>(L"ResEditUnlockChangeModule")->Add(new CControlUI);
     clickNamed(L"ResEditLauncherBtn");
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.lockPage << "/" << c.changePage);

@@ -26,8 +26,17 @@ TEST(ShellSkin, TheLayoutsHoldEveryControlTheShellLooksUp) {
         {"res_preview_emptytheme_page.xml", {L"ThemeResNewBtn", L"ThemeResLoadBtn", L"ResPreviewEmptyThemeTip"}},
         {"res_preview_page.xml", {L"ResPreviewPageTitle"}},
         {"res_edit_unlock_page.xml",
-         {L"UserItSelfUnlockSlide_Check", L"UserItSelfUnlockMagazine_Check", L"UserItSelfUnlockChangeCheck",
-          L"UserItSelfUnlockVideo_Check"}},
+         {L"ResEditUnlockSlideBtn", L"ResEditUnlockMagazineBtn", L"ResEditUnlockChangeBtn", L"ResEditUnlockVideoBtn",
+          L"ResEditUnlockModule"}},
+        {"res_edit_unlock_slide_page.xml",
+         {L"UserItSelfUnlockSlide_Check", L"ResEditUnlockSlideUploadPicBtn", L"ResEditUnlockSlideUploadPicLab",
+          L"ResEditUnlockSlidePreviewPic", L"ResEditUnlockSlidePreviewDesc"}},
+        {"res_edit_unlock_magazine_page.xml",
+         {L"UserItSelfUnlockMagazine_Check", L"ResEditUnlockMagazineUploadPicBtn", L"ResEditUnlockMagazineUploadPicLab",
+          L"ResEditUnlockMagazinePreviewPic", L"ResEditUnlockMagazinePreviewDesc"}},
+        {"res_edit_unlock_change_page.xml",
+         {L"UserItSelfUnlockChangeCheck", L"ResEditUnlockChangeModule", L"ResEditUnlockChangePreviewDesc"}},
+        {"res_edit_unlock_video_page.xml", {L"UserItSelfUnlockVideo_Check", L"UnlockVideoPreviewDesc"}},
     };
     for (const std::string& problem : checkSkinLayouts(kSkin, lookups))
         ADD_FAILURE() << problem;

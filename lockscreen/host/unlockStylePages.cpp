@@ -1,0 +1,350 @@
+// The slide and magazine style pages: their sheets, the preview, the upload of the lock
+// wallpaper, the mirror of the active style and the captures.
+#include "lockscreen/host/unlockStylePages.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/lockElementRecord.h"
+#include "editkit/canvas/previewCapture.h"
+#include "editkit/pictures/fileDialogs.h"
+#include "editkit/pictures/pictureUploadReport.h"
+#include "lockscreen/host/resEditUnlockPage.h"
+#include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
+#include "platform/duilib/optionUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/programFolder.h"
+#include "platform/sys/utf.h"
+#include "ui/checkThemePictureUpload.h"
+#include "ui/checkUploadImage.h"
+#include "ui/languageTables.h"
+#include "ui/messageBoxByKeys.h"
+#include "ui/notifyTypes.h"
+#include "ui/previewMasks.h"
+#include "ui/resourceDisplayNames.h"
+#include "ui/shellState.h"
+#include "ui/themePicturePaths.h"
+#include "ui/wallpaperBrightness.h"
+#include "ui/zMessageBoxDlg.h"
+
+namespace {
+
+const UnlockStyleSheet kSlideSheet{
+    .layoutFile = L"res_edit_unlock_slide_page.xml",
+    .style = "slide",
+    .activeAtStart = true,
+    .tab = CResEditUnlockPage::kSlideTab,
+    .ownCheck = L"UserItSelfUnlockSlide_Check",
+    .uploadButton = L"ResEditUnlockSlideUploadPicBtn",
+    .previewContainer = L"ResEditUnlockSlidePreviewPic",
+    .description = L"ResEditUnlockSlidePreviewDesc",
+    .canvasName = L"SlideUnlockDrawPreview",
+    .showType = 1,
+    .overlayEntry = "slideUnlockItem",
+    .overlayPictures = {L"slide_deep_2160_9.png", L"slide_tint_2160_9.png", L"slide_deep_5.png", L"slide_tint_5.png"},
+    .coverEntry = "slideUnlockItem_second1920",
+    .coverPictures = {L"slide_deep_1920_9new.png", L"slide_tint_1920_9new.png", L"slide_deep_5new.png",
+                      L"slide_tint_5new.png"},
+    .dateItem = "slidestrData",
+    .weekItem = "slidestrWeek",
+    .textKeys = {L"kSlider_lock_use_lock_way", L"kSlider_lock_preview", L"kSlider_lock_explain",
+                 L"kSlider_lock_wallpaper_picture_use_description", L"kSlider_lock_upload_wallpaper_picture",
+                 L"kSlider_lock_format_explain"},
+    .sizeKeyNine = L"kSlider_lock_size_explain_nine",
+    .sizeKey = L"kSlider_lock_size_explain",
+    .descriptionKeyNine = nullptr,
+    .descriptionKey = nullptr,
+};
+
+const UnlockStyleSheet kMagazineSheet{
+    .layoutFile = L"res_edit_unlock_magazine_page.xml",
+    .style = "magazine",
+    .activeAtStart = false,
+    .tab = CResEditUnlockPage::kMagazineTab,
+    .ownCheck = L"UserItSelfUnlockMagazine_Check",
+    .uploadButton = L"ResEditUnlockMagazineUploadPicBtn",
+    .previewContainer = L"ResEditUnlockMagazinePreviewPic",
+    .description = L"ResEditUnlockMagazinePreviewDesc",
+    .canvasName = L"MagazineDrawPreview",
+    .showType = 2,
+    .overlayEntry = "magazineUnlockItem",
+    .overlayPictures = {L"magazine_deep_2160_9.png", L"magazine_tint_2160_9.png", L"magazine_deep_5.png",
+                        L"magazine_tint_5.png"},
+    .coverEntry = "magazineUnlockItem_second1920",
+    .coverPictures = {L"magazine_deep_1920_9new.png", L"magazine_tint_1920_9new.png", L"magazine_deep_5new.png",
+                      L"magazine_tint_5new.png"},
+    .dateItem = "magazinestrData",
+    .weekItem = "magazinestrWeek",
+    .textKeys = {L"kMagaziner_lock_use_lock_way", L"kMagaziner_lock_preview", L"kMagazine_lock_explain",
+                 L"kMagazine_lock_wallpaper_picture_use_description", L"kMagaziner_lock_upload_wallpaper_picture",
+                 L"kMagaziner_lock_size_explain", L"kMagazine_lock_format_explain"},
+    .sizeKeyNine = L"kMagazine_lock_size_explain_nine",
+    .sizeKey = L"kMagazine_lock_size_explain",
+    .descriptionKeyNine = L"kMagazine_lock_explain_VEXO9",
+    .descriptionKey = L"kMagazine_lock_explain",
+};
+
+constexpr const wchar_t* kOnImage = L"file='png\\sysp-on.png' dest='0,0,34,19'";
+constexpr const wchar_t* kOffImage = L"file='png\\sysp-off.png' dest='0,0,34,19'";
+constexpr const wchar_t* kWarningTitle = L"kDialog_Title_Waning_Info";
+constexpr const wchar_t* kStyleChecks[] = {L"UserItSelfUnlockSlide_Check", L"UserItSelfUnlockMagazine_Check",
+                                           L"UserItSelfUnlockChangeCheck", L"UserItSelfUnlockVideo_Check"};
+constexpr const char* kStyles[] = {"slide", "magazine", "amazing", "video"};
+constexpr wchar_t kJpgFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
+constexpr int kMaxWallpaperKB = 1024;
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 1920;
+constexpr int kScreenHeightNine = 2160;
+constexpr int kPreviewWidth = 285;
+constexpr int kPreviewWidthNine = 252;
+constexpr int kPreviewHeight = 506;
+constexpr RECT kPreviewPadding{100, 7, 0, 0};
+const NodePath kWallpaperPath{"wallpaper", "image"};
+constexpr const char* kLockWallpaper = "unlock_wallpaper_1.jpg";
+
+bool nineTheme() {
+    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
+}
+
+void warn(const std::wstring& key) {
+    ShowMessageBoxByKeys(key, kWarningTitle, g_mainWindowHandle, kMessageBoxOk, 0, L"", L"");
+}
+
+// The style's picture for the open theme's wallpaper, or the missing-picture mark.
+std::wstring stylePicture(const wchar_t* const (&names)[4], int showType) {
+    bool light = false;
+    const std::wstring path =
+        GetResourcePicturePath(names[0], names[1], names[2], names[3], light, false, false, showType);
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(std::filesystem::u8path(zth::sys::wideToUtf8(path)), error))
+        return GetMissingPicturePath();
+    return path;
+}
+
+// Index of the style in kStyles; any other value counts as the slide style.
+int styleIndex(const std::string& style) {
+    for (int i = 0; i < 4; ++i)
+        if (style == kStyles[i])
+            return i;
+    return 0;
+}
+
+}  // namespace
+
+const UnlockStyleSheet& SlideStyleSheet() {
+    return kSlideSheet;
+}
+const UnlockStyleSheet& MagazineStyleSheet() {
+    return kMagazineSheet;
+}
+
+CUnlockStylePage::CUnlockStylePage(CPaintManagerUI* manager, const UnlockStyleSheet& sheet)
+    : ZLayoutPage(manager, sheet.layoutFile), _sheet(sheet), _ownStyleActive(sheet.activeAtStart ? 1 : 0) {}
+
+void CUnlockStylePage::initControls() {
+    CPaintManagerUI* manager = paintManager();
+    _ownCheck = dynamic_cast<COptionUI*>(manager->FindSubControlByName(this, _sheet.ownCheck));
+    _uploadButton = manager->FindSubControlByName(this, _sheet.uploadButton);
+    _previewContainer = dynamic_cast<CContainerUI*>(manager->FindSubControlByName(this, _sheet.previewContainer));
+    if (_previewContainer == nullptr)
+        return;
+    buildPreview();
+    if (_canvas != nullptr)
+        _previewContainer->Add(_canvas);
+}
+
+void CUnlockStylePage::onNotify(TNotifyUI& msg) {
+    if (msg.pSender != nullptr) {
+        if (msg.sType == DUI_MSGTYPE_CLICK)
+            onClick(msg.pSender);
+        else if (msg.sType == kNotifyScreenCaptureMsg)
+            screenCapture();
+        else if (msg.sType == kNotifyCoverCaptureMsg)
+            coverCapture();
+        return;
+    }
+    if (msg.sType == kNotifyReloadDataMsg) {
+        applyTexts();
+        refreshOnShow();
+        if (_previewContainer != nullptr)
+            buildPreview();
+        layoutPreview();
+    } else if (msg.sType == kNotifyDeepTintMsg) {
+        buildPreview();
+    }
+}
+
+std::string CUnlockStylePage::syncStyleChecks() {
+    if (g_currentTheme == nullptr)
+        return {};
+    const int active = styleIndex(g_currentTheme->getValue({}, "unlock"));
+    CPaintManagerUI* manager = paintManager();
+    COptionUI* checks[4];
+    for (int i = 0; i < 4; ++i)
+        checks[i] = dynamic_cast<COptionUI*>(manager->FindControl(kStyleChecks[i]));
+    if (checks[0] != nullptr && checks[1] != nullptr && checks[2] != nullptr) {
+        for (int i = 0; i < 4; ++i) {
+            if (checks[i] == nullptr)
+                continue;
+            checks[i]->Selected(i == active);
+            checks[i]->SetAttribute(L"bkimage", i == active ? kOnImage : kOffImage);
+        }
+        if (kStyles[active] != std::string(_sheet.style))
+            _ownStyleActive = 0;
+        manager->SendNotify(nullptr, active == 3 ? kNotifyUnlockToWallpaperMsg : kNotifyUnlockToWallpaperSecMsg);
+    }
+    return g_currentTheme->getValue(kWallpaperPath, kLockWallpaper);
+}
+
+void CUnlockStylePage::refreshOnShow() {
+    const std::string path = syncStyleChecks();
+    CheckThemePictureUpload(path, zth::sys::utf8ToWide(path), _canvas, kThemePictureLockWallpaper);
+    Invalidate();
+}
+
+void CUnlockStylePage::buildPreview() {
+    const bool nine = nineTheme();
+    if (_canvas == nullptr) {
+        _canvas = new CDrawPreview(kScreenWidth, kScreenHeight, true);
+        _canvas->SetFixedWidth(kPreviewWidth);
+        _canvas->SetFixedHeight(kPreviewHeight);
+        _canvas->SetName(_sheet.canvasName);
+        _canvas->setBackgroundPicture(zth::sys::utf8ToWide(syncStyleChecks()));
+    } else if (nine) {
+        _canvas->setScreenHeight2160();
+        _canvas->SetFixedWidth(kPreviewWidthNine);
+    } else {
+        _canvas->setScreenHeight1920();
+        _canvas->SetFixedWidth(kPreviewWidth);
+    }
+    _canvas->removeAllItems();
+    LockElementRecord record;
+    record.name = _sheet.overlayEntry;
+    record.rect = {0, 0, kScreenWidth, nine ? kScreenHeightNine : kScreenHeight};
+    _canvas->registerItemName(record.name);
+    record.item = new CDrawItem(record.rect.left, record.rect.top, record.rect.right, record.rect.bottom);
+    const std::wstring picture = stylePicture(_sheet.overlayPictures, _sheet.showType);
+    AddMaskPreviewItems(_canvas, false, false, _sheet.showType, false);
+    record.item->setImagePath(picture);
+    if (!_canvas->addItem(record))
+        delete record.item;
+}
+
+void CUnlockStylePage::layoutPreview() {
+    const bool nine = nineTheme();
+    const int width = nine ? kPreviewWidthNine : kPreviewWidth;
+    if (_previewContainer != nullptr) {
+        _previewContainer->SetMaxWidth(width);
+        if (!nine)
+            _previewContainer->SetPadding(kPreviewPadding);
+    }
+    ApplyLanguageTextForKey(nine ? _sheet.sizeKeyNine : _sheet.sizeKey);
+    if (CControlUI* description = paintManager()->FindSubControlByName(this, _sheet.description)) {
+        description->SetMaxWidth(width);
+        if (const wchar_t* key = nine ? _sheet.descriptionKeyNine : _sheet.descriptionKey)
+            description->SetText(GetLanguageText(key).c_str());
+    }
+}
+
+void CUnlockStylePage::applyTexts() {
+    for (const wchar_t* key : _sheet.textKeys)
+        if (key != nullptr)
+            ApplyLanguageTextForKey(key);
+    if (_canvas == nullptr)
+        return;
+    std::wstring date;
+    std::wstring weekday;
+    std::wstring time;
+    FormatPreviewClockTexts(date, weekday, time);
+    _canvas->setItemText(_sheet.dateItem, date);
+    _canvas->setItemText(_sheet.weekItem, weekday);
+}
+
+void CUnlockStylePage::onClick(CControlUI* sender) {
+    if (sender == _uploadButton && _uploadButton != nullptr) {
+        uploadWallpaper();
+    } else if (sender == _ownCheck && _ownCheck != nullptr) {
+        // The main window writes the style; the page only notices a click on the active one.
+        if (_ownStyleActive == 1)
+            warn(L"kWarn_unlock_ways_last_notice");
+        else
+            _ownStyleActive = 1;
+    }
+}
+
+void CUnlockStylePage::uploadWallpaper() {
+    wchar_t file[kDialogPathCapacity] = {};
+    if (!OpenFileDialog(file, kDialogPathCapacity, kJpgFilter, sizeof(kJpgFilter)))
+        return;
+    int width = 0;
+    int height = 0;
+    if (!CheckUploadImage(file, width, height, true, kMaxWallpaperKB, L"kWarn_upload_lessthenoneM_pic"))
+        return;
+    if (g_currentTheme == nullptr)
+        return;
+    // The size first, so that a picture of the wrong size is never stored.
+    const bool nine = nineTheme();
+    if (width != kScreenWidth || height != (nine ? kScreenHeightNine : kScreenHeight)) {
+        warn(nine ? L"kWarn_upload_correct_unlock_pic_nine" : L"kWarn_upload_correct_unlock_pic");
+        return;
+    }
+    const int32_t result = g_currentTheme->setValue(kWallpaperPath, kLockWallpaper, zth::sys::wideToUtf8(file));
+    // Only a picture the theme took is shown; the preview keeps the stored one otherwise.
+    if (result != kResultOk) {
+        warn(PictureUploadWarningKey(result));
+        return;
+    }
+    if (_canvas != nullptr)
+        _canvas->setBackgroundPicture(file);
+    paintManager()->SendNotify(nullptr, kNotifyDeepTintMsg, 0, 0, true);
+    Invalidate();
+}
+
+bool CUnlockStylePage::captureAllowed() {
+    CPaintManagerUI* manager = paintManager();
+    auto* moduleButton = dynamic_cast<COptionUI*>(manager->FindControl(L"ResEditUnlockBtn"));
+    auto* tabs = dynamic_cast<CTabLayoutUI*>(manager->FindControl(L"ResEditUnlockModule"));
+    if (_ownCheck == nullptr || moduleButton == nullptr || tabs == nullptr || !moduleButton->IsSelected() ||
+        tabs->GetCurSel() != _sheet.tab)
+        return false;
+    if (!_ownCheck->IsSelected()) {
+        warn(L"kWarn_unlock_open_unlockcheck");
+        return false;
+    }
+    return true;
+}
+
+void CUnlockStylePage::screenCapture() {
+    if (!captureAllowed() || g_currentTheme == nullptr || _canvas == nullptr)
+        return;
+    const bool stored = CapturePreviewToTheme(*_canvas, "preview_unlock_0.jpg");
+    warn(stored ? L"capture_screen_success" : L"kWarn_error_screencapture_pic");
+}
+
+void CUnlockStylePage::coverCapture() {
+    if (!captureAllowed() || g_currentTheme == nullptr)
+        return;
+    CDrawPreview cover(kScreenWidth, kScreenHeight, false);
+    cover.SetFixedWidth(kPreviewWidthNine);
+    cover.SetFixedHeight(kPreviewHeight);
+    cover.SetVisible(false);
+    std::wstring wallpaper = GetUnlockWallpaperPath();
+    if (wallpaper.empty())
+        wallpaper = zth::sys::utf8ToWide(zth::sys::programFolder()) +
+                    (nineTheme() ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg"
+                                 : L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
+    cover.setBackgroundPicture(wallpaper);
+    applyTexts();
+    refreshOnShow();
+    layoutPreview();
+    LockElementRecord record;
+    record.name = _sheet.coverEntry;
+    record.rect = {0, 0, kScreenWidth, kScreenHeight};
+    cover.registerItemName(record.name);
+    record.item = new CDrawItem(0, 0, kScreenWidth, kScreenHeight);
+    CaptureCoverPicture(stylePicture(_sheet.coverPictures, _sheet.showType), record, cover);
+}

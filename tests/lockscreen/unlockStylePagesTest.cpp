@@ -1,0 +1,307 @@
+// The slide and magazine style pages: the mirror of the theme's style in the switches, the own
+// switch's notice, the upload of the lock wallpaper, the preview's overlay and the captures.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/previewCapture.h"
+#include "platform/sys/programFolder.h"
+#include "support/layoutSweep.h"
+#include "support/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
+#include "support/savedPicture.h"
+#include "ui/themePicturePaths.h"
+#include "unlockHostFixture.h"
+
+namespace zth::test {
+namespace {
+
+constexpr const wchar_t* kChecks[] = {L"UserItSelfUnlockSlide_Check", L"UserItSelfUnlockMagazine_Check",
+                                      L"UserItSelfUnlockChangeCheck", L"UserItSelfUnlockVideo_Check"};
+constexpr const wchar_t* kOn = L"file='png\\sysp-on.png' dest='0,0,34,19'";
+constexpr const wchar_t* kOff = L"file='png\\sysp-off.png' dest='0,0,34,19'";
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class UnlockStylePageTest : public UnlockHostTest {
+protected:
+    CUnlockStylePage* page(int tab) {
+        return tab == 0 ? static_cast<CUnlockStylePage*>(host->slidePage()) : host->magazinePage();
+    }
+    static const wchar_t* tabButton(int tab) {
+        return tab == 0 ? L"ResEditUnlockSlideBtn" : L"ResEditUnlockMagazineBtn";
+    }
+
+    static std::string storedWallpaper() {
+        return g_currentTheme != nullptr ? g_currentTheme->getValue({"wallpaper", "image"}, "unlock_wallpaper_1.jpg")
+                                         : "";
+    }
+    std::string jpeg(const std::string& name, int width, int height) {
+        return writeProgramFile("designer/" + name, wholeJpeg(width, height));
+    }
+    // The page's upload through the file dialog; the boxes that open.
+    std::vector<std::wstring> upload(int tab, const std::string& path, int boxes) {
+        return boxesOf(
+            [&] {
+                backend->answerOpenFile({sys::utf8ToWide(path)});
+                clickNamed(tab == 0 ? L"ResEditUnlockSlideUploadPicBtn" : L"ResEditUnlockMagazineUploadPicBtn");
+            },
+            boxes);
+    }
+    std::string background(int tab) { return sys::wideToUtf8(page(tab)->canvas()->backgroundPicture()); }
+};
+
+TEST_F(UnlockStylePageTest, EachPageMirrorsTheThemesStyleInTheSwitchesAndTellsTheWallpaperModule) {
+    openHost(kVersionVexo80);
+    struct Case {
+        const char* style;
+        int on;  // the switch shown on
+        const char* notice;
+    };
+    const Case cases[] = {
+        {"magazine", 1, "Notify_unlock_to_wallpaper_sec_Msg"}, {"slide", 0, "Notify_unlock_to_wallpaper_sec_Msg"},
+        {"amazing", 2, "Notify_unlock_to_wallpaper_sec_Msg"},  {"video", 3, "Notify_unlock_to_wallpaper_Msg"},
+        {"", 0, "Notify_unlock_to_wallpaper_sec_Msg"},         {"x", 0, "Notify_unlock_to_wallpaper_sec_Msg"},
+    };
+    for (int tab : {0, 1}) {
+        int flag = tab == 0 ? 1 : 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.style) + " on tab " + std::to_string(tab));
+            g_currentTheme->setValue({}, "unlock", c.style);
+            recorder.seen.clear();
+            clickNamed(tabButton(tab));
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(option(kChecks[i])->IsSelected(), i == c.on) << i;
+                EXPECT_EQ(std::wstring(option(kChecks[i])->GetBkImage()), i == c.on ? kOn : kOff) << i;
+            }
+            EXPECT_EQ(sent({"Notify_unlock_to_wallpaper_sec_Msg", "Notify_unlock_to_wallpaper_Msg"}),
+                      std::vector<std::string>{c.notice});
+            if (c.on != tab)
+                flag = 0;
+            EXPECT_EQ(page(tab)->ownStyleActive(), flag);
+        }
+    }
+}
+
+TEST_F(UnlockStylePageTest, TheOwnSwitchClickedTwiceWhileAnotherStyleIsActiveNoticesTheSecondTime) {
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        if (host == nullptr)
+            openHost(kVersionVexo91);
+        g_currentTheme->setValue({}, "unlock", tab == 0 ? "magazine" : "slide");
+        clickNamed(tabButton(tab));
+        const wchar_t* own = kChecks[tab];
+        EXPECT_TRUE(boxesOf([&] { clickNamed(own); }, 0).empty());
+        EXPECT_EQ(page(tab)->ownStyleActive(), 1);
+        EXPECT_EQ(boxesOf([&] { clickNamed(own); }, 1),
+                  std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_ways_last_notice")});
+    }
+}
+
+TEST_F(UnlockStylePageTest, AThemeOpenedWithTheVideoStyleShowsTheVideoSwitchOn) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
+    g_currentTheme->setValue({}, "unlock", "video");
+    openHost(-1);
+    EXPECT_TRUE(option(kChecks[3])->IsSelected());
+    EXPECT_EQ(std::wstring(option(kChecks[3])->GetBkImage()), kOn);
+    EXPECT_TRUE(IsVideoUnlockChecked(&pm()));
+    EXPECT_FALSE(recorder.of("Notify_unlock_to_wallpaper_Msg").empty());
+    EXPECT_TRUE(recorder.of("Notify_unlock_to_wallpaper_sec_Msg").empty());
+}
+
+// The size is checked before the theme stores the picture, and only a picture the theme took
+// is shown: a refused copy of a right-size picture used to show as stored.
+TEST_F(UnlockStylePageTest, UploadStoresAndShowsOnlyARightSizePictureTheThemeTook) {
+    struct Case {
+        const char* label;
+        int version;
+        int tab;
+        int width;
+        int height;
+        const wchar_t* warning;
+    };
+    const Case cases[] = {
+        {"1920 on 8.0, slide", kVersionVexo80, 0, 1080, 1920, nullptr},
+        {"2160 on 9.1, magazine", kVersionVexo91, 1, 1080, 2160, nullptr},
+        {"1920 on 9.1", kVersionVexo91, 0, 1080, 1920, L"kWarn_upload_correct_unlock_pic_nine"},
+        {"2160 on 5.0", kVersionVexo50, 1, 1080, 2160, L"kWarn_upload_correct_unlock_pic"},
+    };
+    int index = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string name = "u" + std::to_string(index++);
+        if (host == nullptr)
+            openHost(c.version);
+        ASSERT_NE(openTemplateTheme(c.version, false, true, name), nullptr);
+        broadcast(kNotifyReloadDataMsg);
+        clickNamed(tabButton(c.tab));
+        const std::string stored = bytesOf(storedWallpaper());
+        const std::string shown = background(c.tab);
+        const std::string path = jpeg(name + ".jpg", c.width, c.height);
+        recorder.seen.clear();
+        const auto boxes = upload(c.tab, path, c.warning != nullptr ? 1 : 0);
+        if (c.warning == nullptr) {
+            EXPECT_TRUE(boxes.empty());
+            EXPECT_EQ(bytesOf(storedWallpaper()), bytesOf(path));
+            EXPECT_EQ(background(c.tab), path);
+            EXPECT_EQ(recorder.of("Notify_deep_tint_Msg").size(), 1u);
+        } else {
+            EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(c.warning)});
+            EXPECT_EQ(bytesOf(storedWallpaper()), stored);
+            EXPECT_EQ(background(c.tab), shown);
+            EXPECT_TRUE(recorder.of("Notify_deep_tint_Msg").empty());
+        }
+    }
+}
+
+TEST_F(UnlockStylePageTest, AStoreThatFailsWarnsAndLeavesThePreview) {
+    openHost(kVersionVexo80);
+    // The stored wallpaper's place taken by a folder: the copy fails (-3).
+    const std::string target = storedWallpaper();
+    ASSERT_FALSE(target.empty());
+    std::filesystem::remove(target);
+    std::filesystem::create_directories(target + "/in-the-way");
+    const std::string shown = background(0);
+    recorder.seen.clear();
+    const auto boxes = upload(0, jpeg("ok.jpg", 1080, 1920), 1);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_upload_systemui_pic")});
+    EXPECT_EQ(background(0), shown);
+    EXPECT_TRUE(recorder.of("Notify_deep_tint_Msg").empty());
+}
+
+TEST_F(UnlockStylePageTest, ThePreviewCarriesTheStylesOverlayForTheScreenOfTheVersion) {
+    for (const int version : {kVersionVexo80, kVersionVexo91}) {
+        SCOPED_TRACE(version);
+        if (host == nullptr)
+            openHost(version);
+        ASSERT_NE(openTemplateTheme(version, false, true, "p" + std::to_string(version)), nullptr);
+        broadcast(kNotifyReloadDataMsg);
+        const bool nine = version == kVersionVexo91;
+        for (int tab : {0, 1}) {
+            CDrawItem* overlay = page(tab)->canvas()->findItem(tab == 0 ? "slideUnlockItem" : "magazineUnlockItem");
+            ASSERT_NE(overlay, nullptr);
+            const std::string picture = sys::wideToUtf8(overlay->getImagePath());
+            EXPECT_NE(picture.find(tab == 0 ? "slide_" : "magazine_"), std::string::npos) << picture;
+            EXPECT_NE(picture.find(nine ? "_2160_9.png" : "_5.png"), std::string::npos) << picture;
+            EXPECT_TRUE(std::filesystem::is_regular_file(picture)) << picture;
+            EXPECT_EQ(page(tab)->canvas()->GetFixedWidth(), nine ? 252 : 285);
+        }
+        EXPECT_EQ(named(L"ResEditUnlockMagazinePreviewDesc")->GetText().str(),
+                  GetLanguageText(nine ? L"kMagazine_lock_explain_VEXO9" : L"kMagazine_lock_explain"));
+    }
+}
+
+// --- Captures ---
+
+class UnlockCaptureTest : public UnlockStylePageTest {
+protected:
+    std::string captureFile(const char* name) const { return sys::programFolder() + "screencapture/" + name; }
+    std::string preview(const char* name) const { return g_currentTheme->getValue({"preview"}, name); }
+    std::vector<std::wstring> capture(const wchar_t* type, int boxes) {
+        return boxesOf([&] { pm().SendNotify(named(L"ScreenCaptureBtnNew"), type); }, boxes);
+    }
+};
+
+TEST_F(UnlockCaptureTest, TheScreenCaptureStoresThePreviewOnlyWithTheOwnSwitchOn) {
+    openHost(kVersionVexo80);
+    g_currentTheme->setValue({}, "unlock", "magazine");
+    broadcast(kNotifyReloadDataMsg);
+    // The own switch off: a warning, nothing stored.
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_open_unlockcheck")});
+    EXPECT_FALSE(std::filesystem::exists(captureFile("preview_unlock_0.jpg")));
+    option(kChecks[0])->Selected(true);
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
+              std::vector<std::wstring>{GetLanguageText(L"capture_screen_success")});
+    EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), bytesOf(captureFile("preview_unlock_0.jpg")));
+    // Another style's tab shown: neither page captures.
+    clickNamed(L"ResEditUnlockVideoBtn");
+    EXPECT_TRUE(capture(kNotifyScreenCaptureMsg, 0).empty());
+    EXPECT_TRUE(capture(kNotifyCoverCaptureMsg, 0).empty());
+}
+
+// A preview too large for the theme at 80 and 70 (a noisy wallpaper) is stored at 60.
+TEST_F(UnlockCaptureTest, AThemeRefusingTheFirstTwoQualitiesGetsThePictureAt60) {
+    openHost(kVersionVexo80);
+    option(kChecks[0])->Selected(true);
+    auto noise = makeBitmap(1080, 1920, [](int x, int y) {
+        unsigned h = (static_cast<unsigned>(x) * 2654435761u) ^ (static_cast<unsigned>(y) * 2246822519u);
+        h ^= h >> 13;
+        h *= 3266489917u;
+        h ^= h >> 16;
+        return 0xFF000000u | ((93 + h % 70) << 16) | ((93 + (h >> 8) % 70) << 8) | (93 + (h >> 16) % 70);
+    });
+    const std::string wallpaper = writeProgramFile("designer/noise.jpg", encodedBytes(*noise, L"image/jpeg", 100));
+    CDrawPreview* canvas = page(0)->canvas();
+    canvas->setBackgroundPicture(sys::utf8ToWide(wallpaper));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
+              std::vector<std::wstring>{GetLanguageText(L"capture_screen_success")});
+    // The same render at 60 gives the stored bytes.
+    const std::string at60 = programFolder() + "at60.jpg";
+    ASSERT_TRUE(canvas->captureToJpeg(sys::utf8ToWide(at60), 60));
+    EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), bytesOf(at60));
+}
+
+// Only a file this capture wrote is offered: with nothing rendered yet, an older capture file
+// is not stored and the designer is told the capture failed.
+TEST_F(UnlockCaptureTest, NothingRenderedStoresNoOlderCapture) {
+    openHost(kVersionVexo80);
+    const std::string before = bytesOf(preview("preview_unlock_0.jpg"));
+    writeProgramFile("screencapture/preview_unlock_0.jpg", wholeJpeg(1080, 1920));
+    CDrawPreview unpainted(1080, 1920, false);
+    EXPECT_FALSE(CapturePreviewToTheme(unpainted, "preview_unlock_0.jpg"));
+    EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), before);
+    EXPECT_FALSE(std::filesystem::exists(captureFile("preview_unlock_0.jpg")));
+}
+
+TEST_F(UnlockCaptureTest, TheCoverIsRenderedAt1080By1920AndStored) {
+    for (int tab : {0, 1}) {
+        SCOPED_TRACE(tab);
+        if (host == nullptr)
+            openHost(kVersionVexo91);
+        clickNamed(tabButton(tab));
+        option(kChecks[tab])->Selected(true);
+        EXPECT_EQ(capture(kNotifyCoverCaptureMsg, 1),
+                  std::vector<std::wstring>{GetLanguageText(L"capture_cover_success")});
+        const SavedPicture cover(preview("cover.jpg"));
+        EXPECT_EQ(cover.width(), 1080u);
+        EXPECT_EQ(cover.height(), 1920u);
+    }
+}
+
+// --- Layout ---
+
+// Both style pages on VEXO8.0 and VEXO9.1 themes at 1x and 2x in both languages: their texts fit
+// and no siblings overlap; a screenshot of each for a person to look at.
+class UnlockStylePagesLayout : public LayoutSweepTest<UnlockHostTest> {};
+
+TEST_P(UnlockStylePagesLayout, BothStylePagesAreClean) {
+    openHost(kVersionVexo80, language());
+    for (const int version : {kVersionVexo80, kVersionVexo91}) {
+        ASSERT_NE(openTemplateTheme(version, false, true, "l" + std::to_string(version)), nullptr);
+        broadcast(kNotifyReloadDataMsg);
+        for (const int tab : {0, 1}) {
+            clickNamed(tab == 0 ? L"ResEditUnlockSlideBtn" : L"ResEditUnlockMagazineBtn");
+            const std::string name = std::string(tab == 0 ? "slide" : "magazine") + "_page_" +
+                                     (version == kVersionVexo91 ? "9.1" : "8.0") + "_" +
+                                     SweepConfigName({GetParam(), 0});
+            add(name, CheckLayout(host->tabs()->GetItemAt(tab)));
+            add(name + " tabs", CheckLayout(host));
+            savePicture(hwnd, name + ".png");
+        }
+    }
+    expectClean({});
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfigs(), SweepConfigName);
+
+}  // namespace
+}  // namespace zth::test
