@@ -133,6 +133,7 @@ void CChangeUnlockTextList::placeItem(const std::string& key, const StringMap& a
     SetTextElementKindFromExpression(key, item);
     item->setZoneChecked(g_currentTheme->getVersion() == kVersionVexo91);
     item->pageMark = CDrawItem::PageMark::Text;
+    item->videoItem = _sheet.video;
     const auto found = [&attributes](const char* name) {
         const auto value = attributes.find(name);
         return value == attributes.end() ? std::string() : value->second;
@@ -231,7 +232,7 @@ void CChangeUnlockTextList::selectRow(int row) {
             item->setSelected(false);
             continue;
         }
-        ShowLockElementExplain(item, _sheet.videoExplain);
+        ShowLockElementExplain(item, _sheet.video);
         if (_manager != nullptr)
             _manager->SendNotify(this, _sheet.selectNotify, reinterpret_cast<WPARAM>(item), 0, true);
         item->setSelected(true);

@@ -242,7 +242,7 @@ void CResEditChangeUnlockTimer::selectClock() {
     if (group == nullptr || group->isFixed())
         return;
     group->setSelected(true);
-    ShowLockElementExplain(group, _sheet.videoExplain);
+    ShowLockElementExplain(group, _sheet.video);
     paintManager()->SendNotify(this, _sheet.selectNotify, reinterpret_cast<WPARAM>(group), 0);
     if (_panel != nullptr) {
         StringMap values = RectAttributes(group->getBounds());
@@ -293,6 +293,10 @@ void CResEditChangeUnlockTimer::rebuildClockPreview() {
         return;
     }
     group->pageValue = kLockElementTime;
+    if (_sheet.video) {
+        group->pageMark = CDrawItem::PageMark::Clock;
+        group->videoItem = true;
+    }
     group->setZOrder(CDrawItem::kTopZOrder);
     _sheet.registry->set(_sheet.clockGroupName, group);
     _preview->Invalidate();
@@ -304,7 +308,7 @@ void CResEditChangeUnlockTimer::writeBack(CDrawItem* moved) {
     for (const auto& [name, item] : *_sheet.registry) {
         if (item != moved)
             continue;
-        ShowLockElementExplain(item, _sheet.videoExplain);
+        ShowLockElementExplain(item, _sheet.video);
         const RECT bounds = item->getBounds();
         StringMap values = RectAttributes(bounds);
         if (_panel != nullptr)

@@ -43,8 +43,10 @@ struct TimerPageSheet {
     ClockMetrics metrics;
     // Sent when a row or the clock is selected, with the item as wParam.
     const wchar_t* selectNotify;
-    // The explanation goes to the video page's label rather than the amazing page's.
-    bool videoExplain;
+    // The video style's page: the explanation goes to the video page's label rather than the
+    // amazing page's, and its canvas items are marked as the video's (the clock as clock too), so
+    // that selecting one sends the video selection.
+    bool video;
 };
 
 // The amazing style's clock metrics; 100, 200 and 100 until a preview rebuild reads the layout.
@@ -52,5 +54,12 @@ extern int g_clockDigitWidth;
 extern int g_clockDigitHeight;
 extern int g_clockColonWidth;
 
+// The video style's clock metrics, kept apart from the amazing ones.
+extern int g_videoClockDigitWidth;
+extern int g_videoClockDigitHeight;
+extern int g_videoClockColonWidth;
+
 // The amazing lock screen's text and clock page.
 const TimerPageSheet& AmazingTimerSheet();
+// The video lock screen's text and clock page: the date and the AM/PM mark only.
+const TimerPageSheet& VideoTimerSheet();

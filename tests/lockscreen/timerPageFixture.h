@@ -16,6 +16,7 @@
 #include "lockscreen/amazing/changeUnlockTextListItem.h"
 #include "lockscreen/amazing/lockElementKinds.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
+#include "lockscreen/amazing/timerPageSheet.h"
 #include "lockscreen/amazing/timerPreviewItems.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
@@ -49,7 +50,9 @@ protected:
         sys::setTimeSource(nullptr);
         LockScreenTest::TearDown();
         g_timerPreviewItems.clear();
+        g_videoPreviewItems.clear();
         g_amazingPreviewDesc = nullptr;
+        g_videoPreviewDesc = nullptr;
         g_lastExplainedKind = kLockElementNone;
     }
 
@@ -81,7 +84,7 @@ protected:
         left->Add(fields);
         left->Add(canvas);
         left->Add(new CControlUI);
-        page = new CResEditChangeUnlockTimer(&pm(), canvas, &panel);
+        page = new CResEditChangeUnlockTimer(&pm(), canvas, &panel, *sheet);
         auto* root = new CHorizontalLayoutUI;
         root->SetBkColor(0xFFFFFFFF);
         root->Add(left);
@@ -90,6 +93,7 @@ protected:
         SetLanguagePaintManager(&pm());
         g_mainWindowHandle = hwnd;
         g_amazingPreviewDesc = &explanation;
+        g_videoPreviewDesc = &explanation;
         showLanguage(language);
         backend->pumpUntilIdle();
     }
@@ -144,6 +148,8 @@ protected:
     }
 
     sys::ManualTimeSource clock;
+    // The style whose page openHost builds.
+    const TimerPageSheet* sheet = &AmazingTimerSheet();
     CPositionFrame panel;
     CDrawPreview* canvas = nullptr;
     CResEditChangeUnlockTimer* page = nullptr;
