@@ -1,7 +1,11 @@
-// Reading an existing pendant's animation into a preview record.
+// Reading an existing pendant's animation into a preview record, or its frames into entries.
 #include "lockscreen/pendants/sourcePendantAnimation.h"
 
+#include <algorithm>
+
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
+#include "model/utils/textUtils.h"
 
 namespace {
 
@@ -51,4 +55,22 @@ std::optional<SourcePendantAnimation> ReadSourcePendantAnimation(int kind, const
     source.interval = intAttr(attrs, "interval");
     source.delay = intAttr(attrs, "delay");
     return source;
+}
+
+std::vector<PictureItemInfo> ReadSourcePendantFrames(std::int32_t d) {
+    const AmazingLayoutAccess access;
+    std::vector<PictureItemInfo> frames;
+    const std::int32_t count = access.getPendantFrameCount(d);
+    for (std::int32_t n = 0; n < count; ++n) {
+        StringMap attrs;
+        access.getPendantFrame(d, n, attrs);
+        if (attrs.empty())
+            continue;
+        PictureItemInfo frame;
+        frame.index = static_cast<std::int32_t>(frames.size());
+        frame.value = static_cast<std::uint32_t>(std::max(0, intAttr(attrs, "duration")));
+        frame.filePath = Utf8ToWstring(attrs["src"]);
+        frames.push_back(std::move(frame));
+    }
+    return frames;
 }

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "lockScreenFixture.h"
+#include "model/utils/textUtils.h"
+
 namespace zth::test {
 namespace {
 
@@ -59,6 +65,46 @@ TEST(SourcePendantAnimationTest, NoRecordForAnEmptyMapOrAKindWithoutOne) {
     EXPECT_FALSE(ReadSourcePendantAnimation(3, {}));
     for (int kind : {-1, 0, 5, 6})
         EXPECT_FALSE(ReadSourcePendantAnimation(kind, some)) << kind;
+}
+
+class SourcePendantFramesTest : public LockScreenTest {};
+
+TEST_F(SourcePendantFramesTest, TheFramesOfAPendantAtAnyDisplayIndexTheFirstToo) {
+    // Frames are read for the first pendant as well as for later ones.
+    const std::string firstFrames = R"(<image name="a" x="1" y="2" w="3" h="4"><frameAnimation repeat="1">)"
+                                    R"(<frame src="a1.png" duration="100"/><frame src="a2.png" duration="250"/>)"
+                                    R"(<frame src="a3.png"/></frameAnimation></image>)"
+                                    "\n";
+    const std::string still = R"(<image name="s" src="s.png" x="0" y="0" w="10" h="10"/>)"
+                              "\n";
+    const std::string laterFrames = R"(<image name="b" x="1" y="2" w="3" h="4"><frameAnimation repeat="1">)"
+                                    R"(<frame src="b1.png" duration="40"/></frameAnimation></image>)"
+                                    "\n";
+    ASSERT_NE(openLayout(kVersionVexo80, firstFrames + still + laterFrames), nullptr);
+    const std::string folder = "./res/t/unlock/drawable-hdpi/";
+    struct Frame {
+        const char* picture;
+        std::uint32_t duration;
+    };
+    struct Case {
+        int d;
+        std::vector<Frame> frames;
+    };
+    const Case cases[] = {
+        {0, {{"a1.png", 100}, {"a2.png", 250}, {"a3.png", 0}}}, {1, {}}, {2, {{"b1.png", 40}}}, {3, {}}, {-1, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<PictureItemInfo> frames = ReadSourcePendantFrames(c.d);
+        ASSERT_EQ(frames.size(), c.frames.size()) << c.d;
+        for (size_t i = 0; i < frames.size(); ++i) {
+            EXPECT_EQ(frames[i].index, static_cast<int>(i)) << c.d;
+            EXPECT_EQ(frames[i].value, c.frames[i].duration) << c.d << " frame " << i;
+            EXPECT_EQ(frames[i].filePath, Utf8ToWstring(folder + c.frames[i].picture)) << c.d << " frame " << i;
+        }
+    }
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    EXPECT_TRUE(ReadSourcePendantFrames(0).empty()) << "without a theme";
 }
 
 }  // namespace
