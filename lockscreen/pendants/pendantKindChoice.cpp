@@ -1,6 +1,18 @@
 // The kind cells' choice rule.
 #include "lockscreen/pendants/pendantKindChoice.h"
 
+const wchar_t* KindCellStateImage(KindCellState state) {
+    switch (state) {
+        case KindCellState::Unchecked:
+            return L"file='png\\ryx-n.png' dest='0,5,15,20'";
+        case KindCellState::Checked:
+            return L"file='png\\ryx-x.png' dest='0,5,15,20'";
+        case KindCellState::Blocked:
+            break;
+    }
+    return L"file='png\\ryx.png' dest='0,5,15,20'";
+}
+
 KindCellState ClickedKindState(KindCellState state) {
     switch (state) {
         case KindCellState::Unchecked:

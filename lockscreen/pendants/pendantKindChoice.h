@@ -13,6 +13,10 @@ constexpr int kPendantKindCount = 6;
 // The state of each kind cell, in kind order; none for a cell the grid has not made.
 using KindCellStates = std::array<std::optional<KindCellState>, kPendantKindCount>;
 
+// The "bkimage" of a kind cell's check box in the state: an open box, a ticked one, or a grey one
+// for a kind that cannot be chosen now.
+const wchar_t* KindCellStateImage(KindCellState state);
+
 // The state a click on a cell asks for: checked from unchecked, unchecked from checked; a blocked
 // cell stays blocked.
 KindCellState ClickedKindState(KindCellState state);

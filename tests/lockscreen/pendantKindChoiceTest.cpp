@@ -3,8 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "platform/sys/utf.h"
+#include "support/buildFolders.h"
 
 namespace zth::test {
 namespace {
@@ -77,6 +82,19 @@ TEST(PendantKindChoiceTest, TheStateAClickAsksFor) {
     EXPECT_EQ(ClickedKindState(KindCellState::Unchecked), KindCellState::Checked);
     EXPECT_EQ(ClickedKindState(KindCellState::Checked), KindCellState::Unchecked);
     EXPECT_EQ(ClickedKindState(KindCellState::Blocked), KindCellState::Blocked);
+}
+
+TEST(PendantKindChoiceTest, EachStateShowsItsOwnPictureOfTheSkin) {
+    std::set<std::string> pictures;
+    for (KindCellState state : {KindCellState::Unchecked, KindCellState::Checked, KindCellState::Blocked}) {
+        const std::string image = sys::wideToUtf8(KindCellStateImage(state));
+        const std::string prefix = "file='png\\";
+        ASSERT_EQ(image.rfind(prefix, 0), 0u) << image;
+        const std::string picture = image.substr(prefix.size(), image.find('\'', prefix.size()) - prefix.size());
+        EXPECT_TRUE(std::filesystem::is_regular_file(ProgramFolder() + "/skin/ZRThemeDesign/png/" + picture)) << image;
+        pictures.insert(picture);
+    }
+    EXPECT_EQ(pictures.size(), 3u);
 }
 
 }  // namespace
