@@ -346,8 +346,6 @@ void CChangeUnlockSlideStart::chooseStart() {
 }
 
 bool CChangeUnlockSlideStart::startAreaAccepted(const RECT& rect) {
-    if (_canvas == nullptr)
-        return true;
     // The present start pendant is about to leave its place: it does not count against the new one.
     std::vector<CDrawItem*> leaving;
     for (const int id : _states[kBefore].ids) {
@@ -391,6 +389,9 @@ bool CChangeUnlockSlideStart::applyStart(const std::vector<PictureItemInfo>& off
     // The present start pendant kept, or nothing marked: nothing to write.
     if (chosen == offered.end())
         return true;
+    // Without a theme or a canvas the new start pendant cannot be bound: the old one stays.
+    if (g_currentTheme == nullptr || _canvas == nullptr)
+        return false;
     const RECT area = startAreaOf(*chosen);
     if (!startAreaAccepted(area))
         return false;
@@ -404,17 +405,14 @@ bool CChangeUnlockSlideStart::applyStart(const std::vector<PictureItemInfo>& off
         refs.push_back(ElementRef{id, false, {}});
         start.ids.erase(std::remove(start.ids.begin(), start.ids.end(), id), start.ids.end());
     }
-    std::string name = unlockerName();
-    if (g_currentTheme != nullptr && _canvas != nullptr) {
-        placeStartArea(area);
-        name = unlockerName();
-        showItem(*chosen, kVisibilityMoveWith, area, true);
-        const int id = PendantItem::displayIndex(*chosen);
-        if (!contains(start.ids, id))
-            start.ids.push_back(id);
-        refs.push_back(ElementRef{id, true, {}});
-    }
-    if (!refs.empty() && !name.empty() && _set != nullptr) {
+    placeStartArea(area);
+    const std::string name = unlockerName();
+    showItem(*chosen, kVisibilityMoveWith, area, true);
+    const int id = PendantItem::displayIndex(*chosen);
+    if (!contains(start.ids, id))
+        start.ids.push_back(id);
+    refs.push_back(ElementRef{id, true, {}});
+    if (!name.empty() && _set != nullptr) {
         enableAfterButtons(true);
         _set->writeElementGeometry(kVisibilityMoveWith, Utf8ToWstring(name), refs);
     }

@@ -68,8 +68,10 @@ private:
     void addStateItems(const State& state);
     void chooseStart();
     // Binds the chosen start pendant once the canvas accepts its area; the old one is released
-    // only then. False, with nothing changed, when the area is refused.
+    // only then. False, with nothing changed, when the area is refused or, without a theme or a
+    // canvas, cannot be bound.
     bool applyStart(const std::vector<PictureItemInfo>& offered);
+    // Whether the canvas takes the area for the start pendant; a refusal is warned about.
     bool startAreaAccepted(const RECT& rect);
     // The slide unlocker takes the start area (made when the layout has none).
     void placeStartArea(const RECT& area);

@@ -160,6 +160,46 @@ TEST_F(ChangeUnlockSlideStartTest, DraggingTheStartPendantMovesTheStartArea) {
     EXPECT_EQ(stored()->getUnlockMode(), 2);
 }
 
+// Without a theme no start pendant can be bound, so the present one is not released either.
+TEST_F(ChangeUnlockSlideStartTest, WithoutAThemeNothingIsWrittenButTheAfterStatesFollowThePicker) {
+    open();
+    pick(beforeButton(), {L"S"});
+    const std::string before = layoutText();
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    pick(beforeButton(), {L"B"});
+    EXPECT_EQ(page->idsOf(kVisibilityMoveWith), std::vector<int>{kS});
+    EXPECT_EQ(stateItem(kB, kVisibilityMoveWith), nullptr);
+    pick(afterPressButton(), {L"A"});
+    EXPECT_EQ(gridCount(kVisibilityState0), 1);
+    EXPECT_NE(stateItem(kA, kVisibilityState0), nullptr);
+    EXPECT_EQ(layoutText(), before);
+}
+
+TEST_F(ChangeUnlockSlideStartTest, AReloadWithTheSlideChoiceTickedDrawsThePicturesAgainWhileActive) {
+    open();
+    pick(beforeButton(), {L"S"});
+    pick(afterSlideButton(), {L"B"});
+    slideChoice->SetCheck(true);
+    pm().SendNotify(actionTab, kNotifyDelUnlockStyle);
+    backend->pumpUntilIdle();
+    ASSERT_EQ(stateItem(kS, kVisibilityMoveWith), nullptr);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_NE(stateItem(kS, kVisibilityMoveWith), nullptr);
+    EXPECT_NE(stateItem(kB, kVisibilityState1), nullptr);
+
+    // Once the editing has ended, a reload draws nothing.
+    page->finishEditing();
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(page->active());
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    pm().SendNotify(actionTab, kNotifyDelUnlockStyle);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(stateItem(kS, kVisibilityMoveWith), nullptr);
+}
+
 TEST_F(ChangeUnlockSlideStartTest, RowWidthsFollowTheScreenWidth) {
     const struct {
         int screen;
