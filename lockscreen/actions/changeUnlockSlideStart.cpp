@@ -7,8 +7,10 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/zResPicturePage.h"
+#include "lockscreen/actions/endPendantItems.h"
 #include "lockscreen/actions/unlockModeSwitch.h"
 #include "lockscreen/amazing/lockElementKinds.h"
+#include "lockscreen/amazing/timerElementGeometry.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/elementRef.h"
 #include "lockscreen/pendants/pendantItemFields.h"
@@ -53,31 +55,17 @@ const wchar_t* const kRowNames[] = {L"ListUnlock_SlideToApp_StartPendant_Top",
                                     L"ListUnlock_SlideToApp_StartPendant_Bottom"};
 
 std::wstring previewKey(const PictureItemInfo& pendant, int option) {
-    return Utf8ToWstring(
-        PendantKey(PendantItem::displayIndex(pendant), WstringToUtf8(PendantItem::text(pendant)), std::to_string(option)));
-}
-
-// The start area of a pendant: all 0 unless x and y are 0 or more and w and h are not 0.
-RECT startAreaOf(const PictureItemInfo& pendant) {
-    const int w = PendantItem::w(pendant);
-    const int h = PendantItem::h(pendant);
-    if (pendant.x < 0 || pendant.y < 0 || w == 0 || h == 0)
-        return RECT{0, 0, 0, 0};
-    return RECT{pendant.x, pendant.y, pendant.x + w, pendant.y + h};
+    return Utf8ToWstring(PendantKey(PendantItem::displayIndex(pendant), WstringToUtf8(PendantItem::text(pendant)),
+                                    std::to_string(option)));
 }
 
 RECT areaOf(const PictureItemInfo& pendant) {
     return RECT{pendant.x, pendant.y, pendant.x + PendantItem::w(pendant), pendant.y + PendantItem::h(pendant)};
 }
 
-StringMap areaAttributes(const RECT& rect) {
-    return StringMap{{"x", std::to_string(rect.left)},
-                     {"y", std::to_string(rect.top)},
-                     {"w", std::to_string(rect.right - rect.left)},
-                     {"h", std::to_string(rect.bottom - rect.top)}};
+bool contains(const std::vector<int>& ids, int id) {
+    return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
-
-bool contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
 bool contains(const RECT& rect, POINT at) {
     return at.x >= rect.left && at.x < rect.right && at.y >= rect.top && at.y < rect.bottom;
@@ -87,7 +75,9 @@ bool isStartPendant(const PictureItemInfo& item) {
     return PendantItem::inUse(item) && PendantItem::visibilityOption(item) == kVisibilityMoveWith;
 }
 
-void commitLayout() { AmazingLayoutAccess().commit(); }
+void commitLayout() {
+    AmazingLayoutAccess().commit();
+}
 
 void selectChooserTab(CPaintManagerUI* manager) {
     if (auto* tabs = dynamic_cast<CTabLayoutUI*>(manager->FindControl(L"ResEditUnlockActionModule")))
@@ -249,7 +239,7 @@ void CChangeUnlockSlideStart::addStateItems(const State& state) {
     for (const int id : state.ids)
         for (const PictureItemInfo& item : _set->items())
             if (PendantItem::displayIndex(item) == id)
-                showItem(item, state.option, start ? startAreaOf(item) : areaOf(item), start);
+                showItem(item, state.option, start ? EndPendantItems::rectOf(item) : areaOf(item), start);
 }
 
 void CChangeUnlockSlideStart::rebuildPreviewItems() {
@@ -292,7 +282,8 @@ void CChangeUnlockSlideStart::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
         if (msg.sType == kNotifyReloadDataMsg) {
             auto* tab = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"ResEditUnlockChangeActionBtn"));
-            auto* choice = dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(L"UserItSelfUnlockDeblock_Slide_Check"));
+            auto* choice =
+                dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(L"UserItSelfUnlockDeblock_Slide_Check"));
             if (tab != nullptr && tab->IsSelected() && choice != nullptr && choice->GetCheck() && _active)
                 rebuildPreviewItems();
         }
@@ -370,7 +361,7 @@ bool CChangeUnlockSlideStart::startAreaAccepted(const RECT& rect) {
 }
 
 void CChangeUnlockSlideStart::placeStartArea(const RECT& area) {
-    g_currentTheme->setSlideStartArea(areaAttributes(area));
+    g_currentTheme->setSlideStartArea(RectAttributes(area));
     // The layout holds the slide unlocker only as the unlock mode places it: the area reaches the
     // file at once while the mode holds the slide unlocker and every group it places is complete;
     // else it waits, kept in the theme, for the mode the end page sets.
@@ -392,7 +383,7 @@ bool CChangeUnlockSlideStart::applyStart(const std::vector<PictureItemInfo>& off
     // Without a theme or a canvas the new start pendant cannot be bound: the old one stays.
     if (g_currentTheme == nullptr || _canvas == nullptr)
         return false;
-    const RECT area = startAreaOf(*chosen);
+    const RECT area = EndPendantItems::rectOf(*chosen);
     if (!startAreaAccepted(area))
         return false;
     std::vector<ElementRef> refs;
@@ -478,7 +469,7 @@ void CChangeUnlockSlideStart::onItemMoved(CDrawItem* item) {
             _set->writeElementsGeometry({id});
             if (state.option == kVisibilityMoveWith && g_currentTheme != nullptr) {
                 item->setAreaChecked(true);
-                g_currentTheme->setSlideStartArea(areaAttributes(bounds));
+                g_currentTheme->setSlideStartArea(RectAttributes(bounds));
                 // Slide-only unlocking, once the slide unlocker is complete (the switch would
                 // otherwise drop every unlocker of the file).
                 if (g_currentTheme->checkUnlockerGroup(kSlideGroup) == 0)

@@ -152,10 +152,9 @@ TEST_F(ChangeUnlockSlideStartTest, DraggingTheStartPendantMovesTheStartArea) {
     ASSERT_NE(item, nullptr);
     const RECT moved = drag(item);
     ASSERT_NE(moved.left, 400) << "the item was not moved";
-    EXPECT_EQ(storedStartArea(), (StringMap{{"x", std::to_string(moved.left)},
-                                            {"y", std::to_string(moved.top)},
-                                            {"w", "100"},
-                                            {"h", "100"}}));
+    EXPECT_EQ(
+        storedStartArea(),
+        (StringMap{{"x", std::to_string(moved.left)}, {"y", std::to_string(moved.top)}, {"w", "100"}, {"h", "100"}}));
     EXPECT_EQ(attrOf(layoutText(), "S", "x"), std::to_string(moved.left) + "+system.unlocker2_moveX");
     EXPECT_EQ(stored()->getUnlockMode(), 2);
 }
