@@ -28,3 +28,18 @@ void ZVerticalBox::addSpacing(int n) {
 }
 
 void ZVerticalBox::addStretch() { Add(new CControlUI); }
+
+ZHorizontalBox* CentredInColumn(CControlUI* control, int width) {
+    auto* box = new ZHorizontalBox;
+    if (control == nullptr)
+        return box;
+    auto* column = new ZVerticalBox;
+    column->SetFixedWidth(width);
+    column->addStretch();
+    column->Add(control);
+    column->addStretch();
+    box->addStretch();
+    box->Add(column);
+    box->addStretch();
+    return box;
+}

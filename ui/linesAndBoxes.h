@@ -30,3 +30,7 @@ public:
     // A spacer without a fixed height: it takes a share of the free height.
     void addStretch();
 };
+
+// The control centred in a column of the given width, itself centred in the box returned:
+// [stretch, column [stretch, control, stretch], stretch]. Without a control the box is empty.
+ZHorizontalBox* CentredInColumn(CControlUI* control, int width);

@@ -23,20 +23,6 @@ constexpr int kWideScreen = 1280;
 constexpr int kAlignButtonSide = 15;
 constexpr const char* kAlignWords[] = {"left", "center", "right"};
 
-// A centred column: [stretch, fixed-width column [stretch, control, stretch], stretch].
-CControlUI* centredColumn(CControlUI* control, int width) {
-    auto* column = new ZVerticalBox;
-    column->SetFixedWidth(width);
-    column->addStretch();
-    column->Add(control);
-    column->addStretch();
-    auto* cell = new ZHorizontalBox;
-    cell->addStretch();
-    cell->Add(column);
-    cell->addStretch();
-    return cell;
-}
-
 std::wstring alignPicture(const char* word, bool selected) {
     const std::wstring file = std::wstring(L"skin/ZRThemeDesign/png/") + (selected ? L"sel_" : L"") +
                               zth::sys::utf8ToWide(word) + L".png";
@@ -63,7 +49,7 @@ CChangeUnlockTextListItem::CChangeUnlockTextListItem(const std::string& key, con
 CControlUI* CChangeUnlockTextListItem::buildNameCell() {
     _nameLabel = new CLabelUI;
     _nameLabel->SetTextStyle(kCentredSingleLine);
-    return centredColumn(_nameLabel, 120);
+    return CentredInColumn(_nameLabel, 120);
 }
 
 CControlUI* CChangeUnlockTextListItem::buildColorCell() {
@@ -74,7 +60,7 @@ CControlUI* CChangeUnlockTextListItem::buildColorCell() {
     _colorButton->SetBorderSize(1);
     _colorButton->SetBorderColor(kControlBorder);
     _colorButton->SetBkColor(kUnsetSwatch);
-    return centredColumn(_colorButton, 24);
+    return CentredInColumn(_colorButton, 24);
 }
 
 CControlUI* CChangeUnlockTextListItem::buildSizeCell() {
@@ -128,7 +114,7 @@ CControlUI* CChangeUnlockTextListItem::buildAlignCell() {
             box->addSpacing(5);
         _alignButtons[i] = button;
     }
-    CControlUI* cell = centredColumn(box, 100);
+    CControlUI* cell = CentredInColumn(box, 100);
     if (zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) >= kWideScreen)
         static_cast<CContainerUI*>(cell)->GetItemAt(1)->SetPadding(RECT{20, 0, 0, 0});
     return cell;

@@ -270,4 +270,4 @@ void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string&
     colour = TextToColor(colourText);
 }
 
-void commitAmazingLayoutFromReminders() { AmazingLayoutAccess().commit(); }
+bool commitAmazingLayoutFromReminders() { return AmazingLayoutAccess().commit(); }

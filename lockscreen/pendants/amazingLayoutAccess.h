@@ -101,5 +101,5 @@ public:
 void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string& key, int& x, int& y, int& w, int& h,
                            int& size, int& align, std::uint32_t& colour);
 
-// The reminder pages' commit of the layout.
-void commitAmazingLayoutFromReminders();
+// The reminder pages' commit of the layout; false (after the warning) when it was not written.
+bool commitAmazingLayoutFromReminders();
