@@ -225,6 +225,9 @@ void jpegMessage(j_common_ptr info, int level) {
     case JWRN_HUFF_BAD_CODE:
     case JWRN_ARITH_BAD_CODE:
     case JWRN_MUST_RESYNC:
+    // Bytes between segments that the decoder had to pass over: the measuring header walk stops
+    // at them, and no encoder writes them.
+    case JWRN_EXTRANEOUS_DATA:
         checkOf(info).damaged = true;
         break;
     default:

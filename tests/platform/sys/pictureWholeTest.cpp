@@ -39,6 +39,8 @@ TEST(PictureWhole, TellsWholePicturesFromDamagedOnes) {
         {"PNG cut inside IDAT", png.substr(0, png.size() / 2), false},
         {"encoded JPEG cut, end marker appended", jpeg.substr(0, jpeg.size() / 2) + "\xFF\xD9", false},
         {"encoded JPEG cut", jpeg.substr(0, jpeg.size() - 40), false},
+        // A decoder shows it with a warning, but the picture cannot be measured: not taken.
+        {"encoded JPEG with stray bytes after its start", jpeg.substr(0, 2) + "\x04" + jpeg.substr(2), false},
         {"PNG row with filter type 5", badFilter, false},
         {"PNG with one row too few", pngFromRaw(3, 2, 0, 8, false, std::string(4, '\0')), false},
         {"PNG with one byte too many", pngFromRaw(3, 2, 0, 8, false, std::string(9, '\0')), false},
