@@ -202,23 +202,9 @@ bool CChangeUnlockSlideStart::showItem(const PictureItemInfo& pendant, int optio
     LockElementRecord record;
     record.name = WstringToUtf8(key);
     record.elementId = PendantItem::displayIndex(pendant);
-    _canvas->removeItem(record.name);
-    auto* item = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
-    const bool frames = IsFrameAnimationName(PendantItem::kindLabel(pendant));
-    item->pageMark = frames ? CDrawItem::PageMark::UnlockerFramePendant : CDrawItem::PageMark::UnlockerPendant;
-    item->setAreaChecked(areaChecked);
-    item->setImagePath(PendantItem::picturePath(pendant));
-    item->elementId = record.elementId;
-    item->pageValue = kLockElementPendant;
-    record.item = item;
-    const bool joined = !_canvas->registerItemName(record.name) && _canvas->addItem(record);
-    if (joined) {
-        _canvas->setNotifyEnabled(true);
+    const bool joined = EndPendantItems::addPendantItem(*_canvas, record, pendant, rect, areaChecked);
+    if (joined)
         _previewEntries[key] = record;
-    } else {
-        delete item;
-    }
-    _canvas->Invalidate();
     return joined;
 }
 

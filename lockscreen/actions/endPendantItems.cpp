@@ -58,6 +58,29 @@ bool EndPendantItems::placementAllowed(const RECT& rect, const std::string& targ
     return allowed;
 }
 
+bool EndPendantItems::addPendantItem(CDrawPreview& canvas, LockElementRecord& record, const PictureItemInfo& pendant,
+                                     const RECT& rect, bool areaChecked) {
+    canvas.removeItem(record.name);
+    auto* item = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
+    const bool frames = IsFrameAnimationName(PendantItem::kindLabel(pendant));
+    item->pageMark = frames ? CDrawItem::PageMark::UnlockerFramePendant : CDrawItem::PageMark::UnlockerPendant;
+    item->setAreaChecked(areaChecked);
+    item->setImagePath(PendantItem::picturePath(pendant));
+    item->elementId = record.elementId;
+    item->pageValue = kLockElementPendant;
+    record.item = item;
+    const bool joined = !canvas.registerItemName(record.name) && canvas.addItem(record);
+    if (joined) {
+        canvas.setNotifyEnabled(true);
+    } else {
+        // A name the canvas knew, or a rectangle it refuses: no second item under the name.
+        delete item;
+        record.item = nullptr;
+    }
+    canvas.Invalidate();
+    return joined;
+}
+
 bool EndPendantItems::show(const PictureItemInfo& pendant, const std::string& target, const RECT& rect,
                            bool areaChecked) {
     if (_canvas == nullptr)
@@ -66,25 +89,9 @@ bool EndPendantItems::show(const PictureItemInfo& pendant, const std::string& ta
     record.name = itemName(pendant, target);
     record.target = target;
     record.elementId = PendantItem::displayIndex(pendant);
-    _canvas->removeItem(record.name);
-    auto* item = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
-    const bool frames = IsFrameAnimationName(PendantItem::kindLabel(pendant));
-    item->pageMark = frames ? CDrawItem::PageMark::UnlockerFramePendant : CDrawItem::PageMark::UnlockerPendant;
-    item->setAreaChecked(areaChecked);
-    item->setTextColor(kItemTextColor);
-    item->setImagePath(PendantItem::picturePath(pendant));
-    item->elementId = record.elementId;
-    item->pageValue = kLockElementPendant;
-    record.item = item;
-    const bool joined = !_canvas->registerItemName(record.name) && _canvas->addItem(record);
-    if (joined) {
-        _canvas->setNotifyEnabled(true);
-    } else {
-        // A name the canvas knew, or a rectangle it refuses: no second item under the name.
-        delete item;
-        record.item = nullptr;
-    }
-    _canvas->Invalidate();
+    const bool joined = addPendantItem(*_canvas, record, pendant, rect, areaChecked);
+    if (joined)
+        record.item->setTextColor(kItemTextColor);
     _records[Utf8ToWstring(record.name)] = record;
     return joined;
 }

@@ -29,6 +29,12 @@ public:
     // The pendant's rectangle; all 0 unless x and y are 0 or more and w and h are not 0.
     static RECT rectOf(const PictureItemInfo& pendant);
 
+    // Puts the pendant's unlocker item under the record's name on the canvas (replacing one of that
+    // name), the record's item set to it; true when it joined the canvas as a new name, else the
+    // item is deleted and the record keeps none.
+    static bool addPendantItem(CDrawPreview& canvas, LockElementRecord& record, const PictureItemInfo& pendant,
+                               const RECT& rect, bool areaChecked);
+
     // Whether the canvas takes the rectangle for the target's end pendant; the target's present
     // end pendants do not count, as the new one replaces them. A refused place is warned about
     // with the canvas's reason. False without a canvas.
