@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/resEditContactsPage.h"
@@ -26,15 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zth::duilib;
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"ContactsBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // A VEXO8.0 theme made from the template in a working folder, open, and the contacts module page
 // on it in a window of the program's skin, reloaded once.

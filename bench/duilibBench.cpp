@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchWindow.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -48,15 +49,7 @@ void DeliverOneNotificationTo130Notifiers(benchmark::State& state) {
 }
 BENCHMARK(DeliverOneNotificationTo130Notifiers);
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"DuiBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // A window of 25 rows of 20 controls each: labels with Chinese and Latin text, coloured and
 // bordered boxes, and pictures (a quarter of each).

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/resEditGoblePage.h"
@@ -36,15 +37,7 @@ constexpr const wchar_t* kBoxes[] = {L"ResGlobalSettingCover_launcher", L"ResGlo
 // The modules whose common settings the four boxes cover.
 constexpr int kTargets = 6;
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"GlobalCoverBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // A VEXO8.0 theme made from the template in a working folder, open, with the global settings
 // module page on it in a window of the program's skin.

@@ -9,6 +9,7 @@
 
 #include "app/resPreviewHistoryList.h"
 #include "app/shellPages.h"
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/dialogBuilder.h"
@@ -27,15 +28,7 @@ using namespace zth::duilib;
 
 constexpr int kThemes = 30;
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"HistoryBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // 30 themes made from the VEXO9.1 template under res/ of a working folder, and the list over them
 // in a window of the program's skin.

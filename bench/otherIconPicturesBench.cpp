@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "bench/support/benchTheme.h"
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/zResPicturePage.h"
@@ -45,15 +46,7 @@ constexpr int kThemeIcons = 300;
 constexpr int kDroppedIcons = 1000;
 constexpr int kIconSide = 192;
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"OtherIconPicturesBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // The main window's broadcast of dropped files.
 class DropBroadcast : public IMessageFilterUI {

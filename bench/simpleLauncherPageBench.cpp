@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/benchTheme.h"
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/simple/cDrawPictureCell.h"
 #include "editkit/simple/drawPictrue.h"
@@ -35,15 +36,7 @@ namespace {
 using namespace zth::duilib;
 using zth::bench::BenchTheme;
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"SimpleLauncherBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // One picture a sample draws, where it draws it.
 struct Drawn {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/simple/cDrawPictureCell.h"
 #include "editkit/simple/drawPictrue.h"
@@ -37,15 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace zth::duilib;
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"SimplePagesBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // A VEXO9.1 theme made from the template, open, and one simple page in a window of the program's
 // skin.

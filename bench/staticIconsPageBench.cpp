@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bench/support/benchTheme.h"
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPreview.h"
 #include "model/theme/themeNode.h"
@@ -43,15 +44,7 @@ using zth::bench::BenchTheme;
 
 const NodePath kStaticIcons{"icons", "system", "static"};
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"StaticIconsBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // The main window's broadcast of dropped files; it keeps how long the last one took: the pages
 // handle it synchronously, up to and including their box.

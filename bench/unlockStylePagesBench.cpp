@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/host/resEditUnlockPage.h"
@@ -30,15 +31,7 @@ using namespace zth::duilib;
 
 constexpr RECT kCanvasRect{0, 0, 285, 506};
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"UnlockStylePagesBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 // A VEXO8.0 theme made from the template in a working folder, open, with the lock-screen module
 // page on it in a window of the program's skin.

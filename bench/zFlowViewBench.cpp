@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/support/benchWindow.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/windowImplBase.h"
@@ -34,15 +35,7 @@ public:
     long long made = 0;
 };
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"FlowViewBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 struct GridScene {
     ColourSource source;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/support/benchWindow.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/windowImplBase.h"
 #include "platform/win/headlessBackend.h"
@@ -37,15 +38,7 @@ public:
     CControlUI* listHeaderView() override { return nullptr; }
 };
 
-class BenchWindow : public WindowImplBase {
-public:
-    CPaintManagerUI& manager() { return m_PaintManager; }
-
-protected:
-    LPCTSTR GetWindowClassName() const override { return L"ListViewBenchWindow"; }
-    CDuiString GetSkinFolder() override { return L""; }
-    CDuiString GetSkinFile() override { return L""; }
-};
+using zth::bench::BenchWindow;
 
 struct ListScene {
     VariedSource source;
