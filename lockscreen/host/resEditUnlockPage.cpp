@@ -131,9 +131,8 @@ void CResEditUnlockPage::onClick(const CControlUI* sender) {
 
 void CResEditUnlockPage::confirmPendantAdd() {
     if (_pendantAdd != nullptr) {
-        std::wstring name;
-        std::vector<int> kinds;
-        _pendantAdd->getChosenPendant(name, kinds);
+        std::vector<CDrawPendant*> kinds;
+        const std::wstring name = _pendantAdd->getChosenPendant(kinds);
         if (name.empty()) {
             warn(L"kWarn_parameter_cannot_empty");
             return;

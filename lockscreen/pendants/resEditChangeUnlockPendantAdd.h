@@ -8,6 +8,7 @@
 
 #include "platform/duilib/verticalLayoutUI.h"
 
+class CDrawPendant;
 class UnlockPendantSet;
 
 class CResEditChangeUnlockPendantAdd : public CVerticalLayoutUI {
@@ -22,10 +23,11 @@ public:
     void reset() {}
     // Clears the chosen pictures.
     void resetPictures() {}
-    // The name typed and the kinds chosen (indexes of the set's kind labels).
-    void getChosenPendant(std::wstring& name, std::vector<int>& kinds) const {
-        name.clear();
-        kinds.clear();
+    // Fills `pendants` with the preview pendants of the checked kinds (the page keeps them) and
+    // answers the name typed.
+    std::wstring getChosenPendant(std::vector<CDrawPendant*>& pendants) const {
+        pendants.clear();
+        return {};
     }
 
 private:
