@@ -89,17 +89,18 @@ zth::gdiplus::Color withAlpha(zth::gdiplus::ARGB colour, std::uint8_t alpha) {
 }
 
 // The point is outside input (the file): one off the picture is passed over.
-bool recolours(const ImagePoint& point, std::int64_t width, std::int64_t height) {
-    return point.alpha != 0 && point.x >= 0 && point.y >= 0 && point.x < width && point.y < height;
+bool recolours(std::int32_t x, std::int32_t y, std::uint8_t alpha, std::int64_t width, std::int64_t height) {
+    return alpha != 0 && x >= 0 && y >= 0 && x < width && y < height;
 }
 
 // What the recoloured picture is kept under: the colour and the points (a table read again may
 // hold other points for the picture).
-std::string recolouredName(zth::gdiplus::ARGB colour, const ImagePoints& points) {
+std::string recolouredName(zth::gdiplus::ARGB colour, const ImagePointRuns& points) {
     std::uint64_t sum = 0;
-    for (const ImagePoint& point : points)
-        sum = sum * 1000003u + (static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.x)) << 40 ^
-                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(point.y)) << 8 ^ point.alpha);
+    points.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
+        sum = sum * 1000003u + (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 40 ^
+                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 8 ^ alpha);
+    });
     return "recoloured " + std::to_string(colour) + ' ' + std::to_string(points.size()) + ' ' + std::to_string(sum);
 }
 
@@ -165,10 +166,7 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
     if (points.empty())
         return;
     appendRecord(path, points);
-    // The table keeps the points for the whole run: not the room the scan grew them in, up to
-    // twice as much for a full-screen picture.
-    points.shrink_to_fit();
-    table.emplace(path, std::move(points));
+    table.emplace(path, ImagePointRuns(points));
 }
 
 }  // namespace
@@ -222,7 +220,7 @@ void LoadImageInfoDesc() {
     }
     for (std::size_t i = 0; i < records.size(); ++i)
         if (keep[i])
-            g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(records[i].name), std::move(records[i].points));
+            g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(records[i].name), ImagePointRuns(records[i].points));
 }
 
 void EnsureImageInfoDescLoaded() {
@@ -243,9 +241,10 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
     }
     const auto bitmapWidth = static_cast<std::int64_t>(bitmap->GetWidth());
     const auto bitmapHeight = static_cast<std::int64_t>(bitmap->GetHeight());
-    for (const ImagePoint& point : found->second)
-        if (recolours(point, bitmapWidth, bitmapHeight))
-            bitmap->SetPixel(point.x, point.y, withAlpha(colour, scaledAlpha(point.alpha, colour)));
+    found->second.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
+        if (recolours(x, y, alpha, bitmapWidth, bitmapHeight))
+            bitmap->SetPixel(x, y, withAlpha(colour, scaledAlpha(alpha, colour)));
+    });
     return true;
 }
 
@@ -257,7 +256,7 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
     const auto found = table->find(path);
     if (found == table->end())
         return nullptr;
-    const ImagePoints& points = found->second;
+    const ImagePointRuns& points = found->second;
     const std::string file = zth::sys::wideToUtf8(path);
     auto& cache = zth::gdiplus::PictureCache::instance();
     const bool scaled = width > 0 && height > 0;
@@ -291,10 +290,10 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
             const std::uint32_t* straight = picture->straight();
             pixels.assign(straight, straight + static_cast<std::size_t>(pictureWidth) * pictureHeight);
         }
-        for (const ImagePoint& point : points)
-            if (recolours(point, pictureWidth, pictureHeight))
-                pixels[static_cast<std::size_t>(point.y) * pictureWidth + point.x] =
-                    recolouredValue(colour, scaledAlpha(point.alpha, colour));
+        points.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
+            if (recolours(x, y, alpha, pictureWidth, pictureHeight))
+                pixels[static_cast<std::size_t>(y) * pictureWidth + x] = recolouredValue(colour, scaledAlpha(alpha, colour));
+        });
         std::shared_ptr<const zth::gdiplus::SharedPixels> recoloured =
             scaled ? zth::gdiplus::ScalePixels(pixels.data(), pictureWidth, pictureHeight, width, height)
                    : std::make_shared<const zth::gdiplus::SharedPixels>(pictureWidth, pictureHeight, std::move(pixels));

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "editkit/simple/imagePointFile.h"
+#include "editkit/simple/imagePointRuns.h"
 #include "platform/gdiplus/color.h"
 
 namespace zth::gdiplus {
@@ -18,7 +18,7 @@ class SharedPixels;
 
 // A picture's full path (the program folder, then the name the file records) -> its points. The
 // first list inserted for a path stays.
-using ImagePointTable = std::map<std::wstring, ImagePoints>;
+using ImagePointTable = std::map<std::wstring, ImagePointRuns>;
 
 extern ImagePointTable g_imagePointTable;
 

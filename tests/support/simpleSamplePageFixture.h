@@ -63,7 +63,7 @@ protected:
         for (const auto& file :
              std::filesystem::recursive_directory_iterator(programFolder() + "skin/ZRThemeDesign/simplepic/"))
             if (file.is_regular_file())
-                g_imagePointTable.emplace(sys::utf8ToWide(file.path().string()), ImagePoints{});
+                g_imagePointTable.emplace(sys::utf8ToWide(file.path().string()), ImagePointRuns{});
     }
 
     // The page in a window beside the module's option, which is selected as the module's button.

@@ -112,11 +112,12 @@ TEST_F(DrawPictrueTest, APaintDrawsAtTheControlsSizeFromShownSizeCopies) {
         graphics.FillRectangle(&black, 500, 300, 200, 200);
         ASSERT_EQ(layer.Save(_folder / "layer.png", zth::gdiplus::makeEncoderClassId(5)), zth::gdiplus::Ok);
     }
-    ImagePointTable table;
-    ImagePoints& points = table[picturePath("layer.png")];
+    ImagePoints points;
     for (int x = 500; x < 700; ++x)
         for (int y = 300; y < 500; ++y)
             points.push_back({x, y, 255});
+    ImagePointTable table;
+    table.emplace(picturePath("layer.png"), ImagePointRuns(points));
     picture.pointTableSlot() = &table;
     SimpleItem& layer = picture.info().items.emplace_back("layer", picturePath("layer.png"), 0, 0, 1080, 2160, true,
                                                           kBlue, false, false);

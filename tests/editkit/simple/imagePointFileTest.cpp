@@ -164,11 +164,11 @@ TEST_F(PointTableTest, TheFirstOfTwoRecordsOfOneNameStays) {
     writeDesc(record("skin/a.png", kPointsA) + record("skin/a.png", kPointsB));
     LoadImageInfoDesc();
     ASSERT_EQ(g_imagePointTable.size(), 1u);
-    EXPECT_EQ(g_imagePointTable.at(full("skin/a.png")), kPointsA);
+    EXPECT_EQ(g_imagePointTable.at(full("skin/a.png")), ImagePointRuns(kPointsA));
 }
 
 TEST_F(PointTableTest, AMissingOrEmptyFileLeavesTheTable) {
-    g_imagePointTable[L"kept"] = kPointsB;
+    g_imagePointTable[L"kept"] = ImagePointRuns(kPointsB);
     LoadImageInfoDesc();
     writeDesc("");
     LoadImageInfoDesc();
@@ -194,7 +194,8 @@ zth::gdiplus::ARGB pixel(const zth::gdiplus::Bitmap& picture, int x, int y) {
 
 // Points off the picture or of alpha 0 (the file is outside input) are passed over.
 TEST_F(PointTableTest, RecolouringChangesExactlyTheRecordedPixels) {
-    ImagePointTable table{{L"/p/x.png", {{1, 1, 200}, {2, 0, 255}, {0, 2, 0}, {4, 0, 9}, {-1, 1, 9}, {1, 3, 9}}}};
+    ImagePointTable table{
+        {L"/p/x.png", ImagePointRuns({{1, 1, 200}, {2, 0, 255}, {0, 2, 0}, {4, 0, 9}, {-1, 1, 9}, {1, 3, 9}})}};
     GreyPicture picture;
     ASSERT_TRUE(SetPictureColor(&table, L"/p/x.png", &picture, 0x80FF0000, 4, 3));
     for (int x = 0; x < 4; ++x)
@@ -223,8 +224,9 @@ TEST_F(PointTableTest, RecolouringAsksForAPathAPictureAndATable) {
 TEST_F(PointTableTest, ARecolouredPictureIsKeptWithTheSetPictureColorPixels) {
     const std::wstring path = full("grey.png");
     ASSERT_EQ(GreyPicture().Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
-    const ImagePointTable table{{path, {{1, 1, 200}, {2, 0, 255}, {0, 2, 0}, {4, 0, 9}, {-1, 1, 9}, {3, 2, 1}}},
-                                {full("none.png"), {{0, 0, 255}}}};
+    const ImagePointTable table{
+        {path, ImagePointRuns({{1, 1, 200}, {2, 0, 255}, {0, 2, 0}, {4, 0, 9}, {-1, 1, 9}, {3, 2, 1}})},
+        {full("none.png"), ImagePointRuns({{0, 0, 255}})}};
     for (const zth::gdiplus::ARGB colour : {0x80FF0000u, 0xFF00FF00u}) {
         const auto recoloured = RecolouredPicture(&table, path, colour);
         ASSERT_NE(recoloured, nullptr);
@@ -260,7 +262,7 @@ TEST_F(PointTableTest, AScannedPictureIsWrittenAndReadBack) {
     picture.SetPixel(0, 1, zth::gdiplus::Color(0x40000000));
     ASSERT_TRUE(SetPictureColor(&g_imagePointTable, path, &picture, 0xFF00FF00, 3, 2));
     const ImagePoints expected = {{0, 1, 0x40}, {2, 0, 0xFF}};
-    EXPECT_EQ(g_imagePointTable.at(path), expected);
+    EXPECT_EQ(g_imagePointTable.at(path), ImagePointRuns(expected));
     EXPECT_EQ(pixel(picture, 0, 1), 0x4000FF00u);
     EXPECT_EQ(pixel(picture, 2, 0), 0xFF00FF00u);
     EXPECT_EQ(pixel(picture, 1, 1), 0u);
@@ -268,7 +270,7 @@ TEST_F(PointTableTest, AScannedPictureIsWrittenAndReadBack) {
     CloseLogFile();
     g_imagePointTable.clear();
     LoadImageInfoDesc();
-    EXPECT_EQ(g_imagePointTable.at(path), expected);
+    EXPECT_EQ(g_imagePointTable.at(path), ImagePointRuns(expected));
 }
 
 TEST_F(PointTableTest, PicturesOutsideTheSkinFolderOrWithLongNamesStayInMemory) {

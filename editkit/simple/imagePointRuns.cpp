@@ -1,0 +1,23 @@
+// Packing colour points into runs.
+#include "editkit/simple/imagePointRuns.h"
+
+ImagePointRuns::ImagePointRuns(const ImagePoints& points) : _count(points.size()) {
+    for (const ImagePoint& point : points)
+        if (_runs.empty() || !extends(_runs.back(), point))
+            _runs.push_back({point.x, point.y, 1, point.alpha, true});
+    _runs.shrink_to_fit();
+}
+
+bool ImagePointRuns::extends(Run& run, const ImagePoint& point) {
+    if (point.alpha != run.alpha || run.length == UINT32_MAX)
+        return false;
+    const auto along = static_cast<std::int64_t>(run.length);
+    const bool below = point.x == run.x && static_cast<std::int64_t>(point.y) == run.y + along;
+    const bool beside = point.y == run.y && static_cast<std::int64_t>(point.x) == run.x + along;
+    if (run.length == 1 && (below || beside))
+        run.down = below;
+    else if (!(run.down ? below : beside))
+        return false;
+    ++run.length;
+    return true;
+}
