@@ -14,6 +14,8 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/freedMemory.h"
 #include "platform/sys/privateProfile.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/systemCodePage.h"
@@ -110,6 +112,11 @@ LRESULT CMainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         case win::WM_DROPFILES:
             _paintManager.SendNotify(nullptr, kNotifyDragFile, wParam, 0);
             onDropFiles(reinterpret_cast<win::HDROP>(wParam));
+            break;
+        case kReleaseEditingPicturesMessage:
+            // The editing pages are hidden: what only they drew is not kept for them.
+            zth::gdiplus::PictureCache::instance().releaseUnheld();
+            zth::sys::ReturnFreedMemory();
             break;
         case kRelabelLanguageMessage:
             ApplyLanguageTexts();

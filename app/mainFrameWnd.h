@@ -42,7 +42,7 @@ public:
     void updateErrorBar(const std::wstring& themeName);
     // The editing side, lock-screen module first, with the capture buttons of the editing page.
     void showEditingSide();
-    // The start side; the open theme stays open.
+    // The start side; the open theme stays open, the pictures only the editing pages hold are let go.
     void showThemeList();
     // The big/small switch and its labels from g_bigThemeMode, the module buttons with them;
     // stores the switch in g_themeMenuCheck.
@@ -64,6 +64,9 @@ protected:
     void OnFinalMessage(HWND hWnd) override;
 
 private:
+    // Posted when the theme list is shown, so that it is handled once the hidden editing pages have
+    // answered what the list's showing sent them: the pictures only they drew are let go.
+    static constexpr UINT kReleaseEditingPicturesMessage = 10002;
     // The window's messages that the frame handles itself; `handled` false lets them go on to the
     // paint manager and then to the default processing.
     LRESULT dispatch(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& handled);

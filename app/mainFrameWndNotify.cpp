@@ -265,6 +265,7 @@ void CMainFrameWnd::showThemeList() {
     updateLanguageButtons();
     _paintManager.SendNotify(nullptr, kReloadHistoryThemes);
     _paintManager.SendNotify(nullptr, kReloadChangeUnlockPendantRatio);
+    zth::win::PostMessageW(m_hWnd, kReleaseEditingPicturesMessage, 0, 0);
 }
 
 std::wstring CMainFrameWnd::versionLabel() {

@@ -295,6 +295,24 @@ void PictureCache::clear() {
     _usedBytes = 0;
 }
 
+void PictureCache::releaseUnheld() {
+    const std::lock_guard lock(_mutex);
+    for (auto entry = _entries.begin(); entry != _entries.end();) {
+        const auto next = std::next(entry);
+        // A copy at the size a page shows may be held while the picture it was made from is not.
+        std::erase_if(entry->second.items, [&](const auto& item) {
+            if (item.second.value.use_count() > 1)
+                return false;
+            entry->second.bytes -= item.second.bytes;
+            _usedBytes -= item.second.bytes;
+            return true;
+        });
+        if (entry->second.items.empty())
+            dropEntry(entry);
+        entry = next;
+    }
+}
+
 void PictureCache::setBudget(std::size_t bytes) {
     const std::lock_guard lock(_mutex);
     _budget = bytes;

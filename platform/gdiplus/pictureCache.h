@@ -76,6 +76,9 @@ public:
     // Drops a file's picture and all made of it.
     void remove(const std::string& path);
     void clear();
+    // Drops every kept picture and copy that no caller holds, whatever the budget: the program
+    // has left the pages that drew them.
+    void releaseUnheld();
 
     // The budget for kept bytes (64 MiB at start: pages draw copies at the size they show, and a
     // few phone-screen pictures for the captures).

@@ -15,10 +15,12 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
+#include "support/controlFixture.h"
 #include "support/fileSizeLimit.h"
 #include "support/messageBoxScript.h"
 #include "ui/languageTables.h"
@@ -234,8 +236,17 @@ TEST_F(MainFrameWndNotifyTest, ReturningToTheListEmptiesTheTitleClearsTheSampleF
     g_remindSampleShown = true;
     backend->pumpUntilIdle();
     recorder.seen.clear();
+    // A picture only the editing pages drew, no longer held by any of them.
+    zth::test::TempDir pictures;
+    const std::string drawn = duilib::test::solidPng(pictures, "drawn.png", 32, 32, 0xFF3A7BD5);
+    auto& cache = zth::gdiplus::PictureCache::instance();
+    zth::gdiplus::Status status = zth::gdiplus::Ok;
+    ASSERT_NE(cache.picture(drawn, status), nullptr);
 
     clickNamed(L"ResPreviewReturn");
+    const std::uint64_t decodes = cache.decodeCount();
+    cache.picture(drawn, status);
+    EXPECT_EQ(cache.decodeCount(), decodes + 1) << "the list keeps no picture of the editing pages";
     EXPECT_EQ(sent({"Reload_change_unlock_ratio", "Reload_history_themes", "Reload_change_unlock_pendant_ratio"}),
               (std::vector<std::string>{"Reload_change_unlock_ratio:-", "Reload_history_themes:-",
                                         "Reload_change_unlock_pendant_ratio:-"}));

@@ -192,6 +192,30 @@ TEST(PictureCache, TheByteBudgetPassesOverAPictureStillHeld) {
     EXPECT_EQ(cache.decodeCount(), before + 1) << "b was dropped";
 }
 
+TEST(PictureCache, ReleasingKeepsOnlyThePicturesAndCopiesStillHeld) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string a = writePng(dir, "a.png", 16, 16, 0xFFFF0000);
+    const std::string b = writePng(dir, "b.png", 16, 16, 0xFF00FF00);
+    const std::string c = writePng(dir, "c.png", 16, 16, 0xFF0000FF);
+    Status status = Ok;
+    const std::shared_ptr<const SharedPixels> heldA = cache.picture(a, status);
+    cache.picture(b, status);
+    cache.scaled(b, 4, 4, status);
+    cache.picture(c, status);
+    const std::shared_ptr<const SharedPixels> heldCopyOfC = cache.scaled(c, 4, 4, status);
+    cache.releaseUnheld();
+    EXPECT_EQ(cache.usedBytes(), 16u * 16 * 4 + 4 * 4 * 4) << "a and the copy of c are kept";
+    const std::uint64_t before = cache.decodeCount();
+    EXPECT_EQ(cache.picture(a, status), heldA);
+    EXPECT_EQ(cache.scaled(c, 4, 4, status), heldCopyOfC);
+    EXPECT_EQ(cache.decodeCount(), before);
+    cache.picture(b, status);
+    EXPECT_EQ(cache.decodeCount(), before + 1) << "b was dropped with its scaled copy";
+    cache.picture(c, status);
+    EXPECT_EQ(cache.decodeCount(), before + 2) << "c's whole picture was dropped, its held copy kept";
+}
+
 // The size comes from the header, once, with nothing decoded; a file that is no whole picture
 // has none.
 TEST(PictureCache, ThePictureSizeIsReadFromTheHeaderWithoutDecoding) {

@@ -1,0 +1,170 @@
+// The round over the pages, its program folder and its report.
+#include "bench/support/pageRound.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+#include "app/mainFrameWnd.h"
+#include "app/programRun.h"
+#include "model/theme/themeResource.h"
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/utf.h"
+#include "support/buildFolders.h"
+#include "ui/shellWorkers.h"
+
+namespace fs = std::filesystem;
+
+namespace zth::bench {
+namespace {
+
+const wchar_t* const kModules[] = {L"ResEditWallpaperBtn", L"ResEditIconBtn",     L"ResEditLauncherBtn",
+                                   L"ResEditGobleSetBtn",  L"ResEditContactsBtn", L"ResEditMmsBtn",
+                                   L"ResEditSystemuiBtn",  L"ResEditUnlockBtn"};
+
+// Every tab layout below the control, outermost first.
+void collectTabs(CControlUI* control, std::vector<CTabLayoutUI*>& tabs) {
+    if (auto* tab = dynamic_cast<CTabLayoutUI*>(control))
+        tabs.push_back(tab);
+    if (auto* container = dynamic_cast<CContainerUI*>(control))
+        for (int i = 0; i < container->GetCount(); ++i)
+            collectTabs(container->GetItemAt(i), tabs);
+}
+
+}  // namespace
+
+double residentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+RoundFolder::RoundFolder() {
+    const fs::path build(test::ProgramFolder());
+    fs::copy(build / "skin", _folder / "skin", fs::copy_options::recursive);
+    for (const char* templateFolder : {"default5.0", "default8.0", "default9.1"})
+        fs::create_directory_symlink(build / templateFolder, _folder / templateFolder);
+    _currentDir = std::make_unique<test::ScopedCurrentDir>(_folder.path());
+    _programFolder = std::make_unique<test::ScopedProgramFolder>(_folder.path());
+}
+
+RoundFolder::~RoundFolder() = default;
+
+PageRound::PageRound(std::function<void(CMainFrameWnd&, CControlUI*)> click, std::function<void()> settle)
+    : _click(std::move(click)), _settle(std::move(settle)) {
+    // The theme on disk, closed again: the program opens it from its list.
+    delete ThemeResource::create("Ocean", kVersionVexo91, false, true, "").release();
+}
+
+PageRound::~PageRound() {
+    JoinShellWorkers();
+    _run.reset();
+}
+
+void PageRound::note(const std::string& what) { _steps.push_back({what, residentMegabytes()}); }
+
+void PageRound::click(CControlUI* control) {
+    if (control == nullptr)
+        return;
+    _click(*_run->mainWindow(), control);
+    _settle();
+}
+
+bool PageRound::start() {
+    _run = std::make_unique<ProgramRun>(false);
+    if (!_run->startUp())
+        return false;
+    _settle();
+    note("first window");
+    return true;
+}
+
+bool PageRound::run(int rounds, std::string& error) {
+    for (int round = 1; round <= rounds; ++round) {
+        if (!openTheme()) {
+            error = "the theme did not open";
+            return false;
+        }
+        showModules(round);
+        backToList(round);
+    }
+    return true;
+}
+
+bool PageRound::openTheme() {
+    CPaintManagerUI& manager = _run->mainWindow()->paintManager();
+    auto* row = dynamic_cast<CContainerUI*>(manager.FindControl(L"history_theme_list_horizontalwhole"));
+    auto* card = row != nullptr && row->GetCount() > 0 ? dynamic_cast<CContainerUI*>(row->GetItemAt(0)) : nullptr;
+    auto* part = card != nullptr && card->GetCount() > 0 ? dynamic_cast<CContainerUI*>(card->GetItemAt(0)) : nullptr;
+    if (part == nullptr || part->GetCount() == 0)
+        return false;
+    click(part->GetItemAt(0));
+    note("theme open");
+    return g_currentTheme != nullptr;
+}
+
+void PageRound::showModules(int round) {
+    CPaintManagerUI& manager = _run->mainWindow()->paintManager();
+    for (const wchar_t* module : kModules) {
+        const auto started = std::chrono::steady_clock::now();
+        click(manager.FindControl(module));
+        _shows[module].push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        auto* modules = dynamic_cast<CTabLayoutUI*>(manager.FindControl(L"TabLayoutModule"));
+        std::vector<CTabLayoutUI*> tabs;
+        if (modules != nullptr && modules->GetCurSel() >= 0)
+            collectTabs(modules->GetItemAt(modules->GetCurSel()), tabs);
+        for (CTabLayoutUI* tab : tabs) {
+            for (int i = 0; i < tab->GetCount(); ++i) {
+                tab->SelectItem(i);
+                _settle();
+            }
+            tab->SelectItem(0);
+            _settle();
+        }
+        note("round " + std::to_string(round) + ", " + sys::wideToUtf8(module) + " and its " +
+             std::to_string(tabs.size()) + " tab layouts");
+    }
+}
+
+void PageRound::backToList(int round) {
+    click(_run->mainWindow()->paintManager().FindControl(L"ThemesBtn"));
+    note("round " + std::to_string(round) + ", back at the list");
+}
+
+double PageRound::stepMegabytes(const std::string& what) const {
+    for (const Step& step : _steps)
+        if (step.what == what)
+            return step.megabytes;
+    return 0;
+}
+
+void PageRound::print() const {
+    double peak = 0;
+    for (const Step& step : _steps) {
+        std::printf("%8.1f MB  %s\n", step.megabytes, step.what.c_str());
+        peak = std::max(peak, step.megabytes);
+    }
+    for (const auto& [module, times] : _shows)
+        std::printf("%-22s first show %8.1f ms, again %8.1f ms (%.2fx; goal: at most 0.1x)\n",
+                    sys::wideToUtf8(module).c_str(), times.front(), times.back(), times.back() / times.front());
+    const double first = stepMegabytes("round 1, back at the list");
+    const double second = stepMegabytes("round 2, back at the list");
+    const double open = stepMegabytes("theme open");
+    std::printf("peak %.1f MB, %.1f MB above the first window\n", peak, peak - stepMegabytes("first window"));
+    std::printf("second round ends %.1f MB from the first (goal: within 10 MB, %s)\n", second - first,
+                std::abs(second - first) <= 10 ? "met" : "missed");
+    std::printf("back at the list %.1f MB above the theme open (goal: at most 30 MB, %s)\n", first - open,
+                first - open <= 30 ? "met" : "missed");
+}
+
+}  // namespace zth::bench

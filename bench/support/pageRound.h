@@ -1,0 +1,82 @@
+// A round over the pages of the program in a program folder of its own with one VEXO9.1 theme on
+// disk: start, open the theme from the list, show every module page and each of its tabs, back to
+// the list; then the same round again. It notes the resident memory at each step and the time
+// each module page took to show, and prints them beside the goals: the second round ends within
+// 10 MB of the first, back at the list the program holds at most 30 MB more than with the theme
+// open, a page shown again takes at most a tenth of its first show. The window system it runs on
+// (headless, or the desktop's) is the caller's: it is given how to click and how to let the
+// program settle.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "support/tempDir.h"
+#include "ui/duiNames.h"
+
+class CMainFrameWnd;
+class ProgramRun;
+
+namespace zth::bench {
+
+// The process's resident memory.
+double residentMegabytes();
+
+// The program folder of a round: the build's skin and templates, and the theme "Ocean" on disk,
+// closed again. The program and the current folder point at it while it lives.
+class RoundFolder {
+public:
+    RoundFolder();
+    ~RoundFolder();
+    const std::string& path() const { return _folder.path(); }
+
+private:
+    test::TempDir _folder;
+    std::unique_ptr<test::ScopedCurrentDir> _currentDir;
+    std::unique_ptr<test::ScopedProgramFolder> _programFolder;
+};
+
+class PageRound {
+public:
+    // `click` presses a control of the main window; `settle` runs the loop until the program is
+    // idle. The theme is made when the window system runs.
+    PageRound(std::function<void(CMainFrameWnd&, CControlUI*)> click, std::function<void()> settle);
+    ~PageRound();
+
+    // Starts the program and shows its first window; false when it did not start.
+    bool start();
+    // Both rounds; false, with `error` set, when a step could not be taken.
+    bool run(int rounds, std::string& error);
+    // The steps with their memory, each page's shows, and the goals with their outcome.
+    void print() const;
+    // The memory noted at the step; 0 when there is none.
+    double stepMegabytes(const std::string& what) const;
+    bool empty() const { return _steps.empty(); }
+
+    // The running program; null before start.
+    ProgramRun* program() const { return _run.get(); }
+
+private:
+    struct Step {
+        std::string what;
+        double megabytes;
+    };
+
+    void note(const std::string& what);
+    void click(CControlUI* control);
+    bool openTheme();
+    void showModules(int round);
+    void backToList(int round);
+
+    std::function<void(CMainFrameWnd&, CControlUI*)> _click;
+    std::function<void()> _settle;
+    std::unique_ptr<ProgramRun> _run;
+    std::vector<Step> _steps;
+    // Milliseconds each module page took to show, by round.
+    std::map<std::wstring, std::vector<double>> _shows;
+};
+
+}  // namespace zth::bench
