@@ -36,6 +36,12 @@ fi
 status=0
 for name in "${names[@]}"; do
   echo "=== $name"
-  "$build/bench/$name" "${extra[@]}" || status=1
+  runner=()
+  # The window round shows real windows: on a virtual display server when there is no display.
+  if [[ $name == bench_windowRoundBench && -z ${DISPLAY:-} ]] && command -v xvfb-run >/dev/null; then
+    runner=(env GTK_IM_MODULE=gtk-im-context-simple GTK_USE_PORTAL=0 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
+            xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
+  fi
+  "${runner[@]}" "$build/bench/$name" "${extra[@]}" || status=1
 done
 exit $status

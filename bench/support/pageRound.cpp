@@ -55,15 +55,14 @@ RoundFolder::RoundFolder() {
         fs::create_directory_symlink(build / templateFolder, _folder / templateFolder);
     _currentDir = std::make_unique<test::ScopedCurrentDir>(_folder.path());
     _programFolder = std::make_unique<test::ScopedProgramFolder>(_folder.path());
+    // The theme on disk, closed again: the program opens it from its list.
+    delete ThemeResource::create("Ocean", kVersionVexo91, false, true, "").release();
 }
 
 RoundFolder::~RoundFolder() = default;
 
 PageRound::PageRound(std::function<void(CMainFrameWnd&, CControlUI*)> click, std::function<void()> settle)
-    : _click(std::move(click)), _settle(std::move(settle)) {
-    // The theme on disk, closed again: the program opens it from its list.
-    delete ThemeResource::create("Ocean", kVersionVexo91, false, true, "").release();
-}
+    : _click(std::move(click)), _settle(std::move(settle)) {}
 
 PageRound::~PageRound() {
     JoinShellWorkers();
@@ -148,12 +147,17 @@ double PageRound::stepMegabytes(const std::string& what) const {
     return 0;
 }
 
-void PageRound::print() const {
+double PageRound::peakMegabytes() const {
     double peak = 0;
-    for (const Step& step : _steps) {
-        std::printf("%8.1f MB  %s\n", step.megabytes, step.what.c_str());
+    for (const Step& step : _steps)
         peak = std::max(peak, step.megabytes);
-    }
+    return peak;
+}
+
+void PageRound::print() const {
+    for (const Step& step : _steps)
+        std::printf("%8.1f MB  %s\n", step.megabytes, step.what.c_str());
+    const double peak = peakMegabytes();
     for (const auto& [module, times] : _shows)
         std::printf("%-22s first show %8.1f ms, again %8.1f ms (%.2fx; goal: at most 0.1x)\n",
                     sys::wideToUtf8(module).c_str(), times.front(), times.back(), times.back() / times.front());

@@ -42,7 +42,7 @@ private:
 class PageRound {
 public:
     // `click` presses a control of the main window; `settle` runs the loop until the program is
-    // idle. The theme is made when the window system runs.
+    // idle. The program folder is a RoundFolder's.
     PageRound(std::function<void(CMainFrameWnd&, CControlUI*)> click, std::function<void()> settle);
     ~PageRound();
 
@@ -54,6 +54,8 @@ public:
     void print() const;
     // The memory noted at the step; 0 when there is none.
     double stepMegabytes(const std::string& what) const;
+    // The most memory noted at a step.
+    double peakMegabytes() const;
     bool empty() const { return _steps.empty(); }
 
     // The running program; null before start.
