@@ -60,7 +60,9 @@ protected:
         canvas->SetFixedWidth(270);
         canvas->SetFixedHeight(480);
         canvas->setMouseEditing(true);
+        // One of the amazing page's tab buttons: a click selects it.
         actionTab = fixed(new COptionUI, L"ResEditUnlockChangeActionBtn", 0, 24);
+        actionTab->SetGroup(L"AmazingPageTabs");
         auto* left = new CVerticalLayoutUI;
         left->SetFixedWidth(280);
         left->Add(canvas);
@@ -82,7 +84,6 @@ protected:
     // What the amazing page does on a click on its actions tab button (the set handed down, the
     // chooser shown) before the host sees the click.
     void openActionsTab(UnlockPendantSet* handed) {
-        actionTab->Selected(true);
         host->setPendantSet(handed);
         host->showFirstTab();
         backend->pumpUntilIdle();

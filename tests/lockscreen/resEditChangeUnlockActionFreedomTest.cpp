@@ -146,6 +146,21 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, TheStartPagesOkCommitsModeThreeClea
     EXPECT_NE(layoutText().find("unlocker2"), std::string::npos) << "the slide unlocker stays in the file";
 }
 
+TEST_F(ResEditChangeUnlockActionFreedomTest, AReloadDrawsTheStartPendantAgainOnlyWhileFreeIsTicked) {
+    chooseFree();
+    const std::string knob = PendantKey(kK, "K", std::to_string(kVisibilityMoveWith));
+    // The amazing page empties its preview before the pages put their items back.
+    canvas->removeItem(knob);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_NE(canvas->findItem(knob), nullptr);
+    slideBox()->SetCheck(true);
+    canvas->removeItem(knob);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(canvas->findItem(knob), nullptr) << "the slide choice is not the free page's";
+}
+
 // The after-state buttons keep the layout's state on the free start page.
 TEST_F(ResEditChangeUnlockActionFreedomTest, TheAfterStateButtonsKeepTheLayoutsState) {
     openModeLayout(StartMode::none);
