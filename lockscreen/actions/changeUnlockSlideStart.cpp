@@ -44,16 +44,6 @@ constexpr int kRowWidthAt1024 = 537;
 constexpr int kWideScreen = 1280;
 constexpr int kNarrowScreen = 1024;
 
-const wchar_t* const kStateButtons[] = {L"ResEditUnlock_SlideToApp_StartPendant_BeforePushBtn",
-                                        L"ResEditUnlock_SlideToApp_StartPendant_AfterPushBtn",
-                                        L"ResEditUnlock_SlideToApp_StartPendant_AfterSlideBtn"};
-const wchar_t* const kGridContainers[] = {L"Unlock_SlideToApp_StartPendant_BefPressLayout",
-                                          L"Unlock_SlideToApp_StartPendant_AftPressLayout",
-                                          L"Unlock_SlideToApp_StartPendant_AftSlideLayout"};
-const wchar_t* const kRowNames[] = {L"ListUnlock_SlideToApp_StartPendant_Top",
-                                    L"ListUnlock_SlideToApp_StartPendant_Mid",
-                                    L"ListUnlock_SlideToApp_StartPendant_Bottom"};
-
 std::wstring previewKey(const PictureItemInfo& pendant, int option) {
     return Utf8ToWstring(PendantKey(PendantItem::displayIndex(pendant), WstringToUtf8(PendantItem::text(pendant)),
                                     std::to_string(option)));
@@ -86,8 +76,25 @@ void selectChooserTab(CPaintManagerUI* manager) {
 
 }  // namespace
 
-CChangeUnlockSlideStart::CChangeUnlockSlideStart(CPaintManagerUI* manager, CDrawPreview* canvas)
-    : ZLayoutPage(manager, L"res_edit_unlock_change_action_slide_apply_startpendant_page.xml"),
+const SlideStartSheet kSlideStartSheet{
+    L"res_edit_unlock_change_action_slide_apply_startpendant_page.xml",
+    L"ResEditUnlock_SlideToApp_StartPendant_PreviewBtn",
+    L"ResEditUnlock_SlideToApp_StartPendant_OKBtn",
+    {L"ResEditUnlock_SlideToApp_StartPendant_BeforePushBtn", L"ResEditUnlock_SlideToApp_StartPendant_AfterPushBtn",
+     L"ResEditUnlock_SlideToApp_StartPendant_AfterSlideBtn"},
+    {L"Unlock_SlideToApp_StartPendant_BefPressLayout", L"Unlock_SlideToApp_StartPendant_AftPressLayout",
+     L"Unlock_SlideToApp_StartPendant_AftSlideLayout"},
+    {L"ListUnlock_SlideToApp_StartPendant_Top", L"ListUnlock_SlideToApp_StartPendant_Mid",
+     L"ListUnlock_SlideToApp_StartPendant_Bottom"},
+    L"UserItSelfUnlockDeblock_Slide_Check",
+    kUnlockModeSlide,
+    true,
+};
+
+CChangeUnlockSlideStart::CChangeUnlockSlideStart(CPaintManagerUI* manager, CDrawPreview* canvas,
+                                                 const SlideStartSheet& sheet)
+    : ZLayoutPage(manager, sheet.layoutFile),
+      _sheet(sheet),
       _canvas(canvas),
       _states{{kVisibilityMoveWith, {}}, {kVisibilityState0, {}}, {kVisibilityState1, {}}} {}
 
@@ -116,18 +123,18 @@ ZResPicturePage* CChangeUnlockSlideStart::gridOf(int option) const {
 
 void CChangeUnlockSlideStart::initControls() {
     CPaintManagerUI* manager = paintManager();
-    _previewButton = manager->FindControl(L"ResEditUnlock_SlideToApp_StartPendant_PreviewBtn");
-    _okButton = manager->FindControl(L"ResEditUnlock_SlideToApp_StartPendant_OKBtn");
+    _previewButton = manager->FindControl(_sheet.previewButton);
+    _okButton = manager->FindControl(_sheet.okButton);
     const int width = rowWidthFor(zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN));
     for (int i = 0; i < 3; ++i) {
-        _rows[i] = manager->FindControl(kRowNames[i]);
+        _rows[i] = manager->FindControl(_sheet.rows[i]);
         if (_rows[i] != nullptr && width > 0)
             _rows[i]->SetMaxWidth(width);
     }
     for (int i = 0; i < 3; ++i) {
         State& state = _states[i];
-        state.button = manager->FindControl(kStateButtons[i]);
-        auto* container = dynamic_cast<CContainerUI*>(manager->FindControl(kGridContainers[i]));
+        state.button = manager->FindControl(_sheet.stateButtons[i]);
+        auto* container = dynamic_cast<CContainerUI*>(manager->FindControl(_sheet.gridContainers[i]));
         if (container == nullptr)
             continue;
         state.grid = new ZResPicturePage(this, false, nullptr, kCell, kCell, 0, 0);
@@ -183,6 +190,8 @@ void CChangeUnlockSlideStart::fillGrid(State& state, const std::vector<PictureIt
 }
 
 void CChangeUnlockSlideStart::enableAfterButtons(bool on) {
+    if (!_sheet.enablesAfterButtons)
+        return;
     for (const int i : {kAfterPress, kAfterSlide})
         if (_states[i].button != nullptr)
             _states[i].button->SetEnabled(on);
@@ -269,7 +278,7 @@ void CChangeUnlockSlideStart::onNotify(TNotifyUI& msg) {
         if (msg.sType == kNotifyReloadDataMsg) {
             auto* tab = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"ResEditUnlockChangeActionBtn"));
             auto* choice =
-                dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(L"UserItSelfUnlockDeblock_Slide_Check"));
+                dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(_sheet.actionCheck));
             if (tab != nullptr && tab->IsSelected() && choice != nullptr && choice->GetCheck() && _active)
                 rebuildPreviewItems();
         }
@@ -456,10 +465,10 @@ void CChangeUnlockSlideStart::onItemMoved(CDrawItem* item) {
             if (state.option == kVisibilityMoveWith && g_currentTheme != nullptr) {
                 item->setAreaChecked(true);
                 g_currentTheme->setSlideStartArea(RectAttributes(bounds));
-                // Slide-only unlocking, once the slide unlocker is complete (the switch would
+                // The page's action, once the slide unlocker is complete (the switch would
                 // otherwise drop every unlocker of the file).
                 if (g_currentTheme->checkUnlockerGroup(kSlideGroup) == 0)
-                    SwitchUnlockMode(_set, kUnlockModeSlide);
+                    SwitchUnlockMode(_set, _sheet.unlockMode);
                 _set->writeElementGeometry(kVisibilityMoveWith, Utf8ToWstring(unlockerName()),
                                            {ElementRef{id, true, {}}});
             }

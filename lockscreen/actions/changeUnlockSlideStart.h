@@ -3,7 +3,8 @@
 // it is pressed (after press) and once it has slid (after slide). Each choice is written into the
 // amazing layout at once: the start pendant gives the slide unlocker its start area and follows
 // the drag, the other two states get the unlocker's state expressions. The page shows its
-// pictures in three grids and on the amazing page's preview canvas.
+// pictures in three grids and on the amazing page's preview canvas. The free action's start-pendant
+// page is this page under its own sheet.
 #pragma once
 
 #include <map>
@@ -20,10 +21,30 @@ class CDrawPreview;
 class UnlockPendantSet;
 class ZResPicturePage;
 
+// What sets the slide start-pendant page apart from the free action's.
+struct SlideStartSheet {
+    const wchar_t* layoutFile;
+    const wchar_t* previewButton;
+    const wchar_t* okButton;
+    // Before press, after press, after slide: the state's button, its grid's container, its row.
+    const wchar_t* stateButtons[3];
+    const wchar_t* gridContainers[3];
+    const wchar_t* rows[3];
+    // The chooser's check box of the action, tested on a reload.
+    const wchar_t* actionCheck;
+    // The unlock mode set when the start pendant is dragged.
+    int unlockMode;
+    // The after-press and after-slide buttons are enabled only while a start pendant is bound
+    // (else they keep the layout's state).
+    bool enablesAfterButtons;
+};
+extern const SlideStartSheet kSlideStartSheet;
+
 class CChangeUnlockSlideStart : public ZLayoutPage {
 public:
     // The canvas is the amazing page's; the page does not own it and skips its canvas work without one.
-    CChangeUnlockSlideStart(CPaintManagerUI* manager, CDrawPreview* canvas);
+    CChangeUnlockSlideStart(CPaintManagerUI* manager, CDrawPreview* canvas,
+                            const SlideStartSheet& sheet = kSlideStartSheet);
 
     // Reads which pendants the layout binds to the three states; writes nothing.
     void loadFromModel(UnlockPendantSet* set);
@@ -48,6 +69,9 @@ public:
 protected:
     void initControls() override;
     void onNotify(TNotifyUI& msg) override;
+
+    CControlUI* okButton() const { return _okButton; }
+    UnlockPendantSet* pendantSet() const { return _set; }
 
 private:
     struct State {
@@ -79,6 +103,7 @@ private:
     void onItemMoved(CDrawItem* item);
     PictureItemInfo* pendantAt(int displayIndex);
 
+    const SlideStartSheet& _sheet;
     CDrawPreview* _canvas;
     UnlockPendantSet* _set = nullptr;
     State _states[3];

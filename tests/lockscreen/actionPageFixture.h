@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockScreenFixture.h"
 #include "lockscreen/pendants/pendantItemFields.h"
@@ -104,6 +105,20 @@ protected:
         EXPECT_EQ(backend->pendingModalActions(), 0u);
         backend->clearModalActions();
         return shown;
+    }
+
+    // Drags the canvas item by 100 design pixels right and down, the canvas showing a quarter of
+    // the design size (25 window pixels); its bounds after the drag.
+    RECT dragCanvasItem(CDrawPreview& canvas, CDrawItem* item) {
+        const RECT bounds = item->getBounds();
+        const RECT view = canvas.GetPos();
+        const POINT from{view.left + (bounds.left + bounds.right) / 8, view.top + (bounds.top + bounds.bottom) / 8};
+        backend->mouseMove(hwnd, from.x, from.y);
+        backend->mouseDown(hwnd, from.x, from.y);
+        backend->mouseMove(hwnd, from.x + 25, from.y + 25);
+        backend->mouseUp(hwnd, from.x + 25, from.y + 25);
+        backend->pumpUntilIdle();
+        return item->getBounds();
     }
 
     UnlockPendantSet set;

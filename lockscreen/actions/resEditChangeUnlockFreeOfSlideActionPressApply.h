@@ -1,0 +1,42 @@
+// The slide part of the free action (tab 1 of the free action page): the free action's
+// start-pendant page under its start and stop options, freshly loaded from the layout and drawn
+// on the canvas each time it is shown. The pages handle their own OK buttons.
+#pragma once
+
+#include "ui/duiNames.h"
+#include "ui/zLayoutPage.h"
+
+class CChangeUnlockFreeSlideStart;
+class CDrawPreview;
+class CPositionFrame;
+class UnlockPendantSet;
+
+class CResEditChangeUnlockFreeOfSlideActionPressApply : public ZLayoutPage {
+public:
+    // The canvas is the amazing page's, handed to the pages; the position panel is not used.
+    CResEditChangeUnlockFreeOfSlideActionPressApply(CPaintManagerUI* manager, CDrawPreview* canvas, CPositionFrame*);
+
+    // The shared set, handed to the pages each time they load.
+    void setPendantSet(UnlockPendantSet* set) { _set = set; }
+    // The free action was chosen: the start page shown, loaded and drawn anew.
+    void activate();
+    // The start option selected, the start page shown, loaded from the layout and drawn.
+    void showStartPage();
+
+    // Null before "windowinit" or when the layout lacks the tabs or the options.
+    CChangeUnlockFreeSlideStart* startPage() const { return _startPage; }
+
+protected:
+    // Creates the start page as tab 0; a layout without the tabs or the options leaves the page
+    // empty.
+    void initControls() override;
+    void onNotify(TNotifyUI& msg) override;
+
+private:
+    CDrawPreview* _canvas;
+    COptionUI* _startButton = nullptr;
+    CControlUI* _stopButton = nullptr;
+    CTabLayoutUI* _tabs = nullptr;
+    CChangeUnlockFreeSlideStart* _startPage = nullptr;
+    UnlockPendantSet* _set = nullptr;
+};
