@@ -281,6 +281,19 @@ TEST_F(RemindListsTest, AnAlignmentClickedIsWrittenAndLit) {
     EXPECT_EQ(storedText("system.message.text")["align"], "left");
 }
 
+// A layout that cannot be written is no success: one warning, and the row keeps showing the old
+// alignment.
+TEST_F(RemindListsTest, AnUnwrittenAlignmentIsWarnedOnceAndNotShown) {
+    ASSERT_NE(openLayout(kVersionVexo80, kMessageText), nullptr);
+    openLists(kVersionVexo80);
+    std::filesystem::remove(programFolder() + kLayoutFile);
+    std::filesystem::create_directory(programFolder() + kLayoutFile);
+    const std::vector<std::wstring> shown = boxesOf([&] { click(row(kMms)->alignRightButton); }, 1);
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_TRUE(lit(row(kMms)->alignLeftButton));
+    EXPECT_FALSE(lit(row(kMms)->alignRightButton));
+}
+
 TEST_F(RemindListsTest, PendantsPickedAndUnpickedInTheirPickerComeAndGo) {
     openSlideLayout(false);
     openLists(kVersionVexo80);
