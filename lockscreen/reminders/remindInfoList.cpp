@@ -1,6 +1,8 @@
 // A reminder list: its view, caption strip and row, and the reminder's previews on the canvas.
 #include "lockscreen/reminders/remindInfoList.h"
 
+#include <algorithm>
+
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/labelButtonUI.h"
@@ -249,7 +251,9 @@ void CRemindInfoList::buildTextPreview() {
         return;
     const std::string key = reminder->key;
     rowTexts[key] = GetLanguageText(reminder->textKey);
-    rowKeys.push_back(key);
+    // The list shows its reminder's one row, however often the preview is built.
+    if (std::find(rowKeys.begin(), rowKeys.end(), key) == rowKeys.end())
+        rowKeys.push_back(key);
     RECT rect = reminder->defaultRect;
     DWORD colour = kDefaultTextColour;
     int size = kDefaultTextSize;

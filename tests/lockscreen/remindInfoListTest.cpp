@@ -95,6 +95,21 @@ TEST_F(RemindListsTest, WithoutAThemeOnlyTheChargingTextIsPreviewedAtItsDefaults
     EXPECT_EQ(g_reminderPreviewItems.find("system.charge.text"), charge);
 }
 
+TEST_F(RemindListsTest, ThePageTakesTheTextPreviewsAwayAndBringsThemBack) {
+    ASSERT_NE(openLayout(kVersionVexo80, kMessageText), nullptr);
+    openLists(kVersionVexo80);
+    lists[kCharging]->showChargeText(false);
+    lists[kMms]->removeTextItems();
+    EXPECT_EQ(item("system.charge.text"), nullptr);
+    EXPECT_EQ(item("system.message.text"), nullptr);
+    EXPECT_EQ(g_reminderPreviewItems.find("system.charge.text"), nullptr);
+    EXPECT_NE(item("system.call.text"), nullptr);
+    lists[kCharging]->showChargeText(true);
+    ASSERT_NE(item("system.charge.text"), nullptr);
+    EXPECT_EQ(g_reminderPreviewItems.find("system.charge.text"), item("system.charge.text"));
+    EXPECT_EQ(lists[kCharging]->keys(), std::vector<std::string>{"system.charge.text"}) << "one row still";
+}
+
 // The preview is cut at the screen of the theme's version: 2160 high on VEXO9.1.
 TEST_F(RemindListsTest, TextPreviewsAreCutAtTheThemesScreen) {
     struct Case {
