@@ -1,6 +1,7 @@
 // The font-size combo of the canvas text pages.
 #include "editkit/colours/fontSizeCombo.h"
 
+#include <charconv>
 #include <string>
 
 #include "platform/duilib/comboUI.h"
@@ -23,4 +24,10 @@ void fillFontSizeCombo(CComboUI* combo) {
         entry->SetText(std::to_wstring(size).c_str());
         combo->Add(entry);
     }
+}
+
+int TypedFontSize(const std::string& text) {
+    int size = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
+    return error == std::errc() && end == text.data() + text.size() && size > 0 ? size : 0;
 }

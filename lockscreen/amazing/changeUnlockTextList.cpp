@@ -1,11 +1,10 @@
 // The lock-screen text element list: its canvas items, its rows and the choices made in them.
 #include "lockscreen/amazing/changeUnlockTextList.h"
 
-#include <charconv>
-
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
+#include "editkit/colours/fontSizeCombo.h"
 #include "editkit/canvas/previewItemRegistry.h"
 #include "lockscreen/actions/combo.h"
 #include "lockscreen/amazing/changeUnlockTextListItem.h"
@@ -48,13 +47,6 @@ int committed(int result) {
 // AM from midnight up to noon exactly, PM after it.
 bool isMorning(const zth::sys::CalendarTime& time) {
     return time.hour < 12 || (time.hour == 12 && time.minute == 0 && time.second == 0);
-}
-
-// A size typed by the designer: a positive whole number, else 0.
-int typedSize(const std::string& text) {
-    int size = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), size);
-    return error == std::errc() && end == text.data() + text.size() && size > 0 ? size : 0;
 }
 
 }  // namespace
@@ -275,7 +267,7 @@ void CChangeUnlockTextList::chooseAlignment(CChangeUnlockTextListItem& row, CCon
 void CChangeUnlockTextList::typeSize(CChangeUnlockTextListItem& row) {
     // Only a positive whole number is written: an empty or zero size would hide the text on the
     // phone, so the stored one stays until the designer types a valid one.
-    const int size = typedSize(zth::sys::wideToUtf8(row.fontSizeEdit->GetText().str()));
+    const int size = TypedFontSize(zth::sys::wideToUtf8(row.fontSizeEdit->GetText().str()));
     if (size > 0)
         writeSize(row.key(), size);
 }

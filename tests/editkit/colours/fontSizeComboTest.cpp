@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "platform/duilib/comboUI.h"
 #include "platform/sys/utf.h"
@@ -22,6 +23,14 @@ TEST(FontSizeCombo, OffersTheProgramsSizesInOrder) {
         EXPECT_EQ(entry->GetFixedHeight(), 16) << i;
     }
     fillFontSizeCombo(nullptr);
+}
+
+// A size of 0, none or a partial number would hide or misplace the text on the phone.
+TEST(FontSizeCombo, ATypedSizeCountsOnlyAsAWholePositiveNumber) {
+    const std::pair<const char*, int> cases[] = {{"36", 36}, {"007", 7}, {"", 0}, {"0", 0}, {"-3", 0},
+                                                 {"abc", 0}, {"12px", 0}, {" 12", 0}, {"99999999999", 0}};
+    for (const auto& [text, size] : cases)
+        EXPECT_EQ(TypedFontSize(text), size) << text;
 }
 
 }  // namespace
