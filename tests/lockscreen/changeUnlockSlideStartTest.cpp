@@ -36,19 +36,6 @@ protected:
     int gridCount(int option) {
         return page->gridOf(option) != nullptr ? static_cast<int>(page->gridOf(option)->items().size()) : -1;
     }
-    // Drags the canvas item by 100 design pixels right and down; its bounds after the drag.
-    RECT drag(CDrawItem* item) {
-        // The canvas shows a quarter of the design size: 25 window pixels are 100 design pixels.
-        const RECT bounds = item->getBounds();
-        const RECT view = canvas->GetPos();
-        const POINT from{view.left + (bounds.left + bounds.right) / 8, view.top + (bounds.top + bounds.bottom) / 8};
-        backend->mouseMove(hwnd, from.x, from.y);
-        backend->mouseDown(hwnd, from.x, from.y);
-        backend->mouseMove(hwnd, from.x + 25, from.y + 25);
-        backend->mouseUp(hwnd, from.x + 25, from.y + 25);
-        backend->pumpUntilIdle();
-        return item->getBounds();
-    }
 };
 
 TEST_F(ChangeUnlockSlideStartTest, ChoosingTheStartPendantMakesTheStartAreaAndReleasesTheKnob) {

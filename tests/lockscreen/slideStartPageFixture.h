@@ -43,11 +43,13 @@ protected:
     static constexpr int kN = 6;
     static constexpr int kK = 7;
 
-    void openSlideLayout(bool withSlide) {
+    // `more` (pendants after these, unlockers) ends the layout.
+    void openSlideLayout(bool withSlide, const std::string& more = {}) {
         const std::string body = kActionPendants + kSlideStartPendants + (withSlide ? kSlideKnob : std::string()) +
-                                 kCameraUnlocker + (withSlide ? kSlideUnlocker : std::string());
+                                 kCameraUnlocker + (withSlide ? kSlideUnlocker : std::string()) + more;
         ASSERT_NE(openLayout(kVersionVexo80, body), nullptr);
-        for (const char* name : {"p.png", "q.png", "h.png", "s.png", "a.png", "b.png", "n.png", "k.png"})
+        for (const char* name :
+             {"p.png", "q.png", "h.png", "s.png", "a.png", "b.png", "n.png", "k.png", "e1.png", "e2.png"})
             writeProgramFile(std::string("res/t/unlock/drawable-hdpi/") + name, wholePng(8, 8));
         set = UnlockPendantSet();
         set.reload();
@@ -55,6 +57,19 @@ protected:
 
     // The window with the page, loaded from the set and activated as its host does.
     void openPage(int language = 0) {
+        openWindow(language, [this](CDrawPreview* preview) {
+            page = new CChangeUnlockSlideStart(&pm(), preview);
+            return page;
+        });
+        page->loadFromModel(&set);
+        pm().SendNotify(page, kNotifyCreatePendantInPreViewSlideToApp);
+        backend->pumpUntilIdle();
+    }
+
+    // The window with the canvas, the action tab button and the slide choice beside the action
+    // tabs, whose tab 1 is the page `make` builds over the canvas.
+    template <class Make>
+    void openWindow(int language, Make make) {
         useLanguage(language);
         canvas = new CDrawPreview(1080, 1920, false);
         canvas->SetFixedWidth(270);
@@ -68,11 +83,10 @@ protected:
         for (CControlUI* control : std::initializer_list<CControlUI*>{canvas, actionTab, slideChoice})
             left->Add(control);
         left->Add(new CControlUI);
-        page = new CChangeUnlockSlideStart(&pm(), canvas);
         tabs = new CTabLayoutUI;
         tabs->SetName(L"ResEditUnlockActionModule");
         tabs->Add(new CControlUI);
-        tabs->Add(page);
+        tabs->Add(make(canvas));
         tabs->SelectItem(1);
         auto* root = new CHorizontalLayoutUI;
         root->SetBkColor(0xFFFFFFFF);
@@ -82,9 +96,6 @@ protected:
         SetLanguagePaintManager(&pm());
         g_mainWindowHandle = hwnd;
         showLanguage(language);
-        backend->pumpUntilIdle();
-        page->loadFromModel(&set);
-        pm().SendNotify(page, kNotifyCreatePendantInPreViewSlideToApp);
         backend->pumpUntilIdle();
     }
 
@@ -137,6 +148,20 @@ protected:
     static ZResPicturePage* gridOf(CResPendantDlg& dialog) {
         auto* root = static_cast<CContainerUI*>(dialog.paintManager().GetRoot());
         return static_cast<ZResPicturePage*>(static_cast<CContainerUI*>(root->GetItemAt(1))->GetItemAt(0));
+    }
+
+    // Drags the canvas item by 100 design pixels right and down; its bounds after the drag.
+    RECT drag(CDrawItem* item) {
+        // The canvas shows a quarter of the design size: 25 window pixels are 100 design pixels.
+        const RECT bounds = item->getBounds();
+        const RECT view = canvas->GetPos();
+        const POINT from{view.left + (bounds.left + bounds.right) / 8, view.top + (bounds.top + bounds.bottom) / 8};
+        backend->mouseMove(hwnd, from.x, from.y);
+        backend->mouseDown(hwnd, from.x, from.y);
+        backend->mouseMove(hwnd, from.x + 25, from.y + 25);
+        backend->mouseUp(hwnd, from.x + 25, from.y + 25);
+        backend->pumpUntilIdle();
+        return item->getBounds();
     }
 
     // The canvas item of the pendant in the state of the option; null for none.
