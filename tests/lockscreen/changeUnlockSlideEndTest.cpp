@@ -78,6 +78,8 @@ TEST_F(ChangeUnlockSlideEndTest, AnEndPendantInAReservedZoneIsRefusedAndTheOldOn
     EXPECT_EQ(endPage->endPendantsOf("camera"), std::vector<int>{kE1});
     EXPECT_NE(endItem(kE1, "camera"), nullptr);
     EXPECT_EQ(endItem(kE2, "camera"), nullptr);
+    // The row keeps showing the end pendant that stays.
+    EXPECT_EQ(rowPicture(kCameraRow)->picture(), PendantItem::picturePath(pendant(kE1)));
 }
 
 TEST_F(ChangeUnlockSlideEndTest, ChoosingAnotherEndPendantReleasesTheOldOne) {
