@@ -301,11 +301,11 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
     }
 }
 
-bool CChangeUnlockSlideEnd::placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button,
+void CChangeUnlockSlideEnd::placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button,
                                             const std::string& target) {
     const RECT rect = EndPendantItems::rectOf(pendant);
     if (!_endPendants.placementAllowed(rect, target))
-        return false;
+        return;
     const int id = PendantItem::displayIndex(pendant);
     // Without a theme nothing of the model changes; the canvas and the list still show the choice.
     if (g_currentTheme != nullptr) {
@@ -323,12 +323,11 @@ bool CChangeUnlockSlideEnd::placeEndPendant(const PictureItemInfo& pendant, CLab
     if (std::find(ids.begin(), ids.end(), id) == ids.end())
         ids.push_back(id);
     if (g_currentTheme == nullptr)
-        return true;
+        return;
     placeEndArea(target, rect);
     _endPendants.mark(id, true);
     _set->writeElementsGeometry({id});
     reloadTargetEndPendants();
-    return true;
 }
 
 void CChangeUnlockSlideEnd::onItemMoved(CDrawItem* item) {

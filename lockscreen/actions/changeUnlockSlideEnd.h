@@ -76,8 +76,8 @@ private:
     void removeTarget(const std::string& target);
     void chooseEndPendant(CLabelButtonUI* button, const std::string& target);
     // Places the chosen pendant as the target's end pendant once the canvas accepts its place: the
-    // old end pendants are released only then. False, with nothing changed, on a refusal.
-    bool placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button, const std::string& target);
+    // old end pendants are released only then, so a refused pick changes nothing.
+    void placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button, const std::string& target);
     // Shows the target's end pendants; the rectangle of the last one shown (all 0 for none).
     RECT showTargetPendants(const std::string& target);
     // Releases the target's end pendants but the one kept (-1 for none): hidden in the layout,
