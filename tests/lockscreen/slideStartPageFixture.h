@@ -43,11 +43,13 @@ protected:
     static constexpr int kN = 6;
     static constexpr int kK = 7;
 
-    void openSlideLayout(bool withSlide) {
+    // `more` (pendants after these, unlockers) ends the layout.
+    void openSlideLayout(bool withSlide, const std::string& more = {}) {
         const std::string body = kActionPendants + kSlideStartPendants + (withSlide ? kSlideKnob : std::string()) +
-                                 kCameraUnlocker + (withSlide ? kSlideUnlocker : std::string());
+                                 kCameraUnlocker + (withSlide ? kSlideUnlocker : std::string()) + more;
         ASSERT_NE(openLayout(kVersionVexo80, body), nullptr);
-        for (const char* name : {"p.png", "q.png", "h.png", "s.png", "a.png", "b.png", "n.png", "k.png"})
+        for (const char* name :
+             {"p.png", "q.png", "h.png", "s.png", "a.png", "b.png", "n.png", "k.png", "e1.png", "e2.png"})
             writeProgramFile(std::string("res/t/unlock/drawable-hdpi/") + name, wholePng(8, 8));
         set = UnlockPendantSet();
         set.reload();
@@ -55,6 +57,19 @@ protected:
 
     // The window with the page, loaded from the set and activated as its host does.
     void openPage(int language = 0) {
+        openWindow(language, [this](CDrawPreview* preview) {
+            page = new CChangeUnlockSlideStart(&pm(), preview);
+            return page;
+        });
+        page->loadFromModel(&set);
+        pm().SendNotify(page, kNotifyCreatePendantInPreViewSlideToApp);
+        backend->pumpUntilIdle();
+    }
+
+    // The window with the canvas, the action tab button and the slide choice beside the action
+    // tabs, whose tab 1 is the page `make` builds over the canvas.
+    template <class Make>
+    void openWindow(int language, Make make) {
         useLanguage(language);
         canvas = new CDrawPreview(1080, 1920, false);
         canvas->SetFixedWidth(270);
@@ -68,11 +83,10 @@ protected:
         for (CControlUI* control : std::initializer_list<CControlUI*>{canvas, actionTab, slideChoice})
             left->Add(control);
         left->Add(new CControlUI);
-        page = new CChangeUnlockSlideStart(&pm(), canvas);
         tabs = new CTabLayoutUI;
         tabs->SetName(L"ResEditUnlockActionModule");
         tabs->Add(new CControlUI);
-        tabs->Add(page);
+        tabs->Add(make(canvas));
         tabs->SelectItem(1);
         auto* root = new CHorizontalLayoutUI;
         root->SetBkColor(0xFFFFFFFF);
@@ -82,9 +96,6 @@ protected:
         SetLanguagePaintManager(&pm());
         g_mainWindowHandle = hwnd;
         showLanguage(language);
-        backend->pumpUntilIdle();
-        page->loadFromModel(&set);
-        pm().SendNotify(page, kNotifyCreatePendantInPreViewSlideToApp);
         backend->pumpUntilIdle();
     }
 

@@ -1,0 +1,156 @@
+// The slide end-pendant page driven as the designer does, inside its host: targets switched on and
+// off, end pendants picked in the picker and dragged on the canvas; each step read back from the
+// layout file by a theme opened anew.
+#include "lockscreen/actions/changeUnlockSlideEnd.h"
+
+#include <gtest/gtest.h>
+
+#include "lockscreen/pendants/visibilityExpression.h"
+#include "slideHostFixture.h"
+
+namespace zth::test {
+namespace {
+
+const StringMap kE1Area{{"x", "700"}, {"y", "1300"}, {"w", "100"}, {"h", "100"}};
+
+class ChangeUnlockSlideEndTest : public SlideHostTest {
+protected:
+    // The start pendant S and the camera's end pendant E1 chosen: the slide unlocker is complete.
+    void openWithSlideUnlocker() {
+        openHostLayout();
+        openHost();
+        pick(beforeButton(), {L"S"});
+        chooseCameraE1();
+    }
+    std::string alwaysVisible() const { return BuildVisibilityExpression(kVisibilityOnUnlockArea, L""); }
+};
+
+TEST_F(ChangeUnlockSlideEndTest, ChoosingAnEndPendantCompletesTheSlideUnlockerInTheFile) {
+    openHostLayout();
+    openHost();
+    pick(beforeButton(), {L"S"});
+    // No end pendant yet: the start area waits in the open theme.
+    EXPECT_TRUE(storedStartArea().empty());
+    chooseCameraE1();
+    EXPECT_EQ(storedEndArea("camera"), kE1Area);
+    EXPECT_EQ(storedStartArea(), (StringMap{{"x", "400"}, {"y", "300"}, {"w", "100"}, {"h", "100"}}));
+    const std::string layout = layoutText();
+    const std::string name = stored()->getUnlockerNameAt();
+    EXPECT_EQ(visibleOf(layout, "E1"), alwaysVisible());
+    EXPECT_NE(layout.find("400+system." + name + "_moveX"), std::string::npos) << "S follows the drag";
+    EXPECT_EQ(visibleOf(layout, "S"), "");
+    EXPECT_EQ(stored()->getUnlockMode(), 2);
+    EXPECT_NE(endItem(kE1, "camera"), nullptr);
+    EXPECT_EQ(endPage->endPendantsOf("camera"), std::vector<int>{kE1});
+    EXPECT_TRUE(rowBox(kCameraRow)->GetCheck());
+}
+
+TEST_F(ChangeUnlockSlideEndTest, DraggingAnEndPendantMovesItsEndPointInTheFile) {
+    openWithSlideUnlocker();
+    const RECT moved = drag(endItem(kE1, "camera"));
+    ASSERT_NE(moved.left, 700) << "the item was not moved";
+    EXPECT_EQ(storedEndArea("camera"), areaOf(moved));
+    auto theme = stored();
+    std::vector<int> onArea = theme->findPendantsMatching(areaOf(moved));
+    EXPECT_EQ(onArea, std::vector<int>{kE1}) << "E1 lies on its EndPoint in the file";
+    EXPECT_EQ(theme->getUnlockMode(), 2);
+}
+
+TEST_F(ChangeUnlockSlideEndTest, SwitchingATargetOffRemovesItsEndPointItemAndPicture) {
+    openWithSlideUnlocker();
+    clickRowBox(kCameraRow);
+    EXPECT_TRUE(storedEndArea("camera").empty());
+    EXPECT_EQ(visibleOf(layoutText(), "E1"), "false");
+    EXPECT_EQ(endItem(kE1, "camera"), nullptr);
+    EXPECT_TRUE(endPage->endPendantsOf("camera").empty());
+    EXPECT_FALSE(endPage->targetInUse("camera"));
+    EXPECT_EQ(rowPicture(kCameraRow)->picture(), kAddPendantPicture);
+    // A target switched off takes no end pendant until it is switched on again.
+    EXPECT_FALSE(opensPicker(rowPicture(kCameraRow)));
+}
+
+// The new end pendant is checked before the old one is released: a refused one changes nothing.
+TEST_F(ChangeUnlockSlideEndTest, AnEndPendantInAReservedZoneIsRefusedAndTheOldOneStays) {
+    openWithSlideUnlocker();
+    const std::string before = layoutText();
+    EXPECT_EQ(pick(rowPicture(kCameraRow), {L"E2"}, 1).size(), 1u);
+    EXPECT_EQ(layoutText(), before);
+    EXPECT_EQ(endPage->endPendantsOf("camera"), std::vector<int>{kE1});
+    EXPECT_NE(endItem(kE1, "camera"), nullptr);
+    EXPECT_EQ(endItem(kE2, "camera"), nullptr);
+    // The row keeps showing the end pendant that stays.
+    EXPECT_EQ(rowPicture(kCameraRow)->picture(), PendantItem::picturePath(pendant(kE1)));
+}
+
+TEST_F(ChangeUnlockSlideEndTest, ChoosingAnotherEndPendantReleasesTheOldOne) {
+    // E3 lies where an end area may lie too.
+    openHostLayout(R"(<image name="E3" src="e1.png" x="100" y="1500" w="90" h="90" visible="false"/>)");
+    openHost();
+    pick(beforeButton(), {L"S"});
+    chooseCameraE1();
+    pick(rowPicture(kCameraRow), {L"E3"});
+    EXPECT_EQ(storedEndArea("camera"), (StringMap{{"x", "100"}, {"y", "1500"}, {"w", "90"}, {"h", "90"}}));
+    const std::string layout = layoutText();
+    EXPECT_EQ(visibleOf(layout, "E1"), "false");
+    EXPECT_EQ(visibleOf(layout, "E3"), alwaysVisible());
+    EXPECT_EQ(endPage->endPendantsOf("camera"), std::vector<int>{9});
+    EXPECT_EQ(endItem(kE1, "camera"), nullptr);
+}
+
+TEST_F(ChangeUnlockSlideEndTest, AnEndPointWithoutWidthLeavesItsRowUnchecked) {
+    openHostLayout(slideUnlockerXml(endPointXml(700, 1300, 0, 100, "camera")), true);
+    openHost();
+    showEndTab();
+    EXPECT_FALSE(rowBox(kCameraRow)->GetCheck());
+    EXPECT_FALSE(endPage->targetInUse("camera"));
+    EXPECT_TRUE(endPage->endPendantsOf("camera").empty());
+    EXPECT_TRUE(endPage->endPendants().records().empty());
+}
+
+TEST_F(ChangeUnlockSlideEndTest, TwoPendantsOnOneEndAreaBothShow) {
+    openHostLayout(R"(<image name="F" src="e2.png" x="700" y="1300" w="100" h="100"/>)" +
+                       slideUnlockerXml(endPointXml(700, 1300, 100, 100, "camera")),
+                   true);
+    openHost();
+    showEndTab();
+    EXPECT_EQ(endPage->endPendantsOf("camera"), (std::vector<int>{kE1, 9}));
+    EXPECT_NE(endItem(kE1, "camera"), nullptr);
+    EXPECT_NE(endItem(9, "camera"), nullptr);
+}
+
+TEST_F(ChangeUnlockSlideEndTest, AReloadWithTheSlideChoiceUntickedReloadsTheRowsButDrawsNothing) {
+    openHostLayout(slideUnlockerXml(endPointXml(700, 1300, 100, 100, "camera")), true);
+    openHost();
+    showEndTab();
+    ASSERT_NE(endItem(kE1, "camera"), nullptr);
+    slideChoice->SetCheck(false);
+    pm().SendNotify(actionTab, kNotifyDelUnlockStyle);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(rowBox(kCameraRow)->GetCheck());
+    EXPECT_EQ(endPage->endPendantsOf("camera"), std::vector<int>{kE1});
+    EXPECT_EQ(endItem(kE1, "camera"), nullptr);
+
+    slideChoice->SetCheck(true);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_NE(endItem(kE1, "camera"), nullptr);
+}
+
+TEST_F(ChangeUnlockSlideEndTest, WithoutAThemeTheTargetBoxesDoNothingAndNothingIsWritten) {
+    openHostLayout();
+    openHost();
+    showEndTab();
+    const std::string before = layoutText();
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    clickRowBox(kCameraRow);
+    EXPECT_FALSE(endPage->targetInUse("camera"));
+    EXPECT_FALSE(opensPicker(rowPicture(kCameraRow))) << "no picker for a target not in use";
+    clickNamed(kEndOk);
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_EQ(layoutText(), before);
+}
+
+}  // namespace
+}  // namespace zth::test
