@@ -3,6 +3,9 @@
 // rule, the page's own preview per version, and the layout at 1x and 2x in both languages.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "modules/launcher_wallpaper_systemui/resEditVideoWallpaper.h"
 #include "modules/launcher_wallpaper_systemui/resEditWallpaperPage.h"
 #include "platform/duilib/tabLayoutUI.h"
@@ -129,6 +132,17 @@ TEST_F(VideoWallpaperTest, ThePreviewShowsTheSideFileElseTheVersionsHomeWallpape
         EXPECT_EQ(preview()->backgroundPicture(), sys::utf8ToWide(sideFile(sheet())));
         EXPECT_EQ(preview()->designRect().bottom, 1920);
     }
+}
+
+TEST_F(VideoWallpaperTest, TheEditingPagesRefreshReadsTheSideFileAgain) {
+    openHost();
+    openTheme(kVersionVexo80, "t");
+    const std::string side = sideFile(sheet());
+    std::filesystem::create_directories(std::filesystem::u8path(side).parent_path());
+    std::ofstream(side, std::ios::binary) << wholeJpeg(1080, 1920);
+    broadcast(kNotifyMainRefreshWallpaperVideo);
+    EXPECT_EQ(preview()->backgroundPicture(), sys::utf8ToWide(side));
+    EXPECT_EQ(cellPicture(), sys::utf8ToWide(side));
 }
 
 TEST_F(VideoWallpaperTest, TheLayoutHoldsThePagesControlsAndEveryKeyHasItsTexts) {
