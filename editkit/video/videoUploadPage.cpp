@@ -38,8 +38,8 @@ constexpr const wchar_t* kPictureSizeLimitKey = L"kWarn_upload_lessthenoneM_pic"
 // The template pictures a cell shows without a usable side file.
 constexpr const char* kTemplatePicture = "default8.0/wallpaper/unlock_wallpaper_1.jpg";
 constexpr const char* kTemplatePictureNine = "default9.1/wallpaper/unlock_wallpaper_1.jpg";
-constexpr const char* kHomeWallpaper = "default8.0/wallpaper/home_wallpaper_0.jpg";
-constexpr const char* kHomeWallpaperNine = "default9.1/wallpaper/home_wallpaper_0.jpg";
+constexpr const char* kTemplateHomeWallpaper = "default8.0/wallpaper/home_wallpaper_0.jpg";
+constexpr const char* kTemplateHomeWallpaperNine = "default9.1/wallpaper/home_wallpaper_0.jpg";
 const NodePath kHomeWallpaperPath{"wallpaper", "image"};
 constexpr const char* kHomeWallpaperName = "home_wallpaper_0.jpg";
 // The own preview's size and place: the VEXO9.1 screen is taller, so the preview is narrower and
@@ -52,7 +52,9 @@ constexpr RECT kPreviewPaddingNine{130, 7, 0, 0};
 constexpr RECT kPreviewLabelPadding{100, 7, 0, 0};
 constexpr RECT kPreviewLabelPaddingNine{130, 0, 0, 0};
 
-bool nineTheme() { return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91; }
+bool nineTheme() {
+    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
+}
 
 std::wstring underProgramFolder(const char* relative) {
     return zth::sys::utf8ToWide(zth::sys::programFolder() + relative);
@@ -197,8 +199,7 @@ void CVideoUploadPage::uploadVideo() {
         std::uint32_t framesPerSecond = 0;
         std::uint32_t width = 0;
         std::uint32_t height = 0;
-        if (!ReadMp4VideoInfo(path.c_str(), brand, sizeof brand, &bytes, &seconds, &framesPerSecond, &width,
-                              &height)) {
+        if (!ReadMp4VideoInfo(path.c_str(), brand, sizeof brand, &bytes, &seconds, &framesPerSecond, &width, &height)) {
             WarnByKey(L"kWarn_upload_correct_unlock_video_nine_files");
         } else if (width != kScreenWidth || height != kScreenHeight) {
             WarnByKey(L"kWarn_upload_correct_unlock_video_nine_format");
@@ -306,7 +307,7 @@ void CVideoUploadPage::refreshPreview() {
     } else {
         const bool nine = nineTheme();
         _preview->setDesignRect(0, 0, kScreenWidth, nine ? kScreenHeightNine : kScreenHeight);
-        _preview->setBackgroundPicture(underProgramFolder(nine ? kHomeWallpaperNine : kHomeWallpaper));
+        _preview->setBackgroundPicture(underProgramFolder(nine ? kTemplateHomeWallpaperNine : kTemplateHomeWallpaper));
     }
     _preview->Invalidate();
 }

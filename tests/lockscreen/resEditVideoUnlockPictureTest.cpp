@@ -114,8 +114,8 @@ TEST_P(VideoUnlockPictureLayoutTest, ThePageWithAStoredVideoIsClean) {
     open(language());
     uploadVideo(sheet(), videoFile("good.mp4", VideoAtEveryLimit()), 1);
     backend->pumpUntilIdle();
-    savePicture(hwnd, "video_unlock_picture_page_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") +
-                          ".png");
+    savePicture(hwnd,
+                "video_unlock_picture_page_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("video picture", CheckLayout(_page));
     expectClean({});
 }

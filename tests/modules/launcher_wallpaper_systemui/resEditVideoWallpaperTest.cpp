@@ -33,7 +33,9 @@ protected:
     std::wstring buttonText() { return named(L"Wallpaper_upon_video_file")->GetText().str(); }
     CDrawPreview* preview() { return dynamic_cast<CDrawPreview*>(named(L"WallPaperVideoDrawPreview")); }
     static const VideoUploadSheet& sheet() { return VideoWallpaperSheet(); }
-    static std::string homeWallpaper() { return g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg"); }
+    static std::string homeWallpaper() {
+        return g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg");
+    }
     static std::vector<std::string> themeCheck() {
         std::vector<std::string> errors;
         g_currentTheme->checkTheme(errors);
