@@ -9,7 +9,7 @@
 #include "editkit/pictures/fileDialogs.h"
 #include "editkit/pictures/labelButtonUI.h"
 #include "export/commandRunner.h"
-#include "export/mp4Reader.h"
+#include "editkit/video/mp4Reader.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/editUI.h"

@@ -1,19 +1,16 @@
-// The video wallpaper page, tab 1 of the wallpaper module page. So far it holds no controls of its
-// own: the module page reloads and relabels it with the other tab.
+// The video wallpaper page, tab 1 of the wallpaper module page: the video wallpaper
+// "wallpaper.mp4" and the picture that stands for it, the theme's side file "wallpaper.jpg", shown
+// on the page's own phone preview.
 #pragma once
 
-#include "platform/duilib/containerUI.h"
-#include "ui/duiNames.h"
+#include "editkit/video/videoUploadPage.h"
 
-class CResEditVideoWallpaper : public CContainerUI {
+// The video wallpaper's sheet.
+const VideoUploadSheet& VideoWallpaperSheet();
+
+class CResEditVideoWallpaper : public CVideoUploadPage {
 public:
-    explicit CResEditVideoWallpaper(CPaintManagerUI* manager) : _manager(manager) {}
-
-    // Reads the theme's video wallpaper again; nothing to read yet.
-    void reload() {}
-    // The page's texts in the current language; none yet.
-    void relabel() {}
-
-private:
-    CPaintManagerUI* _manager;
+    // Builds "res_edit_wallpaper_video_page.xml" into the page.
+    explicit CResEditVideoWallpaper(CPaintManagerUI* manager)
+        : CVideoUploadPage(manager, VideoWallpaperSheet(), nullptr) {}
 };

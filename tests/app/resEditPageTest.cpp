@@ -28,14 +28,13 @@
 namespace zth::test {
 namespace {
 
-// The tab layouts and the label that module pages hold, beside the editing page (whose lock-screen
-// module brings its own tabs and style switches).
+// The tab layout that the icons module page holds, beside the editing page (whose lock-screen
+// module brings its own tabs and style switches, and whose wallpaper module its video button).
 constexpr const wchar_t* kEditSide =
     L"<HorizontalLayout>"
     L"<resEditPage name=\"page\" />"
     L"<VerticalLayout visible=\"false\">"
     L"<TabLayout name=\"ResEditIconMoudle\"><Control /><Control name=\"otherIcons\" /></TabLayout>"
-    L"<Label name=\"Wallpaper_upon_video_file\" text=\"-\" />"
     L"</VerticalLayout>"
     L"</HorizontalLayout>";
 
@@ -457,7 +456,8 @@ TEST_F(ResEditPageTest, WallpaperModuleMarksAnAddedVideoInTheUiLanguage) {
     ASSERT_NE(theme, nullptr);
     openEditSide();
     clickNamed(L"ResEditWallpaperBtn");
-    EXPECT_EQ(named(L"Wallpaper_upon_video_file")->GetText().str(), L"-") << "no video: the label keeps its text";
+    EXPECT_EQ(named(L"Wallpaper_upon_video_file")->GetText().str(), GetLanguageText(L"kWallpaper_upon_video_file"))
+        << "no video: the button offers the upload";
     // Only a file that starts as an MP4 does is taken as the video.
     const std::string video = writeProgramFile("in/wallpaper.mp4", mp4::box("ftyp", "mp42"));
     ASSERT_EQ(theme->setValue({"wallpaper", "image_set"}, "wallpaper.mp4", video), 0);

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <string>
 
-#include "export/mp4Reader.h"
+#include "editkit/video/mp4Reader.h"
 #include "fuzz/readerTargets.h"
 
 namespace zth::fuzz {

@@ -2,7 +2,10 @@
 // a box is its 32-bit big-endian size, its four-character type and its payload.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -66,15 +69,29 @@ inline std::string trak(std::uint32_t width, std::uint32_t height, const std::st
 
 inline constexpr std::uint32_t pixels(std::uint32_t whole) { return whole << 16; }
 
-// A video of whole pixels, `seconds` at timescale 1000 and 30 frames a second, with media data
-// that brings the file to `fileSize` bytes when that is larger.
+// A video of whole pixels, `seconds` at timescale 1000 and `framesPerSecond` frames a second, with
+// media data that brings the file to `fileSize` bytes when that is larger.
 inline std::string video(std::uint32_t width, std::uint32_t height, std::uint32_t seconds = 10,
-                         std::size_t fileSize = 0) {
+                         std::size_t fileSize = 0, std::uint32_t framesPerSecond = 30) {
     std::string file = ftyp("isom", 512, {"isom", "mp42"}) +
-                       box("moov", mvhd(1000, seconds * 1000) + trak(pixels(width), pixels(height), "vide", seconds * 30));
+                       box("moov", mvhd(1000, seconds * 1000) +
+                                       trak(pixels(width), pixels(height), "vide", seconds * framesPerSecond));
     if (fileSize > file.size() + 8)
         file += box("mdat", std::string(fileSize - file.size() - 8, '\0'));
     return file;
+}
+
+// Writes the boxes to `path`, then a media data box that brings the file to `fileSize` bytes,
+// left as a hole: a file of the size limit costs neither the memory nor the disk of its bytes.
+inline bool writeSparse(const std::string& path, const std::string& boxes, std::size_t fileSize) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << boxes;
+    if (fileSize > boxes.size() + 8)
+        out << big32(static_cast<std::uint32_t>(fileSize - boxes.size())) << "mdat";
+    out.close();
+    std::error_code error;
+    std::filesystem::resize_file(path, std::max(fileSize, boxes.size()), error);
+    return out.good() && !error;
 }
 
 }  // namespace zth::test::mp4

@@ -20,6 +20,9 @@ std::vector<std::wstring> keyMapControls(const std::string& keyIni, bool moduleP
         const std::size_t equals = line.find('=');
         if (line.rfind("kWallpaper_", 0) != 0 || equals == std::string::npos)
             continue;
+        // The video page's upload button is checked with that page's keys.
+        if (line.rfind("kWallpaper_upon_video_file=", 0) == 0)
+            continue;
         const std::wstring name = sys::utf8ToWide(line.substr(equals + 1));
         const bool button = name == L"ResEditWallpaperPictureBtn" || name == L"ResEditWallpaperVideoBtn";
         if (button == modulePage)

@@ -1,5 +1,5 @@
 // The box walk of the MP4 reader.
-#include "export/mp4Reader.h"
+#include "editkit/video/mp4Reader.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,6 +1,6 @@
 // The MP4 reader over files built box by box: the brand search, the track values, the rounding
 // of time and frame rate, and malformed files that must end the walk without a hang or a crash.
-#include "export/mp4Reader.h"
+#include "editkit/video/mp4Reader.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
