@@ -131,7 +131,7 @@ CResEditPendantShowItem::CResEditPendantShowItem() {
     row->Add(centredColumn(w, {_modifyButton, _deleteButton}));
 
     _showBox = makeRowCheckBox();
-    row->Add(centredColumn(w - 10 * kColumnStep, {_showBox}));
+    row->Add(centredColumn(CResEditPendantShowList::showColumnWidth(), {_showBox}));
     Add(row);
 }
 

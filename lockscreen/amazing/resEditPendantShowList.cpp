@@ -66,6 +66,12 @@ int CResEditPendantShowList::columnWidth() {
     return zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) >= kWideScreen ? kWideColumn : kNarrowColumn;
 }
 
+int CResEditPendantShowList::showColumnWidth() {
+    constexpr int kNarrowShowColumn = 45;
+    const int w = columnWidth();
+    return w == kWideColumn ? w - 10 * kColumnStep : kNarrowShowColumn;
+}
+
 void CResEditPendantShowList::initControls() {
     _layout = paintManager()->FindSubControlByName(this, kLayoutName);
     _playButton = paintManager()->FindSubControlByName(this, kPlayButtonName);
@@ -129,7 +135,7 @@ CControlUI* CResEditPendantShowList::listHeaderView() {
         {L"kUnlock_pendant_head_item_res", w - 2 * kColumnStep},
         {L"kUnlock_pendant_head_item_type", w + (wide ? 10 : 14) * kColumnStep},
         {L"kUnlock_pendant_head_item_operate", wide ? w - 2 * kColumnStep : w},
-        {L"kTransformation_pendant_show", w - 10 * kColumnStep},
+        {L"kTransformation_pendant_show", showColumnWidth()},
     };
     auto* captions = new ZHorizontalBox;
     for (const auto& [key, width] : columns) {

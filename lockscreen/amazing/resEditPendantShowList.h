@@ -48,6 +48,9 @@ public:
 
     // The column width: 120 from a 1280-pixel-wide desktop on, else 75.
     static int columnWidth();
+    // The show column of the header and the rows: 70, or 45 in the narrow columns, where the
+    // header's text needs that much.
+    static int showColumnWidth();
 
     // Canvas work (resEditPendantShowListPreview.cpp). Draws the record's pendant and marks the
     // record of the row shown.

@@ -72,7 +72,8 @@ TEST_F(PendantShowListPanelTest, ColumnsFollowTheScreenWidth) {
         int width = 0;
         for (int i = 0; i < columns->GetCount(); ++i)
             width += columns->GetItemAt(i)->GetFixedWidth();
-        EXPECT_EQ(width, screen >= 1280 ? 700 : 465);
+        // The narrow show column is wider than 25 so that its header's text fits.
+        EXPECT_EQ(width, screen >= 1280 ? 700 : 485);
         EXPECT_EQ(columns->GetItemAt(3)->GetFixedWidth(), screen >= 1280 ? 145 : 135) << "kind column";
         auto* picture = static_cast<CContainerUI*>(columns->GetItemAt(2));
         EXPECT_EQ(picture->GetItemAt(0) == static_cast<CControlUI*>(cell.picture()), screen < 1280) << "no spacer before the picture";
