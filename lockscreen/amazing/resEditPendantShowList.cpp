@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "editkit/canvas/drawPreview.h"
-#include "editkit/pictures/labelButtonUI.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantItemFields.h"

@@ -1,11 +1,12 @@
 // The pendant list panel's work on the preview canvas: the pendants it draws, takes off and draws
 // anew, the modified pendant's picture, and the playback of the shown pendants' first animations.
+#include "lockscreen/amazing/resEditPendantShowList.h"
+
 #include <algorithm>
 
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/amazing/lockElementKinds.h"
-#include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/host/defaultLockExplain.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAnimationTypes.h"

@@ -202,6 +202,31 @@ TEST_F(PendantShowListPanelTest, ARenameClashStoresTheSmallestFreeNumber) {
     }
 }
 
+// The picture page selects the pendant of a row whose picture is clicked or which is selected;
+// the module page opens the one whose modify button is clicked.
+TEST_F(PendantShowListPanelTest, PictureSelectionAndModifyClicksTellThePages) {
+    openPanel();
+    click(row(2)->picture());
+    backend->pumpUntilIdle();
+    std::vector<duilib::test::Seen> selected = recorder.of("Notify_Picture_Show_Pendant_List_Info");
+    ASSERT_EQ(selected.size(), 1u);
+    EXPECT_EQ(selected[0].sender, panel);
+    EXPECT_EQ(selected[0].wParam, 2u);
+    click(rowPoint(4));
+    backend->pumpUntilIdle();
+    selected = recorder.of("Notify_Picture_Show_Pendant_List_Info");
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[1].wParam, 4u);
+    EXPECT_EQ(panel->currentRow(), 4);
+    clickIn(3, modifyButton);
+    const std::vector<duilib::test::Seen> modify = recorder.of("Notify_Modify_Show_Pendant_List_Info");
+    ASSERT_EQ(modify.size(), 1u);
+    EXPECT_EQ(modify[0].sender, panel);
+    EXPECT_EQ(modify[0].wParam, 3u);
+    EXPECT_EQ(panel->currentItem()->displayName, L"Moon");
+    EXPECT_TRUE(panel->modifying());
+}
+
 TEST_F(PendantShowListPanelTest, AnInUsePendantIsNotDeleted) {
     openPanel();
     clickIn(1, applyBox);
