@@ -56,18 +56,22 @@ bool AmazingLayoutAccess::setPendantAttributes(std::int32_t d, const StringMap& 
     return g_currentTheme != nullptr && g_currentTheme->setPendantAttributes(d, attrs) == 0;
 }
 
-void AmazingLayoutAccess::deletePendant(std::int32_t d, std::int32_t kind) {
+std::int32_t AmazingLayoutAccess::deletePendant(std::int32_t d, std::int32_t kind) {
     if (g_currentTheme == nullptr || !isListKind(kind))
-        return;
-    g_currentTheme->deletePendant(d);
-    commit();
+        return kResultNotDone;
+    const std::int32_t code = g_currentTheme->deletePendant(d);
+    if (code != kResultOk)
+        return code;
+    return commit() ? kResultOk : kResultFileNotWritable;
 }
 
-void AmazingLayoutAccess::movePendantLayer(std::int32_t a, std::int32_t b) {
+std::int32_t AmazingLayoutAccess::movePendantLayer(std::int32_t a, std::int32_t b) {
     if (g_currentTheme == nullptr)
-        return;
-    g_currentTheme->swapPendants(a, b);
-    commit();
+        return kResultNotDone;
+    const std::int32_t code = g_currentTheme->swapPendants(a, b);
+    if (code != kResultOk)
+        return code;
+    return commit() ? kResultOk : kResultFileNotWritable;
 }
 
 std::int32_t AmazingLayoutAccess::addPendantAnimation(std::int32_t d, const StringMap& attrs) {

@@ -26,10 +26,13 @@ public:
     // Merges the non-empty attributes ("y" into its screen-height form); true when the model
     // answered 0, false without a theme.
     bool setPendantAttributes(std::int32_t d, const StringMap& attrs, std::int32_t kind);
-    // Kinds 1 to 3: deletes the pendant and commits; other kinds do nothing.
-    void deletePendant(std::int32_t d, std::int32_t kind);
-    // Exchanges the two pendants in the drawing order and commits.
-    void movePendantLayer(std::int32_t a, std::int32_t b);
+    // Kinds 1 to 3: deletes the pendant and commits. 0 when written; the model's code when it
+    // refused (nothing committed); kResultFileNotWritable when the model deleted the pendant but
+    // the layout could not be written (warned by commit); kResultNotDone for other kinds or
+    // without a theme.
+    std::int32_t deletePendant(std::int32_t d, std::int32_t kind);
+    // Exchanges the two pendants in the drawing order and commits; answers as deletePendant.
+    std::int32_t movePendantLayer(std::int32_t a, std::int32_t b);
 
     // Animations and frames; the model's code passes through, 0 without a theme.
     std::int32_t addPendantAnimation(std::int32_t d, const StringMap& attrs);

@@ -9,12 +9,14 @@
 
 namespace {
 
-// The "name" of every pendant in the layout; empty without a theme.
-std::set<std::wstring> pendantNames() {
+// The "name" of every pendant in the layout but the one at `except`; empty without a theme.
+std::set<std::wstring> pendantNames(int except) {
     AmazingLayoutAccess access;
     std::set<std::wstring> names;
     const std::int32_t count = access.selectLayer(1);
     for (std::int32_t d = 0; d < count; ++d) {
+        if (d == except)
+            continue;
         StringMap summary;
         StringMap attrs;
         std::uint32_t kindBits = 0;
@@ -29,8 +31,8 @@ std::set<std::wstring> pendantNames() {
 
 }  // namespace
 
-std::wstring makeUniquePendantName(const std::wstring& name) {
-    const std::set<std::wstring> names = pendantNames();
+std::wstring makeUniquePendantName(const std::wstring& name, int except) {
+    const std::set<std::wstring> names = pendantNames(except);
     if (names.count(name) == 0)
         return name;
     for (int k = 1;; ++k) {

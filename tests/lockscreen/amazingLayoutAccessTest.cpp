@@ -185,6 +185,20 @@ TEST_F(AmazingLayoutAccessTest, RefusedAttributesAnswerFalse) {
     EXPECT_FALSE(access.replacePendant(9, {{"name", "x"}}, 1));
 }
 
+// A delete or exchange the model refuses answers its code and commits nothing; a done one
+// answers 0.
+TEST_F(AmazingLayoutAccessTest, DeleteAndExchangeAnswerTheModelsCode) {
+    openPendants();
+    const std::string before = layoutText();
+    EXPECT_LT(access.deletePendant(9, 1), 0);
+    EXPECT_LT(access.movePendantLayer(0, 9), 0);
+    EXPECT_EQ(access.deletePendant(0, 4), kResultNotDone);
+    EXPECT_EQ(layoutText(), before);
+    EXPECT_EQ(access.movePendantLayer(0, 1), 0);
+    EXPECT_EQ(access.deletePendant(0, 1), 0);
+    EXPECT_NE(layoutText(), before);
+}
+
 TEST_F(AmazingLayoutAccessTest, ClockShowsTensAsZeroUnitsAsEightAndItsColon) {
     openPendants(kVersionVexo91);
     struct Case {

@@ -34,6 +34,17 @@ protected:
         return writeProgramFile("designer/" + name, "picture " + name);
     }
 
+    // Types into an edit box as a user does, replacing its text, and leaves it.
+    void typeInto(CControlUI* edit, const std::wstring& text) {
+        ASSERT_NE(edit, nullptr);
+        click(edit);
+        key(win::VK_END);
+        for (std::size_t i = edit->GetText().str().size(); i > 0; --i)
+            key(win::VK_BACK);
+        type(text);
+        click(POINT{2, 2});
+    }
+
     static constexpr const char* kLayoutFile = "res/t/unlock/layout-hdpi/layout1.xml";
 };
 

@@ -1,0 +1,429 @@
+// The pendant list panel: its rows, the designer's clicks on them, the writes to the layout and
+// the drag that reorders pendants.
+#include "lockscreen/amazing/resEditPendantShowList.h"
+
+#include <utility>
+
+#include "editkit/canvas/drawPreview.h"
+#include "lockscreen/amazing/resEditPendantShowItem.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantNames.h"
+#include "lockscreen/pendants/pendantPlayButton.h"
+#include "lockscreen/pendants/visibilityExpression.h"
+#include "model/theme/themeResource.h"
+#include "model/utils/resultCodes.h"
+#include "model/utils/textUtils.h"
+#include "platform/duilib/editUI.h"
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/optionUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/win/screen.h"
+#include "ui/languageTables.h"
+#include "ui/linesAndBoxes.h"
+#include "ui/messageBoxByKeys.h"
+#include "ui/notifyTypes.h"
+#include "ui/shellState.h"
+#include "ui/zListBody.h"
+#include "ui/zListView.h"
+
+namespace {
+
+constexpr const wchar_t* kLayoutName = L"ResEditPendantShowList_VerticalLayout";
+constexpr const wchar_t* kPlayButtonName = L"ResEditUnlockChangePendantBtnShow";
+constexpr DWORD kListBorder = 0xFFE8E8E8;
+constexpr DWORD kHeaderLine = 0xFFE5E5E5;
+constexpr int kListMaxHeight = 330;
+constexpr UINT kCentredSingleLine = 0x25;
+constexpr int kWideScreen = 1280;
+constexpr int kWideColumn = 120;
+constexpr int kNarrowColumn = 75;
+constexpr int kColumnStep = 5;
+constexpr int kOkButtonOnly = 1;
+
+void warn(const wchar_t* key) {
+    ShowMessageBoxByKeys(key, L"kDialog_Title_Waning_Info", g_mainWindowHandle, kOkButtonOnly, 0, L"", L"");
+}
+
+}  // namespace
+
+CResEditPendantShowList::CResEditPendantShowList(CPaintManagerUI* manager, CDrawPreview* canvas)
+    : ZLayoutPage(manager, L"res_edit_pendant_list.xml"), _canvas(canvas) {}
+
+CResEditPendantShowList::~CResEditPendantShowList() {
+    if (paintManager() != nullptr)
+        paintManager()->RemoveMessageFilter(this);
+}
+
+void CResEditPendantShowList::Init() {
+    ZLayoutPage::Init();
+    if (paintManager() != nullptr)
+        paintManager()->AddMessageFilter(this);
+}
+
+int CResEditPendantShowList::columnWidth() {
+    return zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) >= kWideScreen ? kWideColumn : kNarrowColumn;
+}
+
+int CResEditPendantShowList::showColumnWidth() {
+    constexpr int kNarrowShowColumn = 45;
+    const int w = columnWidth();
+    return w == kWideColumn ? w - 10 * kColumnStep : kNarrowShowColumn;
+}
+
+void CResEditPendantShowList::initControls() {
+    _layout = paintManager()->FindSubControlByName(this, kLayoutName);
+    _playButton = paintManager()->FindSubControlByName(this, kPlayButtonName);
+    auto* layout = dynamic_cast<CContainerUI*>(_layout);
+    if (layout == nullptr || _listView != nullptr)
+        return;
+    _listView = new ZListView;
+    _listView->setDataSource(this);
+    _listView->setVerticalScrollBar(true);
+    _listView->createContent();
+    _listView->SetBorderColor(kListBorder);
+    _listView->SetBorderSize(1);
+    _listView->setScrollY(2);
+    _listView->SetMaxHeight(kListMaxHeight);
+    _listView->SetInset(RECT{1, 1, 1, 1});
+    layout->Add(_listView);
+}
+
+void CResEditPendantShowList::setData(std::vector<PictureItemInfo>* records, PreviewEntryMap* entries) {
+    _records = records;
+    _entries = entries;
+}
+
+void CResEditPendantShowList::reload() {
+    if (_listView != nullptr)
+        _listView->reloadData(true);
+}
+
+PictureItemInfo* CResEditPendantShowList::recordOfRow(int row) {
+    if (_records == nullptr || row < 0 || row >= static_cast<int>(_records->size()))
+        return nullptr;
+    return &(*_records)[row];
+}
+
+PictureItemInfo* CResEditPendantShowList::currentItem() {
+    if (PictureItemInfo* record = recordOfRow(_currentRow))
+        return record;
+    _emptyRecord = PictureItemInfo();
+    return &_emptyRecord;
+}
+
+int CResEditPendantShowList::numberOfRows(int) {
+    return _records != nullptr ? static_cast<int>(_records->size()) : 0;
+}
+
+ZListCell* CResEditPendantShowList::cellForRow(int, int row) {
+    const PictureItemInfo* record = recordOfRow(row);
+    if (record == nullptr)
+        return nullptr;
+    auto* cell = new CResEditPendantShowItem;
+    cell->setData(row, *record, _namePrefix);
+    return cell;
+}
+
+CControlUI* CResEditPendantShowList::listHeaderView() {
+    const int w = columnWidth();
+    const bool wide = w == kWideColumn;
+    const std::pair<const wchar_t*, int> columns[] = {
+        {L"kUnlock_pendant_head_item_apply", w},
+        {L"kUnlock_pendant_head_item_name", w},
+        {L"kUnlock_pendant_head_item_res", w - 2 * kColumnStep},
+        {L"kUnlock_pendant_head_item_type", w + (wide ? 10 : 14) * kColumnStep},
+        {L"kUnlock_pendant_head_item_operate", wide ? w - 2 * kColumnStep : w},
+        {L"kTransformation_pendant_show", showColumnWidth()},
+    };
+    auto* captions = new ZHorizontalBox;
+    for (const auto& [key, width] : columns) {
+        auto* label = new CLabelUI;
+        label->SetFont(1);
+        label->SetFixedWidth(width);
+        label->SetText(GetLanguageText(key).c_str());
+        label->SetTextStyle(kCentredSingleLine);
+        captions->Add(label);
+    }
+    auto* header = new ZVerticalBox;
+    header->Add(captions);
+    header->addLine(kHeaderLine, 0, 0);
+    return header;
+}
+
+CResEditPendantShowItem* CResEditPendantShowList::cellOfRow(int row) const {
+    ZListBody* body = _listView != nullptr ? _listView->body() : nullptr;
+    if (body == nullptr)
+        return nullptr;
+    for (int i = 0; i < body->GetCount(); ++i) {
+        auto* cell = dynamic_cast<CResEditPendantShowItem*>(body->GetItemAt(i));
+        if (cell != nullptr && cell->rowIndex() == row)
+            return cell;
+    }
+    return nullptr;
+}
+
+CResEditPendantShowItem* CResEditPendantShowList::cellOf(CControlUI* control) const {
+    ZListBody* body = _listView != nullptr ? _listView->body() : nullptr;
+    if (control == nullptr || body == nullptr)
+        return nullptr;
+    // Only a cell of this list is taken: the tag alone could name another list's row.
+    const UINT_PTR tag = control->GetTag();
+    for (int i = 0; i < body->GetCount(); ++i) {
+        CControlUI* child = body->GetItemAt(i);
+        if (reinterpret_cast<UINT_PTR>(child) == tag)
+            return dynamic_cast<CResEditPendantShowItem*>(child);
+    }
+    return nullptr;
+}
+
+void CResEditPendantShowList::onNotify(TNotifyUI& msg) {
+    if (msg.pSender == nullptr)
+        return;
+    if (msg.sType == DUI_MSGTYPE_CLICK) {
+        onClick(msg);
+    } else if (msg.sType == kListBodySelectItem) {
+        if (CResEditPendantShowItem* cell = cellOf(msg.pSender)) {
+            _currentRow = cell->rowIndex();
+            paintManager()->SendNotify(this, kNotifyPictureShowPendantListInfo, static_cast<WPARAM>(_currentRow), 0,
+                                       true);
+        }
+    } else if (msg.sType == kNotifyReloadListPendant) {
+        if (msg.pSender == this && _listView != nullptr)
+            _listView->reloadData(false);
+    } else if (msg.sType == DUI_MSGTYPE_KILLFOCUS) {
+        if (msg.pSender->GetName() == kPendantRowNameEdit)
+            if (CResEditPendantShowItem* cell = cellOf(msg.pSender))
+                onNameEdited(*cell);
+    } else if (msg.sType == kNotifyPendatnPlayStopMsg) {
+        _playing = false;
+        setPlayButtonText(_playButton, false);
+    }
+}
+
+void CResEditPendantShowList::onClick(TNotifyUI& msg) {
+    if (!IsVisible() && _playing)
+        stopPlayback();
+    if (msg.pSender == _playButton) {
+        togglePlayback();
+        return;
+    }
+    CResEditPendantShowItem* cell = cellOf(msg.pSender);
+    if (cell == nullptr)
+        return;
+    const int row = cell->rowIndex();
+    const std::wstring name = msg.pSender->GetName().str();
+    const LayoutEditAction action;
+    if (name == _namePrefix + kPendantRowModify) {
+        _modifying = true;
+        _currentRow = row;
+        paintManager()->SendNotify(this, kNotifyModifyShowPendantListInfo, static_cast<WPARAM>(row), 0, false);
+    } else if (name == kPendantRowDelete) {
+        deleteRow(row);
+    } else if (name == _namePrefix + kPendantRowPicture) {
+        _currentRow = row;
+        paintManager()->SendNotify(this, kNotifyPictureShowPendantListInfo, static_cast<WPARAM>(row), 0, false);
+    } else if (name == kPendantRowShow) {
+        onShowBox(*cell);
+    } else if (name == kPendantRowApply) {
+        applyToWallpaper(*cell);
+    }
+}
+
+void CResEditPendantShowList::onShowBox(CResEditPendantShowItem& cell) {
+    const int row = cell.rowIndex();
+    _currentRow = row;
+    const bool hide = cell.showBox()->GetCheck();
+    cell.showShownPicture(!hide);
+    setRecordShown(row, !hide);
+    if (hide)
+        removePendantFromPreview(row);
+    else
+        showRowInPreview(row);
+}
+
+void CResEditPendantShowList::applyToWallpaper(CResEditPendantShowItem& cell) {
+    const int row = cell.rowIndex();
+    _currentRow = row;
+    const bool applied = !cell.applyBox()->GetCheck();
+    PictureItemInfo* record = recordOfRow(row);
+    if (record != nullptr && !setWallpaperApplied(*record, applied)) {
+        // The box turns its check over after this handler: set the new state so that it ends
+        // where it was.
+        cell.applyBox()->SetCheck(applied);
+        return;
+    }
+    cell.showShown(applied, applied);
+    cell.showAppliedPicture(applied);
+    if (applied)
+        showRowInPreview(row);
+    else
+        removePendantFromPreview(row);
+    setRecordShown(row, applied);
+}
+
+bool CResEditPendantShowList::layoutHolds(const PictureItemInfo& record) const {
+    const int d = PendantItem::displayIndex(record);
+    bool holds = g_currentTheme != nullptr && d >= 0 && d < g_currentTheme->getPendantCount();
+    if (holds) {
+        const StringMap summary = g_currentTheme->getPendantSummary(d);
+        const auto name = summary.find("name");
+        // A nameless pendant is shown under its picture's title, which says nothing here.
+        holds = name == summary.end() || name->second.empty() || Utf8ToWstring(name->second) == PendantItem::text(record);
+    }
+    if (!holds)
+        warn(kPendantWriteFailedKey);
+    return holds;
+}
+
+bool CResEditPendantShowList::setWallpaperApplied(PictureItemInfo& record, bool applied) {
+    if (_records == nullptr || g_currentTheme == nullptr)
+        return true;
+    if (!layoutHolds(record))
+        return false;
+    const int d = PendantItem::displayIndex(record);
+    const std::string expression = applied ? BuildVisibilityExpression(kVisibilityAlways, L"") : "false";
+    if (g_currentTheme->setPendantVisibility(d, expression) != kResultOk) {
+        warn(kPendantWriteFailedKey);
+        return false;
+    }
+    if (!AmazingLayoutAccess().commit()) {
+        // The commit warned; the model goes back to what the file still holds.
+        const std::string& old = PendantItem::visibleExpression(record);
+        if (old.empty())
+            g_currentTheme->clearPendantVisibility(d);
+        else
+            g_currentTheme->setPendantVisibility(d, old);
+        return false;
+    }
+    PendantItem::inUse(record) = applied;
+    PendantItem::visibilityOption(record) = applied ? kVisibilityAlways : kVisibilityHidden;
+    PendantItem::visibleExpression(record) = applied ? expression : std::string();
+    return true;
+}
+
+void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
+    PictureItemInfo* record = recordOfRow(cell.rowIndex());
+    if (record == nullptr || g_currentTheme == nullptr)
+        return;
+    const LayoutEditAction action;
+    CEditUI* edit = cell.nameEdit();
+    const std::wstring old = PendantItem::text(*record);
+    std::wstring name = edit->GetText().str();
+    // An unchanged name is not written again; an empty one is no name.
+    if (name == old || name.empty()) {
+        edit->SetText(old.c_str());
+        return;
+    }
+    const int d = PendantItem::displayIndex(*record);
+    const std::wstring unique = makeUniquePendantName(name, d);
+    if (unique != name) {
+        ShowMessageBoxByKeysWithDetail(L"kwarn_pendent", name, L"kDialog_Title_Waning_Info", g_mainWindowHandle,
+                                       kOkButtonOnly, 0, L"", L"");
+        name = unique;
+        edit->SetText(name.c_str());
+    }
+    AmazingLayoutAccess access;
+    const int kind = PendantItem::layerKind(*record);
+    bool written = layoutHolds(*record);
+    if (written && !access.setPendantAttributes(d, {{"name", WstringToUtf8(name)}}, kind)) {
+        warn(kPendantWriteFailedKey);
+        written = false;
+    } else if (written && !access.commit()) {
+        access.setPendantAttributes(d, {{"name", WstringToUtf8(old)}}, kind);
+        written = false;
+    }
+    if (!written) {
+        edit->SetText(old.c_str());
+        return;
+    }
+    PendantItem::text(*record) = name;
+    // The canvas keys hold the name.
+    if (entryOfRow(cell.rowIndex()) != nullptr)
+        rebuildPreview();
+}
+
+void CResEditPendantShowList::deleteRow(int row) {
+    if (_canvas == nullptr || _records == nullptr)
+        return;
+    if (PictureItemInfo* record = recordOfRow(row)) {
+        if (PendantItem::inUse(*record)) {
+            warn(L"kUnlock_Del_Pendant_Info");
+            return;
+        }
+        if (!layoutHolds(*record))
+            return;
+        if (_playing)
+            stopPlayback();
+        const int d = PendantItem::displayIndex(*record);
+        const int kind = PendantItem::layerKind(*record);
+        const std::int32_t code = AmazingLayoutAccess().deletePendant(d, kind);
+        // A layout that could not be written was warned about; the model has lost the pendant
+        // all the same, and the rows follow the model.
+        if (code != kResultOk && code != kResultFileNotWritable) {
+            warn(kPendantWriteFailedKey);
+            return;
+        }
+        _records->erase(_records->begin() + row);
+        for (int i = 0; i < static_cast<int>(_records->size()); ++i) {
+            PictureItemInfo& later = (*_records)[i];
+            later.index = i;
+            if (PendantItem::layerKind(later) == kind && PendantItem::displayIndex(later) > d)
+                --PendantItem::displayIndex(later);
+        }
+        // Every later pendant has a new index: its key and element index are made anew.
+        rebuildPreview();
+    }
+    paintManager()->SendNotify(this, kNotifyReloadListPendant, 0, 0, false);
+}
+
+void CResEditPendantShowList::swapRows(int from, int to) {
+    PictureItemInfo* dragged = recordOfRow(from);
+    PictureItemInfo* target = recordOfRow(to);
+    if (dragged == nullptr || target == nullptr || !layoutHolds(*dragged) || !layoutHolds(*target))
+        return;
+    const int a = PendantItem::displayIndex(*dragged);
+    const int b = PendantItem::displayIndex(*target);
+    const std::int32_t code = AmazingLayoutAccess().movePendantLayer(a, b);
+    if (code == kResultFileNotWritable) {
+        // The commit warned; the model goes back to what the file still holds.
+        g_currentTheme->swapPendants(a, b);
+        return;
+    }
+    if (code != kResultOk) {
+        warn(kPendantWriteFailedKey);
+        return;
+    }
+    dragged->index = to;
+    target->index = from;
+    std::swap(PendantItem::displayIndex(*dragged), PendantItem::displayIndex(*target));
+    std::swap(*dragged, *target);
+    for (int row : {from, to})
+        if (CResEditPendantShowItem* cell = cellOfRow(row))
+            cell->setData(row, (*_records)[row], _namePrefix);
+    rebuildPreview();
+}
+
+LRESULT CResEditPendantShowList::MessageHandler(UINT uMsg, WPARAM, LPARAM lParam, bool&) {
+    if (uMsg != zth::win::WM_LBUTTONDOWN && uMsg != zth::win::WM_MOUSEMOVE && uMsg != zth::win::WM_LBUTTONUP)
+        return 0;
+    const POINT point{zth::win::GET_X_LPARAM(lParam), zth::win::GET_Y_LPARAM(lParam)};
+    const bool inList = IsVisible() && _listView != nullptr && PtInRect(_listView->GetPos(), point);
+    auto* cell = inList ? dynamic_cast<CResEditPendantShowItem*>(_listView->cellAtPoint(point)) : nullptr;
+    if (uMsg == zth::win::WM_MOUSEMOVE) {
+        if (_mouseDown)
+            _dragMoved = true;
+        return 0;
+    }
+    // Every press and release, wherever it happens, starts the drag state anew: a release
+    // outside the list must not leave a drag for a later one.
+    if (uMsg == zth::win::WM_LBUTTONUP && _mouseDown && _dragMoved && _dragStartRow >= 0 && cell != nullptr &&
+        cell->rowIndex() != _dragStartRow) {
+        const LayoutEditAction action;
+        swapRows(_dragStartRow, cell->rowIndex());
+    }
+    _mouseDown = uMsg == zth::win::WM_LBUTTONDOWN && inList;
+    _dragMoved = false;
+    _dragStartRow = _mouseDown && cell != nullptr ? cell->rowIndex() : -1;
+    return 0;
+}

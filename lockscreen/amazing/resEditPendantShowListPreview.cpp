@@ -1,0 +1,228 @@
+// The pendant list panel's work on the preview canvas: the pendants it draws, takes off and draws
+// anew, the modified pendant's picture, and the playback of the shown pendants' first animations.
+#include "lockscreen/amazing/resEditPendantShowList.h"
+
+#include <algorithm>
+
+#include "editkit/canvas/drawPendant.h"
+#include "editkit/canvas/drawPreview.h"
+#include "lockscreen/amazing/lockElementKinds.h"
+#include "lockscreen/host/defaultLockExplain.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/pendants/pendantAnimationTypes.h"
+#include "lockscreen/pendants/pendantAttributes.h"
+#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantKey.h"
+#include "lockscreen/pendants/pendantPlayButton.h"
+#include "lockscreen/pendants/sourcePendantAnimation.h"
+#include "lockscreen/pendants/visibilityExpression.h"
+#include "model/utils/textUtils.h"
+#include "ui/uiHelpers.h"
+
+namespace {
+
+// The canvas name of a pendant, also the key of its entry.
+std::string keyOf(const PictureItemInfo& record) {
+    return PendantKey(PendantItem::displayIndex(record), WstringToUtf8(PendantItem::text(record)));
+}
+
+constexpr int kFrameAnimationType = 5;
+constexpr std::uint32_t kFrameAnimationBit = 32;
+
+}  // namespace
+
+void CResEditPendantShowList::addPendantToPreview(int row, const PictureItemInfo& record) {
+    if (_canvas != nullptr && _entries != nullptr && recordOfRow(row) != nullptr) {
+        LockElementRecord entry;
+        entry.rect = RECT{record.x, record.y, record.x + PendantItem::w(record), record.y + PendantItem::h(record)};
+        entry.elementId = PendantItem::displayIndex(record);
+        entry.name = keyOf(record);
+        auto* item = new CDrawPendant(0, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
+        item->pageValue = kLockElementPendant;
+        item->elementId = entry.elementId;
+        item->pageMark = IsFrameAnimationName(PendantItem::kindLabel(record)) ? CDrawItem::PageMark::UnlockerFramePendant
+                                                                              : CDrawItem::PageMark::UnlockerPendant;
+        item->setImagePath(PendantItem::picturePath(record));
+        if (PendantItem::inUse(record) && PendantItem::visibilityOption(record) != kVisibilityAlways)
+            item->setLocked();
+        entry.item = item;
+        if (_canvas->registerItemName(entry.name)) {
+            // Drawn already: no second item under the name.
+            delete item;
+        } else if (_canvas->addItem(entry)) {
+            _entries->emplace(Utf8ToWstring(entry.name), entry);
+        } else {
+            _canvas->unregisterName(entry.name);
+            delete item;
+        }
+    }
+    setRecordShown(row, true);
+}
+
+void CResEditPendantShowList::setRecordShown(int index, bool shown) {
+    if (_records == nullptr)
+        return;
+    const auto found = std::find_if(_records->begin(), _records->end(),
+                                    [index](const PictureItemInfo& record) { return record.index == index; });
+    if (found != _records->end())
+        PendantItem::previewed(*found) = shown;
+}
+
+void CResEditPendantShowList::showRowInPreview(int row) {
+    if (_records == nullptr)
+        return;
+    if (const PictureItemInfo* record = recordOfRow(row))
+        addPendantToPreview(row, *record);
+    if (_canvas != nullptr)
+        _canvas->Invalidate();
+}
+
+LockElementRecord* CResEditPendantShowList::entryOfRow(int row) {
+    if (_entries == nullptr)
+        return nullptr;
+    for (auto& [key, entry] : *_entries)
+        if (entry.elementId == row)
+            return &entry;
+    return nullptr;
+}
+
+void CResEditPendantShowList::removePendantFromPreview(int row) {
+    if (_canvas == nullptr || _entries == nullptr)
+        return;
+    if (_playing)
+        stopPlayback();
+    if (LockElementRecord* entry = entryOfRow(row)) {
+        if (_canvas->getSelection() == entry->item)
+            ShowDefaultLockExplain(false);
+        const std::string name = entry->name;
+        _canvas->removeItem(name);
+        _entries->erase(Utf8ToWstring(name));
+    }
+    _canvas->Invalidate();
+}
+
+void CResEditPendantShowList::rebuildPreview() {
+    if (_playing)
+        stopPlayback();
+    if (_records == nullptr || _entries == nullptr || _canvas == nullptr)
+        return;
+    for (const auto& [key, entry] : *_entries)
+        _canvas->removeItem(entry.name);
+    _entries->clear();
+    for (int row = 0; row < static_cast<int>(_records->size()); ++row) {
+        const PictureItemInfo& record = (*_records)[row];
+        if (PendantItem::previewed(record) ||
+            (PendantItem::inUse(record) && PendantItem::visibilityOption(record) == kVisibilityAlways))
+            addPendantToPreview(row, record);
+    }
+    _canvas->Invalidate();
+}
+
+void CResEditPendantShowList::clearPreviewEntries() {
+    if (_entries == nullptr)
+        return;
+    if (_playing)
+        stopPlayback();
+    _entries->clear();
+}
+
+void CResEditPendantShowList::refreshModifiedPendant() {
+    const PictureItemInfo* record = recordOfRow(_currentRow);
+    if (_canvas == nullptr || _entries == nullptr || record == nullptr || !_modifying ||
+        PendantItem::displayIndex(*record) != _currentRow)
+        return;
+    const auto found = _entries->find(Utf8ToWstring(keyOf(*record)));
+    if (found == _entries->end() || found->second.item == nullptr)
+        return;
+    found->second.item->setImagePath(PendantItem::picturePath(*record));
+    _modifying = false;
+    _canvas->Invalidate();
+}
+
+void CResEditPendantShowList::stopPlayback() { stopPendantPreview(_canvas, _playing, _playButton); }
+
+void CResEditPendantShowList::togglePlayback() {
+    if (_playButton == nullptr || _canvas == nullptr || _entries == nullptr || _records == nullptr)
+        return;
+    if (_playing) {
+        stopPlayback();
+        return;
+    }
+    bool any = false;
+    for (PictureItemInfo& record : *_records)
+        if (PendantItem::previewed(record))
+            any = preparePlayback(record) || any;
+    if (!any)
+        return;
+    _playing = true;
+    setPlayButtonText(_playButton, true);
+    _canvas->startPlayback(this);
+}
+
+bool CResEditPendantShowList::preparePlayback(PictureItemInfo& record) {
+    LockElementRecord* entry = entryOfRow(record.index);
+    if (entry == nullptr || entry->item == nullptr)
+        return false;
+    // Every item of the entries is a pendant this panel made.
+    auto* item = static_cast<CDrawPendant*>(entry->item);
+    _canvas->addChildItem(item);
+    const RECT bounds = item->getBounds();
+    item->setGeometry(bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top);
+    loadPendantAnimations(record, item);
+    item->clearAnimations();
+    if (!record.animations.empty()) {
+        const PendantAnimation& first = record.animations.front();
+        if (first.type == kFrameAnimationType)
+            item->setFramePictures(loadFramePictures(record));
+        item->addAnimation(first);
+    }
+    return true;
+}
+
+void CResEditPendantShowList::loadPendantAnimations(PictureItemInfo& record, CDrawPendant* item) {
+    AmazingLayoutAccess access;
+    access.setListKind(PendantItem::layerKind(record));
+    const int d = PendantItem::displayIndex(record);
+    // The layout keeps the repeat interval and the delay on the animation set; an animation's own
+    // values come first.
+    StringMap timing;
+    access.getPendantAnimationSet(d, timing);
+    std::vector<PendantAnimation> animations;
+    bool timed = false;
+    const std::int32_t count = access.getPendantAnimationCount(d, access.listKind());
+    for (std::int32_t n = 0; n < count; ++n) {
+        StringMap attrs;
+        std::uint32_t bit = 0;
+        access.getPendantAnimation(d, n, attrs, bit);
+        int delay = 0;
+        GetPendantIntAttr(&timing, "delay", delay);
+        GetPendantIntAttr(&attrs, "delay", delay);
+        // Frames are told by the model's bit: a frame animation need not say "oneShot".
+        if (bit == kFrameAnimationBit || attrs.count("oneShot") != 0) {
+            PendantAnimation frames;
+            frames.type = kFrameAnimationType;
+            animations.push_back(frames);
+            item->setPlaybackOptions(attrs["oneShot"] == "false", delay);
+            continue;
+        }
+        PendantAnimation animation;
+        for (const auto& [key, value] : attrs)
+            ParseAnimationAttribute(animation, key, value);
+        animations.push_back(animation);
+        if (!timed) {
+            int interval = -1;
+            GetPendantIntAttr(&timing, "interval", interval);
+            GetPendantIntAttr(&attrs, "interval", interval);
+            item->setTiming(interval, delay, 0);
+            timed = true;
+        }
+    }
+    record.animations = std::move(animations);
+}
+
+std::vector<PictureItemInfo> CResEditPendantShowList::loadFramePictures(const PictureItemInfo& record) const {
+    std::vector<PictureItemInfo> frames = ReadSourcePendantFrames(PendantItem::displayIndex(record));
+    // The frame list ends with the pendant itself.
+    frames.push_back(record);
+    return frames;
+}
