@@ -242,6 +242,41 @@ TEST_F(PendantAddPageTest, AStillSourceChecksStaticAndTwoFadesLoadTheFirst) {
     EXPECT_EQ(page->pictureSource(), 0);
 }
 
+TEST_F(PendantAddPageTest, AFrameSourceAtTheFirstPlaceLoadsItsFramesAndChecksFrameAlone) {
+    const std::string frames = R"(<image name="R" x="0" y="0" w="100" h="100"><frameAnimation repeat="1">)"
+                               R"(<frame src="f.png" duration="100"/><frame src="f1.png" duration="200"/>)"
+                               R"(<frame src="f2.png" duration="300"/></frameAnimation></image>)"
+                               "\n";
+    // The frames of the layout's first pendant are read too.
+    openAddPage(frames + kSources, kVersionVexo91);
+    chooseSource(L"R");
+    EXPECT_EQ(chosenKinds(), std::vector<int>{kFrame});
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false, true}));
+    const std::vector<PictureItemInfo>& loaded = page->previewPendant(kFrame)->framePictures();
+    ASSERT_EQ(loaded.size(), 3u);
+    EXPECT_EQ(loaded[2].value, 300u);
+    EXPECT_NE(loaded[1].filePath.find(L"f1.png"), std::wstring::npos);
+    // The cells of a VEXO9.1 theme stand on its lock wallpaper.
+    EXPECT_EQ(page->kindCell(kFrame)->canvas()->backgroundPicture(),
+              sys::utf8ToWide(programFolder()) + L"default9.1/wallpaper/unlock_wallpaper_1.jpg");
+}
+
+// The grid makes its cells anew whenever it is laid out: the chosen kind and the enables stay
+// with the page rather than with the cells.
+TEST_F(PendantAddPageTest, ALayoutOfTheGridKeepsTheChosenKinds) {
+    openAddPage(kSources);
+    chooseSource(L"S");
+    CPendantAddPreview* before = page->kindCell(kZoom);
+    page->kindGrid()->NeedUpdate();
+    backend->pumpUntilIdle();
+    ASSERT_NE(page->kindCell(kZoom), before);
+    EXPECT_EQ(chosenKinds(), (std::vector<int>{kZoom, kRotate}));
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, true, true, false}));
+    EXPECT_EQ(page->previewPendant(kZoom)->getImagePath(), sourcePicture(L"S"));
+    EXPECT_EQ(page->kindCell(kZoom)->pendant(), page->previewPendant(kZoom));
+    EXPECT_TRUE(page->kindCell(kRotate)->canvas()->isPlaybackRunning());
+}
+
 TEST_F(PendantAddPageTest, CellsCanvasesAndContentFollowTheScreenWidth) {
     struct Case {
         int width;
