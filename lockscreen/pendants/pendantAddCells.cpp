@@ -146,6 +146,16 @@ void CPendantAddPreview::DoInit() {
     play();
 }
 
+void CPendantAddPreview::SetInternVisible(bool visible) {
+    ZListCell::SetInternVisible(visible);
+    if (_pendant == nullptr || !isAnimatedKind(_kind))
+        return;
+    if (!visible)
+        _canvas->stopPlayback();
+    else if (!_canvas->isPlaybackRunning())
+        play();
+}
+
 void CPendantAddPreview::play() {
     if (_pendant == nullptr)
         return;

@@ -308,6 +308,22 @@ TEST_F(PendantAddPageTest, CellsCanvasesAndContentFollowTheScreenWidth) {
     }
 }
 
+// Cells left on the page when the designer goes to another tab do not play there.
+TEST_F(PendantAddPageTest, TheCellsPlayOnlyWhileTheAddPageShows) {
+    openAddPage("");
+    clickKind(kMove);
+    clickNamed(L"ResEditUnlockSlideBtn");
+    for (int kind = kZoom; kind <= kRotate; ++kind) {
+        ASSERT_NE(page->kindCell(kind), nullptr);
+        EXPECT_FALSE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;
+    }
+    host->tabs()->SelectItem(CResEditUnlockPage::kPendantAddTab);
+    backend->pumpUntilIdle();
+    for (int kind = kZoom; kind <= kRotate; ++kind)
+        EXPECT_TRUE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;
+    EXPECT_EQ(chosenKinds(), std::vector<int>{kMove});
+}
+
 TEST_F(PendantAddPageTest, AReloadOnTheAddTabHidesTheCaptureButtons) {
     openAddPage("");
     for (const wchar_t* name : {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn"})
