@@ -352,6 +352,8 @@ void CResEditChangeUnlockPendantAdd::finishNameEdit() {
     _nameEdit->SetVisible(false);
     const std::wstring unique = makeUniquePendantName(text);
     if (unique != text) {
+        // The click that took the focus away may still hold the mouse: the box takes it.
+        paintManager()->ReleaseCapture();
         ShowMessageBoxByKeysWithDetail(L"kwarn_pendent", text, L"kDialog_Title_Waning_Info", g_mainWindowHandle,
                                        kMessageBoxOk, 0, L"", L"");
         text = unique;

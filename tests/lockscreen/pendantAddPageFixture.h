@@ -116,8 +116,8 @@ protected:
                 for (std::size_t i = edit->GetText().str().size(); i > 0; --i)
                     key(win::VK_BACK);
                 type(text);
-                // The focus leaves the edit for the next control.
-                key(win::VK_TAB);
+                // The designer clicks elsewhere: the edit loses the focus.
+                click(named(L"ResEditUnlockChangePendantAddTitle"));
             },
             boxes);
     }

@@ -8,6 +8,7 @@
 
 #include "pendantAddPageFixture.h"
 #include "platform/duilib/optionUI.h"
+#include "platform/win/timers.h"
 #include "ui/languageTables.h"
 #include "ui/themePicturePaths.h"
 
@@ -344,8 +345,9 @@ TEST_F(PendantAddPageTest, ThePageDestroyedWhileItsCellsPlayLeavesNoTimerOrPenda
     modules->RemoveAll();
     host = nullptr;
     page = nullptr;
-    tick(10);
-    backend->pumpUntilIdle();
+    // The pointer's one-shot timers end within the second; a playback's would repeat.
+    tick(50);
+    EXPECT_FALSE(win::NextTimerDue().has_value()) << "a timer outlived the page";
 }
 
 }  // namespace
