@@ -27,8 +27,9 @@ void WriteRoundPng(const std::string& path, int width, int height, int seed) {
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
             const double edge = std::clamp((r - std::hypot(x - width / 2.0, y - height / 2.0)) * 8, 0.0, 255.0);
-            picture.SetPixel(x, y, zth::gdiplus::Color(static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(seed * 6),
-                                                       static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)));
+            picture.SetPixel(x, y,
+                             zth::gdiplus::Color(static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(seed * 6),
+                                                 static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)));
         }
     picture.Save(path, pngEncoder());
 }

@@ -54,8 +54,8 @@ PictureCellOptions cardOptions() {
 // VEXO8.0's otherwise.
 std::wstring kindWallpaper() {
     const bool tall = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-    return GetModuleDir() + (tall ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg"
-                                  : L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
+    return GetModuleDir() +
+           (tall ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg" : L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
 }
 
 }  // namespace
@@ -128,7 +128,9 @@ CPendantAddPreview::CPendantAddPreview(int kind, int canvasWidth, int canvasHeig
     setState(KindCellState::Unchecked);
 }
 
-CPendantAddPreview::~CPendantAddPreview() { release(); }
+CPendantAddPreview::~CPendantAddPreview() {
+    release();
+}
 
 void CPendantAddPreview::attach(CDrawPendant* pendant, const std::wstring& label, CPendantAddPreview** slot) {
     release();

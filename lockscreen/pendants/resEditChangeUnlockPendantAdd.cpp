@@ -196,7 +196,9 @@ void CResEditChangeUnlockPendantAdd::reload() {
     _copied.fill(false);
 }
 
-void CResEditChangeUnlockPendantAdd::reset() { resetPictures(); }
+void CResEditChangeUnlockPendantAdd::reset() {
+    resetPictures();
+}
 
 void CResEditChangeUnlockPendantAdd::resetPictures() {
     releaseCells();
@@ -222,11 +224,17 @@ std::wstring CResEditChangeUnlockPendantAdd::getChosenPendant(std::vector<CDrawP
     return _name;
 }
 
-CPendantAddPreview* CResEditChangeUnlockPendantAdd::kindCell(int kind) const { return _cells.at(kind); }
+CPendantAddPreview* CResEditChangeUnlockPendantAdd::kindCell(int kind) const {
+    return _cells.at(kind);
+}
 
-CDrawPendant* CResEditChangeUnlockPendantAdd::previewPendant(int kind) const { return _pendants.at(kind); }
+CDrawPendant* CResEditChangeUnlockPendantAdd::previewPendant(int kind) const {
+    return _pendants.at(kind);
+}
 
-int CResEditChangeUnlockPendantAdd::numberOfCells() { return static_cast<int>(_records.size()); }
+int CResEditChangeUnlockPendantAdd::numberOfCells() {
+    return static_cast<int>(_records.size());
+}
 
 SIZE CResEditChangeUnlockPendantAdd::cellSize() {
     const PendantAddSizes sizes = currentSizes();

@@ -17,8 +17,8 @@
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/amazingFixtures.h"
-#include "support/buildFolders.h"
 #include "platform/win/window.h"
+#include "support/buildFolders.h"
 #include "support/pictureCells.h"
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
@@ -44,8 +44,7 @@ protected:
 
     // The theme with a layout of these elements (every "src" a small picture), then the module
     // page on a screen of that width, with the add page opened by its button.
-    void openAddPage(const std::string& body, int version = kVersionVexo80, int language = 0,
-                     int screenWidth = 1280) {
+    void openAddPage(const std::string& body, int version = kVersionVexo80, int language = 0, int screenWidth = 1280) {
         ASSERT_NE(openLayout(version, body), nullptr);
         for (const char* name : {"s.png", "t.png", "f.png", "f1.png", "f2.png"})
             writeProgramFile(std::string("res/t/unlock/drawable-hdpi/") + name, wholePng(8, 8));

@@ -19,10 +19,10 @@ using S = KindCellState;
 
 const std::vector<S> kNoneChosen(6, S::Unchecked);
 
-const wchar_t* const kKindKeys[] = {L"kTransformation_lock_pendant_static", L"kTransformation_lock_pendant_zoom",
-                                    L"kTransformation_lock_pendant_move",   L"kTransformation_lock_pendant_fade",
-                                    L"kTransformation_lock_pendant_rotate",
-                                    L"kTransformation_lock_pendant_frameAnimation"};
+const wchar_t* const kKindKeys[] = {
+    L"kTransformation_lock_pendant_static", L"kTransformation_lock_pendant_zoom",
+    L"kTransformation_lock_pendant_move",   L"kTransformation_lock_pendant_fade",
+    L"kTransformation_lock_pendant_rotate", L"kTransformation_lock_pendant_frameAnimation"};
 
 // S: scaled then rotated; T: a still picture; F: two fades; R: frames of three pictures.
 const std::string kSources =
@@ -196,8 +196,8 @@ TEST_F(PendantAddPageTest, ASourceWithScaleAndRotateChecksBothAndDisablesStaticA
     chooseSource(L"S");
     EXPECT_EQ(page->pictureSource(), 2);
     EXPECT_EQ(nameShown(), L"S 1");
-    EXPECT_EQ(states(), (std::vector<S>{S::Unchecked, S::Checked, S::Unchecked, S::Unchecked, S::Checked,
-                                        S::Unchecked}));
+    EXPECT_EQ(states(),
+              (std::vector<S>{S::Unchecked, S::Checked, S::Unchecked, S::Unchecked, S::Checked, S::Unchecked}));
     EXPECT_EQ(enabled(), (std::vector<bool>{false, true, true, true, true, false}));
     EXPECT_EQ(chosenKinds(), (std::vector<int>{kZoom, kRotate}));
     const std::wstring picture = sourcePicture(L"S");
@@ -218,8 +218,8 @@ TEST_F(PendantAddPageTest, ASourceWithScaleAndRotateChecksBothAndDisablesStaticA
 TEST_F(PendantAddPageTest, AStillSourceChecksStaticAndTwoFadesLoadTheFirst) {
     openAddPage(kSources);
     chooseSource(L"T");
-    EXPECT_EQ(states(), (std::vector<S>{S::Checked, S::Unchecked, S::Unchecked, S::Unchecked, S::Unchecked,
-                                        S::Unchecked}));
+    EXPECT_EQ(states(),
+              (std::vector<S>{S::Checked, S::Unchecked, S::Unchecked, S::Unchecked, S::Unchecked, S::Unchecked}));
     EXPECT_EQ(enabled(), (std::vector<bool>{true, false, false, false, false, false}));
     EXPECT_EQ(chosenKinds(), std::vector<int>{kStatic});
 
