@@ -15,18 +15,15 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
-#include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
-#include "platform/gdiplus/imageEncoders.h"
 #include "support/tempDir.h"
 
 namespace {
-
-using zth::gdiplus::Bitmap;
 
 constexpr int kDesignWidth = 1080;
 constexpr int kDesignHeight = 1920;
@@ -52,45 +49,6 @@ PendantAnimation animation(int type, float from, float to) {
     a.pivotX = a.pivotY = kSide / 2.0f;
     a.duration = kDuration;
     return a;
-}
-
-zth::gdiplus::ClassId pngEncoder() {
-    for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-        if (std::wstring(info.mimeType) == L"image/png")
-            return info.classId;
-    return {};
-}
-
-// Soft round pictures with alpha, as pendants are.
-void writeRound(const std::string& path, int width, int height, int seed) {
-    Bitmap picture(width, height);
-    const double r = std::min(width, height) / 2.0;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const double edge = std::clamp((r - std::hypot(x - width / 2.0, y - height / 2.0)) * 8, 0.0, 255.0);
-            picture.SetPixel(x, y, zth::gdiplus::Color(static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(seed * 6),
-                                                       static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)));
-        }
-    picture.Save(path, pngEncoder());
-}
-
-// A picture file as a cairo surface of the given size, decoded and scaled once.
-cairo_surface_t* surfaceOf(const std::string& path, int width, int height) {
-    const Bitmap picture(path, width, height);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, static_cast<int>(picture.GetWidth()),
-                                                          static_cast<int>(picture.GetHeight()));
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int stride = cairo_image_surface_get_stride(surface) / 4;
-    for (int y = 0; y < static_cast<int>(picture.GetHeight()); ++y)
-        for (int x = 0; x < static_cast<int>(picture.GetWidth()); ++x) {
-            zth::gdiplus::Color colour;
-            picture.GetPixel(x, y, &colour);
-            const std::uint32_t a = colour.GetA();
-            const auto pre = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            data[y * stride + x] = a << 24 | pre(colour.GetR()) << 16 | pre(colour.GetG()) << 8 | pre(colour.GetB());
-        }
-    cairo_surface_mark_dirty(surface);
-    return surface;
 }
 
 // A canvas of pendants shown in a control of its own, and the same pictures for raw cairo.
@@ -134,8 +92,9 @@ struct Scene {
         pendants.push_back(pendant);
         // The raw drawing starts from the pictures at the size they show.
         const double shown = static_cast<double>(width) / kDesignWidth;
-        sources.push_back(surfaceOf(path, std::max(1, static_cast<int>(std::lround((place.right - place.left) * shown))),
-                                    std::max(1, static_cast<int>(std::lround((place.bottom - place.top) * shown)))));
+        sources.push_back(
+            zth::bench::DecodedSurface(path, std::max(1, static_cast<int>(std::lround((place.right - place.left) * shown))),
+                                       std::max(1, static_cast<int>(std::lround((place.bottom - place.top) * shown)))));
         places.push_back(place);
     }
 
@@ -180,14 +139,14 @@ struct Fixture {
     Fixture() {
         for (int i = 0; i < kPendants; ++i) {
             const std::string path = dir / ("pendant" + std::to_string(i) + ".png");
-            writeRound(path, kSide, kSide, i);
+            zth::bench::WriteRoundPng(path, kSide, kSide, i);
             const LONG left = (i % kColumns) * 210 + 20;
             const LONG top = (i / kColumns) * 230 + 20;
             pendants.add(path, {left, top, left + kSide, top + kSide}, false);
             faded.add(path, {left, top, left + kSide, top + kSide}, true);
         }
         const std::string screen = dir / "screen.png";
-        writeRound(screen, kDesignWidth, kCellDesignHeight, 1);
+        zth::bench::WriteRoundPng(screen, kDesignWidth, kCellDesignHeight, 1);
         cell.add(screen, {0, 0, kDesignWidth, kCellDesignHeight}, false);
     }
 };

@@ -53,7 +53,7 @@ void CResEditUnlockPage::initControls() {
     _amazing = new CResEditChangeUnlock(paintManager());
     _tabs->Add(_amazing);
     _set = std::make_unique<UnlockPendantSet>();
-    _pendantAdd = new CResEditChangeUnlockPendantAdd();
+    _pendantAdd = new CResEditChangeUnlockPendantAdd(paintManager());
     _pendantEdit = new CResEditChangeUnlockPendantEdit(this);
     _tabs->Add(_video);
     _tabs->Add(_pendantAdd);

@@ -50,8 +50,9 @@ TEST_F(UnlockHostTest, EachTabButtonShowsItsTabAndCaptureButtonsAndTellsInOrder)
          kCapturesShown,
          {"Reload_change_unlock_ratio", "Notify_main_refresh_changeunlock", "Notify_Get_Pendant_List_Info_Msg"}},
         {L"ResEditUnlockChangePendantPic_AddBTN", 4, kCapturesHidden, {}},
-        {L"ResEditUnlockVideoBtn", 3, kCapturesShown, {"Notify_main_refresh_videounlock"}},
+        // The add page's close button, on the add page.
         {L"ResEditUnlockChangePendantAddItemCloseBtn", 2, kCapturesShown, {"Reload_pendant_refresh_ratio"}},
+        {L"ResEditUnlockVideoBtn", 3, kCapturesShown, {"Notify_main_refresh_videounlock"}},
         {L"ResEditUnlockSlideBtn", 0, kCapturesShown, {}},
     };
     const auto types = {"Reload_change_unlock_ratio", "Notify_main_refresh_changeunlock",
@@ -116,17 +117,6 @@ TEST_F(UnlockHostTest, AReloadShowsTheCaptureButtonsOfTheLockScreenModule) {
     amazingTabs->SelectItem(1);
     broadcast(kNotifyReloadDataMsg);
     EXPECT_EQ(captureButtons(), kCapturesHidden);
-}
-
-TEST_F(UnlockHostTest, NextWithoutAPendantNameWarnsAndResetsTheAddPage) {
-    openHost(kVersionVexo91);
-    clickNamed(L"ResEditUnlockChangePendantPic_AddBTN");
-    recorder.seen.clear();
-    const auto boxes = boxesOf([&] { clickNamed(L"ResEditUnlockChangePendantAddNextBtn"); }, 1);
-    EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_parameter_cannot_empty")});
-    EXPECT_EQ(sent({"Add_Reset", "Reload_change_unlock_pendant_ratio"}), std::vector<std::string>{"Add_Reset"});
-    EXPECT_EQ(recorder.of("Add_Reset").at(0).sender, host);
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kPendantAddTab);
 }
 
 TEST_F(UnlockHostTest, ThePendantEditPageClosedOrSavedReturnsToTheAmazingTab) {

@@ -25,6 +25,9 @@ namespace zth::test {
 class UnlockHostTest : public LockScreenTest {
 protected:
     void TearDown() override {
+        // The module page goes while the window system runs: the canvases of its pages kill their timers.
+        if (modules != nullptr)
+            modules->RemoveAll();
         LockScreenTest::TearDown();
         g_amazingPreviewDesc = nullptr;
         g_videoPreviewDesc = nullptr;
@@ -41,8 +44,7 @@ protected:
         auto* moduleButton = fixed(new COptionUI, L"ResEditUnlockBtn", 60, 24);
         bar->Add(moduleButton);
         for (const wchar_t* name :
-             {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn", L"ResEditUnlockChangePendantPic_AddBTN",
-              L"ResEditUnlockChangePendantAddNextBtn", L"ResEditUnlockChangePendantAddItemCloseBtn"})
+             {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn", L"ResEditUnlockChangePendantPic_AddBTN"})
             bar->Add(fixed(new CButtonUI, name, 130, 24));
         bar->Add(new CControlUI);
         modules = fixed(new CTabLayoutUI, L"TabLayoutModule", 0, 0);

@@ -1,0 +1,18 @@
+// The pictures the drawing benchmarks draw: soft round PNGs with alpha, as pendants are, and a
+// picture file decoded once into a cairo surface of the size it shows, for the raw cairo side.
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+namespace zth::bench {
+
+// A PNG of that size: a disc fading out at its edge, coloured by `seed` and the position.
+void WriteRoundPng(const std::string& path, int width, int height, int seed);
+
+// The picture file decoded and scaled to width x height, as a premultiplied ARGB surface the
+// caller destroys.
+cairo_surface_t* DecodedSurface(const std::string& path, int width, int height);
+
+}  // namespace zth::bench
