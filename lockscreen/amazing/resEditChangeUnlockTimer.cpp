@@ -323,6 +323,14 @@ void CResEditChangeUnlockTimer::writeBack(CDrawItem* moved) {
 }
 
 void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
+    // A layout without a clock shows the default one; the model makes its default clock when the
+    // clock's pictures are asked for, so that the moved clock lands in the layout.
+    for (const ClockPart& part : kClockParts) {
+        if (g_currentTheme->getClockElement(part.bit).empty()) {
+            g_currentTheme->getClockImageFiles();
+            break;
+        }
+    }
     // The parts keep their sizes: a resized group only moves them.
     const int dW = *_sheet.metrics.digitWidth;
     const int dH = *_sheet.metrics.digitHeight;

@@ -93,6 +93,28 @@ TEST_F(VideoTimerPageTest, WithoutClockElementsTheDefaultsAreLaidOut) {
     g_clockDigitWidth = 100;
 }
 
+// The default clock shown for a layout without one is written when it is moved (it used to be
+// refused by the model, and nothing was written).
+TEST_F(VideoTimerPageTest, TheDefaultClockOfALayoutWithoutOneIsWrittenWhenMoved) {
+    ASSERT_NE(openLayout(kVersionVexo80, kTwoTexts), nullptr);
+    openHost(kVersionVexo80);
+    ASSERT_TRUE(storedClock(kClockHour1).empty());
+    moveClockTo(50, 900);
+    const struct {
+        std::uint32_t bit;
+        const char* x;
+    } pieces[] = {{kClockHour1, "50"}, {kClockHour2, "150"}, {kClockColon, "250"}, {kClockMinute1, "350"},
+                  {kClockMinute2, "450"}};
+    for (const auto& piece : pieces) {
+        const StringMap stored = storedClock(piece.bit);
+        ASSERT_FALSE(stored.empty()) << piece.bit;
+        EXPECT_EQ(stored.at("x"), piece.x) << piece.bit;
+        EXPECT_EQ(stored.at("w"), "100") << piece.bit;
+        EXPECT_EQ(stored.at("y"), "900") << piece.bit;
+        EXPECT_EQ(stored.at("h"), "200") << piece.bit;
+    }
+}
+
 TEST_F(VideoTimerPageTest, AMovedClockWritesItsPiecesWithTheVideoMetrics) {
     openPage(kVersionVexo80, kTwoTexts + kWideClock);
     moveClockTo(50, 900);
