@@ -139,7 +139,7 @@ void CResEditChangeUnlockTimer::adaptToScreen() {
 
 void CResEditChangeUnlockTimer::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyMainRefreshChangeunlock) {
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == _sheet.refreshNotify) {
             reload();
         } else if (msg.sType == kNotifyDragFile && _grid != nullptr) {
             const auto drop = reinterpret_cast<zth::win::HDROP>(msg.wParam);

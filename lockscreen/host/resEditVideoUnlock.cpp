@@ -510,11 +510,18 @@ void CResEditVideoUnlock::onItemSelected(CDrawItem* item) {
     }
 }
 
+CDrawItem* CResEditVideoUnlock::selectedItem() {
+    // The text and clock page rebuilds its items, deleting the ones before.
+    if (_selectedItem != nullptr && (_preview == nullptr || _preview->getItemName(_selectedItem).empty()))
+        _selectedItem = nullptr;
+    return _selectedItem;
+}
+
 void CResEditVideoUnlock::toggleProportions() {
     if (_proportionsLocked) {
         setProportionsLocked(false);
         styleRatioButton(kRatioTextOff, kRatioUnlocked);
-    } else if (_selectedItem != nullptr) {
+    } else if (selectedItem() != nullptr) {
         _referenceWidth = editNumber(_positionFrame->widthEdit);
         _referenceHeight = editNumber(_positionFrame->heightEdit);
         setProportionsLocked(true);
@@ -546,9 +553,8 @@ void CResEditVideoUnlock::applyPositionEdits(CControlUI* sender) {
     else if (_proportionsLocked && sender == _positionFrame->heightEdit)
         ResizePendantProportionally(_positionFrame.get(), _referenceWidth, _referenceHeight, true, nullptr);
     applyEditedRect(sender);
-    if (_selectedItem != nullptr)
-        paintManager()->SendNotify(this, kNodfiySendMsgMouseSizeItem, reinterpret_cast<WPARAM>(_selectedItem), 0,
-                                   true);
+    if (CDrawItem* item = selectedItem())
+        paintManager()->SendNotify(this, kNodfiySendMsgMouseSizeItem, reinterpret_cast<WPARAM>(item), 0, true);
 }
 
 void CResEditVideoUnlock::applyEditedRect(CControlUI* sender) {
@@ -557,18 +563,17 @@ void CResEditVideoUnlock::applyEditedRect(CControlUI* sender) {
     const int x = number(values["x"]);
     const int y = number(values["y"]);
     const RECT rect{x, y, x + number(values["w"]), y + number(values["h"])};
-    if (_selectedItem != nullptr) {
-        _savedBounds = _selectedItem->getBounds();
-        if (!_selectedItem->canMoveTo(rect.left, rect.top, rect.right, rect.bottom)) {
+    if (CDrawItem* item = selectedItem()) {
+        _savedBounds = item->getBounds();
+        if (!item->canMoveTo(rect.left, rect.top, rect.right, rect.bottom)) {
             _pendingEditName = sender->GetName().GetData();
             _pendingEdit = sender;
             paintManager()->SendNotify(this, kSetVideoSourceRectValue, 0, 0, true);
         } else {
-            _selectedItem->setPos(rect.left, rect.top, rect.right, rect.bottom, 0, 0);
-            if (_selectedItem->isZoneChecked() && _preview != nullptr && !_preview->isOutsideReservedZones(rect)) {
-                WarnByKey(_selectedItem->videoItem ? L"kWarn_SafeArea_duplication_text" : L"kWarn_SafeArea_duplication");
-                _selectedItem->setPos(_savedBounds.left, _savedBounds.top, _savedBounds.right, _savedBounds.bottom, 0,
-                                      0);
+            item->setPos(rect.left, rect.top, rect.right, rect.bottom, 0, 0);
+            if (item->isZoneChecked() && _preview != nullptr && !_preview->isOutsideReservedZones(rect)) {
+                WarnByKey(item->videoItem ? L"kWarn_SafeArea_duplication_text" : L"kWarn_SafeArea_duplication");
+                item->setPos(_savedBounds.left, _savedBounds.top, _savedBounds.right, _savedBounds.bottom, 0, 0);
                 return;
             }
         }
@@ -578,10 +583,11 @@ void CResEditVideoUnlock::applyEditedRect(CControlUI* sender) {
 }
 
 void CResEditVideoUnlock::restoreRefusedEdit() {
-    if (_selectedItem == nullptr)
+    CDrawItem* item = selectedItem();
+    if (item == nullptr)
         return;
     const RECT& b = _savedBounds;
-    _selectedItem->setPos(b.left, b.top, b.right, b.bottom, 0, 0);
+    item->setPos(b.left, b.top, b.right, b.bottom, 0, 0);
     int value = 0;
     bool known = true;
     if (_pendingEditName == kPositionEdits[0])

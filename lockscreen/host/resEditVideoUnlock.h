@@ -71,6 +71,8 @@ private:
     void styleRatioButton(DWORD textColor, DWORD background);
 
     void onItemSelected(CDrawItem* item);
+    // The last item reported selected while the preview still holds it; null otherwise.
+    CDrawItem* selectedItem();
     void toggleProportions();
     void onPositionEdit(TNotifyUI& msg);
     void applyPositionEdits(CControlUI* sender);

@@ -13,7 +13,10 @@
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
 #include "platform/duilib/editUI.h"
 #include "platform/sys/programFolder.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "support/layoutSweep.h"
+#include "support/pictureCells.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/savedPicture.h"
 #include "unlockHostFixture.h"
 
@@ -276,6 +279,30 @@ TEST_F(VideoUnlockPageTest, ARefusedPlaceRestoresItsEditAndAReservedAreaWarnsAnd
     enter(L"videopositiony", L"1300");
     EXPECT_EQ(text(L"videopositiony"), L"300");
     EXPECT_EQ(show(date->getBounds()), show({450, 300, 550, 360}));
+}
+
+// The text and clock page draws the clock anew with a replaced picture: the panel no longer moves
+// the clock it had selected, which is gone.
+TEST_F(VideoUnlockPageTest, AClockDrawnAnewIsNotMovedThroughTheOldSelection) {
+    openVideo(kVersionVexo80);
+    clickNamed(L"ResEditUnlockVideoTimeBtn");
+    select(item("ItemVideoTimeShow"));
+    ASSERT_TRUE(edit(L"videopositionx")->IsEnabled());
+    ZResPicturePage* grid = page()->textPage()->pictureGrid();
+    ASSERT_NE(grid, nullptr);
+    CPictureViewCell* cell = PictureCellAt(grid, 1);
+    ASSERT_NE(cell, nullptr);
+    const POINT at = centre(cell);
+    backend->mouseMove(hwnd, at.x, at.y);
+    backend->pumpUntilIdle();
+    backend->answerOpenFile({sys::utf8ToWide(writeProgramFile("designer/zero.png", wholePng(100, 200)))});
+    click(cell->replaceButton());
+    backend->pumpUntilIdle();
+    CDrawItem* clock = item("ItemVideoTimeShow");
+    ASSERT_NE(clock, nullptr);
+    const RECT bounds = clock->getBounds();
+    enter(L"videopositionx", L"50");
+    EXPECT_EQ(show(item("ItemVideoTimeShow")->getBounds()), show(bounds));
 }
 
 TEST_F(VideoUnlockPageTest, TheVideoSwitchTakesEffectOnlyWithAVideo) {

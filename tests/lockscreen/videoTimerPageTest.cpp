@@ -77,6 +77,17 @@ TEST_F(VideoTimerPageTest, SelectionsSendTheVideoNotification) {
     EXPECT_EQ(explanation.GetText().str(), GetLanguageText(L"kTransformation_lock_time"));
 }
 
+// The module's refresh of the video style reloads the page; the amazing style's leaves it.
+TEST_F(VideoTimerPageTest, TheVideoStylesRefreshReloadsThePage) {
+    openPage(kVersionVexo80, kTwoTexts);
+    const RECT stored = item("system.date")->getBounds();
+    item("system.date")->setPos(0, 0, 10, 10, 0, 0);
+    broadcast(kNotifyMainRefreshChangeunlock);
+    EXPECT_EQ(show(item("system.date")->getBounds()), show({0, 0, 10, 10}));
+    broadcast(kNotifyMainRefreshVideounlock);
+    EXPECT_EQ(show(item("system.date")->getBounds()), show(stored));
+}
+
 // The page's first build, before any reload, finds no clock in the layout.
 TEST_F(VideoTimerPageTest, WithoutClockElementsTheDefaultsAreLaidOut) {
     ASSERT_NE(openLayout(kVersionVexo80, kTwoTexts), nullptr);
