@@ -56,8 +56,7 @@ constexpr const char* kVideoItem = "VideoUnlockItem";
 constexpr const char* kCoverItem = "videoUnlockItem_second1920";
 constexpr const char* kHotRect = "changeUnlockHotRect";
 constexpr const char* kSafeRect = "changeUnlockSafeRect";
-constexpr const char* kTextItems[] = {"system.date", "system.time.ampm", "system.ownerinfo.text",
-                                      "ItemVideoTimeShow"};
+constexpr const char* kTextItems[] = {"system.date", "system.time.ampm", "system.ownerinfo.text", "ItemVideoTimeShow"};
 constexpr const wchar_t* kPositionEdits[] = {L"videopositionx", L"videopositiony", L"videopositionw",
                                              L"videopositionh"};
 constexpr const wchar_t* kTextKeys[] = {L"kUserItSelfUnlockVideoName", L"kResEditUnlockVideoPreviewName",
@@ -416,8 +415,8 @@ void CResEditVideoUnlock::clearSelectionPanel() {
     if (_preview != nullptr && _preview->getSelection() != nullptr)
         _preview->getSelection()->setSelected(false);
     _textItemMode = false;
-    for (CEditUI* edit : {_positionFrame->xEdit, _positionFrame->yEdit, _positionFrame->widthEdit,
-                          _positionFrame->heightEdit})
+    for (CEditUI* edit :
+         {_positionFrame->xEdit, _positionFrame->yEdit, _positionFrame->widthEdit, _positionFrame->heightEdit})
         if (edit != nullptr)
             edit->SetText(L"");
     setPositionEditsEnabled(false, false);
@@ -686,9 +685,9 @@ void CResEditVideoUnlock::captureCover() {
     _pendantSet->BuildPreviewItems(items, kPreviewDateTime);
     addItemsToCanvas(cover, items);
     bool light = false;
-    std::wstring picture = GetResourcePicturePath(L"change_deep_1920_9new.png", L"change_tint_1920_9new.png",
-                                                  L"change_deep_1920_9new.png", L"change_tint_1920_9new.png", light,
-                                                  false, false, kOverlayShowType);
+    std::wstring picture =
+        GetResourcePicturePath(L"change_deep_1920_9new.png", L"change_tint_1920_9new.png", L"change_deep_1920_9new.png",
+                               L"change_tint_1920_9new.png", light, false, false, kOverlayShowType);
     CaptureCoverPicture(picture, record, cover, RECT{0, 0, kScreenWidth, kScreenHeight});
     g_currentTheme->setScreenHeight(ownHeight);
 }

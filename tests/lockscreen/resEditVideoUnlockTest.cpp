@@ -7,13 +7,13 @@
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
-#include "lockscreen/amazing/timerPreviewItems.h"
+#include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
+#include "lockscreen/amazing/timerPreviewItems.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
 #include "platform/duilib/editUI.h"
 #include "platform/sys/programFolder.h"
-#include "editkit/pictures/zResPicturePage.h"
 #include "support/layoutSweep.h"
 #include "support/pictureCells.h"
 #include "support/pictureHeaderBytes.h"
@@ -136,9 +136,9 @@ TEST_F(VideoUnlockPageTest, OnVexo91TheFirstTextOrClockInAReservedAreaIsReported
         bool warns;
     };
     const Case cases[] = {
-        {"safe area", {421, 1700, 500, 1717}, true},  {"right 420", {300, 1300, 420, 1400}, false},
-        {"left 660", {660, 1300, 800, 1400}, false},  {"bottom 1218", {500, 1100, 600, 1218}, false},
-        {"top 1578", {500, 1578, 600, 1650}, false},  {"hot area", {500, 1217, 600, 1300}, true},
+        {"safe area", {421, 1700, 500, 1717}, true}, {"right 420", {300, 1300, 420, 1400}, false},
+        {"left 660", {660, 1300, 800, 1400}, false}, {"bottom 1218", {500, 1100, 600, 1218}, false},
+        {"top 1578", {500, 1578, 600, 1650}, false}, {"hot area", {500, 1217, 600, 1300}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
@@ -178,8 +178,8 @@ TEST_F(VideoUnlockPageTest, TheSelectedItemsKindSetsThePanel) {
         bool selected;
     };
     const Case cases[] = {
-        {"ItemVideoTimeShow", true, false, false, true, true}, {"system.date", true, true, true, false, true},
-        {"VideoUnlockItem", false, false, false, false, false}, {"picture", true, true, false, true, true},
+        {"ItemVideoTimeShow", true, false, false, true, true},     {"system.date", true, true, true, false, true},
+        {"VideoUnlockItem", false, false, false, false, false},    {"picture", true, true, false, true, true},
         {"changeUnlockHotRect", false, false, false, true, false},
     };
     for (const Case& c : cases) {
@@ -361,8 +361,7 @@ TEST_F(VideoUnlockCaptureTest, BothCapturesStoreTheirPictureWithTheOverlaysLeftO
     const SavedPicture shot(stored("preview_unlock_0.jpg"));
     EXPECT_EQ(shot.height(), 2160u);
     EXPECT_NE(item("changeUnlockHotRect"), nullptr) << "put back after the capture";
-    EXPECT_EQ(capture(kNotifyCoverCaptureMsg, 1),
-              std::vector<std::wstring>{GetLanguageText(L"capture_cover_success")});
+    EXPECT_EQ(capture(kNotifyCoverCaptureMsg, 1), std::vector<std::wstring>{GetLanguageText(L"capture_cover_success")});
     const SavedPicture cover(stored("cover.jpg"));
     EXPECT_EQ(cover.width(), 1080u);
     EXPECT_EQ(cover.height(), 1920u);
@@ -394,6 +393,36 @@ TEST_F(VideoUnlockCaptureTest, ATextsPlaceWrittenAfterTheCoverMatchesTheOneBefor
         enter(L"videopositiony", L"1500");
         EXPECT_EQ(storedText("system.date")["y"], before);
     }
+}
+
+// A preview picture of a size the theme refuses is reported as such and nothing is stored.
+TEST_F(VideoUnlockCaptureTest, APreviewOfASizeTheThemeRefusesIsReported) {
+    openVideo(kVersionVexo80);
+    videoStyleOn();
+    const std::string before = TempDir::read(stored("preview_unlock_0.jpg"));
+    preview()->setDesignRect(0, 0, 1080, 1000);
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kScreen_Capture_remind_faile")});
+    EXPECT_TRUE(TempDir::read(stored("preview_unlock_0.jpg")) == before);
+}
+
+// The tint message puts the overlay's picture back; the ratio reload empties the panel.
+TEST_F(VideoUnlockPageTest, TheTintAndRatioMessagesResetTheirPart) {
+    openVideo(kVersionVexo80);
+    CDrawItem* overlay = item("VideoUnlockItem");
+    ASSERT_NE(overlay, nullptr);
+    const std::wstring picture = overlay->getImagePath();
+    EXPECT_NE(sys::wideToUtf8(picture).find("change_tint_1920_9.png"), std::string::npos);
+    overlay->setImagePath(L"other.png");
+    broadcast(kNotifyDeepTintVideoMsg);
+    EXPECT_EQ(overlay->getImagePath(), picture);
+    select(item("system.date"));
+    enter(L"videopositionx", L"120");
+    ASSERT_TRUE(edit(L"videopositionx")->IsEnabled());
+    broadcast(kReloadChangeUnlockRatio);
+    EXPECT_FALSE(edit(L"videopositionx")->IsEnabled());
+    EXPECT_EQ(text(L"videopositionx"), L"");
+    EXPECT_FALSE(item("system.date")->isSelected());
 }
 
 // --- Layout ---
