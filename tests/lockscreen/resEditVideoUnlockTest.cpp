@@ -438,6 +438,12 @@ TEST_P(VideoUnlockPageLayout, EachTabIsClean) {
         broadcast(kNotifyReloadDataMsg);
         for (const int tab : {0, 1}) {
             clickNamed(tab == 0 ? L"ResEditUnlockVideoPictureBtn" : L"ResEditUnlockVideoTimeBtn");
+            if (tab == 1) {
+                // A clock picture clicked: the clock is selected and explained under the switch.
+                pm().SendNotify(page()->textPage(), kNotifyClickPictures, 0, 3);
+                backend->pumpUntilIdle();
+                EXPECT_FALSE(named(L"UnlockVideoPreviewDesc")->GetText().IsEmpty());
+            }
             const std::string name = std::string("video_page_tab") + std::to_string(tab) + "_" +
                                      (version == kVersionVexo91 ? "9.1" : "8.0") + "_" +
                                      SweepConfigName({GetParam(), 0});
