@@ -2,7 +2,8 @@
 // sub-pages, the style mirror and the video flag, the reserved-area check and the captures.
 #include "lockscreen/host/resEditVideoUnlock.h"
 
-#include <cstdio>
+#include <cstdlib>
+#include <cwchar>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -623,7 +624,6 @@ bool CResEditVideoUnlock::captureAllowed() {
 }
 
 void CResEditVideoUnlock::requestCapture(int kind) {
-    _captureKind = kind;
     if (_preview == nullptr)
         return;
     if (CDrawItem* selection = _preview->getSelection())

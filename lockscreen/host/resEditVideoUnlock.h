@@ -95,7 +95,6 @@ private:
     bool _killFocusSeen = false;
     bool _videoStyleActive = false;
     DWORD _lastKillFocusTick = 0;
-    int _captureKind = 0;
     std::unique_ptr<UnlockPendantSet> _pendantSet;
     CDrawItem* _selectedItem = nullptr;
     CControlUI* _lockIndicator = nullptr;
