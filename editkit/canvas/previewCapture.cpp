@@ -25,8 +25,6 @@ namespace {
 constexpr int kFirstQuality = 80;
 constexpr int kQualityStep = 10;
 constexpr const char* kCaptureFolder = "screencapture";
-// The cover shows the screen below the status bar.
-constexpr RECT kCoverRect{0, 120, 1080, 1920};
 
 bool exists(const std::wstring& path) {
     std::error_code error;
@@ -35,7 +33,10 @@ bool exists(const std::wstring& path) {
 
 }  // namespace
 
-bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName, const std::string& workFile) {
+bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName, const std::string& workFile,
+                           std::int32_t* lastAnswer) {
+    if (lastAnswer != nullptr)
+        *lastAnswer = kResultOk;
     if (g_currentTheme == nullptr)
         return false;
     const std::string path =
@@ -48,6 +49,8 @@ bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName, co
         if (!canvas.captureToJpeg(zth::sys::utf8ToWide(path), quality))
             return false;
         const int32_t result = g_currentTheme->setValue({"preview"}, fileName, path);
+        if (lastAnswer != nullptr)
+            *lastAnswer = result;
         if (result == kResultOk)
             return true;
         if (result == kResultPixelSize)
@@ -56,7 +59,8 @@ bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName, co
     return false;
 }
 
-bool CaptureCoverPicture(const std::wstring& picture, const LockElementRecord& record, CDrawPreview& canvas) {
+bool CaptureCoverPicture(const std::wstring& picture, const LockElementRecord& record, CDrawPreview& canvas,
+                         const RECT& area) {
     if (record.item != nullptr) {
         record.item->setImagePath(exists(picture) ? picture : GetMissingPicturePath());
         if (!canvas.addItem(record))
@@ -66,7 +70,7 @@ bool CaptureCoverPicture(const std::wstring& picture, const LockElementRecord& r
     const HWND handle = window.createWindow(nullptr, nullptr);
     window.hideWindowHandle(handle);
     if (const HDC dc = handle != nullptr ? win::GetWindowDC(handle) : nullptr) {
-        canvas.paintBuffer(dc, kCoverRect);
+        canvas.paintBuffer(dc, area);
         win::ReleaseDC(handle, dc);
     }
     const bool stored = CapturePreviewToTheme(canvas, "cover.jpg");

@@ -139,7 +139,7 @@ void CResEditChangeUnlockTimer::adaptToScreen() {
 
 void CResEditChangeUnlockTimer::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyMainRefreshChangeunlock) {
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == _sheet.refreshNotify) {
             reload();
         } else if (msg.sType == kNotifyDragFile && _grid != nullptr) {
             const auto drop = reinterpret_cast<zth::win::HDROP>(msg.wParam);
@@ -323,6 +323,14 @@ void CResEditChangeUnlockTimer::writeBack(CDrawItem* moved) {
 }
 
 void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
+    // A layout without a clock shows the default one; the model makes its default clock when the
+    // clock's pictures are asked for, so that the moved clock lands in the layout.
+    for (const ClockPart& part : kClockParts) {
+        if (g_currentTheme->getClockElement(part.bit).empty()) {
+            g_currentTheme->getClockImageFiles();
+            break;
+        }
+    }
     // The parts keep their sizes: a resized group only moves them.
     const int dW = *_sheet.metrics.digitWidth;
     const int dH = *_sheet.metrics.digitHeight;

@@ -57,6 +57,7 @@ const TimerPageSheet& AmazingTimerSheet() {
         .registry = &g_timerPreviewItems,
         .metrics = {&g_clockDigitWidth, &g_clockDigitHeight, &g_clockColonWidth},
         .selectNotify = kNodfiySendMsgSelectItem,
+        .refreshNotify = kNotifyMainRefreshChangeunlock,
         .video = false,
     };
     return sheet;
@@ -77,6 +78,7 @@ const TimerPageSheet& VideoTimerSheet() {
         .registry = &g_videoPreviewItems,
         .metrics = {&g_videoClockDigitWidth, &g_videoClockDigitHeight, &g_videoClockColonWidth},
         .selectNotify = kNodfiySendMsgVideoSelectItem,
+        .refreshNotify = kNotifyMainRefreshVideounlock,
         .video = true,
     };
     return sheet;

@@ -43,6 +43,8 @@ struct TimerPageSheet {
     ClockMetrics metrics;
     // Sent when a row or the clock is selected, with the item as wParam.
     const wchar_t* selectNotify;
+    // Sent by the lock-screen module when it shows the style's page: the page reloads.
+    const wchar_t* refreshNotify;
     // The video style's page: the explanation goes to the video page's label rather than the
     // amazing page's, and its canvas items are marked as the video's (the clock as clock too), so
     // that selecting one sends the video selection.

@@ -1,20 +1,116 @@
-// The video lock-screen style page (tab 3 of the lock-screen module): the style's switch and the
-// description under its preview; the video, its picture and its texts are still to come.
+// The video lock-screen style page (tab 3 of the lock-screen module): a phone preview of the video
+// lock screen (the video's picture under the style's overlay, with the texts and the clock that the
+// text and clock page places), a position panel that places the selected item exactly, and two
+// sub-pages, the video and its picture (tab 0) and the texts and clock (tab 1). It mirrors the
+// theme's active style in the style switches, tells the main window whether the theme has a
+// lock-screen video, checks on VEXO9.1 themes that no text or clock lies in the reserved areas,
+// and takes the lock-screen preview picture and the cover on the editing page's capture buttons.
 #pragma once
 
+#include <memory>
+#include <string>
+
+#include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+
+class CDrawItem;
+class CDrawPreview;
+class COptionUI;
+class CPositionFrame;
+class CResEditChangeUnlockTimer;
+class CResEditVideoUnlockPicture;
+class CTabLayoutUI;
+class UnlockPendantSet;
 
 class CResEditVideoUnlock : public ZLayoutPage {
 public:
+    // The capture kinds the canvas reports back.
+    static constexpr int kCapturePreview = 3;
+    static constexpr int kCaptureCover = 4;
+
     // Builds "res_edit_unlock_video_page.xml" into the page.
     explicit CResEditVideoUnlock(CPaintManagerUI* manager);
     // The description label is no longer the recorded one.
     ~CResEditVideoUnlock() override;
 
+    // Null before "windowinit" or when the layout lacks their containers.
+    CDrawPreview* preview() const { return _preview; }
+    CResEditVideoUnlockPicture* picturePage() const { return _picturePage; }
+    CResEditChangeUnlockTimer* textPage() const { return _textPage; }
+    bool hasVideo() const { return _hasVideo; }
+    bool videoStyleActive() const { return _videoStyleActive; }
+    bool proportionsLocked() const { return _proportionsLocked; }
+
 protected:
-    // The description label "UnlockVideoPreviewDesc" becomes the recorded one (lockElementKinds.h).
     void initControls() override;
+    void onNotify(TNotifyUI& msg) override;
 
 private:
+    void onClick(CControlUI* sender);
+    void onVideoCheckClick();
+    // Texts, background, panel place, the style mirror, the safe-area check (VEXO9.1), the video
+    // flag and the description label.
+    void refresh();
+    void syncStyleChecks(const std::string& style);
+    void layoutPreview();
+    // The preview's items removed, the overlay "VideoUnlockItem" and on VEXO9.1 the reserved areas.
+    void buildVideoItem();
+    void retintVideoItem();
+    // Warns once, for the first text or clock in name order that lies in a reserved area.
+    void checkSafeArea();
+
+    void showPicturePage();
+    void showTextPage();
+    void clearPanelUnlessTextItem();
+    void clearSelectionPanel();
+    void openPositionPanel();
+    void closePositionPanel();
+    void setPositionEditsEnabled(bool xy, bool size);
+    // Locked: the lock shown with an open panel and the preview keeping the item's proportions.
+    void setProportionsLocked(bool locked);
+    void styleRatioButton(DWORD textColor, DWORD background);
+
+    void onItemSelected(CDrawItem* item);
+    // The last item reported selected while the preview still holds it; null otherwise.
+    CDrawItem* selectedItem();
+    void toggleProportions();
+    void onPositionEdit(TNotifyUI& msg);
+    void applyPositionEdits(CControlUI* sender);
+    void applyEditedRect(CControlUI* sender);
+    void restoreRefusedEdit();
+
+    // The captures act only on the shown video page; with the video style off they warn.
+    bool captureAllowed();
+    void requestCapture(int kind);
+    void onCaptureReady(int kind);
+    void capturePreview();
+    void captureCover();
+
+    bool _hasVideo = false;
+    bool _proportionsLocked = false;
+    int _referenceWidth = 0;
+    int _referenceHeight = 0;
+    bool _panelOpen = false;
+    RECT _savedBounds{0, 0, 0, 0};
+    bool _killFocusSeen = false;
+    bool _videoStyleActive = false;
+    DWORD _lastKillFocusTick = 0;
+    std::unique_ptr<UnlockPendantSet> _pendantSet;
+    CDrawItem* _selectedItem = nullptr;
+    CControlUI* _lockIndicator = nullptr;
+    COptionUI* _videoCheck = nullptr;
+    COptionUI* _pictureTabButton = nullptr;
+    COptionUI* _textTabButton = nullptr;
+    CContainerUI* _previewContainer = nullptr;
+    CDrawPreview* _preview = nullptr;
+    CTabLayoutUI* _subPages = nullptr;
+    std::unique_ptr<CPositionFrame> _positionFrame;
+    int _videoTurnedOn = 0;
+    std::wstring _pendingEditName;
+    CControlUI* _pendingEdit = nullptr;
+    CControlUI* _positionPanel = nullptr;
+    bool _textItemMode = false;
+    CResEditVideoUnlockPicture* _picturePage = nullptr;
+    CResEditChangeUnlockTimer* _textPage = nullptr;
     CControlUI* _description = nullptr;
 };

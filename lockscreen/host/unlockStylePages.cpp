@@ -12,6 +12,7 @@
 #include "editkit/pictures/fileDialogs.h"
 #include "editkit/pictures/pictureUploadReport.h"
 #include "lockscreen/host/resEditUnlockPage.h"
+#include "lockscreen/host/unlockStyleMirror.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
 #include "platform/duilib/optionUI.h"
@@ -88,12 +89,7 @@ const UnlockStyleSheet kMagazineSheet{
     .descriptionKey = L"kMagazine_lock_explain",
 };
 
-constexpr const wchar_t* kOnImage = L"file='png\\sysp-on.png' dest='0,0,34,19'";
-constexpr const wchar_t* kOffImage = L"file='png\\sysp-off.png' dest='0,0,34,19'";
 constexpr const wchar_t* kWarningTitle = L"kDialog_Title_Waning_Info";
-constexpr const wchar_t* kStyleChecks[] = {L"UserItSelfUnlockSlide_Check", L"UserItSelfUnlockMagazine_Check",
-                                           L"UserItSelfUnlockChangeCheck", L"UserItSelfUnlockVideo_Check"};
-constexpr const char* kStyles[] = {"slide", "magazine", "amazing", "video"};
 constexpr wchar_t kJpgFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
 constexpr int kMaxWallpaperKB = 1024;
 constexpr int kScreenWidth = 1080;
@@ -123,14 +119,6 @@ std::wstring stylePicture(const wchar_t* const (&names)[4], int showType) {
     if (path.empty() || !std::filesystem::exists(std::filesystem::u8path(zth::sys::wideToUtf8(path)), error))
         return GetMissingPicturePath();
     return path;
-}
-
-// Index of the style in kStyles; any other value counts as the slide style.
-int styleIndex(const std::string& style) {
-    for (int i = 0; i < 4; ++i)
-        if (style == kStyles[i])
-            return i;
-    return 0;
 }
 
 }  // namespace
@@ -181,22 +169,9 @@ void CUnlockStylePage::onNotify(TNotifyUI& msg) {
 std::string CUnlockStylePage::syncStyleChecks() {
     if (g_currentTheme == nullptr)
         return {};
-    const int active = styleIndex(g_currentTheme->getValue({}, "unlock"));
-    CPaintManagerUI* manager = paintManager();
-    COptionUI* checks[4];
-    for (int i = 0; i < 4; ++i)
-        checks[i] = dynamic_cast<COptionUI*>(manager->FindControl(kStyleChecks[i]));
-    if (checks[0] != nullptr && checks[1] != nullptr && checks[2] != nullptr) {
-        for (int i = 0; i < 4; ++i) {
-            if (checks[i] == nullptr)
-                continue;
-            checks[i]->Selected(i == active);
-            checks[i]->SetAttribute(L"bkimage", i == active ? kOnImage : kOffImage);
-        }
-        if (kStyles[active] != std::string(_sheet.style))
-            _ownStyleActive = 0;
-        manager->SendNotify(nullptr, active == 3 ? kNotifyUnlockToWallpaperMsg : kNotifyUnlockToWallpaperSecMsg);
-    }
+    const int active = MirrorUnlockStyle(paintManager(), g_currentTheme->getValue({}, "unlock"));
+    if (active >= 0 && kUnlockStyles[active] != std::string(_sheet.style))
+        _ownStyleActive = 0;
     return g_currentTheme->getValue(kWallpaperPath, kLockWallpaper);
 }
 

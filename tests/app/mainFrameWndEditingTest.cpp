@@ -102,6 +102,16 @@ protected:
         return theme != nullptr ? theme->getValue({}, "unlock") : "(no theme)";
     }
 
+    // The theme gets a lock-screen video, which the video style page finds at its next refresh.
+    void storeVideo() {
+        std::string mp4(4, '\0');
+        mp4[3] = 24;
+        mp4 += "ftypmp42" + std::string(12, '\0');
+        ASSERT_EQ(g_currentTheme->setValue({"unlock", "video", "image_set"}, "unlock.mp4",
+                                           writeProgramFile("designer/clip.mp4", mp4)),
+                  0);
+    }
+
     static constexpr const wchar_t* kBoxes[] = {L"UserItSelfUnlockSlide_Check", L"UserItSelfUnlockMagazine_Check",
                                                 L"UserItSelfUnlockChangeCheck", L"UserItSelfUnlockVideo_Check"};
     static constexpr const wchar_t* kStyleTabs[] = {L"ResEditUnlockSlideBtn", L"ResEditUnlockMagazineBtn",
@@ -112,8 +122,8 @@ protected:
 
 TEST_F(UnlockStyleTest, EachBoxWritesItsStyleShowsItselfOnAndTellsTheLockScreenPages) {
     ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
+    storeVideo();
     startOnEditingSide();
-    mainManager().SendNotify(nullptr, kNotifyVideoToMainframeMsg);
     struct Case {
         const wchar_t* box;
         const char* style;
@@ -214,6 +224,24 @@ TEST_F(UnlockStyleTest, TheVideoBoxOnlyWarnsUntilTheVideoPageReportsAValidVideo)
     expectBox();
     clickBox(kBoxes[2]);
     EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_ways_last_notice")});
+}
+
+// The video style page tells the main window whether the theme has a lock-screen video when its
+// tab shows it; the main window refuses the video style without one and takes it with one.
+TEST_F(UnlockStyleTest, TheVideoStyleIsTakenOnlyOnceTheVideoPageFoundTheThemesVideo) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Ocean"), nullptr);
+    startOnEditingSide();
+    clickBox(kBoxes[1]);
+    expectBox();
+    clickBox(kBoxes[3]);
+    EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_upload_must_correct_unlock_video_first")});
+    EXPECT_EQ(storedStyle(), "magazine");
+    storeVideo();
+    boxes.clear();
+    clickBox(kBoxes[3]);
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(storedStyle(), "video");
+    EXPECT_TRUE(IsVideoUnlockChecked(&mainManager()));
 }
 
 TEST_F(UnlockStyleTest, WithoutTheVideoBoxOrWithoutAThemeTheOtherStylesStillSwitch) {

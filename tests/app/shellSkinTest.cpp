@@ -36,7 +36,12 @@ TEST(ShellSkin, TheLayoutsHoldEveryControlTheShellLooksUp) {
           L"ResEditUnlockMagazinePreviewPic", L"ResEditUnlockMagazinePreviewDesc"}},
         {"res_edit_unlock_change_page.xml",
          {L"UserItSelfUnlockChangeCheck", L"ResEditUnlockChangeModule", L"ResEditUnlockChangePreviewDesc"}},
-        {"res_edit_unlock_video_page.xml", {L"UserItSelfUnlockVideo_Check", L"UnlockVideoPreviewDesc"}},
+        {"res_edit_unlock_video_page.xml",
+         {L"UserItSelfUnlockVideo_Check", L"UnlockVideoPreviewDesc", L"UnlockVideoPreview", L"ResEditUnlockVideoModule",
+          L"ResEditUnlockVideoPictureBtn", L"ResEditUnlockVideoTimeBtn", L"Res_Unlock_video_picture",
+          L"UnlockVideoPreviewPosition", L"UnlockVideoPreviewPositionBtnup", L"UnlockVideoPreviewPositionDown",
+          L"UnlockVideoPreviewPositionBtnDown", L"Videobtnupfloor", L"videopositionx", L"videopositiony",
+          L"videopositionw", L"videopositionh", L"UserItSelfUnlockVideoName", L"UnlockVideoPreviewLab"}},
     };
     for (const std::string& problem : checkSkinLayouts(kSkin, lookups))
         ADD_FAILURE() << problem;

@@ -221,10 +221,14 @@ TEST_F(UnlockCaptureTest, TheScreenCaptureStoresThePreviewOnlyWithTheOwnSwitchOn
     EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
               std::vector<std::wstring>{GetLanguageText(L"capture_screen_success")});
     EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), bytesOf(captureFile("preview_unlock_0.jpg")));
-    // Another style's tab shown: neither page captures.
+    // Another style's tab shown: neither page captures; only the video page answers, its own
+    // switch being off.
     clickNamed(L"ResEditUnlockVideoBtn");
-    EXPECT_TRUE(capture(kNotifyScreenCaptureMsg, 0).empty());
-    EXPECT_TRUE(capture(kNotifyCoverCaptureMsg, 0).empty());
+    const std::string stored = bytesOf(preview("preview_unlock_0.jpg"));
+    const std::vector<std::wstring> videoSwitchOff{GetLanguageText(L"kWarn_unlock_open_unlockcheck")};
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1), videoSwitchOff);
+    EXPECT_EQ(capture(kNotifyCoverCaptureMsg, 1), videoSwitchOff);
+    EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), stored);
 }
 
 // A preview too large for the theme at 80 and 70 (a noisy wallpaper) is stored at 60.

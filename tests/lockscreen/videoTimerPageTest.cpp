@@ -77,6 +77,17 @@ TEST_F(VideoTimerPageTest, SelectionsSendTheVideoNotification) {
     EXPECT_EQ(explanation.GetText().str(), GetLanguageText(L"kTransformation_lock_time"));
 }
 
+// The module's refresh of the video style reloads the page; the amazing style's leaves it.
+TEST_F(VideoTimerPageTest, TheVideoStylesRefreshReloadsThePage) {
+    openPage(kVersionVexo80, kTwoTexts);
+    const RECT stored = item("system.date")->getBounds();
+    item("system.date")->setPos(0, 0, 10, 10, 0, 0);
+    broadcast(kNotifyMainRefreshChangeunlock);
+    EXPECT_EQ(show(item("system.date")->getBounds()), show({0, 0, 10, 10}));
+    broadcast(kNotifyMainRefreshVideounlock);
+    EXPECT_EQ(show(item("system.date")->getBounds()), show(stored));
+}
+
 // The page's first build, before any reload, finds no clock in the layout.
 TEST_F(VideoTimerPageTest, WithoutClockElementsTheDefaultsAreLaidOut) {
     ASSERT_NE(openLayout(kVersionVexo80, kTwoTexts), nullptr);
@@ -91,6 +102,28 @@ TEST_F(VideoTimerPageTest, WithoutClockElementsTheDefaultsAreLaidOut) {
     EXPECT_EQ(g_videoClockColonWidth, 100);
     EXPECT_EQ(g_clockDigitWidth, 7);
     g_clockDigitWidth = 100;
+}
+
+// The default clock shown for a layout without one is written when it is moved (it used to be
+// refused by the model, and nothing was written).
+TEST_F(VideoTimerPageTest, TheDefaultClockOfALayoutWithoutOneIsWrittenWhenMoved) {
+    ASSERT_NE(openLayout(kVersionVexo80, kTwoTexts), nullptr);
+    openHost(kVersionVexo80);
+    ASSERT_TRUE(storedClock(kClockHour1).empty());
+    moveClockTo(50, 900);
+    const struct {
+        std::uint32_t bit;
+        const char* x;
+    } pieces[] = {{kClockHour1, "50"}, {kClockHour2, "150"}, {kClockColon, "250"}, {kClockMinute1, "350"},
+                  {kClockMinute2, "450"}};
+    for (const auto& piece : pieces) {
+        const StringMap stored = storedClock(piece.bit);
+        ASSERT_FALSE(stored.empty()) << piece.bit;
+        EXPECT_EQ(stored.at("x"), piece.x) << piece.bit;
+        EXPECT_EQ(stored.at("w"), "100") << piece.bit;
+        EXPECT_EQ(stored.at("y"), "900") << piece.bit;
+        EXPECT_EQ(stored.at("h"), "200") << piece.bit;
+    }
 }
 
 TEST_F(VideoTimerPageTest, AMovedClockWritesItsPiecesWithTheVideoMetrics) {
