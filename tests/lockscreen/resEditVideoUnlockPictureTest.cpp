@@ -14,7 +14,7 @@ class VideoUnlockPictureTest : public VideoUploadTest {
 protected:
     CResEditVideoUnlockPicture* open(int language = 0) {
         canvas = new CDrawPreview(1080, 1920, true);
-        return openPage(new CResEditVideoUnlockPicture(&pm(), canvas, nullptr), canvas, 760, 640, language);
+        return openPage(new CResEditVideoUnlockPicture(&pm(), canvas, nullptr), canvas, 960, 640, language);
     }
     std::wstring buttonText() { return named(L"Unlock_upon_video_file")->GetText().str(); }
     static const VideoUploadSheet& sheet() { return VideoUnlockPictureSheet(); }
