@@ -1,6 +1,6 @@
 // The fixture of the lock-screen tests: a theme made from a template of the program folder whose
-// amazing layout the test writes, opened as the program's open theme, and the layout file read
-// back after each commit.
+// amazing layout the test writes, opened as the program's open theme, the layout file read back
+// after each commit, and text typed into an edit box as a user types it.
 #pragma once
 
 #include <string>
@@ -32,6 +32,17 @@ protected:
     // A picture file of the designer's, outside the theme.
     std::string designerPicture(const std::string& name) const {
         return writeProgramFile("designer/" + name, "picture " + name);
+    }
+
+    // Types into an edit box as a user does, replacing its text, and leaves it.
+    void typeInto(CControlUI* edit, const std::wstring& text) {
+        ASSERT_NE(edit, nullptr);
+        click(edit);
+        key(win::VK_END);
+        for (std::size_t i = edit->GetText().str().size(); i > 0; --i)
+            key(win::VK_BACK);
+        type(text);
+        click(POINT{2, 2});
     }
 
     static constexpr const char* kLayoutFile = "res/t/unlock/layout-hdpi/layout1.xml";

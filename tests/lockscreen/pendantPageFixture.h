@@ -68,17 +68,6 @@ protected:
         backend->pumpUntilIdle();
     }
 
-    // Types into an edit box as a user does, replacing its text, and leaves it.
-    void typeInto(CControlUI* edit, const std::wstring& text) {
-        ASSERT_NE(edit, nullptr);
-        click(edit);
-        key(win::VK_END);
-        for (std::size_t i = edit->GetText().str().size(); i > 0; --i)
-            key(win::VK_BACK);
-        type(text);
-        click(POINT{2, 2});
-    }
-
     // A 100 x 100 PNG, the left half red and the right half blue, in the designer's folder.
     std::string halvesPicture(const std::string& name) {
         auto bitmap = makeBitmap(100, 100, [](int x, int) { return x < 50 ? 0xFFFF0000u : 0xFF0000FFu; });

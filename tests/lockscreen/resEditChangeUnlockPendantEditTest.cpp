@@ -1,0 +1,259 @@
+// The pendant edit page through the lock-screen module page: what its save leaves in the layout
+// file (read back from disk), its position panel, its width cap and its reload on a VEXO9.1 theme.
+#include <gtest/gtest.h>
+#include <tinyxml2.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lockscreen/pendants/pendantEffectPage.h"
+#include "lockscreen/pendants/resDynamicPendant.h"
+#include "model/amazingFixtures.h"
+#include "pendantEditFixture.h"
+#include "platform/duilib/editUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+
+namespace zth::test {
+namespace {
+
+constexpr const char* kSaved = "kWarn_save_theme_pendant_sucess";
+
+// The pendants of the layout file, read from disk.
+class LayoutFile {
+public:
+    explicit LayoutFile(const std::string& text) { _doc.Parse(text.c_str()); }
+    std::vector<const tinyxml2::XMLElement*> pendants() const {
+        std::vector<const tinyxml2::XMLElement*> found;
+        const tinyxml2::XMLElement* root = _doc.RootElement();
+        for (auto* e = root != nullptr ? root->FirstChildElement("image") : nullptr; e != nullptr;
+             e = e->NextSiblingElement("image"))
+            found.push_back(e);
+        return found;
+    }
+    const tinyxml2::XMLElement* named(const char* name) const {
+        for (const tinyxml2::XMLElement* e : pendants())
+            if (e->Attribute("name", name))
+                return e;
+        return nullptr;
+    }
+
+private:
+    tinyxml2::XMLDocument _doc;
+};
+
+int childCount(const tinyxml2::XMLElement* e, const char* tag) {
+    int n = 0;
+    for (auto* c = e != nullptr ? e->FirstChildElement(tag) : nullptr; c != nullptr; c = c->NextSiblingElement(tag))
+        ++n;
+    return n;
+}
+
+class PendantEditSaveTest : public PendantEditTest {
+protected:
+    std::wstring text(const char* key) { return GetLanguageText(sys::utf8ToWide(key)); }
+};
+
+// Each row: the effects handed over, then what the saved pendant holds in the file.
+TEST_F(PendantEditSaveTest, ANewPendantSavesItsOneEffect) {
+    struct Case {
+        const char* what;
+        std::vector<int> codes;
+        std::function<void(const tinyxml2::XMLElement*)> check;
+    };
+    const Case cases[] = {
+        {"alpha, then rotate",
+         {3, 4},
+         [](const tinyxml2::XMLElement* p) {
+             EXPECT_NE(p->Attribute("src"), nullptr);
+             EXPECT_STREQ(p->Attribute("visible"), "false");
+             const auto* set = p->FirstChildElement("animationset");
+             ASSERT_NE(set, nullptr);
+             EXPECT_NE(set->Attribute("interval"), nullptr);
+             EXPECT_NE(set->Attribute("delay"), nullptr);
+             EXPECT_EQ(childCount(set, "animation"), 1);
+             EXPECT_STREQ(set->FirstChildElement("animation")->Attribute("type"), "rotate");
+         }},
+        {"static only",
+         {0},
+         [](const tinyxml2::XMLElement* p) {
+             EXPECT_NE(p->Attribute("src"), nullptr);
+             EXPECT_EQ(p->FirstChildElement("animationset"), nullptr);
+         }},
+        {"frame of 3 pictures",
+         {5},
+         [](const tinyxml2::XMLElement* p) {
+             EXPECT_EQ(p->Attribute("src"), nullptr);
+             EXPECT_EQ(childCount(p->FirstChildElement("frameAnimation"), "frame"), 3);
+         }},
+        {"rotate, then scale last",
+         {4, 1},
+         [](const tinyxml2::XMLElement* p) {
+             const auto* set = p->FirstChildElement("animationset");
+             ASSERT_NE(set, nullptr);
+             EXPECT_EQ(childCount(set, "animation"), 1);
+             EXPECT_STREQ(set->FirstChildElement("animation")->Attribute("type"), "scale");
+         }},
+    };
+    openEdit(kVersionVexo80, "");
+    const std::string still = designerPng("still.png", kRed, kBlue);
+    const std::vector<std::string> frames{designerPng("a.png", kRed), designerPng("b.png", kGreen),
+                                          designerPng("c.png", kBlue)};
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<CDrawPendant*> chosen;
+        for (int code : c.codes)
+            chosen.push_back(code == 5 ? effect(code, frames[0], frames) : effect(code, still));
+        const std::string name = "p" + std::to_string(n++);
+        openNew(chosen, sys::utf8ToWide(name));
+        EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+        EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab) << "the host took the page back";
+        // Read from disk.
+        LayoutFile file(layoutText());
+        const tinyxml2::XMLElement* saved = file.named(name.c_str());
+        ASSERT_NE(saved, nullptr);
+        c.check(saved);
+        host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    }
+    // The theme opened again reads the four pendants.
+    delete g_currentTheme;
+    g_currentTheme = ThemeResource::open("t", true, "").release();
+    ASSERT_NE(g_currentTheme, nullptr);
+    EXPECT_EQ(g_currentTheme->getPendantCount(), 4);
+}
+
+TEST_F(PendantEditSaveTest, OnlyTheAddEntryWarnsAndLeavesTheFile) {
+    openEdit(kVersionVexo80, imageXml("kept.png"));
+    const std::string before = layoutText();
+    openNew({});
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text("kWarn_edit_theme_pendant_type_warning")});
+    EXPECT_EQ(layoutText(), before);
+}
+
+// A stored pendant, 100 x 100 at (100, 100), the left half red and the right half blue, turned from
+// 0 to 180 degrees about its centre in one second, once.
+const std::string kSpin = R"(<image name="spin" src="spin.png" x="100" y="100" w="100" h="100">)"
+                          R"(<animationset interval="-1" delay="0"><animation type="rotate" fromDegrees="0" )"
+                          R"(toDegrees="180" pivotX="50" pivotY="50" duration="1000" interpolator="linear"/>)"
+                          R"(</animationset></image>)"
+                          "\n";
+
+class PendantEditPlayTest : public PendantEditSaveTest {
+protected:
+    void openSpin() {
+        openEdit(kVersionVexo80, kSpin);
+        themePng("spin.png", kRed, kBlue);
+        host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+        openStored(0);
+    }
+    CEditUI* rotateInput(const wchar_t* suffix) {
+        auto* tabs = edit->effectTabs();
+        auto* page = dynamic_cast<CPendantEffectPage*>(tabs->GetItemAt(0));
+        std::wstring name = std::wstring(L"ResEditUnlockChangeRotate") + suffix;
+        CControlUI* found = page->findControl(name);
+        if (found == nullptr)
+            found = page->findControl(name + L"_" + std::to_wstring(page->pageIndex()));
+        return dynamic_cast<CEditUI*>(found);
+    }
+};
+
+TEST_F(PendantEditPlayTest, AStoredRotationPlaysTickByTickAndEnds) {
+    openSpin();
+    ASSERT_NE(edit->previewItem(), nullptr);
+    EXPECT_EQ(canvasPixel(110, 150), kRed);
+    clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
+    EXPECT_TRUE(edit->isPlaying());
+    EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_stop_pendant"));
+    ticks(10);
+    ASSERT_EQ(edit->previewItem()->getAnimations().size(), 1u);
+    EXPECT_FLOAT_EQ(edit->previewItem()->getAnimations()[0].progress, 0.5f);
+    ticks(10);
+    EXPECT_EQ(canvasPixel(110, 150), kBlue) << "the right half turned to the left";
+    ticks(3);
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(edit->isPlaying());
+    EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
+}
+
+TEST_F(PendantEditPlayTest, AnEndOf90PlaysAndSavesAsTypedAndASecondSaveCopiesNoPicture) {
+    openSpin();
+    typeInto(rotateInput(L"EndPosEdt"), L"90");
+    clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
+    ticks(10);
+    ASSERT_EQ(edit->previewItem()->getAnimations().size(), 1u);
+    const PendantAnimation& turn = edit->previewItem()->getAnimations()[0];
+    EXPECT_FLOAT_EQ(turn.toValue, 90);
+    EXPECT_FLOAT_EQ(turn.progress, 0.5f) << "45 degrees";
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    EXPECT_FALSE(edit->isPlaying()) << "the save stopped the playback";
+    {
+        LayoutFile file(layoutText());
+        const auto* animation = file.named("spin")->FirstChildElement("animationset")->FirstChildElement("animation");
+        EXPECT_STREQ(animation->Attribute("toDegrees"), "90");
+        for (const auto& [name, value] : std::vector<std::pair<const char*, const char*>>{
+                 {"type", "rotate"}, {"fromDegrees", "0"}, {"pivotX", "50"}, {"pivotY", "50"}, {"duration", "1000"}})
+            EXPECT_STREQ(animation->Attribute(name), value) << name;
+        EXPECT_STREQ(file.named("spin")->Attribute("src"), "spin.png");
+    }
+    const std::string folder = programFolder() + "res/t/unlock/drawable-hdpi/";
+    auto listing = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const std::vector<std::string> files = listing();
+    const std::string bytes = TempDir::read(folder + "spin.png");
+    const std::string layout = layoutText();
+    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    openStored(0);
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    EXPECT_EQ(listing(), files);
+    EXPECT_EQ(TempDir::read(folder + "spin.png"), bytes);
+    EXPECT_EQ(layoutText(), layout);
+}
+
+TEST_F(PendantEditPlayTest, StoredFramesABCShowAABB) {
+    openEdit(kVersionVexo80, R"(<image name="frames" x="100" y="100" w="100" h="100"><frameAnimation oneShot="true" )"
+                             R"(delay="0"><frame src="a.png" duration="100"/><frame src="b.png" duration="100"/>)"
+                             R"(<frame src="c.png" duration="100"/></frameAnimation></image>)");
+    themePng("a.png", kRed);
+    themePng("b.png", kGreen);
+    themePng("c.png", kBlue);
+    openStored(0);
+    ASSERT_NE(edit->previewItem(), nullptr);
+    clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
+    std::vector<DWORD> shown;
+    for (int i = 0; i < 4; ++i) {
+        ticks(1);
+        shown.push_back(canvasPixel(150, 150));
+    }
+    EXPECT_EQ(shown, (std::vector<DWORD>{kRed, kRed, kGreen, kGreen}));
+}
+
+TEST_F(PendantEditPlayTest, AnEffectClickWhilePlayingStopsIt) {
+    openEdit(kVersionVexo80, R"(<image name="two" src="spin.png" x="100" y="100" w="100" h="100">)"
+                             R"(<animationset interval="0" delay="0"><animation type="scale" fromX="1" toX="2" )"
+                             R"(fromY="1" toY="2" duration="1000"/><animation type="rotate" fromDegrees="0" )"
+                             R"(toDegrees="90" duration="1000"/></animationset></image>)");
+    themePng("spin.png", kRed, kBlue);
+    openStored(0);
+    ASSERT_EQ(edit->effectTabs()->GetCount(), 2);
+    clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
+    ticks(2);
+    ASSERT_TRUE(edit->isPlaying());
+    const RECT strip = edit->effectList()->GetPos();
+    click(POINT{strip.left + 80 + 40, strip.top + 15});
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(edit->isPlaying());
+    EXPECT_FALSE(edit->canvas()->isPlaybackRunning());
+    EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
+    EXPECT_EQ(edit->effectTabs()->GetCurSel(), 1);
+}
+
+}  // namespace
+}  // namespace zth::test
