@@ -427,6 +427,7 @@ void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PictureItemInfo& 
         // A still picture, or a pendant whose effects no page shows: its picture as a still one.
         CPendantEffectPage* page = makePage(kStillCode, false);
         page->setEditInfo(&_info);
+        placeStoredItem(page);
         addEffect(kStillCode, page);
         enablePlayButton(false);
         finishLoading();
@@ -461,11 +462,15 @@ void CResEditChangeUnlockPendantEdit::loadEffect(int n) {
         transform->setAnimationAttributes(attributes);
     }
     page->setEditInfo(&_info);
-    if (CDrawPendant* item = page->previewItem())
-        item->setGeometry(_info.x, _info.y, _info.w, _info.h);
+    placeStoredItem(page);
     _loadingPage = page;
     addEffect(code, page);
     enablePlayButton(true);
+}
+
+void CResEditChangeUnlockPendantEdit::placeStoredItem(CPendantEffectPage* page) const {
+    if (CDrawPendant* item = page->previewItem())
+        item->setGeometry(_info.x, _info.y, _info.w, _info.h);
 }
 
 void CResEditChangeUnlockPendantEdit::loadNextEffect() {
@@ -613,6 +618,13 @@ void CResEditChangeUnlockPendantEdit::rebuildPreview() {
 
 // The position panel.
 
+StringMap CResEditChangeUnlockPendantEdit::geometryOf(const RECT& bounds) {
+    return {{"x", std::to_string(bounds.left)},
+            {"y", std::to_string(bounds.top)},
+            {"w", std::to_string(bounds.right - bounds.left)},
+            {"h", std::to_string(bounds.bottom - bounds.top)}};
+}
+
 void CResEditChangeUnlockPendantEdit::onSelectItem(CDrawItem* item) {
     _selected = item;
     if (item == nullptr)
@@ -622,6 +634,8 @@ void CResEditChangeUnlockPendantEdit::onSelectItem(CDrawItem* item) {
     _referenceHeight = bounds.bottom - bounds.top;
     _info.w = _referenceWidth;
     _info.h = _referenceHeight;
+    StringMap geometry = geometryOf(bounds);
+    _panel.setValues(geometry);
     const bool frames = item == _previewEntry.item && !previewItem()->framePictures().empty();
     for (CEditUI* edit : {_panel.xEdit, _panel.yEdit})
         if (edit != nullptr)
@@ -681,10 +695,7 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
     if (item == nullptr || item != _previewEntry.item)
         return;
     const RECT b = item->getBounds();
-    StringMap geometry{{"x", std::to_string(b.left)},
-                       {"y", std::to_string(b.top)},
-                       {"w", std::to_string(b.right - b.left)},
-                       {"h", std::to_string(b.bottom - b.top)}};
+    StringMap geometry = geometryOf(b);
     _panel.setValues(geometry);
     if (_effects == nullptr || _effects->entries().size() <= 1)
         return;

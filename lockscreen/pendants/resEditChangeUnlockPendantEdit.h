@@ -75,6 +75,8 @@ private:
     void loadPendantEffects(const PictureItemInfo& record);
     void loadEffect(int n);
     void loadNextEffect();
+    // A stored effect's page item stands where the pendant stands.
+    void placeStoredItem(CPendantEffectPage* page) const;
     void finishLoading();
     void showBackground();
     void addOverlays();
@@ -92,6 +94,8 @@ private:
     // The canvas dropped its items: nothing may point at them any more.
     void forgetPreviewItems();
 
+    // "x", "y", "w" and "h" of the rectangle.
+    static StringMap geometryOf(const RECT& bounds);
     void onSelectItem(CDrawItem* item);
     void onPositionEdit(CControlUI* sender);
     void undoRefusedPosition();

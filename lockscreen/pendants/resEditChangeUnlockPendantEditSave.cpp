@@ -130,11 +130,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
     AmazingLayoutAccess access;
     LayoutEditAction action;
     access.setListKind(_listKind);
-    const RECT& b = set.bounds;
-    StringMap pendant{{"x", std::to_string(b.left)},
-                      {"y", std::to_string(b.top)},
-                      {"w", std::to_string(b.right - b.left)},
-                      {"h", std::to_string(b.bottom - b.top)}};
+    StringMap pendant = geometryOf(set.bounds);
     if (set.code != kFrameCode)
         pendant["src"] = WstringToUtf8(_info.picturePath);
     const bool adding = _isNew && _displayIndex < 0;

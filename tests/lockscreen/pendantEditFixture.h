@@ -107,14 +107,19 @@ protected:
             backend->advanceClock(20);
     }
 
-    // The colour the canvas shows at a point of the design screen.
-    DWORD canvasPixel(int x, int y) {
+    // The window point of a point of the design screen on the canvas.
+    POINT canvasPoint(int x, int y) {
         CDrawPreview* canvas = edit->canvas();
         const RECT pos = canvas->GetPos();
         const RECT design = canvas->designRect();
         const double sx = double(pos.right - pos.left) / (design.right - design.left);
         const double sy = double(pos.bottom - pos.top) / (design.bottom - design.top);
-        return pixel(pos.left + int(x * sx), pos.top + int(y * sy));
+        return POINT{pos.left + int(x * sx), pos.top + int(y * sy)};
+    }
+    // The colour the canvas shows there.
+    DWORD canvasPixel(int x, int y) {
+        const POINT at = canvasPoint(x, y);
+        return pixel(at.x, at.y);
     }
 
     std::wstring playText() { return named(L"ResEditUnlockChangePendantEditPreviewBtn")->GetText().str(); }
