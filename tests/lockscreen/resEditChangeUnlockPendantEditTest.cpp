@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantEffectPage.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
 #include "model/amazingFixtures.h"
@@ -253,6 +255,146 @@ TEST_F(PendantEditPlayTest, AnEffectClickWhilePlayingStopsIt) {
     EXPECT_FALSE(edit->canvas()->isPlaybackRunning());
     EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
     EXPECT_EQ(edit->effectTabs()->GetCurSel(), 1);
+}
+
+// The element with its attributes in name order and its children, whatever order the writer
+// puts attributes in.
+std::string elementText(const tinyxml2::XMLElement* e) {
+    if (e == nullptr)
+        return {};
+    std::map<std::string, std::string> attributes;
+    for (const tinyxml2::XMLAttribute* a = e->FirstAttribute(); a != nullptr; a = a->Next())
+        attributes[a->Name()] = a->Value();
+    std::string text = std::string("<") + e->Name();
+    for (const auto& [name, value] : attributes)
+        text += " " + name + "=\"" + value + "\"";
+    text += ">";
+    for (const tinyxml2::XMLElement* c = e->FirstChildElement(); c != nullptr; c = c->NextSiblingElement())
+        text += elementText(c);
+    return text + "</" + e->Name() + ">";
+}
+
+std::string musicText(const std::string& layout) {
+    tinyxml2::XMLDocument doc;
+    doc.Parse(layout.c_str());
+    return elementText(doc.RootElement() != nullptr ? doc.RootElement()->FirstChildElement("MusicControl") : nullptr);
+}
+
+// A frame picture gone before the save: the layout refuses the frame after the pendant was written,
+// and the pendant is put back whole (the new one deleted, the stored one as it was), uncommitted.
+TEST_F(PendantEditSaveTest, AFramePictureRemovedBeforeTheSaveLeavesTheLayoutAsItWas) {
+    const std::string storedFrames = R"(<image name="frames" x="100" y="100" w="100" h="100"><frameAnimation )"
+                                     R"(oneShot="true" delay="0"><frame src="a.png" duration="100"/><frame )"
+                                     R"(src="b.png" duration="100"/><frame src="c.png" duration="100"/>)"
+                                     R"(</frameAnimation></image>)"
+                                     "\n";
+    for (const bool stored : {false, true}) {
+        SCOPED_TRACE(stored ? "stored" : "new");
+        if (edit == nullptr)
+            openEdit(kVersionVexo80, storedFrames);
+        else
+            ASSERT_NE(openLayout(kVersionVexo80, storedFrames), nullptr);
+        std::vector<std::string> frames;
+        for (const auto& [name, colour] : {std::pair{"a.png", kRed}, {"b.png", kGreen}, {"c.png", kBlue}})
+            frames.push_back(stored ? themePng(name, colour) : designerPng(name, colour));
+        if (stored)
+            openStored(0);
+        else
+            openNew({effect(5, frames[0], frames)});
+        std::filesystem::remove(frames[2]);
+        const std::string before = layoutText();
+        EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text("kWarn_edit_theme_pendant_type_warning")});
+        EXPECT_EQ(layoutText(), before);
+        EXPECT_EQ(g_currentTheme->getPendantCount(), 1);
+        // A later commit writes the layout as it was read.
+        ASSERT_TRUE(AmazingLayoutAccess().commit());
+        LayoutFile file(layoutText());
+        ASSERT_EQ(file.pendants().size(), 1u);
+        EXPECT_EQ(childCount(file.pendants()[0]->FirstChildElement("frameAnimation"), "frame"), 3);
+        EXPECT_STREQ(file.pendants()[0]->Attribute("name"), "frames");
+    }
+}
+
+// The canvas deletes its items on a save: the page keeps no pointer to them, and play and save do
+// nothing until the next open.
+TEST_F(PendantEditPlayTest, AfterASaveTheEditWaitsForTheNextOpen) {
+    openSpin();
+    click(canvasPoint(150, 150));
+    backend->pumpUntilIdle();
+    ASSERT_NE(edit->selectedItem(), nullptr);
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    EXPECT_EQ(edit->selectedItem(), nullptr);
+    EXPECT_EQ(edit->previewItem(), nullptr);
+    const std::string saved = layoutText();
+    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
+    ticks(2);
+    EXPECT_FALSE(edit->isPlaying());
+    EXPECT_TRUE(saveWith(0).empty());
+    EXPECT_EQ(layoutText(), saved);
+    // The next open edits again.
+    openStored(0);
+    EXPECT_NE(edit->previewItem(), nullptr);
+}
+
+// Reading the pendants writes nothing, and a save touches only the pendant it writes: another
+// pendant's frame animation and animation set and the music control stay as stored.
+TEST_F(PendantEditSaveTest, ASaveLeavesTheOtherPendantsAndTheMusicControl) {
+    const std::string kept = R"(<image name="kept" x="500" y="900" w="100" h="100"><frameAnimation oneShot="true">)"
+                             R"(<frame src="a.png" duration="100"/><frame src="b.png" duration="100"/>)"
+                             R"(</frameAnimation><animationset interval="0" delay="0"><animation type="alpha" )"
+                             R"(fromAlpha="0" toAlpha="1" duration="500"/><animation type="scale" fromX="1" )"
+                             R"(toX="2" fromY="1" toY="2" duration="500"/></animationset></image>)"
+                             "\n";
+    const std::string two = R"(<image name="two" src="spin.png" x="100" y="100" w="100" h="100">)"
+                            R"(<animationset interval="0" delay="0"><animation type="alpha" fromAlpha="0" )"
+                            R"(toAlpha="1" duration="500"/><animation type="rotate" fromDegrees="0" )"
+                            R"(toDegrees="90" duration="500"/></animationset></image>)"
+                            "\n";
+    const std::string music = R"(<MusicControl name="music_control" visibility="false" x="0" y="0">)"
+                              R"(<button name="music_prev"><NormalState><image src="music_pre.png" x="100" )"
+                              R"(y="1500" w="90" h="90"/></NormalState></button></MusicControl>)"
+                              "\n";
+    openEdit(kVersionVexo80, kept + two + music);
+    for (const char* name : {"a.png", "b.png", "spin.png", "music_pre.png"})
+        themePng(name, kRed, kBlue);
+    const std::string before = layoutText();
+    clickNamed(L"ResEditUnlockChangeBtn");
+    EXPECT_EQ(layoutText(), before) << "opening the amazing tab writes nothing";
+    // A new pendant added and saved, then the stored one of two animations saved.
+    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    openNew({effect(4, designerPng("new.png", kGreen))});
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    openStored(1);
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    clickNamed(L"ResEditUnlockChangeBtn");
+    const LayoutFile was(before);
+    const LayoutFile is(layoutText());
+    EXPECT_EQ(elementText(is.named("kept")), elementText(was.named("kept")));
+    EXPECT_EQ(musicText(layoutText()), musicText(before));
+    EXPECT_FALSE(musicText(before).empty());
+    const auto* saved = is.named("two")->FirstChildElement("animationset");
+    ASSERT_NE(saved, nullptr);
+    EXPECT_EQ(childCount(saved, "animation"), 1) << "the one effect written";
+    EXPECT_STREQ(saved->FirstChildElement("animation")->Attribute("type"), "rotate");
+    EXPECT_NE(is.named("fresh"), nullptr);
+}
+
+TEST_F(PendantEditPlayTest, CloseStopsThePlaybackAndHandsThePageBack) {
+    openSpin();
+    clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
+    ticks(2);
+    recorder.seen.clear();
+    const std::string before = layoutText();
+    clickNamed(L"ResEditUnlockChangePendantEditCloseBtn");
+    EXPECT_FALSE(edit->isPlaying());
+    EXPECT_FALSE(edit->canvas()->isPlaybackRunning());
+    EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
+    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+    EXPECT_EQ(sent({"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}),
+              (std::vector<std::string>{"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}));
+    EXPECT_EQ(layoutText(), before);
 }
 
 }  // namespace
