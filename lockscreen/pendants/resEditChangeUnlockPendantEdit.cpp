@@ -2,6 +2,7 @@
 // position panel, playback and closing. The save is in resEditChangeUnlockPendantEditSave.cpp.
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 
+#include <array>
 #include <string>
 #include <utility>
 
@@ -210,7 +211,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
             if (CControlUI* panel = paintManager()->FindSubControlByName(this, L"UnlockChangePendantPreviewPosition"))
                 panel->SetAttribute(L"pos", isTallScreen() ? kPanelPosTall : kPanelPos);
         } else if (type == kReloadChangeUnlockPendantRatio) {
-            for (CEditUI* edit : {_panel.xEdit, _panel.yEdit, _panel.widthEdit, _panel.heightEdit})
+            for (CEditUI* edit : positionFields())
                 if (edit != nullptr)
                     edit->SetText(L"");
         }
@@ -222,7 +223,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
     } else if (type == kNodfiySendMsgSelectItem && fromCanvas) {
         onSelectItem(reinterpret_cast<CDrawItem*>(msg.wParam));
     } else if (type == DUI_MSGTYPE_KILLFOCUS || type == DUI_MSGTYPE_RETURN) {
-        for (CEditUI* edit : {_panel.xEdit, _panel.yEdit, _panel.widthEdit, _panel.heightEdit})
+        for (CEditUI* edit : positionFields())
             if (edit != nullptr && msg.pSender == edit) {
                 // Enter applies the field; leaving it afterwards unchanged applies nothing again.
                 const std::wstring text = edit->GetText().str();
@@ -238,16 +239,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
         else if (type == kAddResEditChangeUnlockPendantEdit) {
             _record = PictureItemInfo{};
             rebuildPreview();
-            if (_canvas != nullptr)
-                _canvas->setSelection(nullptr);
-            _selected = nullptr;
-            for (CEditUI* edit : {_panel.xEdit, _panel.yEdit, _panel.widthEdit, _panel.heightEdit})
-                if (edit != nullptr) {
-                    edit->SetText(L"");
-                    edit->SetEnabled(false);
-                }
-            if (_panel.floorButton != nullptr)
-                _panel.floorButton->SetEnabled(false);
+            clearPositionPanel();
         } else if (type == kNodfiySendMsgMouseMoveItem || type == kNodfiySendMsgMouseSizeItem) {
             writeBackGeometry(reinterpret_cast<CDrawItem*>(msg.wParam));
         } else if (type == kDelPendantItem) {
@@ -617,6 +609,23 @@ void CResEditChangeUnlockPendantEdit::rebuildPreview() {
 }
 
 // The position panel.
+
+std::array<CEditUI*, 4> CResEditChangeUnlockPendantEdit::positionFields() const {
+    return {_panel.xEdit, _panel.yEdit, _panel.widthEdit, _panel.heightEdit};
+}
+
+void CResEditChangeUnlockPendantEdit::clearPositionPanel() {
+    if (_canvas != nullptr)
+        _canvas->setSelection(nullptr);
+    _selected = nullptr;
+    for (CEditUI* edit : positionFields())
+        if (edit != nullptr) {
+            edit->SetText(L"");
+            edit->SetEnabled(false);
+        }
+    if (_panel.floorButton != nullptr)
+        _panel.floorButton->SetEnabled(false);
+}
 
 StringMap CResEditChangeUnlockPendantEdit::geometryOf(const RECT& bounds) {
     return {{"x", std::to_string(bounds.left)},

@@ -3,6 +3,7 @@
 // page each, playback of the effects on the preview, and the save of the pendant into the layout.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -94,6 +95,10 @@ private:
     // The canvas dropped its items: nothing may point at them any more.
     void forgetPreviewItems();
 
+    // x, y, w and h; each null when the skin lacks it.
+    std::array<CEditUI*, 4> positionFields() const;
+    // No selection; the four fields empty and, with the proportions toggle, disabled.
+    void clearPositionPanel();
     // "x", "y", "w" and "h" of the rectangle.
     static StringMap geometryOf(const RECT& bounds);
     void onSelectItem(CDrawItem* item);

@@ -17,7 +17,6 @@
 #include "model/amazing/decoration.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
-#include "platform/duilib/tabLayoutUI.h"
 #include "ui/notifyTypes.h"
 
 namespace {

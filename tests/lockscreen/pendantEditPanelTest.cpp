@@ -89,6 +89,25 @@ TEST_F(PendantEditPanelTest, AStoredPendantsNewPlaceIsWrittenAtOnce) {
     EXPECT_NE(layoutText().find(R"(x="240")"), std::string::npos);
 }
 
+// A frame page's new picture rebuilds the preview, whose old item the canvas deletes: the page
+// keeps no pointer to it, and the next position edit waits for the next selection.
+TEST_F(PendantEditPanelTest, APreviewRebuiltDropsTheSelection) {
+    openEdit(kVersionVexo80, R"(<image name="frames" x="100" y="100" w="100" h="100"><frameAnimation )"
+                             R"(oneShot="true"><frame src="a.png" duration="100"/></frameAnimation></image>)");
+    themePng("a.png", kRed);
+    openStored(0);
+    click(canvasPoint(150, 150));
+    backend->pumpUntilIdle();
+    ASSERT_NE(edit->selectedItem(), nullptr);
+    pm().SendNotify(edit->effectTabs()->GetItemAt(0), L"Replace_ResEditChangeUnlockPendantFrame");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(edit->selectedItem(), nullptr);
+    ASSERT_NE(edit->previewItem(), nullptr);
+    typeInto(field(L"x"), L"300");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(edit->previewItem()->getBounds().left, 100);
+}
+
 class PendantEditWidthCapTest : public PendantEditTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
 
 // Below 1280 pixels the effect column is at most 537 wide at 1024, and wider in proportion.
