@@ -303,6 +303,7 @@ void CResEditChangeUnlockPendantEdit::discardEffects() {
 void CResEditChangeUnlockPendantEdit::openNewPendant(const std::wstring& name,
                                                      const std::vector<CDrawPendant*>& effects) {
     discardEffects();
+    _record = PictureItemInfo{};
     _isNew = true;
     _displayIndex = -1;
     _listKind = 1;

@@ -11,8 +11,10 @@
 
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
+#include "lockscreen/pendants/pendantEffectPage.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
+#include "platform/duilib/tabLayoutUI.h"
 #include "support/buildFolders.h"
 #include "support/pictureFixtures.h"
 #include "unlockHostFixture.h"
@@ -120,6 +122,16 @@ protected:
     DWORD canvasPixel(int x, int y) {
         const POINT at = canvasPoint(x, y);
         return pixel(at.x, at.y);
+    }
+
+    // The input of that name on the effect page of the tab, renamed with the page's number or not.
+    CControlUI* effectInput(int tab, const std::wstring& name) {
+        auto* page = dynamic_cast<CPendantEffectPage*>(edit->effectTabs()->GetItemAt(tab));
+        if (page == nullptr)
+            return nullptr;
+        if (CControlUI* found = page->findControl(name))
+            return found;
+        return page->findControl(name + L"_" + std::to_wstring(page->pageIndex()));
     }
 
     std::wstring playText() { return named(L"ResEditUnlockChangePendantEditPreviewBtn")->GetText().str(); }

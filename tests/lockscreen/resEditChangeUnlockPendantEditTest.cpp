@@ -127,6 +127,17 @@ TEST_F(PendantEditSaveTest, ANewPendantSavesItsOneEffect) {
     EXPECT_EQ(g_currentTheme->getPendantCount(), 4);
 }
 
+// Every value is checked before the first write: an empty one warns and writes nothing.
+TEST_F(PendantEditSaveTest, AnEmptyIntervalWarnsAndWritesNothing) {
+    openEdit(kVersionVexo80, imageXml("kept.png"));
+    const std::string before = layoutText();
+    openNew({effect(4, designerPng("turn.png", kRed, kBlue))});
+    typeInto(effectInput(0, L"ResEditUnlockChangeRotateIntervalEdt"), L"");
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text("kWarn_parameter_cannot_empty")});
+    EXPECT_EQ(layoutText(), before);
+    EXPECT_EQ(g_currentTheme->getPendantCount(), 1);
+}
+
 TEST_F(PendantEditSaveTest, OnlyTheAddEntryWarnsAndLeavesTheFile) {
     openEdit(kVersionVexo80, imageXml("kept.png"));
     const std::string before = layoutText();
@@ -151,15 +162,6 @@ protected:
         host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
         openStored(0);
     }
-    CEditUI* rotateInput(const wchar_t* suffix) {
-        auto* tabs = edit->effectTabs();
-        auto* page = dynamic_cast<CPendantEffectPage*>(tabs->GetItemAt(0));
-        std::wstring name = std::wstring(L"ResEditUnlockChangeRotate") + suffix;
-        CControlUI* found = page->findControl(name);
-        if (found == nullptr)
-            found = page->findControl(name + L"_" + std::to_wstring(page->pageIndex()));
-        return dynamic_cast<CEditUI*>(found);
-    }
 };
 
 TEST_F(PendantEditPlayTest, AStoredRotationPlaysTickByTickAndEnds) {
@@ -182,7 +184,7 @@ TEST_F(PendantEditPlayTest, AStoredRotationPlaysTickByTickAndEnds) {
 
 TEST_F(PendantEditPlayTest, AnEndOf90PlaysAndSavesAsTypedAndASecondSaveCopiesNoPicture) {
     openSpin();
-    typeInto(rotateInput(L"EndPosEdt"), L"90");
+    typeInto(effectInput(0, L"ResEditUnlockChangeRotateEndPosEdt"), L"90");
     clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
     ticks(10);
     ASSERT_EQ(edit->previewItem()->getAnimations().size(), 1u);
