@@ -399,5 +399,36 @@ TEST_F(PendantEditPlayTest, CloseStopsThePlaybackAndHandsThePageBack) {
     EXPECT_EQ(layoutText(), before);
 }
 
+TEST_F(PendantEditPlayTest, AnEffectDeletedFromTheStripLeavesTheOtherWithItsPage) {
+    openEdit(kVersionVexo80, R"(<image name="two" src="spin.png" x="100" y="100" w="100" h="100">)"
+                             R"(<animationset interval="0" delay="0"><animation type="scale" fromX="1" toX="2" )"
+                             R"(fromY="1" toY="2" duration="1000"/><animation type="rotate" fromDegrees="0" )"
+                             R"(toDegrees="90" duration="1000"/></animationset></image>)");
+    themePng("spin.png", kRed, kBlue);
+    openStored(0);
+    ASSERT_EQ(edit->effectTabs()->GetCount(), 2);
+    auto* page = edit->effectTabs()->GetItemAt(1);
+    // The first cell's delete button shows under the pointer.
+    const RECT strip = edit->effectList()->GetPos();
+    backend->mouseMove(hwnd, strip.left + 40, strip.top + 15);
+    backend->pumpUntilIdle();
+    CControlUI* remove = pm().FindSubControlByName(edit->effectList(), L"ResDynamicPendant_ITEM_BTN_DEL");
+    ASSERT_NE(remove, nullptr);
+    ASSERT_TRUE(remove->IsVisible());
+    click(remove);
+    backend->pumpUntilIdle();
+    ASSERT_EQ(edit->effectTabs()->GetCount(), 1);
+    EXPECT_EQ(edit->effectTabs()->GetItemAt(0), page);
+    ASSERT_EQ(edit->effectList()->entries().size(), 2u);
+    EXPECT_EQ(edit->effectList()->entries()[0].value, 4u);
+    EXPECT_NE(edit->previewItem(), nullptr);
+    // The one effect left is the one saved.
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    const LayoutFile file(layoutText());
+    const auto* set = file.named("two")->FirstChildElement("animationset");
+    ASSERT_NE(set, nullptr);
+    EXPECT_STREQ(set->FirstChildElement("animation")->Attribute("type"), "rotate");
+}
+
 }  // namespace
 }  // namespace zth::test
