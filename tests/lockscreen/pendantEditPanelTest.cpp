@@ -6,6 +6,7 @@
 
 #include "lockscreen/pendants/resDynamicPendant.h"
 #include "pendantEditFixture.h"
+#include "platform/duilib/labelUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 
 namespace zth::test {
@@ -87,6 +88,21 @@ TEST_F(PendantEditPanelTest, AStoredPendantsNewPlaceIsWrittenAtOnce) {
     typeInto(field(L"x"), L"240");
     backend->pumpUntilIdle();
     EXPECT_NE(layoutText().find(R"(x="240")"), std::string::npos);
+}
+
+// Fixed proportions switch off freely, and on again only with a pendant selected.
+TEST_F(PendantEditPanelTest, ProportionsSwitchOnOnlyWithASelection) {
+    openEdit(kVersionVexo80, "");
+    auto* toggle = dynamic_cast<CLabelUI*>(named(L"Pendantbtnupfloor"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->GetBkColor(), 0xFFBADAFBu);
+    EXPECT_TRUE(named(L"Res_Unlock_picture_Pendant")->IsVisible());
+    clickNamed(L"Pendantbtnupfloor");
+    EXPECT_EQ(toggle->GetBkColor(), 0xFFD0D0D2u);
+    EXPECT_FALSE(named(L"Res_Unlock_picture_Pendant")->IsVisible());
+    EXPECT_EQ(boxesOf([this] { clickNamed(L"Pendantbtnupfloor"); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_open_Constrain_Proportions")});
+    EXPECT_EQ(toggle->GetBkColor(), 0xFFD0D0D2u);
 }
 
 // A frame page's new picture rebuilds the preview, whose old item the canvas deletes: the page
