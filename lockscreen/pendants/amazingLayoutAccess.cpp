@@ -65,6 +65,18 @@ std::int32_t AmazingLayoutAccess::deletePendant(std::int32_t d, std::int32_t kin
     return commit() ? kResultOk : kResultFileNotWritable;
 }
 
+std::shared_ptr<const Decoration> AmazingLayoutAccess::copyPendant(std::int32_t d) const {
+    return g_currentTheme != nullptr ? g_currentTheme->pendantCopy(d) : nullptr;
+}
+
+bool AmazingLayoutAccess::restorePendant(std::int32_t d, const Decoration& copy) {
+    return g_currentTheme != nullptr && g_currentTheme->restorePendant(d, copy) == 0;
+}
+
+bool AmazingLayoutAccess::removePendant(std::int32_t d) {
+    return g_currentTheme != nullptr && g_currentTheme->deletePendant(d) == 0;
+}
+
 std::int32_t AmazingLayoutAccess::movePendantLayer(std::int32_t a, std::int32_t b) {
     if (g_currentTheme == nullptr)
         return kResultNotDone;
@@ -78,9 +90,8 @@ std::int32_t AmazingLayoutAccess::addPendantAnimation(std::int32_t d, const Stri
     return g_currentTheme != nullptr ? g_currentTheme->addPendantAnimation(d, attrs) : 0;
 }
 
-void AmazingLayoutAccess::setPendantAnimationSet(std::int32_t d, const StringMap& attrs) {
-    if (g_currentTheme != nullptr)
-        g_currentTheme->setPendantAnimationSet(d, attrs);
+std::int32_t AmazingLayoutAccess::setPendantAnimationSet(std::int32_t d, const StringMap& attrs) {
+    return g_currentTheme != nullptr ? g_currentTheme->setPendantAnimationSet(d, attrs) : 0;
 }
 
 std::int32_t AmazingLayoutAccess::setPendantFrameAnimation(std::int32_t d, const StringMap& attrs) {

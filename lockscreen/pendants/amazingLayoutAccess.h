@@ -5,9 +5,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "model/utils/stringMap.h"
+
+class Decoration;
 
 class AmazingLayoutAccess {
 public:
@@ -31,12 +34,18 @@ public:
     // the layout could not be written (warned by commit); kResultNotDone for other kinds or
     // without a theme.
     std::int32_t deletePendant(std::int32_t d, std::int32_t kind);
+    // Undoing a change of a pendant, uncommitted: a copy of the pendant with its animations and
+    // frames (null without pendant or theme), the copy put back in its place, and the pendant
+    // deleted. True when the model did it.
+    std::shared_ptr<const Decoration> copyPendant(std::int32_t d) const;
+    bool restorePendant(std::int32_t d, const Decoration& copy);
+    bool removePendant(std::int32_t d);
     // Exchanges the two pendants in the drawing order and commits; answers as deletePendant.
     std::int32_t movePendantLayer(std::int32_t a, std::int32_t b);
 
     // Animations and frames; the model's code passes through, 0 without a theme.
     std::int32_t addPendantAnimation(std::int32_t d, const StringMap& attrs);
-    void setPendantAnimationSet(std::int32_t d, const StringMap& attrs);
+    std::int32_t setPendantAnimationSet(std::int32_t d, const StringMap& attrs);
     // Creates the frame animation or updates its attributes.
     std::int32_t setPendantFrameAnimation(std::int32_t d, const StringMap& attrs);
     std::int32_t addPendantFrame(std::int32_t d, const StringMap& attrs);

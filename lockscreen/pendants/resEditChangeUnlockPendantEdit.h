@@ -1,24 +1,157 @@
-// The page that edits one pendant of the amazing lock screen (tab 5 of the lock-screen module):
-// its pictures and animations. The page's controls are still to come.
+// The page that edits one pendant of the amazing lock screen (tab 5 of the lock-screen module): the
+// pendant on a phone preview with its position panel, the strip of its effects with one effect
+// page each, playback of the effects on the preview, and the save of the pendant into the layout.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "platform/duilib/verticalLayoutUI.h"
+#include "editkit/canvas/lockElementRecord.h"
+#include "editkit/canvas/positionFrame.h"
+#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantEditInfo.h"
+#include "lockscreen/pendants/previewEntries.h"
+#include "model/utils/stringMap.h"
+#include "ui/duiNames.h"
+#include "ui/zLayoutPage.h"
 
+class CDrawItem;
 class CDrawPendant;
+class CDrawPreview;
+class CPendantEffectPage;
+class CResDynamicPendant;
+class CTabLayoutUI;
 
-class CResEditChangeUnlockPendantEdit : public CVerticalLayoutUI {
+class CResEditChangeUnlockPendantEdit : public ZLayoutPage {
 public:
-    // `host` is the lock-screen module page, which the page tells when it closes.
-    explicit CResEditChangeUnlockPendantEdit(CControlUI* host) : _host(host) {}
+    // `host` is the lock-screen module page, already in the window: the page builds its layout
+    // with the host's paint manager and tells the host when it closes or saved.
+    explicit CResEditChangeUnlockPendantEdit(CControlUI* host);
+    ~CResEditChangeUnlockPendantEdit() override;
+
     CControlUI* host() const { return _host; }
 
-    // Starts a pendant of that name with the add page's preview pendants of its effects (the page
-    // takes copies of them).
-    void openNewPendant(const std::wstring&, const std::vector<CDrawPendant*>&) {}
+    // Starts a pendant of that name with the add page's preview pendants of its effects; the page
+    // works on copies of them, so the add page may change or free its own.
+    void openNewPendant(const std::wstring& name, const std::vector<CDrawPendant*>& effects);
+    // Starts editing a stored pendant of the pendant set; its effects load one page at a time.
+    void openPendant(const PictureItemInfo& record, bool isNew);
+
+    // Plays the selected effect's pendant with every effect on the preview, or stops it.
+    void togglePlayback();
+    // Writes the pendant with its one effect into the layout and commits it: the whole pendant or
+    // nothing. Success is told only when the layout file was written.
+    void save();
+    // Stops playback and hands the page back to the host.
+    void close();
+
+    CDrawPreview* canvas() const { return _canvas; }
+    CResDynamicPendant* effectList() const { return _effects; }
+    CTabLayoutUI* effectTabs() const { return _tabs; }
+    // The edited pendant's item on the preview; null when the preview holds none.
+    CDrawPendant* previewItem() const;
+    CDrawItem* selectedItem() const { return _selected; }
+    const PendantEditInfo& editInfo() const { return _info; }
+    int displayIndex() const { return _displayIndex; }
+    bool isPlaying() const { return _playing; }
+
+protected:
+    void initControls() override;
+    void onNotify(TNotifyUI& msg) override;
 
 private:
+    void findPositionPanel();
+    void createCanvas();
+    void createEffectList();
+    void onClick(CControlUI* sender);
+
+    // Empties the effect pages and cells and the edit info, for a new edit.
+    void discardEffects();
+    // Makes an effect page of the page code (null for an unknown code), numbered by the counter.
+    CPendantEffectPage* makePage(int code, bool fromItem);
+    void addEffect(int code, CPendantEffectPage* page);
+    void addEffectFromItem(const CDrawPendant& item);
+    void loadPendantEffects(const PictureItemInfo& record);
+    void loadEffect(int n);
+    void loadNextEffect();
+    // A stored effect's page item stands where the pendant stands.
+    void placeStoredItem(CPendantEffectPage* page) const;
+    void finishLoading();
+    void showBackground();
+    void addOverlays();
+
+    void deleteEffect(int index);
+    void selectEffect(int index);
+    void swapEffects(int a, int b);
+    void rebuildPreview();
+    // The page's preview item, built from its inputs; null without one. Also enables the play
+    // button for every effect but the still picture.
+    CDrawPendant* effectItem(int index, bool setPlayButton);
+    CPendantEffectPage* pageAt(int index) const;
+    // Whether the edited item is on the preview, so that play and save have something to show.
+    bool hasPreview() const;
+    // The canvas dropped its items: nothing may point at them any more.
+    void forgetPreviewItems();
+
+    // x, y, w and h; each null when the skin lacks it.
+    std::array<CEditUI*, 4> positionFields() const;
+    // No selection; the four fields empty and, with the proportions toggle, disabled.
+    void clearPositionPanel();
+    // "x", "y", "w" and "h" of the rectangle.
+    static StringMap geometryOf(const RECT& bounds);
+    void onSelectItem(CDrawItem* item);
+    void onPositionEdit(CControlUI* sender);
+    void undoRefusedPosition();
+    void writeBackGeometry(CDrawItem* item);
+    void toggleConstrain();
+    void showConstrain(bool on);
+    void openPanel(bool open);
+    void enablePlayButton(bool enabled);
+    void stopPlayback();
+    void reloadPreviewFrame();
+    void applyWidthCap();
+
+    // What save writes for the chosen effect, gathered and checked before the first write.
+    struct SaveSet;
+    bool gatherSave(SaveSet& set);
+    bool writeSave(const SaveSet& set);
+    void warn(const wchar_t* key) const;
+
     CControlUI* _host;
+    LockElementRecord _previewEntry;
+    PreviewEntryMap _previewEntries;
+    CResDynamicPendant* _effects = nullptr;
+    CTabLayoutUI* _tabs = nullptr;
+    CDrawPreview* _canvas = nullptr;
+    CControlUI* _previewHolder = nullptr;
+    CControlUI* _constrainMark = nullptr;
+    CControlUI* _playButton = nullptr;
+    CControlUI* _saveButton = nullptr;
+    CPositionFrame _panel;
+    CDrawItem* _selected = nullptr;
+    CControlUI* _refusedSender = nullptr;
+    RECT _savedBounds{0, 0, 0, 0};
+    // The last position edit applied by Enter, so that leaving the field applies it only once.
+    CControlUI* _returnSender = nullptr;
+    std::wstring _returnText;
+    int _referenceWidth = 0;
+    int _referenceHeight = 0;
+    bool _constrain = false;
+    bool _panelExpanded = false;
+    bool _playing = false;
+    bool _isNew = false;
+    int _pageCounter = 0;
+    PendantEditInfo _info;
+    int _displayIndex = -1;
+    int _listKind = 1;
+    int _loaded = 0;
+    int _total = 0;
+    bool _loading = false;
+    // The page of the stored effect being loaded, whose set-up loads the next one.
+    CControlUI* _loadingPage = nullptr;
+    PictureItemInfo _record;
+    // The copies of the add page's preview pendants that the effect pages borrow.
+    std::vector<std::unique_ptr<CDrawPendant>> _ownedItems;
 };

@@ -229,6 +229,11 @@ public:
     int32_t addPendant(const StringMap& attrs);
     // 0; -3 when the picture is not imported; -14 for a display index without element.
     int32_t replacePendant(int32_t d, const StringMap& attrs);
+    // A deep copy of the pendant's element with its animations and frames, for restorePendant;
+    // null without pendant.
+    std::shared_ptr<const Decoration> pendantCopy(int32_t d) const;
+    // Puts a copy of `copy` in place of the pendant's element: 0, or -14 without pendant.
+    int32_t restorePendant(int32_t d, const Decoration& copy);
     // 0; -13 for an index not below the count; -14 for an entry outside the element list.
     int32_t deletePendant(int32_t d);
     // Exchanges the two pendants' elements, and so their display indexes and drawing order; 0 or -4.

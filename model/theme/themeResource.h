@@ -14,6 +14,7 @@
 #include "model/utils/zipResult.h"
 
 class AmazingUnlockNode;
+class Decoration;
 class ThemeNode;
 
 using ResultMap = std::map<std::string, int32_t>;
@@ -181,6 +182,8 @@ public:
     uint32_t getPendantKind(int32_t d) const;
     int32_t addPendant(const StringMap& attrs);
     int32_t replacePendant(int32_t d, const StringMap& attrs);
+    std::shared_ptr<const Decoration> pendantCopy(int32_t d) const;
+    int32_t restorePendant(int32_t d, const Decoration& copy);
     int32_t deletePendant(int32_t d);
     int32_t swapPendants(int32_t d1, int32_t d2);
     int32_t setPendantAttributes(int32_t d, const StringMap& attrs);

@@ -41,6 +41,18 @@ int32_t ThemeResource::replacePendant(int32_t d, const StringMap& attrs) {
     return amazingNode->replacePendant(d, attrs);
 }
 
+std::shared_ptr<const Decoration> ThemeResource::pendantCopy(int32_t d) const {
+    if (!ZASSERT(amazingNode))
+        return nullptr;
+    return amazingNode->pendantCopy(d);
+}
+
+int32_t ThemeResource::restorePendant(int32_t d, const Decoration& copy) {
+    if (!ZASSERT(amazingNode))
+        return kResultNoSuchNode;
+    return amazingNode->restorePendant(d, copy);
+}
+
 int32_t ThemeResource::deletePendant(int32_t d) {
     if (!ZASSERT(amazingNode))
         return kResultNoSuchNode;

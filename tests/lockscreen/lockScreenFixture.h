@@ -1,6 +1,6 @@
 // The fixture of the lock-screen tests: a theme made from a template of the program folder whose
-// amazing layout the test writes, opened as the program's open theme, and the layout file read
-// back after each commit.
+// amazing layout the test writes, opened as the program's open theme, the layout file read back
+// after each commit, and text typed into an edit box as a user types it.
 #pragma once
 
 #include <string>

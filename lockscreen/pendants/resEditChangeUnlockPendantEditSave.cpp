@@ -1,0 +1,183 @@
+// The pendant edit page's save: the one effect it writes (a scale animation before a rotate one
+// before the first effect), checked whole before the first write and written in one commit; a
+// step the layout refuses puts the pendant back as it was.
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editkit/canvas/drawPendant.h"
+#include "editkit/canvas/drawPreview.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantTransformPage.h"
+#include "lockscreen/pendants/resDynamicPendant.h"
+#include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
+#include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
+#include "model/amazing/decoration.h"
+#include "model/utils/textUtils.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "ui/notifyTypes.h"
+
+namespace {
+
+constexpr int kScaleCode = 1;
+constexpr int kRotateCode = 4;
+constexpr int kFrameCode = 5;
+
+constexpr const wchar_t* kTypeWarning = L"kWarn_edit_theme_pendant_type_warning";
+constexpr const wchar_t* kEmptyWarning = L"kWarn_parameter_cannot_empty";
+
+bool isTransformCode(int code) {
+    return code >= kScaleCode && code <= kRotateCode;
+}
+
+bool hasEmptyValue(const StringMap& map) {
+    return std::any_of(map.begin(), map.end(),
+                       [](const auto& pair) { return pair.first != "interpolator" && pair.second.empty(); });
+}
+
+// The position of the effect written: the last scale effect, else the last rotate effect, else
+// the first one.
+std::size_t writtenEffect(const std::vector<PictureItemInfo>& effects) {
+    int scale = -1;
+    int rotate = -1;
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        if (static_cast<int>(effects[i].value) == kScaleCode)
+            scale = static_cast<int>(i);
+        else if (static_cast<int>(effects[i].value) == kRotateCode)
+            rotate = static_cast<int>(i);
+    }
+    if (scale >= 0)
+        return static_cast<std::size_t>(scale);
+    return rotate >= 0 ? static_cast<std::size_t>(rotate) : 0;
+}
+
+}  // namespace
+
+struct CResEditChangeUnlockPendantEdit::SaveSet {
+    int code = 0;
+    // The frameAnimation's or the transform animation's attributes; the frames' own.
+    StringMap animation;
+    std::vector<StringMap> frames;
+    RECT bounds{0, 0, 0, 0};
+};
+
+void CResEditChangeUnlockPendantEdit::save() {
+    if (_tabs == nullptr || _effects == nullptr)
+        return;
+    SaveSet set;
+    if (!gatherSave(set) || !writeSave(set))
+        return;
+    CPaintManagerUI* manager = paintManager();
+    manager->SendNotify(nullptr, kReloadChangeUnlockPendantRatio, 0, 0, true);
+    warn(L"kWarn_save_theme_pendant_sucess");
+    manager->SendNotify(nullptr, kReloadPendantRefreshRatio);
+    if (_canvas != nullptr)
+        _canvas->removeAllItems();
+    forgetPreviewItems();
+    if (_host != nullptr)
+        manager->SendNotify(_host, kNotifySaveEidtPendantClick, reinterpret_cast<WPARAM>(this), 0, true);
+}
+
+bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
+    const std::vector<PictureItemInfo>& entries = _effects->entries();
+    if (entries.size() <= 1) {
+        warn(kTypeWarning);
+        return false;
+    }
+    // After a save the preview is empty until the next open: nothing to save.
+    if (!hasPreview())
+        return false;
+    const std::vector<PictureItemInfo> effects(entries.begin(), entries.end() - 1);
+    const PictureItemInfo& effect = effects[writtenEffect(effects)];
+    set.code = static_cast<int>(effect.value);
+    CPendantEffectPage* page = pageAt(effect.index);
+    CDrawPendant* item = page != nullptr ? effectItem(effect.index, false) : nullptr;
+    if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
+        set.animation = frames->collectAnimationAttributes();
+        const int count = frames->frameCount();
+        for (int k = 0; k < count; ++k)
+            set.frames.push_back(frames->frameAttributes(k));
+    } else if (auto* transform = dynamic_cast<CPendantTransformPage*>(page)) {
+        set.animation = transform->collectAnimationAttributes();
+    }
+    bool empty = hasEmptyValue(set.animation) || std::any_of(set.frames.begin(), set.frames.end(), hasEmptyValue);
+    if (set.code == kFrameCode && set.frames.empty())
+        empty = true;
+    if (isTransformCode(set.code)) {
+        for (std::wstring* value : {&_info.interval, &_info.delay})
+            if (value->empty()) {
+                *value = L"0";
+                empty = true;
+            }
+    }
+    if (empty) {
+        warn(kEmptyWarning);
+        return false;
+    }
+    if (item == nullptr) {
+        warn(kTypeWarning);
+        return false;
+    }
+    set.bounds = previewItem()->getBounds();
+    return true;
+}
+
+bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
+    stopPlayback();
+    AmazingLayoutAccess access;
+    LayoutEditAction action;
+    access.setListKind(_listKind);
+    StringMap pendant = geometryOf(set.bounds);
+    if (set.code != kFrameCode)
+        pendant["src"] = WstringToUtf8(_info.picturePath);
+    const bool adding = _isNew && _displayIndex < 0;
+    std::shared_ptr<const Decoration> stored;
+    int d = _displayIndex;
+    if (adding) {
+        std::wstring name = _info.name;
+        if (CControlUI* label = paintManager()->FindControl(L"ResEditUnlockChangePendantAddItemNameLab");
+            label != nullptr && !label->GetText().IsEmpty())
+            name = label->GetText().str();
+        pendant["name"] = WstringToUtf8(name);
+        pendant["visible"] = "false";
+        d = access.addPendant(pendant);
+        if (d < 0) {
+            warn(kTypeWarning);
+            return false;
+        }
+    } else {
+        stored = access.copyPendant(d);
+        pendant["name"] = WstringToUtf8(_info.name);
+        if (const std::string& visible = PendantItem::visibleExpression(_record); !visible.empty())
+            pendant["visible"] = visible;
+        if (stored == nullptr || !access.replacePendant(d, pendant, _listKind)) {
+            warn(kTypeWarning);
+            return false;
+        }
+    }
+    bool written = true;
+    if (isTransformCode(set.code)) {
+        written = access.addPendantAnimation(d, set.animation) >= 0 &&
+                  access.setPendantAnimationSet(
+                      d, {{"interval", WstringToUtf8(_info.interval)}, {"delay", WstringToUtf8(_info.delay)}}) >= 0;
+    } else if (set.code == kFrameCode) {
+        written = access.setPendantFrameAnimation(d, set.animation) >= 0;
+        for (std::size_t k = 0; written && k < set.frames.size(); ++k)
+            written = access.addPendantFrame(d, set.frames[k]) >= 0;
+    }
+    // The commit warns itself when the file cannot be written.
+    const bool committed = written && access.commit();
+    if (!committed) {
+        if (adding)
+            access.removePendant(d);
+        else
+            access.restorePendant(d, *stored);
+        if (!written)
+            warn(kTypeWarning);
+        return false;
+    }
+    _displayIndex = d;
+    return true;
+}

@@ -1,0 +1,163 @@
+// The pendant edit page's position panel, its width cap on narrow screens, its preview on a
+// VEXO9.1 theme and a still pendant's one effect.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "lockscreen/pendants/resDynamicPendant.h"
+#include "pendantEditFixture.h"
+#include "platform/duilib/labelUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+
+namespace zth::test {
+namespace {
+
+// A still pendant, 100 x 100 at (100, 100).
+const std::string kStill = R"(<image name="still" src="still.png" x="100" y="100" w="100" h="100"/>)"
+                           "\n";
+
+class PendantEditPanelTest : public PendantEditTest {
+protected:
+    // The still pendant opened and selected on the preview.
+    void openSelected() {
+        openEdit(kVersionVexo80, kStill);
+        themePng("still.png", kRed, kBlue);
+        openStored(0);
+        ASSERT_NE(edit->previewItem(), nullptr);
+        click(canvasPoint(150, 150));
+        backend->pumpUntilIdle();
+        ASSERT_EQ(edit->selectedItem(), edit->previewItem());
+    }
+    CControlUI* field(const wchar_t* side) { return named((std::wstring(L"Pendantposition") + side).c_str()); }
+    std::wstring fieldText(const wchar_t* side) { return field(side)->GetText().str(); }
+};
+
+TEST_F(PendantEditPanelTest, AStillPendantOpensWithOneStaticEffectAndNoPlay) {
+    openSelected();
+    ASSERT_EQ(edit->effectTabs()->GetCount(), 1);
+    ASSERT_EQ(edit->effectList()->entries().size(), 2u) << "the effect and the add entry";
+    EXPECT_EQ(edit->effectList()->entries()[0].value, 0u);
+    EXPECT_FALSE(named(L"ResEditUnlockChangePendantEditPreviewBtn")->IsEnabled());
+    // The selection shows the pendant's place.
+    EXPECT_EQ(fieldText(L"x"), L"100");
+    EXPECT_EQ(fieldText(L"h"), L"100");
+}
+
+TEST_F(PendantEditPanelTest, AWidthOf0WithFixedProportionsGivesAHeightOf1) {
+    openSelected();
+    typeInto(field(L"w"), L"0");
+    EXPECT_EQ(fieldText(L"h"), L"1");
+}
+
+TEST_F(PendantEditPanelTest, EnterAppliesAFieldOnceAndLeavingItAppliesNothingMore) {
+    openSelected();
+    recorder.seen.clear();
+    click(field(L"w"));
+    key(win::VK_END);
+    for (int i = 0; i < 3; ++i)
+        key(win::VK_BACK);
+    type(L"50");
+    key(win::VK_RETURN);
+    click(POINT{2, 2});
+    backend->pumpUntilIdle();
+    int applied = 0;
+    for (const auto& seen : recorder.of("Nodfiy_SendMsg_MouseSize_Item"))
+        applied += seen.sender == edit;
+    EXPECT_EQ(applied, 1);
+    const RECT bounds = edit->previewItem()->getBounds();
+    EXPECT_EQ(bounds.right - bounds.left, 50);
+    EXPECT_EQ(bounds.bottom - bounds.top, 50) << "the height followed";
+}
+
+TEST_F(PendantEditPanelTest, ARefusedPositionRestoresItsFieldOnly) {
+    openSelected();
+    edit->previewItem()->setAreaChecked(true);
+    typeInto(field(L"y"), L"300");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(edit->previewItem()->getBounds().top, 300);
+    typeInto(field(L"x"), L"2000");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(fieldText(L"x"), L"100") << "outside the screen";
+    EXPECT_EQ(fieldText(L"y"), L"300");
+    EXPECT_EQ(fieldText(L"w"), L"100");
+    EXPECT_EQ(edit->previewItem()->getBounds().left, 100);
+}
+
+TEST_F(PendantEditPanelTest, AStoredPendantsNewPlaceIsWrittenAtOnce) {
+    openSelected();
+    typeInto(field(L"x"), L"240");
+    backend->pumpUntilIdle();
+    EXPECT_NE(layoutText().find(R"(x="240")"), std::string::npos);
+}
+
+// Fixed proportions switch off freely, and on again only with a pendant selected.
+TEST_F(PendantEditPanelTest, ProportionsSwitchOnOnlyWithASelection) {
+    openEdit(kVersionVexo80, "");
+    auto* toggle = dynamic_cast<CLabelUI*>(named(L"Pendantbtnupfloor"));
+    ASSERT_NE(toggle, nullptr);
+    EXPECT_EQ(toggle->GetBkColor(), 0xFFBADAFBu);
+    EXPECT_TRUE(named(L"Res_Unlock_picture_Pendant")->IsVisible());
+    clickNamed(L"Pendantbtnupfloor");
+    EXPECT_EQ(toggle->GetBkColor(), 0xFFD0D0D2u);
+    EXPECT_FALSE(named(L"Res_Unlock_picture_Pendant")->IsVisible());
+    EXPECT_EQ(boxesOf([this] { clickNamed(L"Pendantbtnupfloor"); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_open_Constrain_Proportions")});
+    EXPECT_EQ(toggle->GetBkColor(), 0xFFD0D0D2u);
+}
+
+// A frame page's new picture rebuilds the preview, whose old item the canvas deletes: the page
+// keeps no pointer to it, and the next position edit waits for the next selection.
+TEST_F(PendantEditPanelTest, APreviewRebuiltDropsTheSelection) {
+    openEdit(kVersionVexo80, R"(<image name="frames" x="100" y="100" w="100" h="100"><frameAnimation )"
+                             R"(oneShot="true"><frame src="a.png" duration="100"/></frameAnimation></image>)");
+    themePng("a.png", kRed);
+    openStored(0);
+    click(canvasPoint(150, 150));
+    backend->pumpUntilIdle();
+    ASSERT_NE(edit->selectedItem(), nullptr);
+    pm().SendNotify(edit->effectTabs()->GetItemAt(0), L"Replace_ResEditChangeUnlockPendantFrame");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(edit->selectedItem(), nullptr);
+    ASSERT_NE(edit->previewItem(), nullptr);
+    typeInto(field(L"x"), L"300");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(edit->previewItem()->getBounds().left, 100);
+}
+
+class PendantEditWidthCapTest : public PendantEditTest, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+// Below 1280 pixels the effect column is at most 537 wide at 1024, and wider in proportion.
+TEST_P(PendantEditWidthCapTest, TheEffectColumnIsCappedBelow1280) {
+    const auto [screen, expected] = GetParam();
+    backend->setFullScreenClientSize({screen, 1000});
+    openEdit(kVersionVexo80, "");
+    const int unchanged = CVerticalLayoutUI().GetMaxWidth();
+    EXPECT_EQ(named(L"Ver_unlock_change_edit")->GetMaxWidth(), expected < 0 ? unchanged : expected) << screen;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PendantEditWidthCapTest,
+                         ::testing::Values(std::pair{1024, 537}, std::pair{1025, 537}, std::pair{1100, 576},
+                                           std::pair{1279, 670}, std::pair{1280, -1}));
+
+TEST_F(PendantEditTest, AReloadPlacesThePreviewByVersion) {
+    struct Case {
+        int version;
+        SIZE panel;
+        int height;
+        int width;
+    };
+    for (const Case& c : {Case{kVersionVexo91, {284, 420}, 2160, 252}, Case{kVersionVexo80, {316, 420}, 1920, 285}}) {
+        ASSERT_NE(openTemplateTheme(c.version), nullptr);
+        if (edit == nullptr)
+            openEdit(c.version, "");
+        broadcast(L"Notify_ReloadDataMsg");
+        const SIZE at = named(L"UnlockChangePendantPreviewPosition")->GetFixedXY();
+        EXPECT_EQ(at.cx, c.panel.cx) << c.version;
+        EXPECT_EQ(at.cy, c.panel.cy) << c.version;
+        EXPECT_EQ(edit->canvas()->designRect().bottom, c.height) << c.version;
+        EXPECT_EQ(edit->canvas()->GetFixedWidth(), c.width) << c.version;
+    }
+}
+
+}  // namespace
+}  // namespace zth::test
