@@ -164,6 +164,44 @@ TEST_F(ChangeUnlockFreeSlideEndTest, EachFreeOkWithoutAnEndPendantFallsBackToCli
     }
 }
 
+// The slide action's drag would set mode 2 and drop the click unlockers.
+TEST_F(ChangeUnlockFreeSlideEndTest, DraggingAFreeEndPendantMovesItsEndPointAndKeepsModeThree) {
+    openHostLayout();
+    openFreeHost(&set);
+    buildFreeAction();
+    CDrawItem* item = endItem(kE1, "camera");
+    ASSERT_NE(item, nullptr);
+    const RECT moved = drag(item);
+    ASSERT_NE(moved.left, 700) << "the end pendant was not moved";
+    EXPECT_EQ(storedEndArea("camera"), areaOf(moved));
+    auto theme = stored();
+    EXPECT_EQ(theme->getUnlockMode(), 3);
+    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
+}
+
+// Before the host links the pages, the start page's OK is the OK rule with mode 3 and its own
+// pictures leaving the canvas.
+TEST_F(ChangeUnlockFreeSlideEndTest, TheStartPagesOkBeforeTheEndPageIsLinkedRunsOnlyItsOwnSteps) {
+    openSlideLayout(true);
+    CChangeUnlockFreeSlideStart* alone = nullptr;
+    openWindow(0, [&](CDrawPreview* preview) {
+        alone = new CChangeUnlockFreeSlideStart(&pm(), preview);
+        return alone;
+    });
+    alone->loadFromModel(&set);
+    pm().SendNotify(alone, kNotifyCreatePendantInPreViewSlideToApp);
+    backend->pumpUntilIdle();
+    ASSERT_NE(stateItem(kK, kVisibilityMoveWith), nullptr);
+    EXPECT_TRUE(okBoxes(kFreeStartOk, 0).empty());
+    auto theme = stored();
+    EXPECT_EQ(theme->getUnlockMode(), 3);
+    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_EQ(stateItem(kK, kVisibilityMoveWith), nullptr);
+    EXPECT_TRUE(alone->active());
+}
+
 TEST_F(ChangeUnlockFreeSlideEndTest, FreeChosenTwiceDrawsEachEndPendantOnce) {
     openHostLayout(slideUnlockerXml(endPointXml(700, 1300, 100, 100, "camera")), true);
     openFreeHost(&set);

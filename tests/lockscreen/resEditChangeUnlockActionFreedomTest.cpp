@@ -183,7 +183,7 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, DraggingTheFreeStartPendantKeepsMod
     EXPECT_NE(layoutText().find("x=\"" + std::to_string(moved.left) + "\""), std::string::npos);
 }
 
-// Without the end page linked, the start page's OK runs only its own steps.
+// The start page's OK ends its editing without the free page: no "Notify_ResetCheck", the page active.
 TEST_F(ResEditChangeUnlockActionFreedomTest, TheStartPagesOkCommitsModeThreeClearsItsItemsAndStaysActive) {
     openModeLayout(StartMode::slide);
     openHost();
