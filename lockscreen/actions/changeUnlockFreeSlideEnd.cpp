@@ -4,7 +4,6 @@
 #include "lockscreen/actions/changeUnlockFreeSlideStart.h"
 #include "lockscreen/actions/unlockFreeOfClickToApplicationList.h"
 #include "lockscreen/actions/unlockModeSwitch.h"
-#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 namespace {
 
@@ -33,10 +32,6 @@ bool CChangeUnlockFreeSlideEnd::applyFreeMode() {
     if (_start != nullptr)
         _start->removePreviewItems();
     return true;
-}
-
-bool CChangeUnlockFreeSlideEnd::commitLayout() {
-    return AmazingLayoutAccess().commit();
 }
 
 void CChangeUnlockFreeSlideEnd::onNotify(TNotifyUI& msg) {

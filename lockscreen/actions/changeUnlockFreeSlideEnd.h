@@ -20,8 +20,6 @@ public:
     // The OK rule with mode 3 (see ConfirmSlideUnlockMode); once it lets the editing end, back to
     // the chooser with both pages' pictures off the canvas. False when the page stays.
     bool applyFreeMode();
-    // Writes the amazing layout as it stands; false when the theme could not write it.
-    bool commitLayout();
 
 protected:
     void onNotify(TNotifyUI& msg) override;

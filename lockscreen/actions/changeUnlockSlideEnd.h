@@ -67,8 +67,6 @@ public:
     // Null before "windowinit" or when the layout lacks the list's container.
     CUnlockToApplicationList* targetList() const { return _list; }
     const EndPendantItems& endPendants() const { return _endPendants; }
-    // The set of the last load; null before one.
-    UnlockPendantSet* pendantSet() const { return _set; }
 
 protected:
     void initControls() override;
