@@ -1,14 +1,9 @@
 // The free action's start-pendant page: its sheet and its OK button.
 #include "lockscreen/actions/changeUnlockFreeSlideStart.h"
 
+#include "lockscreen/actions/changeUnlockFreeSlideEnd.h"
+#include "lockscreen/actions/slideModeConfirm.h"
 #include "lockscreen/actions/unlockModeSwitch.h"
-#include "model/theme/themeResource.h"
-
-namespace {
-
-constexpr int kSlideGroup = 2;
-
-}  // namespace
 
 const SlideStartSheet kFreeSlideStartSheet{
     L"res_edit_unlock_change_action_freeofslide_apply_startpendant_page.xml",
@@ -34,8 +29,8 @@ void CChangeUnlockFreeSlideStart::onNotify(TNotifyUI& msg) {
 }
 
 void CChangeUnlockFreeSlideStart::confirm() {
-    // A slide unlocker still incomplete stays out of the file: setting the mode would drop it.
-    if (g_currentTheme != nullptr && g_currentTheme->checkUnlockerGroup(kSlideGroup) == 0)
-        SwitchUnlockMode(pendantSet(), kUnlockModeFree);
-    returnToChooser();
+    const bool confirmed =
+        _end != nullptr ? _end->applyFreeMode() : ConfirmSlideUnlockMode(pendantSet(), kUnlockModeFree);
+    if (confirmed)
+        returnToChooser();
 }

@@ -6,6 +6,8 @@
 
 #include "lockscreen/actions/changeUnlockSlideStart.h"
 
+class CChangeUnlockFreeSlideEnd;
+
 extern const SlideStartSheet kFreeSlideStartSheet;
 
 class CChangeUnlockFreeSlideStart : public CChangeUnlockSlideStart {
@@ -13,11 +15,17 @@ public:
     CChangeUnlockFreeSlideStart(CPaintManagerUI* manager, CDrawPreview* canvas)
         : CChangeUnlockSlideStart(manager, canvas, kFreeSlideStartSheet) {}
 
+    // The end page whose OK rule and pictures the page's OK takes in; not owned.
+    void setEndPage(CChangeUnlockFreeSlideEnd* end) { _end = end; }
+
 protected:
     void onNotify(TNotifyUI& msg) override;
 
 private:
-    // OK: the free action's mode once the slide unlocker is complete, the page's pictures off the
-    // canvas, back to the chooser; the page stays active.
+    // OK: the OK rule with mode 3 (through the end page once linked, which then clears its own
+    // pictures too); once it lets the editing end, the page's pictures off the canvas and back to
+    // the chooser, else the page stays as it was. The page stays active either way.
     void confirm();
+
+    CChangeUnlockFreeSlideEnd* _end = nullptr;
 };

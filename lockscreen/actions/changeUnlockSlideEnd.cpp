@@ -60,6 +60,7 @@ const SlideEndSheet kSlideEndSheet{
     450,
     L"UserItSelfUnlockDeblock_Slide_Check",
     kUnlockModeSlide,
+    false,
 };
 
 CChangeUnlockSlideEnd::CChangeUnlockSlideEnd(CPaintManagerUI* manager, CDrawPreview* canvas, const SlideEndSheet& sheet)
@@ -108,6 +109,8 @@ void CChangeUnlockSlideEnd::loadFromModel(UnlockPendantSet* set) {
     _endIds.clear();
     _set = set;
     _endPendants.setPendantSet(set);
+    if (_sheet.resetsRowsOnLoad)
+        resetRows();
     if (g_currentTheme == nullptr)
         return;
     const int count = g_currentTheme->getSlideEndPointCount();
@@ -202,12 +205,17 @@ void CChangeUnlockSlideEnd::onNotify(TNotifyUI& msg) {
     }
 }
 
-void CChangeUnlockSlideEnd::onReloadData() {
+void CChangeUnlockSlideEnd::resetRows() {
     if (_list != nullptr)
         for (int row = 0; row < static_cast<int>(kActionTargets.size()); ++row)
             _list->setRowChecked(row, false);
     for (const ActionTarget& target : kActionTargets)
         _targetsInUse[target.target] = false;
+}
+
+void CChangeUnlockSlideEnd::onReloadData() {
+    if (!_sheet.resetsRowsOnLoad)
+        resetRows();
     loadFromModel(_set);
     if (_list != nullptr)
         _list->reload();

@@ -35,6 +35,9 @@ struct SlideEndSheet {
     const wchar_t* actionCheck;
     // The unlock mode a choice, a drag and the OK button set.
     int unlockMode;
+    // A load unchecks the rows and the targets in use itself (else a reload does, before loading),
+    // so a reload without a pendant set leaves them as they were.
+    bool resetsRowsOnLoad;
 };
 extern const SlideEndSheet kSlideEndSheet;
 
@@ -69,7 +72,11 @@ protected:
     void initControls() override;
     void onNotify(TNotifyUI& msg) override;
 
+    CControlUI* okButton() const { return _okButton; }
+
 private:
+    // Unchecks the four rows and sets the four targets out of use.
+    void resetRows();
     void onReloadData();
     void onClick(CControlUI* sender);
     void onTargetCheck(CCheckBoxUI* box, const std::string& target, int row);

@@ -59,6 +59,9 @@ void CResEditChangeUnlockActionFreedom::onNotify(TNotifyUI& msg) {
 }
 
 void CResEditChangeUnlockActionFreedom::confirm() {
+    // The OK rule decides first: when it keeps the designer here, nothing else changes.
+    if (_slidePart != nullptr && !_slidePart->confirmFreeAction())
+        return;
     if (auto* actions = dynamic_cast<CTabLayoutUI*>(paintManager()->FindControl(L"ResEditUnlockActionModule")))
         actions->SelectItem(0);
     if (_clickPart != nullptr)

@@ -35,8 +35,9 @@ protected:
     void onNotify(TNotifyUI& msg) override;
 
 private:
-    // OK: back to the chooser, the click part's end pendants off the canvas, and every action
-    // page told that the editing ended ("Notify_ResetCheck").
+    // OK: the free action's OK rule (unlock mode 3) through the slide part; once it lets the
+    // editing end, back to the chooser, the click part's end pendants off the canvas, and every
+    // action page told that the editing ended ("Notify_ResetCheck").
     void confirm();
 
     CDrawPreview* _canvas;

@@ -1,6 +1,7 @@
-// The free action's slide part: its start page, options and tabs.
+// The free action's slide part: its two pages, options and tabs.
 #include "lockscreen/actions/resEditChangeUnlockFreeOfSlideActionPressApply.h"
 
+#include "lockscreen/actions/changeUnlockFreeSlideEnd.h"
 #include "lockscreen/actions/changeUnlockFreeSlideStart.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -31,35 +32,56 @@ void CResEditChangeUnlockFreeOfSlideActionPressApply::initControls() {
         return;
     }
     _startPage = new CChangeUnlockFreeSlideStart(manager, _canvas);
+    _endPage = new CChangeUnlockFreeSlideEnd(manager, _canvas);
     _tabs->Add(_startPage);
+    _tabs->Add(_endPage);
     _tabs->SelectItem(kStartTab);
+    _startPage->setEndPage(_endPage);
+    _endPage->setStartPage(_startPage);
+}
+
+void CResEditChangeUnlockFreeOfSlideActionPressApply::drawPendants(CControlUI* page) {
+    paintManager()->SendNotify(page, kNotifyCreatePendantInPreViewSlideToApp, 0, 0);
 }
 
 void CResEditChangeUnlockFreeOfSlideActionPressApply::showStartPage() {
-    if (_startButton != nullptr)
-        _startButton->Selected(true);
-    if (_tabs != nullptr)
-        _tabs->SelectItem(kStartTab);
     if (_startPage == nullptr)
         return;
+    _startButton->Selected(true);
+    _tabs->SelectItem(kStartTab);
+    _endPage->loadFromModel(_set);
     _startPage->loadFromModel(_set);
-    paintManager()->SendNotify(_startPage, kNotifyCreatePendantInPreViewSlideToApp, 0, 0);
+    drawPendants(_startPage);
+    drawPendants(_endPage);
+}
+
+void CResEditChangeUnlockFreeOfSlideActionPressApply::showEndPage() {
+    if (_endPage == nullptr)
+        return;
+    _tabs->SelectItem(kEndTab);
+    _startPage->loadFromModel(_set);
+    _endPage->loadFromModel(_set);
+    drawPendants(_endPage);
+    drawPendants(_startPage);
 }
 
 void CResEditChangeUnlockFreeOfSlideActionPressApply::activate() {
     showStartPage();
-    if (_startPage != nullptr)
-        _startPage->rebuildPreviewItems();
+    if (_startPage == nullptr)
+        return;
+    _startPage->rebuildPreviewItems();
+    _endPage->reloadTargetEndPendants();
+}
+
+bool CResEditChangeUnlockFreeOfSlideActionPressApply::confirmFreeAction() {
+    return _endPage == nullptr || _endPage->applyFreeMode();
 }
 
 void CResEditChangeUnlockFreeOfSlideActionPressApply::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr || msg.sType != DUI_MSGTYPE_CLICK)
         return;
-    if (msg.pSender == _startButton) {
+    if (msg.pSender == _startButton)
         showStartPage();
-    } else if (msg.pSender == _stopButton) {
-        _tabs->SelectItem(kEndTab);
-        if (_startPage != nullptr)
-            _startPage->loadFromModel(_set);
-    }
+    else if (msg.pSender == _stopButton)
+        showEndPage();
 }

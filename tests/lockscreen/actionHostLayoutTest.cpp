@@ -1,5 +1,6 @@
-// The layout check of the unlock action chooser and of the free action page with both its parts,
-// at 1x and 2x in both languages, and their screenshots for a person to look at.
+// The layout check of the unlock action chooser and of the free action page with both its parts
+// (the slide part on its start and end tabs), at 1x and 2x in both languages, and their
+// screenshots for a person to look at.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,6 +30,10 @@ TEST_P(ActionHostLayoutTest, TheChooserAndTheFreePageAreClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, "free_action_slide" + suffix());
     add("free slide", CheckLayout(host));
+    click(pm().FindControl(L"ResEditUnlock_FreeOfSlideToApp_StopBtn"));
+    backend->pumpUntilIdle();
+    savePicture(hwnd, "free_action_slide_end" + suffix());
+    add("free slide end", CheckLayout(host));
     expectClean({});
 }
 

@@ -9,6 +9,7 @@
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "model/utils/textUtils.h"
+#include "ui/languageTables.h"
 
 namespace zth::test {
 namespace {
@@ -46,9 +47,7 @@ protected:
     CChangeUnlockFreeSlideStart* startPage() { return freePage()->slidePart()->startPage(); }
     std::string cameraItem() { return EndPendantItems::itemName(pendant(0), "camera"); }
     // The start page's canvas item of the knob K.
-    CDrawItem* knobItem() {
-        return canvas->findItem(PendantKey(kK, "K", std::to_string(kVisibilityMoveWith)));
-    }
+    CDrawItem* knobItem() { return canvas->findItem(PendantKey(kK, "K", std::to_string(kVisibilityMoveWith))); }
 };
 
 TEST_F(ResEditChangeUnlockActionFreedomTest, ChoosingFreeShowsTheClickPartWithItsEndPendantsAndLoadsTheStartPage) {
@@ -84,6 +83,67 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, OkReturnsToTheChooserAndResetsOnceA
     EXPECT_EQ(actionTabs()->GetCurSel(), 0);
     EXPECT_EQ(recorder.endItemShownAtReset, std::vector<bool>{false});
     EXPECT_FALSE(startPage()->active());
+}
+
+TEST_F(ResEditChangeUnlockActionFreedomTest, OkWritesModeThreeWithBothGroups) {
+    chooseFree();
+    EXPECT_TRUE(clickAnswering(control(L"ResEditUnlock_FreedomGroup_StartPendant_OKBtn"), true, 0).empty());
+    auto theme = stored();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->getUnlockMode(), 3);
+    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
+}
+
+// Setting mode 3 without a slide unlocker would leave no unlocker of it: the click unlockers are
+// kept, the designer told, and the editing ends.
+TEST_F(ResEditChangeUnlockActionFreedomTest, OkWithoutASlideUnlockerKeepsClickAndSaysSo) {
+    openModeLayout(StartMode::click);
+    openHost();
+    openActionsTab(&set);
+    click(control(L"ResEditUnlockAction_FreeDomBtn"));
+    backend->pumpUntilIdle();
+    ResetCheckRecorder recorder(*canvas, cameraItem());
+    pm().AddNotifier(&recorder);
+    const std::vector<std::wstring> shown =
+        clickAnswering(control(L"ResEditUnlock_FreedomGroup_StartPendant_OKBtn"), true, 1);
+    pm().RemoveNotifier(&recorder);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], GetLanguageText(L"kWarn_slide_unlock_click_kept"));
+    EXPECT_EQ(stored()->getUnlockMode(), 1);
+    EXPECT_EQ(stored()->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(actionTabs()->GetCurSel(), 0);
+    EXPECT_EQ(recorder.endItemShownAtReset.size(), 1u);
+}
+
+// With neither group complete no OK of the free action writes anything or leaves the page.
+TEST_F(ResEditChangeUnlockActionFreedomTest, EveryOkWithNoCompleteUnlockerWarnsAndStays) {
+    openModeLayout(StartMode::none);
+    openHost();
+    openActionsTab(&set);
+    click(control(L"ResEditUnlockAction_FreeDomBtn"));
+    backend->pumpUntilIdle();
+    const std::string before = layoutText();
+    ResetCheckRecorder recorder(*canvas, cameraItem());
+    pm().AddNotifier(&recorder);
+    struct Step {
+        const wchar_t* tab;
+        const wchar_t* ok;
+    };
+    for (const Step& step :
+         {Step{L"ResEditUnlock_Slide_Btn", L"ResEditUnlock_FreeOfSlideToApp_StartPendant_OKBtn"},
+          Step{L"ResEditUnlock_FreeOfSlideToApp_StopBtn", L"ResEditUnlock_FreeOfSlideToApp_EndPendant_OKBtn"},
+          Step{L"ResEditUnlock_Click_Btn", L"ResEditUnlock_FreedomGroup_StartPendant_OKBtn"}}) {
+        click(control(step.tab));
+        backend->pumpUntilIdle();
+        const std::vector<std::wstring> shown = clickAnswering(control(step.ok), true, 1);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], GetLanguageText(L"kWarn_slide_unlock_incomplete"));
+        EXPECT_EQ(layoutText(), before);
+        EXPECT_EQ(actionTabs()->GetCurSel(), 3);
+    }
+    pm().RemoveNotifier(&recorder);
+    EXPECT_TRUE(recorder.endItemShownAtReset.empty());
 }
 
 TEST_F(ResEditChangeUnlockActionFreedomTest, ThePreviewButtonDoesNothing) {
@@ -123,7 +183,7 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, DraggingTheFreeStartPendantKeepsMod
     EXPECT_NE(layoutText().find("x=\"" + std::to_string(moved.left) + "\""), std::string::npos);
 }
 
-// Without the end page linked, the start page's OK runs only its own steps.
+// The start page's OK ends its editing without the free page: no "Notify_ResetCheck", the page active.
 TEST_F(ResEditChangeUnlockActionFreedomTest, TheStartPagesOkCommitsModeThreeClearsItsItemsAndStaysActive) {
     openModeLayout(StartMode::slide);
     openHost();

@@ -1,0 +1,255 @@
+// The free action's slide part with its end-pendant page, driven as the designer does: end
+// pendants chosen on its end tab and on the slide action's end tab, read back from the layout file
+// by a theme opened anew, the pages' OK buttons with the unlock mode they leave, a repeated
+// activation and a reload without a pendant set.
+#include "lockscreen/actions/changeUnlockFreeSlideEnd.h"
+
+#include <gtest/gtest.h>
+
+#include "lockscreen/actions/changeUnlockFreeSlideStart.h"
+#include "lockscreen/actions/resEditChangeUnlockFreeOfSlideActionPressApply.h"
+#include "slideHostFixture.h"
+#include "ui/languageTables.h"
+
+namespace zth::test {
+namespace {
+
+class ChangeUnlockFreeSlideEndTest : public SlideHostTest {
+protected:
+    // The window with the free slide part and the slide host, each a tab of an inner tab layout
+    // (the free part shown), the free choice ticked and the free action chosen.
+    void openFreeHost(UnlockPendantSet* handed = nullptr) {
+        openWindow(0, [this](CDrawPreview* preview) {
+            freeHost = new CResEditChangeUnlockFreeOfSlideActionPressApply(&pm(), preview, nullptr);
+            host = new CResEditChangeUnlockActionSlideApply(&pm(), preview, nullptr);
+            hosts = new CTabLayoutUI;
+            hosts->Add(freeHost);
+            hosts->Add(host);
+            freeChoice = fixed(new CCheckBoxUI, L"UserItSelfUnlockDeblock_FreeDom_Check", 0, 24);
+            auto* column = new CVerticalLayoutUI;
+            column->Add(freeChoice);
+            column->Add(hosts);
+            return column;
+        });
+        freeEnd = freeHost->endPage();
+        freeStart = freeHost->startPage();
+        page = host->startPage();
+        endPage = host->endPage();
+        ASSERT_NE(freeEnd, nullptr) << "the free part made no end page";
+        pm().AddNotifier(&notifications);
+        freeChoice->SetCheck(true);
+        freeHost->setPendantSet(handed);
+        host->setPendantSet(&set);
+        hosts->SelectItem(0);
+        freeHost->activate();
+        backend->pumpUntilIdle();
+    }
+    // Shows the free part (0) or the slide host (1).
+    void showHost(int index) {
+        hosts->SelectItem(index);
+        backend->pumpUntilIdle();
+    }
+    CCheckBoxUI* freeRowBox(int row) {
+        return dynamic_cast<CCheckBoxUI*>(
+            button((L"listcheck_ListUnlock_FreeOfSlideToApply_EndPendant_" + std::to_wstring(row)).c_str()));
+    }
+    CControlUI* freeRowPicture(int row) {
+        return button((L"FreeOfPicSampleLeftListUnlock_FreeOfSlideToApply_EndPendant_" + std::to_wstring(row)).c_str());
+    }
+    void showFreeEndTab() { clickNamed(L"ResEditUnlock_FreeOfSlideToApp_StopBtn"); }
+    // The free part's start pendant S, then on its end tab the camera with E1.
+    void buildFreeAction() {
+        pick(button(L"ResEditUnlock_FreeOfSlideToApp_StartPendant_BeforePushBtn"), {L"S"});
+        showFreeEndTab();
+        click(freeRowBox(kCameraRow));
+        backend->pumpUntilIdle();
+        pick(freeRowPicture(kCameraRow), {L"E1"});
+    }
+    std::vector<std::wstring> okBoxes(const wchar_t* okButton, int boxes) {
+        return boxesOf([&] { click(button(okButton)); }, boxes);
+    }
+
+    static constexpr const wchar_t* kFreeEndOk = L"ResEditUnlock_FreeOfSlideToApp_EndPendant_OKBtn";
+    static constexpr const wchar_t* kFreeStartOk = L"ResEditUnlock_FreeOfSlideToApp_StartPendant_OKBtn";
+
+    CResEditChangeUnlockFreeOfSlideActionPressApply* freeHost = nullptr;
+    CChangeUnlockFreeSlideEnd* freeEnd = nullptr;
+    CChangeUnlockFreeSlideStart* freeStart = nullptr;
+    CTabLayoutUI* hosts = nullptr;
+    CCheckBoxUI* freeChoice = nullptr;
+};
+
+TEST_F(ChangeUnlockFreeSlideEndTest, AnEndPendantChosenOnTheFreeEndPageIsTheSlideEndPagesAfterItsLoad) {
+    openHostLayout();
+    openFreeHost(&set);
+    buildFreeAction();
+    EXPECT_EQ(freeEnd->endPendantsOf("camera"), std::vector<int>{kE1});
+    EXPECT_EQ(storedEndArea("camera"), (StringMap{{"x", "700"}, {"y", "1300"}, {"w", "100"}, {"h", "100"}}));
+    auto theme = stored();
+    EXPECT_EQ(theme->getUnlockMode(), 3);
+    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1") << "the click part stays";
+
+    showHost(1);
+    showEndTab();
+    EXPECT_EQ(endPage->endPendantsOf("camera"), std::vector<int>{kE1});
+    EXPECT_TRUE(rowBox(kCameraRow)->GetCheck());
+}
+
+TEST_F(ChangeUnlockFreeSlideEndTest, AnEndPendantChosenOnTheSlideEndPageIsTheFreeEndPagesAfterItsLoad) {
+    openHostLayout();
+    openFreeHost(&set);
+    showHost(1);
+    host->activate();
+    backend->pumpUntilIdle();
+    pick(beforeButton(), {L"S"});
+    chooseCameraE1();
+    ASSERT_EQ(storedEndArea("camera"), (StringMap{{"x", "700"}, {"y", "1300"}, {"w", "100"}, {"h", "100"}}));
+
+    showHost(0);
+    showFreeEndTab();
+    EXPECT_EQ(freeEnd->endPendantsOf("camera"), std::vector<int>{kE1});
+    EXPECT_TRUE(freeRowBox(kCameraRow)->GetCheck());
+    EXPECT_NE(endItem(kE1, "camera"), nullptr);
+}
+
+// The free end page handles its own OK: mode 3, both pages' pictures off the canvas, back to the
+// chooser, and no notification; the start page's OK goes through the end page the same way.
+TEST_F(ChangeUnlockFreeSlideEndTest, EachFreeOkKeepsModeThreeAndClearsBothPages) {
+    openHostLayout();
+    openFreeHost(&set);
+    for (const wchar_t* ok : {kFreeEndOk, kFreeStartOk}) {
+        SCOPED_TRACE(ok == kFreeEndOk ? "end OK" : "start OK");
+        openHostLayout();
+        tabs->SelectItem(1);
+        freeHost->activate();
+        backend->pumpUntilIdle();
+        buildFreeAction();
+        if (ok == kFreeStartOk)
+            clickNamed(L"ResEditUnlock_FreeOfSlideToApp_StartBtn");
+        sent(kNotifyResetCheck);
+        EXPECT_TRUE(okBoxes(ok, 0).empty());
+        auto theme = stored();
+        EXPECT_EQ(theme->getUnlockMode(), 3);
+        EXPECT_FALSE(theme->getUnlockerNameAt().empty());
+        EXPECT_FALSE(theme->findClickUnlockerForTarget("camera").empty());
+        EXPECT_EQ(tabs->GetCurSel(), 0);
+        EXPECT_TRUE(sent(kNotifyResetCheck).empty());
+        EXPECT_EQ(endItem(kE1, "camera"), nullptr);
+        EXPECT_EQ(stateItem(kS, kVisibilityMoveWith), nullptr);
+        EXPECT_TRUE(freeStart->active() && freeEnd->active());
+    }
+}
+
+// Setting mode 3 with the slide unlocker incomplete would drop it: the click unlockers are kept,
+// and the designer is told the slide part was dropped.
+TEST_F(ChangeUnlockFreeSlideEndTest, EachFreeOkWithoutAnEndPendantFallsBackToClickAndSaysSo) {
+    openHostLayout();
+    openFreeHost(&set);
+    for (const wchar_t* ok : {kFreeStartOk, kFreeEndOk}) {
+        SCOPED_TRACE(ok == kFreeEndOk ? "end OK" : "start OK");
+        tabs->SelectItem(1);
+        freeHost->activate();
+        backend->pumpUntilIdle();
+        pick(button(L"ResEditUnlock_FreeOfSlideToApp_StartPendant_BeforePushBtn"), {L"S"});
+        if (ok == kFreeEndOk)
+            showFreeEndTab();
+        const std::vector<std::wstring> shown = okBoxes(ok, 1);
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0], GetLanguageText(L"kWarn_slide_unlock_click_kept"));
+        auto theme = stored();
+        EXPECT_EQ(theme->getUnlockMode(), 1);
+        EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
+        EXPECT_TRUE(theme->getUnlockerNameAt().empty());
+        EXPECT_EQ(tabs->GetCurSel(), 0);
+    }
+}
+
+// The slide action's drag would set mode 2 and drop the click unlockers.
+TEST_F(ChangeUnlockFreeSlideEndTest, DraggingAFreeEndPendantMovesItsEndPointAndKeepsModeThree) {
+    openHostLayout();
+    openFreeHost(&set);
+    buildFreeAction();
+    CDrawItem* item = endItem(kE1, "camera");
+    ASSERT_NE(item, nullptr);
+    const RECT moved = drag(item);
+    ASSERT_NE(moved.left, 700) << "the end pendant was not moved";
+    EXPECT_EQ(storedEndArea("camera"), areaOf(moved));
+    auto theme = stored();
+    EXPECT_EQ(theme->getUnlockMode(), 3);
+    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
+}
+
+// Before the host links the pages, the start page's OK is the OK rule with mode 3 and its own
+// pictures leaving the canvas.
+TEST_F(ChangeUnlockFreeSlideEndTest, TheStartPagesOkBeforeTheEndPageIsLinkedRunsOnlyItsOwnSteps) {
+    openSlideLayout(true);
+    CChangeUnlockFreeSlideStart* alone = nullptr;
+    openWindow(0, [&](CDrawPreview* preview) {
+        alone = new CChangeUnlockFreeSlideStart(&pm(), preview);
+        return alone;
+    });
+    alone->loadFromModel(&set);
+    pm().SendNotify(alone, kNotifyCreatePendantInPreViewSlideToApp);
+    backend->pumpUntilIdle();
+    ASSERT_NE(stateItem(kK, kVisibilityMoveWith), nullptr);
+    EXPECT_TRUE(okBoxes(kFreeStartOk, 0).empty());
+    auto theme = stored();
+    EXPECT_EQ(theme->getUnlockMode(), 3);
+    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+    EXPECT_EQ(stateItem(kK, kVisibilityMoveWith), nullptr);
+    EXPECT_TRUE(alone->active());
+}
+
+TEST_F(ChangeUnlockFreeSlideEndTest, FreeChosenTwiceDrawsEachEndPendantOnce) {
+    openHostLayout(slideUnlockerXml(endPointXml(700, 1300, 100, 100, "camera")), true);
+    openFreeHost(&set);
+    pick(button(L"ResEditUnlock_FreeOfSlideToApp_StartPendant_BeforePushBtn"), {L"S"});
+    freeHost->activate();
+    freeHost->activate();
+    backend->pumpUntilIdle();
+    const std::string start = PendantKey(kS, "S", std::to_string(kVisibilityMoveWith));
+    for (const std::string& name : {EndPendantItems::itemName(pendant(kE1), "camera"), start}) {
+        ASSERT_NE(canvas->findItem(name), nullptr) << name;
+        canvas->removeItem(name);
+        EXPECT_EQ(canvas->findItem(name), nullptr) << name << " was drawn twice";
+    }
+}
+
+// A reload reads the stored set again; the free page resets its rows and targets in use only
+// within that load, so a page that never had a set keeps the target switched on.
+TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithoutAPendantSetKeepsTheTargetsAsTheyWere) {
+    openHostLayout();
+    openFreeHost(nullptr);
+    showFreeEndTab();
+    // The amazing page's refresh shows the rows of a page that never had a set.
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    click(freeRowBox(kCameraRow));
+    backend->pumpUntilIdle();
+    ASSERT_TRUE(freeEnd->targetInUse("camera"));
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(freeEnd->targetInUse("camera"));
+    EXPECT_TRUE(stored()->getUnlockerNameAt().empty()) << "nothing written without a set";
+}
+
+TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithThePendantSetShowsTheRowsOfTheFile) {
+    openHostLayout(slideUnlockerXml(endPointXml(700, 1300, 100, 100, "camera")), true);
+    openFreeHost(&set);
+    showFreeEndTab();
+    click(freeRowBox(0));
+    backend->pumpUntilIdle();
+    ASSERT_TRUE(freeEnd->targetInUse("default"));
+    g_currentTheme->removeSlideEndPoint("default");
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(freeRowBox(0)->GetCheck());
+    EXPECT_FALSE(freeEnd->targetInUse("default"));
+    EXPECT_TRUE(freeRowBox(kCameraRow)->GetCheck());
+    EXPECT_NE(endItem(kE1, "camera"), nullptr) << "drawn again while free is chosen";
+}
+
+}  // namespace
+}  // namespace zth::test
