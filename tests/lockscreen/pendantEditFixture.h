@@ -83,8 +83,11 @@ protected:
         return item;
     }
 
-    // Opens a new pendant with the effects, as the host does after the add page's "next".
+    // Opens a new pendant with the effects, as the host does after the add page's "next": the add
+    // page's name label shows the name the save gives the pendant.
     void openNew(const std::vector<CDrawPendant*>& chosen, const std::wstring& name = L"fresh") {
+        if (CControlUI* label = pm().FindControl(L"ResEditUnlockChangePendantAddItemNameLab"))
+            label->SetText(name.c_str());
         edit->openNewPendant(name, chosen);
         pm().SendNotify(edit, L"Add_ResEditChangeUnlockPendant_Edit", reinterpret_cast<WPARAM>(host), 0, true);
         backend->pumpUntilIdle();

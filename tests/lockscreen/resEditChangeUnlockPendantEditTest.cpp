@@ -23,7 +23,8 @@ namespace {
 
 constexpr const char* kSaved = "kWarn_save_theme_pendant_sucess";
 
-// The pendants of the layout file, read from disk.
+// The pendants of the layout file, read from disk: its named images (the clock's digits, which the
+// model adds to a layout without a clock once the clock is shown, are images without a name).
 class LayoutFile {
 public:
     explicit LayoutFile(const std::string& text) { _doc.Parse(text.c_str()); }
@@ -32,7 +33,8 @@ public:
         const tinyxml2::XMLElement* root = _doc.RootElement();
         for (auto* e = root != nullptr ? root->FirstChildElement("image") : nullptr; e != nullptr;
              e = e->NextSiblingElement("image"))
-            found.push_back(e);
+            if (e->Attribute("name") != nullptr)
+                found.push_back(e);
         return found;
     }
     const tinyxml2::XMLElement* named(const char* name) const {
