@@ -41,7 +41,7 @@ protected:
         g_lastExplainedKind = kLockElementNone;
     }
 
-    // The window with the canvas of the version, the panel and the four lists; the page's opening
+    // The window with the canvas of the version, the panel and the four lists alone; the page's opening
     // steps: the message rows get the pendants the layout shows with them, every list its picture
     // mode (the charging combo set to the battery list's answer, as the page does).
     void openLists(int version, int language = 0, SIZE screen = {1280, 1024}) {
@@ -139,7 +139,8 @@ protected:
         lists[kSample] = msgPage->pictureRows();
     }
 
-    // The page's part: the charging style shows or hides the battery pictures' row, a battery cell
+    // The page's part while the lists are opened alone (tests that need a hook between the grid
+    // and the page): the charging style shows or hides the battery pictures' row, a battery cell
     // clicked shows its level, a replaced picture is stored and shown on the canvas.
     void answerAsPage(TNotifyUI& msg) {
         if (msg.sType == kNodfiyShowBatteryPic && lists[kSample] != nullptr)

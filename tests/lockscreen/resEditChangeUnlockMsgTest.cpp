@@ -10,6 +10,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "lockscreen/actions/combo.h"
 #include "platform/duilib/comboUI.h"
+#include "platform/duilib/tabLayoutUI.h"
 #include "remindListFixture.h"
 #include "support/layoutCheck.h"
 #include "support/layoutSweep.h"
@@ -219,6 +220,61 @@ TEST_F(ReminderPageTest, APickedSwipeUpColourIsStoredOpaqueAndACancelledOneIsNot
     EXPECT_EQ(hint->getChildren()[1]->getTextColor(), 0xFF123456u);
     // The picker is back in its eight-digit mode.
     EXPECT_TRUE(g_colorPickerArgbMode);
+}
+
+// Leaving the tab takes every reminder preview and the swipe-up hint off the canvas; the hint
+// comes back only while the tab is shown.
+TEST_F(ReminderPageTest, PreviewsLiveOnlyWhileTheTabIsShown) {
+    ASSERT_NE(openLayout(kVersionVexo91, smartIcon("1000")), nullptr);
+    storeCharge(0, 500, 300, 100, 50);
+    openPage(kVersionVexo91);
+    ASSERT_NE(item("smarticon"), nullptr);
+    ASSERT_NE(item("battery"), nullptr);
+    ASSERT_NE(item("system.charge.text"), nullptr);
+    chargeTab->Selected(false);
+    pm().SendNotify(msgPage, kNotifyDelPendantPreView);
+    pm().SendNotify(msgPage, kNotifyDelUnlockMsgCtrl);
+    backend->pumpUntilIdle();
+    for (const char* key : {"smarticon", "battery", "system.charge.text"}) {
+        EXPECT_EQ(item(key), nullptr) << key;
+        EXPECT_EQ(g_reminderPreviewItems.find(key), nullptr) << key;
+    }
+    // Rebuilt while another tab is shown: no hint.
+    pm().SendNotify(msgPage, kNotifyAddUnlockMsgCtrl);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(item("smarticon"), nullptr);
+    g_reminderTabOpening = true;
+    pm().SendNotify(msgPage, kNotifyAddUnlockMsgCtrl);
+    backend->pumpUntilIdle();
+    ASSERT_NE(item("smarticon"), nullptr);
+    EXPECT_EQ(item("smarticon")->getBounds().top, 1000);
+    EXPECT_NE(item("system.charge.text"), nullptr);
+}
+
+// A theme opened while another tab of the amazing page is shown leaves no reminder on its canvas.
+TEST_F(ReminderPageTest, AThemeOpenedOnAnotherTabLeavesNoReminderPreviews) {
+    openSlideLayout(false);
+    storeCharge(0, 500, 300, 100, 50);
+    openPage(kVersionVexo80, 1);
+    EXPECT_EQ(control(L"ResEditChangeRemindingInformation_UnreadMms")->GetMinWidth(), 140);
+    ASSERT_NE(item("system.charge.text"), nullptr);
+    auto* tabs = new CTabLayoutUI;
+    tabs->SetName(L"ResEditUnlockChangeModule");
+    for (int i = 0; i < 3; ++i)
+        tabs->Add(new CControlUI);
+    static_cast<CContainerUI*>(chargeTab->GetParent())->Add(tabs);
+    tabs->SelectItem(0);
+    backend->pumpUntilIdle();
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    for (const char* key : {"system.message.text", "system.call.text", "system.charge.text", "battery"})
+        EXPECT_EQ(item(key), nullptr) << key;
+    // On the reminder tab they stay.
+    tabs->SelectItem(2);
+    pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_NE(item("system.charge.text"), nullptr);
+    EXPECT_NE(item("battery"), nullptr);
 }
 
 class ReminderPageLayoutTest : public LayoutSweepTest<ReminderPageTest> {
