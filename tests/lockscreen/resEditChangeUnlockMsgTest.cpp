@@ -15,6 +15,7 @@
 #include "support/layoutCheck.h"
 #include "support/layoutSweep.h"
 #include "platform/win/messages.h"
+#include "platform/win/shellDrop.h"
 #include "platform/win/standardControls.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPicker.h"
@@ -275,6 +276,30 @@ TEST_F(ReminderPageTest, AThemeOpenedOnAnotherTabLeavesNoReminderPreviews) {
     backend->pumpUntilIdle();
     EXPECT_NE(item("system.charge.text"), nullptr);
     EXPECT_NE(item("battery"), nullptr);
+}
+
+// Battery pictures dropped on the picture row go to the charge levels their names give; dropped
+// elsewhere they are ignored.
+TEST_F(ReminderPageTest, BatteryPicturesDroppedOnThePictureRowAreStored) {
+    openSlideLayout(false);
+    storeCharge(0, 500, 300, 100, 50);
+    openPage(kVersionVexo80);
+    DropBroadcast drops(&pm());
+    pm().AddMessageFilter(&drops);
+    win::DragAcceptFiles(hwnd, true);
+    const std::wstring thirty = sys::utf8ToWide(designerPng("charge30.png", 100, 50));
+    const POINT outside = centre(row(kCharging));
+    ASSERT_TRUE(backend->dropFiles(hwnd, {thirty}, outside.x, outside.y));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(storedCharge(2).count("src"), 0u);
+    backend->answerMessageBox(1);
+    const POINT inside = centre(row(kSample)->batteryPicturePage);
+    ASSERT_TRUE(backend->dropFiles(hwnd, {thirty}, inside.x, inside.y));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(storedCharge(2).count("src"), 1u) << layoutText();
+    EXPECT_EQ(row(kSample)->batteryPicturePage->items()[2].filePath.empty(), false);
+    ASSERT_FALSE(backend->dialogs().empty());
+    pm().RemoveMessageFilter(&drops);
 }
 
 class ReminderPageLayoutTest : public LayoutSweepTest<ReminderPageTest> {
