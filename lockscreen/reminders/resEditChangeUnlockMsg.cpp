@@ -294,7 +294,7 @@ void CResEditChangeUnlockMsg::buildSwipeUpPreview() {
     // The group exists only while the canvas shows it: on other themes or tabs nothing is made.
     const bool shown = vexo91Theme() && ((chargeTabButton != nullptr && chargeTabButton->IsSelected()) ||
                                          g_reminderTabOpening);
-    ShowColorOnControl(colourSwatch, colour | 0xff000000);
+    ShowColorOnControl(colourSwatch, colour);
     if (!shown)
         return;
     const RECT icon{(width - textWidth - kArrowWidth) / 2 + box.left, (kHintHeight - kArrowHeight) / 2 + box.top, 0, 0};
@@ -343,12 +343,10 @@ void CResEditChangeUnlockMsg::onPreviewItemChanged(CDrawItem* item) {
             positionFrame->setValues(values);
         if (g_currentTheme == nullptr)
             continue;
-        // The canvas moves the ten charge pictures itself.
-        if (key == "battery")
-            continue;
+        // The canvas has moved the ten charge pictures in the theme itself; the commit keeps them.
         if (key == kSmartIcon)
             g_currentTheme->setSmartIconAttribute("y", std::to_string(bounds.top));
-        else
+        else if (key != "battery")
             g_currentTheme->setTextAttributes(key, values);
         moved = true;
     }

@@ -133,16 +133,18 @@ TEST_F(ReminderPageTest, VexoEightShowsTheMessageRowsAndNoSwipeUpHint) {
     ASSERT_NE(row(kPhone), nullptr);
 }
 
-TEST_F(ReminderPageTest, AMovedChargingTextIsWrittenAndAMovedBatteryPictureIsNot) {
+TEST_F(ReminderPageTest, AMovedChargingTextIsWrittenAndAMovedBatteryPictureOnlyKeepsTheCanvasMove) {
     openSlideLayout(false);
     storeCharge(0, 500, 300, 100, 50);
     openPage(kVersionVexo80);
     ASSERT_NE(item("battery"), nullptr);
-    const std::string before = layoutText();
     const RECT battery = drag(item("battery"));
     EXPECT_EQ(panel.xEdit->GetText().str(), std::to_wstring(battery.left));
-    // The canvas keeps the charge pictures' places; the page commits nothing for them.
-    EXPECT_EQ(layoutText(), before);
+    // No element of the page's own for the battery; the charge pictures the canvas moved are kept.
+    EXPECT_TRUE(storedText("battery").empty()) << layoutText();
+    EXPECT_EQ(storedCharge(0)["x"], "600");
+    EXPECT_EQ(storedCharge(0)["y"], "400");
+    EXPECT_EQ(storedText("system.charge.text")["x"], "45");
 
     ASSERT_NE(item("system.charge.text"), nullptr);
     const RECT text = drag(item("system.charge.text"));
