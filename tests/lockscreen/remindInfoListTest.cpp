@@ -372,7 +372,7 @@ TEST_F(RemindListsTest, PendantsShownWithTheMessagesComeUpWithTheList) {
     writeProgramFile("res/t/unlock/drawable-hdpi/m.png", wholePng(8, 8));
     set = UnlockPendantSet();
     set.reload();
-    openLists(kVersionVexo80);
+    openPage(kVersionVexo80);
     EXPECT_EQ(lists[kMms]->chosenPendants(), std::vector<int>{0});
     EXPECT_TRUE(lists[kMms]->isPictureStyle());
     EXPECT_TRUE(showsPendantCaption(kMms));
