@@ -2,7 +2,6 @@
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdlib>
 
 #include "editkit/canvas/drawContainer.h"
@@ -76,8 +75,7 @@ void toggleExplain(CControlUI* explain, bool& shown) {
 
 }  // namespace
 
-CResEditChangeUnlockMsg::CResEditChangeUnlockMsg(CPaintManagerUI* manager, CDrawPreview* preview,
-                                                 CPositionFrame* panel)
+CResEditChangeUnlockMsg::CResEditChangeUnlockMsg(CPaintManagerUI* manager, CDrawPreview* preview, CPositionFrame* panel)
     : ZLayoutPage(manager, L"res_edit_unlock_change_msg_page.xml"), canvas(preview), positionFrame(panel) {}
 
 void CResEditChangeUnlockMsg::initControls() {
@@ -135,7 +133,8 @@ void CResEditChangeUnlockMsg::fitToScreenWidth() {
         if (CControlUI* control = manager->FindControl(name))
             control->SetMaxWidth(width);
     const int quarter = static_cast<int>(kNarrowWidth * scale / 4.0);
-    for (const wchar_t* name : {L"upUnlockText", L"upUnlockColorText", L"upUnlockTextElement", L"upUnlockColorBtnLayout"})
+    for (const wchar_t* name :
+         {L"upUnlockText", L"upUnlockColorText", L"upUnlockTextElement", L"upUnlockColorBtnLayout"})
         if (CControlUI* control = manager->FindControl(name))
             control->SetFixedWidth(quarter);
     if (colourSwatch != nullptr)
@@ -290,10 +289,9 @@ void CResEditChangeUnlockMsg::buildSwipeUpPreview() {
     canvas->removeItem(kSmartIcon);
     smartIconRecord = LockElementRecord{box, kSmartIcon, nullptr};
     swipeTextRecord = {};
-    swipeIconRecord = {};
     // The group exists only while the canvas shows it: on other themes or tabs nothing is made.
-    const bool shown = vexo91Theme() && ((chargeTabButton != nullptr && chargeTabButton->IsSelected()) ||
-                                         g_reminderTabOpening);
+    const bool shown =
+        vexo91Theme() && ((chargeTabButton != nullptr && chargeTabButton->IsSelected()) || g_reminderTabOpening);
     ShowColorOnControl(colourSwatch, colour);
     if (!shown)
         return;
@@ -301,7 +299,8 @@ void CResEditChangeUnlockMsg::buildSwipeUpPreview() {
     auto* arrow = new CDrawItem(icon.left, icon.top, icon.left + kArrowWidth, icon.top + kArrowHeight);
     arrow->setImagePath(GetProgramFolderPath() + L"skin/ZRThemeDesign/png/upUnlock.png");
     const int textTop = (kHintHeight - kTextHeight) / 2 + box.top;
-    auto* text = new CDrawItem(icon.left + kArrowWidth, textTop, icon.left + kArrowWidth + textWidth, textTop + kTextHeight);
+    auto* text =
+        new CDrawItem(icon.left + kArrowWidth, textTop, icon.left + kArrowWidth + textWidth, textTop + kTextHeight);
     text->setTextColorSilently(colour);
     text->setFontSize(kTextFontSize);
     text->setText(labelTexts[kSmartIcon].c_str());
@@ -321,7 +320,6 @@ void CResEditChangeUnlockMsg::buildSwipeUpPreview() {
     }
     text->setOwner(canvas);
     swipeTextRecord = LockElementRecord{text->getBounds(), "upunlocktext", text};
-    swipeIconRecord = LockElementRecord{arrow->getBounds(), "upunlockimage", arrow};
     g_reminderTabOpening = false;
     group->setZOrder(CDrawItem::kTopZOrder);
     group->pageValue = kLockElementSwipeUp;
@@ -336,7 +334,6 @@ void CResEditChangeUnlockMsg::onPreviewItemChanged(CDrawItem* item) {
         if (entry != item)
             continue;
         ShowLockElementExplain(item, false);
-        selectedItem = item;
         const RECT bounds = item->getBounds();
         StringMap values = RectAttributes(bounds);
         if (positionFrame != nullptr)

@@ -70,7 +70,6 @@ private:
     CRemindInfoList* pictureList = nullptr;
     CControlUI* pictureBox = nullptr;
     CPositionFrame* positionFrame;
-    CDrawItem* selectedItem = nullptr;
     std::vector<PictureItemInfo>* messagePendantItems = nullptr;
     std::vector<PictureItemInfo>* callPendantItems = nullptr;
     std::vector<int> messagePendantIds;
@@ -101,7 +100,6 @@ private:
     std::map<std::string, std::wstring> labelTexts;
     LockElementRecord smartIconRecord;
     LockElementRecord swipeTextRecord;
-    LockElementRecord swipeIconRecord;
     bool upUnlockExplainShown = false;
     bool messageExplainShown = false;
     bool callExplainShown = false;

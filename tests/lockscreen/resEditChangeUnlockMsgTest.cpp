@@ -11,12 +11,12 @@
 #include "lockscreen/actions/combo.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/tabLayoutUI.h"
-#include "remindListFixture.h"
-#include "support/layoutCheck.h"
-#include "support/layoutSweep.h"
 #include "platform/win/messages.h"
 #include "platform/win/shellDrop.h"
 #include "platform/win/standardControls.h"
+#include "remindListFixture.h"
+#include "support/layoutCheck.h"
+#include "support/layoutSweep.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPicker.h"
 #include "ui/colorPickerState.h"
@@ -24,12 +24,16 @@
 namespace zth::test {
 namespace {
 
-std::string rect(const RECT& r) { return duilib::test::show(r); }
+std::string rect(const RECT& r) {
+    return duilib::test::show(r);
+}
 
 // The maximum width of a control none was given.
 const int kNoMaxWidth = CControlUI().GetMaxWidth();
 
-std::string smartIcon(const std::string& y) { return R"(<smarticon y=")" + y + R"(" color="#ff00ff00"/>)"; }
+std::string smartIcon(const std::string& y) {
+    return R"(<smarticon y=")" + y + R"(" color="#ff00ff00"/>)";
+}
 
 class ReminderPageTest : public RemindListTest {
 protected:
@@ -46,9 +50,9 @@ protected:
 
 struct ScreenWidthCase {
     int screenWidth;
-    int rowWidth;      // the rows' and boxes' maximum width; 0: none set
-    int quarter;       // the swipe-up columns' fixed width
-    int swatchPadding; // the colour swatch's left padding
+    int rowWidth;       // the rows' and boxes' maximum width; 0: none set
+    int quarter;        // the swipe-up columns' fixed width
+    int swatchPadding;  // the colour swatch's left padding
 };
 
 class ReminderPageWidthTest : public ReminderPageTest, public ::testing::WithParamInterface<ScreenWidthCase> {};
@@ -61,7 +65,8 @@ TEST_P(ReminderPageWidthTest, SmallScreensNarrowThePage) {
     for (const wchar_t* name : {L"ChangeUpUnlockHorizon", L"UnreadShortMessage", L"MissedCalls", L"ChargingReminding",
                                 L"PicSample", L"ChangeUpUnlockHorizonTitle", L"ChangeUpUnlockHorizonElement"})
         EXPECT_EQ(control(name)->GetMaxWidth(), narrowed ? c.rowWidth : kNoMaxWidth) << sys::wideToUtf8(name);
-    for (const wchar_t* name : {L"upUnlockText", L"upUnlockColorText", L"upUnlockTextElement", L"upUnlockColorBtnLayout"})
+    for (const wchar_t* name :
+         {L"upUnlockText", L"upUnlockColorText", L"upUnlockTextElement", L"upUnlockColorBtnLayout"})
         EXPECT_EQ(control(name)->GetFixedWidth(), narrowed ? c.quarter : 150) << sys::wideToUtf8(name);
     EXPECT_EQ(control(L"upUnlockColorBtn")->GetPadding().left, c.swatchPadding);
     EXPECT_EQ(control(L"ResEditChangeMmsRemindExplain")->GetMaxWidth() == 350, narrowed);
@@ -320,9 +325,13 @@ protected:
     }
 };
 
-TEST_P(ReminderPageLayoutTest, VexoEightPageIsClean) { checkPage(kVersionVexo80, "vexo80"); }
+TEST_P(ReminderPageLayoutTest, VexoEightPageIsClean) {
+    checkPage(kVersionVexo80, "vexo80");
+}
 
-TEST_P(ReminderPageLayoutTest, VexoNineOnePageIsClean) { checkPage(kVersionVexo91, "vexo91"); }
+TEST_P(ReminderPageLayoutTest, VexoNineOnePageIsClean) {
+    checkPage(kVersionVexo91, "vexo91");
+}
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, ReminderPageLayoutTest, SweepConfigs(), SweepConfigName);
 
