@@ -17,6 +17,7 @@ constexpr int kLockElementMessageText = 3;
 constexpr int kLockElementCallText = 4;
 constexpr int kLockElementBattery = 5;
 constexpr int kLockElementChargeText = 6;
+constexpr int kLockElementSwipeUp = 7;
 constexpr int kLockElementSignature = 8;
 constexpr int kLockElementPendant = 14;
 constexpr int kLockElementNone = 15;

@@ -1,16 +1,34 @@
 // The fixture of the lock-screen tests: a theme made from a template of the program folder whose
 // amazing layout the test writes, opened as the program's open theme, the layout file read back
-// after each commit, and text typed into an edit box as a user types it.
+// after each commit, text typed into an edit box as a user types it, and files dropped on the
+// window broadcast as the main window does.
 #pragma once
 
 #include <string>
 
 #include "model/amazingFixtures.h"
 #include "model/theme/themeResource.h"
+#include "platform/duilib/uiEvents.h"
+#include "platform/win/winTypes.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
+#include "ui/notifyTypes.h"
 
 namespace zth::test {
+
+// Turns the window's dropped files into the main window's "Notify_Drag_File" broadcast.
+class DropBroadcast : public IMessageFilterUI {
+public:
+    explicit DropBroadcast(CPaintManagerUI* manager) : _manager(manager) {}
+    LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM, bool&) override {
+        if (message == win::WM_DROPFILES)
+            _manager->SendNotify(nullptr, kNotifyDragFile, wParam, 0);
+        return 0;
+    }
+
+private:
+    CPaintManagerUI* _manager;
+};
 
 class LockScreenTest : public PageTest {
 protected:

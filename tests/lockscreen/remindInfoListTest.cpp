@@ -54,7 +54,7 @@ protected:
         ASSERT_NE(openLayout(kVersionVexo91, ""), nullptr);
         if (firstPlaced)
             storeCharge(0, 400, 600, 81, 40);
-        openLists(kVersionVexo91);
+        openPage(kVersionVexo91);
         // The designer asks for the battery pictures; the page shows their row.
         row(kCharging)->styleCombo->SelectItem(0);
         backend->pumpUntilIdle();
@@ -152,7 +152,7 @@ TEST_F(RemindListsTest, TheBatteryPreviewIsGrabbedByTheLargestChargePicture) {
     ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
     storeCharge(0, 500, 300, 100, 50);
     storeCharge(3, 10, 10, 200, 80);
-    openLists(kVersionVexo80);
+    openPage(kVersionVexo80);
     EXPECT_TRUE(lists[kSample]->IsVisible());
     EXPECT_EQ(lists[kSample]->keys(), std::vector<std::string>{"battery"});
     EXPECT_EQ(row(kCharging)->styleCombo->GetCurSel(), 0);
@@ -372,7 +372,7 @@ TEST_F(RemindListsTest, PendantsShownWithTheMessagesComeUpWithTheList) {
     writeProgramFile("res/t/unlock/drawable-hdpi/m.png", wholePng(8, 8));
     set = UnlockPendantSet();
     set.reload();
-    openLists(kVersionVexo80);
+    openPage(kVersionVexo80);
     EXPECT_EQ(lists[kMms]->chosenPendants(), std::vector<int>{0});
     EXPECT_TRUE(lists[kMms]->isPictureStyle());
     EXPECT_TRUE(showsPendantCaption(kMms));
@@ -434,7 +434,7 @@ TEST_F(RemindListsTest, SelectingTheChargingRowSelectsOnlyItsItem) {
 TEST_F(RemindListsTest, SelectingAfterTheBatteryPreviewLeftTouchesNoDeletedItem) {
     ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
     storeCharge(0, 500, 300, 100, 50);
-    openLists(kVersionVexo80);
+    openPage(kVersionVexo80);
     ASSERT_NE(g_reminderPreviewItems.find("battery"), nullptr);
     recorder.seen.clear();
     row(kCharging)->styleCombo->SelectItem(1);

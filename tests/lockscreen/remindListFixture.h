@@ -2,7 +2,9 @@
 // "ChargingRemind", "PicSample") one above the other beside a preview canvas and the four fields of
 // a position panel, opened as the reminder page opens them (the pendants and their chosen ones
 // handed over, the picture mode applied), with the page's answers to the battery grid's clicks and
-// replacements; the layout read back by a theme opened anew, and the designer's pictures.
+// replacements; the reminder page itself in its own window (canvas, panel and the amazing page's
+// charge tab button beside it) opened as the amazing page opens its tab; the layout read back by a
+// theme opened anew, and the designer's pictures.
 #pragma once
 
 #include <functional>
@@ -16,9 +18,11 @@
 #include "lockscreen/reminders/remindInfoList.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
 #include "lockscreen/reminders/reminderPreviewItems.h"
+#include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
+#include "platform/duilib/optionUI.h"
 #include "slideStartPageFixture.h"
 
 namespace zth::test {
@@ -30,34 +34,20 @@ protected:
     void TearDown() override {
         SlideStartPageTest::TearDown();
         g_reminderPreviewItems.clear();
+        g_reminderTabOpening = false;
         g_reminderPictureStyles = {true, true};
         g_remindSampleShown = false;
         g_amazingPreviewDesc = nullptr;
         g_lastExplainedKind = kLockElementNone;
     }
 
-    // The window with the canvas of the version, the panel and the four lists; the page's opening
+    // The window with the canvas of the version, the panel and the four lists alone; the page's opening
     // steps: the message rows get the pendants the layout shows with them, every list its picture
     // mode (the charging combo set to the battery list's answer, as the page does).
     void openLists(int version, int language = 0, SIZE screen = {1280, 1024}) {
         backend->setFullScreenClientSize(screen);
         useLanguage(language);
-        const bool tall = version == kVersionVexo91;
-        canvas = new CDrawPreview(1080, tall ? 2160 : 1920, false);
-        canvas->SetFixedWidth(270);
-        canvas->SetFixedHeight(tall ? 540 : 480);
-        canvas->setMouseEditing(true);
-        auto* fields = new CHorizontalLayoutUI;
-        fields->SetFixedHeight(24);
-        for (CEditUI** field : {&panel.xEdit, &panel.yEdit, &panel.widthEdit, &panel.heightEdit}) {
-            *field = new CEditUI;
-            (*field)->SetFixedWidth(60);
-            fields->Add(*field);
-        }
-        auto* left = new CVerticalLayoutUI;
-        left->SetFixedWidth(280);
-        left->Add(fields);
-        left->Add(canvas);
+        CVerticalLayoutUI* left = canvasColumn(version);
         left->Add(new CControlUI);
         auto* right = new CVerticalLayoutUI;
         const wchar_t* names[] = {L"UnReadMms", L"UnReadPhone", L"ChargingRemind", L"PicSample"};
@@ -92,7 +82,65 @@ protected:
         backend->pumpUntilIdle();
     }
 
-    // The page's part: the charging style shows or hides the battery pictures' row, a battery cell
+    // The canvas of the version and the panel's four fields in a column.
+    CVerticalLayoutUI* canvasColumn(int version) {
+        const bool tall = version == kVersionVexo91;
+        canvas = new CDrawPreview(1080, tall ? 2160 : 1920, false);
+        canvas->SetFixedWidth(270);
+        canvas->SetFixedHeight(tall ? 540 : 480);
+        canvas->setMouseEditing(true);
+        auto* fields = new CHorizontalLayoutUI;
+        fields->SetFixedHeight(24);
+        for (CEditUI** field : {&panel.xEdit, &panel.yEdit, &panel.widthEdit, &panel.heightEdit}) {
+            *field = new CEditUI;
+            (*field)->SetFixedWidth(60);
+            fields->Add(*field);
+        }
+        auto* left = new CVerticalLayoutUI;
+        left->SetFixedWidth(280);
+        left->Add(fields);
+        left->Add(canvas);
+        return left;
+    }
+
+    // The reminder page beside the canvas, opened as the amazing page opens its tab: the page
+    // told it is opening, handed the pendant set, then its previews and rows asked for.
+    void openPage(int version, int language = 0, SIZE screen = {1280, 1024}) {
+        backend->setFullScreenClientSize(screen);
+        useLanguage(language);
+        CVerticalLayoutUI* left = canvasColumn(version);
+        chargeTab = new COptionUI;
+        chargeTab->SetName(L"ResEditUnlockChangeChargeBtn");
+        chargeTab->SetFixedHeight(24);
+        chargeTab->Selected(true);
+        left->Add(chargeTab);
+        left->Add(new CControlUI);
+        msgPage = new CResEditChangeUnlockMsg(&pm(), canvas, &panel);
+        auto* root = new CHorizontalLayoutUI;
+        root->SetBkColor(0xFFFFFFFF);
+        root->Add(left);
+        root->Add(msgPage);
+        openWith(root, 1000, 820);
+        SetLanguagePaintManager(&pm());
+        g_mainWindowHandle = hwnd;
+        g_amazingPreviewDesc = &explanation;
+        showLanguage(language);
+        // The theme opened, then the tab.
+        pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+        backend->pumpUntilIdle();
+        g_reminderTabOpening = true;
+        msgPage->loadReminders(&set);
+        pm().SendNotify(msgPage, kNotifyCreatePendantInPreViewUnlockWallPaper);
+        pm().SendNotify(msgPage, kNotifyAddUnlockMsgCtrl);
+        backend->pumpUntilIdle();
+        lists[kMms] = msgPage->messageRows();
+        lists[kPhone] = msgPage->callRows();
+        lists[kCharging] = msgPage->chargeRows();
+        lists[kSample] = msgPage->pictureRows();
+    }
+
+    // The page's part while the lists are opened alone (tests that need a hook between the grid
+    // and the page): the charging style shows or hides the battery pictures' row, a battery cell
     // clicked shows its level, a replaced picture is stored and shown on the canvas.
     void answerAsPage(TNotifyUI& msg) {
         if (msg.sType == kNodfiyShowBatteryPic && lists[kSample] != nullptr)
@@ -168,6 +216,8 @@ protected:
     }
 
     CRemindInfoList* lists[4] = {nullptr, nullptr, nullptr, nullptr};
+    CResEditChangeUnlockMsg* msgPage = nullptr;
+    COptionUI* chargeTab = nullptr;
     CPositionFrame panel;
     CLabelUI explanation;
     // Runs when the page hears of a replaced battery picture, before it stores it.
