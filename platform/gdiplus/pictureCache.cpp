@@ -94,8 +94,10 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     const Made made = make(stamp);
     {
         const std::lock_guard lock(_mutex);
-        if (made.value != nullptr)
+        if (made.value != nullptr) {
             keep(path, stamp, name, made, checked);
+            ++_makes;
+        }
         _making.erase(key);
     }
     promise.set_value(made);

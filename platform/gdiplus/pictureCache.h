@@ -86,6 +86,8 @@ public:
     std::size_t usedBytes() const;
     // How many pictures were decoded from files since the program started.
     std::uint64_t decodeCount() const { return _decodes.load(); }
+    // How many pictures, copies and other items were made and kept since the program started.
+    std::uint64_t makeCount() const { return _makes.load(); }
 
 private:
     using Stamp = sys::FileStamp;
@@ -140,6 +142,7 @@ private:
     // Items being made, by path and name.
     std::map<std::string, std::shared_future<Made>> _making;
     std::atomic<std::uint64_t> _decodes{0};
+    std::atomic<std::uint64_t> _makes{0};
 };
 
 }  // namespace zth::gdiplus
