@@ -1,6 +1,8 @@
 // The picture cache: entries by path, items by name, one maker per item at a time.
 #include "platform/gdiplus/pictureCache.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -163,6 +165,21 @@ sys::PixelSize PictureCache::pictureSize(const std::string& path) {
 std::shared_ptr<const void> PictureCache::derived(const std::string& path, const std::string& name,
                                                   const std::function<Made()>& make, Status& status) {
     return item(path, '\n' + name, [&](const Stamp&) { return make(); }, status);
+}
+
+std::vector<PictureCache::KeptPicture> PictureCache::keptPictures() const {
+    std::vector<KeptPicture> kept;
+    const std::lock_guard lock(_mutex);
+    for (const auto& [path, entry] : _entries)
+        for (const auto& [name, item] : entry.items) {
+            sys::PixelSize size;
+            // Other items than scaled copies have names that start with a line break.
+            if (name.empty() ||
+                (name[0] != '\n' && std::sscanf(name.c_str(), "%ux%u", &size.width, &size.height) == 2))
+                kept.push_back({path, size});
+        }
+    std::sort(kept.begin(), kept.end());
+    return kept;
 }
 
 PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth, int scaledHeight,

@@ -21,7 +21,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gdiplus/status.h"
 #include "platform/sys/fileStamp.h"
@@ -72,6 +74,17 @@ public:
     // was. `make` runs outside the cache's lock and may load the picture itself.
     std::shared_ptr<const void> derived(const std::string& path, const std::string& name,
                                         const std::function<Made()>& make, Status& status);
+
+    // A picture the cache keeps of a file: the whole picture (size 0 x 0) or a copy scaled to a size.
+    struct KeptPicture {
+        std::string path;
+        sys::PixelSize size;
+        bool operator<(const KeptPicture& other) const {
+            return std::tie(path, size.width, size.height) < std::tie(other.path, other.size.width, other.size.height);
+        }
+    };
+    // The pictures and scaled copies kept now, in order (what else is made of them is left out).
+    std::vector<KeptPicture> keptPictures() const;
 
     // Drops a file's picture and all made of it.
     void remove(const std::string& path);
