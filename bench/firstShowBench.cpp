@@ -2,14 +2,18 @@
 // show had to decode, measured in the same run; and its second show, with the theme still open
 // and every other module page shown in between, against its first. The round over the pages
 // (support/pageRound.h) runs once on the headless backend, showing every module page twice;
-// around each page's first show the picture cache's kept pictures and scaled copies are listed,
-// and those new after the show are decoded again into a cache of their own, best of three.
+// around each page's first show the picture cache's kept pictures and scaled copies are listed
+// (its budget lifted for that show, so that none leaves the list before it is read: the decodes
+// each show made are printed to tell whether that changed the show), and those new after the show
+// are decoded again into a cache of their own, best of three.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <memory>
 #include <set>
@@ -100,11 +104,14 @@ Decoding decodeShown(const KeptPictures& before, const KeptPictures& after) {
 std::unique_ptr<zth::bench::RoundFolder> g_folder;
 std::unique_ptr<zth::bench::PageRound> g_round;
 std::map<std::wstring, Decoding> g_decodings;
+// The program cache's decodes during each show of a page.
+std::map<std::wstring, std::vector<std::uint64_t>> g_decodes;
 
 void BM_firstShows(benchmark::State& state) {
     for (auto _ : state) {
         g_round.reset();
         g_decodings.clear();
+        g_decodes.clear();
         g_folder = std::make_unique<zth::bench::RoundFolder>();
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         g_round = std::make_unique<zth::bench::PageRound>(
@@ -114,14 +121,26 @@ void BM_firstShows(benchmark::State& state) {
             },
             [] { backend().pumpUntilIdle(); });
         auto before = std::make_shared<KeptPictures>();
+        auto decodesBefore = std::make_shared<std::uint64_t>(0);
+        auto budget = std::make_shared<std::size_t>(0);
         g_round->setShowHooks(
-            [before](const std::wstring& module, int) {
-                if (g_decodings.count(module) == 0)
-                    *before = PictureCache::instance().keptPictures();
+            [before, decodesBefore, budget](const std::wstring& module, int) {
+                PictureCache& cache = PictureCache::instance();
+                *decodesBefore = cache.decodeCount();
+                if (g_decodings.count(module) == 0) {
+                    *before = cache.keptPictures();
+                    // Nothing the first show decodes leaves the list before it is read.
+                    *budget = cache.budget();
+                    cache.setBudget(std::numeric_limits<std::size_t>::max());
+                }
             },
-            [before](const std::wstring& module, int) {
-                if (g_decodings.count(module) == 0)
-                    g_decodings[module] = decodeShown(*before, PictureCache::instance().keptPictures());
+            [before, decodesBefore, budget](const std::wstring& module, int) {
+                PictureCache& cache = PictureCache::instance();
+                g_decodes[module].push_back(cache.decodeCount() - *decodesBefore);
+                if (g_decodings.count(module) == 0) {
+                    g_decodings[module] = decodeShown(*before, cache.keptPictures());
+                    cache.setBudget(*budget);
+                }
             });
         std::string error;
         if (!g_round->start()) {
@@ -141,9 +160,13 @@ void printShows() {
     for (const auto& [module, times] : g_round->shows()) {
         const std::string name = zth::sys::wideToUtf8(module);
         const Decoding& decoding = g_decodings[module];
-        std::printf("%s: first show %.1f ms, again %.1f ms; it decoded %zu pictures (%.1f Mpx), alone %.1f ms\n",
-                    name.c_str(), times.front(), times.back(), decoding.pictures, decoding.megapixels, decoding.ms);
-        if (decoding.ms > 0)
+        const std::vector<std::uint64_t>& decodes = g_decodes[module];
+        std::printf(
+            "%s: first show %.1f ms (%llu decodes), again %.1f ms (%llu decodes); the first decoded %zu "
+            "pictures (%.1f Mpx), alone %.1f ms\n",
+            name.c_str(), times.front(), static_cast<unsigned long long>(decodes.front()), times.back(),
+            static_cast<unsigned long long>(decodes.back()), decoding.pictures, decoding.megapixels, decoding.ms);
+        if (decoding.pictures > 0 && decoding.ms > 0)
             zth::bench::printRatio(name + " first show against decoding its pictures", times.front() / decoding.ms,
                                    kFirstShowGoal);
         else

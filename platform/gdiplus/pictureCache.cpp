@@ -338,6 +338,11 @@ void PictureCache::setBudget(std::size_t bytes) {
     trim();
 }
 
+std::size_t PictureCache::budget() const {
+    const std::lock_guard lock(_mutex);
+    return _budget;
+}
+
 std::size_t PictureCache::usedBytes() const {
     const std::lock_guard lock(_mutex);
     return _usedBytes;

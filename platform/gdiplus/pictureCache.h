@@ -96,6 +96,7 @@ public:
     // The budget for kept bytes (64 MiB at start: pages draw copies at the size they show, and a
     // few phone-screen pictures for the captures).
     void setBudget(std::size_t bytes);
+    std::size_t budget() const;
     std::size_t usedBytes() const;
     // How many pictures were decoded from files since the program started.
     std::uint64_t decodeCount() const { return _decodes.load(); }
