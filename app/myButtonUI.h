@@ -1,5 +1,6 @@
-// The cover button of a theme card: draws a picture file stretched over the whole button, through
-// the picture cache so that a paint decodes nothing the file has not changed since.
+// The cover button of a theme card: draws a picture file over the whole button from the picture
+// cache's copy at the size the button shows, so that a paint decodes nothing the file has not
+// changed since and the whole picture is not kept.
 #pragma once
 
 #include <string>

@@ -69,6 +69,11 @@ PageRound::~PageRound() {
     _run.reset();
 }
 
+void PageRound::setShowHooks(ShowHook before, ShowHook after) {
+    _beforeShow = std::move(before);
+    _afterShow = std::move(after);
+}
+
 void PageRound::note(const std::string& what) { _steps.push_back({what, residentMegabytes()}); }
 
 void PageRound::click(CControlUI* control) {
@@ -87,13 +92,14 @@ bool PageRound::start() {
     return true;
 }
 
-bool PageRound::run(int rounds, std::string& error) {
+bool PageRound::run(int rounds, std::string& error, int visits) {
     for (int round = 1; round <= rounds; ++round) {
         if (!openTheme()) {
             error = "the theme did not open";
             return false;
         }
-        showModules(round);
+        for (int visit = 0; visit < visits; ++visit)
+            showModules(round);
         backToList(round);
     }
     return true;
@@ -114,10 +120,14 @@ bool PageRound::openTheme() {
 void PageRound::showModules(int round) {
     CPaintManagerUI& manager = _run->mainWindow()->paintManager();
     for (const wchar_t* module : kModules) {
+        if (_beforeShow)
+            _beforeShow(module, round);
         const auto started = std::chrono::steady_clock::now();
         click(manager.FindControl(module));
         _shows[module].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        if (_afterShow)
+            _afterShow(module, round);
         auto* modules = dynamic_cast<CTabLayoutUI*>(manager.FindControl(L"TabLayoutModule"));
         std::vector<CTabLayoutUI*> tabs;
         if (modules != nullptr && modules->GetCurSel() >= 0)

@@ -48,8 +48,14 @@ public:
 
     // Starts the program and shows its first window; false when it did not start.
     bool start();
-    // Both rounds; false, with `error` set, when a step could not be taken.
-    bool run(int rounds, std::string& error);
+    // Called around each module page's show, before its tabs are visited, with the module's button
+    // name and the round: `before` as the button is about to be clicked, `after` once the page
+    // shows (its time taken). Neither is timed.
+    using ShowHook = std::function<void(const std::wstring& module, int round)>;
+    void setShowHooks(ShowHook before, ShowHook after);
+    // The rounds, each showing every module page `visits` times before going back to the list;
+    // false, with `error` set, when a step could not be taken.
+    bool run(int rounds, std::string& error, int visits = 1);
     // The steps with their memory, each page's shows, and the goals with their outcome.
     void print() const;
     // The memory noted at the step; 0 when there is none.
@@ -57,6 +63,8 @@ public:
     // The most memory noted at a step.
     double peakMegabytes() const;
     bool empty() const { return _steps.empty(); }
+    // Milliseconds each module page took to show, in the order shown, by its button name.
+    const std::map<std::wstring, std::vector<double>>& shows() const { return _shows; }
 
     // The running program; null before start.
     ProgramRun* program() const { return _run.get(); }
@@ -75,6 +83,8 @@ private:
 
     std::function<void(CMainFrameWnd&, CControlUI*)> _click;
     std::function<void()> _settle;
+    ShowHook _beforeShow;
+    ShowHook _afterShow;
     std::unique_ptr<ProgramRun> _run;
     std::vector<Step> _steps;
     // Milliseconds each module page took to show, by round.

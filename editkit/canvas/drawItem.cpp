@@ -3,7 +3,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "editkit/canvas/drawItemText.h"
 #include "editkit/canvas/drawPreview.h"
@@ -12,6 +15,8 @@
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/pictureScale.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "platform/gdiplus/pen.h"
 #include "platform/sys/utf.h"
 #include "ui/pictureDrawing.h"
@@ -89,6 +94,77 @@ std::unique_ptr<Bitmap> tileLayer(const std::wstring& path) {
     if (!loaded(*layer))
         layer = std::make_unique<Bitmap>(kTileSide, kTileSide);
     return layer;
+}
+
+// What `make` makes of the file's picture, kept by the picture cache under `name` while the file
+// stays as it was; null when nothing could be made.
+std::shared_ptr<const zth::gdiplus::SharedPixels> keptCopy(
+    const std::string& path, const std::string& name,
+    const std::function<std::shared_ptr<const zth::gdiplus::SharedPixels>()>& make) {
+    const auto made = [&] {
+        zth::gdiplus::PictureCache::Made kept;
+        std::shared_ptr<const zth::gdiplus::SharedPixels> pixels = make();
+        if (pixels == nullptr) {
+            kept.status = zth::gdiplus::UnknownImageFormat;
+            return kept;
+        }
+        kept.bytes = pixels->bytes();
+        kept.value = std::move(pixels);
+        return kept;
+    };
+    zth::gdiplus::Status status = zth::gdiplus::Ok;
+    return std::static_pointer_cast<const zth::gdiplus::SharedPixels>(
+        zth::gdiplus::PictureCache::instance().derived(path, name, made, status));
+}
+
+// A picture's pixels, row after row.
+zth::gdiplus::PixelVector pixelsOf(const Bitmap& picture) {
+    const int pictureWidth = static_cast<int>(picture.GetWidth());
+    const int pictureHeight = static_cast<int>(picture.GetHeight());
+    zth::gdiplus::PixelVector pixels(static_cast<std::size_t>(pictureWidth) * pictureHeight);
+    for (int y = 0; y < pictureHeight; ++y)
+        for (int x = 0; x < pictureWidth; ++x) {
+            Color pixel;
+            picture.GetPixel(x, y, &pixel);
+            pixels[static_cast<std::size_t>(y) * pictureWidth + x] = pixel.GetValue();
+        }
+    return pixels;
+}
+
+// The name a tinted copy is kept under in the picture cache.
+std::string tintName(const char* what, ARGB colour, int width, int height) {
+    return std::string(what) + ' ' + std::to_string(colour) + ' ' + std::to_string(width) + 'x' +
+           std::to_string(height);
+}
+
+// The file's picture recoloured at its foot in `colour`, at width x height: at the picture's own
+// size the recoloured pixels themselves, otherwise scaled as the cache scales its copies. Kept by
+// the picture cache, so a repaint in the same colour neither copies nor tints again.
+std::shared_ptr<const zth::gdiplus::SharedPixels> recolouredCopy(const std::string& path, ARGB colour, int width,
+                                                                 int height) {
+    return keptCopy(path, tintName("recoloured", colour, width, height),
+                    [&]() -> std::shared_ptr<const zth::gdiplus::SharedPixels> {
+                        Bitmap picture(path);
+                        if (!loaded(picture))
+                            return nullptr;
+                        tint(picture, colour, TintMode::Recolour);
+                        const int pictureWidth = static_cast<int>(picture.GetWidth());
+                        const int pictureHeight = static_cast<int>(picture.GetHeight());
+                        zth::gdiplus::PixelVector pixels = pixelsOf(picture);
+                        if (pictureWidth == width && pictureHeight == height)
+                            return std::make_shared<const zth::gdiplus::SharedPixels>(width, height, std::move(pixels));
+                        return zth::gdiplus::ScalePixels(pixels.data(), pictureWidth, pictureHeight, width, height);
+                    });
+}
+
+// An icon tile's underlay with a bar of `colour` across its foot, kept by the picture cache like
+// the recoloured copies.
+std::shared_ptr<const zth::gdiplus::SharedPixels> barredUnderlay(const std::wstring& path, ARGB colour) {
+    return keptCopy(zth::sys::wideToUtf8(path), tintName("barred", colour, kTileSide, kTileSide), [&] {
+        const std::unique_ptr<Bitmap> underlay = tileLayer(path);
+        tint(*underlay, colour, TintMode::Bar);
+        return std::make_shared<const zth::gdiplus::SharedPixels>(kTileSide, kTileSide, pixelsOf(*underlay));
+    });
 }
 
 }  // namespace
@@ -178,22 +254,27 @@ bool CDrawItem::ownerReshaping() const { return _owner != nullptr && _owner->isR
 double CDrawItem::pixelScaleX() const { return _owner != nullptr ? _owner->pixelScaleX() : 1; }
 double CDrawItem::pixelScaleY() const { return _owner != nullptr ? _owner->pixelScaleY() : 1; }
 
+std::pair<int, int> CDrawItem::deviceSize(const RECT& dest) const {
+    return {std::max(1, static_cast<int>(std::lround(width(dest) * pixelScaleX()))),
+            std::max(1, static_cast<int>(std::lround(height(dest) * pixelScaleY())))};
+}
+
+void CDrawItem::drawShown(Graphics& graphics, Bitmap& shown, const RECT& dest) const {
+    if (!loaded(shown))
+        return;
+    if (pixelScaleX() == 1 && pixelScaleY() == 1)
+        graphics.DrawImage(&shown, static_cast<int>(dest.left), static_cast<int>(dest.top));
+    else
+        graphics.DrawImage(&shown, toRect(dest));
+}
+
 void CDrawItem::drawScaled(Graphics& graphics, const std::string& path, const RECT& dest) const {
     if (width(dest) < 1 || height(dest) < 1)
         return;
-    const double sx = pixelScaleX();
-    const double sy = pixelScaleY();
-    if (sx == 1 && sy == 1) {
-        // The scaled copy is kept by the picture cache.
-        Bitmap scaled(path, width(dest), height(dest));
-        if (loaded(scaled))
-            graphics.DrawImage(&scaled, static_cast<int>(dest.left), static_cast<int>(dest.top));
-        return;
-    }
-    Bitmap scaled(path, std::max(1, static_cast<int>(std::lround(width(dest) * sx))),
-                  std::max(1, static_cast<int>(std::lround(height(dest) * sy))));
-    if (loaded(scaled))
-        graphics.DrawImage(&scaled, toRect(dest));
+    // The scaled copy is kept by the picture cache.
+    const auto [shownWidth, shownHeight] = deviceSize(dest);
+    Bitmap scaled(path, shownWidth, shownHeight);
+    drawShown(graphics, scaled, dest);
 }
 
 void CDrawItem::drawPart(Graphics& graphics, const std::string& path, const RECT& dest, int width,
@@ -302,11 +383,11 @@ void CDrawItem::drawTintedInto(Graphics& graphics, const std::string& path, cons
         drawScaled(graphics, path, dest);
         return;
     }
-    Bitmap bitmap(path);
-    if (!loaded(bitmap))
+    if (width(dest) < 1 || height(dest) < 1)
         return;
-    tint(bitmap, _tintColor, TintMode::Recolour);
-    graphics.DrawImage(&bitmap, toRect(dest));
+    const auto [shownWidth, shownHeight] = deviceSize(dest);
+    Bitmap tinted(recolouredCopy(path, _tintColor, shownWidth, shownHeight));
+    drawShown(graphics, tinted, dest);
 }
 
 void CDrawItem::paintFitted(Graphics& graphics, int pictureWidth, int pictureHeight, const std::string& path) {
@@ -350,9 +431,9 @@ void CDrawItem::paintFitted(Graphics& graphics, int pictureWidth, int pictureHei
 void CDrawItem::paintLayered(Graphics& graphics) {
     const zth::gdiplus::Rect tile = toRect(_pictureRect);
 
-    std::unique_ptr<Bitmap> underlay = tileLayer(_layerPicture1);
-    if (_tintEnabled && _fixed)
-        tint(*underlay, _tintColor, TintMode::Bar);
+    const std::unique_ptr<Bitmap> underlay = _tintEnabled && _fixed
+                                                 ? std::make_unique<Bitmap>(barredUnderlay(_layerPicture1, _tintColor))
+                                                 : tileLayer(_layerPicture1);
     zth::gdiplus::Rect underlayRect = tile;
     if (_tintEnabled)
         underlayRect.Y += 3;

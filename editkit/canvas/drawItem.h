@@ -5,11 +5,13 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/gdiplus/color.h"
 #include "ui/duiNames.h"
 
 namespace zth::gdiplus {
+class Bitmap;
 class Font;
 class Graphics;
 class Image;
@@ -158,12 +160,17 @@ protected:
 private:
     void paintPicture(zth::gdiplus::Graphics& graphics);
     void paintSinglePicture(zth::gdiplus::Graphics& graphics);
-    // The picture at its full size, recoloured at its foot when the tint is on.
+    // The picture scaled into the rectangle, recoloured at its foot when the tint is on; the
+    // recoloured copy at the size it shows is kept by the picture cache.
     void drawTintedInto(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest);
     void paintLayered(zth::gdiplus::Graphics& graphics);
     // The picture, of the size given, fitted into the bounds by `centerPicture` and
     // `keepPictureAspect`.
     void paintFitted(zth::gdiplus::Graphics& graphics, int pictureWidth, int pictureHeight, const std::string& path);
+    // The rectangle's size in device pixels (each side at least 1).
+    std::pair<int, int> deviceSize(const RECT& dest) const;
+    // A copy made at the rectangle's device size, drawn into it.
+    void drawShown(zth::gdiplus::Graphics& graphics, zth::gdiplus::Bitmap& shown, const RECT& dest) const;
     // The picture scaled into the rectangle, from the picture cache's copy at the size it shows.
     void drawScaled(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest) const;
     // The part of the picture (its own pixels) drawn into the rectangle, at the size it shows.

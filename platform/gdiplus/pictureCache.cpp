@@ -1,6 +1,8 @@
 // The picture cache: entries by path, items by name, one maker per item at a time.
 #include "platform/gdiplus/pictureCache.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -94,8 +96,10 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     const Made made = make(stamp);
     {
         const std::lock_guard lock(_mutex);
-        if (made.value != nullptr)
+        if (made.value != nullptr) {
             keep(path, stamp, name, made, checked);
+            ++_makes;
+        }
         _making.erase(key);
     }
     promise.set_value(made);
@@ -161,6 +165,21 @@ sys::PixelSize PictureCache::pictureSize(const std::string& path) {
 std::shared_ptr<const void> PictureCache::derived(const std::string& path, const std::string& name,
                                                   const std::function<Made()>& make, Status& status) {
     return item(path, '\n' + name, [&](const Stamp&) { return make(); }, status);
+}
+
+std::vector<PictureCache::KeptPicture> PictureCache::keptPictures() const {
+    std::vector<KeptPicture> kept;
+    const std::lock_guard lock(_mutex);
+    for (const auto& [path, entry] : _entries)
+        for (const auto& [name, item] : entry.items) {
+            sys::PixelSize size;
+            // Other items than scaled copies have names that start with a line break.
+            if (name.empty() ||
+                (name[0] != '\n' && std::sscanf(name.c_str(), "%ux%u", &size.width, &size.height) == 2))
+                kept.push_back({path, size});
+        }
+    std::sort(kept.begin(), kept.end());
+    return kept;
 }
 
 PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth, int scaledHeight,
@@ -317,6 +336,11 @@ void PictureCache::setBudget(std::size_t bytes) {
     const std::lock_guard lock(_mutex);
     _budget = bytes;
     trim();
+}
+
+std::size_t PictureCache::budget() const {
+    const std::lock_guard lock(_mutex);
+    return _budget;
 }
 
 std::size_t PictureCache::usedBytes() const {

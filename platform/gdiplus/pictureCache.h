@@ -21,7 +21,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/gdiplus/status.h"
 #include "platform/sys/fileStamp.h"
@@ -73,6 +75,17 @@ public:
     std::shared_ptr<const void> derived(const std::string& path, const std::string& name,
                                         const std::function<Made()>& make, Status& status);
 
+    // A picture the cache keeps of a file: the whole picture (size 0 x 0) or a copy scaled to a size.
+    struct KeptPicture {
+        std::string path;
+        sys::PixelSize size;
+        bool operator<(const KeptPicture& other) const {
+            return std::tie(path, size.width, size.height) < std::tie(other.path, other.size.width, other.size.height);
+        }
+    };
+    // The pictures and scaled copies kept now, in order (what else is made of them is left out).
+    std::vector<KeptPicture> keptPictures() const;
+
     // Drops a file's picture and all made of it.
     void remove(const std::string& path);
     void clear();
@@ -83,9 +96,12 @@ public:
     // The budget for kept bytes (64 MiB at start: pages draw copies at the size they show, and a
     // few phone-screen pictures for the captures).
     void setBudget(std::size_t bytes);
+    std::size_t budget() const;
     std::size_t usedBytes() const;
     // How many pictures were decoded from files since the program started.
     std::uint64_t decodeCount() const { return _decodes.load(); }
+    // How many pictures, copies and other items were made and kept since the program started.
+    std::uint64_t makeCount() const { return _makes.load(); }
 
 private:
     using Stamp = sys::FileStamp;
@@ -140,6 +156,7 @@ private:
     // Items being made, by path and name.
     std::map<std::string, std::shared_future<Made>> _making;
     std::atomic<std::uint64_t> _decodes{0};
+    std::atomic<std::uint64_t> _makes{0};
 };
 
 }  // namespace zth::gdiplus

@@ -21,6 +21,7 @@
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
@@ -303,6 +304,27 @@ TEST_F(ResPreviewHistoryListTest, CoverShowsItsPictureAgainAfterTheFileChanged) 
     writeCover(0xFF0000FF, kNow - 30);
     cover(0)->Invalidate();
     EXPECT_EQ(channels(pixel(middle.x, middle.y)), (std::vector<int>{0, 1})) << std::hex << pixel(middle.x, middle.y);
+}
+
+// A phone-screen cover is kept at the size its button shows, not whole.
+TEST_F(ResPreviewHistoryListTest, CoverIsKeptAtTheSizeItShows) {
+    makeTheme("pictured", kNow - 60);
+    const std::string coverFile = programFolder() + "res/pictured/preview/cover.jpg";
+    auto picture = makeBitmap(360, 640, [](int x, int) { return x < 180 ? 0xFFFF0000u : 0xFF0000FFu; });
+    std::ofstream(coverFile, std::ios::binary) << encodedBytes(*picture, L"image/jpeg");
+    setWriteTime("pictured", kNow - 60);
+    ASSERT_NE(openList(1280), nullptr);
+    backend->pumpUntilIdle();
+    const RECT rc = cover(0)->GetPos();
+    std::vector<std::string> kept;
+    for (const auto& item : gdiplus::PictureCache::instance().keptPictures())
+        if (item.path == coverFile)
+            kept.push_back(std::to_string(item.size.width) + "x" + std::to_string(item.size.height));
+    EXPECT_EQ(kept, std::vector<std::string>{std::to_string(rc.right - rc.left) + "x" +
+                                             std::to_string(rc.bottom - rc.top)});
+    const int middle = (rc.top + rc.bottom) / 2;
+    EXPECT_GT(pixel(rc.left + (rc.right - rc.left) / 4, middle) >> 16 & 0xFF, 200u) << "red at the left";
+    EXPECT_GT(pixel(rc.right - (rc.right - rc.left) / 4, middle) & 0xFF, 200u) << "blue at the right";
 }
 
 // The bar follows the mouse from card to card and from any control into a card, covers included.

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawContainer.h"
 #include "platform/gdiplus/brush.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "support/tempDir.h"
 #include "ui/wallpaperFixtures.h"
@@ -205,6 +209,81 @@ TEST(DrawItem, ComposesALayeredTileThroughItsMask) {
     };
     for (const Probe& p : probes)
         EXPECT_EQ(pixelOf(*bar, p.x, p.y), p.colour) << p.x << "," << p.y;
+
+    // The barred underlay is made once per colour and kept.
+    tinted.setTintColor(kRed);
+    const std::uint64_t madeBefore = zth::gdiplus::PictureCache::instance().makeCount();
+    EXPECT_EQ(pixelOf(*paintedOnSurface(tinted, 192, 192), 96, 178), kRed) << "another colour";
+    EXPECT_EQ(zth::gdiplus::PictureCache::instance().makeCount(), madeBefore + 1) << "a paint in another colour";
+    EXPECT_EQ(pixelOf(*paintedOnSurface(tinted, 192, 192), 96, 178), kRed);
+    EXPECT_EQ(zth::gdiplus::PictureCache::instance().makeCount(), madeBefore + 1) << "a repaint in the same colour";
+}
+
+// A tinted picture is recoloured once per colour and size: its repaints draw the copy the picture
+// cache keeps, and paint what recolouring the whole picture and drawing it into the rectangle did.
+TEST(DrawItem, ATintedPictureIsRecolouredOnceAndPaintsAsBefore) {
+    zth::test::TempDir dir;
+    // Blue with a black column at the left and two clear rows at the foot: the recolouring skips
+    // both and stops after 3 rows' worth of pixels, here 4 rows of 35.
+    const std::string picture = dir / "picture.png";
+    zth::test::wallpaper::writePicture(picture, 40, 60, 0, {{0, 0, 40, 58, kBlue}, {0, 0, 5, 58, 0xFF000000}});
+    // What the tint made of it, drawn before as the whole picture into the item's rectangle.
+    const std::string recoloured = dir / "recoloured.png";
+    zth::test::wallpaper::writePicture(recoloured, 40, 60, 0,
+                                       {{0, 0, 40, 58, kBlue}, {0, 0, 5, 58, 0xFF000000}, {5, 54, 35, 4, kGreen}});
+    struct Case {
+        const char* what;
+        RECT rect;
+        bool fillBounds;
+    };
+    const Case cases[] = {
+        {"a fixed item at the picture's size", {10, 20, 50, 80}, false},
+        {"filling bounds at the picture's size", {0, 0, 40, 60}, true},
+        {"filling bounds twice the picture's size", {0, 0, 80, 120}, true},
+        {"filling bounds half the picture's size", {30, 40, 50, 70}, true},
+    };
+    for (const Case& c : cases) {
+        zth::gdiplus::PictureCache::instance().clear();
+        CDrawItem item(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+        item.setPictureRect(c.rect.left, c.rect.top, c.rect.right, c.rect.bottom);
+        item.setImagePath(zth::sys::utf8ToWide(picture));
+        item.setAltStyle(false);
+        item.fillBounds = c.fillBounds;
+        item.setFixed(!c.fillBounds);
+        item.setTintEnabled(true);
+        item.setTintColor(kGreen);
+        const auto first = paintedOnSurface(item, 100, 140);
+        const std::uint64_t madeAfterFirst = zth::gdiplus::PictureCache::instance().makeCount();
+        const auto second = paintedOnSurface(item, 100, 140);
+        EXPECT_EQ(zth::gdiplus::PictureCache::instance().makeCount(), madeAfterFirst) << c.what << ": a second paint";
+
+        Bitmap expected(100, 140);
+        Bitmap whole(recoloured);
+        Graphics(&expected).DrawImage(&whole,
+                                      zth::gdiplus::Rect{static_cast<int>(c.rect.left), static_cast<int>(c.rect.top),
+                                                         static_cast<int>(c.rect.right - c.rect.left),
+                                                         static_cast<int>(c.rect.bottom - c.rect.top)});
+        int worst = 0;
+        int repaintDiffers = 0;
+        for (int y = 0; y < 140; ++y)
+            for (int x = 0; x < 100; ++x) {
+                repaintDiffers += pixelOf(*second, x, y) != pixelOf(*first, x, y);
+                for (int shift = 0; shift <= 24; shift += 8) {
+                    const int a = static_cast<int>((pixelOf(*first, x, y) >> shift) & 0xFF);
+                    const int b = static_cast<int>((pixelOf(expected, x, y) >> shift) & 0xFF);
+                    worst = std::max(worst, std::abs(a - b));
+                }
+            }
+        EXPECT_EQ(repaintDiffers, 0) << c.what;
+        EXPECT_LE(worst, 1) << c.what;
+
+        // Another colour is one more copy, kept in turn.
+        item.setTintColor(kRed);
+        const std::uint64_t madeBefore = zth::gdiplus::PictureCache::instance().makeCount();
+        paintedOnSurface(item, 100, 140);
+        paintedOnSurface(item, 100, 140);
+        EXPECT_EQ(zth::gdiplus::PictureCache::instance().makeCount(), madeBefore + 1) << c.what << ": another colour";
+    }
 }
 
 }  // namespace

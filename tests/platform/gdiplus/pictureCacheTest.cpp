@@ -294,6 +294,29 @@ TEST(PictureCache, ScaledCopiesAreKeptBesideThePicture) {
     EXPECT_EQ(status, InvalidParameter);
 }
 
+// What the cache keeps is listed as the whole pictures and the scaled copies; what callers make of
+// them (sizes read from headers, their own items) is left out.
+TEST(PictureCache, TheKeptPicturesListWholePicturesAndScaledCopiesOnly) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string a = writePng(dir, "a.png", 8, 4, 0xFF112233);
+    const std::string b = writePng(dir, "b.png", 6, 6, 0xFF445566);
+    Status status = GenericError;
+    cache.scaled(b, 3, 2, status);
+    cache.picture(a, status);
+    cache.scaled(a, 2, 1, status);
+    cache.pictureSize(b);
+    cache.derived(a, "12x12", [] { return PictureCache::Made{std::make_shared<int>(1), sizeof(int), Ok}; }, status);
+    const std::vector<PictureCache::KeptPicture> kept = cache.keptPictures();
+    ASSERT_EQ(kept.size(), 3u);
+    const std::pair<std::string, std::pair<unsigned, unsigned>> expected[] = {{a, {0, 0}}, {a, {2, 1}}, {b, {3, 2}}};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].path, expected[i].first) << i;
+        EXPECT_EQ(kept[i].size.width, expected[i].second.first) << i;
+        EXPECT_EQ(kept[i].size.height, expected[i].second.second) << i;
+    }
+}
+
 TEST(PictureCache, AJpegAskedForAtASizeIsDecodedReducedAndScaledTheRestOfTheWay) {
     const TempDir dir;
     PictureCache cache;
