@@ -9,8 +9,23 @@
 #include "model/theme/themeResource.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
+#include "ui/notifyTypes.h"
 
 namespace zth::test {
+
+// Turns the window's dropped files into the main window's "Notify_Drag_File" broadcast.
+class DropBroadcast : public IMessageFilterUI {
+public:
+    explicit DropBroadcast(CPaintManagerUI* manager) : _manager(manager) {}
+    LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM, bool&) override {
+        if (message == win::WM_DROPFILES)
+            _manager->SendNotify(nullptr, kNotifyDragFile, wParam, 0);
+        return 0;
+    }
+
+private:
+    CPaintManagerUI* _manager;
+};
 
 class LockScreenTest : public PageTest {
 protected:

@@ -33,20 +33,6 @@ std::string clockAt(int x, int y) {
            image(digitSrc("min1"), x + 220, 90) + image(digitSrc("min2"), x + 310, 90);
 }
 
-// Turns the window's dropped files into the main window's "Notify_Drag_File" broadcast.
-class DropBroadcast : public IMessageFilterUI {
-public:
-    explicit DropBroadcast(CPaintManagerUI* manager) : _manager(manager) {}
-    LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM, bool&) override {
-        if (message == win::WM_DROPFILES)
-            _manager->SendNotify(nullptr, kNotifyDragFile, wParam, 0);
-        return 0;
-    }
-
-private:
-    CPaintManagerUI* _manager;
-};
-
 class TimerPageClockTest : public TimerPageTest {
 protected:
     ZResPicturePage* grid() { return page->pictureGrid(); }
