@@ -221,6 +221,8 @@ void CResEditChangeUnlockPicture::onNotify(TNotifyUI& msg) {
         g_unlockWallpapersBalanced = _list1920.size() == _list2160.size();
         return;
     }
+    if (onPendantNotify(msg))
+        return;
     if (msg.pSender == this) {
         onPageNotify(msg);
     } else if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender == _switch) {
@@ -260,6 +262,9 @@ void CResEditChangeUnlockPicture::reload() {
     loadWallpaperLists();
     if (_panel != nullptr)
         _panel->reload();
+    auto* tab = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"ResEditUnlockChangePictureBtn"));
+    if (tab != nullptr && tab->IsSelected())
+        createPreviewPendants();
     updatePeriodCombo();
 }
 
@@ -281,6 +286,7 @@ void CResEditChangeUnlockPicture::loadWallpaperLists() {
     showPeriod(periodIndex(g_currentTheme->getWallpaperSequenceMode()));
     applyListLimits();
     updatePeriodCombo();
+    refreshPendantSide();
     for (const wchar_t* name : {L"ResEditUnlockChangewallpaperHint", L"ResEditUnlockChangePapersSwitch_Tip"})
         if (CControlUI* control = paintManager()->FindControl(name))
             control->SetFixedWidth(control->GetFixedWidth());

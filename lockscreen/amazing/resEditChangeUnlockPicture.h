@@ -10,12 +10,15 @@
 #include <vector>
 
 #include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/previewEntries.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
+class CDrawItem;
 class CDrawPreview;
 class CPositionFrame;
 class CResEditPendantShowList;
+class UnlockPendantSet;
 class ZResPicturePage;
 
 class CResEditChangeUnlockPicture : public ZLayoutPage {
@@ -24,6 +27,17 @@ public:
     // it shows on the canvas into `backgroundPath`.
     CResEditChangeUnlockPicture(CPaintManagerUI* manager, CDrawPreview* preview, std::wstring* backgroundPath,
                                 CPositionFrame* positionFrame);
+
+    // --- The pendant side (resEditChangeUnlockPicturePendants.cpp). ---
+    // The amazing page's shared pendant set (null changes nothing): its labels recomputed, its
+    // always-visible pendants marked; the pendant list shows while it has a pendant.
+    void setPendantSet(UnlockPendantSet* set);
+    // The panel shows the set's pendants anew, the pending change of its chosen one included.
+    void refreshPendantList();
+    // Before the amazing page empties the canvas: the panel's playback stops and it forgets the
+    // page's canvas entries.
+    void clearPreviewPendants();
+    const PreviewEntryMap& previewEntries() const { return _previewEntries; }
 
     // The period combo's index of a change period in minutes (1, 10, 60; 0 for any other), and
     // back (-1 for any other index).
@@ -43,6 +57,17 @@ protected:
     void onNotify(TNotifyUI& msg) override;
 
 private:
+    // The pendant side's notifications; false for any other.
+    bool onPendantNotify(TNotifyUI& msg);
+    void refreshPendantSide();
+    void showPendantListLayout();
+    // Draws the shown and the always-visible pendants, then the wallpaper behind them.
+    void createPreviewPendants();
+    void removePreviewPendants();
+    void selectPendantInPreview();
+    // Writes the geometry of a moved or resized pendant of the page's into the layout.
+    void onPreviewItemMoved(CDrawItem* item);
+
     void buildSingleGrid();
     ZResPicturePage* buildListGrid(const wchar_t* name, const wchar_t* caption, const wchar_t* container);
     void buildPendantPanel();
@@ -102,6 +127,9 @@ private:
     CResEditPendantShowList* _panel = nullptr;
     std::vector<PictureItemInfo> _list1920;
     std::vector<PictureItemInfo> _list2160;
+    UnlockPendantSet* _pendantSet = nullptr;
+    std::vector<PictureItemInfo>* _pendantItems = nullptr;
+    PreviewEntryMap _previewEntries;
     // Set while the page selects the period itself: that selection is not stored.
     bool _showingPeriod = false;
 };

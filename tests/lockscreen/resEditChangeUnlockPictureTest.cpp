@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editkit/pictures/pictureViewCell.h"
+#include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "model/utils/resultCodes.h"
 #include "platform/duilib/listLabelElementUI.h"
 #include "platform/sys/utf.h"
@@ -350,12 +351,17 @@ TEST_F(WallpaperPageTest, ANarrowScreenNarrowsThePanelAndTheAddRow) {
     EXPECT_EQ(pm().FindControl(L"Hor_ResEditUnlockChangePendantPic_AddBTN_up")->GetMaxWidth(), 330);
 }
 
-// The page with two pairs shown, at 1x and 2x in both languages: clean, and its picture saved.
+// The page with two pairs and two pendants drawn, at 1x and 2x in both languages: clean, and its
+// picture saved.
 class WallpaperPageLayout : public LayoutSweepTest<WallpaperPageTest> {};
 
 TEST_P(WallpaperPageLayout, LaysOutCleanly) {
-    openTheme(kVersionVexo80, 2, 2, 1);
+    openPendantTheme(2, 2);
     openPage(language());
+    pm().SendNotify(page, kNotifyCreatePendantInPreViewUnlockWallPaper);
+    backend->pumpUntilIdle();
+    click(page->pendantPanel()->cellOfRow(1)->showBox());
+    backend->pumpUntilIdle();
     EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 700);
     EXPECT_LAYOUT_CLEAN(page);
     savePicture(hwnd, "wallpaper_page_" + SweepConfigName({GetParam(), 0}) + ".png");

@@ -20,6 +20,7 @@
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/comboUI.h"
+#include "platform/duilib/editUI.h"
 #include "support/pictureCells.h"
 #include "ui/notifyTypes.h"
 #include "ui/zFlowView.h"
@@ -43,8 +44,9 @@ protected:
     // The template theme of the version whose lists the model fills: the pairs, the period (when
     // given) and the switch written and read anew; the rest of the longer list is added to the
     // open theme only, as a layout file holds pairs alone.
-    void openTheme(int version, int n1920, int n2160, int minutes = 0, bool enabled = true) {
-        ASSERT_NE(openLayout(version, ""), nullptr);
+    void openTheme(int version, int n1920, int n2160, int minutes = 0, bool enabled = true,
+                   const std::string& body = "") {
+        ASSERT_NE(openLayout(version, body), nullptr);
         const int pairs = std::min(n1920, n2160);
         addPictures(0, pairs, true);
         addPictures(0, pairs, false);
@@ -57,6 +59,15 @@ protected:
         ASSERT_NE(g_currentTheme, nullptr);
         addPictures(pairs, n1920, true);
         addPictures(pairs, n2160, false);
+    }
+    // The action layout's pendants P (always visible), Q and H (hidden) beside the lists, with
+    // their pictures, and the pendant set read from them.
+    void openPendantTheme(int n1920, int n2160) {
+        openTheme(kVersionVexo80, n1920, n2160, 1, true, kActionPendants);
+        for (const char* name : {"p.png", "q.png", "h.png"})
+            writeProgramFile(std::string("res/t/unlock/drawable-hdpi/") + name, wholePng(8, 8));
+        set = UnlockPendantSet();
+        set.reload();
     }
     void addPictures(int from, int to, bool list1920) {
         for (int i = from; i < to; ++i)
@@ -71,6 +82,14 @@ protected:
         canvas = new CDrawPreview(1080, tall ? 2160 : 1920, false);
         canvas->SetFixedWidth(270);
         canvas->SetFixedHeight(tall ? 540 : 480);
+        canvas->setMouseEditing(true);
+        auto* fields = new CHorizontalLayoutUI;
+        fields->SetFixedHeight(24);
+        for (CEditUI** field : {&frame.xEdit, &frame.yEdit, &frame.widthEdit, &frame.heightEdit}) {
+            *field = new CEditUI;
+            (*field)->SetFixedWidth(60);
+            fields->Add(*field);
+        }
         saveButton = new CButtonUI;
         saveButton->SetName(L"ResMenuSaveBtn");
         saveButton->SetFixedHeight(24);
@@ -78,9 +97,10 @@ protected:
         auto* left = new CVerticalLayoutUI;
         left->SetFixedWidth(280);
         left->Add(saveButton);
+        left->Add(fields);
         left->Add(canvas);
         left->Add(new CControlUI);
-        page = new CResEditChangeUnlockPicture(&pm(), canvas, &background, &panel);
+        page = new CResEditChangeUnlockPicture(&pm(), canvas, &background, &frame);
         auto* root = new CHorizontalLayoutUI;
         root->SetBkColor(0xFFFFFFFF);
         root->Add(left);
@@ -90,6 +110,9 @@ protected:
         g_mainWindowHandle = hwnd;
         showLanguage(language);
         backend->pumpUntilIdle();
+        // The amazing page hands its pendant set in before the amazing tab shows.
+        page->setPendantSet(&set);
+        page->refreshPendantList();
         reloadPage();
     }
     // The main window's reload, as after a theme was opened.
@@ -163,7 +186,7 @@ protected:
     CDrawPreview* canvas = nullptr;
     CButtonUI* saveButton = nullptr;
     CResEditChangeUnlockPicture* page = nullptr;
-    CPositionFrame panel;
+    CPositionFrame frame;
     std::wstring background;
 };
 
