@@ -30,7 +30,8 @@ CPictureViewCell* CPictureViewDataSource::pictureCell(int index, int lastPicture
     if (!fullCells) {
         // With only two entries (one picture and the add cell, or two pictures) the first one
         // may be kept from deletion.
-        const bool deleteAllowed = !keepOnePicture || index != 0 || firstSectionCount() != 2;
+        const bool deleteAllowed =
+            index != 0 || (!firstPictureFixed && (!keepOnePicture || firstSectionCount() != 2));
         const bool lastOnlyRefused = showDeleteButton && deleteLastOnly && index != lastPicture;
         options.fileButtons = showFileButtons && !entry.fixed;
         options.deleteButton = showDeleteButton && deleteAllowed && !lastOnlyRefused && !entry.fixed;

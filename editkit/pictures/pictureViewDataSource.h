@@ -51,6 +51,7 @@ public:
     bool fitOption = false;
     bool cellStateFlag = false;
     bool keepOnePicture = false;
+    bool firstPictureFixed = false;
     // Stored for the pages that set it; the grid does not read it.
     bool reservedOption = false;
     // Prefix of the cell buttons' names.

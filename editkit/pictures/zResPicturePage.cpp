@@ -175,6 +175,7 @@ void ZResPicturePage::setFramedPictureStyle() {
 
 void ZResPicturePage::setDeleteLastOnly(bool on) { _dataSource.deleteLastOnly = on; }
 void ZResPicturePage::setKeepOnePicture(bool on) { _dataSource.keepOnePicture = on; }
+void ZResPicturePage::setFirstPictureFixed(bool on) { _dataSource.firstPictureFixed = on; }
 void ZResPicturePage::setReservedOption(bool on) { _dataSource.reservedOption = on; }
 
 void ZResPicturePage::setAllCellsFlag(bool on) {

@@ -109,6 +109,8 @@ public:
     void setDeleteLastOnly(bool on);
     // The first entry gets no delete button while the first list holds exactly two entries.
     void setKeepOnePicture(bool on);
+    // The first entry never gets a delete button, however long the list.
+    void setFirstPictureFixed(bool on);
     // Stored; the grid does not change.
     void setReservedOption(bool on);
     // The cells laid out now show no buttons under the pointer.

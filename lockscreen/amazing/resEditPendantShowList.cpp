@@ -48,11 +48,26 @@ void warn(const wchar_t* key) {
 }  // namespace
 
 CResEditPendantShowList::CResEditPendantShowList(CPaintManagerUI* manager, CDrawPreview* canvas)
-    : ZLayoutPage(manager, L"res_edit_pendant_list.xml"), _canvas(canvas) {}
+    : ZLayoutPage(manager, L"res_edit_pendant_list.xml"), _canvas(canvas) {
+    if (_canvas != nullptr)
+        _canvas->OnDestroy += MakeDelegate(this, &CResEditPendantShowList::onCanvasDestroyed);
+}
 
 CResEditPendantShowList::~CResEditPendantShowList() {
     if (paintManager() != nullptr)
         paintManager()->RemoveMessageFilter(this);
+    // A run the panel started would tell the panel when it ends: it ends with the panel.
+    if (_canvas != nullptr) {
+        if (_playing)
+            _canvas->stopPlayback();
+        _canvas->OnDestroy -= MakeDelegate(this, &CResEditPendantShowList::onCanvasDestroyed);
+    }
+}
+
+bool CResEditPendantShowList::onCanvasDestroyed(void*) {
+    _canvas = nullptr;
+    _playing = false;
+    return true;
 }
 
 void CResEditPendantShowList::Init() {

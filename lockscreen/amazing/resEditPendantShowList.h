@@ -23,8 +23,10 @@ class ZListView;
 
 class CResEditPendantShowList : public ZLayoutPage, public ZListViewDataSource, public IMessageFilterUI {
 public:
-    // Builds "res_edit_pendant_list.xml"; the canvas is the picture page's (may be null).
+    // Builds "res_edit_pendant_list.xml"; the canvas is the picture page's (may be null). The
+    // panel forgets the canvas when the canvas goes first.
     CResEditPendantShowList(CPaintManagerUI* manager, CDrawPreview* canvas);
+    // Stops the playback the panel runs on the canvas.
     ~CResEditPendantShowList() override;
 
     // Listens to the paint manager's notifications and window messages.
@@ -98,6 +100,8 @@ private:
     void deleteRow(int row);
     void swapRows(int from, int to);
     void stopPlayback();
+    // The canvas's OnDestroy.
+    bool onCanvasDestroyed(void*);
     // Whether the layout's pendant at the record's display index is the record's; a pendant the
     // layout lost or moved is warned about as a refused write.
     bool layoutHolds(const PictureItemInfo& record) const;

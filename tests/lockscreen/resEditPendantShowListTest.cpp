@@ -3,6 +3,7 @@
 // back from the theme opened anew and the preview canvas checked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -326,6 +327,24 @@ TEST_F(PendantShowListPanelTest, ARefusedWriteLeavesRecordAndRow) {
     EXPECT_EQ(itemOf("Star 1", 1), nullptr);
 }
 
+// A layout that cannot be written (a folder stands where the file was): the commit warns once and
+// the row, the record, the canvas and the model keep what the file holds.
+TEST_F(PendantShowListPanelTest, AnApplyTheLayoutCannotTakeWarnsAndLeavesTheRow) {
+    openPanel();
+    const std::string before = g_currentTheme->getPendantAt(1)["visible"];
+    std::filesystem::remove(programFolder() + kLayoutFile);
+    std::filesystem::create_directory(programFolder() + kLayoutFile);
+    const std::vector<std::wstring> boxes = boxesOf([&] { clickIn(1, applyBox); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_LockLayout_NotSaved"));
+    EXPECT_FALSE(row(1)->applyBox()->GetCheck());
+    EXPECT_FALSE(row(1)->showBox()->GetCheck());
+    EXPECT_TRUE(row(1)->showBox()->IsEnabled());
+    EXPECT_FALSE(PendantItem::inUse(set.items()[1]));
+    EXPECT_EQ(g_currentTheme->getPendantAt(1)["visible"], before);
+    EXPECT_TRUE(entries.empty());
+}
+
 TEST_F(PendantShowListPanelTest, PendantsWhoseNameAndIndexRunTogetherAreBothDrawn) {
     std::string body;
     for (int d = 0; d < 13; ++d)
@@ -414,6 +433,42 @@ TEST_F(PendantShowListPanelTest, HidingARowWhilePlayingStopsTheRun) {
     EXPECT_FALSE(canvas->isPlaybackRunning());
     EXPECT_FALSE(panel->playing());
     EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
+}
+
+// The run the panel started ends with the panel: the canvas never tells a panel that is gone.
+TEST_F(PendantShowListPanelTest, ThePanelGoneStopsItsPlayback) {
+    openPanel();
+    clickIn(3, showBox);
+    click(playButton());
+    ASSERT_TRUE(canvas->isPlaybackRunning());
+    auto* holder = dynamic_cast<CContainerUI*>(panel->GetParent());
+    ASSERT_NE(holder, nullptr);
+    holder->Remove(panel);
+    panel = nullptr;
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(canvas->isPlaybackRunning());
+    for (int tick = 0; tick < 30; ++tick)
+        backend->advanceClock(20);
+    backend->pumpUntilIdle();
+}
+
+// The canvas gone first while the panel plays: the panel forgets it and touches it no more.
+TEST_F(PendantShowListPanelTest, ACanvasGoneFirstIsForgottenByThePanel) {
+    openPanel();
+    clickIn(3, showBox);
+    click(playButton());
+    ASSERT_TRUE(canvas->isPlaybackRunning());
+    auto* holder = dynamic_cast<CContainerUI*>(canvas->GetParent());
+    ASSERT_NE(holder, nullptr);
+    holder->Remove(canvas);
+    canvas = nullptr;
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(panel->playing());
+    auto* panelHolder = dynamic_cast<CContainerUI*>(panel->GetParent());
+    ASSERT_NE(panelHolder, nullptr);
+    panelHolder->Remove(panel);
+    panel = nullptr;
+    backend->pumpUntilIdle();
 }
 
 }  // namespace

@@ -346,6 +346,18 @@ TEST_F(ZResPicturePageTest, TheGridsSettingsDecideWhichButtonsACellShowsOnHover)
              p.setKeepOnePicture(true);
          },
          entries(2), {"D", "D"}},
+        {"firstPictureFixed, three pictures and the add cell", [](ZResPicturePage& p) {
+             p.setShowAddCell(true);
+             p.setShowFileButtons(true);
+             p.setShowDeleteButton(true);
+             p.setFirstPictureFixed(true);
+         },
+         entries(3), {"R", "RD", "RD"}},
+        {"firstPictureFixed, one picture", [](ZResPicturePage& p) {
+             p.setShowDeleteButton(true);
+             p.setFirstPictureFixed(true);
+         },
+         entries(1), {"-"}},
         {"a fixed entry among editable ones", [](ZResPicturePage& p) {
              p.setShowFileButtons(true);
              p.setShowDeleteButton(true);

@@ -1,0 +1,373 @@
+// The amazing wallpaper page driven as the designer drives it: add cells, chosen and dropped
+// files, delete buttons, the period combo by keyboard, the switch and the save button, with the
+// lists, period and switch read back from the theme opened anew; its layout at 1x and 2x in both
+// languages.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editkit/pictures/pictureViewCell.h"
+#include "lockscreen/amazing/resEditPendantShowItem.h"
+#include "model/utils/resultCodes.h"
+#include "platform/duilib/listLabelElementUI.h"
+#include "platform/sys/utf.h"
+#include "platform/win/shellDrop.h"
+#include "support/layoutSweep.h"
+#include "ui/themePicturePaths.h"
+#include "ui/uiHelpers.h"
+#include "ui/wallpaperBrightness.h"
+#include "wallpaperPageFixture.h"
+
+namespace zth::test {
+namespace {
+
+std::wstring resultText(int files, int imported) {
+    if (files == imported)
+        return FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_result_suc"),
+                                     std::vector<int>{files, imported});
+    return FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_result"),
+                                 std::vector<int>{files, imported, files - imported});
+}
+
+// Removes the file as the grid tells the page of it: the file is gone between the dialog and the add.
+struct FileTakenAway {
+    std::string path;
+    bool onNotify(void* param) {
+        if (static_cast<TNotifyUI*>(param)->sType == kAddPictureNotify)
+            std::filesystem::remove(path);
+        return true;
+    }
+};
+
+TEST(WallpaperPeriodTest, IndexesAndMinutesMapBothWays) {
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodMinutes(0), 1);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodMinutes(1), 10);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodMinutes(2), 60);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodMinutes(3), -1);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodMinutes(-1), -1);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodIndex(10), 1);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodIndex(60), 2);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodIndex(-1), 0);
+    EXPECT_EQ(CResEditChangeUnlockPicture::periodIndex(5), 0);
+}
+
+TEST_F(WallpaperPageTest, ALongerSmallListRefusesItsAddAndTheBigListAddsOneFile) {
+    openTheme(kVersionVexo80, 3, 2, 1);
+    openPage();
+    expectLists(3, 2);
+    const std::vector<std::wstring> boxes = boxesOf([&] { click(addButton(page->grid1920())); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_upload_big_wallpaper_pic_first"));
+    expectLists(3, 2);
+    backend->answerOpenFile({big(7)});
+    click(addButton(page->grid2160()));
+    backend->pumpUntilIdle();
+    ASSERT_FALSE(backend->dialogs().empty());
+    EXPECT_FALSE(backend->dialogs().back().multiSelect) << "one file at a time";
+    expectLists(3, 3);
+    const std::wstring copy = page->list2160()[2].filePath;
+    EXPECT_NE(copy, big(7));
+    EXPECT_EQ(TempDir::read(sys::wideToUtf8(copy)), TempDir::read(sys::wideToUtf8(big(7))));
+}
+
+TEST_F(WallpaperPageTest, AddCellsHideAtTheLimitOfThePeriod) {
+    openTheme(kVersionVexo80, 6, 6, 10);
+    openPage();
+    EXPECT_EQ(combo()->GetCurSel(), 1);
+    EXPECT_EQ(addButton(page->grid1920()), nullptr);
+    EXPECT_EQ(addButton(page->grid2160()), nullptr);
+    keyOnCombo(win::VK_UP);
+    EXPECT_EQ(storedPeriod(), 1);
+    EXPECT_NE(addButton(page->grid1920()), nullptr);
+    EXPECT_NE(addButton(page->grid2160()), nullptr);
+}
+
+TEST_F(WallpaperPageTest, TheComboIsEnabledOnlyForBalancedListsOfTwoOrMore) {
+    const struct {
+        int n1920;
+        int n2160;
+        bool enabled;
+    } cases[] = {{1, 1, false}, {3, 2, false}, {2, 2, true}};
+    openTheme(kVersionVexo80, 0, 0);
+    openPage();
+    for (const auto& c : cases) {
+        openTheme(kVersionVexo80, c.n1920, c.n2160);
+        reloadPage();
+        EXPECT_EQ(combo()->IsEnabled(), c.enabled) << c.n1920 << "/" << c.n2160;
+    }
+}
+
+TEST_F(WallpaperPageTest, ImportsTakePairsAndReportTheCounts) {
+    openTheme(kVersionVexo80, 0, 0);
+    openPage();
+    backend->answerOpenFile({small(0), big(0), small(1), big(1)});
+    backend->answerMessageBox(1);
+    click(addButton(page->grid1920()));
+    backend->pumpUntilIdle();
+    expectLists(2, 2);
+    EXPECT_EQ(lastSystemBox(), resultText(4, 4));
+    EXPECT_EQ(backend->dialogs().back().title, GetLanguageText(L"vexo_message_text_color"));
+}
+
+// Two of one size and one of the other make one pair.
+TEST_F(WallpaperPageTest, AnImportWithoutTwinsReportsTheFilesLeftOut) {
+    openTheme(kVersionVexo80, 0, 0);
+    openPage();
+    backend->answerOpenFile({small(2), small(3), big(2)});
+    backend->answerMessageBox(1);
+    click(addButton(page->grid2160()));
+    backend->pumpUntilIdle();
+    expectLists(1, 1);
+    EXPECT_EQ(lastSystemBox(), resultText(3, 2));
+}
+
+TEST_F(WallpaperPageTest, AnImportStopsAtTheListLimit) {
+    openTheme(kVersionVexo80, 5, 5, 1);
+    openPage();
+    std::vector<std::wstring> files;
+    for (int i = 10; i < 18; ++i) {
+        files.push_back(small(i));
+        files.push_back(big(i));
+    }
+    backend->answerOpenFile(files);
+    backend->answerMessageBox(1);
+    click(addButton(page->grid1920()));
+    backend->pumpUntilIdle();
+    expectLists(10, 10);
+    EXPECT_EQ(lastSystemBox(), resultText(16, 10));
+    EXPECT_EQ(addButton(page->grid1920()), nullptr);
+}
+
+TEST_F(WallpaperPageTest, OnlyTheLastPairIsDeletedAndItsFilesGo) {
+    openTheme(kVersionVexo80, 3, 3, 1);
+    openPage();
+    EXPECT_EQ(hoverCell(page->grid1920(), 0)->deleteButton(), nullptr) << "the first picture stays";
+    const std::vector<std::wstring> refused =
+        boxesOf([&] { click(hoverCell(page->grid1920(), 1)->deleteButton()); }, 1);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], GetLanguageText(L"kWarn_delete_from_lastone"));
+    expectLists(3, 3);
+    const std::wstring last1920 = page->list1920()[2].filePath;
+    const std::wstring last2160 = page->list2160()[2].filePath;
+    click(hoverCell(page->grid1920(), 2)->deleteButton());
+    backend->pumpUntilIdle();
+    expectLists(2, 2);
+    EXPECT_FALSE(std::filesystem::exists(sys::wideToUtf8(last1920)));
+    EXPECT_FALSE(std::filesystem::exists(sys::wideToUtf8(last2160)));
+}
+
+TEST_F(WallpaperPageTest, UnequalListsLoseOnlyTheLongerListsLastPicture) {
+    openTheme(kVersionVexo80, 3, 2);
+    openPage();
+    const std::vector<std::wstring> refused =
+        boxesOf([&] { click(hoverCell(page->grid2160(), 1)->deleteButton()); }, 1);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0], GetLanguageText(L"kWarn_delete_remind"));
+    expectLists(3, 2);
+    click(hoverCell(page->grid1920(), 2)->deleteButton());
+    backend->pumpUntilIdle();
+    expectLists(2, 2);
+}
+
+TEST_F(WallpaperPageTest, TheSaveButtonTellsWhetherTheListsAreBalanced) {
+    openTheme(kVersionVexo80, 2, 3);
+    openPage();
+    g_unlockWallpapersBalanced = true;
+    click(saveButton);
+    EXPECT_FALSE(g_unlockWallpapersBalanced);
+    click(hoverCell(page->grid2160(), 2)->deleteButton());
+    backend->pumpUntilIdle();
+    click(saveButton);
+    EXPECT_TRUE(g_unlockWallpapersBalanced);
+}
+
+// A period chosen by the keys is the designer's choice too: it is stored.
+TEST_F(WallpaperPageTest, APeriodChosenByKeyIsStored) {
+    openTheme(kVersionVexo80, 3, 3, 1);
+    openPage();
+    keyOnCombo(win::VK_DOWN);
+    EXPECT_EQ(combo()->GetCurSel(), 1);
+    EXPECT_EQ(storedPeriod(), 10);
+}
+
+// A period the model does not take is no success: a warning, and the combo shows the stored one.
+TEST_F(WallpaperPageTest, APeriodTheModelRefusesIsWarnedAndUndone) {
+    openTheme(kVersionVexo80, 3, 3, 60);
+    openPage();
+    auto* unknown = new CListLabelElementUI;
+    unknown->SetText(L"2 h");
+    combo()->Add(unknown);
+    const std::vector<std::wstring> boxes = boxesOf([&] { keyOnCombo(win::VK_DOWN); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_unlock_wallpaper_period_refused"));
+    EXPECT_EQ(combo()->GetCurSel(), 2);
+    EXPECT_EQ(storedPeriod(), 60);
+}
+
+TEST_F(WallpaperPageTest, RefusedAddsWarnAndChangeNothing) {
+    openTheme(kVersionVexo80, 3, 2, 1);
+    openPage();
+    const std::string layout = layoutText();
+    // A 1080 x 1920 picture in the big list.
+    backend->answerOpenFile({small(5)});
+    std::vector<std::wstring> boxes = boxesOf([&] { click(addButton(page->grid2160())); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_upload_correct_unlock_wallpaper_pic"));
+    // A file gone between the dialog and the add is told, not passed over.
+    FileTakenAway taker{sys::wideToUtf8(big(6))};
+    page->OnNotify += duilib::MakeDelegate(&taker, &FileTakenAway::onNotify);
+    backend->answerOpenFile({big(6)});
+    boxes = boxesOf([&] { click(addButton(page->grid2160())); }, 1);
+    page->OnNotify -= duilib::MakeDelegate(&taker, &FileTakenAway::onNotify);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], GetLanguageText(std::to_wstring(kResultFileMissing)));
+    EXPECT_EQ(layoutText(), layout);
+    expectLists(3, 2);
+}
+
+// A copy the theme cannot take (a folder stands at the next picture's name) is told; the pair
+// is not taken and the layout keeps naming only pictures it has.
+TEST_F(WallpaperPageTest, AFailedCopyWarnsAndLeavesTheLists) {
+    openTheme(kVersionVexo80, 2, 2, 1);
+    std::string next;
+    {
+        auto probe = stored();
+        ASSERT_NE(probe, nullptr);
+        next = probe->getWallpaperImagePath(2, sys::wideToUtf8(small(9)), true);
+        ASSERT_FALSE(next.empty());
+    }
+    std::filesystem::remove(next);
+    std::filesystem::create_directories(next + "/keep");
+    openPage();
+    const std::string layout = layoutText();
+    backend->answerOpenFile({small(8), big(8)});
+    backend->answerMessageBox(1);
+    const std::vector<std::wstring> boxes = boxesOf([&] { click(addButton(page->grid1920())); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_unlock_wallpaper_copy_failed"));
+    EXPECT_EQ(lastSystemBox(), resultText(2, 0));
+    expectLists(2, 2);
+    std::vector<std::string> list1920;
+    std::vector<std::string> list2160;
+    g_currentTheme->getWallpaperImages(list1920, list2160);
+    EXPECT_EQ(list1920.size(), 2u) << "the model names no third picture";
+    EXPECT_EQ(list2160.size(), 2u);
+    EXPECT_EQ(layoutText(), layout);
+}
+
+TEST_F(WallpaperPageTest, ReplacingPictureZeroSurvivesAReopen) {
+    openTheme(kVersionVexo80, 3, 3, 1);
+    openPage();
+    const std::wstring file = small(20);
+    backend->answerOpenFile({file});
+    click(hoverCell(page->grid1920(), 0)->replaceButton());
+    backend->pumpUntilIdle();
+    auto theme = stored();
+    ASSERT_NE(theme, nullptr);
+    std::vector<std::string> list1920;
+    std::vector<std::string> list2160;
+    theme->getWallpaperImages(list1920, list2160);
+    ASSERT_EQ(list1920.size(), 3u);
+    EXPECT_EQ(TempDir::read(list1920[0]), TempDir::read(sys::wideToUtf8(file)));
+    reloadPage();
+    EXPECT_EQ(sys::wideToUtf8(page->list1920()[0].filePath), list1920[0]);
+}
+
+TEST_F(WallpaperPageTest, OnATallThemeASmallPictureShowsItsBigTwin) {
+    openTheme(kVersionVexo91, 2, 2, 1);
+    openPage();
+    click(PictureCellAt(page->grid1920(), 1));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(background, page->list2160()[1].filePath);
+    EXPECT_EQ(canvas->designRect().bottom, 2160);
+}
+
+TEST_F(WallpaperPageTest, TheSingleCellShowsTheTemplateForAWrongSizeWallpaper) {
+    openTheme(kVersionVexo91, 0, 0);
+    ASSERT_EQ(g_currentTheme->setValue({"wallpaper", "image"}, "unlock_wallpaper_1.jpg", sys::wideToUtf8(big(1))), 0);
+    const std::wstring own = GetUnlockWallpaperPath();
+    ASSERT_NE(own, GetTemplateWallpaperPath(kVersionVexo91, false));
+    openPage();
+    EXPECT_EQ(page->singleGrid()->items()[0].filePath, own);
+    // The theme's file turned into a 1080 x 1920 picture.
+    std::filesystem::copy_file(sys::wideToUtf8(small(1)), sys::wideToUtf8(own),
+                               std::filesystem::copy_options::overwrite_existing);
+    reloadPage();
+    EXPECT_EQ(page->singleGrid()->items()[0].filePath, GetTemplateWallpaperPath(kVersionVexo91, false));
+}
+
+// Any refusal of the model is told, not only a wrong format, and cell and preview stay.
+TEST_F(WallpaperPageTest, AnyRefusedSingleWallpaperWarnsAndKeepsCellAndPreview) {
+    openTheme(kVersionVexo80, 0, 0);
+    openPage();
+    const std::wstring cellBefore = page->singleGrid()->items()[0].filePath;
+    const std::wstring png = sys::utf8ToWide(writeProgramFile("designer/w.png", wholePng(1080, 1920)));
+    backend->answerOpenFile({png});
+    const std::vector<std::wstring> boxes =
+        boxesOf([&] { click(hoverCell(page->singleGrid(), 0)->replaceButton()); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_upload_systemui_pic"));
+    EXPECT_EQ(page->singleGrid()->items()[0].filePath, cellBefore);
+    EXPECT_NE(canvas->backgroundPicture(), png);
+}
+
+TEST_F(WallpaperPageTest, TheSwitchIsStoredAndDropsFollowIt) {
+    openTheme(kVersionVexo80, 0, 0, 0, false);
+    openPage();
+    DropBroadcast drops(&pm());
+    pm().AddMessageFilter(&drops);
+    win::DragAcceptFiles(hwnd, true);
+    EXPECT_FALSE(switchBox()->GetCheck());
+    const POINT at = centre(page);
+    ASSERT_TRUE(backend->dropFiles(hwnd, {small(1), big(1)}, at.x, at.y));
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(page->list1920().empty()) << "ignored while the switch is off";
+    click(switchBox());
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(switchBox()->GetCheck());
+    CControlUI* area = pm().FindControl(L"ResEditUnclockWallPaperArrayPaper");
+    ASSERT_TRUE(area->IsVisible());
+    backend->answerMessageBox(1);
+    const POINT inside = centre(area);
+    ASSERT_TRUE(backend->dropFiles(hwnd, {small(2), big(2), small(3), big(3)}, inside.x, inside.y));
+    backend->pumpUntilIdle();
+    expectLists(2, 2);
+    EXPECT_EQ(lastSystemBox(), resultText(4, 4));
+    EXPECT_TRUE(switchAfterClosing());
+    click(switchBox());
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(switchAfterClosing());
+    EXPECT_FALSE(area->IsVisible());
+    pm().RemoveMessageFilter(&drops);
+}
+
+TEST_F(WallpaperPageTest, ANarrowScreenNarrowsThePanelAndTheAddRow) {
+    openTheme(kVersionVexo80, 0, 0);
+    openPage(0, {1200, 900});
+    ASSERT_NE(page->pendantPanel(), nullptr);
+    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 500);
+    EXPECT_EQ(pm().FindControl(L"Hor_ResEditUnlockChangePendantPic_AddBTN_up")->GetMaxWidth(), 330);
+}
+
+// The page with two pairs and two pendants drawn, at 1x and 2x in both languages: clean, and its
+// picture saved.
+class WallpaperPageLayout : public LayoutSweepTest<WallpaperPageTest> {};
+
+TEST_P(WallpaperPageLayout, LaysOutCleanly) {
+    openPendantTheme(2, 2);
+    openPage(language());
+    pm().SendNotify(page, kNotifyCreatePendantInPreViewUnlockWallPaper);
+    backend->pumpUntilIdle();
+    click(page->pendantPanel()->cellOfRow(1)->showBox());
+    backend->pumpUntilIdle();
+    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 700);
+    EXPECT_LAYOUT_CLEAN(page);
+    savePicture(hwnd, "wallpaper_page_" + SweepConfigName({GetParam(), 0}) + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, WallpaperPageLayout, SweepConfigs(), SweepConfigName);
+
+}  // namespace
+}  // namespace zth::test
