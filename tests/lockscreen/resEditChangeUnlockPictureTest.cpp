@@ -123,21 +123,32 @@ TEST_F(WallpaperPageTest, AnImportWithoutTwinsReportsTheFilesLeftOut) {
     EXPECT_EQ(lastSystemBox(), resultText(3, 2));
 }
 
-TEST_F(WallpaperPageTest, AnImportStopsAtTheListLimit) {
-    openTheme(kVersionVexo80, 5, 5, 1);
-    openPage();
-    std::vector<std::wstring> files;
-    for (int i = 10; i < 18; ++i) {
-        files.push_back(small(i));
-        files.push_back(big(i));
+// The limit follows the change period: ten pairs changed every minute, six every ten minutes.
+TEST_F(WallpaperPageTest, AnImportStopsAtTheListLimitOfThePeriod) {
+    const struct {
+        int minutes;
+        int limit;
+    } cases[] = {{1, 10}, {10, 6}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minutes);
+        openTheme(kVersionVexo80, 5, 5, c.minutes);
+        if (page == nullptr)
+            openPage();
+        else
+            reloadPage();
+        std::vector<std::wstring> files;
+        for (int i = 10; i < 18; ++i) {
+            files.push_back(small(i));
+            files.push_back(big(i));
+        }
+        backend->answerOpenFile(files);
+        backend->answerMessageBox(1);
+        click(addButton(page->grid1920()));
+        backend->pumpUntilIdle();
+        expectLists(c.limit, c.limit);
+        EXPECT_EQ(lastSystemBox(), resultText(16, 2 * (c.limit - 5)));
+        EXPECT_EQ(addButton(page->grid1920()), nullptr);
     }
-    backend->answerOpenFile(files);
-    backend->answerMessageBox(1);
-    click(addButton(page->grid1920()));
-    backend->pumpUntilIdle();
-    expectLists(10, 10);
-    EXPECT_EQ(lastSystemBox(), resultText(16, 10));
-    EXPECT_EQ(addButton(page->grid1920()), nullptr);
 }
 
 TEST_F(WallpaperPageTest, OnlyTheLastPairIsDeletedAndItsFilesGo) {
