@@ -151,7 +151,7 @@ bool writeExampleScreens(const std::string& programFolder) {
                         path += static_cast<char>('A' + item);
                     path += chinese ? "_ch.jpg" : "_en.jpg";
                 } else {
-                    char number[3];
+                    char number[24];
                     std::snprintf(number, sizeof number, "%02zu", item + 1);
                     path += std::string(chinese ? "_ch_" : "_en_") + number + ".jpg";
                 }

@@ -550,9 +550,10 @@ TEST_F(ApkPackPageTest, WindowInBothLanguages) {
                                         L"ApkpackVideoFile_Button", L"ApkpackOutPutFormal_Button"}) {
                 const std::wstring caption = control(name)->GetText().str();
                 EXPECT_FALSE(caption.empty()) << sys::wideToUtf8(name);
-                if (c.language == 1)
+                if (c.language == 1) {
                     EXPECT_TRUE(std::all_of(caption.begin(), caption.end(), [](wchar_t ch) { return ch < 0x2E80; }))
                         << sys::wideToUtf8(caption);
+                }
             }
             EXPECT_EQ(control(L"ApkpackOutPutTest_Button")->GetText().str(), c.testButton);
             RECT rc;

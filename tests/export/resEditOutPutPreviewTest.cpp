@@ -392,8 +392,9 @@ TEST_F(ExportPreviewTest, ABatchMakesTheCoverFromTheFirstLockScreenScreenshotOnl
         const std::string coverBefore = TempDir::read(cover);
         show([&](CResEditOutPutDlg& dialog) { EXPECT_EQ(drop(dialog, {file}), result(1, c.accepted ? 1 : 0)); });
         EXPECT_EQ(TempDir::read(cover) == coverBefore, !c.accepted);
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_EQ(sys::readJpegSize(cover).height, 1920u);
+        }
     }
 }
 

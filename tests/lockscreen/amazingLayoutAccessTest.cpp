@@ -254,8 +254,9 @@ TEST_F(AmazingLayoutAccessTest, SmartIconRectangleIsFixed) {
         uint32_t colour = 1;
         access.getSmartIconColor(x, y, w, h, colour);
         EXPECT_EQ(std::vector<int>({x, w, h}), std::vector<int>({462, 155, 38})) << version;
-        if (version == kVersionVexo80)
+        if (version == kVersionVexo80) {
             EXPECT_EQ(y, 0);
+        }
     }
 }
 

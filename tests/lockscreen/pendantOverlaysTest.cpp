@@ -37,8 +37,9 @@ TEST_F(PendantOverlaysTest, TheRectanglesFollowTheOpenThemesVersion) {
     for (const Case& c : cases) {
         delete g_currentTheme;
         g_currentTheme = nullptr;
-        if (c.version != kNoTheme)
+        if (c.version != kNoTheme) {
             ASSERT_NE(openTemplateTheme(c.version), nullptr);
+        }
         const std::string what = std::to_string(c.version) + (c.hot ? " hot" : " safe");
         const char* name = c.hot ? "changeUnlockHotRect" : "changeUnlockSafeRect";
         CDrawPreview canvas(1080, 2160, false);

@@ -136,8 +136,9 @@ TEST_P(ChoiceTableTest, TheChoiceWarnsAndSwitchesAsTheTableSays) {
     openActionsTab(&set);
     const std::vector<std::wstring> shown =
         clickAnswering(control(byBox ? c.box : c.button), true, c.warning != nullptr ? 1 : 0);
-    if (c.warning != nullptr)
+    if (c.warning != nullptr) {
         EXPECT_EQ(shown, std::vector<std::wstring>{GetLanguageText(c.warning)});
+    }
     EXPECT_EQ(stored()->getUnlockMode(), c.storedMode);
     EXPECT_EQ(actionTabs()->GetCurSel(), c.tab);
     EXPECT_EQ(ticked(), c.ticked);

@@ -419,8 +419,9 @@ TEST_F(FrameAnimationPageTest, FramesPlayInOrderAndLoopWhenTheBoxIsChecked) {
         const std::vector<std::uint32_t> played = {colours[0], colours[0], colours[1], colours[1]};
         EXPECT_EQ(std::vector<std::uint32_t>(shown.begin(), shown.begin() + 4), played) << "loop " << loop;
         EXPECT_EQ(recorder.of("Notify_Pendatn_Play_Stop_Msg").size(), loop ? 0u : 1u) << "loop " << loop;
-        if (loop)
+        if (loop) {
             EXPECT_EQ(shown[4], colours[0]) << "the first frame again after the second";
+        }
         canvas->stopPlayback();
         canvas->deleteItem(pendant);
     }

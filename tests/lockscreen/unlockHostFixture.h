@@ -36,8 +36,9 @@ protected:
     // The theme of the version (none for -1), then the window with the editing page's controls and
     // the module page, the language's texts and the main window's reload.
     void openHost(int version, int language = 0, int width = 1100, int height = 700) {
-        if (version >= 0)
+        if (version >= 0) {
             ASSERT_NE(openTemplateTheme(version), nullptr);
+        }
         useLanguage(language);
         auto* bar = new CHorizontalLayoutUI;
         bar->SetFixedHeight(24);

@@ -424,8 +424,9 @@ TEST_F(ErrorPageTextsTest, EveryNamedResultCodeHasATextInBothLanguages) {
     for (int language : {0, 1}) {
         useLanguage(language);
         for (int32_t code = -1; code >= -64; --code) {
-            if (ResultCodeName(code)[0] != '\0')
+            if (ResultCodeName(code)[0] != '\0') {
                 EXPECT_FALSE(GetLanguageText(std::to_wstring(code)).empty()) << ResultCodeName(code) << " in " << language;
+            }
         }
     }
 }

@@ -148,8 +148,9 @@ TEST_F(ThemeRefusedFiles, UnreadableXmlFileIsKeptAndReported) {
 
         auto theme = reopen(c.name);
         ASSERT_NE(theme, nullptr) << c.name;
-        if (c.file.empty())
+        if (c.file.empty()) {
             EXPECT_EQ(colourFileNode(*theme)->readResult(), c.code) << c.name;
+        }
         const std::string entry = relative + "/" + std::to_string(c.code);
         EXPECT_EQ(theme->refusedFileErrors(), std::vector<std::string>{entry}) << c.name;
 

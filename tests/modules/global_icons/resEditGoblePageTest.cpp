@@ -62,10 +62,12 @@ TEST_F(GlobalSettingPageTest, VersionChoosesTheDetailedOrTheSimplePage) {
         EXPECT_EQ(repaints.size(), c.refreshes);
         for (const auto& repaint : repaints)
             EXPECT_EQ(repaint.sender, page->simplePage());
-        if (round == 1)
+        if (round == 1) {
             EXPECT_EQ(simple()->moduleKey(), "");
-        if (c.refreshes != 0)
+        }
+        if (c.refreshes != 0) {
             EXPECT_EQ(simple()->moduleKey(), "commonSetting");
+        }
     }
     // The detailed page's button brings back tab 0; the editing page's button the version's page.
     click(named(L"ResEditUnlockGobleBtn"));

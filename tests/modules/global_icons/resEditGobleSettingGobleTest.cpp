@@ -301,8 +301,9 @@ TEST_F(GlobalSettingCoverTest, ACheckedBoxCopiesTheGlobalValuesToItsModules) {
             const NodePath text{module, "commonSetting", "text"};
             EXPECT_EQ(reopened->getValue(text, kColour), "#ff123456") << module;
             for (const auto& [resource, value] : reopened->getChildren(text))
-                if (global.count(resource) != 0)
+                if (global.count(resource) != 0) {
                     EXPECT_EQ(value, global.at(resource)) << module << " " << resource;
+                }
             EXPECT_EQ(TempDir::read(reopened->getValue({module, "commonSetting", "image"}, kPicture)),
                       TempDir::read(newPicture))
                 << module;
@@ -327,8 +328,9 @@ TEST_F(GlobalSettingCoverTest, AHiddenLauncherBoxDoesNotCount) {
     EXPECT_FALSE(checked("contacts"));
     EXPECT_TRUE(checked("launcher"));
     for (const auto& [path, contents] : themeFiles())
-        if (path.find("launcher") != std::string::npos)
+        if (path.find("launcher") != std::string::npos) {
             EXPECT_EQ(contents, before.at(path)) << path;
+        }
 }
 
 // A module whose colour file cannot be written keeps its box and warns; the others go on.

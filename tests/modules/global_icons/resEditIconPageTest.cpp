@@ -124,8 +124,9 @@ TEST_F(IconsModuleTest, CaptureWhileAnotherTabOrModuleIsShownLeavesTheSystemPict
     EXPECT_EQ(capture(), std::vector<std::wstring>{GetLanguageText(L"kScreen_Capture_remind")});
     const auto other = previewPictures();
     for (const char* name : kCaptured)
-        if (std::string(name) != "preview_icons_0.jpg")
+        if (std::string(name) != "preview_icons_0.jpg") {
             EXPECT_EQ(other.at(name), before.at(name)) << name;
+        }
     EXPECT_FALSE(fs::exists(programFolder() + "screencapture/preview_icons_0.jpg"));
     choose(L"ResEditIconSytemBtn");
     choose(L"ResEditWallpaperBtn");
