@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchProgramFolder.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPendant.h"
@@ -81,9 +82,7 @@ zth::gdiplus::ClassId encoder(const wchar_t* mime) {
 // headless window, every pendant shown and the playback started through the panel; beside it the
 // same pictures decoded into cairo surfaces.
 struct Fixture {
-    zth::test::TempDir base;
-    std::unique_ptr<zth::test::ScopedCurrentDir> currentDir;
-    std::unique_ptr<zth::test::ScopedProgramFolder> programFolder;
+    zth::bench::BenchProgramFolder base{kVersionVexo80};
     BenchWindow window;
     CDrawPreview* canvas = nullptr;
     CResEditPendantShowList* panel = nullptr;
@@ -95,11 +94,6 @@ struct Fixture {
     double progress = 0;
 
     Fixture() {
-        const std::string templateFolder = ThemeResource::defaultTemplateFolder(kVersionVexo80);
-        fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
-        fs::create_directory_symlink(zth::test::ProgramFolder() + "/skin", base / "skin");
-        currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(base.path());
         delete ThemeResource::create(kTheme, kVersionVexo80, false, true, "").release();
         writeLayout();
         g_currentTheme = ThemeResource::open(kTheme, true, "").release();

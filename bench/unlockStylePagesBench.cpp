@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/benchProgramFolder.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPreview.h"
@@ -43,23 +44,13 @@ using zth::bench::BenchWindow;
 // A theme made from the template of each version in a working folder, one of them open, with the
 // lock-screen module page on it in a window of the program's skin.
 struct Fixture {
-    zth::test::TempDir base;
-    std::unique_ptr<zth::test::ScopedCurrentDir> currentDir;
-    std::unique_ptr<zth::test::ScopedProgramFolder> programFolder;
+    // The working folder is the program folder, as for the program.
+    zth::bench::BenchProgramFolder base{kVersionVexo80, kVersionVexo91};
     BenchWindow window;
     CResEditUnlockPage* host = nullptr;
     int version = kVersionVexo80;
 
     Fixture() {
-        for (const int each : {kVersionVexo80, kVersionVexo91}) {
-            const std::string templateFolder = ThemeResource::defaultTemplateFolder(each);
-            fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, base / templateFolder,
-                     fs::copy_options::recursive);
-        }
-        // The working folder is the program folder, as for the program, whose skin it links to.
-        fs::create_directory_symlink(zth::test::ProgramFolder() + "/skin", base / "skin");
-        currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(base.path());
         g_currentTheme = ThemeResource::create("bench", kVersionVexo80, false, true, "").release();
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         LoadLanguageIni();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/benchProgramFolder.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
@@ -38,9 +39,7 @@ constexpr std::size_t kVideoBytes = 0xEFFFFF;
 // A VEXO8.0 theme made from the template in a working folder, open, with the lock-screen video page
 // in a window of the program's skin, and a video of the size limit written byte by byte.
 struct Fixture {
-    zth::test::TempDir base;
-    std::unique_ptr<zth::test::ScopedCurrentDir> currentDir;
-    std::unique_ptr<zth::test::ScopedProgramFolder> programFolder;
+    zth::bench::BenchProgramFolder base{kVersionVexo80};
     BenchWindow window;
     CResEditVideoUnlockPicture* page = nullptr;
     CControlUI* button = nullptr;
@@ -48,11 +47,6 @@ struct Fixture {
     std::string copyTarget;
 
     Fixture() {
-        const std::string templateFolder = ThemeResource::defaultTemplateFolder(kVersionVexo80);
-        fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
-        fs::create_directory_symlink(zth::test::ProgramFolder() + "/skin", base / "skin");
-        currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(base.path());
         g_currentTheme = ThemeResource::create("bench", kVersionVexo80, false, true, "").release();
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         LoadLanguageIni();

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchProgramFolder.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
@@ -37,20 +38,13 @@ constexpr int kPairs = 10;
 // A VEXO8.0 theme made from the template in a working folder, open, with the wallpaper page in a
 // window of the program's skin, and the designer's 20 pictures.
 struct Fixture {
-    zth::test::TempDir base;
-    std::unique_ptr<zth::test::ScopedCurrentDir> currentDir;
-    std::unique_ptr<zth::test::ScopedProgramFolder> programFolder;
+    zth::bench::BenchProgramFolder base{kVersionVexo80};
     BenchWindow window;
     CResEditChangeUnlockPicture* page = nullptr;
     std::vector<std::wstring> files;
     std::string copies;
 
     Fixture() {
-        const std::string templateFolder = ThemeResource::defaultTemplateFolder(kVersionVexo80);
-        fs::copy(zth::test::ProgramFolder() + "/" + templateFolder, base / templateFolder, fs::copy_options::recursive);
-        fs::create_directory_symlink(zth::test::ProgramFolder() + "/skin", base / "skin");
-        currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
-        programFolder = std::make_unique<zth::test::ScopedProgramFolder>(base.path());
         g_currentTheme = ThemeResource::create("bench", kVersionVexo80, false, true, "").release();
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         LoadLanguageIni();
