@@ -237,6 +237,35 @@ TEST_F(AmazingPageTest, TheAmazingStyleIsActiveWhenChosen) {
     EXPECT_TRUE(page()->amazingActive());
 }
 
+// Without a theme the page shows a 1920-pixel screen without the safe zone and every tab works.
+TEST_F(AmazingPageTest, WithoutAThemeEveryTabShowsOnATallScreenOfItsOwn) {
+    openAmazing(-1);
+    EXPECT_EQ(preview()->designRect().bottom, 1920);
+    EXPECT_EQ(item("changeUnlockSafeRect"), nullptr);
+    for (const wchar_t* button : {L"ResEditUnlockChangeTimeBtn", L"ResEditUnlockChangeChargeBtn",
+                                  L"ResEditUnlockChangeActionBtn", L"ResEditUnlockChangeAudioBtn",
+                                  L"ResEditUnlockChangePictureBtn"})
+        clickNamed(button);
+    EXPECT_EQ(shownTab(), CResEditChangeUnlock::kWallpaperTab);
+}
+
+// The pendant manager's close button hands the set over again and asks the wallpaper page for
+// its pendant list.
+TEST_F(AmazingPageTest, ThePendantManagerClosedShowsTheListAgain) {
+    openAmazing(kVersionVexo80);
+    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    CButtonUI close;
+    close.SetName(L"ResEditUnlockChangePendantMngBtnClose");
+    recorder.seen.clear();
+    pm().SendNotify(&close, DUI_MSGTYPE_CLICK);
+    backend->pumpUntilIdle();
+    const auto refresh = recorder.of("Notify_Refresh_Pendant_List_Info_Msg");
+    ASSERT_EQ(refresh.size(), 1u);
+    EXPECT_EQ(refresh[0].sender, page()->wallpaperPage());
+    EXPECT_EQ(recorder.of("Notify_Get_Pendant_List_Info_Msg").size(), 1u);
+    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+}
+
 // --- Layout ---
 
 // The page with each sub-page on VEXO8.0 and VEXO9.1 themes at 1x and 2x in both languages, in
