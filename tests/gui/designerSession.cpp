@@ -164,7 +164,9 @@ HWND EndToEndSmokeTest::shown(const wchar_t* windowClass) const {
     return mapped(hwnd) ? hwnd : nullptr;
 }
 
-duilib::CPaintManagerUI& EndToEndSmokeTest::managerOf(HWND hwnd) {
+duilib::CPaintManagerUI& EndToEndSmokeTest::managerOf(HWND hwnd) const {
+    if (hwnd == main)
+        return *manager;
     auto* window = dynamic_cast<ZFramelessWindow*>(
         reinterpret_cast<duilib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
     return window->paintManager();

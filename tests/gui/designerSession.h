@@ -55,9 +55,9 @@ public:
         std::function<void()> act;
     };
 
-    // The tick of the timer: 50 ms; a step that waits longer than 30 s fails the script.
-    static constexpr UINT kTickMs = 50;
-    static constexpr int kWaitTicks = 600;
+    // The tick of the timer: 20 ms; a step that waits longer than 30 s fails the script.
+    static constexpr UINT kTickMs = 20;
+    static constexpr int kWaitTicks = 1500;
     // Ticks for the desktop to show the newest pixels before the screenshot and the action.
     static constexpr int kSettleTicks = 4;
 
@@ -99,7 +99,8 @@ protected:
     bool mapped(HWND hwnd) const;
     // The shown window of one of the program's window classes; null when there is none.
     HWND shown(const wchar_t* windowClass) const;
-    static duilib::CPaintManagerUI& managerOf(HWND hwnd);
+    // The paint manager of the main window or of one of the program's dialogs.
+    duilib::CPaintManagerUI& managerOf(HWND hwnd) const;
     static void clickOn(HWND hwnd, duilib::CControlUI* control);
     // An edit emptied and clicked into, ready for the keys.
     static void clickIntoEmptied(HWND hwnd, duilib::CControlUI* edit);
