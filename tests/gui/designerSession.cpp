@@ -31,7 +31,8 @@ namespace zth::win::test {
 namespace fs = std::filesystem;
 
 void ShellSmokeTest::SetUp() {
-    fs::copy(fs::path(zth::test::ProgramFolder()) / "skin", fs::path(folder.path()) / "skin", fs::copy_options::recursive);
+    fs::copy(fs::path(zth::test::ProgramFolder()) / "skin", fs::path(folder.path()) / "skin",
+             fs::copy_options::recursive);
     auto owned = GtkBackend::create();
     ASSERT_NE(owned, nullptr) << "no X display";
     backend = owned.get();
@@ -71,7 +72,7 @@ void UserScript::tick() {
         _settled = 0;
         return;
     }
-    if (++_settled < kSettleTicks) {
+    if (++_settled < (step.shot.empty() ? kSettleTicks : kShotSettleTicks)) {
         gdk_display_sync(gdk_display_get_default());
         return;
     }
@@ -167,8 +168,8 @@ HWND EndToEndSmokeTest::shown(const wchar_t* windowClass) const {
 duilib::CPaintManagerUI& EndToEndSmokeTest::managerOf(HWND hwnd) const {
     if (hwnd == main)
         return *manager;
-    auto* window = dynamic_cast<ZFramelessWindow*>(
-        reinterpret_cast<duilib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+    auto* window =
+        dynamic_cast<ZFramelessWindow*>(reinterpret_cast<duilib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
     return window->paintManager();
 }
 
@@ -212,13 +213,17 @@ void EndToEndSmokeTest::step(const char* what, std::function<bool()> ready, cons
 
 void EndToEndSmokeTest::typeInto(const char* what, std::function<HWND()> dialog,
                                  std::function<duilib::CControlUI*()> edit, const char* keys, const wchar_t* text) {
-    step(what, [dialog] { return dialog() != nullptr; }, nullptr, [this, dialog, edit] {
-        _focusTarget = edit();
-        clickIntoEmptied(dialog(), _focusTarget);
-    });
-    step(what, [this, dialog] { return managerOf(dialog()).GetFocus() == _focusTarget; }, nullptr,
-         [keys] { xType(keys); });
-    step(what, [this, text] { return _focusTarget->GetText().str() == text; }, nullptr, [] {});
+    step(
+        what, [dialog] { return dialog() != nullptr; }, nullptr,
+        [this, dialog, edit] {
+            _focusTarget = edit();
+            clickIntoEmptied(dialog(), _focusTarget);
+        });
+    step(
+        what, [this, dialog] { return managerOf(dialog()).GetFocus() == _focusTarget; }, nullptr,
+        [keys] { xType(keys); });
+    step(
+        what, [this, text] { return _focusTarget->GetText().str() == text; }, nullptr, [] {});
 }
 
 void EndToEndSmokeTest::newThemeSteps(std::function<void()> then) {
@@ -228,19 +233,25 @@ void EndToEndSmokeTest::newThemeSteps(std::function<void()> then) {
         return static_cast<duilib::CContainerUI*>(root->GetItemAt(row))->GetItemAt(1);
     };
     const auto dialog = [this] { return _newDialog; };
-    step("the start page", [this] { return mapped(main); }, "start", clickNamed(L"ThemeResNewBtn"));
-    step("the new-theme dialog", [this] { return (_newDialog = shown(L"CResPreviewNewDlg")) != nullptr; }, nullptr,
-         [] {});
-    typeInto("the English name", dialog, [=] { return newThemeEdit(1); }, "ocean", L"ocean");
-    typeInto("the Chinese name", dialog, [=] { return newThemeEdit(2); }, "ocean blue", L"ocean blue");
-    step("the filled new-theme dialog", [] { return true; }, "new-theme",
-         [this] { clickOn(_newDialog, managerOf(_newDialog).FindControl(L"ResNewDlgOKBtn")); });
-    step("the editing side of the new theme",
-         [this] {
-             return !IsWindow(_newDialog) && shownTab(L"MainFrameTab") == 1 && g_currentTheme != nullptr &&
-                    g_currentTheme->getVersion() == kVersionVexo91;
-         },
-         "editing-side", std::move(then));
+    step(
+        "the start page", [this] { return mapped(main); }, "start", clickNamed(L"ThemeResNewBtn"));
+    step(
+        "the new-theme dialog", [this] { return (_newDialog = shown(L"CResPreviewNewDlg")) != nullptr; }, nullptr,
+        [] {});
+    typeInto(
+        "the English name", dialog, [=] { return newThemeEdit(1); }, "ocean", L"ocean");
+    typeInto(
+        "the Chinese name", dialog, [=] { return newThemeEdit(2); }, "ocean blue", L"ocean blue");
+    step(
+        "the filled new-theme dialog", [] { return true; }, "new-theme",
+        [this] { clickOn(_newDialog, managerOf(_newDialog).FindControl(L"ResNewDlgOKBtn")); });
+    step(
+        "the editing side of the new theme",
+        [this] {
+            return !IsWindow(_newDialog) && shownTab(L"MainFrameTab") == 1 && g_currentTheme != nullptr &&
+                   g_currentTheme->getVersion() == kVersionVexo91;
+        },
+        "editing-side", std::move(then));
 }
 
 void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
@@ -250,41 +261,51 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
         return static_cast<duilib::CContainerUI*>(name->GetParent())->GetItemAt(index);
     };
     const auto dialog = [this] { return _exportDialog; };
-    step("the export dialog", [this] { return (_exportDialog = shown(L"CResEditOutPutDlg")) != nullptr; }, nullptr,
-         [] {});
-    typeInto("the export's English name", dialog, [=] { return exportEdit(L"ResOutDlgENThemeName", 1); }, "ocean",
-             L"ocean");
-    typeInto("the developer", dialog, [=] { return exportEdit(L"ResOutDlgDeveloper", 1); }, "dev one", L"dev one");
-    typeInto("the designer", dialog, [=] { return exportEdit(L"ResOutDlgDesigner", 1); }, "des two", L"des two");
-    typeInto("the theme's version", dialog, [=] { return exportEdit(L"ResOutDlgThemeVersion", 2); }, "120", L"120");
-    step("the filled export dialog", [] { return true; }, "export",
-         [this] { clickOn(_exportDialog, managerOf(_exportDialog).FindControl(L"ResOutDlgOKBtn")); });
-    step("the folder chooser", [] { return openGtkDialog() != nullptr; }, nullptr, [folder] {
-        gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(openGtkDialog()), folder.c_str());
-    });
-    step("the export folder in the chooser",
-         [folder] {
-             GtkWidget* chooser = openGtkDialog();
-             gchar* current =
-                 chooser != nullptr ? gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)) : nullptr;
-             std::error_code error;
-             const bool there = current != nullptr && fs::equivalent(current, folder, error);
-             g_free(current);
-             return there;
-         },
-         "folder-chooser", [] { gtk_dialog_response(GTK_DIALOG(openGtkDialog()), GTK_RESPONSE_ACCEPT); });
-    step("the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported", [this] {
-        const HWND box = shown(L"ZMessageBoxDlg");
-        clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
-    });
-    step("the editing side after the export",
-         [this] { return !IsWindow(_exportDialog) && shown(L"ZMessageBoxDlg") == nullptr; }, "after-export",
-         clickNamed(L"closebtn"));
-    step("the question before closing", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "close-question",
-         [this] {
-             const HWND box = shown(L"ZMessageBoxDlg");
-             clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
-         });
+    step(
+        "the export dialog", [this] { return (_exportDialog = shown(L"CResEditOutPutDlg")) != nullptr; }, nullptr,
+        [] {});
+    typeInto(
+        "the export's English name", dialog, [=] { return exportEdit(L"ResOutDlgENThemeName", 1); }, "ocean", L"ocean");
+    typeInto(
+        "the developer", dialog, [=] { return exportEdit(L"ResOutDlgDeveloper", 1); }, "dev one", L"dev one");
+    typeInto(
+        "the designer", dialog, [=] { return exportEdit(L"ResOutDlgDesigner", 1); }, "des two", L"des two");
+    typeInto(
+        "the theme's version", dialog, [=] { return exportEdit(L"ResOutDlgThemeVersion", 2); }, "120", L"120");
+    step(
+        "the filled export dialog", [] { return true; }, "export",
+        [this] { clickOn(_exportDialog, managerOf(_exportDialog).FindControl(L"ResOutDlgOKBtn")); });
+    step(
+        "the folder chooser", [] { return openGtkDialog() != nullptr; }, nullptr,
+        [folder] { gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(openGtkDialog()), folder.c_str()); });
+    step(
+        "the export folder in the chooser",
+        [folder] {
+            GtkWidget* chooser = openGtkDialog();
+            gchar* current =
+                chooser != nullptr ? gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)) : nullptr;
+            std::error_code error;
+            const bool there = current != nullptr && fs::equivalent(current, folder, error);
+            g_free(current);
+            return there;
+        },
+        "folder-chooser", [] { gtk_dialog_response(GTK_DIALOG(openGtkDialog()), GTK_RESPONSE_ACCEPT); });
+    step(
+        "the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported",
+        [this] {
+            const HWND box = shown(L"ZMessageBoxDlg");
+            clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
+        });
+    step(
+        "the editing side after the export",
+        [this] { return !IsWindow(_exportDialog) && shown(L"ZMessageBoxDlg") == nullptr; }, "after-export",
+        clickNamed(L"closebtn"));
+    step(
+        "the question before closing", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "close-question",
+        [this] {
+            const HWND box = shown(L"ZMessageBoxDlg");
+            clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
+        });
 }
 
 }  // namespace zth::win::test

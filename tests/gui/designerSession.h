@@ -58,8 +58,10 @@ public:
     // The tick of the timer: 20 ms; a step that waits longer than 30 s fails the script.
     static constexpr UINT kTickMs = 20;
     static constexpr int kWaitTicks = 1500;
-    // Ticks for the desktop to show the newest pixels before the screenshot and the action.
-    static constexpr int kSettleTicks = 4;
+    // Ticks a step stays ready before it acts: for the desktop to show the newest pixels before a
+    // screenshot, and for the window to lay out what the action clicks.
+    static constexpr int kShotSettleTicks = 4;
+    static constexpr int kSettleTicks = 2;
 
     explicit UserScript(std::vector<Step> steps) : _steps(std::move(steps)) {}
 

@@ -46,12 +46,11 @@ TEST_F(ShellSmokeTest, TheMainWindowShowsTheStartSideInBothLanguagesAndClosesWit
         GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(hwnd));
         ASSERT_NE(widget, nullptr);
         DrawCounter drawn{widget, 0};
-        const gulong hook = g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &drawn,
-                                                       nullptr);
+        const gulong hook =
+            g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &drawn, nullptr);
         UpdateWindow(hwnd);
         gtk_widget_queue_draw(widget);
-        EXPECT_TRUE(deadline->pumpUntil([&] { return gtk_widget_get_mapped(widget) && drawn.draws > 0; }))
-            << c.picture;
+        EXPECT_TRUE(deadline->pumpUntil([&] { return gtk_widget_get_mapped(widget) && drawn.draws > 0; })) << c.picture;
         g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), hook);
         gdk_display_sync(gdk_display_get_default());
 
@@ -79,26 +78,30 @@ TEST_F(EndToEndSmokeTest, ADesignerMakesATheme_OpensItAgain_ExportsItAndCloses) 
     const std::string exported = exportFolder.path() + "ocean.zth";
 
     newThemeSteps(clickNamed(L"ThemesBtn"));
-    step("the theme list", [&] { return shownTab(L"MainFrameTab") == 0 && named(L"history_theme_list_horizontalwhole"); },
-         "theme-list", [&] {
-             auto* cards = static_cast<duilib::CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
-             auto* card = static_cast<duilib::CContainerUI*>(cards->GetItemAt(0));
-             clickOn(main, static_cast<duilib::CContainerUI*>(card->GetItemAt(0))->GetItemAt(0));
-         });
-    step("the theme opened from the list", [&] { return shownTab(L"MainFrameTab") == 1 && g_currentTheme != nullptr; },
-         "theme-opened", clickNamed(L"ResEditIconBtn"));
-    step("the icon module", [&] { return shownTab(L"TabLayoutModule") == 2; }, "module", clickNamed(L"ResOutputBtn"));
+    step(
+        "the theme list",
+        [&] { return shownTab(L"MainFrameTab") == 0 && named(L"history_theme_list_horizontalwhole"); }, "theme-list",
+        [&] {
+            auto* cards = static_cast<duilib::CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
+            auto* card = static_cast<duilib::CContainerUI*>(cards->GetItemAt(0));
+            clickOn(main, static_cast<duilib::CContainerUI*>(card->GetItemAt(0))->GetItemAt(0));
+        });
+    step(
+        "the theme opened from the list", [&] { return shownTab(L"MainFrameTab") == 1 && g_currentTheme != nullptr; },
+        "theme-opened", clickNamed(L"ResEditIconBtn"));
+    step(
+        "the icon module", [&] { return shownTab(L"TabLayoutModule") == 2; }, "module", clickNamed(L"ResOutputBtn"));
     exportAndCloseSteps(exportFolder.path());
     playSteps();
 
     // The package holds the typed names.
     ASSERT_TRUE(fs::is_regular_file(exported)) << exported;
     EXPECT_EQ(zth::test::runCommand({"unzip", "-tq", exported}), 0);
-    ASSERT_EQ(zth::test::runCommand({"unzip", "-q", "-d", exportFolder.path() + "unpacked", exported,
-                                     "description.xml"}),
-              0);
+    ASSERT_EQ(
+        zth::test::runCommand({"unzip", "-q", "-d", exportFolder.path() + "unpacked", exported, "description.xml"}), 0);
     const std::string description = readFile(exportFolder.path() + "unpacked/description.xml");
-    for (const char* value : {"<title>ocean<", "<title-cn>ocean blue<", "<author>dev one<", "<designer>des two<", ".120<"})
+    for (const char* value :
+         {"<title>ocean<", "<title-cn>ocean blue<", "<author>dev one<", "<designer>des two<", ".120<"})
         EXPECT_NE(description.find(value), std::string::npos) << value << " in " << description;
 }
 
