@@ -301,6 +301,9 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     const tinyxml2::XMLElement* pendant = findElement(
         layout.RootElement(), "image", [](const tinyxml2::XMLElement& e) { return e.Attribute("name", "moon"); });
     ASSERT_NE(pendant, nullptr) << text;
+    // A new pendant is hidden until an option claims it: the click action shows it.
+    ASSERT_NE(pendant->Attribute("visible"), nullptr);
+    EXPECT_STRNE(pendant->Attribute("visible"), "false");
     const tinyxml2::XMLElement* end = findElement(layout.RootElement(), "EndPoint", [](const tinyxml2::XMLElement& e) {
         const tinyxml2::XMLElement* intent = e.FirstChildElement("Intent");
         return intent != nullptr && intent->Attribute("type", "camera");
