@@ -5,7 +5,8 @@
 # msgbox-gtk.png and msgbox-headless.png for the message box; colour-zh.png and colour-en.png for
 # the colour picker in both languages; shell-zh.png and shell-en.png for the program's main window
 # as its start-up shows it; e2e-*.png for each step of a designer's session from a new theme to
-# its export) in the build folder. A second run draws the program's own windows on a
+# its export, amazing-*.png for each step of one that adds a pendant to the amazing lock screen)
+# in the build folder. A second run draws the program's own windows on a
 # display scaled to 200% (GDK_SCALE=2) and leaves its screenshots in 2x/ there.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
 # Exits 77 when no display server can be started.
@@ -65,10 +66,10 @@ run() {
 status=0
 run "$output" 1280x800 1 || status=$?
 # At 2x on a screen of the same logical size; GTK's own dialogs are left out, as nothing of
-# ours draws them, and so is the run from end to end, which goes through the desktop's chooser.
+# ours draws them, and so are the runs from end to end, which go through the desktop's chooser.
 if [[ $status -eq 0 ]]; then
   run "$output/2x" 2560x1600 2 \
-    --gtest_filter='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:EndToEndSmokeTest.*' \
+    --gtest_filter='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:EndToEndSmokeTest.*:AmazingSessionTest.*' \
     || status=$?
 fi
 case $status in

@@ -1,0 +1,311 @@
+// The program folder of the program's own runs, the user's script of steps and the steps the
+// designers' sessions share.
+#include "tests/gui/designerSession.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/mainFrameWnd.h"
+#include "model/theme/themeResource.h"
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/privateProfile.h"
+#include "platform/win/messages.h"
+#include "platform/win/timers.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "platform/win/windowSystem.h"
+#include "support/buildFolders.h"
+#include "tests/gui/screenPictures.h"
+#include "tests/gui/xInput.h"
+#include "ui/dialogBuilderCallbackEx.h"
+#include "ui/languageTables.h"
+#include "ui/shellState.h"
+#include "ui/zFramelessWindow.h"
+
+namespace zth::win::test {
+
+namespace fs = std::filesystem;
+
+void ShellSmokeTest::SetUp() {
+    fs::copy(fs::path(zth::test::ProgramFolder()) / "skin", fs::path(folder.path()) / "skin",
+             fs::copy_options::recursive);
+    auto owned = GtkBackend::create();
+    ASSERT_NE(owned, nullptr) << "no X display";
+    backend = owned.get();
+    ASSERT_TRUE(StartWindowSystem(std::move(owned)));
+    SmokeWindow::registerClass();
+    deadline = std::make_unique<SmokeWindow>();
+    ASSERT_NE(deadline->create(RECT{0, 0, 40, 40}), nullptr);
+    ShowWindow(deadline->hwnd(), SW_HIDE);
+}
+
+void ShellSmokeTest::TearDown() {
+    deadline.reset();
+    StopWindowSystem();
+    ResetShellState();
+    InstallPageCreators({});
+    duilib::CPaintManagerUI::SetResourcePath(L"");
+    SetLanguageIndex(0);
+    zth::test::TempDir empty;
+    zth::test::ScopedProgramFolder none(empty.path());
+    LoadLanguageIni();
+    LoadKeyIni();
+}
+
+void UserScript::tick() {
+    if (!_failure.empty()) {
+        rescue();
+        return;
+    }
+    if (finished())
+        return;
+    Step& step = _steps[_next];
+    if (++_waited > kWaitTicks) {
+        _failure = std::string("timed out waiting for: ") + step.what;
+        return;
+    }
+    if (!step.ready()) {
+        _settled = 0;
+        return;
+    }
+    if (++_settled < (step.shot.empty() ? kSettleTicks : kShotSettleTicks)) {
+        gdk_display_sync(gdk_display_get_default());
+        return;
+    }
+    if (!step.shot.empty()) {
+        GdkPixbuf* shot = screenshotOf(step.shotOf());
+        if (shot != nullptr) {
+            gdk_pixbuf_save(shot, (outputFolder() + step.shot).c_str(), "png", nullptr, nullptr);
+            g_object_unref(shot);
+        }
+    }
+    ++_next;
+    _waited = 0;
+    _settled = 0;
+    step.act();
+}
+
+GtkWidget* openGtkDialog() {
+    GList* windows = gtk_window_list_toplevels();
+    GtkWidget* found = nullptr;
+    for (GList* item = windows; item != nullptr; item = item->next)
+        if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
+            found = GTK_WIDGET(item->data);
+    g_list_free(windows);
+    return found;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void EndToEndSmokeTest::SetUp() {
+    ShellSmokeTest::SetUp();
+    for (const char* folderName : {"default5.0", "default8.0", "default9.1"})
+        fs::copy(fs::path(zth::test::ProgramFolder()) / folderName, fs::path(folder.path()) / folderName,
+                 fs::copy_options::recursive);
+    sys::writeProfileString(folder / "skin/ZRThemeDesign/config.ini", "Special_for_init_select_language",
+                            "kSpecial_for_init_select_language", "2");
+}
+
+void EndToEndSmokeTest::TearDown() {
+    run.reset();
+    ShellSmokeTest::TearDown();
+}
+
+void EndToEndSmokeTest::startProgram() {
+    run = std::make_unique<ProgramRun>(false);
+    ASSERT_TRUE(run->startUp());
+    main = run->mainWindow()->GetHWND();
+    manager = &run->mainWindow()->paintManager();
+}
+
+void EndToEndSmokeTest::playSteps() {
+    UserScript script(std::move(_steps));
+    script.rescue = [&] {
+        if (GtkWidget* chooser = openGtkDialog()) {
+            gtk_dialog_response(GTK_DIALOG(chooser), GTK_RESPONSE_CANCEL);
+            return;
+        }
+        for (const wchar_t* windowClass :
+             {L"ZMessageBoxDlg", L"CResPendantDlg", L"CResEditOutPutDlg", L"CResPreviewNewDlg"}) {
+            if (const HWND dialog = FindWindowW(windowClass, nullptr)) {
+                PostMessageW(dialog, WM_CLOSE, 0, 0);
+                return;
+            }
+        }
+        if (IsWindow(main))
+            DestroyWindow(main);
+    };
+    deadline->onTimer = [&](UINT_PTR) { script.tick(); };
+    ShowWindow(main, SW_SHOW);
+    SetTimer(deadline->hwnd(), 1, UserScript::kTickMs, nullptr);
+    run->runLoop();
+    KillTimer(deadline->hwnd(), 1);
+    EXPECT_EQ(script.failure(), "");
+    EXPECT_TRUE(script.finished());
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_EQ(run->shutDown(), 0);
+}
+
+bool EndToEndSmokeTest::mapped(HWND hwnd) const {
+    GtkWindow* window = hwnd != nullptr ? backend->gtkWindow(hwnd) : nullptr;
+    return window != nullptr && gtk_widget_get_mapped(GTK_WIDGET(window));
+}
+
+HWND EndToEndSmokeTest::shown(const wchar_t* windowClass) const {
+    const HWND hwnd = FindWindowW(windowClass, nullptr);
+    return mapped(hwnd) ? hwnd : nullptr;
+}
+
+duilib::CPaintManagerUI& EndToEndSmokeTest::managerOf(HWND hwnd) const {
+    if (hwnd == main)
+        return *manager;
+    auto* window =
+        dynamic_cast<ZFramelessWindow*>(reinterpret_cast<duilib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
+    return window->paintManager();
+}
+
+void EndToEndSmokeTest::clickOn(HWND hwnd, duilib::CControlUI* control) {
+    if (control != nullptr)
+        xClick(screenOf(hwnd, centre(control->GetPos())));
+}
+
+void EndToEndSmokeTest::clickIntoEmptied(HWND hwnd, duilib::CControlUI* edit) {
+    edit->SetText(L"");
+    clickOn(hwnd, edit);
+}
+
+duilib::CControlUI* EndToEndSmokeTest::named(const wchar_t* name) const {
+    duilib::CControlUI* control = manager->FindControl(name);
+    for (duilib::CControlUI* same : manager->FindControls(name))
+        if (same->IsVisible())
+            control = same;
+    return control;
+}
+
+int EndToEndSmokeTest::shownTab(const wchar_t* tabLayout) const {
+    auto* tabs = dynamic_cast<duilib::CTabLayoutUI*>(named(tabLayout));
+    return tabs != nullptr ? tabs->GetCurSel() : -1;
+}
+
+std::function<void()> EndToEndSmokeTest::clickNamed(const wchar_t* name) {
+    return [this, name] { clickOn(main, named(name)); };
+}
+
+void EndToEndSmokeTest::step(const char* what, std::function<bool()> ready, const char* shot,
+                             std::function<void()> act) {
+    std::string file;
+    if (shot != nullptr) {
+        char number[8];
+        std::snprintf(number, sizeof number, "-%02d-", ++_shots);
+        file = shotPrefix + number + shot + ".png";
+    }
+    _steps.push_back({what, std::move(ready), [this] { return main; }, file, std::move(act)});
+}
+
+void EndToEndSmokeTest::typeInto(const char* what, std::function<HWND()> dialog,
+                                 std::function<duilib::CControlUI*()> edit, const char* keys, const wchar_t* text) {
+    step(
+        what, [dialog] { return dialog() != nullptr; }, nullptr,
+        [this, dialog, edit] {
+            _focusTarget = edit();
+            clickIntoEmptied(dialog(), _focusTarget);
+        });
+    step(
+        what, [this, dialog] { return managerOf(dialog()).GetFocus() == _focusTarget; }, nullptr,
+        [keys] { xType(keys); });
+    step(
+        what, [this, text] { return _focusTarget->GetText().str() == text; }, nullptr, [] {});
+}
+
+void EndToEndSmokeTest::newThemeSteps(std::function<void()> then) {
+    // The edit of a field row of the new-theme dialog: 1 English, 2 Chinese.
+    const auto newThemeEdit = [this](int row) {
+        auto* root = static_cast<duilib::CContainerUI*>(managerOf(_newDialog).GetRoot());
+        return static_cast<duilib::CContainerUI*>(root->GetItemAt(row))->GetItemAt(1);
+    };
+    const auto dialog = [this] { return _newDialog; };
+    step(
+        "the start page", [this] { return mapped(main); }, "start", clickNamed(L"ThemeResNewBtn"));
+    step(
+        "the new-theme dialog", [this] { return (_newDialog = shown(L"CResPreviewNewDlg")) != nullptr; }, nullptr,
+        [] {});
+    typeInto(
+        "the English name", dialog, [=] { return newThemeEdit(1); }, "ocean", L"ocean");
+    typeInto(
+        "the Chinese name", dialog, [=] { return newThemeEdit(2); }, "ocean blue", L"ocean blue");
+    step(
+        "the filled new-theme dialog", [] { return true; }, "new-theme",
+        [this] { clickOn(_newDialog, managerOf(_newDialog).FindControl(L"ResNewDlgOKBtn")); });
+    step(
+        "the editing side of the new theme",
+        [this] {
+            return !IsWindow(_newDialog) && shownTab(L"MainFrameTab") == 1 && g_currentTheme != nullptr &&
+                   g_currentTheme->getVersion() == kVersionVexo91;
+        },
+        "editing-side", std::move(then));
+}
+
+void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
+    // The edit of the export dialog's row of the named label.
+    const auto exportEdit = [this](const wchar_t* label, int index) {
+        duilib::CControlUI* name = managerOf(_exportDialog).FindControl(label);
+        return static_cast<duilib::CContainerUI*>(name->GetParent())->GetItemAt(index);
+    };
+    const auto dialog = [this] { return _exportDialog; };
+    step(
+        "the export dialog", [this] { return (_exportDialog = shown(L"CResEditOutPutDlg")) != nullptr; }, nullptr,
+        [] {});
+    typeInto(
+        "the export's English name", dialog, [=] { return exportEdit(L"ResOutDlgENThemeName", 1); }, "ocean", L"ocean");
+    typeInto(
+        "the developer", dialog, [=] { return exportEdit(L"ResOutDlgDeveloper", 1); }, "dev one", L"dev one");
+    typeInto(
+        "the designer", dialog, [=] { return exportEdit(L"ResOutDlgDesigner", 1); }, "des two", L"des two");
+    typeInto(
+        "the theme's version", dialog, [=] { return exportEdit(L"ResOutDlgThemeVersion", 2); }, "120", L"120");
+    step(
+        "the filled export dialog", [] { return true; }, "export",
+        [this] { clickOn(_exportDialog, managerOf(_exportDialog).FindControl(L"ResOutDlgOKBtn")); });
+    step(
+        "the folder chooser", [] { return openGtkDialog() != nullptr; }, nullptr,
+        [folder] { gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(openGtkDialog()), folder.c_str()); });
+    step(
+        "the export folder in the chooser",
+        [folder] {
+            GtkWidget* chooser = openGtkDialog();
+            gchar* current =
+                chooser != nullptr ? gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)) : nullptr;
+            std::error_code error;
+            const bool there = current != nullptr && fs::equivalent(current, folder, error);
+            g_free(current);
+            return there;
+        },
+        "folder-chooser", [] { gtk_dialog_response(GTK_DIALOG(openGtkDialog()), GTK_RESPONSE_ACCEPT); });
+    step(
+        "the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported",
+        [this] {
+            const HWND box = shown(L"ZMessageBoxDlg");
+            clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
+        });
+    step(
+        "the editing side after the export",
+        [this] { return !IsWindow(_exportDialog) && shown(L"ZMessageBoxDlg") == nullptr; }, "after-export",
+        clickNamed(L"closebtn"));
+    step(
+        "the question before closing", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "close-question",
+        [this] {
+            const HWND box = shown(L"ZMessageBoxDlg");
+            clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
+        });
+}
+
+}  // namespace zth::win::test
