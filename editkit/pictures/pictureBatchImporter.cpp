@@ -39,8 +39,8 @@ std::wstring PictureBatchImporter::pathFileName(const std::wstring& path) {
     return pieces.empty() ? std::wstring() : pieces.back();
 }
 
-int PictureBatchImporter::CheckPictureFile(const std::wstring& path, int32_t& width, int32_t& height,
-                                           int32_t& sizeKB) {
+int PictureBatchImporter::CheckPictureFile(const std::wstring& path, PictureRead read, int32_t& width,
+                                           int32_t& height, int32_t& sizeKB) {
     namespace fs = std::filesystem;
     constexpr int kUnreadable = 1;
     constexpr int kTooLarge = 2;
@@ -67,23 +67,26 @@ int PictureBatchImporter::CheckPictureFile(const std::wstring& path, int32_t& wi
     ReadPictureFileSize(path, pictureWidth, pictureHeight);
     // A picture that cannot be measured, or whose image data is cut short or corrupt, is refused
     // whatever its target's size rule: a 0 x 0 measure passes a target without one.
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(length, 0)), '\0');
-    in.seekg(0);
-    if (pictureWidth <= 0 || pictureHeight <= 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-        !zth::sys::isWholePicture(bytes))
+    if (pictureWidth <= 0 || pictureHeight <= 0)
         return kUnreadable;
+    if (read == PictureRead::Whole) {
+        std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(length, 0)), '\0');
+        in.seekg(0);
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !zth::sys::isWholePicture(bytes))
+            return kUnreadable;
+    }
     width = pictureWidth;
     height = pictureHeight;
     return 0;
 }
 
-PictureImportInfo PictureBatchImporter::checkPicture(const std::wstring& path) const {
+PictureImportInfo PictureBatchImporter::checkPicture(const std::wstring& path, PictureRead read) const {
     PictureImportInfo file;
     file.path = path;
     int32_t width = 0;
     int32_t height = 0;
     int32_t sizeKB = 0;
-    switch (CheckPictureFile(path, width, height, sizeKB)) {
+    switch (CheckPictureFile(path, read, width, height, sizeKB)) {
     case 0:
         file.code = kImportAccepted;
         file.width = width;
@@ -114,7 +117,7 @@ PictureImportMap PictureBatchImporter::importFiles(PictureImportMap targets, std
     } else if (targets.empty()) {
         const std::size_t judged = std::min(_files.size(), kMaxUntargetedFiles);
         for (std::size_t i = 0; i < judged; ++i)
-            results.emplace(pathFileName(_files[i]), checkPicture(_files[i]));
+            results.emplace(pathFileName(_files[i]), checkPicture(_files[i], PictureRead::Whole));
     } else {
         form = FileKey::LowerName;
         results = std::move(targets);
@@ -133,7 +136,7 @@ PictureImportMap PictureBatchImporter::importFiles(PictureImportMap targets, std
 
 void PictureBatchImporter::importOne(const std::wstring& key, PictureImportInfo& target,
                                      const std::wstring& file) const {
-    const PictureImportInfo checked = checkPicture(file);
+    const PictureImportInfo checked = checkPicture(file, PictureRead::Whole);
     target.path = file;
     if (checked.code != kImportAccepted) {
         target.code = checked.code;
@@ -197,7 +200,11 @@ PictureImportMap PictureBatchImporter::importSizedFiles(int32_t width, int32_t h
         results.emplace(std::wstring(), empty);
     }
     for (const std::wstring& file : _files) {
-        PictureImportInfo checked = checkPicture(file);
+        // The size its header declares decides first: only a file of the size asked for is read
+        // whole, so that judging one batch against several sizes reads each picture whole once.
+        PictureImportInfo checked = checkPicture(file, PictureRead::Header);
+        if (checked.width == width && checked.height == height)
+            checked = checkPicture(file, PictureRead::Whole);
         // A file that failed its check measures 0 x 0 and so has the wrong size.
         if (checked.width != width || checked.height != height)
             checked.code = kImportWrongSize;
