@@ -9,6 +9,7 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/pictureWhole.h"
+#include "platform/sys/sideBySide.h"
 #include "ui/checkUploadImage.h"
 #include "ui/uiHelpers.h"
 
@@ -22,6 +23,10 @@ constexpr std::size_t kMaxUntargetedFiles = 10;
 constexpr int32_t kMaxBatchPictureKB = 1024;
 // Icons drawn at this size may replace a target of this size at any size (icon mode).
 constexpr int32_t kScalableIconSide = 256;
+// Reading a phone picture whole takes from a few tenths of a millisecond to some ten: a thread is
+// worth starting for two. At most four, as for the copies of a batch upload.
+constexpr std::size_t kWholeReadsPerThread = 2;
+constexpr std::size_t kMaxWholeReadThreads = 4;
 
 std::wstring lowerCase(std::wstring text) {
     ToLowerW(text);
@@ -199,20 +204,29 @@ PictureImportMap PictureBatchImporter::importSizedFiles(int32_t width, int32_t h
         empty.code = kImportEmptyBatch;
         results.emplace(std::wstring(), empty);
     }
+    // The size its header declares decides first: only a file of the size asked for is read
+    // whole, so that judging one batch against several sizes reads each picture whole once. Those
+    // files are read side by side.
+    std::vector<PictureImportInfo> checked;
+    std::vector<std::size_t> sized;
     for (const std::wstring& file : _files) {
-        // The size its header declares decides first: only a file of the size asked for is read
-        // whole, so that judging one batch against several sizes reads each picture whole once.
-        PictureImportInfo checked = checkPicture(file, PictureRead::Header);
-        if (checked.width == width && checked.height == height)
-            checked = checkPicture(file, PictureRead::Whole);
+        checked.push_back(checkPicture(file, PictureRead::Header));
+        if (checked.back().width == width && checked.back().height == height)
+            sized.push_back(checked.size() - 1);
+    }
+    zth::sys::runSideBySide(sized.size(), kWholeReadsPerThread, kMaxWholeReadThreads, [&](std::size_t i) {
+        checked[sized[i]] = checkPicture(_files[sized[i]], PictureRead::Whole);
+    });
+    for (std::size_t i = 0; i < _files.size(); ++i) {
+        PictureImportInfo& file = checked[i];
         // A file that failed its check measures 0 x 0 and so has the wrong size.
-        if (checked.width != width || checked.height != height)
-            checked.code = kImportWrongSize;
-        else if (!endsWithJpg(file))
-            checked.code = kImportWrongName;
-        else if (checked.sizeKB >= maxKB)
-            checked.code = kImportTooLarge;
-        results.emplace(file, checked);
+        if (file.width != width || file.height != height)
+            file.code = kImportWrongSize;
+        else if (!endsWithJpg(_files[i]))
+            file.code = kImportWrongName;
+        else if (file.sizeKB >= maxKB)
+            file.code = kImportTooLarge;
+        results.emplace(_files[i], file);
     }
     summarize(results, FileKey::Path);
     return results;

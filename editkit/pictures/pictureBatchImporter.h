@@ -72,7 +72,9 @@ public:
     // under the empty name with kImportEmptyBatch.
     PictureImportMap importFiles(PictureImportMap targets, std::vector<std::wstring> files);
     // Judges every file against one required size (kImportWrongSize), a "jpg" ending
-    // (kImportWrongName) and a limit in KB (kImportTooLarge), in this order, under its path.
+    // (kImportWrongName) and a limit in KB (kImportTooLarge), in this order, under its path. Only
+    // the files whose headers give the size are read whole (a damaged one has the wrong size), on
+    // a few threads side by side.
     PictureImportMap importSizedFiles(int32_t width, int32_t height, int32_t maxKB, const std::vector<std::wstring>& files);
 
     // The counts of the last import: total, accepted, failed, name problems, size-rule problems,
