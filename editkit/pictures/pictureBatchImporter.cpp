@@ -9,6 +9,7 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/pictureWhole.h"
+#include "platform/sys/sideBySide.h"
 #include "ui/checkUploadImage.h"
 #include "ui/uiHelpers.h"
 
@@ -22,6 +23,10 @@ constexpr std::size_t kMaxUntargetedFiles = 10;
 constexpr int32_t kMaxBatchPictureKB = 1024;
 // Icons drawn at this size may replace a target of this size at any size (icon mode).
 constexpr int32_t kScalableIconSide = 256;
+// Reading a phone picture whole takes from a few tenths of a millisecond to some ten: a thread is
+// worth starting for two. At most four, as for the copies of a batch upload.
+constexpr std::size_t kWholeReadsPerThread = 2;
+constexpr std::size_t kMaxWholeReadThreads = 4;
 
 std::wstring lowerCase(std::wstring text) {
     ToLowerW(text);
@@ -39,8 +44,8 @@ std::wstring PictureBatchImporter::pathFileName(const std::wstring& path) {
     return pieces.empty() ? std::wstring() : pieces.back();
 }
 
-int PictureBatchImporter::CheckPictureFile(const std::wstring& path, int32_t& width, int32_t& height,
-                                           int32_t& sizeKB) {
+int PictureBatchImporter::CheckPictureFile(const std::wstring& path, PictureRead read, int32_t& width,
+                                           int32_t& height, int32_t& sizeKB) {
     namespace fs = std::filesystem;
     constexpr int kUnreadable = 1;
     constexpr int kTooLarge = 2;
@@ -67,23 +72,26 @@ int PictureBatchImporter::CheckPictureFile(const std::wstring& path, int32_t& wi
     ReadPictureFileSize(path, pictureWidth, pictureHeight);
     // A picture that cannot be measured, or whose image data is cut short or corrupt, is refused
     // whatever its target's size rule: a 0 x 0 measure passes a target without one.
-    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(length, 0)), '\0');
-    in.seekg(0);
-    if (pictureWidth <= 0 || pictureHeight <= 0 || !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) ||
-        !zth::sys::isWholePicture(bytes))
+    if (pictureWidth <= 0 || pictureHeight <= 0)
         return kUnreadable;
+    if (read == PictureRead::Whole) {
+        std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(length, 0)), '\0');
+        in.seekg(0);
+        if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())) || !zth::sys::isWholePicture(bytes))
+            return kUnreadable;
+    }
     width = pictureWidth;
     height = pictureHeight;
     return 0;
 }
 
-PictureImportInfo PictureBatchImporter::checkPicture(const std::wstring& path) const {
+PictureImportInfo PictureBatchImporter::checkPicture(const std::wstring& path, PictureRead read) const {
     PictureImportInfo file;
     file.path = path;
     int32_t width = 0;
     int32_t height = 0;
     int32_t sizeKB = 0;
-    switch (CheckPictureFile(path, width, height, sizeKB)) {
+    switch (CheckPictureFile(path, read, width, height, sizeKB)) {
     case 0:
         file.code = kImportAccepted;
         file.width = width;
@@ -114,7 +122,7 @@ PictureImportMap PictureBatchImporter::importFiles(PictureImportMap targets, std
     } else if (targets.empty()) {
         const std::size_t judged = std::min(_files.size(), kMaxUntargetedFiles);
         for (std::size_t i = 0; i < judged; ++i)
-            results.emplace(pathFileName(_files[i]), checkPicture(_files[i]));
+            results.emplace(pathFileName(_files[i]), checkPicture(_files[i], PictureRead::Whole));
     } else {
         form = FileKey::LowerName;
         results = std::move(targets);
@@ -133,7 +141,7 @@ PictureImportMap PictureBatchImporter::importFiles(PictureImportMap targets, std
 
 void PictureBatchImporter::importOne(const std::wstring& key, PictureImportInfo& target,
                                      const std::wstring& file) const {
-    const PictureImportInfo checked = checkPicture(file);
+    const PictureImportInfo checked = checkPicture(file, PictureRead::Whole);
     target.path = file;
     if (checked.code != kImportAccepted) {
         target.code = checked.code;
@@ -196,16 +204,29 @@ PictureImportMap PictureBatchImporter::importSizedFiles(int32_t width, int32_t h
         empty.code = kImportEmptyBatch;
         results.emplace(std::wstring(), empty);
     }
+    // The size its header declares decides first: only a file of the size asked for is read
+    // whole, so that judging one batch against several sizes reads each picture whole once. Those
+    // files are read side by side.
+    std::vector<PictureImportInfo> checked;
+    std::vector<std::size_t> sized;
     for (const std::wstring& file : _files) {
-        PictureImportInfo checked = checkPicture(file);
+        checked.push_back(checkPicture(file, PictureRead::Header));
+        if (checked.back().width == width && checked.back().height == height)
+            sized.push_back(checked.size() - 1);
+    }
+    zth::sys::runSideBySide(sized.size(), kWholeReadsPerThread, kMaxWholeReadThreads, [&](std::size_t i) {
+        checked[sized[i]] = checkPicture(_files[sized[i]], PictureRead::Whole);
+    });
+    for (std::size_t i = 0; i < _files.size(); ++i) {
+        PictureImportInfo& file = checked[i];
         // A file that failed its check measures 0 x 0 and so has the wrong size.
-        if (checked.width != width || checked.height != height)
-            checked.code = kImportWrongSize;
-        else if (!endsWithJpg(file))
-            checked.code = kImportWrongName;
-        else if (checked.sizeKB >= maxKB)
-            checked.code = kImportTooLarge;
-        results.emplace(file, checked);
+        if (file.width != width || file.height != height)
+            file.code = kImportWrongSize;
+        else if (!endsWithJpg(_files[i]))
+            file.code = kImportWrongName;
+        else if (file.sizeKB >= maxKB)
+            file.code = kImportTooLarge;
+        results.emplace(_files[i], file);
     }
     summarize(results, FileKey::Path);
     return results;

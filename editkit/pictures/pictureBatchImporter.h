@@ -72,7 +72,9 @@ public:
     // under the empty name with kImportEmptyBatch.
     PictureImportMap importFiles(PictureImportMap targets, std::vector<std::wstring> files);
     // Judges every file against one required size (kImportWrongSize), a "jpg" ending
-    // (kImportWrongName) and a limit in KB (kImportTooLarge), in this order, under its path.
+    // (kImportWrongName) and a limit in KB (kImportTooLarge), in this order, under its path. Only
+    // the files whose headers give the size are read whole (a damaged one has the wrong size), on
+    // a few threads side by side.
     PictureImportMap importSizedFiles(int32_t width, int32_t height, int32_t maxKB, const std::vector<std::wstring>& files);
 
     // The counts of the last import: total, accepted, failed, name problems, size-rule problems,
@@ -91,10 +93,15 @@ private:
     // How the last import keyed the files, so that the summary finds each file's record.
     enum class FileKey { Name, LowerName, Path };
 
+    // How far a picture check reads: its header for the measures, or its image data too, which
+    // must then be whole.
+    enum class PictureRead { Header, Whole };
+
     // The picture check of one file: kImportAccepted with its measures, or why it cannot be taken.
-    PictureImportInfo checkPicture(const std::wstring& path) const;
+    PictureImportInfo checkPicture(const std::wstring& path, PictureRead read) const;
     // 0 with the measures, 1 unreadable, 2 too large, 3 a double-byte file name (the file unopened).
-    static int CheckPictureFile(const std::wstring& path, int32_t& width, int32_t& height, int32_t& sizeKB);
+    static int CheckPictureFile(const std::wstring& path, PictureRead read, int32_t& width, int32_t& height,
+                                int32_t& sizeKB);
     void importOne(const std::wstring& key, PictureImportInfo& target, const std::wstring& file) const;
     // The code of the target's size rule for the file's measures (target's measures not yet copied).
     int32_t checkKindSize(const PictureImportInfo& file, const PictureImportInfo& target) const;

@@ -1,13 +1,10 @@
 // Sets many file resources at once, a few threads side by side.
 #include "model/nodes/fileValueBatch.h"
 
-#include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
 
 #include "model/nodes/fileResNode.h"
+#include "platform/sys/sideBySide.h"
 
 namespace {
 
@@ -28,24 +25,8 @@ void SetFileValues(std::vector<FileValueAssignment>& assignments) {
             groups.emplace_back();
         groups[found->second].push_back(i);
     }
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t group = next++; group < groups.size(); group = next++)
-            for (const size_t i : groups[group])
-                assignments[i].result = assignments[i].node->setValue(assignments[i].candidate);
-    };
-    const size_t wanted = std::min<size_t>(
-        {std::max(1u, std::thread::hardware_concurrency()), kMaxThreads, groups.size() / kNodesPerThread});
-    std::vector<std::thread> helpers;
-    for (size_t t = 1; t < wanted; ++t) {
-        // Without another thread the ones there (this one at least) do the rest.
-        try {
-            helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            break;
-        }
-    }
-    work();
-    for (std::thread& helper : helpers)
-        helper.join();
+    zth::sys::runSideBySide(groups.size(), kNodesPerThread, kMaxThreads, [&](size_t group) {
+        for (const size_t i : groups[group])
+            assignments[i].result = assignments[i].node->setValue(assignments[i].candidate);
+    });
 }

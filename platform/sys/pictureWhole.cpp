@@ -1,6 +1,8 @@
 // The PNG check inflates the image data into a small scratch buffer and counts it; the JPEG check
-// runs the JPEG library's entropy decoding over every scan (no colour conversion, no inverse DCT)
-// and fails on the warnings it gives for missing or corrupt data.
+// runs the JPEG library's entropy decoding over every scan and fails on the warnings it gives for
+// missing or corrupt data. A one-scan JPEG is decoded block by block with the blocks dropped (no
+// coefficient buffer of the whole picture, no inverse DCT but for its last row of blocks, no colour
+// conversion); a picture of several scans is gathered into the library's coefficient buffer.
 #include "platform/sys/pictureWhole.h"
 
 #include <errno.h>
@@ -265,8 +267,18 @@ bool isWholeJpeg(std::string_view bytes) {
         PictureHeader size;
         size.width = info.image_width;
         size.height = info.image_height;
-        // The coefficients of the whole picture are held at once: bounded as a decode is.
-        if (size.width > 0 && size.height > 0 && size.withinBounds() && jpeg_read_coefficients(&info) != nullptr) {
+        // A picture of several scans holds the coefficients of the whole picture at once: bounded
+        // as a decode is.
+        if (size.width > 0 && size.height > 0 && size.withinBounds()) {
+            info.out_color_space = info.jpeg_color_space;
+            info.do_fancy_upsampling = FALSE;
+            jpeg_start_decompress(&info);
+            // Skipped rows of a one-scan picture are entropy decoded and dropped; a skip that
+            // reaches the end would leave the last rows unread, so the last one is decoded.
+            JSAMPARRAY lastRow = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
+                                                           info.output_width * info.output_components, 1);
+            jpeg_skip_scanlines(&info, info.output_height - 1);
+            jpeg_read_scanlines(&info, lastRow, 1);
             jpeg_finish_decompress(&info);
             whole = !check.damaged;
         }

@@ -123,6 +123,22 @@ TEST_F(WallpaperPageTest, AnImportWithoutTwinsReportsTheFilesLeftOut) {
     EXPECT_EQ(lastSystemBox(), resultText(3, 2));
 }
 
+// A picture whose header gives the right size but whose image data is cut short is left out.
+TEST_F(WallpaperPageTest, AnImportLeavesOutPicturesCutShort) {
+    openTheme(kVersionVexo80, 0, 0);
+    openPage();
+    const auto cut = [this](const std::string& name, int height) {
+        return sys::utf8ToWide(
+            writeProgramFile("designer/" + name, damagedPicture(Damage::JpegCutWithEndMarker, 1080, height)));
+    };
+    backend->answerOpenFile({small(0), cut("cs.jpg", 1920), big(0), cut("cb.jpg", 2160), small(1)});
+    backend->answerMessageBox(1);
+    click(addButton(page->grid1920()));
+    backend->pumpUntilIdle();
+    expectLists(1, 1);
+    EXPECT_EQ(lastSystemBox(), resultText(5, 2));
+}
+
 // The limit follows the change period: ten pairs changed every minute, six every ten minutes.
 TEST_F(WallpaperPageTest, AnImportStopsAtTheListLimitOfThePeriod) {
     const struct {

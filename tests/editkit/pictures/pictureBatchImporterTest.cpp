@@ -189,6 +189,9 @@ TEST_F(PictureBatchImporterTest, SizedFilesNeedTheSizeAJpgEndingAndToStayBelowTh
         {png("d.png", 1080, 1920), kImportWrongName},
         {Utf8ToWstring(_folder.write("text.jpg", "no picture")), kImportWrongSize},
         {Utf8ToWstring(_folder / "missing.jpg"), kImportWrongSize},
+        // Its header gives the size asked for; its image data is cut short.
+        {Utf8ToWstring(_folder.write("cut.jpg", damagedPicture(Damage::JpegCutWithEndMarker, 1080, 1920))),
+         kImportWrongSize},
     };
     std::vector<std::wstring> files;
     for (const Case& c : cases)
@@ -198,7 +201,7 @@ TEST_F(PictureBatchImporterTest, SizedFilesNeedTheSizeAJpgEndingAndToStayBelowTh
     ASSERT_EQ(results.size(), std::size(cases));
     for (const Case& c : cases)
         EXPECT_EQ(results.at(c.file).code, c.code) << WstringToUtf8(c.file);
-    EXPECT_EQ(importer.summary(), (Counts{7, 1, 6, 2, 3, 1, 0}));
+    EXPECT_EQ(importer.summary(), (Counts{8, 1, 7, 2, 4, 1, 0}));
 }
 
 TEST(PicturePathFileName, TheLastPieceAfterSlashesOrElseBackslashes) {

@@ -6,6 +6,15 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+// jpeglib.h needs the standard definitions in front of it.
+#include <cstddef>
+#include <cstdio>
+#include <cstdlib>
+#include <jpeglib.h>
+
+#include <string>
+#include <vector>
+
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
@@ -20,6 +29,47 @@ struct Case {
     bool whole;
 };
 
+// A colour JPEG of that size with its chroma halved both ways, every pixel different, coded in one
+// scan or progressively in several.
+std::string colourJpeg(int width, int height, bool progressive) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    if (progressive)
+        jpeg_simple_progression(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * 3);
+    while (info.next_scanline < info.image_height) {
+        const auto y = static_cast<int>(info.next_scanline);
+        for (int x = 0; x < width; ++x) {
+            row[3 * x] = static_cast<JSAMPLE>(x * 7 + y);
+            row[3 * x + 1] = static_cast<JSAMPLE>(y * 11);
+            row[3 * x + 2] = static_cast<JSAMPLE>(x * y);
+        }
+        JSAMPROW rows[] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    std::string bytes(reinterpret_cast<const char*>(out), size);
+    jpeg_destroy_compress(&info);
+    std::free(out);
+    return bytes;
+}
+
+// The JPEG with `count` bytes taken out just before its end marker.
+std::string cutBeforeEnd(const std::string& jpeg, std::size_t count) {
+    return jpeg.substr(0, jpeg.size() - 2 - count) + "\xFF\xD9";
+}
+
 TEST(PictureWhole, TellsWholePicturesFromDamagedOnes) {
     // Half transparent, every pixel different, so that both encoders write real image data.
     const auto bitmap = makeBitmap(37, 23, [](int x, int y) {
@@ -29,11 +79,26 @@ TEST(PictureWhole, TellsWholePicturesFromDamagedOnes) {
     const std::string png = encodedBytes(*bitmap, L"image/png");
     const std::string jpeg = encodedBytes(*bitmap, L"image/jpeg");
     std::string badFilter = pngFromRaw(2, 2, 0, 8, false, std::string("\0ab\5cd", 6));
+    const std::string grey = wholeJpeg(1080, 1920);
+    // One-code tables: a 1 bit where a code starts is no code at all.
+    std::string badCode = grey;
+    badCode[badCode.size() / 2] = '\x80';
+    const std::string sequential = colourJpeg(100, 70, false);
+    const std::string progressive = colourJpeg(100, 70, true);
     std::vector<Case> cases = {
         {"encoded PNG", png, true},
         {"encoded JPEG", jpeg, true},
         {"grey PNG", wholePng(192, 192), true},
-        {"grey JPEG", wholeJpeg(1080, 1920), true},
+        {"grey JPEG", grey, true},
+        {"colour JPEG", sequential, true},
+        {"progressive colour JPEG", progressive, true},
+        // The data of the last row of blocks is what a check that passes over rows could miss.
+        {"grey JPEG cut in its last row of blocks, end marker appended", cutBeforeEnd(grey, 4), false},
+        {"colour JPEG cut in its last row of blocks, end marker appended", cutBeforeEnd(sequential, 8), false},
+        {"grey JPEG with a bad code in its scan", badCode, false},
+        {"progressive JPEG cut in its last scan, end marker appended", cutBeforeEnd(progressive, 40), false},
+        {"progressive JPEG cut in an early scan, end marker appended",
+         progressive.substr(0, progressive.size() / 3) + "\xFF\xD9", false},
         {"encoded PNG with bytes after IEND", png + "trailing", true},
         {"PNG cut before IEND", png.substr(0, png.size() - 12), false},
         {"PNG cut inside IDAT", png.substr(0, png.size() / 2), false},
