@@ -143,7 +143,9 @@ public:
     // The lock-screen element the item shows; orders painting. -1: none.
     int elementId = -1;
     // What the item is to the lock-screen pages that mark it; the canvas never reads it.
-    enum class PageMark { None, Overlay, Background, Clock, Text, UnlockerPendant, UnlockerFramePendant };
+    // TintOverlay is the amazing page's tint over the whole screen; a frame pendant moves but keeps
+    // its size.
+    enum class PageMark { None, Overlay, Background, Clock, Text, UnlockerPendant, UnlockerFramePendant, TintOverlay };
     PageMark pageMark = PageMark::None;
 
 protected:

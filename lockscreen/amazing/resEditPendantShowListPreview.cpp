@@ -40,8 +40,9 @@ void CResEditPendantShowList::addPendantToPreview(int row, const PictureItemInfo
         auto* item = new CDrawPendant(0, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
         item->pageValue = kLockElementPendant;
         item->elementId = entry.elementId;
-        item->pageMark = IsFrameAnimationName(PendantItem::kindLabel(record)) ? CDrawItem::PageMark::UnlockerFramePendant
-                                                                              : CDrawItem::PageMark::UnlockerPendant;
+        // A wallpaper pendant is a plain item; one of frames only moves.
+        if (IsFrameAnimationName(PendantItem::kindLabel(record)))
+            item->pageMark = CDrawItem::PageMark::UnlockerFramePendant;
         item->setImagePath(PendantItem::picturePath(record));
         if (PendantItem::inUse(record) && PendantItem::visibilityOption(record) != kVisibilityAlways)
             item->setLocked();

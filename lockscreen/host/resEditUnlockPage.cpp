@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "lockscreen/amazing/resEditChangeUnlock.h"
+#include "lockscreen/amazing/resEditChangeUnlockPicture.h"
+#include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/host/defaultLockExplain.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/host/unlockStylePages.h"
@@ -81,6 +83,8 @@ void CResEditUnlockPage::onNotify(TNotifyUI& msg) {
         returnToAmazing(false);
     else if (msg.sType == kNotifySaveEidtPendantClick)
         returnToAmazing(true);
+    else if (msg.sType == kNotifyModifyShowPendantListInfo)
+        openListedPendant(msg.pSender);
 }
 
 void CResEditUnlockPage::onClick(const CControlUI* sender) {
@@ -118,7 +122,7 @@ void CResEditUnlockPage::onClick(const CControlUI* sender) {
     } else if (name == L"ResEditUnlockChangePendantMngBtnClose") {
         reloadPendants();
         send(_amazing, kNotifyGetPendantListInfoMsg, reinterpret_cast<WPARAM>(_set.get()));
-        // The amazing page's wallpaper sub-page, which shows the pendant list, is still to come.
+        send(_amazing != nullptr ? _amazing->wallpaperPage() : nullptr, kNotifyRefreshPendantListInfoMsg);
         selectTab(kAmazingTab);
         showCaptureButtons(true);
     } else if (name == L"ResEditUnlockChangePendantAddItemCloseBtn") {
@@ -149,6 +153,17 @@ void CResEditUnlockPage::confirmPendantAdd() {
                                    true);
     }
     send(nullptr, kReloadChangeUnlockPendantRatio);
+}
+
+void CResEditUnlockPage::openListedPendant(const CControlUI* sender) {
+    CResEditChangeUnlockPicture* wallpaper = _amazing != nullptr ? _amazing->wallpaperPage() : nullptr;
+    CResEditPendantShowList* list = wallpaper != nullptr ? wallpaper->pendantPanel() : nullptr;
+    if (list == nullptr || sender != list || _pendantEdit == nullptr)
+        return;
+    if (const PictureItemInfo* record = list->currentItem())
+        _pendantEdit->openPendant(*record, false);
+    selectTab(kPendantEditTab);
+    showCaptureButtons(false);
 }
 
 void CResEditUnlockPage::selectTab(int index) {

@@ -53,6 +53,8 @@ private:
     // The "next" step of adding a pendant: the name and kinds are checked, then the edit page
     // opens with them.
     void confirmPendantAdd();
+    // The pendant whose modify button the wallpaper page's list sent opens on the edit page.
+    void openListedPendant(const CControlUI* sender);
     void selectTab(int index);
     // Shown: "ScreenCaptureBtn" hidden, "ScreenCaptureBtnNew" and "CoverCaptureBtn" visible;
     // hidden: all three. Nothing unless all three exist.

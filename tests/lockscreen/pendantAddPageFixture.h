@@ -51,9 +51,15 @@ protected:
         backend->setFullScreenClientSize(SIZE{screenWidth, 800});
         openHost(-1, language, 1240, 760);
         host->pendantSet()->reload();
-        clickNamed(L"ResEditUnlockChangePendantPic_AddBTN");
+        clickAddButton();
         page = host->pendantAddPage();
         ASSERT_NE(page, nullptr);
+    }
+
+    // The add button of the amazing page's wallpaper tab, as the designer reaches it.
+    void clickAddButton() {
+        clickNamed(L"ResEditUnlockChangeBtn");
+        clickNamed(L"ResEditUnlockChangePendantPic_AddBTN");
     }
 
     // A release of the left button over the kind cell, as the designer's click ends.

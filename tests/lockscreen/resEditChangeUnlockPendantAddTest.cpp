@@ -107,7 +107,7 @@ TEST_F(PendantAddPageTest, NextHandsTheChosenKindToTheEditPageAndLetsTheCellsGo)
     EXPECT_EQ(page->previewPendant(kRotate), chosen);
     EXPECT_EQ(page->pictureSource(), 0);
     // Opened again: six cells, nothing chosen.
-    clickNamed(L"ResEditUnlockChangePendantPic_AddBTN");
+    clickAddButton();
     EXPECT_EQ(page->numberOfCells(), 6);
     EXPECT_EQ(states(), kNoneChosen);
     EXPECT_TRUE(chosenKinds().empty());
@@ -296,7 +296,7 @@ TEST_F(PendantAddPageTest, CellsCanvasesAndContentFollowTheScreenWidth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
         backend->setFullScreenClientSize(SIZE{c.width, 800});
-        clickNamed(L"ResEditUnlockChangePendantPic_AddBTN");
+        clickAddButton();
         page->kindGrid()->NeedUpdate();
         backend->pumpUntilIdle();
         CPendantAddPreview* cell = page->kindCell(kZoom);

@@ -45,7 +45,7 @@ protected:
         auto* moduleButton = fixed(new COptionUI, L"ResEditUnlockBtn", 60, 24);
         bar->Add(moduleButton);
         for (const wchar_t* name :
-             {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn", L"ResEditUnlockChangePendantPic_AddBTN"})
+             {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn"})
             bar->Add(fixed(new CButtonUI, name, 130, 24));
         bar->Add(new CControlUI);
         modules = fixed(new CTabLayoutUI, L"TabLayoutModule", 0, 0);
