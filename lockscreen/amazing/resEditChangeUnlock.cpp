@@ -50,11 +50,6 @@ constexpr const wchar_t* kTabButtonNames[] = {L"ResEditUnlockChangePictureBtn", 
 // The selections a tab change keeps.
 constexpr const char* kKeptSelections[] = {"system.date", "system.time.ampm", "system.ownerinfo.text", "ItemTimeShow"};
 
-// The reserved zones of the 2160-pixel screen, as the safe-area check reads a record.
-bool inReservedZone(int x, int y, int w, int h) {
-    return x + w > 420 && x < 660 && ((y + h > 1218 && y < 1578) || (y + h > 1716 && y < 2136));
-}
-
 using Rule = LockPositionPanel::Rule;
 using Ratio = LockPositionPanel::Ratio;
 using Look = LockPositionPanel::Look;
@@ -127,6 +122,7 @@ void CResEditChangeUnlock::initControls() {
     setup.restoreType = kSetSourceRectValue;
     setup.placementRefusalKey = L"kWarn_SafeArea_duplication_interaction";
     setup.apply = LockPositionPanel::ApplyRule::EnterOrLeave;
+    setup.strictFields = true;
     _panel = std::make_unique<LockPositionPanel>(setup);
     CPositionFrame& frame = _panel->frame();
     frame.upButton = find(L"UnlockChangePreviewPositionBtnup");
@@ -279,7 +275,7 @@ void CResEditChangeUnlock::checkSafeArea() {
     for (const int kind : {kPreviewDateTime, kPreviewSwipeUp, kPreviewMusic})
         _pendantSet->BuildPreviewItems(records, kind);
     for (const PictureItemInfo& r : records) {
-        if (inReservedZone(r.x, r.y, PendantItem::w(r), PendantItem::h(r))) {
+        if (CrossesReservedZones(RECT{r.x, r.y, r.x + PendantItem::w(r), r.y + PendantItem::h(r)})) {
             WarnByKey(L"kWarn_SafeArea_duplication");
             return;
         }
@@ -465,7 +461,7 @@ void CResEditChangeUnlock::onMusicTab() {
 }
 
 void CResEditChangeUnlock::checkSelection() {
-    const CDrawItem* selection = _preview != nullptr ? _preview->getSelection() : nullptr;
+    const CDrawItem* selection = _panel != nullptr ? _panel->selection() : nullptr;
     if (selection != nullptr) {
         const std::string name = _preview->getItemName(selection);
         for (const char* kept : kKeptSelections)

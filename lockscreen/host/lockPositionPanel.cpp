@@ -2,7 +2,10 @@
 // numbers applied under the canvas's placement, swipe-up and reserved-zone rules.
 #include "lockscreen/host/lockPositionPanel.h"
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cstdlib>
 #include <string>
 
 #include "editkit/canvas/drawItem.h"
@@ -44,6 +47,14 @@ bool fieldNumber(const CEditUI* field, int& value) {
     return field != nullptr && wholeNumber(zth::sys::wideToUtf8(field->GetText().GetData()), value);
 }
 
+// The leading number of the field's text, 0 when it has none.
+int leadingNumber(const CEditUI* field) {
+    if (field == nullptr)
+        return 0;
+    const long value = std::strtol(zth::sys::wideToUtf8(field->GetText().GetData()).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
 void setNumber(CEditUI* field, int value) {
     if (field != nullptr)
         field->SetText(std::to_wstring(value).c_str());
@@ -73,9 +84,20 @@ void LockPositionPanel::close() {
         _setup.ratioPicture->SetVisible(false);
 }
 
+CDrawItem* LockPositionPanel::selection() const {
+    CDrawItem* item = _canvas != nullptr ? _canvas->getSelection() : nullptr;
+    return item != nullptr && item->isSelected() ? item : nullptr;
+}
+
+void LockPositionPanel::deselect(CDrawItem& item) {
+    item.setSelected(false);
+    if (_canvas != nullptr && _canvas->getSelection() == &item)
+        _canvas->setSelection(nullptr);
+}
+
 void LockPositionPanel::reset() {
-    if (_canvas != nullptr && _canvas->getSelection() != nullptr)
-        _canvas->getSelection()->setSelected(false);
+    if (CDrawItem* item = selection())
+        deselect(*item);
     _textSelected = false;
     _editedField = nullptr;
     for (CEditUI* field : {_frame.xEdit, _frame.yEdit, _frame.widthEdit, _frame.heightEdit})
@@ -109,7 +131,7 @@ void LockPositionPanel::select(CDrawItem* item, const Rule& rule) {
         return;
     _textSelected = rule.text;
     if (rule.deselect)
-        item->setSelected(false);
+        deselect(*item);
     enableFields(rule.x, rule.y, rule.w, rule.h);
     setRatioSwitchEnabled(rule.ratioSwitch);
     if (rule.ratio != Ratio::Kept)
@@ -152,7 +174,7 @@ void LockPositionPanel::toggleRatio() {
     if (_keepRatio) {
         setKeepRatio(false);
         showLook(Look::Off);
-    } else if (_canvas != nullptr && _canvas->getSelection() == nullptr) {
+    } else if (_canvas != nullptr && selection() == nullptr) {
         WarnByKey(L"kWarn_unlock_open_Constrain_Proportions");
     } else {
         setKeepRatio(true);
@@ -187,7 +209,7 @@ void LockPositionPanel::onFieldEvent(TNotifyUI& msg) {
 }
 
 void LockPositionPanel::apply(CEditUI* field) {
-    CDrawItem* item = _canvas != nullptr ? _canvas->getSelection() : nullptr;
+    CDrawItem* item = selection();
     if (item == nullptr)
         return;
     _savedBounds = item->getBounds();
@@ -196,26 +218,27 @@ void LockPositionPanel::apply(CEditUI* field) {
         _setup.manager->SendNotify(_setup.owner, kNodfiySendMsgMouseSizeItem, reinterpret_cast<WPARAM>(item), 0, true);
 }
 
-bool LockPositionPanel::applyRect(CDrawItem& item, CEditUI* field) {
+void LockPositionPanel::applyRect(CDrawItem& item, CEditUI* field) {
+    const bool strict = _setup.strictFields;
     const bool sizeField = field == _frame.widthEdit || field == _frame.heightEdit;
     int typed = 0;
     // Only a whole number is a place, and only one of at least 1 a size: an empty or mistyped
     // field would otherwise hide the element.
-    if (!fieldNumber(field, typed) || (sizeField && typed < 1)) {
+    if (strict && (!fieldNumber(field, typed) || (sizeField && typed < 1))) {
         refuse();
-        return false;
+        return;
     }
     if (_keepRatio && sizeField)
         ResizePendantProportionally(&_frame, _savedBounds.right - _savedBounds.left,
                                     _savedBounds.bottom - _savedBounds.top, field == _frame.heightEdit, _canvas);
-    int x = 0;
-    int y = 0;
-    int w = 0;
-    int h = 0;
-    if (!fieldNumber(_frame.xEdit, x) || !fieldNumber(_frame.yEdit, y) || !fieldNumber(_frame.widthEdit, w) ||
-        !fieldNumber(_frame.heightEdit, h) || w < 1 || h < 1) {
+    int x = leadingNumber(_frame.xEdit);
+    int y = leadingNumber(_frame.yEdit);
+    int w = leadingNumber(_frame.widthEdit);
+    int h = leadingNumber(_frame.heightEdit);
+    if (strict && (!fieldNumber(_frame.xEdit, x) || !fieldNumber(_frame.yEdit, y) ||
+                   !fieldNumber(_frame.widthEdit, w) || !fieldNumber(_frame.heightEdit, h) || w < 1 || h < 1)) {
         refuse();
-        return false;
+        return;
     }
     const RECT rect{x, y, x + w, y + h};
     if (!item.canMoveTo(rect.left, rect.top, rect.right, rect.bottom)) {
@@ -223,18 +246,20 @@ bool LockPositionPanel::applyRect(CDrawItem& item, CEditUI* field) {
             WarnByKey(_setup.placementRefusalKey);
         refuse();
         _canvas->Invalidate();
-        return false;
+        return;
     }
-    if (item.isVerticalOnly() && (rect.top < kSwipeUpTopMin || rect.top > kSwipeUpTopMax)) {
-        WarnByKey(L"kUpUnlock_Area");
-        refuse();
-        return false;
-    }
-    if (item.isZoneChecked() && !_canvas->isOutsideReservedZones(rect)) {
-        const bool text = item.pageMark == CDrawItem::PageMark::Text || item.pageMark == CDrawItem::PageMark::Clock;
-        WarnByKey(text ? L"kWarn_SafeArea_duplication_text" : L"kWarn_SafeArea_duplication");
-        refuse();
-        return false;
+    const wchar_t* refusal = nullptr;
+    if (item.isVerticalOnly() && (rect.top < kSwipeUpTopMin || rect.top > kSwipeUpTopMax))
+        refusal = L"kUpUnlock_Area";
+    else if (item.isZoneChecked() && !_canvas->isOutsideReservedZones(rect))
+        refusal = item.pageMark == CDrawItem::PageMark::Text || item.pageMark == CDrawItem::PageMark::Clock
+                      ? L"kWarn_SafeArea_duplication_text"
+                      : L"kWarn_SafeArea_duplication";
+    if (refusal != nullptr) {
+        WarnByKey(refusal);
+        if (strict)
+            refuse();
+        return;
     }
     const int dx = rect.left - _savedBounds.left;
     const int dy = rect.top - _savedBounds.top;
@@ -245,7 +270,6 @@ bool LockPositionPanel::applyRect(CDrawItem& item, CEditUI* field) {
     }
     item.setPos(rect.left, rect.top, rect.right, rect.bottom, 0, 0);
     _canvas->Invalidate();
-    return true;
 }
 
 void LockPositionPanel::refuse() {
@@ -254,7 +278,7 @@ void LockPositionPanel::refuse() {
 }
 
 void LockPositionPanel::restoreRefusedField() {
-    CDrawItem* item = _canvas != nullptr ? _canvas->getSelection() : nullptr;
+    CDrawItem* item = selection();
     if (item == nullptr)
         return;
     const RECT& b = _savedBounds;

@@ -46,6 +46,10 @@ public:
         // Shown when the canvas refuses the place; null: nothing shown.
         const wchar_t* placementRefusalKey = nullptr;
         ApplyRule apply = ApplyRule::EnterOnly;
+        // On: only whole numbers apply, a width or height only from 1 up, and every refusal puts
+        // the item's values back in the fields. Off: a text that is no number reads 0 and only a
+        // place the canvas refuses is put back.
+        bool strictFields = false;
     };
 
     // The frame's controls are looked up by the page before; every one may be missing.
@@ -55,6 +59,8 @@ public:
     void setCanvas(CDrawPreview* canvas) { _canvas = canvas; }
     bool isOpen() const { return _open; }
     bool keepsRatio() const { return _keepRatio; }
+    // The canvas's selection while it is selected; null otherwise.
+    CDrawItem* selection() const;
 
     void open();
     void close();
@@ -70,13 +76,14 @@ public:
     bool notify(TNotifyUI& msg);
 
 private:
+    void deselect(CDrawItem& item);
     void toggleRatio();
     bool isField(const CControlUI* control) const;
     void onFieldEvent(TNotifyUI& msg);
     // The fields applied to the canvas's selection, then the owner tells that it was resized.
     void apply(CEditUI* field);
-    // False with the field and the item put back when refused.
-    bool applyRect(CDrawItem& item, CEditUI* field);
+    // The fields' rectangle given to the item unless a rule refuses it.
+    void applyRect(CDrawItem& item, CEditUI* field);
     // The fields and the item go back to the saved bounds once the owner's notification comes.
     void refuse();
     void restoreRefusedField();

@@ -2,8 +2,6 @@
 // sub-pages, the style mirror and the video flag, the reserved-area check and the captures.
 #include "lockscreen/host/resEditVideoUnlock.h"
 
-#include <cstdlib>
-#include <cwchar>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -11,17 +9,16 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/lockElementRecord.h"
-#include "editkit/canvas/positionFrame.h"
 #include "lockscreen/amazing/lockElementKinds.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "lockscreen/amazing/timerPreviewItems.h"
+#include "lockscreen/host/lockPositionPanel.h"
 #include "lockscreen/host/lockScreenCapture.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
 #include "lockscreen/host/unlockStyleMirror.h"
 #include "lockscreen/pendants/pendantOverlays.h"
-#include "lockscreen/pendants/pendantResize.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
@@ -30,7 +27,6 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
-#include "platform/win/messages.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
@@ -48,24 +44,13 @@ constexpr int kPreviewHeight = 506;
 constexpr RECT kPreviewPadding{30, 5, 0, 0};
 // The picture kind of the overlay's brightness rule.
 constexpr int kOverlayShowType = 4;
-// An Enter this soon after a lost focus belongs to that focus change.
-constexpr DWORD kKillFocusGraceMs = 50;
 
 constexpr const char* kVideoItem = "VideoUnlockItem";
 constexpr const char* kCoverItem = "videoUnlockItem_second1920";
 constexpr const char* kTextItems[] = {"system.date", "system.time.ampm", "system.ownerinfo.text", "ItemVideoTimeShow"};
-constexpr const wchar_t* kPositionEdits[] = {L"videopositionx", L"videopositiony", L"videopositionw",
-                                             L"videopositionh"};
 constexpr const wchar_t* kTextKeys[] = {L"kUserItSelfUnlockVideoName", L"kResEditUnlockVideoPreviewName",
                                         L"kResEditUnlockVideoPictureBtn", L"kResEditUnlockVideoTimeBtn",
                                         L"kKey_video_scale_ratio"};
-
-// Ratio button colours: text, and background locked, unlocked and for a clock.
-constexpr DWORD kRatioText = 0xFF000000;
-constexpr DWORD kRatioTextOff = 0xFF878E9D;
-constexpr DWORD kRatioLocked = 0xFFBADAFB;
-constexpr DWORD kRatioUnlocked = 0xFFD0D0D2;
-constexpr DWORD kRatioIdle = 0xFFDCDCDC;
 
 bool nineTheme() {
     return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
@@ -95,18 +80,23 @@ std::wstring overlayPicture(const wchar_t* nine, const wchar_t* other) {
     return fileExists(zth::sys::wideToUtf8(path)) ? path : GetMissingPicturePath();
 }
 
-// The reserved areas of the tall lock screen: the unlock circle's band and the bottom safe area.
-bool inReservedArea(const RECT& b) {
-    const bool across = b.right > 420 && b.left < 660;
-    return across && ((b.bottom > 1218 && b.top < 1578) || (b.bottom > 1716 && b.top < 2136));
-}
+using Rule = LockPositionPanel::Rule;
+using Ratio = LockPositionPanel::Ratio;
+using Look = LockPositionPanel::Look;
 
-int number(const std::string& text) {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
-}
+// What each class of item allows in the panel: the clock's pieces keep their sizes, it only moves.
+const Rule kDeselected{true};
+const Rule kClock{false, true, true, false, false, false, Ratio::On, Look::Idle};
+const Rule kText{false, true, true, true, true, true, Ratio::Off, Look::Off, true};
+const Rule kOther{false, true, true, true, true, false, Ratio::On, Look::On};
 
-int editNumber(const CEditUI* edit) {
-    return edit != nullptr ? number(zth::sys::wideToUtf8(edit->GetText().GetData())) : 0;
+const Rule& ruleOf(const CDrawItem& item) {
+    using Mark = CDrawItem::PageMark;
+    if (item.pageMark == Mark::Overlay || item.pageMark == Mark::Background)
+        return kDeselected;
+    if (item.pageMark == Mark::Clock)
+        return kClock;
+    return item.pageMark == Mark::Text ? kText : kOther;
 }
 
 }  // namespace
@@ -119,15 +109,15 @@ CResEditVideoUnlock::~CResEditVideoUnlock() {
         g_videoPreviewDesc = nullptr;
 }
 
+bool CResEditVideoUnlock::proportionsLocked() const { return _panel != nullptr && _panel->keepsRatio(); }
+
 void CResEditVideoUnlock::initControls() {
     CPaintManagerUI* manager = paintManager();
-    _proportionsLocked = true;
     const auto find = [this, manager](const wchar_t* name) { return manager->FindSubControlByName(this, name); };
     _videoCheck = dynamic_cast<COptionUI*>(find(L"UserItSelfUnlockVideo_Check"));
     _pictureTabButton = dynamic_cast<COptionUI*>(find(L"ResEditUnlockVideoPictureBtn"));
     _textTabButton = dynamic_cast<COptionUI*>(find(L"ResEditUnlockVideoTimeBtn"));
     _previewContainer = dynamic_cast<CContainerUI*>(find(L"UnlockVideoPreview"));
-    _lockIndicator = find(L"Res_Unlock_video_picture");
     _positionPanel = find(L"UnlockVideoPreviewPosition");
     _description = find(L"UnlockVideoPreviewDesc");
     if (_description != nullptr)
@@ -146,36 +136,35 @@ void CResEditVideoUnlock::initControls() {
         _preview->Invalidate();
     }
     _subPages = dynamic_cast<CTabLayoutUI*>(find(L"ResEditUnlockVideoModule"));
-    _positionFrame = std::make_unique<CPositionFrame>();
-    CPositionFrame& frame = *_positionFrame;
-    frame.manager = manager;
+    LockPositionPanel::Setup setup;
+    setup.owner = this;
+    setup.manager = manager;
+    setup.ratioPicture = find(L"Res_Unlock_video_picture");
+    setup.restoreType = kSetVideoSourceRectValue;
+    _panel = std::make_unique<LockPositionPanel>(setup);
+    CPositionFrame& frame = _panel->frame();
     frame.upButton = find(L"UnlockVideoPreviewPositionBtnup");
     frame.panel = find(L"UnlockVideoPreviewPositionDown");
     frame.downButton = find(L"UnlockVideoPreviewPositionBtnDown");
     frame.floorButton = find(L"Videobtnupfloor");
-    CEditUI** edits[] = {&frame.xEdit, &frame.yEdit, &frame.widthEdit, &frame.heightEdit};
-    for (int i = 0; i < 4; ++i) {
-        *edits[i] = dynamic_cast<CEditUI*>(find(kPositionEdits[i]));
-        if (*edits[i] != nullptr)
-            (*edits[i])->SetText(L"");
-    }
-    if (frame.upButton != nullptr)
-        frame.upButton->SetVisible(true);
-    if (frame.panel != nullptr)
-        frame.panel->SetVisible(false);
-    if (frame.floorButton != nullptr)
-        frame.floorButton->SetBkColor(kRatioIdle);
+    frame.xEdit = dynamic_cast<CEditUI*>(find(L"videopositionx"));
+    frame.yEdit = dynamic_cast<CEditUI*>(find(L"videopositiony"));
+    frame.widthEdit = dynamic_cast<CEditUI*>(find(L"videopositionw"));
+    frame.heightEdit = dynamic_cast<CEditUI*>(find(L"videopositionh"));
+    _panel->setCanvas(_preview);
+    _panel->setKeepRatio(true);
+    _panel->close();
     if (_subPages != nullptr) {
-        _picturePage = new CResEditVideoUnlockPicture(manager, _preview, _positionFrame.get());
-        _textPage = new CResEditChangeUnlockTimer(manager, _preview, _positionFrame.get(), VideoTimerSheet());
+        _picturePage = new CResEditVideoUnlockPicture(manager, _preview, &frame);
+        _textPage = new CResEditChangeUnlockTimer(manager, _preview, &frame, VideoTimerSheet());
         _subPages->Add(_picturePage);
         _subPages->Add(_textPage);
         _subPages->SelectItem(0);
         manager->SendNotify(_picturePage, kNotifyCreatePendantInPreViewUnlockWallPaper);
     }
-    styleRatioButton(kRatioText, kRatioLocked);
-    clearSelectionPanel();
-    openPositionPanel();
+    _panel->showLook(Look::On);
+    _panel->reset();
+    _panel->open();
 }
 
 void CResEditVideoUnlock::onNotify(TNotifyUI& msg) {
@@ -190,7 +179,8 @@ void CResEditVideoUnlock::onNotify(TNotifyUI& msg) {
         } else if (msg.sType == kNotifyVideoToMainframeWithoutMsg) {
             _hasVideo = false;
         } else if (msg.sType == kReloadChangeUnlockRatio) {
-            clearSelectionPanel();
+            if (_panel != nullptr)
+                _panel->reset();
         } else if (msg.sType == kNotifyMainRefreshVideounlock) {
             refresh();
             showPicturePage();
@@ -199,18 +189,14 @@ void CResEditVideoUnlock::onNotify(TNotifyUI& msg) {
         }
         return;
     }
-    if (msg.sType == DUI_MSGTYPE_KILLFOCUS) {
-        _lastKillFocusTick = zth::win::GetTickCount();
-        _killFocusSeen = true;
-    }
     if (msg.sType == DUI_MSGTYPE_CLICK)
         onClick(msg.pSender);
-    else if (msg.sType == kNodfiySendMsgVideoSelectItem)
-        onItemSelected(reinterpret_cast<CDrawItem*>(msg.wParam));
-    else if (msg.sType == kSetVideoSourceRectValue && msg.pSender == this)
-        restoreRefusedEdit();
-    else if (msg.sType == DUI_MSGTYPE_KILLFOCUS || msg.sType == DUI_MSGTYPE_RETURN)
-        onPositionEdit(msg);
+    if (_panel != nullptr) {
+        auto* selected = reinterpret_cast<CDrawItem*>(msg.wParam);
+        if (msg.sType == kNodfiySendMsgVideoSelectItem && selected != nullptr)
+            _panel->select(selected, ruleOf(*selected));
+        _panel->notify(msg);
+    }
 
     if (msg.sType == kNotifyScreenCaptureMsg) {
         if (captureAllowed())
@@ -230,13 +216,6 @@ void CResEditVideoUnlock::onClick(CControlUI* sender) {
         showPicturePage();
     if (sender == _textTabButton)
         showTextPage();
-    const CPositionFrame& frame = *_positionFrame;
-    if (sender == frame.upButton)
-        openPositionPanel();
-    else if (sender == frame.downButton)
-        closePositionPanel();
-    else if (sender == frame.floorButton)
-        toggleProportions();
 }
 
 void CResEditVideoUnlock::onVideoCheckClick() {
@@ -312,7 +291,6 @@ void CResEditVideoUnlock::buildVideoItem() {
     _preview->wallpaperMode = nine;
     // The register of the texts and the clock empties with the canvas.
     _preview->removeAllItems();
-    _selectedItem = nullptr;
     LockElementRecord record;
     record.name = kVideoItem;
     record.rect = {0, 0, kScreenWidth, screenHeight()};
@@ -340,7 +318,7 @@ void CResEditVideoUnlock::retintVideoItem() {
 
 void CResEditVideoUnlock::checkSafeArea() {
     for (const auto& [name, item] : VideoPreviewItems()) {
-        if (item != nullptr && inReservedArea(item->getBounds())) {
+        if (item != nullptr && CrossesReservedZones(item->getBounds())) {
             WarnByKey(L"kWarn_SafeArea_duplication");
             return;
         }
@@ -381,202 +359,7 @@ void CResEditVideoUnlock::clearPanelUnlessTextItem() {
     for (const char* text : kTextItems)
         if (name == text)
             return;
-    clearSelectionPanel();
-}
-
-void CResEditVideoUnlock::clearSelectionPanel() {
-    if (_preview != nullptr && _preview->getSelection() != nullptr)
-        _preview->getSelection()->setSelected(false);
-    _textItemMode = false;
-    for (CEditUI* edit :
-         {_positionFrame->xEdit, _positionFrame->yEdit, _positionFrame->widthEdit, _positionFrame->heightEdit})
-        if (edit != nullptr)
-            edit->SetText(L"");
-    setPositionEditsEnabled(false, false);
-    if (_positionFrame->floorButton != nullptr)
-        _positionFrame->floorButton->SetEnabled(false);
-}
-
-void CResEditVideoUnlock::openPositionPanel() {
-    _panelOpen = true;
-    if (_positionFrame->upButton != nullptr)
-        _positionFrame->upButton->SetVisible(false);
-    if (_positionFrame->panel != nullptr)
-        _positionFrame->panel->SetVisible(true);
-    if (_lockIndicator != nullptr)
-        _lockIndicator->SetVisible(_proportionsLocked);
-}
-
-void CResEditVideoUnlock::closePositionPanel() {
-    _panelOpen = false;
-    if (_positionFrame->upButton != nullptr)
-        _positionFrame->upButton->SetVisible(true);
-    if (_positionFrame->panel != nullptr)
-        _positionFrame->panel->SetVisible(false);
-    if (_lockIndicator != nullptr)
-        _lockIndicator->SetVisible(false);
-}
-
-void CResEditVideoUnlock::setPositionEditsEnabled(bool xy, bool size) {
-    for (CEditUI* edit : {_positionFrame->xEdit, _positionFrame->yEdit})
-        if (edit != nullptr)
-            edit->SetEnabled(xy);
-    for (CEditUI* edit : {_positionFrame->widthEdit, _positionFrame->heightEdit})
-        if (edit != nullptr)
-            edit->SetEnabled(size);
-}
-
-void CResEditVideoUnlock::setProportionsLocked(bool locked) {
-    _proportionsLocked = locked;
-    if (_lockIndicator != nullptr)
-        _lockIndicator->SetVisible(locked && _panelOpen);
-    if (_preview != nullptr)
-        _preview->setConstrainProportions(locked ? 1 : 0);
-}
-
-void CResEditVideoUnlock::styleRatioButton(DWORD textColor, DWORD background) {
-    auto* button = dynamic_cast<CLabelUI*>(_positionFrame->floorButton);
-    if (button == nullptr)
-        return;
-    button->SetTextColor(textColor);
-    button->SetBkColor(background);
-}
-
-void CResEditVideoUnlock::onItemSelected(CDrawItem* item) {
-    if (item == nullptr)
-        return;
-    _selectedItem = item;
-    const RECT bounds = item->getBounds();
-    _referenceWidth = bounds.right - bounds.left;
-    _referenceHeight = bounds.bottom - bounds.top;
-    CControlUI* ratio = _positionFrame->floorButton;
-    using Mark = CDrawItem::PageMark;
-    if (item->pageMark == Mark::Overlay || item->pageMark == Mark::Background) {
-        _textItemMode = false;
-        item->setSelected(false);
-        setPositionEditsEnabled(false, false);
-        if (ratio != nullptr)
-            ratio->SetEnabled(false);
-    } else if (item->pageMark == Mark::Clock) {
-        // The clock's pieces keep their sizes: it only moves.
-        _textItemMode = false;
-        setPositionEditsEnabled(true, false);
-        if (ratio != nullptr)
-            ratio->SetEnabled(false);
-        setProportionsLocked(true);
-        styleRatioButton(kRatioTextOff, kRatioIdle);
-    } else if (item->pageMark != Mark::Text) {
-        _textItemMode = false;
-        setPositionEditsEnabled(true, true);
-        if (ratio != nullptr)
-            ratio->SetEnabled(false);
-        setProportionsLocked(true);
-        styleRatioButton(kRatioText, kRatioLocked);
-    } else if (!_textItemMode) {
-        _textItemMode = true;
-        setPositionEditsEnabled(true, true);
-        if (ratio != nullptr)
-            ratio->SetEnabled(true);
-        setProportionsLocked(false);
-        styleRatioButton(kRatioTextOff, kRatioUnlocked);
-    }
-}
-
-CDrawItem* CResEditVideoUnlock::selectedItem() {
-    // The text and clock page rebuilds its items, deleting the ones before.
-    if (_selectedItem != nullptr && (_preview == nullptr || _preview->getItemName(_selectedItem).empty()))
-        _selectedItem = nullptr;
-    return _selectedItem;
-}
-
-void CResEditVideoUnlock::toggleProportions() {
-    if (_proportionsLocked) {
-        setProportionsLocked(false);
-        styleRatioButton(kRatioTextOff, kRatioUnlocked);
-    } else if (selectedItem() != nullptr) {
-        _referenceWidth = editNumber(_positionFrame->widthEdit);
-        _referenceHeight = editNumber(_positionFrame->heightEdit);
-        setProportionsLocked(true);
-        if (_lockIndicator != nullptr)
-            _lockIndicator->SetVisible(true);
-        styleRatioButton(kRatioText, kRatioLocked);
-    } else {
-        WarnByKey(L"kWarn_unlock_open_Constrain_Proportions");
-    }
-}
-
-void CResEditVideoUnlock::onPositionEdit(TNotifyUI& msg) {
-    const std::wstring name = msg.pSender->GetName().GetData();
-    bool positionEdit = false;
-    for (const wchar_t* edit : kPositionEdits)
-        positionEdit = positionEdit || name == edit;
-    if (!positionEdit)
-        return;
-    // A lost focus never applies the edits (it was just recorded), nor does an Enter that comes
-    // with it.
-    if (_killFocusSeen && zth::win::GetTickCount() - _lastKillFocusTick < kKillFocusGraceMs)
-        return;
-    applyPositionEdits(msg.pSender);
-}
-
-void CResEditVideoUnlock::applyPositionEdits(CControlUI* sender) {
-    if (_proportionsLocked && sender == _positionFrame->widthEdit)
-        ResizePendantProportionally(_positionFrame.get(), _referenceWidth, _referenceHeight, false, nullptr);
-    else if (_proportionsLocked && sender == _positionFrame->heightEdit)
-        ResizePendantProportionally(_positionFrame.get(), _referenceWidth, _referenceHeight, true, nullptr);
-    applyEditedRect(sender);
-    if (CDrawItem* item = selectedItem())
-        paintManager()->SendNotify(this, kNodfiySendMsgMouseSizeItem, reinterpret_cast<WPARAM>(item), 0, true);
-}
-
-void CResEditVideoUnlock::applyEditedRect(CControlUI* sender) {
-    StringMap values;
-    _positionFrame->getValues(values);
-    const int x = number(values["x"]);
-    const int y = number(values["y"]);
-    const RECT rect{x, y, x + number(values["w"]), y + number(values["h"])};
-    if (CDrawItem* item = selectedItem()) {
-        _savedBounds = item->getBounds();
-        if (!item->canMoveTo(rect.left, rect.top, rect.right, rect.bottom)) {
-            _pendingEditName = sender->GetName().GetData();
-            _pendingEdit = sender;
-            paintManager()->SendNotify(this, kSetVideoSourceRectValue, 0, 0, true);
-        } else {
-            item->setPos(rect.left, rect.top, rect.right, rect.bottom, 0, 0);
-            if (item->isZoneChecked() && _preview != nullptr && !_preview->isOutsideReservedZones(rect)) {
-                WarnByKey(item->videoItem ? L"kWarn_SafeArea_duplication_text" : L"kWarn_SafeArea_duplication");
-                item->setPos(_savedBounds.left, _savedBounds.top, _savedBounds.right, _savedBounds.bottom, 0, 0);
-                return;
-            }
-        }
-    }
-    if (_preview != nullptr)
-        _preview->Invalidate();
-}
-
-void CResEditVideoUnlock::restoreRefusedEdit() {
-    CDrawItem* item = selectedItem();
-    if (item == nullptr)
-        return;
-    const RECT& b = _savedBounds;
-    item->setPos(b.left, b.top, b.right, b.bottom, 0, 0);
-    int value = 0;
-    bool known = true;
-    if (_pendingEditName == kPositionEdits[0])
-        value = b.left;
-    else if (_pendingEditName == kPositionEdits[1])
-        value = b.top;
-    else if (_pendingEditName == kPositionEdits[2])
-        value = b.right - b.left;
-    else if (_pendingEditName == kPositionEdits[3])
-        value = b.bottom - b.top;
-    else
-        known = false;
-    wchar_t text[8] = {};
-    if (known)
-        std::swprintf(text, 8, L"%d", value);
-    if (_pendingEdit != nullptr)
-        _pendingEdit->SetText(text);
+    _panel->reset();
 }
 
 // --- Captures ---

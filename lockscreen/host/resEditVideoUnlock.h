@@ -16,10 +16,10 @@
 class CDrawItem;
 class CDrawPreview;
 class COptionUI;
-class CPositionFrame;
 class CResEditChangeUnlockTimer;
 class CResEditVideoUnlockPicture;
 class CTabLayoutUI;
+class LockPositionPanel;
 class UnlockPendantSet;
 
 class CResEditVideoUnlock : public ZLayoutPage {
@@ -39,7 +39,7 @@ public:
     CResEditChangeUnlockTimer* textPage() const { return _textPage; }
     bool hasVideo() const { return _hasVideo; }
     bool videoStyleActive() const { return _videoStyleActive; }
-    bool proportionsLocked() const { return _proportionsLocked; }
+    bool proportionsLocked() const;
 
 protected:
     void initControls() override;
@@ -62,22 +62,6 @@ private:
     void showPicturePage();
     void showTextPage();
     void clearPanelUnlessTextItem();
-    void clearSelectionPanel();
-    void openPositionPanel();
-    void closePositionPanel();
-    void setPositionEditsEnabled(bool xy, bool size);
-    // Locked: the lock shown with an open panel and the preview keeping the item's proportions.
-    void setProportionsLocked(bool locked);
-    void styleRatioButton(DWORD textColor, DWORD background);
-
-    void onItemSelected(CDrawItem* item);
-    // The last item reported selected while the preview still holds it; null otherwise.
-    CDrawItem* selectedItem();
-    void toggleProportions();
-    void onPositionEdit(TNotifyUI& msg);
-    void applyPositionEdits(CControlUI* sender);
-    void applyEditedRect(CControlUI* sender);
-    void restoreRefusedEdit();
 
     // The captures act only on the shown video page; with the video style off they warn.
     bool captureAllowed();
@@ -86,29 +70,18 @@ private:
     void captureCover();
 
     bool _hasVideo = false;
-    bool _proportionsLocked = false;
-    int _referenceWidth = 0;
-    int _referenceHeight = 0;
-    bool _panelOpen = false;
-    RECT _savedBounds{0, 0, 0, 0};
-    bool _killFocusSeen = false;
     bool _videoStyleActive = false;
-    DWORD _lastKillFocusTick = 0;
     std::unique_ptr<UnlockPendantSet> _pendantSet;
-    CDrawItem* _selectedItem = nullptr;
-    CControlUI* _lockIndicator = nullptr;
     COptionUI* _videoCheck = nullptr;
     COptionUI* _pictureTabButton = nullptr;
     COptionUI* _textTabButton = nullptr;
     CContainerUI* _previewContainer = nullptr;
     CDrawPreview* _preview = nullptr;
     CTabLayoutUI* _subPages = nullptr;
-    std::unique_ptr<CPositionFrame> _positionFrame;
+    // The position panel: its state, its rules and the fields the sub-pages fill.
+    std::unique_ptr<LockPositionPanel> _panel;
     int _videoTurnedOn = 0;
-    std::wstring _pendingEditName;
-    CControlUI* _pendingEdit = nullptr;
     CControlUI* _positionPanel = nullptr;
-    bool _textItemMode = false;
     CResEditVideoUnlockPicture* _picturePage = nullptr;
     CResEditChangeUnlockTimer* _textPage = nullptr;
     CControlUI* _description = nullptr;

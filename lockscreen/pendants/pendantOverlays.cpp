@@ -45,3 +45,10 @@ void addOverlay(CDrawPreview* canvas, const Overlay& overlay) {
 void AddHotRectOverlay(CDrawPreview* canvas) { addOverlay(canvas, kHotRect); }
 
 void AddSafeRectOverlay(CDrawPreview* canvas) { addOverlay(canvas, kSafeRect); }
+
+bool CrossesReservedZones(const RECT& rect) {
+    for (const RECT& zone : {kHotRect.tallScreen, kSafeRect.tallScreen})
+        if (rect.right > zone.left && rect.left < zone.right && rect.bottom > zone.top && rect.top < zone.bottom)
+            return true;
+    return false;
+}

@@ -275,6 +275,8 @@ void CRemindInfoList::buildTextPreview() {
     item->setFontSize(size);
     item->setText(rowTexts[key].c_str());
     item->setAlign(align);
+    // A text element: the amazing page's panel sizes it freely and words its zone warning for text.
+    item->pageMark = CDrawItem::PageMark::Text;
     if (reminder->filled)
         item->setFillColor(kMessageFill);
     if (charging && g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91)

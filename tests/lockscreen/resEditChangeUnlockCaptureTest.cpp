@@ -15,7 +15,8 @@ namespace {
 
 class AmazingCaptureTest : public AmazingPageTest {
 protected:
-    std::string stored(const char* name) const { return g_currentTheme->getValue({"preview"}, name); }
+    // The theme's preview picture of that name.
+    std::string previewPicture(const char* name) const { return g_currentTheme->getValue({"preview"}, name); }
     std::vector<std::wstring> capture(const wchar_t* type, int boxes) {
         return boxesOf([&] { pm().SendNotify(named(L"ScreenCaptureBtnNew"), type); }, boxes);
     }
@@ -32,27 +33,8 @@ protected:
     }
     // The designer clicks the item on the preview.
     void select(const char* name) {
-        CDrawItem* selected = item(name);
-        ASSERT_NE(selected, nullptr) << name;
-        const RECT b = selected->getBounds();
-        const RECT rc = preview()->GetPos();
-        const RECT design = preview()->designRect();
-        const auto at = [](LONG from, LONG to, LONG size, LONG v) { return from + v * (to - from) / size; };
-        click(POINT{at(rc.left, rc.right, design.right, (b.left + b.right) / 2),
-                    at(rc.top, rc.bottom, design.bottom, (b.top + b.bottom) / 2)});
-        backend->pumpUntilIdle();
-        ASSERT_EQ(preview()->getSelection(), selected) << name;
-    }
-    // The designer clicks into the field, replaces its text and, a moment later, presses Enter.
-    void enter(const wchar_t* name, const std::wstring& value) {
-        CEditUI* field = edit(name);
-        ASSERT_NE(field, nullptr);
-        click(field);
-        field->SetSel(0, static_cast<int>(field->GetText().GetLength()));
-        type(value);
-        backend->advanceClock(200);
-        key(win::VK_RETURN);
-        backend->pumpUntilIdle();
+        clickOnPreview(item(name));
+        ASSERT_EQ(preview()->getSelection(), item(name)) << name;
     }
     StringMap storedText(const std::string& key) {
         const auto reopened = ThemeResource::open(themeName, true, "");
@@ -71,7 +53,7 @@ TEST_F(AmazingCaptureTest, ThePreviewPictureIsTheWholeScreenAndTheMarksComeBackA
         select("ItemTimeShow");
         EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
                   std::vector<std::wstring>{GetLanguageText(L"capture_screen_success")});
-        const sys::PixelSize shot = sys::readJpegSize(stored("preview_unlock_0.jpg"));
+        const sys::PixelSize shot = sys::readJpegSize(previewPicture("preview_unlock_0.jpg"));
         EXPECT_EQ(shot.width, 1080u);
         EXPECT_EQ(shot.height, nine ? 2160u : 1920u);
         EXPECT_NE(item("changeUnlockHotRect"), nullptr);
@@ -97,7 +79,7 @@ TEST_F(AmazingCaptureTest, TheCoverIs1080By1920AndATextsPlaceWrittenAfterItMatch
         ASSERT_EQ(before, "1500");
         EXPECT_EQ(capture(kNotifyCoverCaptureMsg, 1),
                   std::vector<std::wstring>{GetLanguageText(L"capture_cover_success")});
-        const sys::PixelSize cover = sys::readJpegSize(stored("cover.jpg"));
+        const sys::PixelSize cover = sys::readJpegSize(previewPicture("cover.jpg"));
         EXPECT_EQ(cover.width, 1080u);
         EXPECT_EQ(cover.height, 1920u);
         select("system.date");
@@ -122,11 +104,11 @@ TEST_F(AmazingCaptureTest, WithTheAmazingStyleOffNothingIsCaptured) {
 // the theme took the picture); the stored picture stays.
 TEST_F(AmazingCaptureTest, APreviewOfASizeTheThemeRefusesIsReportedWithoutASuccess) {
     openAmazingTheme(kVersionVexo80);
-    const std::string before = TempDir::read(stored("preview_unlock_0.jpg"));
+    const std::string before = TempDir::read(previewPicture("preview_unlock_0.jpg"));
     preview()->setDesignRect(0, 0, 1080, 1000);
     EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
               std::vector<std::wstring>{GetLanguageText(L"kScreen_Capture_remind_faile")});
-    EXPECT_TRUE(TempDir::read(stored("preview_unlock_0.jpg")) == before);
+    EXPECT_TRUE(TempDir::read(previewPicture("preview_unlock_0.jpg")) == before);
     EXPECT_NE(item("changeUnlockHotRect"), nullptr);
 }
 

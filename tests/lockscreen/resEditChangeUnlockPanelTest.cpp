@@ -1,0 +1,324 @@
+// The amazing page's position panel driven as the designer drives it: which fields each kind of
+// selected element allows, the keep-ratio switch, typed places applied on Enter or on leaving a
+// field, the refusals (numbers, the swipe-up band, the reserved zones, the canvas's placement)
+// and the charge pictures that follow the battery; what is accepted is read back from the theme
+// opened anew.
+#include <gtest/gtest.h>
+
+#include "amazingPageFixture.h"
+#include "editkit/pictures/labelButtonUI.h"
+#include "lockscreen/amazing/resEditChangeUnlockPicture.h"
+#include "lockscreen/amazing/resEditPendantShowItem.h"
+#include "lockscreen/amazing/resEditPendantShowList.h"
+#include "support/pictureHeaderBytes.h"
+
+namespace zth::test {
+namespace {
+
+using duilib::test::show;
+
+class AmazingPanelTest : public AmazingPageTest {
+protected:
+    // The item selected as the canvas reports a click on it, the panel filled as a sub-page does.
+    void select(CDrawItem* target) {
+        ASSERT_NE(target, nullptr);
+        target->setSelected(true);
+        pm().SendNotify(preview(), kNodfiySendMsgSelectItem, reinterpret_cast<WPARAM>(target), 0);
+        const RECT b = target->getBounds();
+        const std::wstring values[] = {std::to_wstring(b.left), std::to_wstring(b.top),
+                                       std::to_wstring(b.right - b.left), std::to_wstring(b.bottom - b.top)};
+        const wchar_t* names[] = {L"positionx", L"positiony", L"positionw", L"positionh"};
+        for (int i = 0; i < 4; ++i)
+            edit(names[i])->SetText(values[i].c_str());
+        backend->pumpUntilIdle();
+    }
+    // A plain item of the test's on the canvas.
+    CDrawItem* addItem(const char* name, const RECT& r, CDrawItem::PageMark mark = CDrawItem::PageMark::None) {
+        auto* added = new CDrawItem(r.left, r.top, r.right, r.bottom);
+        added->pageMark = mark;
+        preview()->registerItemName(name);
+        EXPECT_TRUE(preview()->addItem(LockElementRecord{r, name, added}));
+        return added;
+    }
+    // How many times the page told a sub-page to store a resized item.
+    std::size_t resizesTold() const {
+        std::size_t count = 0;
+        for (const auto& seen : recorder.seen)
+            if (seen.type == "Nodfiy_SendMsg_MouseSize_Item" && seen.sender == host->amazingPage())
+                ++count;
+        return count;
+    }
+    std::vector<bool> enabled() {
+        return {edit(L"positionx")->IsEnabled(), edit(L"positiony")->IsEnabled(), edit(L"positionw")->IsEnabled(),
+                edit(L"positionh")->IsEnabled(), named(L"btnupfloor")->IsEnabled()};
+    }
+    StringMap storedText(const std::string& key) {
+        auto theme = stored();
+        return theme != nullptr ? theme->getTextElement(key) : StringMap();
+    }
+};
+
+// Below the clock, which the template theme's layout places at the top.
+const std::string kDate = R"(<text src="system.date" x="100" y="1500" w="400" h="60" size="20" align="left"/>)";
+const std::string kChargeText =
+    R"(<text src="system.charge.text" x="400" y="300" w="300" h="60" size="20" align="left"/>)";
+
+// The selection's class sets the fields, the switch and the keep-ratio state; a second text in a
+// row keeps what the first set up.
+TEST_F(AmazingPanelTest, TheSelectedItemsClassSetsThePanel) {
+    openAmazing(kVersionVexo91);
+    using Mark = CDrawItem::PageMark;
+    CDrawItem* plain = addItem("picture", {100, 100, 300, 200});
+    CDrawItem* unlocker = addItem("unlocker", {100, 300, 200, 400}, Mark::UnlockerPendant);
+    CDrawItem* text = addItem("text", {100, 500, 300, 560}, Mark::Text);
+    CDrawItem* clock = addItem("clock", {100, 700, 500, 900}, Mark::Clock);
+    CDrawItem* swipe = addItem("swipe", {400, 1000, 700, 1060});
+    swipe->setVerticalOnly(true);
+    struct Case {
+        CDrawItem* item;
+        std::vector<bool> enabled;  // x, y, w, h, switch
+        bool keepsRatio;
+        bool selected;
+    };
+    const Case cases[] = {
+        {plain, {true, true, true, true, false}, true, true},
+        {text, {true, true, true, true, true}, false, true},
+        {unlocker, {true, true, false, false, false}, true, true},
+        {clock, {true, true, false, false, false}, false, true},
+        {swipe, {false, true, false, false, false}, false, true},
+        {item("changeUnlockHotRect"), {false, false, false, false, false}, false, false},
+        {item("changeUnlockItem"), {false, false, false, false, false}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(preview()->getItemName(c.item));
+        select(c.item);
+        EXPECT_EQ(enabled(), c.enabled);
+        EXPECT_EQ(page()->keepsRatio(), c.keepsRatio);
+        EXPECT_EQ(named(L"Res_Unlock_picture")->IsVisible(), c.keepsRatio);
+        EXPECT_EQ(c.item->isSelected(), c.selected);
+    }
+    // A text, the switch turned on, the text again: kept as the first selection left it.
+    select(text);
+    clickNamed(L"btnupfloor");
+    ASSERT_TRUE(page()->keepsRatio());
+    select(text);
+    EXPECT_TRUE(page()->keepsRatio());
+    EXPECT_EQ(named(L"btnupfloor")->GetBkColor(), 0xFFBADAFBu);
+    // Another item in between sets the text up again.
+    select(plain);
+    select(text);
+    EXPECT_FALSE(page()->keepsRatio());
+    EXPECT_EQ(named(L"btnupfloor")->GetBkColor(), 0xFFD0D0D2u);
+}
+
+// With keep-ratio on, a width typed for a 200 x 100 item makes the height 150 before the item
+// takes the place; the wallpaper page stores the pendant's new size.
+TEST_F(AmazingPanelTest, KeepingTheRatioRewritesTheOtherSideFirstAndTheSizeIsStored) {
+    ASSERT_NE(openLayout(kVersionVexo80, R"(<image name="Star" src="Star.png" x="100" y="300" w="200" h="100" )"
+                                         R"(visible="system.ownerinfo.show or !system.ownerinfo.show"/>)"),
+              nullptr);
+    writeProgramFile("res/t/unlock/drawable-hdpi/Star.png", wholePng(8, 8));
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    CResEditPendantShowList* list = page()->wallpaperPage()->pendantPanel();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->cellOfRow(0), nullptr);
+    click(list->cellOfRow(0)->picture());
+    backend->pumpUntilIdle();
+    CDrawItem* star = preview()->getSelection();
+    ASSERT_NE(star, nullptr);
+    ASSERT_EQ(fields(), (std::vector<std::wstring>{L"100", L"300", L"200", L"100"}));
+    ASSERT_TRUE(page()->keepsRatio());
+    recorder.seen.clear();
+    typeIn(L"positionw", L"300");
+    key(win::VK_RETURN);
+    EXPECT_EQ(text(L"positionh"), L"150");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(show(star->getBounds()), show({100, 300, 400, 450}));
+    EXPECT_EQ(resizesTold(), 1u);
+    const StringMap stars = stored()->getPendantAt(0);
+    EXPECT_EQ(stars.count("w") != 0 ? stars.at("w") : "", "300");
+    EXPECT_EQ(stars.count("h") != 0 ? stars.at("h") : "", "150");
+}
+
+// A typed place applies on Enter or when the designer leaves the field, once per edit; the text
+// and clock page stores it.
+TEST_F(AmazingPanelTest, AFieldAppliesOnEnterOrOnLeavingItOncePerEdit) {
+    ASSERT_NE(openLayout(kVersionVexo80, kDate), nullptr);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    CDrawItem* date = item("system.date");
+    ASSERT_NE(date, nullptr);
+    clickOnPreview(date);
+    ASSERT_TRUE(date->isSelected());
+    ASSERT_EQ(fields(), (std::vector<std::wstring>{L"100", L"1500", L"400", L"60"}));
+    recorder.seen.clear();
+    // Typed, then left for another field.
+    typeIn(L"positionx", L"150");
+    click(edit(L"positiony"));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(date->getBounds().left, 150);
+    EXPECT_EQ(resizesTold(), 1u);
+    // Enter with nothing typed applies nothing.
+    key(win::VK_RETURN);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(resizesTold(), 1u);
+    // Typed, Enter, then left: once.
+    typeIn(L"positiony", L"1600");
+    key(win::VK_RETURN);
+    backend->pumpUntilIdle();
+    click(edit(L"positionx"));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(date->getBounds().top, 1600);
+    EXPECT_EQ(resizesTold(), 2u);
+    EXPECT_EQ(storedText("system.date")["x"], "150");
+    EXPECT_EQ(storedText("system.date")["y"], "1600");
+}
+
+// A field that holds no whole number, or a width or height below 1, is not applied: an empty
+// field would otherwise hide the element. The old value comes back into the field.
+TEST_F(AmazingPanelTest, OnlyWholeNumbersApplyAndARefusalPutsTheOldValueBack) {
+    openAmazing(kVersionVexo80);
+    CDrawItem* picture = addItem("picture", {100, 100, 300, 200});
+    select(picture);
+    ASSERT_TRUE(page()->keepsRatio());
+    struct Case {
+        const wchar_t* field;
+        const wchar_t* typed;
+    };
+    const Case cases[] = {{L"positionw", L""},    {L"positionw", L"0"},   {L"positionw", L"abc"},
+                          {L"positionh", L"-5"},  {L"positionx", L"1.5"}, {L"positiony", L"12a"},
+                          {L"positionx", L" 7"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(sys::wideToUtf8(c.field) + " " + sys::wideToUtf8(c.typed));
+        enter(c.field, c.typed);
+        EXPECT_EQ(show(picture->getBounds()), show({100, 100, 300, 200}));
+        EXPECT_EQ(fields(), (std::vector<std::wstring>{L"100", L"100", L"200", L"100"}));
+    }
+    // Negative places are numbers: the canvas decides about them.
+    enter(L"positionx", L"-20");
+    EXPECT_EQ(picture->getBounds().left, -20);
+}
+
+// The swipe-up hint keeps its top between 80 and 2100: a place above is refused with its own
+// message and the hint stays; the sub-page is told all the same.
+TEST_F(AmazingPanelTest, TheSwipeUpHintIsRefusedOutsideItsBand) {
+    ASSERT_NE(openLayout(kVersionVexo91, R"(<smarticon y="1000" color="#ff00ff00"/>)"), nullptr);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    clickNamed(L"ResEditUnlockChangeChargeBtn");
+    CDrawItem* hint = item("smarticon");
+    ASSERT_NE(hint, nullptr);
+    clickOnPreview(hint);
+    ASSERT_TRUE(hint->isSelected());
+    ASSERT_EQ(enabled(), (std::vector<bool>{false, true, false, false, false}));
+    const RECT before = hint->getBounds();
+    recorder.seen.clear();
+    EXPECT_EQ(boxesOf([&] { enter(L"positiony", L"70"); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kUpUnlock_Area")});
+    EXPECT_EQ(show(hint->getBounds()), show(before));
+    EXPECT_EQ(text(L"positiony"), std::to_wstring(before.top));
+    EXPECT_EQ(resizesTold(), 1u);
+}
+
+// A charging text typed into a reserved zone is refused and moves nothing; the battery picture,
+// bound to the charge levels, takes the ten charge pictures along when it moves.
+TEST_F(AmazingPanelTest, AZoneRefusedTextMovesNothingAndTheBatteryMovesTheChargePictures) {
+    ASSERT_NE(openLayout(kVersionVexo91, kChargeText), nullptr);
+    for (int level = 0; level < 2; ++level) {
+        const std::string picture = writeProgramFile("designer/battery" + std::to_string(level) + ".png",
+                                                     wholePng(100, 50));
+        ASSERT_EQ(g_currentTheme->setChargeImage(
+                      level, {{"src", picture}, {"x", "100"}, {"y", std::to_string(600 + level)}, {"w", "100"},
+                              {"h", "50"}}),
+                  0);
+    }
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    clickNamed(L"ResEditUnlockChangeChargeBtn");
+    CDrawItem* charging = item("system.charge.text");
+    ASSERT_NE(charging, nullptr);
+    select(charging);
+    EXPECT_EQ(boxesOf([&] { enter(L"positiony", L"1300"); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_SafeArea_duplication_text")});
+    EXPECT_EQ(show(charging->getBounds()), show({400, 300, 700, 360}));
+    EXPECT_EQ(text(L"positiony"), L"300");
+    EXPECT_EQ(g_currentTheme->getChargeImageAt(0).at("y"), "600");
+
+    CDrawItem* battery = item("battery");
+    ASSERT_NE(battery, nullptr);
+    ASSERT_NE(battery->getGroupIndex(), -1);
+    select(battery);
+    const RECT bounds = battery->getBounds();
+    const RECT picture = battery->getPictureRect();
+    enter(L"positionx", std::to_wstring(bounds.left + 50));
+    enter(L"positiony", std::to_wstring(bounds.top + 20));
+    EXPECT_EQ(show(battery->getBounds()),
+              show({bounds.left + 50, bounds.top + 20, bounds.right + 50, bounds.bottom + 20}));
+    EXPECT_EQ(show(battery->getPictureRect()),
+              show({picture.left + 50, picture.top + 20, picture.right + 50, picture.bottom + 20}));
+    for (int level = 0; level < 2; ++level) {
+        EXPECT_EQ(g_currentTheme->getChargeImageAt(level).at("x"), "150") << level;
+        EXPECT_EQ(g_currentTheme->getChargeImageAt(level).at("y"), std::to_string(620 + level)) << level;
+    }
+}
+
+// A place the canvas refuses (outside the screen for an item it checks) is warned about and the
+// fields show the item again.
+TEST_F(AmazingPanelTest, APlaceTheCanvasRefusesIsWarnedAndPutBack) {
+    openAmazing(kVersionVexo80);
+    CDrawItem* picture = addItem("picture", {100, 100, 300, 200});
+    picture->setAreaChecked(true);
+    select(picture);
+    EXPECT_EQ(boxesOf([&] { enter(L"positionx", L"5000"); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_SafeArea_duplication_interaction")});
+    EXPECT_EQ(show(picture->getBounds()), show({100, 100, 300, 200}));
+    EXPECT_EQ(text(L"positionx"), L"100");
+}
+
+// The date, the am/pm, the owner text and the clock stay selected when the tab changes; any
+// other selection is dropped and the panel emptied.
+TEST_F(AmazingPanelTest, TheDateStaysSelectedOverATabChange) {
+    openAmazing(kVersionVexo80);
+    CDrawItem* date = item("system.date");
+    select(date);
+    clickNamed(L"ResEditUnlockChangeTimeBtn");
+    EXPECT_TRUE(date->isSelected());
+    EXPECT_TRUE(edit(L"positionx")->IsEnabled());
+    EXPECT_FALSE(text(L"positionx").empty());
+    CDrawItem* picture = addItem("picture", {100, 100, 300, 200});
+    select(picture);
+    clickNamed(L"ResEditUnlockChangePictureBtn");
+    EXPECT_FALSE(picture->isSelected());
+    EXPECT_EQ(preview()->getSelection(), nullptr);
+    EXPECT_EQ(fields(), (std::vector<std::wstring>{L"", L"", L"", L""}));
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false}));
+}
+
+// The panel's buttons open and close it; keeping the ratio needs a selection.
+TEST_F(AmazingPanelTest, ThePanelOpensAndClosesAndTheSwitchNeedsASelection) {
+    openAmazing(kVersionVexo80);
+    ASSERT_TRUE(named(L"UnlockChangePreviewPositionDown")->IsVisible());
+    ASSERT_TRUE(named(L"Res_Unlock_picture")->IsVisible());
+    clickNamed(L"UnlockChangePreviewPositionBtnDown");
+    EXPECT_FALSE(named(L"UnlockChangePreviewPositionDown")->IsVisible());
+    EXPECT_FALSE(named(L"Res_Unlock_picture")->IsVisible());
+    EXPECT_TRUE(named(L"UnlockChangePreviewPositionBtnup")->IsVisible());
+    clickNamed(L"UnlockChangePreviewPositionBtnup");
+    EXPECT_TRUE(named(L"UnlockChangePreviewPositionDown")->IsVisible());
+    EXPECT_TRUE(named(L"Res_Unlock_picture")->IsVisible());
+    // Off, then on again with nothing selected: refused.
+    select(item("system.date"));
+    clickNamed(L"btnupfloor");
+    ASSERT_TRUE(page()->keepsRatio());
+    clickNamed(L"btnupfloor");
+    ASSERT_FALSE(page()->keepsRatio());
+    broadcast(kReloadChangeUnlockRatio);
+    named(L"btnupfloor")->SetEnabled(true);
+    EXPECT_EQ(boxesOf([&] { clickNamed(L"btnupfloor"); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_open_Constrain_Proportions")});
+    EXPECT_FALSE(page()->keepsRatio());
+}
+
+}  // namespace
+}  // namespace zth::test
