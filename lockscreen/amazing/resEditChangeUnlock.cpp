@@ -175,6 +175,8 @@ void CResEditChangeUnlock::initControls() {
 }
 
 void CResEditChangeUnlock::adaptToScreen() {
+    // Only the page's own controls: "Hor_unlocksilder" and "Hor_unlockchangependant" are the
+    // editing page's, which narrows them by its own rule.
     CPaintManagerUI* manager = paintManager();
     const auto maxWidth = [this, manager](const wchar_t* name, int width) {
         if (CControlUI* control = manager->FindSubControlByName(this, name))

@@ -36,8 +36,6 @@ constexpr DWORD kLookIdleBack = 0xFFDCDCDC;
 
 // A whole decimal number, an optional minus sign before the digits and nothing else around them.
 bool wholeNumber(const std::string& text, int& value) {
-    if (text.empty() || text[0] == '+')
-        return false;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     return error == std::errc() && stop == end;

@@ -57,7 +57,6 @@ public:
 
     CPositionFrame& frame() { return _frame; }
     void setCanvas(CDrawPreview* canvas) { _canvas = canvas; }
-    bool isOpen() const { return _open; }
     bool keepsRatio() const { return _keepRatio; }
     // The canvas's selection while it is selected; null otherwise.
     CDrawItem* selection() const;

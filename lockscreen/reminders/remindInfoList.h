@@ -79,6 +79,8 @@ public:
     // Starts from 800, 0, 1080, 80; the stored charging text's place and style when it exists.
     void readChargeTextStyle(RECT& rect, DWORD& colour, int& size, std::string& align);
     bool isPictureStyle() const { return pictureStyle; }
+    // The charging row's style (pictures or text), which its combo shows when the row is made.
+    void setChargingStyle(bool pictures) { pictureStyle = pictures; }
 
     // A battery grid cell clicked ("Notify_ClickPictures" of the grid): the preview shows it.
     void onBatteryPictureClicked(TNotifyUI& msg);

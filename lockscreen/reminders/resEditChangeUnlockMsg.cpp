@@ -177,7 +177,9 @@ void CResEditChangeUnlockMsg::onNotify(TNotifyUI& msg) {
     if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender != nullptr) {
         onClick(msg);
     } else if (msg.sType == kNodfiySendMsgMouseMoveItem || msg.sType == kNodfiySendMsgMouseSizeItem) {
-        if (canvas != nullptr && msg.pSender == canvas)
+        // From the canvas after a drag, or from the amazing page after a place typed into its
+        // panel; only the page's own items are written.
+        if (canvas != nullptr)
             onPreviewItemChanged(reinterpret_cast<CDrawItem*>(msg.wParam));
     } else if (msg.sType == kNotifyDelUnlockMsgCtrl) {
         removeTextPreviews();
@@ -359,18 +361,22 @@ void CResEditChangeUnlockMsg::removeTextPreviews() {
 
 void CResEditChangeUnlockMsg::reloadRows() {
     buildSwipeUpPreview();
-    for (CRemindInfoList* list : {messageList, callList, chargeList})
+    for (CRemindInfoList* list : {messageList, callList})
         if (list != nullptr)
             list->refreshRow(0);
-    if (pictureList == nullptr)
-        return;
     CRemindInfoListItem* charging = chargeList != nullptr ? chargeList->lastRow() : nullptr;
     CComboUI* combo = charging != nullptr ? charging->styleCombo : nullptr;
-    const int current = combo != nullptr ? std::max(0, combo->GetCurSel()) : 0;
-    const int inForce = pictureList->refreshRow(current);
-    pictureBox->SetVisible(pictureList->isPictureStyle());
-    if (combo != nullptr && inForce != combo->GetCurSel())
-        combo->SelectItem(inForce);
+    int inForce = combo != nullptr ? std::max(0, combo->GetCurSel()) : 0;
+    if (pictureList != nullptr) {
+        inForce = pictureList->refreshRow(inForce);
+        pictureBox->SetVisible(pictureList->isPictureStyle());
+    }
+    // The charging row is made again, also later when its list is first laid out: it shows the
+    // style in force.
+    if (chargeList != nullptr) {
+        chargeList->setChargingStyle(inForce == 0);
+        chargeList->refreshRow(0);
+    }
 }
 
 void CResEditChangeUnlockMsg::onAddControls() {

@@ -161,6 +161,111 @@ TEST_F(AmazingPageTest, ThePendantPagesAreReachedFromTheWallpaperTabAndLeadBack)
     EXPECT_TRUE(list->cellOfRow(0)->IsVisible());
 }
 
+std::string dateAt(int x, int y, int w, int h, const char* key = "system.date") {
+    return std::string(R"(<text src=")") + key + R"(" x=")" + std::to_string(x) + R"(" y=")" + std::to_string(y) +
+           R"(" w=")" + std::to_string(w) + R"(" h=")" + std::to_string(h) + R"(" size="20"/>)";
+}
+
+// On VEXO9.1 the module button's set is checked: one warning for the first date, time, swipe-up,
+// charging or music element in a reserved zone, with the zones' edges outside them; VEXO8.0 themes
+// are not checked.
+TEST_F(AmazingPageTest, TheSafeAreaCheckWarnsOnceForAnElementInAReservedZone) {
+    struct Case {
+        int version;
+        std::string body;
+        int boxes;
+    };
+    const Case cases[] = {
+        {kVersionVexo91, dateAt(300, 1300, 120, 50), 0},
+        {kVersionVexo91, dateAt(300, 1300, 121, 50), 1},
+        {kVersionVexo91, dateAt(500, 1700, 50, 16), 0},
+        {kVersionVexo91, dateAt(500, 1700, 50, 17), 1},
+        {kVersionVexo91, dateAt(660, 1300, 50, 50), 0},
+        {kVersionVexo91, dateAt(500, 1578, 50, 50), 0},
+        {kVersionVexo91, dateAt(500, 2136, 50, 20), 0},
+        {kVersionVexo91, dateAt(500, 1300, 50, 50) + dateAt(500, 1400, 50, 50, "system.time.ampm"), 1},
+        {kVersionVexo91, dateAt(100, 300, 50, 50, "system.charge.text") + dateAt(450, 1800, 50, 50), 1},
+        {kVersionVexo80, dateAt(500, 1300, 50, 50), 0},
+    };
+    bool opened = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        ASSERT_NE(openLayout(c.version, c.body), nullptr);
+        if (!opened)
+            openHost(-1, 0, 1184, 720);
+        opened = true;
+        const auto boxes = boxesOf([&] { clickNamed(L"ResEditUnlockChangeBtn"); }, c.boxes);
+        EXPECT_EQ(boxes, std::vector<std::wstring>(c.boxes, GetLanguageText(L"kWarn_SafeArea_duplication")));
+    }
+}
+
+// The page handles a reload before its sub-pages: it empties the preview, puts its tint and zone
+// marks back by the theme's version, and the sub-pages then draw their elements again.
+TEST_F(AmazingPageTest, AReloadEmptiesThePreviewBeforeTheSubPagesDrawAgain) {
+    openAmazing(kVersionVexo80);
+    preview()->registerItemName("stale");
+    ASSERT_TRUE(preview()->addItem(LockElementRecord{{0, 0, 10, 10}, "stale", new CDrawItem(0, 0, 10, 10)}));
+    ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "nine"), nullptr);
+    broadcast(kNotifyReloadDataMsg);
+    EXPECT_EQ(item("stale"), nullptr);
+    EXPECT_NE(item("system.date"), nullptr);
+    EXPECT_NE(item("changeUnlockHotRect"), nullptr);
+    EXPECT_NE(item("changeUnlockSafeRect"), nullptr);
+    ASSERT_NE(item("changeUnlockItem"), nullptr);
+    EXPECT_EQ(item("changeUnlockItem")->getBounds().bottom, 2160);
+    EXPECT_EQ(preview()->designRect().bottom, 2160);
+    EXPECT_EQ(preview()->GetFixedWidth(), 252);
+    // The tint message gives the overlay its picture back.
+    CDrawItem* tint = item("changeUnlockItem");
+    const std::wstring picture = tint->getImagePath();
+    EXPECT_NE(sys::wideToUtf8(picture).find("CN/change_tint_2160_9.png"), std::string::npos);
+    tint->setImagePath(L"other.png");
+    broadcast(kNotifyDeepTintMsg);
+    EXPECT_EQ(tint->getImagePath(), picture);
+}
+
+// The style flag follows the main window's message, and a reload finds the chosen style.
+TEST_F(AmazingPageTest, TheAmazingStyleIsActiveWhenChosen) {
+    openAmazing(kVersionVexo80);
+    EXPECT_FALSE(page()->amazingActive());
+    pm().SendNotify(nullptr, kNotifySelectChangeUnlockButton, 1, 0);
+    EXPECT_TRUE(page()->amazingActive());
+    pm().SendNotify(nullptr, kNotifySelectChangeUnlockButton, 0, 0);
+    EXPECT_FALSE(page()->amazingActive());
+    ASSERT_EQ(g_currentTheme->setValue({}, "unlock", "amazing"), 0);
+    broadcast(kNotifyReloadDataMsg);
+    EXPECT_TRUE(page()->amazingActive());
+}
+
+// Without a theme the page shows a 1920-pixel screen without the safe zone and every tab works.
+TEST_F(AmazingPageTest, WithoutAThemeEveryTabShowsOnATallScreenOfItsOwn) {
+    openAmazing(-1);
+    EXPECT_EQ(preview()->designRect().bottom, 1920);
+    EXPECT_EQ(item("changeUnlockSafeRect"), nullptr);
+    for (const wchar_t* button : {L"ResEditUnlockChangeTimeBtn", L"ResEditUnlockChangeChargeBtn",
+                                  L"ResEditUnlockChangeActionBtn", L"ResEditUnlockChangeAudioBtn",
+                                  L"ResEditUnlockChangePictureBtn"})
+        clickNamed(button);
+    EXPECT_EQ(shownTab(), CResEditChangeUnlock::kWallpaperTab);
+}
+
+// The pendant manager's close button hands the set over again and asks the wallpaper page for
+// its pendant list.
+TEST_F(AmazingPageTest, ThePendantManagerClosedShowsTheListAgain) {
+    openAmazing(kVersionVexo80);
+    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    CButtonUI close;
+    close.SetName(L"ResEditUnlockChangePendantMngBtnClose");
+    recorder.seen.clear();
+    pm().SendNotify(&close, DUI_MSGTYPE_CLICK);
+    backend->pumpUntilIdle();
+    const auto refresh = recorder.of("Notify_Refresh_Pendant_List_Info_Msg");
+    ASSERT_EQ(refresh.size(), 1u);
+    EXPECT_EQ(refresh[0].sender, page()->wallpaperPage());
+    EXPECT_EQ(recorder.of("Notify_Get_Pendant_List_Info_Msg").size(), 1u);
+    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+}
+
 // --- Layout ---
 
 // The page with each sub-page on VEXO8.0 and VEXO9.1 themes at 1x and 2x in both languages, in

@@ -1,0 +1,177 @@
+// The reminder tab of the amazing page reached as the designer reaches it: its widths on small
+// screens, the swipe-up hint on the page's preview (VEXO9.1) or the message rows (VEXO8.0), the
+// charging text and battery moved through the position panel, and the charging style's picture
+// row.
+#include <gtest/gtest.h>
+
+#include "amazingPageFixture.h"
+#include "lockscreen/reminders/remindInfoList.h"
+#include "lockscreen/reminders/remindInfoListItem.h"
+#include "lockscreen/reminders/reminderPreviewItems.h"
+#include "lockscreen/reminders/resEditChangeUnlockMsg.h"
+#include "platform/duilib/comboUI.h"
+#include "support/pictureHeaderBytes.h"
+
+namespace zth::test {
+namespace {
+
+using duilib::test::show;
+
+class AmazingReminderTabTest : public AmazingPageTest {
+protected:
+    void TearDown() override {
+        AmazingPageTest::TearDown();
+        g_reminderTabOpening = false;
+    }
+    // The module page on a screen of that width with the amazing page's reminder tab shown.
+    void openReminders(SIZE screen = {1920, 1017}) {
+        backend->setFullScreenClientSize(screen);
+        openHost(-1, 0, 1184, 720);
+        clickNamed(L"ResEditUnlockChangeBtn");
+        clickNamed(L"ResEditUnlockChangeChargeBtn");
+        ASSERT_EQ(shownTab(), CResEditChangeUnlock::kReminderTab);
+    }
+    CResEditChangeUnlockMsg* reminders() { return page()->reminderPage(); }
+    // A charge-level picture of the designer's at that place.
+    void storeCharge(int level, int x, int y) {
+        const std::string picture =
+            writeProgramFile("designer/battery" + std::to_string(level) + ".png", wholePng(100, 50));
+        ASSERT_EQ(g_currentTheme->setChargeImage(level, {{"src", picture},
+                                                         {"x", std::to_string(x)},
+                                                         {"y", std::to_string(y)},
+                                                         {"w", "100"},
+                                                         {"h", "50"}}),
+                  0);
+    }
+    // Selected as a click on the preview selects it, the panel showing its place.
+    void select(CDrawItem* target) {
+        clickOnPreview(target);
+        ASSERT_TRUE(target->isSelected());
+    }
+};
+
+const std::string kChargeText =
+    R"(<text src="system.charge.text" x="100" y="300" w="300" h="60" size="20" align="left"/>)";
+const std::string kMessageTexts =
+    R"(<text src="system.message.text" x="600" y="500" w="300" h="60" size="20" align="left"/>)"
+    R"(<text src="system.call.text" x="600" y="700" w="300" h="60" size="20" align="left"/>)";
+
+struct ScreenWidthCase {
+    int screenWidth;
+    int rowWidth;
+    int quarter;
+    int swatchPadding;
+};
+
+class AmazingReminderWidthTest : public AmazingReminderTabTest,
+                                 public ::testing::WithParamInterface<ScreenWidthCase> {};
+
+// Below 1280 pixels the rows narrow with the screen; at 1024 and below they keep the narrowest.
+TEST_P(AmazingReminderWidthTest, SmallScreensNarrowTheRows) {
+    const ScreenWidthCase& c = GetParam();
+    ASSERT_NE(openLayout(kVersionVexo91, ""), nullptr);
+    openReminders({c.screenWidth, 700});
+    EXPECT_EQ(named(L"UnreadShortMessage")->GetMaxWidth(), c.rowWidth);
+    EXPECT_EQ(named(L"ChangeUpUnlockHorizon")->GetMaxWidth(), c.rowWidth);
+    EXPECT_EQ(named(L"upUnlockText")->GetFixedWidth(), c.quarter);
+    EXPECT_EQ(named(L"upUnlockColorBtn")->GetPadding().left, c.swatchPadding);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, AmazingReminderWidthTest,
+                         ::testing::Values(ScreenWidthCase{1100, 523, 130, 61}, ScreenWidthCase{1024, 487, 121, 57}));
+
+struct SwipeUpPlaceCase {
+    const char* y;
+    RECT box;
+};
+
+class AmazingSwipeUpPlaceTest : public AmazingReminderTabTest,
+                                public ::testing::WithParamInterface<SwipeUpPlaceCase> {};
+
+// The hint's 60 pixels stay on the screen of the page's preview: a place above it is taken as the
+// top, one near the bottom is cut at the screen's edge.
+TEST_P(AmazingSwipeUpPlaceTest, TheSwipeUpHintStaysOnThePreview) {
+    ASSERT_NE(openLayout(kVersionVexo91, std::string(R"(<smarticon y=")") + GetParam().y + R"(" color="#ff00ff00"/>)"),
+              nullptr);
+    openReminders();
+    CDrawItem* hint = item("smarticon");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(show(hint->getBounds()), show(GetParam().box));
+    EXPECT_TRUE(hint->isVerticalOnly());
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, AmazingSwipeUpPlaceTest,
+                         ::testing::Values(SwipeUpPlaceCase{"-50", {427, 0, 652, 60}},
+                                           SwipeUpPlaceCase{"2140", {427, 2140, 652, 2160}}));
+
+// VEXO8.0 themes have no swipe-up hint: the message rows show, and no hint group is made or
+// registered on any tab change or reload (the run's leak check sees any left behind).
+TEST_F(AmazingReminderTabTest, VexoEightShowsTheMessageRowsAndMakesNoSwipeUpHint) {
+    ASSERT_NE(openLayout(kVersionVexo80, kMessageTexts + kChargeText), nullptr);
+    openReminders();
+    for (const wchar_t* name : {L"UnreadMmsHLayout", L"UnreadShortMessage", L"UnreadPhoneHLayout", L"MissedCalls"})
+        EXPECT_TRUE(named(name)->IsVisible()) << sys::wideToUtf8(name);
+    for (const wchar_t* name : {L"upUnlockTitle", L"ChangeUpUnlockHorizon"})
+        EXPECT_FALSE(named(name)->IsVisible()) << sys::wideToUtf8(name);
+    EXPECT_NE(item("system.message.text"), nullptr);
+    EXPECT_NE(item("system.call.text"), nullptr);
+    for (const wchar_t* step : {L"ResEditUnlockChangeTimeBtn", L"ResEditUnlockChangeChargeBtn"})
+        clickNamed(step);
+    broadcast(kNotifyReloadDataMsg);
+    EXPECT_EQ(item("smarticon"), nullptr);
+    EXPECT_EQ(g_reminderPreviewItems.find("smarticon"), nullptr);
+}
+
+// The charging text typed into the panel is written to the layout; the battery picture moved
+// there writes no element of its own, only the charge pictures follow it.
+TEST_F(AmazingReminderTabTest, TheChargingTextIsWrittenAndTheBatteryPictureWritesNoElement) {
+    ASSERT_NE(openLayout(kVersionVexo80, kChargeText), nullptr);
+    // Below the template's clock, which covers the top of the screen.
+    storeCharge(0, 500, 1500);
+    openReminders();
+    CDrawItem* text = item("system.charge.text");
+    ASSERT_NE(text, nullptr);
+    select(text);
+    enter(L"positionx", L"120");
+    enter(L"positiony", L"320");
+    enter(L"positionw", L"280");
+    enter(L"positionh", L"70");
+    const StringMap written = stored()->getTextElement("system.charge.text");
+    ASSERT_FALSE(written.empty()) << layoutText();
+    EXPECT_EQ(written.at("x"), "120");
+    EXPECT_EQ(written.at("y"), "320");
+    EXPECT_EQ(written.at("w"), "280");
+    EXPECT_EQ(written.at("h"), "70");
+
+    CDrawItem* battery = item("battery");
+    ASSERT_NE(battery, nullptr);
+    select(battery);
+    const RECT before = battery->getBounds();
+    enter(L"positionx", std::to_wstring(before.left + 40));
+    EXPECT_EQ(battery->getBounds().left, before.left + 40);
+    EXPECT_TRUE(stored()->getTextElement("battery").empty());
+    EXPECT_EQ(g_currentTheme->getChargeImageAt(0).at("x"), "540");
+}
+
+// Switching the charging style to text hides the picture row; back to pictures, it shows again
+// with the battery on the preview.
+TEST_F(AmazingReminderTabTest, ChargingStyleTextThenPicturesShowsThePictureRowAgain) {
+    ASSERT_NE(openLayout(kVersionVexo80, kChargeText), nullptr);
+    storeCharge(0, 500, 600);
+    openReminders();
+    CComboUI* style = reminders()->chargeRows()->lastRow()->styleCombo;
+    ASSERT_NE(style, nullptr);
+    ASSERT_TRUE(reminders()->pictureRows()->IsVisible());
+    ASSERT_EQ(style->GetCurSel(), 0);
+    style->SelectItem(1);
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(reminders()->pictureRows()->IsVisible());
+    EXPECT_EQ(item("battery"), nullptr);
+    reminders()->chargeRows()->lastRow()->styleCombo->SelectItem(0);
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(reminders()->pictureRows()->IsVisible());
+    EXPECT_NE(item("battery"), nullptr);
+}
+
+}  // namespace
+}  // namespace zth::test
