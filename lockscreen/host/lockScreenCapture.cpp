@@ -1,4 +1,4 @@
-// The lock-screen captures shared by the video and amazing style pages.
+// The lock-screen captures shared by the style pages.
 #include "lockscreen/host/lockScreenCapture.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
-// The screen and cover captures of the lock-screen style pages with an editable preview (video,
-// amazing): when a capture may start, the preview taken without the editor's marks and the
-// theme's answer told to the designer, and the cover laid out on a 1920-high screen.
+// The screen and cover captures of the lock-screen style pages: when a capture may start and the
+// theme's answer told to the designer (every style page), the preview taken without the editor's
+// marks and the cover laid out on a 1920-high screen (the video and amazing pages).
 #pragma once
 
 #include <initializer_list>
