@@ -51,6 +51,7 @@ constexpr int kPendants = 40;
 constexpr int kPendantSide = 160;
 // The fixture's theme of 40 pendants, in place of a version.
 constexpr int kPendantTheme = -1;
+constexpr const char* kPendantThemeName = "bench40";
 
 // "p" and the pendant's number.
 std::string pendantName(int i) {
@@ -69,6 +70,7 @@ struct Fixture {
     BenchWindow window;
     CResEditUnlockPage* host = nullptr;
     int version = kVersionVexo80;
+    bool pendantThemeMade = false;
 
     Fixture() {
         g_currentTheme = ThemeResource::create("bench", kVersionVexo80, false, true, "").release();
@@ -117,27 +119,31 @@ struct Fixture {
             page->Notify(msg);
     }
     // A VEXO9.1 theme whose amazing layout holds 40 pendants of 160 x 160 spread over the screen,
-    // open, with the amazing tab shown, unless it is open already.
+    // made once and opened again after another theme, with the amazing tab shown.
     void usePendantTheme() {
         if (version == kPendantTheme)
             return;
         delete g_currentTheme;
-        g_currentTheme = ThemeResource::create("bench40", kVersionVexo91, false, true, "").release();
         version = kPendantTheme;
-        if (g_currentTheme == nullptr)
-            return;
-        for (int i = 0; i < kPendants; ++i) {
-            const std::string name = pendantName(i);
-            const std::string picture = base / (name + ".png");
-            zth::bench::WriteRoundPng(picture, kPendantSide, kPendantSide, i);
-            g_currentTheme->addPendant({{"src", picture},
-                                        {"name", name},
-                                        {"x", std::to_string((i % 6) * 175 + 20)},
-                                        {"y", std::to_string((i / 6) * 300 + 40)},
-                                        {"w", std::to_string(kPendantSide)},
-                                        {"h", std::to_string(kPendantSide)}});
+        if (pendantThemeMade) {
+            g_currentTheme = ThemeResource::open(kPendantThemeName, true, "").release();
+        } else {
+            g_currentTheme = ThemeResource::create(kPendantThemeName, kVersionVexo91, false, true, "").release();
+            if (g_currentTheme == nullptr)
+                return;
+            for (int i = 0; i < kPendants; ++i) {
+                const std::string name = pendantName(i);
+                const std::string picture = base / (name + ".png");
+                zth::bench::WriteRoundPng(picture, kPendantSide, kPendantSide, i);
+                g_currentTheme->addPendant({{"src", picture},
+                                            {"name", name},
+                                            {"x", std::to_string((i % 6) * 175 + 20)},
+                                            {"y", std::to_string((i / 6) * 300 + 40)},
+                                            {"w", std::to_string(kPendantSide)},
+                                            {"h", std::to_string(kPendantSide)}});
+            }
+            pendantThemeMade = g_currentTheme->commit({"unlock", "amazing"});
         }
-        g_currentTheme->commit({"unlock", "amazing"});
         reload();
         window.manager().SendNotify(window.manager().FindControl(L"ResEditUnlockChangeBtn"), DUI_MSGTYPE_CLICK);
         pump();
@@ -151,7 +157,7 @@ struct Fixture {
         for (int i = 0; i < kPendants; ++i)
             if (amazing()->preview()->findItem(PendantKey(i, pendantName(i))) == nullptr)
                 return false;
-        return true;
+        return g_currentTheme->getPendantCount() == kPendants;
     }
     void reloadStylePages() { reloadPages({host->slidePage(), host->magazinePage()}); }
     // The page first, as it registered first: it empties the preview that its sub-pages refill.
