@@ -112,5 +112,17 @@ TEST_F(AmazingCaptureTest, APreviewOfASizeTheThemeRefusesIsReportedWithoutASucce
     EXPECT_NE(item("changeUnlockHotRect"), nullptr);
 }
 
+// A picture the theme cannot store for another cause (here its file's place is taken by a folder)
+// is told as a failed capture, never as a success.
+TEST_F(AmazingCaptureTest, APreviewTheThemeCannotStoreIsReportedAsAFailure) {
+    openAmazingTheme(kVersionVexo80);
+    const std::filesystem::path target = std::filesystem::u8path(previewPicture("preview_unlock_0.jpg"));
+    std::filesystem::remove(target);
+    std::filesystem::create_directories(target / "taken");
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_error_screencapture_pic")});
+    EXPECT_TRUE(std::filesystem::is_directory(target));
+}
+
 }  // namespace
 }  // namespace zth::test
