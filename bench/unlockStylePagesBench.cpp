@@ -5,6 +5,9 @@
 // The video style page's reload on a VEXO9.1 theme: the page and its text and clock page rebuild
 // the preview with its overlay, texts and clock, the reserved areas are checked, and the canvas is
 // painted; against painting that canvas as it stands. The goal: at most 2x.
+// The amazing style page's reload on a VEXO9.1 theme of 40 pendants: the page empties and rebuilds
+// its preview, its sub-pages put the pendants, texts and clock back, and the canvas is painted;
+// against painting that canvas as it stands. The goal: at most 2x.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,14 +15,20 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/benchProgramFolder.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPreview.h"
+#include "lockscreen/amazing/resEditChangeUnlock.h"
+#include "lockscreen/amazing/resEditChangeUnlockAction.h"
+#include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/host/unlockStylePages.h"
+#include "lockscreen/pendants/pendantKey.h"
+#include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/windowImplBase.h"
@@ -38,6 +47,18 @@ using namespace zth::duilib;
 
 constexpr RECT kCanvasRect{0, 0, 285, 506};
 constexpr RECT kNineCanvasRect{0, 0, 252, 506};
+constexpr int kPendants = 40;
+constexpr int kPendantSide = 160;
+// The fixture's theme of 40 pendants, in place of a version.
+constexpr int kPendantTheme = -1;
+constexpr const char* kPendantThemeName = "bench40";
+
+// "p" and the pendant's number.
+std::string pendantName(int i) {
+    std::string name = std::to_string(i);
+    name.insert(name.begin(), 'p');
+    return name;
+}
 
 using zth::bench::BenchWindow;
 
@@ -49,6 +70,7 @@ struct Fixture {
     BenchWindow window;
     CResEditUnlockPage* host = nullptr;
     int version = kVersionVexo80;
+    bool pendantThemeMade = false;
 
     Fixture() {
         g_currentTheme = ThemeResource::create("bench", kVersionVexo80, false, true, "").release();
@@ -96,7 +118,59 @@ struct Fixture {
         for (ZLayoutPage* page : pages)
             page->Notify(msg);
     }
+    // A VEXO9.1 theme whose amazing layout holds 40 pendants of 160 x 160 spread over the screen,
+    // made once and opened again after another theme, with the amazing tab shown.
+    void usePendantTheme() {
+        if (version == kPendantTheme)
+            return;
+        delete g_currentTheme;
+        version = kPendantTheme;
+        if (pendantThemeMade) {
+            g_currentTheme = ThemeResource::open(kPendantThemeName, true, "").release();
+        } else {
+            g_currentTheme = ThemeResource::create(kPendantThemeName, kVersionVexo91, false, true, "").release();
+            if (g_currentTheme == nullptr)
+                return;
+            for (int i = 0; i < kPendants; ++i) {
+                const std::string name = pendantName(i);
+                const std::string picture = base / (name + ".png");
+                zth::bench::WriteRoundPng(picture, kPendantSide, kPendantSide, i);
+                g_currentTheme->addPendant({{"src", picture},
+                                            {"name", name},
+                                            {"x", std::to_string((i % 6) * 175 + 20)},
+                                            {"y", std::to_string((i / 6) * 300 + 40)},
+                                            {"w", std::to_string(kPendantSide)},
+                                            {"h", std::to_string(kPendantSide)}});
+            }
+            pendantThemeMade = g_currentTheme->commit({"unlock", "amazing"});
+        }
+        reload();
+        window.manager().SendNotify(window.manager().FindControl(L"ResEditUnlockChangeBtn"), DUI_MSGTYPE_CLICK);
+        pump();
+    }
+    CResEditChangeUnlock* amazing() const { return host->amazingPage(); }
+    // The page's preview shows every pendant of the layout.
+    bool amazingReady() const {
+        if (g_currentTheme == nullptr || amazing() == nullptr || amazing()->preview() == nullptr ||
+            amazing()->wallpaperPage() == nullptr)
+            return false;
+        for (int i = 0; i < kPendants; ++i)
+            if (amazing()->preview()->findItem(PendantKey(i, pendantName(i))) == nullptr)
+                return false;
+        return g_currentTheme->getPendantCount() == kPendants;
+    }
     void reloadStylePages() { reloadPages({host->slidePage(), host->magazinePage()}); }
+    // The page first, as it registered first: it empties the preview that its sub-pages refill.
+    void reloadAmazing() {
+        reloadPages({amazing(), amazing()->wallpaperPage(), amazing()->textPage(), amazing()->reminderPage(),
+                     amazing()->actionPage()});
+    }
+    void paintAmazing() {
+        const HWND hwnd = window.GetHWND();
+        const HDC dc = zth::win::GetWindowDC(hwnd);
+        amazing()->preview()->paintBuffer(dc, kNineCanvasRect);
+        zth::win::ReleaseDC(hwnd, dc);
+    }
     void reloadVideo() { reloadPages({video(), video()->textPage()}); }
     void paintVideo() {
         const HWND hwnd = window.GetHWND();
@@ -166,10 +240,43 @@ void BM_paintVideoCanvas(benchmark::State& state) {
         scene.paintVideo();
 }
 
+void BM_reloadAmazingPage(benchmark::State& state) {
+    Fixture& scene = fixture();
+    scene.usePendantTheme();
+    if (!scene.amazingReady()) {
+        state.SkipWithError("the amazing page's preview lacks the pendants");
+        return;
+    }
+    for (auto _ : state) {
+        scene.reloadAmazing();
+        scene.paintAmazing();
+        // Untimed, as the window's repaint that it brings: the queue frees the pendant list's
+        // replaced rows, which would otherwise pile up from one iteration to the next.
+        state.PauseTiming();
+        scene.pump();
+        state.ResumeTiming();
+    }
+    if (!scene.amazingReady())
+        state.SkipWithError("the reload did not put the pendants back");
+}
+
+void BM_paintAmazingCanvas(benchmark::State& state) {
+    Fixture& scene = fixture();
+    scene.usePendantTheme();
+    if (!scene.amazingReady()) {
+        state.SkipWithError("the amazing page's preview lacks the pendants");
+        return;
+    }
+    for (auto _ : state)
+        scene.paintAmazing();
+}
+
 BENCHMARK(BM_reloadBothPreviews)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_paintBothCanvases)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_reloadVideoPage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_paintVideoCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_reloadAmazingPage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_paintAmazingCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -180,5 +287,9 @@ int main(int argc, char** argv) {
                                       {"BM_reloadVideoPage", "BM_paintVideoCanvas",
                                        "video page's reload with its texts, clock and area check against painting "
                                        "its canvas",
+                                       2.0},
+                                      {"BM_reloadAmazingPage", "BM_paintAmazingCanvas",
+                                       "amazing page's reload of 40 pendants with its sub-pages refilling the preview "
+                                       "against painting its canvas",
                                        2.0}});
 }

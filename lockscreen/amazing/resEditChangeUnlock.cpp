@@ -284,20 +284,6 @@ void CResEditChangeUnlock::checkSafeArea() {
     }
 }
 
-bool CResEditChangeUnlock::captureAllowed() {
-    CPaintManagerUI* manager = paintManager();
-    auto* moduleButton = dynamic_cast<COptionUI*>(manager->FindControl(L"ResEditUnlockBtn"));
-    auto* modules = dynamic_cast<CTabLayoutUI*>(manager->FindControl(L"ResEditUnlockModule"));
-    if (_styleCheck == nullptr || moduleButton == nullptr || modules == nullptr || !moduleButton->IsSelected() ||
-        modules->GetCurSel() != 2)
-        return false;
-    if (!_amazingActive) {
-        WarnByKey(L"kWarn_unlock_open_unlockcheck");
-        return false;
-    }
-    return true;
-}
-
 // --- Reload and tint ---
 
 void CResEditChangeUnlock::relabel() { ApplyLanguageTextForKey(L"kKey_limit_move"); }

@@ -117,14 +117,10 @@ private:
     CControlUI* _tabButtons[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
     CControlUI* _ratioPicture = nullptr;
     CDrawPreview* _preview = nullptr;
-    // The temporary canvas of a cover capture, null otherwise.
-    CDrawPreview* _coverCanvas = nullptr;
     UnlockPendantSet* _pendantSet = nullptr;
     bool _amazingActive = false;
     // 1 screen, 2 cover: the capture under way.
     int _captureKind = 0;
-    // The selection a capture took away, selected again when it ends.
-    CDrawItem* _captureSelection = nullptr;
     CControlUI* _screenCaptureButton = nullptr;
     CControlUI* _coverCaptureButton = nullptr;
     CControlUI* _screenCaptureNewButton = nullptr;

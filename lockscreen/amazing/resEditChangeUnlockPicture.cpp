@@ -260,11 +260,12 @@ void CResEditChangeUnlockPicture::onPageNotify(TNotifyUI& msg) {
 
 void CResEditChangeUnlockPicture::reload() {
     loadWallpaperLists();
-    if (_panel != nullptr)
-        _panel->reload();
     auto* tab = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"ResEditUnlockChangePictureBtn"));
+    // The panel's rows are laid once, with the pendants the preview shows.
     if (tab != nullptr && tab->IsSelected())
         createPreviewPendants();
+    else if (_panel != nullptr)
+        _panel->reload();
     updatePeriodCombo();
 }
 

@@ -75,14 +75,14 @@ void CResEditChangeUnlockPicture::showPendantListLayout() {
 void CResEditChangeUnlockPicture::createPreviewPendants() {
     if (_pendantItems != nullptr && _panel != nullptr) {
         _panel->setData(_pendantItems, &_previewEntries);
-        _panel->reload();
         for (int i = 0; i < static_cast<int>(_pendantItems->size()); ++i) {
             const PictureItemInfo& record = (*_pendantItems)[static_cast<std::size_t>(i)];
             if (PendantItem::previewed(record) || PendantItem::visibilityOption(record) == kVisibilityAlways)
                 _panel->addPendantToPreview(i, record);
         }
-        _panel->reload();
     }
+    if (_panel != nullptr)
+        _panel->reload();
     if (_preview == nullptr)
         return;
     _preview->setNotifyEnabled(true);

@@ -9,21 +9,19 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/lockElementRecord.h"
-#include "editkit/canvas/previewCapture.h"
 #include "lockscreen/amazing/lockElementKinds.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "lockscreen/amazing/timerPreviewItems.h"
-#include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/lockPositionPanel.h"
+#include "lockscreen/host/lockScreenCapture.h"
+#include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
 #include "lockscreen/host/unlockStyleMirror.h"
-#include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
-#include "model/utils/resultCodes.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -49,8 +47,6 @@ constexpr int kOverlayShowType = 4;
 
 constexpr const char* kVideoItem = "VideoUnlockItem";
 constexpr const char* kCoverItem = "videoUnlockItem_second1920";
-constexpr const char* kHotRect = "changeUnlockHotRect";
-constexpr const char* kSafeRect = "changeUnlockSafeRect";
 constexpr const char* kTextItems[] = {"system.date", "system.time.ampm", "system.ownerinfo.text", "ItemVideoTimeShow"};
 constexpr const wchar_t* kTextKeys[] = {L"kUserItSelfUnlockVideoName", L"kResEditUnlockVideoPreviewName",
                                         L"kResEditUnlockVideoPictureBtn", L"kResEditUnlockVideoTimeBtn",
@@ -101,30 +97,6 @@ const Rule& ruleOf(const CDrawItem& item) {
     if (item.pageMark == Mark::Clock)
         return kClock;
     return item.pageMark == Mark::Text ? kText : kOther;
-}
-
-// The preview items as canvas items: a picture centred in its rectangle, or a styled text.
-void addItemsToCanvas(CDrawPreview& canvas, std::vector<PictureItemInfo>& items) {
-    for (PictureItemInfo& info : items) {
-        LockElementRecord record;
-        record.rect = {info.x, info.y, info.x + PendantItem::w(info), info.y + PendantItem::h(info)};
-        record.name = PreviewItem::key(info) + zth::sys::wideToUtf8(PreviewItem::picturePath(info));
-        canvas.registerItemName(record.name);
-        record.item = new CDrawItem(record.rect.left, record.rect.top, record.rect.right, record.rect.bottom);
-        record.item->setCenterPicture(true);
-        if (!PreviewItem::picturePath(info).empty()) {
-            record.item->setImagePath(PreviewItem::picturePath(info));
-        } else {
-            static constexpr const char* kAlignments[] = {"left", "center", "right"};
-            const int align = PreviewItem::textAlign(info);
-            record.item->setTextColor(PreviewItem::textColor(info));
-            record.item->setFontSize(PreviewItem::textSize(info));
-            record.item->setText(PreviewItem::text(info).c_str());
-            record.item->setAlign(align >= 0 && align <= 2 ? kAlignments[align] : "left");
-        }
-        if (!canvas.addItem(record))
-            delete record.item;
-    }
 }
 
 }  // namespace
@@ -393,84 +365,43 @@ void CResEditVideoUnlock::clearPanelUnlessTextItem() {
 // --- Captures ---
 
 bool CResEditVideoUnlock::captureAllowed() {
-    CPaintManagerUI* manager = paintManager();
-    auto* moduleButton = dynamic_cast<COptionUI*>(manager->FindControl(L"ResEditUnlockBtn"));
-    auto* tabs = dynamic_cast<CTabLayoutUI*>(manager->FindControl(L"ResEditUnlockModule"));
-    if (_videoCheck == nullptr || moduleButton == nullptr || tabs == nullptr || !moduleButton->IsSelected() ||
-        tabs->GetCurSel() != CResEditUnlockPage::kVideoTab)
-        return false;
-    if (!_videoStyleActive) {
-        WarnByKey(L"kWarn_unlock_open_unlockcheck");
-        return false;
-    }
-    return true;
+    return LockCaptureAllowed(paintManager(), _videoCheck != nullptr, CResEditUnlockPage::kVideoTab,
+                              _videoStyleActive);
 }
 
 void CResEditVideoUnlock::requestCapture(int kind) {
     if (_preview == nullptr)
         return;
-    if (CDrawItem* selection = _preview->getSelection())
-        selection->setSelected(false);
-    // The reserved areas are the editor's marks, not the phone's.
-    if (nineTheme()) {
+    if (nineTheme())
         _preview->wallpaperMode = true;
-        _preview->removeItem(kHotRect);
-        _preview->removeItem(kSafeRect);
-    }
-    _preview->requestCapture(kind, true);
-    _preview->Invalidate();
+    BeginLockCapture(*_preview, kind);
 }
 
 void CResEditVideoUnlock::onCaptureReady(int kind) {
-    if (g_currentTheme == nullptr || _preview == nullptr)
+    if (_preview == nullptr)
         return;
-    if (kind == kCaptureCover)
-        captureCover();
-    else
-        capturePreview();
-    if (CDrawItem* selection = _preview->getSelection())
-        selection->setSelected(true);
-    if (nineTheme()) {
-        AddHotRectOverlay(_preview);
-        AddSafeRectOverlay(_preview);
+    if (g_currentTheme != nullptr) {
+        if (kind == kCaptureCover)
+            captureCover();
+        else
+            StoreLockPreviewCapture(*_preview);
     }
-    _preview->Invalidate();
-}
-
-void CResEditVideoUnlock::capturePreview() {
-    std::int32_t answer = kResultOk;
-    if (CapturePreviewToTheme(*_preview, "preview_unlock_0.jpg", {}, &answer))
-        WarnByKey(L"capture_screen_success");
-    else
-        WarnByKey(answer == kResultPixelSize ? L"kScreen_Capture_remind_faile" : L"kWarn_error_screencapture_pic");
+    const bool nine = nineTheme();
+    EndLockCapture(*_preview, nine, nine);
 }
 
 void CResEditVideoUnlock::captureCover() {
     std::wstring background = videoPicture();
     if (background.empty())
         background = GetDefaultHomeWallpaperPath();
-    CDrawPreview cover(kScreenWidth, kScreenHeight, false);
-    cover.SetFixedWidth(kPreviewWidthNine);
-    cover.SetFixedHeight(kPreviewHeight);
-    cover.SetVisible(false);
-    cover.setBackgroundPicture(background);
     refresh();
-    LockElementRecord record;
-    record.name = kCoverItem;
-    record.rect = {0, 0, kScreenWidth, kScreenHeight};
-    cover.registerItemName(record.name);
-    record.item = new CDrawItem(0, 0, kScreenWidth, kScreenHeight);
-    // The cover is a 1920-high screen whatever the theme's; the layout's "y" goes back to the
-    // theme's own screen however the capture ends.
-    const int ownHeight = screenHeight();
-    g_currentTheme->setScreenHeight(kScreenHeight);
+    LockCoverCapture cover(background);
     std::vector<PictureItemInfo> items;
     _pendantSet->BuildPreviewItems(items, kPreviewDateTime);
-    addItemsToCanvas(cover, items);
+    cover.addItems(items, true);
     bool light = false;
-    std::wstring picture =
+    const std::wstring picture =
         GetResourcePicturePath(L"change_deep_1920_9new.png", L"change_tint_1920_9new.png", L"change_deep_1920_9new.png",
                                L"change_tint_1920_9new.png", light, false, false, kOverlayShowType);
-    CaptureCoverPicture(picture, record, cover, RECT{0, 0, kScreenWidth, kScreenHeight});
-    g_currentTheme->setScreenHeight(ownHeight);
+    cover.store(kCoverItem, picture, RECT{0, 0, kScreenWidth, kScreenHeight});
 }

@@ -67,7 +67,6 @@ private:
     bool captureAllowed();
     void requestCapture(int kind);
     void onCaptureReady(int kind);
-    void capturePreview();
     void captureCover();
 
     bool _hasVideo = false;

@@ -11,6 +11,7 @@
 #include "editkit/canvas/previewCapture.h"
 #include "editkit/pictures/fileDialogs.h"
 #include "editkit/pictures/pictureUploadReport.h"
+#include "lockscreen/host/lockScreenCapture.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/unlockStyleMirror.h"
 #include "model/theme/themeResource.h"
@@ -280,24 +281,14 @@ void CUnlockStylePage::uploadWallpaper() {
 }
 
 bool CUnlockStylePage::captureAllowed() {
-    CPaintManagerUI* manager = paintManager();
-    auto* moduleButton = dynamic_cast<COptionUI*>(manager->FindControl(L"ResEditUnlockBtn"));
-    auto* tabs = dynamic_cast<CTabLayoutUI*>(manager->FindControl(L"ResEditUnlockModule"));
-    if (_ownCheck == nullptr || moduleButton == nullptr || tabs == nullptr || !moduleButton->IsSelected() ||
-        tabs->GetCurSel() != _sheet.tab)
-        return false;
-    if (!_ownCheck->IsSelected()) {
-        warn(L"kWarn_unlock_open_unlockcheck");
-        return false;
-    }
-    return true;
+    return LockCaptureAllowed(paintManager(), _ownCheck != nullptr, _sheet.tab,
+                              _ownCheck != nullptr && _ownCheck->IsSelected());
 }
 
 void CUnlockStylePage::screenCapture() {
     if (!captureAllowed() || g_currentTheme == nullptr || _canvas == nullptr)
         return;
-    const bool stored = CapturePreviewToTheme(*_canvas, "preview_unlock_0.jpg");
-    warn(stored ? L"capture_screen_success" : L"kWarn_error_screencapture_pic");
+    StoreLockPreviewCapture(*_canvas);
 }
 
 void CUnlockStylePage::coverCapture() {

@@ -254,6 +254,17 @@ TEST_F(UnlockCaptureTest, AThemeRefusingTheFirstTwoQualitiesGetsThePictureAt60) 
     EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), bytesOf(at60));
 }
 
+// A size the theme refuses is told as such, not as a success nor as a failed capture.
+TEST_F(UnlockCaptureTest, APreviewOfASizeTheThemeRefusesIsReported) {
+    openHost(kVersionVexo80);
+    option(kChecks[0])->Selected(true);
+    const std::string before = bytesOf(preview("preview_unlock_0.jpg"));
+    page(0)->canvas()->setDesignRect(0, 0, 1080, 1000);
+    EXPECT_EQ(capture(kNotifyScreenCaptureMsg, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kScreen_Capture_remind_faile")});
+    EXPECT_EQ(bytesOf(preview("preview_unlock_0.jpg")), before);
+}
+
 // Only a file this capture wrote is offered: with nothing rendered yet, an older capture file
 // is not stored and the designer is told the capture failed.
 TEST_F(UnlockCaptureTest, NothingRenderedStoresNoOlderCapture) {
