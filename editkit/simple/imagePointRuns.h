@@ -21,6 +21,9 @@ public:
     bool empty() const { return _count == 0; }
     // Equal runs hold the same points in the same order.
     bool operator==(const ImagePointRuns&) const = default;
+    // A value of the points in their order, the same for equal runs: what a picture recoloured
+    // from them is kept under.
+    std::uint64_t fingerprint() const { return _fingerprint; }
 
     // visit(x, y, alpha) for every point, in the order the points were given.
     template <typename Visit>
@@ -47,4 +50,5 @@ private:
 
     std::vector<Run> _runs;
     std::size_t _count = 0;
+    std::uint64_t _fingerprint = 0;
 };
