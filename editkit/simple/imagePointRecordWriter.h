@@ -11,6 +11,7 @@
 
 #include "editkit/simple/imagePointFile.h"
 
+// Records are handed over and finished from one thread (the UI thread).
 class ImagePointRecordWriter {
 public:
     ImagePointRecordWriter() = default;
