@@ -6,12 +6,20 @@ ImagePointRuns::ImagePointRuns(const ImagePoints& points) : _count(points.size()
         if (_runs.empty() || !extends(_runs.back(), point))
             _runs.push_back({point.x, point.y, 1, point.alpha, true});
     _runs.shrink_to_fit();
-    // The runs are made from the points alone, so they stand for them.
-    for (const Run& run : _runs)
-        for (const std::uint64_t value :
-             {std::uint64_t{static_cast<std::uint32_t>(run.x)} << 32 | static_cast<std::uint32_t>(run.y),
-              std::uint64_t{run.length} << 9 | std::uint64_t{run.alpha} << 1 | run.down})
-            _fingerprint = _fingerprint * 1000003u ^ value;
+}
+
+std::uint64_t ImagePointRuns::fingerprint() const {
+    if (!_fingerprint) {
+        // The runs are made from the points alone, so they stand for them.
+        std::uint64_t value = 0;
+        for (const Run& run : _runs)
+            for (const std::uint64_t part :
+                 {std::uint64_t{static_cast<std::uint32_t>(run.x)} << 32 | static_cast<std::uint32_t>(run.y),
+                  std::uint64_t{run.length} << 9 | std::uint64_t{run.alpha} << 1 | run.down})
+                value = value * 1000003u ^ part;
+        _fingerprint = value;
+    }
+    return *_fingerprint;
 }
 
 bool ImagePointRuns::extends(Run& run, const ImagePoint& point) {
