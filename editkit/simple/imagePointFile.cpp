@@ -17,10 +17,11 @@ std::int32_t readInt32(const unsigned char* p) {
     return static_cast<std::int32_t>(value);
 }
 
-void appendInt32(std::string& out, std::int32_t value) {
+// Little-endian, whatever the machine's order.
+void putInt32(char* at, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
     for (int shift = 0; shift < 32; shift += 8)
-        out.push_back(static_cast<char>(bits >> shift & 0xFF));
+        *at++ = static_cast<char>(bits >> shift & 0xFF);
 }
 
 // What a record's header says, once it is known to be trustworthy.
@@ -93,16 +94,18 @@ std::string EncodeImagePointRecord(const std::string& name, const ImagePoints& p
     if (name.empty() || name.size() >= kImagePointNameField || points.empty() ||
         points.size() > static_cast<std::size_t>(INT32_MAX))
         return {};
-    std::string out;
-    out.reserve(kImagePointHeaderSize + kImagePointSize * points.size());
-    appendInt32(out, static_cast<std::int32_t>(points.size()));
-    out += name;
-    out.append(kImagePointNameField - name.size(), '\0');
+    // Padding and the rest of the name field stay 0. A sample picture takes a million points or
+    // more: each is written in place.
+    std::string out(kImagePointHeaderSize + kImagePointSize * points.size(), '\0');
+    char* at = out.data();
+    putInt32(at, static_cast<std::int32_t>(points.size()));
+    name.copy(at + 4, name.size());
+    at += kImagePointHeaderSize;
     for (const ImagePoint& p : points) {
-        appendInt32(out, p.x);
-        appendInt32(out, p.y);
-        out.push_back(static_cast<char>(p.alpha));
-        out.append(3, '\0');
+        putInt32(at, p.x);
+        putInt32(at + 4, p.y);
+        at[8] = static_cast<char>(p.alpha);
+        at += kImagePointSize;
     }
     return out;
 }

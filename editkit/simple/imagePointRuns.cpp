@@ -8,6 +8,20 @@ ImagePointRuns::ImagePointRuns(const ImagePoints& points) : _count(points.size()
     _runs.shrink_to_fit();
 }
 
+std::uint64_t ImagePointRuns::fingerprint() const {
+    if (!_fingerprint) {
+        // The runs are made from the points alone, so they stand for them.
+        std::uint64_t value = 0;
+        for (const Run& run : _runs)
+            for (const std::uint64_t part :
+                 {std::uint64_t{static_cast<std::uint32_t>(run.x)} << 32 | static_cast<std::uint32_t>(run.y),
+                  std::uint64_t{run.length} << 9 | std::uint64_t{run.alpha} << 1 | run.down})
+                value = value * 1000003u ^ part;
+        _fingerprint = value;
+    }
+    return *_fingerprint;
+}
+
 bool ImagePointRuns::extends(Run& run, const ImagePoint& point) {
     if (point.alpha != run.alpha || run.length == UINT32_MAX)
         return false;

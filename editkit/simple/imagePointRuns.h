@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "editkit/simple/imagePointFile.h"
@@ -20,7 +21,10 @@ public:
     std::size_t size() const { return _count; }
     bool empty() const { return _count == 0; }
     // Equal runs hold the same points in the same order.
-    bool operator==(const ImagePointRuns&) const = default;
+    bool operator==(const ImagePointRuns& other) const { return _count == other._count && _runs == other._runs; }
+    // A value of the points in their order, the same for equal runs: what a picture recoloured
+    // from them is kept under. Worked out at its first use (one thread at a time).
+    std::uint64_t fingerprint() const;
 
     // visit(x, y, alpha) for every point, in the order the points were given.
     template <typename Visit>
@@ -47,4 +51,5 @@ private:
 
     std::vector<Run> _runs;
     std::size_t _count = 0;
+    mutable std::optional<std::uint64_t> _fingerprint;
 };

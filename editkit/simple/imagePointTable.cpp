@@ -6,18 +6,22 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
+#include <numeric>
+#include <optional>
 #include <set>
 #include <iostream>
 
+#include "editkit/simple/imagePointRecordWriter.h"
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/atomicFile.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/utf.h"
 
 ImagePointTable g_imagePointTable;
@@ -32,8 +36,8 @@ constexpr int kMaxScanHeight = 2160;
 constexpr std::size_t kMaxPointFileBytes = 256u << 20;
 constexpr const char* kImageInfoDescName = "ImageInfo.desc";
 
-ImagePointFileAppender& appender() {
-    static ImagePointFileAppender instance;
+ImagePointRecordWriter& writer() {
+    static ImagePointRecordWriter instance;
     return instance;
 }
 
@@ -84,10 +88,6 @@ zth::gdiplus::ARGB recolouredValue(zth::gdiplus::ARGB colour, std::uint8_t alpha
     return (colour & 0x00FFFFFF) | zth::gdiplus::ARGB{alpha} << 24;
 }
 
-zth::gdiplus::Color withAlpha(zth::gdiplus::ARGB colour, std::uint8_t alpha) {
-    return zth::gdiplus::Color(recolouredValue(colour, alpha));
-}
-
 // The point is outside input (the file): one off the picture is passed over.
 bool recolours(std::int32_t x, std::int32_t y, std::uint8_t alpha, std::int64_t width, std::int64_t height) {
     return alpha != 0 && x >= 0 && y >= 0 && x < width && y < height;
@@ -96,12 +96,8 @@ bool recolours(std::int32_t x, std::int32_t y, std::uint8_t alpha, std::int64_t 
 // What the recoloured picture is kept under: the colour and the points (a table read again may
 // hold other points for the picture).
 std::string recolouredName(zth::gdiplus::ARGB colour, const ImagePointRuns& points) {
-    std::uint64_t sum = 0;
-    points.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
-        sum = sum * 1000003u + (static_cast<std::uint64_t>(static_cast<std::uint32_t>(x)) << 40 ^
-                                static_cast<std::uint64_t>(static_cast<std::uint32_t>(y)) << 8 ^ alpha);
-    });
-    return "recoloured " + std::to_string(colour) + ' ' + std::to_string(points.size()) + ' ' + std::to_string(sum);
+    return "recoloured " + std::to_string(colour) + ' ' + std::to_string(points.size()) + ' ' +
+           std::to_string(points.fingerprint());
 }
 
 // Up to kMaxPointFileBytes of the file; empty when it cannot be read.
@@ -123,9 +119,9 @@ std::string readPointFile(const std::string& path) {
     return bytes;
 }
 
-// Writes the picture's record; only pictures under the skin folder are recorded, by their path
-// from "skin" on.
-void appendRecord(const std::wstring& path, const ImagePoints& points) {
+// Hands the picture's record to the writer; only pictures under the skin folder are recorded, by
+// their path from "skin" on.
+void appendRecord(const std::wstring& path, ImagePoints points) {
     const std::size_t skin = path.find(L"/skin");
     if (skin == std::wstring::npos)
         return;
@@ -134,16 +130,43 @@ void appendRecord(const std::wstring& path, const ImagePoints& points) {
     // One record a picture: a picture scanned again (another table, a table cleared) is not
     // written twice.
     PointFileState& state = fileState(file);
-    if (state.names.count(name) != 0)
+    if (state.names.count(name) != 0 || name.size() >= kImagePointNameField)
         return;
-    const std::string record = EncodeImagePointRecord(name, points);
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), error);
-    if (!record.empty() && appender().append(file, record))
-        state.names.insert(name);
+    state.names.insert(name);
+    writer().write(file, name, std::move(points));
 }
 
-// Recolours every non-transparent pixel of the region, column by column, and records it.
+// What is known of a picture file in the state it had: whether the points of a table were all
+// its non-transparent pixels (pointsCover), kept for the run. A scan of the whole picture tells
+// it as the points are made; otherwise it is looked at as the picture is next recoloured whole.
+struct Coverage {
+    zth::sys::FileStamp stamp;
+    std::size_t points = 0;
+    std::uint64_t fingerprint = 0;
+    bool covers = false;
+};
+
+std::map<std::string, Coverage>& coverages() {
+    static std::map<std::string, Coverage> known;
+    return known;
+}
+
+void rememberCoverage(const std::string& file, const ImagePointRuns& points, bool covers) {
+    if (const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(file))
+        coverages()[file] = Coverage{*stamp, points.size(), points.fingerprint(), covers};
+}
+
+std::optional<bool> knownCoverage(const std::string& file, const ImagePointRuns& points) {
+    const auto known = coverages().find(file);
+    if (known == coverages().end() || known->second.points != points.size() ||
+        known->second.fingerprint != points.fingerprint() || zth::sys::StampOfFile(file) != known->second.stamp)
+        return std::nullopt;
+    return known->second.covers;
+}
+
+// Recolours every non-transparent pixel of the region and records it, column by column. The
+// pixels are read row after row (down a column every pixel would be a memory line of its own,
+// on a page of its own): each column's points are counted first, then put in their place.
 void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::Bitmap& bitmap,
                 zth::gdiplus::ARGB colour, int width, int height) {
     if (width < 0 || width > kMaxScanWidth || height < 0 || height > kMaxScanHeight)
@@ -152,21 +175,98 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
         std::cerr << "\r\n 尺寸存在问题图片 " << zth::sys::wideToUtf8(path) << "\r\n";
         return;
     }
-    ImagePoints points;
-    for (int x = 0; x < width; ++x)
-        for (int y = 0; y < height; ++y) {
-            zth::gdiplus::Color pixel;
-            bitmap.GetPixel(x, y, &pixel);
-            const std::uint8_t alpha = pixel.GetA();
+    zth::gdiplus::ARGB* pixels = width > 0 && height > 0 ? bitmap.WritablePixels() : nullptr;
+    if (pixels == nullptr)
+        return;
+    const std::size_t stride = bitmap.GetWidth();
+    const auto rowOf = [&](int y) { return pixels + static_cast<std::size_t>(y) * stride; };
+    // Where each column's points go: after those of the columns before it.
+    std::vector<std::size_t> next(static_cast<std::size_t>(width) + 1, 0);
+    for (int y = 0; y < height; ++y) {
+        const zth::gdiplus::ARGB* row = rowOf(y);
+        for (int x = 0; x < width; ++x)
+            next[static_cast<std::size_t>(x) + 1] += row[x] >> 24 != 0;
+    }
+    std::partial_sum(next.begin(), next.end(), next.begin());
+    if (next.back() == 0)
+        return;
+    ImagePoints points(next.back());
+    for (int y = 0; y < height; ++y) {
+        zth::gdiplus::ARGB* row = rowOf(y);
+        for (int x = 0; x < width; ++x) {
+            const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
             if (alpha == 0)
                 continue;
-            bitmap.SetPixel(x, y, withAlpha(colour, scaledAlpha(alpha, colour)));
-            points.push_back({x, y, alpha});
+            row[x] = recolouredValue(colour, scaledAlpha(alpha, colour));
+            points[next[static_cast<std::size_t>(x)]++] = {x, y, alpha};
         }
-    if (points.empty())
-        return;
-    appendRecord(path, points);
-    table.emplace(path, ImagePointRuns(points));
+    }
+    ImagePointRuns runs(points);
+    appendRecord(path, std::move(points));
+    // The bitmap is the path's picture (its points are recorded as the file's).
+    if (width == static_cast<int>(bitmap.GetWidth()) && height == static_cast<int>(bitmap.GetHeight()))
+        rememberCoverage(zth::sys::wideToUtf8(path), runs, true);
+    table.emplace(path, std::move(runs));
+}
+
+// Whether the points are exactly the picture's non-transparent pixels, each with its alpha, in
+// the order a scan of the whole picture gives them.
+bool pointsCover(const zth::gdiplus::SharedPixels& picture, const ImagePointRuns& points) {
+    const int width = picture.width();
+    const int height = picture.height();
+    const std::uint32_t* pixels = picture.straight();
+    bool covers = true;
+    std::size_t matched = 0;
+    std::int64_t previous = -1;
+    points.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
+        if (!covers || !recolours(x, y, alpha, width, height))
+            return;
+        const std::int64_t place = std::int64_t{x} * height + y;
+        covers = place > previous && pixels[static_cast<std::size_t>(y) * width + x] >> 24 == alpha;
+        previous = place;
+        ++matched;
+    });
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    return covers && matched == static_cast<std::size_t>(std::count_if(pixels, pixels + count, [](std::uint32_t p) {
+               return p >> 24 != 0;
+           }));
+}
+
+// The picture recoloured from its points: those whose alpha is not 0 take the colour.
+zth::gdiplus::PixelVector recolouredPixels(const zth::gdiplus::SharedPixels& picture, const ImagePointRuns& points,
+                                           zth::gdiplus::ARGB colour) {
+    const std::uint32_t* straight = picture.straight();
+    zth::gdiplus::PixelVector pixels(straight, straight + static_cast<std::size_t>(picture.width()) * picture.height());
+    points.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
+        if (recolours(x, y, alpha, picture.width(), picture.height()))
+            pixels[static_cast<std::size_t>(y) * picture.width() + x] = recolouredValue(colour, scaledAlpha(alpha, colour));
+    });
+    return pixels;
+}
+
+// Every non-transparent pixel of the picture in the colour, its alpha scaled by the colour's as a
+// point's is; one left with no alpha is transparent black, as averaging leaves it.
+std::shared_ptr<const zth::gdiplus::SharedPixels> tinted(const zth::gdiplus::SharedPixels& picture,
+                                                         zth::gdiplus::ARGB colour) {
+    std::array<std::uint32_t, 256> byAlpha{};
+    for (unsigned alpha = 1; alpha < byAlpha.size(); ++alpha) {
+        const std::uint8_t scaled = scaledAlpha(static_cast<std::uint8_t>(alpha), colour);
+        byAlpha[alpha] = scaled != 0 ? recolouredValue(colour, scaled) : 0;
+    }
+    const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
+    zth::gdiplus::PixelVector pixels(count);
+    std::transform(picture.straight(), picture.straight() + count, pixels.begin(),
+                   [&](std::uint32_t p) { return byAlpha[p >> 24]; });
+    return std::make_shared<const zth::gdiplus::SharedPixels>(picture.width(), picture.height(), std::move(pixels));
+}
+
+zth::gdiplus::PictureCache::Made madeOf(std::shared_ptr<const zth::gdiplus::SharedPixels> pixels,
+                                        zth::gdiplus::Status failed) {
+    zth::gdiplus::PictureCache::Made made;
+    made.status = pixels != nullptr ? zth::gdiplus::Ok : failed;
+    made.bytes = pixels != nullptr ? pixels->bytes() : 0;
+    made.value = std::move(pixels);
+    return made;
 }
 
 }  // namespace
@@ -183,6 +283,8 @@ std::wstring ImageInfoDescPath() {
 }
 
 void LoadImageInfoDesc() {
+    // Records still being written land first; an open handle would write after the old file's end.
+    writer().finish();
     const std::string path = zth::sys::wideToUtf8(ImageInfoDescPath());
     PointFileState& state = fileState(path);
     state.loaded = true;
@@ -214,8 +316,6 @@ void LoadImageInfoDesc() {
         for (std::size_t i = 0; i < records.size(); ++i)
             if (keep[i])
                 kept += EncodeImagePointRecord(records[i].name, records[i].points);
-        // The appender's handle would write after the old file's end.
-        appender().close();
         zth::sys::writeFileAtomically(path, kept);
     }
     for (std::size_t i = 0; i < records.size(); ++i)
@@ -228,7 +328,7 @@ void EnsureImageInfoDescLoaded() {
         LoadImageInfoDesc();
 }
 
-void CloseLogFile() { appender().close(); }
+void CloseLogFile() { writer().finish(); }
 
 bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdiplus::Bitmap* bitmap,
                      zth::gdiplus::ARGB colour, int width, int height) {
@@ -239,11 +339,14 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
         scanPoints(*table, path, *bitmap, colour, width, height);
         return true;
     }
+    zth::gdiplus::ARGB* pixels = bitmap->WritablePixels();
+    if (pixels == nullptr)
+        return true;
     const auto bitmapWidth = static_cast<std::int64_t>(bitmap->GetWidth());
     const auto bitmapHeight = static_cast<std::int64_t>(bitmap->GetHeight());
     found->second.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
         if (recolours(x, y, alpha, bitmapWidth, bitmapHeight))
-            bitmap->SetPixel(x, y, withAlpha(colour, scaledAlpha(alpha, colour)));
+            pixels[y * bitmapWidth + x] = recolouredValue(colour, scaledAlpha(alpha, colour));
     });
     return true;
 }
@@ -258,56 +361,41 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
         return nullptr;
     const ImagePointRuns& points = found->second;
     const std::string file = zth::sys::wideToUtf8(path);
-    auto& cache = zth::gdiplus::PictureCache::instance();
-    const bool scaled = width > 0 && height > 0;
-    const auto make = [&] {
-        zth::gdiplus::PictureCache::Made made;
-        zth::gdiplus::PixelVector pixels;
-        int pictureWidth = 0;
-        int pictureHeight = 0;
-        if (scaled) {
-            // Decoded for the copy alone: the picture of its own size is not kept.
-            const std::unique_ptr<zth::gdiplus::DecodedPicture> decoded =
-                zth::gdiplus::DecodedPicture::fromFile(file, made.status);
-            if (decoded == nullptr)
-                return made;
-            pictureWidth = decoded->width();
-            pictureHeight = decoded->height();
-            pixels.resize(static_cast<std::size_t>(pictureWidth) * pictureHeight);
-            if (!decoded->copyFrame(0, pixels.data())) {
-                made.status = zth::gdiplus::UnknownImageFormat;
-                return made;
-            }
-        } else {
-            const std::shared_ptr<const zth::gdiplus::SharedPixels> picture = cache.picture(file, made.status);
-            if (picture == nullptr) {
-                if (made.status == zth::gdiplus::Ok)
-                    made.status = zth::gdiplus::UnknownImageFormat;
-                return made;
-            }
-            pictureWidth = picture->width();
-            pictureHeight = picture->height();
-            const std::uint32_t* straight = picture->straight();
-            pixels.assign(straight, straight + static_cast<std::size_t>(pictureWidth) * pictureHeight);
-        }
-        points.forEach([&](std::int32_t x, std::int32_t y, std::uint8_t alpha) {
-            if (recolours(x, y, alpha, pictureWidth, pictureHeight))
-                pixels[static_cast<std::size_t>(y) * pictureWidth + x] = recolouredValue(colour, scaledAlpha(alpha, colour));
-        });
-        std::shared_ptr<const zth::gdiplus::SharedPixels> recoloured =
-            scaled ? zth::gdiplus::ScalePixels(pixels.data(), pictureWidth, pictureHeight, width, height)
-                   : std::make_shared<const zth::gdiplus::SharedPixels>(pictureWidth, pictureHeight, std::move(pixels));
-        if (recoloured == nullptr) {
-            made.status = zth::gdiplus::OutOfMemory;
-            return made;
-        }
-        made.bytes = recoloured->bytes();
-        made.value = std::move(recoloured);
-        return made;
-    };
-    std::string name = recolouredName(colour, points);
-    if (scaled)
-        name += ' ' + std::to_string(width) + 'x' + std::to_string(height);
+    using zth::gdiplus::PictureCache;
+    using zth::gdiplus::SharedPixels;
+    PictureCache& cache = PictureCache::instance();
     zth::gdiplus::Status status = zth::gdiplus::Ok;
-    return std::static_pointer_cast<const zth::gdiplus::SharedPixels>(cache.derived(file, name, make, status));
+    std::string name = recolouredName(colour, points);
+    if (width <= 0 || height <= 0)
+        return std::static_pointer_cast<const SharedPixels>(cache.derived(file, name, [&] {
+            PictureCache::Made made;
+            const std::shared_ptr<const SharedPixels> picture = cache.picture(file, made.status);
+            if (picture == nullptr)
+                return madeOf(nullptr, made.status != zth::gdiplus::Ok ? made.status : zth::gdiplus::UnknownImageFormat);
+            return madeOf(std::make_shared<const SharedPixels>(picture->width(), picture->height(),
+                                                              recolouredPixels(*picture, points, colour)),
+                          zth::gdiplus::OutOfMemory);
+        }, status));
+    name += ' ' + std::to_string(width) + 'x' + std::to_string(height);
+    // Made of the picture of its own size, which is kept only if it was.
+    const auto recoloured = cache.derivedFromPicture(file, name, [&](const SharedPixels& picture) {
+        std::optional<bool> covered;
+        if (zth::gdiplus::ScalesByArea(picture.width(), picture.height(), width, height)) {
+            covered = knownCoverage(file, points);
+            if (!covered) {
+                covered = pointsCover(picture, points);
+                rememberCoverage(file, points, *covered);
+            }
+        }
+        // Then the copy at that size recoloured costs a pass over the copy alone.
+        if (covered == true) {
+            const auto copy = zth::gdiplus::ScalePixels(picture.straight(), picture.width(), picture.height(), width,
+                                                        height);
+            return madeOf(copy != nullptr ? tinted(*copy, colour) : nullptr, zth::gdiplus::OutOfMemory);
+        }
+        const zth::gdiplus::PixelVector pixels = recolouredPixels(picture, points, colour);
+        return madeOf(zth::gdiplus::ScalePixels(pixels.data(), picture.width(), picture.height(), width, height),
+                      zth::gdiplus::OutOfMemory);
+    }, status);
+    return std::static_pointer_cast<const SharedPixels>(recoloured);
 }

@@ -33,20 +33,24 @@ std::wstring ImageInfoDescPath();
 void LoadImageInfoDesc();
 // LoadImageInfoDesc once per run, when a page first needs the points.
 void EnsureImageInfoDescLoaded();
-// Closes the handle through which records are appended, when it is open.
+// Waits for the records still being written, then closes the handle through which records are
+// appended, when it is open.
 void CloseLogFile();
 
 // Recolours the bitmap's colour points in `colour`, each point's alpha scaled by the colour's.
 // A picture not yet in the table is scanned over (0, 0, width, height) first: its points are
-// recorded in the table and appended to the file. False, with nothing done, for an empty path, a
-// null bitmap or a null table.
+// recorded in the table and appended to the file (by a thread of its own: LoadImageInfoDesc and
+// CloseLogFile wait for it). The bitmap is the path's picture. False, with nothing done, for an
+// empty path, a null bitmap or a null table.
 bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdiplus::Bitmap* bitmap,
                      zth::gdiplus::ARGB colour, int width, int height);
 // The file's picture recoloured as SetPictureColor recolours it from the table's points, kept by
 // the picture cache for that colour and those points, so that a sample drawn again in the same
 // colour is neither copied nor recoloured again; with a width and a height (both above 0), scaled
-// to that size and kept without the picture of its own size. Null when the table holds no points
-// for the picture (SetPictureColor scans it) or the picture does not load.
+// to that size and kept without the picture of its own size. Where the points are all the
+// picture's non-transparent pixels and the picture shrinks by area averaging, it is scaled first
+// and the copy recoloured (the same within 1 per channel as drawn). Null when the table holds no
+// points for the picture (SetPictureColor scans it) or the picture does not load.
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
                                                                     const std::wstring& path,
                                                                     zth::gdiplus::ARGB colour, int width = 0,

@@ -74,4 +74,6 @@ Status Bitmap::SetPixel(int x, int y, const Color& color) {
     return Ok;
 }
 
+ARGB* Bitmap::WritablePixels() { return pixels() != nullptr ? pixels()->writePixels() : nullptr; }
+
 }  // namespace zth::gdiplus

@@ -32,6 +32,11 @@ public:
     // InvalidParameter outside the picture or for a null colour.
     Status GetPixel(int x, int y, Color* color) const;
     Status SetPixel(int x, int y, const Color& color);
+    // Every pixel for reading and writing at once, straight ARGB row after row (GetWidth() a
+    // row), where a pixel at a time costs too much: the picture takes its own copy first, as
+    // SetPixel does. Valid until the picture is next drawn into or destroyed; null when nothing
+    // was loaded.
+    ARGB* WritablePixels();
 
 private:
     explicit Bitmap(std::pair<std::shared_ptr<const SharedPixels>, Status> loaded);

@@ -28,6 +28,18 @@ PictureCache::Made madeOf(std::shared_ptr<const SharedPixels> pixels) {
     return made;
 }
 
+// The pixels of the picture's first frame.
+PictureCache::Made firstFrameOf(DecodedPicture& decoded) {
+    // Unset: the decoder writes every pixel.
+    PixelVector pixels(static_cast<std::size_t>(decoded.width()) * decoded.height());
+    if (!decoded.copyFrame(0, pixels.data())) {
+        PictureCache::Made made;
+        made.status = UnknownImageFormat;
+        return made;
+    }
+    return madeOf(std::make_shared<const SharedPixels>(decoded.width(), decoded.height(), std::move(pixels)));
+}
+
 }  // namespace
 
 PictureCache& PictureCache::instance() {
@@ -167,6 +179,27 @@ std::shared_ptr<const void> PictureCache::derived(const std::string& path, const
     return item(path, '\n' + name, [&](const Stamp&) { return make(); }, status);
 }
 
+std::shared_ptr<const void> PictureCache::derivedFromPicture(const std::string& path, const std::string& name,
+                                                             const std::function<Made(const SharedPixels&)>& make,
+                                                             Status& status) {
+    return item(path, '\n' + name, [&](const Stamp& stamp) {
+        std::shared_ptr<const void> whole;
+        {
+            const std::lock_guard lock(_mutex);
+            whole = keptItem(path, stamp, "");
+        }
+        if (whole != nullptr)
+            return make(*std::static_pointer_cast<const SharedPixels>(whole));
+        std::unique_ptr<DecodedPicture> animated;
+        Made decoded = decode(path, 0, 0, &animated);
+        if (animated != nullptr)
+            decoded = firstFrameOf(*animated);
+        if (decoded.value == nullptr)
+            return decoded;
+        return make(*std::static_pointer_cast<const SharedPixels>(decoded.value));
+    }, status);
+}
+
 std::vector<PictureCache::KeptPicture> PictureCache::keptPictures() const {
     std::vector<KeptPicture> kept;
     const std::lock_guard lock(_mutex);
@@ -206,13 +239,7 @@ PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth
         }
         return madeOf(ScalePixels(whole.get(), decoded->width(), decoded->height(), scaledWidth, scaledHeight));
     }
-    // Unset: the decoder writes every pixel.
-    PixelVector pixels(count);
-    if (!decoded->copyFrame(0, pixels.data())) {
-        made.status = UnknownImageFormat;
-        return made;
-    }
-    return madeOf(std::make_shared<const SharedPixels>(decoded->width(), decoded->height(), std::move(pixels)));
+    return firstFrameOf(*decoded);
 }
 
 PictureCache::Entry* PictureCache::recentEntry(const std::string& path, const Check& now) {

@@ -74,6 +74,11 @@ public:
     // was. `make` runs outside the cache's lock and may load the picture itself.
     std::shared_ptr<const void> derived(const std::string& path, const std::string& name,
                                         const std::function<Made()>& make, Status& status);
+    // The same, made of the file's picture (of an animated picture its first frame): the kept
+    // picture when there is one, otherwise one decoded for `make` alone and not kept.
+    std::shared_ptr<const void> derivedFromPicture(const std::string& path, const std::string& name,
+                                                   const std::function<Made(const SharedPixels&)>& make,
+                                                   Status& status);
 
     // A picture the cache keeps of a file: the whole picture (size 0 x 0) or a copy scaled to a size.
     struct KeptPicture {

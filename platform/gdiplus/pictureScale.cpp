@@ -210,10 +210,14 @@ std::pair<int, int> devicePixelsOf(cairo_t* context, double x, double y, double 
 std::shared_ptr<const SharedPixels> ScalePixels(const std::uint32_t* straight, int sourceWidth, int sourceHeight,
                                                 int width, int height) {
     const Source source{straight, sourceWidth, sourceHeight};
-    const bool shrinks = width <= sourceWidth && height <= sourceHeight;
-    if (shrinks && (width * 2 <= sourceWidth || height * 2 <= sourceHeight))
+    if (ScalesByArea(sourceWidth, sourceHeight, width, height))
         return areaAverage(source, width, height);
     return bilinear(source, width, height);
+}
+
+bool ScalesByArea(int sourceWidth, int sourceHeight, int width, int height) {
+    const bool shrinks = width <= sourceWidth && height <= sourceHeight;
+    return shrinks && (width * 2 <= sourceWidth || height * 2 <= sourceHeight);
 }
 
 std::shared_ptr<const SharedPixels> ShrinkSurfaceForHalftone(cairo_t* context, cairo_surface_t* surface, double sourceX,

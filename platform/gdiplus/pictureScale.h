@@ -17,6 +17,9 @@ class SharedPixels;
 // half or less, bilinear sampling otherwise. Null when the memory cannot be had.
 std::shared_ptr<const SharedPixels> ScalePixels(const std::uint32_t* straight, int sourceWidth, int sourceHeight,
                                                 int width, int height);
+// Whether ScalePixels averages by area from that size to this one: each target pixel's alpha is
+// then the average of the alphas it covers, and its colour the alpha-weighted average colour.
+bool ScalesByArea(int sourceWidth, int sourceHeight, int width, int height);
 
 // A halftone stretch of the part (sourceX, sourceY, sourceWidth x sourceHeight) of an image surface
 // onto the rectangle (x, y, width x height) of the context's user space: when the part is the

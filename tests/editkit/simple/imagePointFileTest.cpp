@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "editkit/simple/imagePointFile.h"
+#include "editkit/simple/imagePointRecordWriter.h"
 #include "editkit/simple/imagePointTable.h"
 #include "fuzz/pointFileTargets.h"
 #include "platform/gdiplus/bitmap.h"
@@ -118,6 +120,26 @@ TEST(ImagePointFile, AppendingCreatesAMissingFile) {
     EXPECT_TRUE(appender.isOpen());
     appender.close();
     EXPECT_EQ(TempDir::read(path), record("skin/a.png", kPointsA));
+}
+
+// The writer's records land in the order they were handed over, in a folder it makes, once it
+// finishes; after that it takes records again.
+TEST(ImagePointFile, TheWriterWritesEveryRecordInOrderByTheTimeItFinishes) {
+    TempDir folder;
+    const std::string path = folder / "new/ImageInfo.desc";
+    ImagePointRecordWriter writer;
+    std::vector<std::string> names;
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 20; ++i) {
+            names.push_back("skin/" + std::to_string(round) + "/" + std::to_string(i) + ".png");
+            writer.write(path, names.back(), i % 2 == 0 ? kPointsA : kPointsB);
+        }
+        writer.finish();
+        const std::vector<ImagePointRecord> records = ReadImagePointRecords(TempDir::read(path));
+        EXPECT_EQ(namesOf(records), names);
+        ASSERT_FALSE(records.empty());
+        EXPECT_EQ(records.back().points, kPointsB);
+    }
 }
 
 TEST(ImagePointFile, KeptFuzzInputsKeepTheirInvariants) {
@@ -369,6 +391,120 @@ TEST_F(PointTableTest, ARecordOfAChangedPictureOrASecondRecordOfANameIsDropped) 
     scanAll(g_imagePointTable, paths);
     CloseLogFile();
     EXPECT_EQ(ReadImagePointRecords(descBytes()), records);
+}
+
+namespace {
+
+// A 48 x 36 picture with alpha edges: a disc whose alpha falls off over a few pixels, a
+// half-transparent band across it, a speckle of low alphas, and transparent pixels that keep a
+// colour of their own.
+std::unique_ptr<zth::gdiplus::Bitmap> edgePicture() {
+    return zth::test::makeBitmap(48, 36, [](int x, int y) -> zth::gdiplus::ARGB {
+        const double distance = std::hypot(x - 23.5, y - 17.5);
+        int alpha = static_cast<int>(std::clamp((16.0 - distance) * 64.0, 0.0, 255.0));
+        if (alpha > 0 && y >= 14 && y < 20)
+            alpha = alpha * 3 / 5;
+        if (alpha == 0 && (x * 7 + y * 13) % 11 == 0)
+            alpha = (x * 31 + y * 17) % 9;
+        const zth::gdiplus::ARGB colour = 0x102030 + static_cast<zth::gdiplus::ARGB>(x * 0x050301 + y * 0x000507);
+        return static_cast<zth::gdiplus::ARGB>(alpha) << 24 | (colour & 0xFFFFFF);
+    });
+}
+
+// The picture of the file recoloured from the table's points, then scaled: a page's drawing of
+// it at that size, made the way that needs no knowledge of the points.
+std::vector<std::uint32_t> recolouredThenScaled(ImagePointTable& table, const std::wstring& path,
+                                                zth::gdiplus::ARGB colour, int width, int height) {
+    zth::gdiplus::Bitmap picture(path);
+    EXPECT_TRUE(SetPictureColor(&table, path, &picture, colour, static_cast<int>(picture.GetWidth()),
+                                static_cast<int>(picture.GetHeight())));
+    const std::vector<std::uint32_t> pixels = zth::test::pixelsOf(picture);
+    const auto scaled = zth::gdiplus::ScalePixels(pixels.data(), static_cast<int>(picture.GetWidth()),
+                                                  static_cast<int>(picture.GetHeight()), width, height);
+    return std::vector<std::uint32_t>(scaled->straight(), scaled->straight() + width * height);
+}
+
+// The largest difference of a channel of two pictures as they are drawn (premultiplied).
+int largestDifference(const std::vector<std::uint32_t>& a, const zth::gdiplus::SharedPixels& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const std::uint32_t p = zth::gdiplus::Premultiply(a[i]);
+        const std::uint32_t q = zth::gdiplus::Premultiply(b.straight()[i]);
+        for (int shift = 0; shift < 32; shift += 8)
+            largest = std::max(largest, std::abs(static_cast<int>(p >> shift & 0xFF) - static_cast<int>(q >> shift & 0xFF)));
+    }
+    return largest;
+}
+
+// Sizes a 48 x 36 picture is drawn at: to a sixth as the simple pages draw, with parts of pixels
+// at the borders, shrunk along one side only, and shrunk by less than half (sampled, not averaged).
+struct Size {
+    int width;
+    int height;
+};
+constexpr Size kDrawnSizes[] = {{8, 6}, {11, 7}, {24, 36}, {48, 12}, {1, 1}, {40, 30}};
+constexpr zth::gdiplus::ARGB kColours[] = {0xFF2D8CFF, 0x80FF0000, 0x3300FF00, 0x01FFFFFF};
+
+}  // namespace
+
+// Recolouring the copy at the size drawn gives what scaling the recoloured picture gives, within
+// 1 per channel as drawn: for points scanned in this run and for points read from the file.
+TEST_F(PointTableTest, ARecolouredPictureAtTheSizeDrawnIsTheScaledRecolouredPictureWithinOne) {
+    const std::wstring scanned = full("skin/ZRThemeDesign/simplepic/scanned.png");
+    const std::wstring read = full("skin/ZRThemeDesign/simplepic/read.png");
+    fs::create_directories(fs::path(zth::sys::wideToUtf8(scanned)).parent_path());
+    const auto picture = edgePicture();
+    for (const std::wstring& path : {scanned, read})
+        ASSERT_EQ(picture->Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    // The read picture's points, as a scan records them, come from the file alone.
+    ImagePoints points;
+    const std::vector<std::uint32_t> pixels = zth::test::pixelsOf(*picture);
+    for (int x = 0; x < 48; ++x)
+        for (int y = 0; y < 36; ++y)
+            if (const auto alpha = static_cast<std::uint8_t>(pixels[static_cast<std::size_t>(y) * 48 + x] >> 24))
+                points.push_back({x, y, alpha});
+    writeDesc(EncodeImagePointRecord("skin/ZRThemeDesign/simplepic/read.png", points));
+    LoadImageInfoDesc();
+    ASSERT_EQ(g_imagePointTable.count(read), 1u);
+    zth::gdiplus::Bitmap first(scanned);
+    ASSERT_TRUE(SetPictureColor(&g_imagePointTable, scanned, &first, 0xFF000000, 48, 36));
+    for (const std::wstring& path : {scanned, read})
+        for (const zth::gdiplus::ARGB colour : kColours)
+            for (const Size& size : kDrawnSizes) {
+                const auto drawn = RecolouredPicture(&g_imagePointTable, path, colour, size.width, size.height);
+                ASSERT_NE(drawn, nullptr);
+                ASSERT_EQ(drawn->width(), size.width);
+                EXPECT_LE(largestDifference(recolouredThenScaled(g_imagePointTable, path, colour, size.width,
+                                                                 size.height),
+                                            *drawn),
+                          1)
+                    << zth::sys::wideToUtf8(path) << " " << std::hex << colour << std::dec << " at " << size.width
+                    << " x " << size.height;
+            }
+}
+
+// Points that are not every non-transparent pixel of the picture (a region of it scanned, or a
+// picture changed since its scan) recolour only their pixels at the size drawn too.
+TEST_F(PointTableTest, PointsThatDoNotCoverThePictureRecolourOnlyTheirPixelsAtTheSizeDrawn) {
+    const std::wstring part = full("skin/part.png");
+    const std::wstring changed = full("skin/changed.png");
+    const auto grey = zth::test::makeBitmap(48, 36, [](int, int) { return 0xFF808080u; });
+    ASSERT_EQ(grey->Save(part, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    ASSERT_EQ(edgePicture()->Save(changed, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    {
+        zth::gdiplus::Bitmap left(part);
+        ASSERT_TRUE(SetPictureColor(&g_imagePointTable, part, &left, 0xFF000000, 24, 36));
+        zth::gdiplus::Bitmap whole(changed);
+        ASSERT_TRUE(SetPictureColor(&g_imagePointTable, changed, &whole, 0xFF000000, 48, 36));
+    }
+    ASSERT_EQ(grey->Save(changed, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    for (const std::wstring& path : {part, changed}) {
+        const auto drawn = RecolouredPicture(&g_imagePointTable, path, 0xFF2D8CFF, 8, 6);
+        ASSERT_NE(drawn, nullptr);
+        EXPECT_EQ(std::vector<std::uint32_t>(drawn->straight(), drawn->straight() + 48),
+                  recolouredThenScaled(g_imagePointTable, path, 0xFF2D8CFF, 8, 6))
+            << zth::sys::wideToUtf8(path);
+    }
 }
 
 // Without a skin folder the program may write in, the file lies in the user's cache folder.

@@ -1,6 +1,7 @@
 // Pixel reading and writing of bitmaps.
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/gdiplus/sharedPixels.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +101,33 @@ TEST(Bitmap, CopiesAnImageSurface) {
     EXPECT_EQ(Bitmap(recording).GetLastStatus(), InvalidParameter);
     cairo_surface_destroy(recording);
     EXPECT_EQ(Bitmap(static_cast<cairo_surface_t*>(nullptr)).GetLastStatus(), InvalidParameter);
+}
+
+// All pixels at once are the ones GetPixel reads, rows GetWidth() apart; writes through them are
+// the picture's own (the shared pixels it was made of stay), and a drawing shows in them.
+TEST(Bitmap, WritablePixelsAreThePictureRowAfterRow) {
+    PixelVector values{0x00FFFFFF, 0x01FF8040, 0x80123456, 0xFF000000, 0x00000000, 0x7F7F7F7F};
+    auto shared = std::make_shared<const SharedPixels>(3, 2, values);
+    Bitmap bitmap(shared);
+    ARGB* pixels = bitmap.WritablePixels();
+    ASSERT_NE(pixels, nullptr);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x) {
+            Color color;
+            bitmap.GetPixel(x, y, &color);
+            EXPECT_EQ(pixels[y * 3 + x], color.GetValue()) << x << "," << y;
+        }
+    pixels[4] = 0x80FF0000;
+    Color written;
+    bitmap.GetPixel(1, 1, &written);
+    EXPECT_EQ(written.GetValue(), 0x80FF0000u);
+    EXPECT_EQ(shared->straight()[4], 0u);
+
+    Graphics graphics(&bitmap);
+    SolidBrush brush(Color(0xFF00FF00));
+    ASSERT_EQ(graphics.FillRectangle(&brush, 0, 0, 1, 1), Ok);
+    EXPECT_EQ(bitmap.WritablePixels()[0], 0xFF00FF00u);
+
+    Bitmap failed(0, 1);
+    EXPECT_EQ(failed.WritablePixels(), nullptr);
 }

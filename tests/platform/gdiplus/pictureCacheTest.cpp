@@ -317,6 +317,45 @@ TEST(PictureCache, TheKeptPicturesListWholePicturesAndScaledCopiesOnly) {
     }
 }
 
+// What is made of a file's whole picture comes from the kept picture without decoding it again;
+// without one, from a picture decoded for it alone and not kept; of an animated picture, from its
+// first frame.
+TEST(PictureCache, WhatIsMadeOfThePictureUsesTheKeptOneOrDecodesOneNotKept) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string a = writePng(dir, "a.png", 8, 4, 0xFF112233);
+    const zth::test::GifFrame red{0, 0, 2, 2, 10, {0, 0, 0, 0}};
+    const zth::test::GifFrame green{0, 0, 2, 2, 10, {1, 1, 1, 1}};
+    const std::string gif = dir.write("a.gif", zth::test::gifBytes(2, 2, {red, green}));
+    std::vector<std::uint32_t> seen;
+    const auto firstPixelOf = [&](const SharedPixels& picture) {
+        seen.push_back(picture.straight()[0]);
+        return PictureCache::Made{std::make_shared<int>(picture.width()), sizeof(int), Ok};
+    };
+    Status status = GenericError;
+    const auto width = std::static_pointer_cast<const int>(cache.derivedFromPicture(a, "width", firstPixelOf, status));
+    ASSERT_NE(width, nullptr);
+    EXPECT_EQ(*width, 8);
+    EXPECT_EQ(status, Ok);
+    EXPECT_EQ(cache.decodeCount(), 1u);
+    EXPECT_TRUE(cache.keptPictures().empty()) << "the picture decoded for it is not kept";
+    EXPECT_EQ(cache.derivedFromPicture(a, "width", firstPixelOf, status), width);
+
+    cache.picture(a, status);
+    EXPECT_EQ(cache.decodeCount(), 2u);
+    ASSERT_NE(cache.derivedFromPicture(a, "width again", firstPixelOf, status), nullptr);
+    EXPECT_EQ(cache.decodeCount(), 2u);
+
+    ASSERT_NE(cache.derivedFromPicture(gif, "width", firstPixelOf, status), nullptr);
+    const std::unique_ptr<DecodedPicture> frames = DecodedPicture::fromFile(gif, status);
+    ASSERT_NE(frames, nullptr);
+    std::uint32_t redFrame[4] = {};
+    ASSERT_TRUE(frames->copyFrame(0, redFrame));
+    EXPECT_EQ(seen, (std::vector<std::uint32_t>{0xFF112233u, 0xFF112233u, redFrame[0]}));
+    EXPECT_EQ(cache.derivedFromPicture(dir / "none.png", "width", firstPixelOf, status), nullptr);
+    EXPECT_NE(status, Ok);
+}
+
 TEST(PictureCache, AJpegAskedForAtASizeIsDecodedReducedAndScaledTheRestOfTheWay) {
     const TempDir dir;
     PictureCache cache;

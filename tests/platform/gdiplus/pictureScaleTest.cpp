@@ -61,5 +61,18 @@ TEST(ScalePixels, OtherSizesKeepAnEvenColourEven) {
     }
 }
 
+// Area averaging where the picture shrinks to half or less along a side and grows along none.
+TEST(ScalePixels, AveragesByAreaWhereASideShrinksToHalfOrLess) {
+    struct Case {
+        int width;
+        int height;
+        bool byArea;
+    };
+    const Case cases[] = {{3, 3, true}, {1, 1, true}, {3, 6, true}, {6, 3, true}, {4, 4, false},
+                          {6, 6, false}, {7, 3, false}, {3, 7, false}, {12, 12, false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ScalesByArea(6, 6, c.width, c.height), c.byArea) << c.width << " x " << c.height;
+}
+
 }  // namespace
 }  // namespace zth::gdiplus::test
