@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kCheckColumn = 100;
+constexpr int kCheckColumn = 130;
 constexpr int kCheckBoxWidth = 240;
 constexpr int kPictureColumn = 126;
 constexpr int kPictureSize = 36;
