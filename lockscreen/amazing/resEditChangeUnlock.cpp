@@ -12,6 +12,7 @@
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/host/lockPositionPanel.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
@@ -33,12 +34,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
-constexpr int kScreenHeightNine = 2160;
-constexpr int kPreviewWidth = 285;
-constexpr int kPreviewWidthNine = 252;
-constexpr int kPreviewHeight = 506;
 constexpr RECT kPreviewPadding{30, 5, 0, 0};
 // The picture and mask kind of the amazing style.
 constexpr int kAmazingShowType = 3;
@@ -95,12 +90,6 @@ CResEditChangeUnlock::~CResEditChangeUnlock() {
         g_amazingPreviewDesc = nullptr;
 }
 
-bool CResEditChangeUnlock::nineTheme() {
-    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-}
-
-int CResEditChangeUnlock::screenHeight() { return nineTheme() ? kScreenHeightNine : kScreenHeight; }
-
 bool CResEditChangeUnlock::keepsRatio() const { return _panel != nullptr && _panel->keepsRatio(); }
 
 void CResEditChangeUnlock::initControls() {
@@ -139,10 +128,10 @@ void CResEditChangeUnlock::initControls() {
     _panel->showLook(Look::On);
 
     if (_previewHost != nullptr) {
-        _preview = new CDrawPreview(kScreenWidth, kScreenHeight, true);
+        _preview = new CDrawPreview(kLockScreenWidth, kLockScreenHeight, true);
         _preview->SetName(L"ChangeUnlockDrawPreview");
-        _preview->SetFixedWidth(kPreviewWidth);
-        _preview->SetFixedHeight(kPreviewHeight);
+        _preview->SetFixedWidth(kLockPreviewWidth);
+        _preview->SetFixedHeight(kLockPreviewHeight);
         _preview->setMouseEditing(true);
         // A click on an item tells the page and the sub-pages; a drag tells them too.
         _preview->setNotifyEnabled(true);
@@ -261,7 +250,7 @@ void CResEditChangeUnlock::onPendantSet(UnlockPendantSet* set) {
     if (_wallpaperPage != nullptr)
         _wallpaperPage->setPendantSet(set);
     showWallpaperTab();
-    if (nineTheme())
+    if (LockScreenIsTall())
         checkSafeArea();
 }
 
@@ -271,7 +260,7 @@ void CResEditChangeUnlock::refreshPendantList() {
 }
 
 void CResEditChangeUnlock::checkSafeArea() {
-    if (!nineTheme() || _pendantSet == nullptr)
+    if (!LockScreenIsTall() || _pendantSet == nullptr)
         return;
     std::vector<PictureItemInfo> records;
     for (const int kind : {kPreviewDateTime, kPreviewSwipeUp, kPreviewMusic})
@@ -300,7 +289,7 @@ void CResEditChangeUnlock::reloadWallpaper() {
         }
     }
     if (_panelHost != nullptr)
-        _panelHost->SetAttribute(L"pos", nineTheme() ? L"286,418,0,0" : L"317,418,0,0");
+        _panelHost->SetAttribute(L"pos", LockScreenIsTall() ? L"286,418,0,0" : L"317,418,0,0");
     if (g_currentTheme != nullptr && g_currentTheme->getValue({}, "unlock") == "amazing")
         _amazingActive = true;
 }
@@ -308,11 +297,11 @@ void CResEditChangeUnlock::reloadWallpaper() {
 void CResEditChangeUnlock::rebuildPreview() {
     if (_previewHost == nullptr || _preview == nullptr)
         return;
-    if (nineTheme())
+    if (LockScreenIsTall())
         _preview->setScreenHeight2160();
     else
         _preview->setScreenHeight1920();
-    _preview->SetFixedWidth(nineTheme() ? kPreviewWidthNine : kPreviewWidth);
+    _preview->SetFixedWidth(LockScreenIsTall() ? kLockPreviewWidthTall : kLockPreviewWidth);
     if (_wallpaperPage != nullptr)
         _wallpaperPage->clearPreviewPendants();
     _preview->removeAllItems();
@@ -323,10 +312,10 @@ void CResEditChangeUnlock::rebuildPreview() {
 void CResEditChangeUnlock::layoutPreviewHost() {
     if (_previewHost == nullptr)
         return;
-    if (nineTheme()) {
-        _previewHost->SetMaxWidth(kPreviewWidthNine);
+    if (LockScreenIsTall()) {
+        _previewHost->SetMaxWidth(kLockPreviewWidthTall);
     } else {
-        _previewHost->SetMaxWidth(kPreviewWidth);
+        _previewHost->SetMaxWidth(kLockPreviewWidth);
         _previewHost->SetPadding(kPreviewPadding);
     }
 }
@@ -334,9 +323,9 @@ void CResEditChangeUnlock::layoutPreviewHost() {
 void CResEditChangeUnlock::addTintItem() {
     LockElementRecord record;
     record.name = kTintItem;
-    record.rect = {0, 0, kScreenWidth, screenHeight()};
+    record.rect = {0, 0, kLockScreenWidth, LockScreenHeight()};
     _preview->registerItemName(record.name);
-    record.item = new CDrawItem(0, 0, kScreenWidth, screenHeight());
+    record.item = new CDrawItem(0, 0, kLockScreenWidth, LockScreenHeight());
     const std::wstring picture = tintPicture();
     AddMaskPreviewItems(_preview, false, false, kAmazingShowType, true);
     record.item->pageMark = CDrawItem::PageMark::TintOverlay;
@@ -359,7 +348,7 @@ void CResEditChangeUnlock::retint() {
 
 void CResEditChangeUnlock::addZoneMarks() {
     AddHotRectOverlay(_preview);
-    if (nineTheme())
+    if (LockScreenIsTall())
         AddSafeRectOverlay(_preview);
 }
 
@@ -477,7 +466,7 @@ void CResEditChangeUnlock::checkSelection() {
 void CResEditChangeUnlock::frameCanvas() {
     if (_preview == nullptr)
         return;
-    _preview->setDesignRect(0, 0, kScreenWidth, screenHeight());
+    _preview->setDesignRect(0, 0, kLockScreenWidth, LockScreenHeight());
     _preview->Invalidate();
 }
 

@@ -65,10 +65,6 @@ protected:
     void onNotify(TNotifyUI& msg) override;
 
 private:
-    // H: 2160 on a VEXO9.1 theme, else 1920.
-    static bool nineTheme();
-    static int screenHeight();
-
     void adaptToScreen();
     void onClick(CControlUI* sender);
     void onSelectItem(CDrawItem* item);

@@ -5,6 +5,7 @@
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/pictureItemInfo.h"
 #include "lockscreen/amazing/resEditChangeUnlock.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/host/lockScreenCapture.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
@@ -65,7 +66,7 @@ void CResEditChangeUnlock::onCaptureReady(int kind) {
         else
             StoreLockPreviewCapture(*_preview);
     }
-    EndLockCapture(*_preview, true, nineTheme());
+    EndLockCapture(*_preview, true, LockScreenIsTall());
     // The sub-pages put the owner text and the first wallpaper back.
     paintManager()->SendNotify(nullptr, kNotifyCreateOwnInfo, 0, 0, true);
     paintManager()->SendNotify(nullptr, kNotifyResetMultiWallpaper, 0, 0, true);

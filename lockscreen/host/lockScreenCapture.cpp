@@ -5,6 +5,7 @@
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/lockElementRecord.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "model/theme/themeResource.h"
@@ -17,19 +18,8 @@
 
 namespace {
 
-constexpr int kCoverWidth = 1080;
-constexpr int kCoverHeight = 1920;
-constexpr int kTallScreenHeight = 2160;
-// The cover canvas's control size; it is never shown, only rendered.
-constexpr int kCoverCanvasWidth = 252;
-constexpr int kCoverCanvasHeight = 506;
-
 constexpr const char* kHotRect = "changeUnlockHotRect";
 constexpr const char* kSafeRect = "changeUnlockSafeRect";
-
-int themeScreenHeight() {
-    return g_currentTheme->getVersion() == kVersionVexo91 ? kTallScreenHeight : kCoverHeight;
-}
 
 }  // namespace
 
@@ -78,18 +68,19 @@ bool StoreLockPreviewCapture(CDrawPreview& canvas) {
     return stored;
 }
 
-LockCoverCapture::LockCoverCapture(const std::wstring& background) : _canvas(kCoverWidth, kCoverHeight, false) {
-    _canvas.SetFixedWidth(kCoverCanvasWidth);
-    _canvas.SetFixedHeight(kCoverCanvasHeight);
+LockCoverCapture::LockCoverCapture(const std::wstring& background)
+    : _canvas(kLockScreenWidth, kLockScreenHeight, false) {
+    _canvas.SetFixedWidth(kLockPreviewWidthTall);
+    _canvas.SetFixedHeight(kLockPreviewHeight);
     _canvas.SetVisible(false);
     _canvas.setBackgroundPicture(background);
     if (g_currentTheme != nullptr)
-        g_currentTheme->setScreenHeight(kCoverHeight);
+        g_currentTheme->setScreenHeight(kLockScreenHeight);
 }
 
 LockCoverCapture::~LockCoverCapture() {
     if (g_currentTheme != nullptr)
-        g_currentTheme->setScreenHeight(themeScreenHeight());
+        g_currentTheme->setScreenHeight(LockScreenHeight());
 }
 
 void LockCoverCapture::addItems(const std::vector<PictureItemInfo>& records, bool centred) {
@@ -122,8 +113,8 @@ bool LockCoverCapture::store(const char* itemName, const std::wstring& picture, 
         return false;
     LockElementRecord record;
     record.name = itemName;
-    record.rect = {0, 0, kCoverWidth, kCoverHeight};
+    record.rect = {0, 0, kLockScreenWidth, kLockScreenHeight};
     _canvas.registerItemName(record.name);
-    record.item = new CDrawItem(0, 0, kCoverWidth, kCoverHeight);
+    record.item = new CDrawItem(0, 0, kLockScreenWidth, kLockScreenHeight);
     return CaptureCoverPicture(picture, record, _canvas, area);
 }

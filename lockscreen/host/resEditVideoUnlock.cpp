@@ -14,6 +14,7 @@
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "lockscreen/amazing/timerPreviewItems.h"
 #include "lockscreen/host/lockPositionPanel.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/host/lockScreenCapture.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
@@ -35,12 +36,6 @@
 
 namespace {
 
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
-constexpr int kScreenHeightNine = 2160;
-constexpr int kPreviewWidth = 285;
-constexpr int kPreviewWidthNine = 252;
-constexpr int kPreviewHeight = 506;
 constexpr RECT kPreviewPadding{30, 5, 0, 0};
 // The picture kind of the overlay's brightness rule.
 constexpr int kOverlayShowType = 4;
@@ -51,14 +46,6 @@ constexpr const char* kTextItems[] = {"system.date", "system.time.ampm", "system
 constexpr const wchar_t* kTextKeys[] = {L"kUserItSelfUnlockVideoName", L"kResEditUnlockVideoPreviewName",
                                         L"kResEditUnlockVideoPictureBtn", L"kResEditUnlockVideoTimeBtn",
                                         L"kKey_video_scale_ratio"};
-
-bool nineTheme() {
-    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-}
-
-int screenHeight() {
-    return nineTheme() ? kScreenHeightNine : kScreenHeight;
-}
 
 bool fileExists(const std::string& path) {
     std::error_code error;
@@ -123,10 +110,10 @@ void CResEditVideoUnlock::initControls() {
     if (_description != nullptr)
         g_videoPreviewDesc = _description;
     if (_previewContainer != nullptr) {
-        _preview = new CDrawPreview(kScreenWidth, kScreenHeightNine, true);
+        _preview = new CDrawPreview(kLockScreenWidth, kLockScreenHeightTall, true);
         _preview->SetName(L"VideoUnlockDrawPreview");
-        _preview->SetFixedWidth(kPreviewWidthNine);
-        _preview->SetFixedHeight(kPreviewHeight);
+        _preview->SetFixedWidth(kLockPreviewWidthTall);
+        _preview->SetFixedHeight(kLockPreviewHeight);
         _preview->setMouseEditing(true);
         // A click on an item tells the page and the text and clock page; a drag tells them too.
         _preview->setNotifyEnabled(true);
@@ -238,15 +225,15 @@ void CResEditVideoUnlock::refresh() {
     if (_preview != nullptr) {
         std::wstring background = videoPicture();
         if (background.empty())
-            background = GetModuleDir() + (nineTheme() ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg"
+            background = GetModuleDir() + (LockScreenIsTall() ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg"
                                                        : L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
         _preview->setBackgroundPicture(background);
     }
     if (_positionPanel != nullptr)
-        _positionPanel->SetAttribute(L"pos", nineTheme() ? L"286,420,0,0" : L"317,420,0,0");
+        _positionPanel->SetAttribute(L"pos", LockScreenIsTall() ? L"286,420,0,0" : L"317,420,0,0");
     if (g_currentTheme != nullptr)
         syncStyleChecks(g_currentTheme->getValue({}, "unlock"));
-    if (nineTheme())
+    if (LockScreenIsTall())
         checkSafeArea();
     if (g_currentTheme != nullptr) {
         const std::string video = g_currentTheme->getValue({"unlock", "video", "image_set"}, "unlock.mp4");
@@ -270,11 +257,11 @@ void CResEditVideoUnlock::syncStyleChecks(const std::string& style) {
 void CResEditVideoUnlock::layoutPreview() {
     if (_previewContainer == nullptr)
         return;
-    if (nineTheme()) {
-        _previewContainer->SetMaxWidth(kPreviewWidthNine);
+    if (LockScreenIsTall()) {
+        _previewContainer->SetMaxWidth(kLockPreviewWidthTall);
         _previewContainer->SetPadding(RECT{0, 0, 0, 0});
     } else {
-        _previewContainer->SetMaxWidth(kPreviewWidth);
+        _previewContainer->SetMaxWidth(kLockPreviewWidth);
         _previewContainer->SetPadding(kPreviewPadding);
     }
 }
@@ -282,20 +269,20 @@ void CResEditVideoUnlock::layoutPreview() {
 void CResEditVideoUnlock::buildVideoItem() {
     if (g_currentTheme == nullptr || _preview == nullptr)
         return;
-    const bool nine = nineTheme();
+    const bool nine = LockScreenIsTall();
     if (nine)
         _preview->setScreenHeight2160();
     else
         _preview->setScreenHeight1920();
-    _preview->SetFixedWidth(nine ? kPreviewWidthNine : kPreviewWidth);
+    _preview->SetFixedWidth(nine ? kLockPreviewWidthTall : kLockPreviewWidth);
     _preview->wallpaperMode = nine;
     // The register of the texts and the clock empties with the canvas.
     _preview->removeAllItems();
     LockElementRecord record;
     record.name = kVideoItem;
-    record.rect = {0, 0, kScreenWidth, screenHeight()};
+    record.rect = {0, 0, kLockScreenWidth, LockScreenHeight()};
     _preview->registerItemName(record.name);
-    record.item = new CDrawItem(0, 0, kScreenWidth, screenHeight());
+    record.item = new CDrawItem(0, 0, kLockScreenWidth, LockScreenHeight());
     record.item->pageMark = CDrawItem::PageMark::Background;
     record.item->setImagePath(overlayPicture(L"change_tint_2160_9.png", L"change_tint_1920_9.png"));
     record.item->setFixed(true);
@@ -330,7 +317,7 @@ void CResEditVideoUnlock::checkSafeArea() {
 void CResEditVideoUnlock::showPicturePage() {
     clearPanelUnlessTextItem();
     if (_preview != nullptr) {
-        _preview->setDesignRect(0, 0, kScreenWidth, screenHeight());
+        _preview->setDesignRect(0, 0, kLockScreenWidth, LockScreenHeight());
         _preview->Invalidate();
     }
     if (_pictureTabButton != nullptr)
@@ -343,7 +330,7 @@ void CResEditVideoUnlock::showPicturePage() {
 void CResEditVideoUnlock::showTextPage() {
     clearPanelUnlessTextItem();
     if (_preview != nullptr) {
-        _preview->setDesignRect(0, 0, kScreenWidth, screenHeight());
+        _preview->setDesignRect(0, 0, kLockScreenWidth, LockScreenHeight());
         _preview->Invalidate();
     }
     if (_subPages != nullptr)
@@ -372,7 +359,7 @@ bool CResEditVideoUnlock::captureAllowed() {
 void CResEditVideoUnlock::requestCapture(int kind) {
     if (_preview == nullptr)
         return;
-    if (nineTheme())
+    if (LockScreenIsTall())
         _preview->wallpaperMode = true;
     BeginLockCapture(*_preview, kind);
 }
@@ -386,7 +373,7 @@ void CResEditVideoUnlock::onCaptureReady(int kind) {
         else
             StoreLockPreviewCapture(*_preview);
     }
-    const bool nine = nineTheme();
+    const bool nine = LockScreenIsTall();
     EndLockCapture(*_preview, nine, nine);
 }
 
@@ -403,5 +390,5 @@ void CResEditVideoUnlock::captureCover() {
     const std::wstring picture =
         GetResourcePicturePath(L"change_deep_1920_9new.png", L"change_tint_1920_9new.png", L"change_deep_1920_9new.png",
                                L"change_tint_1920_9new.png", light, false, false, kOverlayShowType);
-    cover.store(kCoverItem, picture, RECT{0, 0, kScreenWidth, kScreenHeight});
+    cover.store(kCoverItem, picture, RECT{0, 0, kLockScreenWidth, kLockScreenHeight});
 }

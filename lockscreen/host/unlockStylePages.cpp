@@ -11,6 +11,7 @@
 #include "editkit/canvas/previewCapture.h"
 #include "editkit/pictures/fileDialogs.h"
 #include "editkit/pictures/pictureUploadReport.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/host/lockScreenCapture.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/unlockStyleMirror.h"
@@ -93,19 +94,9 @@ const UnlockStyleSheet kMagazineSheet{
 constexpr const wchar_t* kWarningTitle = L"kDialog_Title_Waning_Info";
 constexpr wchar_t kJpgFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
 constexpr int kMaxWallpaperKB = 1024;
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
-constexpr int kScreenHeightNine = 2160;
-constexpr int kPreviewWidth = 285;
-constexpr int kPreviewWidthNine = 252;
-constexpr int kPreviewHeight = 506;
 constexpr RECT kPreviewPadding{100, 7, 0, 0};
 const NodePath kWallpaperPath{"wallpaper", "image"};
 constexpr const char* kLockWallpaper = "unlock_wallpaper_1.jpg";
-
-bool nineTheme() {
-    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-}
 
 void warn(const std::wstring& key) {
     ShowMessageBoxByKeys(key, kWarningTitle, g_mainWindowHandle, kMessageBoxOk, 0, L"", L"");
@@ -183,24 +174,24 @@ void CUnlockStylePage::refreshOnShow() {
 }
 
 void CUnlockStylePage::buildPreview() {
-    const bool nine = nineTheme();
+    const bool nine = LockScreenIsTall();
     if (_canvas == nullptr) {
-        _canvas = new CDrawPreview(kScreenWidth, kScreenHeight, true);
-        _canvas->SetFixedWidth(kPreviewWidth);
-        _canvas->SetFixedHeight(kPreviewHeight);
+        _canvas = new CDrawPreview(kLockScreenWidth, kLockScreenHeight, true);
+        _canvas->SetFixedWidth(kLockPreviewWidth);
+        _canvas->SetFixedHeight(kLockPreviewHeight);
         _canvas->SetName(_sheet.canvasName);
         _canvas->setBackgroundPicture(zth::sys::utf8ToWide(syncStyleChecks()));
     } else if (nine) {
         _canvas->setScreenHeight2160();
-        _canvas->SetFixedWidth(kPreviewWidthNine);
+        _canvas->SetFixedWidth(kLockPreviewWidthTall);
     } else {
         _canvas->setScreenHeight1920();
-        _canvas->SetFixedWidth(kPreviewWidth);
+        _canvas->SetFixedWidth(kLockPreviewWidth);
     }
     _canvas->removeAllItems();
     LockElementRecord record;
     record.name = _sheet.overlayEntry;
-    record.rect = {0, 0, kScreenWidth, nine ? kScreenHeightNine : kScreenHeight};
+    record.rect = {0, 0, kLockScreenWidth, nine ? kLockScreenHeightTall : kLockScreenHeight};
     _canvas->registerItemName(record.name);
     record.item = new CDrawItem(record.rect.left, record.rect.top, record.rect.right, record.rect.bottom);
     const std::wstring picture = stylePicture(_sheet.overlayPictures, _sheet.showType);
@@ -211,8 +202,8 @@ void CUnlockStylePage::buildPreview() {
 }
 
 void CUnlockStylePage::layoutPreview() {
-    const bool nine = nineTheme();
-    const int width = nine ? kPreviewWidthNine : kPreviewWidth;
+    const bool nine = LockScreenIsTall();
+    const int width = nine ? kLockPreviewWidthTall : kLockPreviewWidth;
     if (_previewContainer != nullptr) {
         _previewContainer->SetMaxWidth(width);
         if (!nine)
@@ -263,8 +254,8 @@ void CUnlockStylePage::uploadWallpaper() {
     if (g_currentTheme == nullptr)
         return;
     // The size first, so that a picture of the wrong size is never stored.
-    const bool nine = nineTheme();
-    if (width != kScreenWidth || height != (nine ? kScreenHeightNine : kScreenHeight)) {
+    const bool nine = LockScreenIsTall();
+    if (width != kLockScreenWidth || height != (nine ? kLockScreenHeightTall : kLockScreenHeight)) {
         warn(nine ? L"kWarn_upload_correct_unlock_pic_nine" : L"kWarn_upload_correct_unlock_pic");
         return;
     }
@@ -294,14 +285,14 @@ void CUnlockStylePage::screenCapture() {
 void CUnlockStylePage::coverCapture() {
     if (!captureAllowed() || g_currentTheme == nullptr)
         return;
-    CDrawPreview cover(kScreenWidth, kScreenHeight, false);
-    cover.SetFixedWidth(kPreviewWidthNine);
-    cover.SetFixedHeight(kPreviewHeight);
+    CDrawPreview cover(kLockScreenWidth, kLockScreenHeight, false);
+    cover.SetFixedWidth(kLockPreviewWidthTall);
+    cover.SetFixedHeight(kLockPreviewHeight);
     cover.SetVisible(false);
     std::wstring wallpaper = GetUnlockWallpaperPath();
     if (wallpaper.empty())
         wallpaper = zth::sys::utf8ToWide(zth::sys::programFolder()) +
-                    (nineTheme() ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg"
+                    (LockScreenIsTall() ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg"
                                  : L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
     cover.setBackgroundPicture(wallpaper);
     applyTexts();
@@ -309,8 +300,8 @@ void CUnlockStylePage::coverCapture() {
     layoutPreview();
     LockElementRecord record;
     record.name = _sheet.coverEntry;
-    record.rect = {0, 0, kScreenWidth, kScreenHeight};
+    record.rect = {0, 0, kLockScreenWidth, kLockScreenHeight};
     cover.registerItemName(record.name);
-    record.item = new CDrawItem(0, 0, kScreenWidth, kScreenHeight);
+    record.item = new CDrawItem(0, 0, kLockScreenWidth, kLockScreenHeight);
     CaptureCoverPicture(stylePicture(_sheet.coverPictures, _sheet.showType), record, cover);
 }

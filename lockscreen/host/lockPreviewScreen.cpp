@@ -1,0 +1,12 @@
+// The open theme's lock-screen size.
+#include "lockscreen/host/lockPreviewScreen.h"
+
+#include "model/theme/themeResource.h"
+
+bool LockScreenIsTall() {
+    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
+}
+
+int LockScreenHeight() {
+    return LockScreenIsTall() ? kLockScreenHeightTall : kLockScreenHeight;
+}
