@@ -16,6 +16,7 @@
 #include "app/programRun.h"
 #include "platform/win/gtkBackend.h"
 #include "platform/win/winTypes.h"
+#include "tests/gui/gtkDialog.h"
 #include "tests/gui/smokeWindow.h"
 #include "tests/support/scopedEnv.h"
 #include "tests/support/tempDir.h"
@@ -82,8 +83,6 @@ private:
     std::string _failure;
 };
 
-// The GTK dialog on the screen (the desktop's chooser); null when there is none.
-GtkWidget* openGtkDialog();
 std::string readFile(const std::string& path);
 
 class EndToEndSmokeTest : public ShellSmokeTest {

@@ -29,6 +29,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowSystem.h"
+#include "tests/gui/gtkDialog.h"
 #include "tests/gui/screenPictures.h"
 #include "tests/gui/smokeWindow.h"
 #include "tests/gui/xInput.h"
@@ -83,17 +84,6 @@ protected:
     DrawCounter drawn;
     gulong drawHook = 0;
 };
-
-// The GTK dialog of ours that is up now, or null.
-GtkWidget* openGtkDialog() {
-    GList* windows = gtk_window_list_toplevels();
-    GtkWidget* found = nullptr;
-    for (GList* item = windows; item != nullptr; item = item->next)
-        if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
-            found = GTK_WIDGET(item->data);
-    g_list_free(windows);
-    return found;
-}
 
 // On a display scaled by GDK_SCALE the program measures the screen in logical pixels and reads
 // the scale from the resolution.
