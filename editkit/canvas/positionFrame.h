@@ -23,6 +23,21 @@ public:
     // empty value. False, the map unchanged, when no field is set.
     bool setValues(StringMap& attributes) const;
 
+    // The names of the host page's controls, in the order of the members below.
+    struct ControlNames {
+        const wchar_t* upButton;
+        const wchar_t* panel;
+        const wchar_t* downButton;
+        const wchar_t* floorButton;
+        const wchar_t* x;
+        const wchar_t* y;
+        const wchar_t* width;
+        const wchar_t* height;
+    };
+    // Keeps the controls of those names below `root` in the manager's tree (null where there is
+    // none), and the manager.
+    void findControls(CPaintManagerUI* treeManager, CControlUI* root, const ControlNames& names);
+
     // The host page handles the fields' notifications itself.
     void Notify(TNotifyUI&) override {}
 

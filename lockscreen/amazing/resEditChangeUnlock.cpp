@@ -114,14 +114,10 @@ void CResEditChangeUnlock::initControls() {
     setup.strictFields = true;
     _panel = std::make_unique<LockPositionPanel>(setup);
     CPositionFrame& frame = _panel->frame();
-    frame.upButton = find(L"UnlockChangePreviewPositionBtnup");
-    frame.panel = find(L"UnlockChangePreviewPositionDown");
-    frame.downButton = find(L"UnlockChangePreviewPositionBtnDown");
-    frame.floorButton = find(L"btnupfloor");
-    frame.xEdit = dynamic_cast<CEditUI*>(find(L"positionx"));
-    frame.yEdit = dynamic_cast<CEditUI*>(find(L"positiony"));
-    frame.widthEdit = dynamic_cast<CEditUI*>(find(L"positionw"));
-    frame.heightEdit = dynamic_cast<CEditUI*>(find(L"positionh"));
+    frame.findControls(manager, this,
+                       {L"UnlockChangePreviewPositionBtnup", L"UnlockChangePreviewPositionDown",
+                        L"UnlockChangePreviewPositionBtnDown", L"btnupfloor", L"positionx", L"positiony", L"positionw",
+                        L"positionh"});
     _panel->setKeepRatio(true);
     _panel->reset();
     _panel->close();

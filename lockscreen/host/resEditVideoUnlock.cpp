@@ -130,14 +130,10 @@ void CResEditVideoUnlock::initControls() {
     setup.restoreType = kSetVideoSourceRectValue;
     _panel = std::make_unique<LockPositionPanel>(setup);
     CPositionFrame& frame = _panel->frame();
-    frame.upButton = find(L"UnlockVideoPreviewPositionBtnup");
-    frame.panel = find(L"UnlockVideoPreviewPositionDown");
-    frame.downButton = find(L"UnlockVideoPreviewPositionBtnDown");
-    frame.floorButton = find(L"Videobtnupfloor");
-    frame.xEdit = dynamic_cast<CEditUI*>(find(L"videopositionx"));
-    frame.yEdit = dynamic_cast<CEditUI*>(find(L"videopositiony"));
-    frame.widthEdit = dynamic_cast<CEditUI*>(find(L"videopositionw"));
-    frame.heightEdit = dynamic_cast<CEditUI*>(find(L"videopositionh"));
+    frame.findControls(manager, this,
+                       {L"UnlockVideoPreviewPositionBtnup", L"UnlockVideoPreviewPositionDown",
+                        L"UnlockVideoPreviewPositionBtnDown", L"Videobtnupfloor", L"videopositionx", L"videopositiony",
+                        L"videopositionw", L"videopositionh"});
     _panel->setCanvas(_preview);
     _panel->setKeepRatio(true);
     _panel->close();

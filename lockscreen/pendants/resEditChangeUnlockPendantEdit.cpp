@@ -158,15 +158,10 @@ void CResEditChangeUnlockPendantEdit::findPositionPanel() {
     auto find = [&](const wchar_t* name) { return manager->FindSubControlByName(this, name); };
     _previewHolder = find(L"ResEditUnlockChangePendantEditPreviewPic");
     _constrainMark = find(L"Res_Unlock_picture_Pendant");
-    _panel.manager = manager;
-    _panel.upButton = find(L"UnlockChangePendantPreviewPositionBtnup");
-    _panel.panel = find(L"UnlockChangePendantPreviewPositionDown");
-    _panel.downButton = find(L"UnlockChangePendantPreviewPositionBtnDown");
-    _panel.floorButton = find(L"Pendantbtnupfloor");
-    _panel.xEdit = dynamic_cast<CEditUI*>(find(L"Pendantpositionx"));
-    _panel.yEdit = dynamic_cast<CEditUI*>(find(L"Pendantpositiony"));
-    _panel.widthEdit = dynamic_cast<CEditUI*>(find(L"Pendantpositionw"));
-    _panel.heightEdit = dynamic_cast<CEditUI*>(find(L"Pendantpositionh"));
+    _panel.findControls(manager, this,
+                        {L"UnlockChangePendantPreviewPositionBtnup", L"UnlockChangePendantPreviewPositionDown",
+                         L"UnlockChangePendantPreviewPositionBtnDown", L"Pendantbtnupfloor", L"Pendantpositionx",
+                         L"Pendantpositiony", L"Pendantpositionw", L"Pendantpositionh"});
     if (_panel.upButton != nullptr)
         _panel.upButton->SetVisible(false);
     if (_panel.panel != nullptr)
