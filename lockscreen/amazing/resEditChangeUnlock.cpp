@@ -18,7 +18,6 @@
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "model/theme/themeResource.h"
-#include "platform/duilib/editUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"

@@ -23,7 +23,6 @@
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/pathUtils.h"
-#include "platform/duilib/editUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
