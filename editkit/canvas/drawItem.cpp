@@ -282,16 +282,22 @@ void CDrawItem::drawPart(Graphics& graphics, const std::string& path, const RECT
     DrawImageFilePart(graphics, path, toRect(dest), 0, 0, width, height, pixelScaleX(), pixelScaleY());
 }
 
-void CDrawItem::measureText(const zth::gdiplus::Font& font) {
+void CDrawItem::measureText() {
+    const unsigned measurer = ItemTextMeasurerGeneration();
+    if (_measuredFor.valid && _measuredFor.text == _text && _measuredFor.fontFace == _fontFace &&
+        _measuredFor.fontSize == _fontSize && _measuredFor.measurer == measurer &&
+        _measuredFor.bounds == _bounds)
+        return;
     const zth::gdiplus::RectF layout{static_cast<float>(_bounds.left), static_cast<float>(_bounds.top),
                                      static_cast<float>(width(_bounds)), static_cast<float>(height(_bounds))};
-    const zth::gdiplus::RectF box = MeasureItemText(_text, font, layout);
+    const zth::gdiplus::RectF box = MeasureItemText(_text, MakeItemFont(_fontFace, _fontSize), layout);
     _measuredText = {static_cast<int>(box.X), static_cast<int>(box.Y), static_cast<int>(std::ceil(box.Width)),
                      static_cast<int>(std::ceil(box.Height))};
+    _measuredFor = {_text, _fontFace, _fontSize, _bounds, measurer, true};
 }
 
 void CDrawItem::layoutText(const std::string& name) {
-    measureText(MakeItemFont(_fontFace, _fontSize));
+    measureText();
     _needsLayout = _measuredText.width == 0 || _measuredText.height == 0;
     const int textWidth = _measuredText.width;
     const int textHeight = _measuredText.height;
@@ -460,14 +466,14 @@ void CDrawItem::paintText(Graphics& graphics) {
         return;
     if (_fixed && _text.size() > kCaptionLength)
         _text = _text.substr(0, kCaptionLength) + L".";
-    const zth::gdiplus::Font font = MakeItemFont(_fontFace, _fontSize);
-    measureText(font);
+    measureText();
     if (_owner != nullptr && (_needsLayout || ownerReshaping()))
         layoutText(alignName());
     if (_fontDirty) {
         layoutText(alignName());
         _fontDirty = false;
     }
+    const zth::gdiplus::Font font = MakeItemFont(_fontFace, _fontSize);
     if (_shadowEnabled) {
         const zth::gdiplus::SolidBrush shadow{Color(_shadowColor)};
         graphics.DrawString(_text, &font,

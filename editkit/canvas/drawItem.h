@@ -150,8 +150,9 @@ public:
 
 protected:
     void setKind(int kind) { _kind = kind; }
-    // The text's box in the bounds with the font, into `measuredText`.
-    void measureText(const zth::gdiplus::Font& font);
+    // The text's box in the bounds with the item's font, into `measuredText`; measured again only
+    // when the text, the font, the bounds or the measurer changed since the last time.
+    void measureText();
     // Measures the text and places `textRect` as a caption below the picture and by the
     // alignment name.
     void layoutText(const std::string& alignName);
@@ -206,6 +207,16 @@ private:
         int height = 0;
     };
     TextBox _measuredText;
+    // What `_measuredText` was measured for.
+    struct MeasuredFor {
+        std::wstring text;
+        int fontFace = 0;
+        int fontSize = 0;
+        RECT bounds{};
+        unsigned measurer = 0;
+        bool valid = false;
+    };
+    MeasuredFor _measuredFor;
     bool _fontDirty = false;
     int _fontSize = 14;
     int _alignment = 0;

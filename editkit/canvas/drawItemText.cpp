@@ -20,6 +20,11 @@ ItemTextMeasurer& measurer() {
     return instance;
 }
 
+unsigned& measurerGeneration() {
+    static unsigned generation = 0;
+    return generation;
+}
+
 RectF measureWithFont(const std::wstring& text, const Font& font, const RectF& layout) {
     // Measuring needs a surface; a one-pixel picture is enough.
     zth::gdiplus::Bitmap scratch(1, 1);
@@ -46,7 +51,12 @@ Font MakeItemFont(int face, int size) {
     return font;
 }
 
-void SetItemTextMeasurer(ItemTextMeasurer replacement) { measurer() = std::move(replacement); }
+void SetItemTextMeasurer(ItemTextMeasurer replacement) {
+    measurer() = std::move(replacement);
+    ++measurerGeneration();
+}
+
+unsigned ItemTextMeasurerGeneration() { return measurerGeneration(); }
 
 RectF MeasureItemText(const std::wstring& text, const Font& font, const RectF& layout) {
     return measurer() ? measurer()(text, font, layout) : measureWithFont(text, font, layout);

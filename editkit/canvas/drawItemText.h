@@ -18,5 +18,7 @@ using ItemTextMeasurer = std::function<zth::gdiplus::RectF(const std::wstring& t
                                                            const zth::gdiplus::RectF& layout)>;
 // Replaces the measurer of every item; an empty one brings back the fonts' own measurement.
 void SetItemTextMeasurer(ItemTextMeasurer measurer);
+// Changes with every `SetItemTextMeasurer`: items measured under another number measure again.
+unsigned ItemTextMeasurerGeneration();
 zth::gdiplus::RectF MeasureItemText(const std::wstring& text, const zth::gdiplus::Font& font,
                                     const zth::gdiplus::RectF& layout);

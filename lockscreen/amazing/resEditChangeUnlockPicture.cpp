@@ -260,6 +260,7 @@ void CResEditChangeUnlockPicture::onPageNotify(TNotifyUI& msg) {
 
 void CResEditChangeUnlockPicture::reload() {
     loadWallpaperLists();
+    bindPendantSet();
     auto* tab = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"ResEditUnlockChangePictureBtn"));
     // The panel's rows are laid once, with the pendants the preview shows.
     if (tab != nullptr && tab->IsSelected())
@@ -287,7 +288,6 @@ void CResEditChangeUnlockPicture::loadWallpaperLists() {
     showPeriod(periodIndex(g_currentTheme->getWallpaperSequenceMode()));
     applyListLimits();
     updatePeriodCombo();
-    refreshPendantSide();
     for (const wchar_t* name : {L"ResEditUnlockChangewallpaperHint", L"ResEditUnlockChangePapersSwitch_Tip"})
         if (CControlUI* control = paintManager()->FindControl(name))
             control->SetFixedWidth(control->GetFixedWidth());

@@ -59,6 +59,10 @@ protected:
 private:
     // The pendant side's notifications; false for any other.
     bool onPendantNotify(TNotifyUI& msg);
+    // The pendant set taken again and handed to the panel, whose rows stay as they are; the
+    // pendant list shown while the set has a pendant.
+    void bindPendantSet();
+    // The pendant set taken again and the panel's rows laid anew.
     void refreshPendantSide();
     void showPendantListLayout();
     // Draws the shown and the always-visible pendants, then the wallpaper behind them.

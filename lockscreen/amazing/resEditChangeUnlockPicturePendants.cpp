@@ -58,13 +58,17 @@ void CResEditChangeUnlockPicture::clearPreviewPendants() {
         _panel->clearPreviewEntries();
 }
 
-void CResEditChangeUnlockPicture::refreshPendantSide() {
+void CResEditChangeUnlockPicture::bindPendantSet() {
     setPendantSet(_pendantSet);
-    if (_pendantItems != nullptr && _pendantSet != nullptr && _panel != nullptr) {
+    if (_pendantItems != nullptr && _pendantSet != nullptr && _panel != nullptr)
         _panel->setData(_pendantItems, &_previewEntries);
-        _panel->reload();
-    }
     showPendantListLayout();
+}
+
+void CResEditChangeUnlockPicture::refreshPendantSide() {
+    bindPendantSet();
+    if (_pendantItems != nullptr && _pendantSet != nullptr && _panel != nullptr)
+        _panel->reload();
 }
 
 void CResEditChangeUnlockPicture::showPendantListLayout() {

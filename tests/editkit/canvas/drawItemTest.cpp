@@ -11,6 +11,7 @@
 
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawContainer.h"
+#include "editkit/canvas/drawItemText.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
@@ -62,6 +63,51 @@ TEST(DrawItem, LaysItsTextOutByAlignmentAndAsCaption) {
         item.setAlign(c.align);
         EXPECT_EQ(show(item.getTextRect()), show(c.expected)) << c.what;
     }
+}
+
+// Each text is measured once and kept with the item: painting again measures nothing, while a
+// new text, font size, bounds or measurer gives a new measure and, once laid out, a new place.
+TEST(DrawItem, MeasuresItsTextOnceUntilWhatItMeasuresChanges) {
+    // Replaced below; puts the fonts' own measurement back at the end, whatever fails.
+    FixedTextMeasurer restoring;
+    int measured = 0;
+    const auto install = [&measured](float perCharacter) {
+        SetItemTextMeasurer([&measured, perCharacter](const std::wstring& text, const zth::gdiplus::Font& font,
+                                                      const zth::gdiplus::RectF& layout) {
+            ++measured;
+            return zth::gdiplus::RectF{layout.X, layout.Y, perCharacter * static_cast<float>(text.size()),
+                                       2 * font.GetSize()};
+        });
+    };
+    install(10);
+    CDrawItem item(0, 0, 300, 100);
+    item.setFontSize(10);
+    item.setText(L"ab");
+    item.setAlign("center");
+    EXPECT_EQ(measured, 1);
+    EXPECT_EQ(show(item.getTextRect()), show({140, 40, 160, 60}));
+    paintedOnSurface(item, 300, 100);
+    paintedOnSurface(item, 300, 100);
+    EXPECT_EQ(measured, 1) << "painting measures no second time";
+
+    item.setText(L"abcd");
+    item.setAlign("center");
+    EXPECT_EQ(measured, 2);
+    EXPECT_EQ(show(item.getTextRect()), show({130, 40, 170, 60})) << "a new text";
+
+    item.setFontSize(20);
+    paintedOnSurface(item, 300, 100);
+    EXPECT_EQ(measured, 3);
+    EXPECT_EQ(show(item.getTextRect()), show({130, 30, 170, 70})) << "a new font size, laid out at the paint";
+
+    item.setPos(0, 0, 200, 100, 0, 0);
+    EXPECT_EQ(measured, 4);
+    EXPECT_EQ(show(item.getTextRect()), show({80, 30, 120, 70})) << "new bounds";
+
+    install(20);
+    item.setAlign("center");
+    EXPECT_EQ(measured, 5);
+    EXPECT_EQ(show(item.getTextRect()), show({60, 30, 140, 70})) << "another measurer";
 }
 
 TEST(DrawItem, MovingAContainerTranslatesItsChildren) {
