@@ -11,12 +11,6 @@
 
 namespace {
 
-std::int32_t readInt32(const unsigned char* p) {
-    const std::uint32_t value = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
-                                std::uint32_t{p[3]} << 24;
-    return static_cast<std::int32_t>(value);
-}
-
 // Little-endian, whatever the machine's order.
 void putInt32(char* at, std::int32_t value) {
     const auto bits = static_cast<std::uint32_t>(value);
@@ -35,7 +29,7 @@ struct RecordHeader {
 // The header at the start of `header` (kImagePointHeaderSize bytes) of a record with `remaining`
 // bytes from its start to the end of the file; nothing when the record cannot be trusted.
 std::optional<RecordHeader> parseHeader(const unsigned char* header, std::uint64_t remaining) {
-    const std::int32_t count = readInt32(header);
+    const std::int32_t count = ReadImagePointInt32(header);
     if (count < 0)
         return std::nullopt;
     const std::uint64_t size = kImagePointHeaderSize + kImagePointSize * static_cast<std::uint64_t>(count);
@@ -69,24 +63,32 @@ std::uint64_t wholeRecordsLength(int fd) {
 
 }  // namespace
 
-std::vector<ImagePointRecord> ReadImagePointRecords(std::string_view bytes) {
-    std::vector<ImagePointRecord> records;
+ImagePoints ImagePointRecordBytes::decoded() const {
+    ImagePoints decoded(count());
+    for (std::size_t i = 0; i < decoded.size(); ++i)
+        decoded[i] = point(i);
+    return decoded;
+}
+
+std::vector<ImagePointRecordBytes> SplitImagePointRecords(std::string_view bytes) {
+    std::vector<ImagePointRecordBytes> records;
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
     std::uint64_t offset = 0;
     while (bytes.size() - offset >= kImagePointHeaderSize) {
         const std::optional<RecordHeader> header = parseHeader(data + offset, bytes.size() - offset);
         if (!header)
             break;
-        ImagePointRecord record{std::string(header->name), {}};
-        record.points.resize(static_cast<std::size_t>(header->count));
-        const unsigned char* point = data + offset + kImagePointHeaderSize;
-        for (ImagePoint& p : record.points) {
-            p = ImagePoint{readInt32(point), readInt32(point + 4), point[8]};
-            point += kImagePointSize;
-        }
-        records.push_back(std::move(record));
+        records.push_back({header->name, bytes.substr(static_cast<std::size_t>(offset) + kImagePointHeaderSize,
+                                                      static_cast<std::size_t>(header->size) - kImagePointHeaderSize)});
         offset += header->size;
     }
+    return records;
+}
+
+std::vector<ImagePointRecord> ReadImagePointRecords(std::string_view bytes) {
+    std::vector<ImagePointRecord> records;
+    for (const ImagePointRecordBytes& found : SplitImagePointRecords(bytes))
+        records.push_back({std::string(found.name), found.decoded()});
     return records;
 }
 

@@ -32,9 +32,35 @@ inline constexpr std::size_t kImagePointNameField = 260;
 inline constexpr std::size_t kImagePointHeaderSize = 4 + kImagePointNameField;
 inline constexpr std::size_t kImagePointSize = 12;
 
+// A signed 32-bit number of the file (little-endian, whatever the machine's order).
+inline std::int32_t ReadImagePointInt32(const unsigned char* p) {
+    const std::uint32_t value = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+                                std::uint32_t{p[3]} << 24;
+    return static_cast<std::int32_t>(value);
+}
+
+// One whole record where it stands in the bytes it was read from: its name and its points' bytes,
+// kImagePointSize of them a point. Lets a reader take the points straight from the file's bytes.
+struct ImagePointRecordBytes {
+    std::string_view name;
+    std::string_view points;
+
+    std::size_t count() const { return points.size() / kImagePointSize; }
+    // The point at `index` (below count()).
+    ImagePoint point(std::size_t index) const {
+        const auto* at = reinterpret_cast<const unsigned char*>(points.data()) + index * kImagePointSize;
+        return ImagePoint{ReadImagePointInt32(at), ReadImagePointInt32(at + 4), at[8]};
+    }
+    ImagePoints decoded() const;
+    // The record's bytes in the file, header and points.
+    std::size_t size() const { return kImagePointHeaderSize + points.size(); }
+};
+
 // The whole records at the start of `bytes`, in file order. Reading ends at the first record that
 // is cut short (its points reach past the end), has a negative count, or a name field without a
 // terminating zero: such a record and everything after it are not trusted.
+std::vector<ImagePointRecordBytes> SplitImagePointRecords(std::string_view bytes);
+// The same records with their points decoded.
 std::vector<ImagePointRecord> ReadImagePointRecords(std::string_view bytes);
 
 // The bytes of one record; empty when the name is empty or takes more than 259 bytes, or there

@@ -1,11 +1,25 @@
 // Packing colour points into runs.
 #include "editkit/simple/imagePointRuns.h"
 
-ImagePointRuns::ImagePointRuns(const ImagePoints& points) : _count(points.size()) {
-    for (const ImagePoint& point : points)
+template <typename PointAt>
+void ImagePointRuns::pack(std::size_t count, PointAt pointAt) {
+    _count = count;
+    _runs.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ImagePoint point = pointAt(i);
         if (_runs.empty() || !extends(_runs.back(), point))
             _runs.push_back({point.x, point.y, 1, point.alpha, true});
-    _runs.shrink_to_fit();
+    }
+    if (_runs.size() < _runs.capacity() / 4 * 3)
+        _runs.shrink_to_fit();
+}
+
+ImagePointRuns::ImagePointRuns(const ImagePoints& points) {
+    pack(points.size(), [data = points.data()](std::size_t i) { return data[i]; });
+}
+
+ImagePointRuns::ImagePointRuns(const ImagePointRecordBytes& record) {
+    pack(record.count(), [record](std::size_t i) { return record.point(i); });
 }
 
 std::uint64_t ImagePointRuns::fingerprint() const {

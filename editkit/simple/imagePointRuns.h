@@ -16,6 +16,8 @@ public:
     ImagePointRuns() = default;
     // The points in their order; a point repeated stays repeated.
     explicit ImagePointRuns(const ImagePoints& points);
+    // The points of a record of the file, packed as its bytes are read.
+    explicit ImagePointRuns(const ImagePointRecordBytes& record);
 
     // The number of points.
     std::size_t size() const { return _count; }
@@ -48,6 +50,11 @@ private:
     // Whether the point goes on the run: the next pixel in the run's direction, of its alpha; a
     // run of one point takes either direction.
     static bool extends(Run& run, const ImagePoint& point);
+    // Packs `count` points, pointAt(i) the i-th, into _runs. There are never more runs than points,
+    // so room for that many is taken at once (no run is copied as the list grows) and given back
+    // when the runs leave much of it unused.
+    template <typename PointAt>
+    void pack(std::size_t count, PointAt pointAt);
 
     std::vector<Run> _runs;
     std::size_t _count = 0;

@@ -8,10 +8,12 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <numeric>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <iostream>
 
 #include "editkit/simple/imagePointRecordWriter.h"
@@ -100,22 +102,48 @@ std::string recolouredName(zth::gdiplus::ARGB colour, const ImagePointRuns& poin
            std::to_string(points.fingerprint());
 }
 
-// Up to kMaxPointFileBytes of the file; empty when it cannot be read.
-std::string readPointFile(const std::string& path) {
+// Up to kMaxPointFileBytes of a file, read straight into a buffer of their own.
+struct PointFileBytes {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+    std::string_view view() const { return {data.get(), size}; }
+};
+
+// A read of the file takes this much at a time: the bytes just read are still in the cache as
+// the records they complete are taken in.
+constexpr std::size_t kPointFileReadSize = 256u << 10;
+
+// Empty when the file cannot be read. arrived(bytes) is called after each read with all the bytes
+// read so far.
+template <typename Arrived>
+PointFileBytes readPointFile(const std::string& path, Arrived&& arrived) {
+    PointFileBytes bytes;
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return {};
-    std::string bytes;
+        return bytes;
     struct stat info {};
-    if (fstat(fd, &info) == 0 && info.st_size > 0)
-        bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), kMaxPointFileBytes));
-    char buffer[1 << 16];
-    ssize_t got = 0;
-    while (bytes.size() < kMaxPointFileBytes && (got = read(fd, buffer, sizeof buffer)) > 0)
-        bytes.append(buffer, static_cast<std::size_t>(got));
+    // A byte more than the file holds, so that a file grown since is read to its end too.
+    std::size_t room = fstat(fd, &info) == 0 && info.st_size > 0
+                           ? std::min(static_cast<std::size_t>(info.st_size) + 1, kMaxPointFileBytes)
+                           : kPointFileReadSize;
+    bytes.data = std::make_unique_for_overwrite<char[]>(room);
+    for (;;) {
+        if (bytes.size == room) {
+            if (room == kMaxPointFileBytes)
+                break;
+            room = std::min(room * 2, kMaxPointFileBytes);
+            std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(room);
+            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
+            bytes.data = std::move(larger);
+        }
+        const ssize_t got =
+            read(fd, bytes.data.get() + bytes.size, std::min(room - bytes.size, kPointFileReadSize));
+        if (got <= 0)
+            break;
+        bytes.size += static_cast<std::size_t>(got);
+        arrived(bytes.view());
+    }
     close(fd);
-    if (bytes.size() > kMaxPointFileBytes)
-        bytes.resize(kMaxPointFileBytes);
     return bytes;
 }
 
@@ -288,39 +316,45 @@ void LoadImageInfoDesc() {
     const std::string path = zth::sys::wideToUtf8(ImageInfoDescPath());
     PointFileState& state = fileState(path);
     state.loaded = true;
-    const std::string bytes = readPointFile(path);
-    if (bytes.empty())
-        return;
     std::error_code error;
     const auto written = std::filesystem::last_write_time(path, error);
-    g_imagePointTable.clear();
-    state.names.clear();
     const std::wstring folder = GetModuleDir();
-    std::vector<ImagePointRecord> records = ReadImagePointRecords(bytes);
-    std::vector<bool> keep(records.size());
-    // A file of whole records, each of a name of its own, of pictures unchanged since, stays.
-    bool rewrite = false;
+    // Each record goes into the table as soon as its bytes are read, its points straight from
+    // them into runs. A file of whole records, each of a name of its own, of pictures unchanged
+    // since, stays.
+    bool cleared = false;
+    std::vector<bool> keep;
     std::size_t whole = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        const ImagePointRecord& record = records[i];
-        whole += kImagePointHeaderSize + kImagePointSize * record.points.size();
-        keep[i] = state.names.count(record.name) == 0 &&
-                  (error || !changedSince(folder + zth::sys::utf8ToWide(record.name), written));
-        if (keep[i])
-            state.names.insert(record.name);
-        // A record of no points is not written again.
-        rewrite = rewrite || !keep[i] || record.points.empty();
-    }
-    if (rewrite || whole != bytes.size()) {
-        std::string kept;
-        for (std::size_t i = 0; i < records.size(); ++i)
-            if (keep[i])
-                kept += EncodeImagePointRecord(records[i].name, records[i].points);
-        zth::sys::writeFileAtomically(path, kept);
-    }
+    bool rewrite = false;
+    const PointFileBytes file = readPointFile(path, [&](std::string_view bytes) {
+        // A missing or empty file leaves the table as it is.
+        if (!cleared) {
+            g_imagePointTable.clear();
+            state.names.clear();
+            cleared = true;
+        }
+        for (const ImagePointRecordBytes& record : SplitImagePointRecords(bytes.substr(whole))) {
+            std::string name(record.name);
+            whole += record.size();
+            const bool kept = state.names.count(name) == 0 &&
+                              (error || !changedSince(folder + zth::sys::utf8ToWide(name), written));
+            keep.push_back(kept);
+            // A record of no points is not written again.
+            rewrite = rewrite || !kept || record.count() == 0;
+            if (!kept)
+                continue;
+            g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(name), ImagePointRuns(record));
+            state.names.insert(std::move(name));
+        }
+    });
+    if (file.size == 0 || (!rewrite && whole == file.size))
+        return;
+    const std::vector<ImagePointRecordBytes> records = SplitImagePointRecords(file.view());
+    std::string kept;
     for (std::size_t i = 0; i < records.size(); ++i)
         if (keep[i])
-            g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(records[i].name), ImagePointRuns(records[i].points));
+            kept += EncodeImagePointRecord(std::string(records[i].name), records[i].decoded());
+    zth::sys::writeFileAtomically(path, kept);
 }
 
 void EnsureImageInfoDescLoaded() {

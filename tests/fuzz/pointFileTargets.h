@@ -10,11 +10,13 @@
 #include <vector>
 
 #include "editkit/simple/imagePointFile.h"
+#include "editkit/simple/imagePointRuns.h"
 #include "fuzz/readerTargets.h"
 
 namespace zth::fuzz {
 
 // The reader takes whole records only, and what it read encodes back to bytes it reads the same.
+// Runs packed from a record's bytes hold its points.
 // Appending to the file keeps those records and puts the new one right after them, whatever
 // broken tail the file had.
 inline bool runImagePointInput(const uint8_t* data, size_t size) {
@@ -35,6 +37,13 @@ inline bool runImagePointInput(const uint8_t* data, size_t size) {
     }
     if (consumed > size || ReadImagePointRecords(encoded) != encodable)
         return false;
+    // The runs packed straight from a record's bytes are those of its points.
+    const std::vector<ImagePointRecordBytes> found = SplitImagePointRecords(bytes);
+    if (found.size() != records.size())
+        return false;
+    for (std::size_t i = 0; i < found.size(); ++i)
+        if (ImagePointRuns(found[i]) != ImagePointRuns(records[i].points))
+            return false;
 
     const std::string path = writeInput(Scratch::fresh() / "ImageInfo.desc", data, size);
     const ImagePointRecord added{"skin/ZRThemeDesign/added.png", {{1, 2, 3}}};

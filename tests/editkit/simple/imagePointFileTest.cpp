@@ -189,6 +189,24 @@ TEST_F(PointTableTest, TheFirstOfTwoRecordsOfOneNameStays) {
     EXPECT_EQ(g_imagePointTable.at(full("skin/a.png")), ImagePointRuns(kPointsA));
 }
 
+// The file is taken in as it is read, a piece at a time: records that span the pieces load as
+// they would from the whole file, and what is dropped (a second record of a name, a tail cut
+// short) is still written away.
+TEST_F(PointTableTest, AFileReadInPiecesLoadsAsAWhole) {
+    ImagePoints many;
+    for (int i = 0; i < 40000; ++i)
+        many.push_back({i / 7, i % 7, static_cast<std::uint8_t>(1 + i % 3 / 2 * 100)});
+    const std::string a = record("skin/a.png", many);
+    const std::string c = record("skin/c.png", kPointsB);
+    writeDesc(a + record("skin/b.png", many) + record("skin/a.png", kPointsA) + c + a.substr(0, 5000));
+    LoadImageInfoDesc();
+    ASSERT_EQ(g_imagePointTable.size(), 3u);
+    EXPECT_EQ(g_imagePointTable.at(full("skin/a.png")), ImagePointRuns(many));
+    EXPECT_EQ(g_imagePointTable.at(full("skin/b.png")), ImagePointRuns(many));
+    EXPECT_EQ(g_imagePointTable.at(full("skin/c.png")), ImagePointRuns(kPointsB));
+    EXPECT_EQ(descBytes(), a + record("skin/b.png", many) + c);
+}
+
 TEST_F(PointTableTest, AMissingOrEmptyFileLeavesTheTable) {
     g_imagePointTable[L"kept"] = ImagePointRuns(kPointsB);
     LoadImageInfoDesc();

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "editkit/simple/imagePointRuns.h"
 
@@ -53,6 +55,13 @@ TEST(ImagePointRuns, GiveBackThePointsInTheirOrder) {
         EXPECT_EQ(unpacked(runs), c.points) << c.what;
         EXPECT_EQ(runs.size(), c.points.size()) << c.what;
         EXPECT_EQ(runs.empty(), c.points.empty()) << c.what;
+        if (c.points.empty())
+            continue;
+        // The same runs packed straight from the bytes of the file.
+        const std::string bytes = EncodeImagePointRecord("skin/a.png", c.points);
+        const std::vector<ImagePointRecordBytes> records = SplitImagePointRecords(bytes);
+        ASSERT_EQ(records.size(), 1u) << c.what;
+        EXPECT_EQ(ImagePointRuns(records[0]), runs) << c.what;
     }
 }
 
