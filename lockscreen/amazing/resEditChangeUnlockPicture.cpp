@@ -14,6 +14,7 @@
 #include "editkit/pictures/pictureUploadReport.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
@@ -52,17 +53,12 @@ constexpr std::array<int, 3> kPeriodMinutes{1, 10, 60};
 constexpr int kTenMinutesIndex = 1;
 constexpr int kListLimit = 10;
 constexpr int kTenMinutesLimit = 6;
-constexpr int kScreenWidth = 1080;
-constexpr int kHeight1920 = 1920;
-constexpr int kHeight2160 = 2160;
 constexpr int kUploadLimitKB = 1024;
 constexpr int kWideScreen = 1280;
 constexpr int kWidePanel = 700;
 constexpr int kNarrowPanel = 500;
 constexpr int kNarrowAddRow = 330;
 constexpr int kSingleCellWidth = 130;
-
-bool tallTheme() { return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91; }
 
 int themeVersion() { return g_currentTheme != nullptr ? g_currentTheme->getVersion() : kVersionNone; }
 
@@ -71,7 +67,7 @@ bool narrowScreen() { return zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREE
 std::wstring formatCaption() { return GetLanguageText(L"kTransformation_lock_picture_format") + L"jpg"; }
 
 std::wstring screenSizeCaption() {
-    return GetLanguageText(L"kUnlock_video_file_Size") + (tallTheme() ? L"1080*2160" : L"1080*1920");
+    return GetLanguageText(L"kUnlock_video_file_Size") + (LockScreenIsTall() ? L"1080*2160" : L"1080*1920");
 }
 
 // A file the page can open for reading; the upload check refuses any other without a word.
@@ -307,7 +303,7 @@ void CResEditChangeUnlockPicture::refreshSingleWallpaperCell() {
     int height = 0;
     if (!stored.empty())
         ReadPictureFileSize(stored, width, height);
-    const bool fits = width == kScreenWidth && height == (tallTheme() ? kHeight2160 : kHeight1920);
+    const bool fits = width == kLockScreenWidth && height == LockScreenHeight();
     cell.filePath = fits ? stored : GetTemplateWallpaperPath(themeVersion(), false);
     _singleGrid->reload();
 }
@@ -426,13 +422,14 @@ bool CResEditChangeUnlockPicture::acceptFile(ZResPicturePage* grid, const std::w
     if (!CheckUploadImage(file, width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_pic"))
         return false;
     const wchar_t* refusal = nullptr;
-    if (grid == _grid1920 && (width != kScreenWidth || height != kHeight1920))
+    if (grid == _grid1920 && (width != kLockScreenWidth || height != kLockScreenHeight))
         refusal = L"kWarn_upload_correct_unlock_pic";
-    else if (grid == _grid2160 && (width != kScreenWidth || height != kHeight2160))
+    else if (grid == _grid2160 && (width != kLockScreenWidth || height != kLockScreenHeightTall))
         refusal = L"kWarn_upload_correct_unlock_wallpaper_pic";
-    else if (grid == _singleGrid && tallTheme() && (width != kScreenWidth || height != kHeight2160))
+    else if (grid == _singleGrid && LockScreenIsTall() &&
+             (width != kLockScreenWidth || height != kLockScreenHeightTall))
         refusal = L"kWarn_upload_correct_unlock_pic_nine";
-    else if (grid == _singleGrid && !tallTheme() && (width != kScreenWidth || height != kHeight1920))
+    else if (grid == _singleGrid && !LockScreenIsTall() && (width != kLockScreenWidth || height != kLockScreenHeight))
         refusal = L"kWarn_upload_correct_unlock_pic";
     if (refusal != nullptr) {
         WarnByKey(refusal);
@@ -481,8 +478,10 @@ void CResEditChangeUnlockPicture::importWallpaperPairs(const std::vector<std::ws
     PictureBatchImporter importer;
     const int limit = _periodCombo != nullptr && _periodCombo->GetCurSel() == kTenMinutesIndex ? kTenMinutesLimit
                                                                                                  : kListLimit;
-    const PictureImportMap judged1920 = importer.importSizedFiles(kScreenWidth, kHeight1920, kUploadLimitKB, files);
-    const PictureImportMap judged2160 = importer.importSizedFiles(kScreenWidth, kHeight2160, kUploadLimitKB, files);
+    const PictureImportMap judged1920 =
+        importer.importSizedFiles(kLockScreenWidth, kLockScreenHeight, kUploadLimitKB, files);
+    const PictureImportMap judged2160 =
+        importer.importSizedFiles(kLockScreenWidth, kLockScreenHeightTall, kUploadLimitKB, files);
     const auto accepted = [&files, limit](const PictureImportMap& judged) {
         std::vector<std::wstring> taken;
         for (const std::wstring& file : files) {
@@ -640,7 +639,7 @@ void CResEditChangeUnlockPicture::deleteFromList(ZResPicturePage* grid, int inde
 void CResEditChangeUnlockPicture::showPictureInPreview(ZResPicturePage* grid, int index) {
     if (_preview == nullptr)
         return;
-    const bool tall = tallTheme();
+    const bool tall = LockScreenIsTall();
     _preview->setExactBackground(false);
     ZResPicturePage* shown = grid;
     if (grid == _grid2160 || grid == _grid1920) {
@@ -650,7 +649,7 @@ void CResEditChangeUnlockPicture::showPictureInPreview(ZResPicturePage* grid, in
         else if (grid == _grid1920 && tall)
             shown = _grid2160;
     }
-    _preview->setDesignRect(0, 0, kScreenWidth, tall ? kHeight2160 : kHeight1920);
+    _preview->setDesignRect(0, 0, kLockScreenWidth, tall ? kLockScreenHeightTall : kLockScreenHeight);
     _preview->Invalidate();
     if (shown == nullptr || index < 0 || index >= static_cast<int>(shown->items().size()))
         return;

@@ -4,23 +4,15 @@
 #include <algorithm>
 #include <string>
 
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "model/theme/themeResource.h"
 
 namespace {
 
-constexpr int kScreenWidth = 1080;
-constexpr int kTallScreenHeight = 2160;
-constexpr int kScreenHeight = 1920;
-
 int number(const StringMap& attrs, const char* key) {
     const auto found = attrs.find(key);
     return found == attrs.end() ? 0 : LeadingInt(found->second);
-}
-
-int screenHeight() {
-    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91 ? kTallScreenHeight
-                                                                                        : kScreenHeight;
 }
 
 }  // namespace
@@ -32,8 +24,8 @@ int ElementHeight(const StringMap& attrs) { return number(attrs, "h"); }
 RECT ElementPreviewRect(const StringMap& attrs) {
     const int left = number(attrs, "x");
     const int top = number(attrs, "y");
-    return RECT{left, top, std::min(left + ElementWidth(attrs), kScreenWidth),
-                std::min(top + ElementHeight(attrs), screenHeight())};
+    return RECT{left, top, std::min(left + ElementWidth(attrs), kLockScreenWidth),
+                std::min(top + ElementHeight(attrs), LockScreenHeight())};
 }
 
 StringMap RectAttributes(const RECT& rect) {

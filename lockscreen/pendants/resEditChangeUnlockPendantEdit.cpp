@@ -8,6 +8,7 @@
 
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAnimationTypes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
@@ -72,10 +73,6 @@ constexpr DWORD kPlayDisabledBack = 0xFFF0F0F0;
 
 constexpr int kStillCode = 0;
 constexpr int kFrameCode = 5;
-
-bool isTallScreen() {
-    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-}
 
 int pageCodeOfModelBit(std::uint32_t bit) {
     for (const PendantEffectType& type : kPendantEffectTypes)
@@ -204,7 +201,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
             if (_tabs != nullptr)
                 _tabs->SelectItem(0);
             if (CControlUI* panel = paintManager()->FindSubControlByName(this, L"UnlockChangePendantPreviewPosition"))
-                panel->SetAttribute(L"pos", isTallScreen() ? kPanelPosTall : kPanelPos);
+                panel->SetAttribute(L"pos", LockScreenIsTall() ? kPanelPosTall : kPanelPos);
         } else if (type == kReloadChangeUnlockPendantRatio) {
             for (CEditUI* edit : positionFields())
                 if (edit != nullptr)
@@ -489,7 +486,7 @@ void CResEditChangeUnlockPendantEdit::showBackground() {
 
 void CResEditChangeUnlockPendantEdit::addOverlays() {
     AddHotRectOverlay(_canvas);
-    if (isTallScreen())
+    if (LockScreenIsTall())
         AddSafeRectOverlay(_canvas);
 }
 
@@ -838,7 +835,7 @@ void CResEditChangeUnlockPendantEdit::close() {
 
 void CResEditChangeUnlockPendantEdit::reloadPreviewFrame() {
     if (_canvas != nullptr) {
-        const bool tall = isTallScreen();
+        const bool tall = LockScreenIsTall();
         if (tall)
             _canvas->setScreenHeight2160();
         else

@@ -12,6 +12,7 @@
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/amazing/lockElementKinds.h"
 #include "lockscreen/amazing/timerElementGeometry.h"
+#include "lockscreen/host/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
@@ -61,10 +62,6 @@ constexpr const char* kSmartIcon = "smarticon";
 
 bool english() {
     return GetUiLanguage() == kEnglish;
-}
-
-bool vexo91Theme() {
-    return g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
 }
 
 void toggleExplain(CControlUI* explain, bool& shown) {
@@ -163,7 +160,7 @@ void CResEditChangeUnlockMsg::createPictureRow(CContainerUI* container) {
 }
 
 void CResEditChangeUnlockMsg::applyVersionLayout() {
-    const bool swipeUp = vexo91Theme();
+    const bool swipeUp = LockScreenIsTall();
     for (CControlUI* control : {upUnlockTitle, upUnlockBox})
         if (control != nullptr)
             control->SetVisible(swipeUp);
@@ -293,7 +290,7 @@ void CResEditChangeUnlockMsg::buildSwipeUpPreview() {
     swipeTextRecord = {};
     // The group exists only while the canvas shows it: on other themes or tabs nothing is made.
     const bool shown =
-        vexo91Theme() && ((chargeTabButton != nullptr && chargeTabButton->IsSelected()) || g_reminderTabOpening);
+        LockScreenIsTall() && ((chargeTabButton != nullptr && chargeTabButton->IsSelected()) || g_reminderTabOpening);
     ShowColorOnControl(colourSwatch, colour);
     if (!shown)
         return;
