@@ -21,6 +21,7 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/window.h"
+#include "previewSide.h"
 #include "support/pictureCells.h"
 #include "ui/notifyTypes.h"
 
@@ -39,17 +40,8 @@ protected:
     void openPage(bool free, int language = 0) {
         isFree = free;
         useLanguage(language);
-        canvas = new CDrawPreview(1080, 1920, false);
-        canvas->SetFixedWidth(270);
-        canvas->SetFixedHeight(480);
-        canvas->setMouseEditing(true);
-        auto* fields = new CHorizontalLayoutUI;
-        fields->SetFixedHeight(24);
-        for (CEditUI** field : {&panel.xEdit, &panel.yEdit, &panel.widthEdit, &panel.heightEdit}) {
-            *field = new CEditUI;
-            (*field)->SetFixedWidth(60);
-            fields->Add(*field);
-        }
+        canvas = NewLockCanvas(false);
+        CHorizontalLayoutUI* fields = NewPositionFields(panel);
         actionTab = fixed(new COptionUI, L"ResEditUnlockChangeActionBtn", 0, 24);
         actionTab->Selected(true);
         clickChoice = fixed(new CCheckBoxUI, L"UserItSelfUnlockDeblock_Click_Check", 0, 24);

@@ -23,6 +23,7 @@
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
+#include "previewSide.h"
 #include "slideStartPageFixture.h"
 
 namespace zth::test {
@@ -84,18 +85,8 @@ protected:
 
     // The canvas of the version and the panel's four fields in a column.
     CVerticalLayoutUI* canvasColumn(int version) {
-        const bool tall = version == kVersionVexo91;
-        canvas = new CDrawPreview(1080, tall ? 2160 : 1920, false);
-        canvas->SetFixedWidth(270);
-        canvas->SetFixedHeight(tall ? 540 : 480);
-        canvas->setMouseEditing(true);
-        auto* fields = new CHorizontalLayoutUI;
-        fields->SetFixedHeight(24);
-        for (CEditUI** field : {&panel.xEdit, &panel.yEdit, &panel.widthEdit, &panel.heightEdit}) {
-            *field = new CEditUI;
-            (*field)->SetFixedWidth(60);
-            fields->Add(*field);
-        }
+        canvas = NewLockCanvas(version == kVersionVexo91);
+        CHorizontalLayoutUI* fields = NewPositionFields(panel);
         auto* left = new CVerticalLayoutUI;
         left->SetFixedWidth(280);
         left->Add(fields);

@@ -22,6 +22,7 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
+#include "previewSide.h"
 #include "support/messageBoxScript.h"
 #include "support/pictureHeaderBytes.h"
 #include "ui/languageTables.h"
@@ -67,18 +68,9 @@ protected:
     void openHost(int version, int language = 0, SIZE screen = {1280, 1024}) {
         backend->setFullScreenClientSize(screen);
         useLanguage(language);
-        canvas = new CDrawPreview(1080, version == kVersionVexo91 ? 2160 : 1920, false);
-        canvas->SetFixedWidth(270);
-        canvas->SetFixedHeight(version == kVersionVexo91 ? 540 : 480);
-        canvas->setMouseEditing(true);
+        canvas = NewLockCanvas(version == kVersionVexo91);
         canvas->setNotifyEnabled(true);
-        auto* fields = new CHorizontalLayoutUI;
-        fields->SetFixedHeight(24);
-        for (CEditUI** field : {&panel.xEdit, &panel.yEdit, &panel.widthEdit, &panel.heightEdit}) {
-            *field = new CEditUI;
-            (*field)->SetFixedWidth(60);
-            fields->Add(*field);
-        }
+        CHorizontalLayoutUI* fields = NewPositionFields(panel);
         auto* left = new CVerticalLayoutUI;
         left->SetFixedWidth(280);
         left->Add(fields);

@@ -21,6 +21,7 @@
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/optionUI.h"
+#include "previewSide.h"
 #include "support/pictureCells.h"
 #include "ui/notifyTypes.h"
 #include "ui/zFlowView.h"
@@ -79,17 +80,8 @@ protected:
         backend->setFullScreenClientSize(screen);
         useLanguage(language);
         const bool tall = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-        canvas = new CDrawPreview(1080, tall ? 2160 : 1920, false);
-        canvas->SetFixedWidth(270);
-        canvas->SetFixedHeight(tall ? 540 : 480);
-        canvas->setMouseEditing(true);
-        auto* fields = new CHorizontalLayoutUI;
-        fields->SetFixedHeight(24);
-        for (CEditUI** field : {&frame.xEdit, &frame.yEdit, &frame.widthEdit, &frame.heightEdit}) {
-            *field = new CEditUI;
-            (*field)->SetFixedWidth(60);
-            fields->Add(*field);
-        }
+        canvas = NewLockCanvas(tall);
+        CHorizontalLayoutUI* fields = NewPositionFields(frame);
         saveButton = new CButtonUI;
         saveButton->SetName(L"ResMenuSaveBtn");
         saveButton->SetFixedHeight(24);
