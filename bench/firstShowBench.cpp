@@ -20,16 +20,12 @@
 #include <string>
 #include <vector>
 
-#include "app/mainFrameWnd.h"
 #include "bench/support/pageRound.h"
 #include "bench/support/ratioReporter.h"
-#include "platform/duilib/controlUI.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
-#include "platform/win/headlessBackend.h"
-#include "platform/win/windowSystem.h"
 
 namespace {
 
@@ -41,10 +37,6 @@ constexpr int kVisits = 2;
 constexpr int kDecodeRuns = 3;
 constexpr double kFirstShowGoal = 2;
 constexpr double kSecondShowGoal = 0.1;
-
-zth::win::HeadlessBackend& backend() {
-    return *static_cast<zth::win::HeadlessBackend*>(zth::win::CurrentBackend());
-}
 
 // What a page's first show had to decode and how long decoding it alone takes.
 struct Decoding {
@@ -113,13 +105,7 @@ void BM_firstShows(benchmark::State& state) {
         g_decodings.clear();
         g_decodes.clear();
         g_folder = std::make_unique<zth::bench::RoundFolder>();
-        zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
-        g_round = std::make_unique<zth::bench::PageRound>(
-            [](CMainFrameWnd& window, CControlUI* control) {
-                const RECT& rc = control->GetPos();
-                backend().click(window.GetHWND(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-            },
-            [] { backend().pumpUntilIdle(); });
+        g_round = zth::bench::PageRound::headless();
         auto before = std::make_shared<KeptPictures>();
         auto decodesBefore = std::make_shared<std::uint64_t>(0);
         auto budget = std::make_shared<std::size_t>(0);

@@ -6,17 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "app/mainFrameWnd.h"
 #include "bench/support/pageRound.h"
-#include "platform/duilib/controlUI.h"
-#include "platform/win/headlessBackend.h"
-#include "platform/win/windowSystem.h"
 
 namespace {
 
 constexpr int kRounds = 2;
-
-zth::win::HeadlessBackend& backend() { return *static_cast<zth::win::HeadlessBackend*>(zth::win::CurrentBackend()); }
 
 std::unique_ptr<zth::bench::RoundFolder> g_folder;
 std::unique_ptr<zth::bench::PageRound> g_round;
@@ -25,13 +19,7 @@ void BM_pageRound(benchmark::State& state) {
     for (auto _ : state) {
         g_round.reset();
         g_folder = std::make_unique<zth::bench::RoundFolder>();
-        zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
-        g_round = std::make_unique<zth::bench::PageRound>(
-            [](CMainFrameWnd& window, CControlUI* control) {
-                const RECT& rc = control->GetPos();
-                backend().click(window.GetHWND(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-            },
-            [] { backend().pumpUntilIdle(); });
+        g_round = zth::bench::PageRound::headless();
         std::string error;
         if (!g_round->start()) {
             state.SkipWithError("the program did not start");

@@ -17,6 +17,8 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
+#include "platform/win/headlessBackend.h"
+#include "platform/win/windowSystem.h"
 #include "support/buildFolders.h"
 #include "ui/shellWorkers.h"
 
@@ -67,6 +69,17 @@ PageRound::PageRound(std::function<void(CMainFrameWnd&, CControlUI*)> click, std
 PageRound::~PageRound() {
     JoinShellWorkers();
     _run.reset();
+}
+
+std::unique_ptr<PageRound> PageRound::headless() {
+    win::StartWindowSystem(std::make_unique<win::HeadlessBackend>());
+    const auto backend = [] { return static_cast<win::HeadlessBackend*>(win::CurrentBackend()); };
+    return std::make_unique<PageRound>(
+        [backend](CMainFrameWnd& window, CControlUI* control) {
+            const RECT& rc = control->GetPos();
+            backend()->click(window.GetHWND(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        },
+        [backend] { backend()->pumpUntilIdle(); });
 }
 
 void PageRound::setShowHooks(ShowHook before, ShowHook after) {

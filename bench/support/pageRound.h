@@ -46,6 +46,10 @@ public:
     PageRound(std::function<void(CMainFrameWnd&, CControlUI*)> click, std::function<void()> settle);
     ~PageRound();
 
+    // A round on the headless window system, started for it: a click presses the centre of the
+    // control, settling runs the loop until it is idle.
+    static std::unique_ptr<PageRound> headless();
+
     // Starts the program and shows its first window; false when it did not start.
     bool start();
     // Called around each module page's show, before its tabs are visited, with the module's button
