@@ -10,7 +10,7 @@
 #include "editkit/device/consoleSession.h"
 #include "editkit/simple/imagePointTable.h"
 #include "export/resEditOutPutDlg.h"
-#include "lockscreen/host/defaultLockExplain.h"
+#include "lockscreen/shared/defaultLockExplain.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"

@@ -3,7 +3,7 @@
 
 #include "lockscreen/actions/changeUnlockFreeSlideStart.h"
 #include "lockscreen/actions/unlockFreeOfClickToApplicationList.h"
-#include "lockscreen/actions/unlockModeSwitch.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
 
 namespace {
 

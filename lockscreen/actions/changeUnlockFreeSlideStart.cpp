@@ -3,7 +3,7 @@
 
 #include "lockscreen/actions/changeUnlockFreeSlideEnd.h"
 #include "lockscreen/actions/slideModeConfirm.h"
-#include "lockscreen/actions/unlockModeSwitch.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
 
 const SlideStartSheet kFreeSlideStartSheet{
     L"res_edit_unlock_change_action_freeofslide_apply_startpendant_page.xml",

@@ -6,7 +6,7 @@
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
-#include "lockscreen/amazing/lockElementKinds.h"
+#include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/pendants/elementRef.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantKey.h"

@@ -5,8 +5,8 @@
 
 #include "lockscreen/actions/resEditChangeUnlockActionFreedom.h"
 #include "lockscreen/actions/resEditChangeUnlockActionSlideApply.h"
-#include "lockscreen/actions/unlockModeSwitch.h"
-#include "lockscreen/amazing/resEditChangeUnlockToApplication.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
+#include "lockscreen/actions/resEditChangeUnlockToApplication.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "platform/duilib/optionUI.h"

@@ -2,7 +2,7 @@
 #include "lockscreen/actions/resEditChangeUnlockFreeOfClickToApplication.h"
 
 #include "lockscreen/actions/unlockFreeOfClickToApplicationList.h"
-#include "lockscreen/actions/unlockModeSwitch.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
 
 namespace {
 

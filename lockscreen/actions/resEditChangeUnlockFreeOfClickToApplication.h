@@ -4,7 +4,7 @@
 // pick shows the "add" picture again.
 #pragma once
 
-#include "lockscreen/amazing/resEditChangeUnlockToApplication.h"
+#include "lockscreen/actions/resEditChangeUnlockToApplication.h"
 
 extern const ClickPageSheet kFreeClickPageSheet;
 

@@ -1,7 +1,7 @@
 // The slide actions' OK rule for the unlock mode.
 #include "lockscreen/actions/slideModeConfirm.h"
 
-#include "lockscreen/actions/unlockModeSwitch.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
 #include "model/theme/themeResource.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"

@@ -2,8 +2,8 @@
 // under the free action's list and button names.
 #pragma once
 
-#include "lockscreen/amazing/unlockToApplicationList.h"
-#include "lockscreen/amazing/unlockToApplicationListItem.h"
+#include "lockscreen/actions/unlockToApplicationList.h"
+#include "lockscreen/actions/unlockToApplicationListItem.h"
 
 extern const TargetListSheet kFreeTargetListSheet;
 

@@ -1,7 +1,7 @@
 // Building a text element row and showing an element's attributes in it.
 #include "lockscreen/amazing/changeUnlockTextListItem.h"
 
-#include "lockscreen/actions/combo.h"
+#include "lockscreen/shared/combo.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"

@@ -14,7 +14,7 @@
 #include "editkit/pictures/pictureUploadReport.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
-#include "lockscreen/host/lockPreviewScreen.h"
+#include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"

@@ -6,8 +6,8 @@
 
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
-#include "lockscreen/amazing/lockElementKinds.h"
-#include "lockscreen/host/defaultLockExplain.h"
+#include "lockscreen/shared/lockElementKinds.h"
+#include "lockscreen/shared/defaultLockExplain.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAnimationTypes.h"
 #include "lockscreen/pendants/pendantAttributes.h"

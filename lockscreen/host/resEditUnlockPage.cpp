@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "lockscreen/amazing/resEditChangeUnlock.h"
+#include "lockscreen/host/resEditChangeUnlock.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
-#include "lockscreen/host/defaultLockExplain.h"
+#include "lockscreen/shared/defaultLockExplain.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/host/unlockStylePages.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantAdd.h"

@@ -8,7 +8,7 @@
 
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
-#include "lockscreen/host/lockPreviewScreen.h"
+#include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAnimationTypes.h"
 #include "lockscreen/pendants/pendantAttributes.h"

@@ -6,7 +6,7 @@
 #include "editkit/colours/fontSizeCombo.h"
 #include "editkit/pictures/labelButtonUI.h"
 #include "editkit/pictures/zResPicturePage.h"
-#include "lockscreen/actions/combo.h"
+#include "lockscreen/shared/combo.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/comboUI.h"

@@ -1,10 +1,10 @@
 // Element rectangles between the layout and the preview canvas.
-#include "lockscreen/amazing/timerElementGeometry.h"
+#include "lockscreen/shared/timerElementGeometry.h"
 
 #include <algorithm>
 #include <string>
 
-#include "lockscreen/host/lockPreviewScreen.h"
+#include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "model/theme/themeResource.h"
 

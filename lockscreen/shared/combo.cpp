@@ -1,5 +1,5 @@
 // The font-size combo of the lock-screen text rows.
-#include "lockscreen/actions/combo.h"
+#include "lockscreen/shared/combo.h"
 
 #include "ui/zListCell.h"
 

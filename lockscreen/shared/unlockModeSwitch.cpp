@@ -1,5 +1,5 @@
 // The action pages' unlock-mode switch.
-#include "lockscreen/actions/unlockModeSwitch.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/unlockPendantSet.h"

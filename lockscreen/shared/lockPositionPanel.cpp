@@ -1,6 +1,6 @@
 // The lock-screen position panel: its buttons and looks, the rules of a selection and the typed
 // numbers applied under the canvas's placement, swipe-up and reserved-zone rules.
-#include "lockscreen/host/lockPositionPanel.h"
+#include "lockscreen/shared/lockPositionPanel.h"
 
 #include <algorithm>
 #include <charconv>

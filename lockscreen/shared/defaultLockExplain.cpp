@@ -1,7 +1,7 @@
 // The default explanation of the lock-screen previews' description labels.
-#include "lockscreen/host/defaultLockExplain.h"
+#include "lockscreen/shared/defaultLockExplain.h"
 
-#include "lockscreen/amazing/lockElementKinds.h"
+#include "lockscreen/shared/lockElementKinds.h"
 #include "platform/duilib/controlUI.h"
 #include "ui/languageTables.h"
 

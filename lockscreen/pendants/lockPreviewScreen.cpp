@@ -1,5 +1,5 @@
 // The open theme's lock-screen size.
-#include "lockscreen/host/lockPreviewScreen.h"
+#include "lockscreen/pendants/lockPreviewScreen.h"
 
 #include "model/theme/themeResource.h"
 

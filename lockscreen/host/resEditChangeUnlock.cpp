@@ -1,18 +1,18 @@
 // The amazing lock-screen style page: its controls, preview and sub-pages, the reload and tint of
 // the preview, the tab buttons, the selection rules of the position panel and the safe-area check.
-#include "lockscreen/amazing/resEditChangeUnlock.h"
+#include "lockscreen/host/resEditChangeUnlock.h"
 
 #include <vector>
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/lockElementRecord.h"
-#include "lockscreen/amazing/lockElementKinds.h"
-#include "lockscreen/amazing/resEditChangeUnlockAction.h"
+#include "lockscreen/shared/lockElementKinds.h"
+#include "lockscreen/host/resEditChangeUnlockAction.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
-#include "lockscreen/host/lockPositionPanel.h"
-#include "lockscreen/host/lockPreviewScreen.h"
+#include "lockscreen/shared/lockPositionPanel.h"
+#include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/unlockPendantSet.h"

@@ -4,9 +4,9 @@
 
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/pictureItemInfo.h"
-#include "lockscreen/amazing/resEditChangeUnlock.h"
-#include "lockscreen/host/lockPreviewScreen.h"
-#include "lockscreen/host/lockScreenCapture.h"
+#include "lockscreen/host/resEditChangeUnlock.h"
+#include "lockscreen/pendants/lockPreviewScreen.h"
+#include "lockscreen/shared/lockScreenCapture.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/theme/themeResource.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lockscreen/actions/endPendantItems.h"
-#include "lockscreen/amazing/unlockToApplicationList.h"
+#include "lockscreen/actions/unlockToApplicationList.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 

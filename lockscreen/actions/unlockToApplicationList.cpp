@@ -1,8 +1,8 @@
 // The unlock action target list: its rows from the model and what the page tells it.
-#include "lockscreen/amazing/unlockToApplicationList.h"
+#include "lockscreen/actions/unlockToApplicationList.h"
 
 #include "editkit/canvas/drawPreview.h"
-#include "lockscreen/amazing/unlockToApplicationListItem.h"
+#include "lockscreen/actions/unlockToApplicationListItem.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"

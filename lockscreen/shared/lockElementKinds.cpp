@@ -1,5 +1,5 @@
 // Lock element kinds and their explanations.
-#include "lockscreen/amazing/lockElementKinds.h"
+#include "lockscreen/shared/lockElementKinds.h"
 
 #include "editkit/canvas/drawItem.h"
 #include "model/theme/themeResource.h"

@@ -1,11 +1,11 @@
 // The lock-screen captures shared by the style pages.
-#include "lockscreen/host/lockScreenCapture.h"
+#include "lockscreen/shared/lockScreenCapture.h"
 
 #include <cstdint>
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/lockElementRecord.h"
-#include "lockscreen/host/lockPreviewScreen.h"
+#include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "model/theme/themeResource.h"

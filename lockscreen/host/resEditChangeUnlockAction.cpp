@@ -1,11 +1,11 @@
 // The unlock actions tab: its four pages, the set handed down, the unlock mode's box ticked.
-#include "lockscreen/amazing/resEditChangeUnlockAction.h"
+#include "lockscreen/host/resEditChangeUnlockAction.h"
 
 #include "lockscreen/actions/resEditChangeUnlockActionFreedom.h"
 #include "lockscreen/actions/resEditChangeUnlockActionLauncher.h"
 #include "lockscreen/actions/resEditChangeUnlockActionSlideApply.h"
-#include "lockscreen/actions/unlockModeSwitch.h"
-#include "lockscreen/amazing/resEditChangeUnlockToApplication.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
+#include "lockscreen/actions/resEditChangeUnlockToApplication.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"

@@ -1,5 +1,5 @@
 // A row of the unlock action target list.
-#include "lockscreen/amazing/unlockToApplicationListItem.h"
+#include "lockscreen/actions/unlockToApplicationListItem.h"
 
 #include "editkit/pictures/labelButtonUI.h"
 #include "platform/duilib/optionUI.h"

@@ -1,6 +1,6 @@
 // The click-to-application page: targets switched on and off, end pendants picked, shown and
 // dragged, each change written into the amazing layout at once.
-#include "lockscreen/amazing/resEditChangeUnlockToApplication.h"
+#include "lockscreen/actions/resEditChangeUnlockToApplication.h"
 
 #include <algorithm>
 
@@ -8,10 +8,10 @@
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
 #include "editkit/pictures/labelButtonUI.h"
-#include "lockscreen/actions/unlockModeSwitch.h"
-#include "lockscreen/amazing/lockElementKinds.h"
-#include "lockscreen/amazing/timerElementGeometry.h"
-#include "lockscreen/amazing/unlockToApplicationListItem.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
+#include "lockscreen/shared/lockElementKinds.h"
+#include "lockscreen/shared/timerElementGeometry.h"
+#include "lockscreen/actions/unlockToApplicationListItem.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/resPendantDlg.h"
