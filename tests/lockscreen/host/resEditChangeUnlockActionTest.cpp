@@ -1,0 +1,215 @@
+// The unlock action tab and its chooser, driven as the designer does: the actions tab opened on
+// layouts of each unlock mode, an action chosen by its button or its box, warnings answered with
+// OK or Cancel; the mode read back from the layout file by a theme opened anew.
+#include "lockscreen/host/resEditChangeUnlockAction.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+#include "lockscreen/actions/actionHostFixture.h"
+#include "ui/languageTables.h"
+
+namespace zth::test {
+namespace {
+
+class ResEditChangeUnlockActionTest : public ActionHostTest {};
+
+TEST_F(ResEditChangeUnlockActionTest, TheTabsAreTheChooserThenSlideClickAndFree) {
+    openModeLayout(StartMode::click);
+    openHost();
+    CTabLayoutUI* tabs = actionTabs();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetCount(), 4);
+    EXPECT_EQ(tabs->GetItemAt(0), host->launcher());
+    EXPECT_EQ(tabs->GetItemAt(1), host->slidePage());
+    EXPECT_EQ(tabs->GetItemAt(2), host->clickPage());
+    EXPECT_EQ(tabs->GetItemAt(3), host->freedomPage());
+    EXPECT_EQ(tabs->GetCurSel(), 0);
+}
+
+struct MarkCase {
+    StartMode start;
+    const char* box;
+};
+
+class MarkUnlockModeTest : public ActionHostTest, public testing::WithParamInterface<MarkCase> {};
+
+TEST_P(MarkUnlockModeTest, OpeningTheActionsTabTicksTheModesBoxAndShowsTheChooser) {
+    openModeLayout(GetParam().start);
+    openHost();
+    actionTabs()->SelectItem(2);
+    openActionsTab(&set);
+    EXPECT_EQ(ticked(), GetParam().box);
+    EXPECT_EQ(actionTabs()->GetCurSel(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, MarkUnlockModeTest,
+                         testing::Values(MarkCase{StartMode::none, ""}, MarkCase{StartMode::click, "click"},
+                                         MarkCase{StartMode::slide, "slide"}, MarkCase{StartMode::free, "free"}));
+
+TEST_F(ResEditChangeUnlockActionTest, ModesZeroAndFourTickNothingAndUntickNothing) {
+    openModeLayout(StartMode::click);
+    openHost();
+    for (const int mode : {0, 4}) {
+        slideBox()->SetCheck(true);
+        g_currentTheme->setUnlockMode(mode);
+        openActionsTab(&set);
+        EXPECT_EQ(ticked(), "slide") << mode;
+    }
+}
+
+TEST_F(ResEditChangeUnlockActionTest, WithoutAThemeOrFromAnotherControlNothingIsTicked) {
+    openModeLayout(StartMode::click);
+    openHost();
+    // A click elsewhere is no opening of the actions tab.
+    click(canvas);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(ticked(), "");
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    openActionsTab(&set);
+    EXPECT_EQ(ticked(), "");
+}
+
+TEST_F(ResEditChangeUnlockActionTest, ANullSetLeavesTheClickPagesEndPendantsAsTheyWere) {
+    openModeLayout(StartMode::click);
+    openHost();
+    openActionsTab(&set);
+    click(control(L"ResEditUnlockAction_ClickBtn"));
+    backend->pumpUntilIdle();
+    const std::string camera = EndPendantItems::itemName(pendant(0), "camera");
+    ASSERT_NE(canvas->findItem(camera), nullptr);
+    host->setPendantSet(nullptr);
+    EXPECT_NE(canvas->findItem(camera), nullptr);
+    auto* row = dynamic_cast<CCheckBoxUI*>(pm().FindControl(L"listcheck_UnlockToApp_2"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->GetCheck());
+}
+
+// One choice from one starting layout: the warning shown (none for nullptr), the mode in the file
+// afterwards, the tab and the box.
+struct ChoiceCase {
+    StartMode start;
+    const wchar_t* button;
+    const wchar_t* box;
+    const wchar_t* warning;
+    int storedMode;
+    int tab;
+    const char* ticked;
+};
+
+constexpr const wchar_t* kSlideBtn = L"ResEditUnlockAction_SlideBtn";
+constexpr const wchar_t* kClickBtn = L"ResEditUnlockAction_ClickBtn";
+constexpr const wchar_t* kFreeBtn = L"ResEditUnlockAction_FreeDomBtn";
+constexpr const wchar_t* kSlideCheck = L"UserItSelfUnlockDeblock_Slide_Check";
+constexpr const wchar_t* kClickCheck = L"UserItSelfUnlockDeblock_Click_Check";
+constexpr const wchar_t* kFreeCheck = L"UserItSelfUnlockDeblock_FreeDom_Check";
+constexpr const wchar_t* kSlideWarning = L"kWarn_slide_unlock_pendant_info";
+constexpr const wchar_t* kPressWarning = L"kWarn_press_unlock_pendant_info";
+
+// Slide and click are written once their group is complete; an incomplete group (the slide
+// unlocker not made yet, no click unlocker) leaves the file's mode for the action page to complete,
+// with no further warning. Free is set in memory only.
+const ChoiceCase kChoices[] = {
+    {StartMode::none, kSlideBtn, kSlideCheck, nullptr, -1, 1, "slide"},
+    {StartMode::none, kClickBtn, kClickCheck, nullptr, -1, 2, "click"},
+    {StartMode::none, kFreeBtn, kFreeCheck, nullptr, -1, 3, "free"},
+    {StartMode::click, kSlideBtn, kSlideCheck, kSlideWarning, 1, 1, "slide"},
+    {StartMode::click, kClickBtn, kClickCheck, nullptr, 1, 2, "click"},
+    {StartMode::click, kFreeBtn, kFreeCheck, nullptr, 1, 3, "free"},
+    {StartMode::slide, kSlideBtn, kSlideCheck, nullptr, 2, 1, "slide"},
+    {StartMode::slide, kClickBtn, kClickCheck, kPressWarning, 2, 2, "click"},
+    {StartMode::slide, kFreeBtn, kFreeCheck, nullptr, 2, 3, "free"},
+    {StartMode::free, kSlideBtn, kSlideCheck, kSlideWarning, 2, 1, "slide"},
+    {StartMode::free, kClickBtn, kClickCheck, kPressWarning, 1, 2, "click"},
+    {StartMode::free, kFreeBtn, kFreeCheck, nullptr, 3, 3, "free"},
+};
+
+// Parameter: the choice, made with its box in place of its button or not.
+class ChoiceTableTest : public ActionHostTest, public testing::WithParamInterface<std::tuple<ChoiceCase, bool>> {};
+
+TEST_P(ChoiceTableTest, TheChoiceWarnsAndSwitchesAsTheTableSays) {
+    const auto& [c, byBox] = GetParam();
+    openModeLayout(c.start);
+    openHost();
+    openActionsTab(&set);
+    const std::vector<std::wstring> shown =
+        clickAnswering(control(byBox ? c.box : c.button), true, c.warning != nullptr ? 1 : 0);
+    if (c.warning != nullptr) {
+        EXPECT_EQ(shown, std::vector<std::wstring>{GetLanguageText(c.warning)});
+    }
+    EXPECT_EQ(stored()->getUnlockMode(), c.storedMode);
+    EXPECT_EQ(actionTabs()->GetCurSel(), c.tab);
+    EXPECT_EQ(ticked(), c.ticked);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModesAndChoices, ChoiceTableTest, testing::Combine(testing::ValuesIn(kChoices), testing::Bool()));
+
+// Parameter: the choice made with its box in place of its button.
+class ChooserTest : public ActionHostTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ChooserTest, FreeIsSetInMemoryOnlySoTheFileKeepsItsMode) {
+    openModeLayout(StartMode::click);
+    openHost();
+    openActionsTab(&set);
+    const std::string before = layoutText();
+    click(control(GetParam() ? kFreeCheck : kFreeBtn));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(g_currentTheme->getUnlockMode(), 3);
+    EXPECT_EQ(layoutText(), before);
+}
+
+TEST_P(ChooserTest, CancellingTheSlideWarningChangesNeitherTabNorBoxNorModel) {
+    openModeLayout(StartMode::free);
+    openHost();
+    openActionsTab(&set);
+    ASSERT_EQ(ticked(), "free");
+    const std::string before = layoutText();
+    EXPECT_EQ(clickAnswering(control(GetParam() ? kSlideCheck : kSlideBtn), false, 1).size(), 1u);
+    EXPECT_EQ(actionTabs()->GetCurSel(), 0);
+    EXPECT_EQ(ticked(), "free");
+    EXPECT_EQ(g_currentTheme->getUnlockMode(), 3);
+    EXPECT_EQ(layoutText(), before);
+}
+
+TEST_P(ChooserTest, CancellingTheClickWarningWithNoBoxTickedLeavesNoneTicked) {
+    openModeLayout(StartMode::slide);
+    openHost();
+    EXPECT_EQ(clickAnswering(control(GetParam() ? kClickCheck : kClickBtn), false, 1).size(), 1u);
+    EXPECT_EQ(actionTabs()->GetCurSel(), 0);
+    EXPECT_EQ(ticked(), "");
+    EXPECT_EQ(stored()->getUnlockMode(), 2);
+}
+
+// Without the pendant set the layout cannot be switched: tab and box still change.
+TEST_P(ChooserTest, BeforeTheSetIsHandedOverTheModelStays) {
+    openModeLayout(StartMode::free);
+    openHost();
+    openActionsTab(nullptr);
+    const std::string before = layoutText();
+    clickAnswering(control(GetParam() ? kSlideCheck : kSlideBtn), true, 1);
+    EXPECT_EQ(actionTabs()->GetCurSel(), 1);
+    EXPECT_EQ(ticked(), "slide");
+    EXPECT_EQ(layoutText(), before);
+}
+
+TEST_P(ChooserTest, ChoosingClickTwiceTakesUpTheEndPendantsEachTime) {
+    openModeLayout(StartMode::click);
+    openHost();
+    for (int round = 0; round < 2; ++round) {
+        openActionsTab(&set);
+        click(control(GetParam() ? kClickCheck : kClickBtn));
+        backend->pumpUntilIdle();
+        EXPECT_EQ(actionTabs()->GetCurSel(), 2);
+        EXPECT_NE(canvas->findItem(EndPendantItems::itemName(pendant(0), "camera")), nullptr) << round;
+        EXPECT_TRUE(host->clickPage()->reloadFlag());
+    }
+    EXPECT_EQ(stored()->getUnlockMode(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(ButtonOrBox, ChooserTest, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Box" : "Button"; });
+
+}  // namespace
+}  // namespace zth::test

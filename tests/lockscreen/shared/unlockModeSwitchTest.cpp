@@ -1,0 +1,68 @@
+// The action pages' unlock-mode switch: which groups and pendants each mode leaves in the layout.
+#include "lockscreen/shared/unlockModeSwitch.h"
+
+#include <gtest/gtest.h>
+
+#include "lockscreen/actions/actionPageFixture.h"
+
+namespace zth::test {
+namespace {
+
+class UnlockModeSwitchTest : public ActionPageTest {};
+
+TEST_F(UnlockModeSwitchTest, ClickBesideASlideUnlockerHidesTheSlidePendantsAndDropsTheSlide) {
+    openActionLayout(true);
+    EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeClick));
+    auto theme = stored();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->getUnlockMode(), 1);
+    EXPECT_TRUE(theme->getUnlockerNameAt().empty());
+    EXPECT_FALSE(theme->findClickUnlockerForTarget("camera").empty());
+    EXPECT_EQ(visibleOf(layoutText(), "K"), "false") << "the knob is not left bound to a slide that is gone";
+}
+
+TEST_F(UnlockModeSwitchTest, FreeKeepsBothGroups) {
+    openActionLayout(true);
+    EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeFree));
+    auto theme = stored();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->getUnlockMode(), 3);
+    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
+    EXPECT_FALSE(theme->findClickUnlockerForTarget("camera").empty());
+}
+
+TEST_F(UnlockModeSwitchTest, SlideBesideClickUnlockersHidesTheirEndPendants) {
+    openActionLayout(true);
+    EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeSlide));
+    auto theme = stored();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->getUnlockMode(), 2);
+    EXPECT_EQ(theme->getClickUnlockerCount(), 0);
+    EXPECT_EQ(visibleOf(layoutText(), "P"), "false");
+}
+
+TEST_F(UnlockModeSwitchTest, ClickAloneIsWrittenAsItIs) {
+    openActionLayout(false);
+    EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeClick));
+    auto theme = stored();
+    ASSERT_NE(theme, nullptr);
+    EXPECT_EQ(theme->getUnlockMode(), 1);
+    EXPECT_EQ(theme->getClickUnlockerCount(), 2);
+}
+
+// Without the pendant set the other group's pendants could not be hidden: nothing is switched.
+TEST_F(UnlockModeSwitchTest, WithoutAPendantSetTheOtherGroupStays) {
+    openActionLayout(true);
+    const std::string before = layoutText();
+    EXPECT_FALSE(SwitchUnlockMode(nullptr, kUnlockModeClick));
+    EXPECT_EQ(layoutText(), before);
+}
+
+TEST_F(UnlockModeSwitchTest, WithoutAThemeNothingIsWritten) {
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    EXPECT_FALSE(SwitchUnlockMode(&set, kUnlockModeClick));
+}
+
+}  // namespace
+}  // namespace zth::test
