@@ -48,7 +48,21 @@ run_case fail tests/ui/a.cpp app/resPreviewNewDlg.h
 run_case fail editkit/canvas/a.cpp lockscreen/host/resEditUnlockPage.h
 run_case fail lockscreen/pendants/a.cpp modules/mms/resEditMmsPage.h
 run_case fail tests/editkit/simple/a.cpp modules/mms/resEditMmsPage.h
+# The rooms of the lock-screen layer against their order, and the generator against pages.
+run_case fail lockscreen/shared/a.cpp lockscreen/host/resEditUnlockPage.h
+run_case fail lockscreen/pendants/a.cpp lockscreen/shared/lockPositionPanel.h
+run_case fail lockscreen/actions/a.cpp lockscreen/reminders/resEditChangeUnlockMsg.h
+run_case fail lockscreen/amazing/a.cpp lockscreen/host/resEditChangeUnlock.h
+run_case fail templates/generator/a.cpp lockscreen/host/resEditUnlockPage.h
+run_case fail templates/generator/a.cpp ui/zLayoutPage.h
+run_case fail modules/mms/simpleMmsTables.h ui/zLayoutPage.h
 # What the order allows.
+run_case pass lockscreen/host/a.cpp lockscreen/amazing/b.h
+run_case pass lockscreen/reminders/a.cpp lockscreen/actions/endPendantItems.h
+run_case pass lockscreen/shared/a.cpp lockscreen/pendants/amazingLayoutAccess.h
+run_case pass tests/lockscreen/pendants/a.cpp lockscreen/host/resEditUnlockPage.h
+run_case pass templates/generator/a.cpp modules/mms/simpleMmsTables.h
+run_case pass templates/generator/a.cpp model/utils/fileUtils.h
 run_case pass model/nodes/a.cpp platform/gdiplus/imageEncoders.h
 run_case pass model/theme/a.cpp model/utils/fileUtils.h
 run_case pass ui/a.cpp platform/duilib/controlUI.h
