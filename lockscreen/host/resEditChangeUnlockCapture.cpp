@@ -7,7 +7,7 @@
 #include "lockscreen/host/resEditChangeUnlock.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/shared/lockScreenCapture.h"
-#include "lockscreen/host/resEditUnlockPage.h"
+#include "lockscreen/shared/unlockPageTabs.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -44,7 +44,7 @@ int coverItemsOfTab(int tab) {
 }  // namespace
 
 bool CResEditChangeUnlock::captureAllowed() {
-    return LockCaptureAllowed(paintManager(), _styleCheck != nullptr, CResEditUnlockPage::kAmazingTab,
+    return LockCaptureAllowed(paintManager(), _styleCheck != nullptr, UnlockPageTabs::kAmazingTab,
                               _amazingActive);
 }
 

@@ -60,7 +60,7 @@ void CResEditUnlockPage::initControls() {
     _tabs->Add(_video);
     _tabs->Add(_pendantAdd);
     _tabs->Add(_pendantEdit);
-    _tabs->SelectItem(kSlideTab);
+    _tabs->SelectItem(UnlockPageTabs::kSlideTab);
     _pendantAdd->setPendantSet(_set.get());
 }
 
@@ -90,28 +90,28 @@ void CResEditUnlockPage::onNotify(TNotifyUI& msg) {
 void CResEditUnlockPage::onClick(const CControlUI* sender) {
     const std::wstring name = sender->GetName().GetData();
     if (name == L"ResEditUnlockSlideBtn") {
-        selectTab(kSlideTab);
+        selectTab(UnlockPageTabs::kSlideTab);
         showCaptureButtons(true);
         if (_slide != nullptr)
             _slide->refreshOnShow();
     } else if (name == L"ResEditUnlockMagazineBtn") {
-        selectTab(kMagazineTab);
+        selectTab(UnlockPageTabs::kMagazineTab);
         showCaptureButtons(true);
         if (_magazine != nullptr)
             _magazine->refreshOnShow();
     } else if (name == L"ResEditUnlockVideoBtn") {
         showCaptureButtons(true);
         send(nullptr, kNotifyMainRefreshVideounlock);
-        selectTab(kVideoTab);
+        selectTab(UnlockPageTabs::kVideoTab);
     } else if (name == L"ResEditUnlockChangeBtn") {
         reloadPendants();
         send(nullptr, kNotifyMainRefreshChangeunlock);
         send(_amazing, kNotifyGetPendantListInfoMsg, reinterpret_cast<WPARAM>(_set.get()));
-        selectTab(kAmazingTab);
+        selectTab(UnlockPageTabs::kAmazingTab);
         showCaptureButtons(true);
         ShowDefaultLockExplain(false);
     } else if (name == L"ResEditUnlockChangePendantPic_AddBTN") {
-        selectTab(kPendantAddTab);
+        selectTab(UnlockPageTabs::kPendantAddTab);
         if (_pendantAdd != nullptr) {
             _pendantAdd->reload();
             showCaptureButtons(false);
@@ -123,7 +123,7 @@ void CResEditUnlockPage::onClick(const CControlUI* sender) {
         reloadPendants();
         send(_amazing, kNotifyGetPendantListInfoMsg, reinterpret_cast<WPARAM>(_set.get()));
         send(_amazing != nullptr ? _amazing->wallpaperPage() : nullptr, kNotifyRefreshPendantListInfoMsg);
-        selectTab(kAmazingTab);
+        selectTab(UnlockPageTabs::kAmazingTab);
         showCaptureButtons(true);
     } else if (name == L"ResEditUnlockChangePendantAddItemCloseBtn") {
         if (_pendantAdd != nullptr)
@@ -148,7 +148,7 @@ void CResEditUnlockPage::confirmPendantAdd() {
         if (_pendantEdit != nullptr)
             _pendantEdit->openNewPendant(name, kinds);
         _pendantAdd->resetPictures();
-        selectTab(kPendantEditTab);
+        selectTab(UnlockPageTabs::kPendantEditTab);
         paintManager()->SendNotify(_pendantEdit, kAddResEditChangeUnlockPendantEdit, reinterpret_cast<WPARAM>(this), 0,
                                    true);
     }
@@ -162,7 +162,7 @@ void CResEditUnlockPage::openListedPendant(const CControlUI* sender) {
         return;
     if (const PictureItemInfo* record = list->currentItem())
         _pendantEdit->openPendant(*record, false);
-    selectTab(kPendantEditTab);
+    selectTab(UnlockPageTabs::kPendantEditTab);
     showCaptureButtons(false);
 }
 
@@ -211,7 +211,7 @@ void CResEditUnlockPage::returnToAmazing(bool keepMarks) {
         _set->refresh(keepMarks);
     if (_amazing != nullptr)
         _amazing->refreshPendantList();
-    selectTab(kAmazingTab);
+    selectTab(UnlockPageTabs::kAmazingTab);
     showCaptureButtons(true);
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "lockscreen/shared/unlockPageTabs.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -21,14 +22,6 @@ class UnlockPendantSet;
 
 class CResEditUnlockPage : public ZLayoutPage {
 public:
-    // The tabs of "ResEditUnlockModule", in the order they are added.
-    static constexpr int kSlideTab = 0;
-    static constexpr int kMagazineTab = 1;
-    static constexpr int kAmazingTab = 2;
-    static constexpr int kVideoTab = 3;
-    static constexpr int kPendantAddTab = 4;
-    static constexpr int kPendantEditTab = 5;
-
     // Builds "res_edit_unlock_page.xml" into the page.
     explicit CResEditUnlockPage(CPaintManagerUI* manager);
     ~CResEditUnlockPage() override;

@@ -16,7 +16,7 @@
 #include "lockscreen/shared/lockPositionPanel.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/shared/lockScreenCapture.h"
-#include "lockscreen/host/resEditUnlockPage.h"
+#include "lockscreen/shared/unlockPageTabs.h"
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
 #include "lockscreen/host/unlockStyleMirror.h"
 #include "lockscreen/pendants/pendantOverlays.h"
@@ -347,7 +347,7 @@ void CResEditVideoUnlock::clearPanelUnlessTextItem() {
 // --- Captures ---
 
 bool CResEditVideoUnlock::captureAllowed() {
-    return LockCaptureAllowed(paintManager(), _videoCheck != nullptr, CResEditUnlockPage::kVideoTab,
+    return LockCaptureAllowed(paintManager(), _videoCheck != nullptr, UnlockPageTabs::kVideoTab,
                               _videoStyleActive);
 }
 

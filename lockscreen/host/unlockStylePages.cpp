@@ -13,7 +13,7 @@
 #include "editkit/pictures/pictureUploadReport.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/shared/lockScreenCapture.h"
-#include "lockscreen/host/resEditUnlockPage.h"
+#include "lockscreen/shared/unlockPageTabs.h"
 #include "lockscreen/host/unlockStyleMirror.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
@@ -40,7 +40,7 @@ const UnlockStyleSheet kSlideSheet{
     .layoutFile = L"res_edit_unlock_slide_page.xml",
     .style = "slide",
     .activeAtStart = true,
-    .tab = CResEditUnlockPage::kSlideTab,
+    .tab = UnlockPageTabs::kSlideTab,
     .ownCheck = L"UserItSelfUnlockSlide_Check",
     .uploadButton = L"ResEditUnlockSlideUploadPicBtn",
     .previewContainer = L"ResEditUnlockSlidePreviewPic",
@@ -67,7 +67,7 @@ const UnlockStyleSheet kMagazineSheet{
     .layoutFile = L"res_edit_unlock_magazine_page.xml",
     .style = "magazine",
     .activeAtStart = false,
-    .tab = CResEditUnlockPage::kMagazineTab,
+    .tab = UnlockPageTabs::kMagazineTab,
     .ownCheck = L"UserItSelfUnlockMagazine_Check",
     .uploadButton = L"ResEditUnlockMagazineUploadPicBtn",
     .previewContainer = L"ResEditUnlockMagazinePreviewPic",

@@ -142,7 +142,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     step(
         "the amazing tab",
         [&] {
-            return shownTab(L"ResEditUnlockModule") == CResEditUnlockPage::kAmazingTab &&
+            return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
                    showing(L"UserItSelfUnlockChangeCheck");
         },
         nullptr, clickNamed(L"UserItSelfUnlockChangeCheck"));
@@ -158,7 +158,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     step(
         "the pendant add page",
         [&] {
-            return shownTab(L"ResEditUnlockModule") == CResEditUnlockPage::kPendantAddTab &&
+            return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kPendantAddTab &&
                    addPage()->card() != nullptr;
         },
         "pendant-add", [&] { xMoveTo(screenOf(main, centre(addPage()->card()->GetPos()))); });
@@ -210,7 +210,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     step(
         "the pendant edit page",
         [&] {
-            return shownTab(L"ResEditUnlockModule") == CResEditUnlockPage::kPendantEditTab &&
+            return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kPendantEditTab &&
                    editPage()->previewItem() != nullptr && editPage()->canvas()->GetPos().right > 0;
         },
         "pendant-edit",
@@ -235,7 +235,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     step(
         "the amazing page again",
         [&] {
-            return messageBox() == nullptr && shownTab(L"ResEditUnlockModule") == CResEditUnlockPage::kAmazingTab &&
+            return messageBox() == nullptr && shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
                    g_currentTheme->getPendantCount() == 1;
         },
         nullptr, clickNamed(L"ResEditUnlockChangeActionBtn"));

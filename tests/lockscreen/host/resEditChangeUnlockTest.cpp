@@ -18,7 +18,7 @@ namespace {
 
 TEST_F(AmazingPageTest, TheModuleButtonShowsThePageWithItsFourSubPagesAndTheWallpaperTab) {
     openAmazing(kVersionVexo80);
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
     CTabLayoutUI* tabs = page()->subPages();
     ASSERT_NE(tabs, nullptr);
     ASSERT_EQ(tabs->GetCount(), 4);
@@ -112,7 +112,7 @@ TEST_F(AmazingPageTest, EachTabButtonTellsTheSubPagesInOrderAndShowsItsTab) {
         EXPECT_EQ(told(), c.told) << what;
         if (!c.told.empty())
             EXPECT_EQ(captureButtons(), c.captures) << what;
-        EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab) << what;
+        EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab) << what;
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(AmazingPageTest, TheModuleButtonShowsTheWallpaperTabAgain) {
     clickNamed(L"ResEditUnlockSlideBtn");
     recorder.seen.clear();
     clickNamed(L"ResEditUnlockChangeBtn");
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
     EXPECT_EQ(shownTab(), CResEditChangeUnlock::kWallpaperTab);
     EXPECT_TRUE(option(L"ResEditUnlockChangePictureBtn")->IsSelected());
     const auto sent = told();
@@ -143,7 +143,7 @@ TEST_F(AmazingPageTest, ThePendantPagesAreReachedFromTheWallpaperTabAndLeadBack)
     openHost(-1, 0, 1184, 720);
     clickNamed(L"ResEditUnlockChangeBtn");
     clickNamed(L"ResEditUnlockChangePendantPic_AddBTN");
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kPendantAddTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kPendantAddTab);
     clickNamed(L"ResEditUnlockChangeBtn");
     CResEditPendantShowList* list = page()->wallpaperPage()->pendantPanel();
     ASSERT_NE(list, nullptr);
@@ -151,11 +151,11 @@ TEST_F(AmazingPageTest, ThePendantPagesAreReachedFromTheWallpaperTabAndLeadBack)
     ASSERT_NE(list->cellOfRow(0), nullptr);
     click(list->cellOfRow(0)->modifyButton());
     backend->pumpUntilIdle();
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kPendantEditTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kPendantEditTab);
     EXPECT_EQ(captureButtons(), (std::vector<bool>{false, false, false}));
     EXPECT_EQ(host->pendantEditPage()->editInfo().name, L"Star");
     clickNamed(L"ResEditUnlockChangePendantEditCloseBtn");
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
     EXPECT_EQ(shownTab(), CResEditChangeUnlock::kWallpaperTab);
     ASSERT_NE(list->cellOfRow(0), nullptr);
     EXPECT_TRUE(list->cellOfRow(0)->IsVisible());
@@ -253,7 +253,7 @@ TEST_F(AmazingPageTest, WithoutAThemeEveryTabShowsOnATallScreenOfItsOwn) {
 // its pendant list.
 TEST_F(AmazingPageTest, ThePendantManagerClosedShowsTheListAgain) {
     openAmazing(kVersionVexo80);
-    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
     CButtonUI close;
     close.SetName(L"ResEditUnlockChangePendantMngBtnClose");
     recorder.seen.clear();
@@ -263,7 +263,7 @@ TEST_F(AmazingPageTest, ThePendantManagerClosedShowsTheListAgain) {
     ASSERT_EQ(refresh.size(), 1u);
     EXPECT_EQ(refresh[0].sender, page()->wallpaperPage());
     EXPECT_EQ(recorder.of("Notify_Get_Pendant_List_Info_Msg").size(), 1u);
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
 }
 
 // --- Layout ---

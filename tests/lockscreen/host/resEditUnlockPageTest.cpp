@@ -122,10 +122,10 @@ TEST_F(UnlockHostTest, AReloadShowsTheCaptureButtonsOfTheLockScreenModule) {
 TEST_F(UnlockHostTest, ThePendantEditPageClosedOrSavedReturnsToTheAmazingTab) {
     openHost(kVersionVexo91);
     for (const wchar_t* type : {kNotifyPendantEditCloseMsg, kNotifySaveEidtPendantClick}) {
-        host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+        host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
         named(L"CoverCaptureBtn")->SetVisible(false);
         pm().SendNotify(host->pendantEditPage(), type);
-        EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab) << sys::wideToUtf8(type);
+        EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab) << sys::wideToUtf8(type);
         EXPECT_EQ(captureButtons(), kCapturesShown) << sys::wideToUtf8(type);
     }
 }

@@ -45,7 +45,7 @@ protected:
     void openEdit(int version, const std::string& body, int language = 0, int width = 1100, int height = 700) {
         ASSERT_NE(openLayout(version, body), nullptr);
         openHost(-1, language, width, height);
-        host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+        host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
         edit = host->pendantEditPage();
         ASSERT_NE(edit, nullptr);
         backend->pumpUntilIdle();

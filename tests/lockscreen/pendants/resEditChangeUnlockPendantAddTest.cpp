@@ -100,7 +100,7 @@ TEST_F(PendantAddPageTest, NextHandsTheChosenKindToTheEditPageAndLetsTheCellsGo)
     CDrawPendant* chosen = page->previewPendant(kRotate);
     const auto boxes = boxesOf([&] { clickNamed(L"ResEditUnlockChangePendantAddNextBtn"); }, 0);
     EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kPendantEditTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kPendantEditTab);
     // The cells are gone, the pendants stay with the page.
     for (int kind = 0; kind < 6; ++kind)
         EXPECT_EQ(page->kindCell(kind), nullptr) << kind;
@@ -117,7 +117,7 @@ TEST_F(PendantAddPageTest, NextWithoutAKindWarnsAndStaysOnTheAddPage) {
     openAddPage("");
     const auto boxes = boxesOf([&] { clickNamed(L"ResEditUnlockChangePendantAddNextBtn"); }, 1);
     EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_select_unlock_pendant_type")});
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kPendantAddTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kPendantAddTab);
 }
 
 TEST_F(PendantAddPageTest, NextWithoutAPendantNameWarnsAndResetsTheAddPage) {
@@ -129,7 +129,7 @@ TEST_F(PendantAddPageTest, NextWithoutAPendantNameWarnsAndResetsTheAddPage) {
     EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_parameter_cannot_empty")});
     EXPECT_EQ(sent({"Add_Reset", "Reload_change_unlock_pendant_ratio"}), std::vector<std::string>{"Add_Reset"});
     EXPECT_EQ(recorder.of("Add_Reset").at(0).sender, host);
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kPendantAddTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kPendantAddTab);
 }
 
 TEST_F(PendantAddPageTest, ANewNameGetsTheFirstFreeNumber) {
@@ -318,7 +318,7 @@ TEST_F(PendantAddPageTest, TheCellsPlayOnlyWhileTheAddPageShows) {
         ASSERT_NE(page->kindCell(kind), nullptr);
         EXPECT_FALSE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;
     }
-    host->tabs()->SelectItem(CResEditUnlockPage::kPendantAddTab);
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantAddTab);
     backend->pumpUntilIdle();
     for (int kind = kZoom; kind <= kRotate; ++kind)
         EXPECT_TRUE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;

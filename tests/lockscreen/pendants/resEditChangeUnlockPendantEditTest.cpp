@@ -114,13 +114,13 @@ TEST_F(PendantEditSaveTest, ANewPendantSavesItsOneEffect) {
         const std::string name = "p" + std::to_string(n++);
         openNew(chosen, sys::utf8ToWide(name));
         EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
-        EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab) << "the host took the page back";
+        EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab) << "the host took the page back";
         // Read from disk.
         LayoutFile file(layoutText());
         const tinyxml2::XMLElement* saved = file.named(name.c_str());
         ASSERT_NE(saved, nullptr);
         c.check(saved);
-        host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+        host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
     }
     // The theme opened again reads the four pendants.
     delete g_currentTheme;
@@ -161,7 +161,7 @@ protected:
     void openSpin() {
         openEdit(kVersionVexo80, kSpin);
         themePng("spin.png", kRed, kBlue);
-        host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+        host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
         openStored(0);
     }
 };
@@ -215,7 +215,7 @@ TEST_F(PendantEditPlayTest, AnEndOf90PlaysAndSavesAsTypedAndASecondSaveCopiesNoP
     const std::vector<std::string> files = listing();
     const std::string bytes = TempDir::read(folder + "spin.png");
     const std::string layout = layoutText();
-    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
     openStored(0);
     EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
     EXPECT_EQ(listing(), files);
@@ -330,7 +330,7 @@ TEST_F(PendantEditPlayTest, AfterASaveTheEditWaitsForTheNextOpen) {
     EXPECT_EQ(edit->selectedItem(), nullptr);
     EXPECT_EQ(edit->previewItem(), nullptr);
     const std::string saved = layoutText();
-    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
     clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
     ticks(2);
     EXPECT_FALSE(edit->isPlaying());
@@ -366,10 +366,10 @@ TEST_F(PendantEditSaveTest, ASaveLeavesTheOtherPendantsAndTheMusicControl) {
     clickNamed(L"ResEditUnlockChangeBtn");
     EXPECT_EQ(layoutText(), before) << "opening the amazing tab writes nothing";
     // A new pendant added and saved, then the stored one of two animations saved.
-    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
     openNew({effect(4, designerPng("new.png", kGreen))});
     EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
-    host->tabs()->SelectItem(CResEditUnlockPage::kPendantEditTab);
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
     openStored(1);
     EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
     clickNamed(L"ResEditUnlockChangeBtn");
@@ -395,7 +395,7 @@ TEST_F(PendantEditPlayTest, CloseStopsThePlaybackAndHandsThePageBack) {
     EXPECT_FALSE(edit->isPlaying());
     EXPECT_FALSE(edit->canvas()->isPlaybackRunning());
     EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
-    EXPECT_EQ(host->tabs()->GetCurSel(), CResEditUnlockPage::kAmazingTab);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
     EXPECT_EQ(sent({"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}),
               (std::vector<std::string>{"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}));
     EXPECT_EQ(layoutText(), before);
