@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+#include "platform/sys/atomicFile.h"
+
 ZipResult unpackPackage(const std::string& packagePath, const std::string& folder, const UnzipLimits& limits) {
     // One running count for the package and every nested archive: each archive adds what it
     // unpacks, so the nested archives share the package's limits and nothing is counted twice.
@@ -23,6 +25,10 @@ ZipResult unpackPackage(const std::string& packagePath, const std::string& folde
             return expanded;
         }
     }
+    // Only what stays is flushed: the nested archives were unpacked and deleted unflushed.
+    errno = 0;
+    if (!zth::sys::flushTree(folder))
+        return {ZipResultCode::kWriteFile, 0, errno};
     return {};
 }
 

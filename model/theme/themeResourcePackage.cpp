@@ -152,13 +152,19 @@ std::string makeTempFolder(const std::string& parent, const std::string& prefix)
 
 bool removeIfPresent(const std::string& path) { return removeFile(path) || errno == ENOENT; }
 
-// Puts the unpacked folder in place of `target` (no trailing '/'). An old folder there is moved
-// aside first and only removed once the new one stands, so a failure leaves the old theme whole.
+// Puts the unpacked folder (flushed to the disk) in place of `target` (no trailing '/'). An old
+// folder there is moved aside first and only removed once the new one stands, so a failure leaves
+// the old theme whole; the new name is flushed before the old theme goes. A folder whose flush
+// fails does not undo the swap: the new theme stands whole, and a kill leaves it so.
 bool replaceFolder(const std::string& unpacked, const std::string& target, const std::string& parent,
                    const std::string& themeName) {
     struct stat st {};
-    if (::lstat(target.c_str(), &st) != 0)
-        return errno == ENOENT && std::rename(unpacked.c_str(), target.c_str()) == 0;
+    if (::lstat(target.c_str(), &st) != 0) {
+        if (errno != ENOENT || std::rename(unpacked.c_str(), target.c_str()) != 0)
+            return false;
+        zth::sys::flushFolder(parent);
+        return true;
+    }
     // rename() replaces an empty folder, so the old theme can take the place of a fresh one. The
     // name keeps the theme's, so that the old theme can be put back after a kill.
     const std::string old = makeTempFolder(parent, std::string(kReplacedPrefix) + themeName + "-");
@@ -172,6 +178,7 @@ bool replaceFolder(const std::string& unpacked, const std::string& target, const
         std::rename(old.c_str(), target.c_str());
         return false;
     }
+    zth::sys::flushFolder(parent);
     // The new theme stands; an old copy that cannot be removed costs disk space, not the import.
     removeDir(old + "/");
     return true;

@@ -910,8 +910,5 @@ ZipResult unzipFile(const std::string& archivePath, const std::string& target, c
         zip_discard(archive);
         return result;
     }
-    // The entries were not flushed one by one; one flush for all of them is many times faster.
-    if (result && count != 0 && !zth::sys::flushFileSystemOf(target))
-        return systemFailure(ZipResultCode::kWriteFile);
     return result;
 }

@@ -147,7 +147,9 @@ struct UnzipUsage {
 // does. Every entry name is checked before anything is written: an empty, absolute or
 // drive-prefixed name or a ".." component makes the whole call fail, as does an entry that cannot
 // be written, one that holds more bytes than it declares, or one beyond the limits or the ratio
-// above; a refusal for a limit names the entry and the limit in its text.
+// above; a refusal for a limit names the entry and the limit in its text. Each file is written
+// whole, but nothing is flushed to the disk: a caller that keeps what it unpacked flushes it
+// (zth::sys::flushTree) before it publishes it.
 ZipResult unzipFile(const std::string& archivePath, const std::string& target);
 ZipResult unzipFile(const std::string& archivePath, const std::string& target, const UnzipLimits& limits);
 // As above, adding the archive's entries and bytes to `usage`, which the limits bound together

@@ -1,6 +1,8 @@
-// Temporary file, fsync, then a link or a rename: the one way the program replaces a file on disk.
+// Temporary file, fsync, then a link or a rename: the one way the program replaces a file on disk;
+// and the flushes of the folders and trees that such files were written into.
 #include "platform/sys/atomicFile.h"
 
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,10 +10,12 @@
 
 #include <atomic>
 #include <cstdio>
+#include <string_view>
 #include <vector>
 
 #include "platform/sys/backgroundClose.h"
 #include "platform/sys/fileChanges.h"
+#include "platform/sys/sideBySide.h"
 
 namespace zth::sys {
 
@@ -65,14 +69,6 @@ bool unnamedRefused(int error) { return error == EOPNOTSUPP || error == EISDIR |
 
 bool allDigits(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-void syncFolder(const std::string& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 }  // namespace
@@ -142,8 +138,9 @@ bool AtomicFile::commit() {
     }
     releaseReplaced(true);
     noteFileChanged();
+    // The file is complete already; a folder that cannot be flushed does not undo its commit.
     if (flush)
-        syncFolder(folderOf(_path));
+        flushFolder(folderOf(_path));
     return true;
 }
 
@@ -205,13 +202,81 @@ ScratchWrites::~ScratchWrites() { --t_scratchDepth; }
 
 bool ScratchWrites::active() { return t_scratchDepth > 0; }
 
-bool flushFileSystemOf(const std::string& folder) {
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_CLOEXEC);
+bool flushFolder(const std::string& folder) {
+    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const bool flushed = ::syncfs(fd) == 0;
+    const bool flushed = ::fsync(fd) == 0;
+    const int cause = errno;
     ::close(fd);
+    errno = cause;
     return flushed;
+}
+
+namespace {
+
+// A flush mostly waits for the disk: more flushes at once than the machine has cores let the
+// journal gather more of them into one commit.
+constexpr std::size_t kFlushThreads = 16;
+constexpr std::size_t kFlushesPerThread = 8;
+
+// Every regular file and folder below `folder`, each folder after what it holds, the folder last;
+// false when a folder cannot be read.
+bool collectTree(const std::string& folder, std::vector<std::string>& paths) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (dir == nullptr)
+        return false;
+    bool complete = true;
+    for (;;) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        if (entry == nullptr) {
+            complete = errno == 0;
+            break;
+        }
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        const std::string path = folder + "/" + entry->d_name;
+        bool isFolder = entry->d_type == DT_DIR;
+        bool isFile = entry->d_type == DT_REG;
+        if (entry->d_type == DT_UNKNOWN) {
+            struct stat st {};
+            const bool known = ::lstat(path.c_str(), &st) == 0;
+            isFolder = known && S_ISDIR(st.st_mode);
+            isFile = known && S_ISREG(st.st_mode);
+        }
+        if (isFolder)
+            complete = collectTree(path, paths) && complete;
+        else if (isFile)
+            paths.push_back(path);
+    }
+    ::closedir(dir);
+    paths.push_back(folder);
+    return complete;
+}
+
+}  // namespace
+
+bool flushTree(const std::string& folder) {
+    std::string top = folder;
+    while (top.size() > 1 && top.back() == '/')
+        top.pop_back();
+    std::vector<std::string> paths;
+    if (!collectTree(top, paths))
+        return false;
+    std::atomic<int> failure{0};
+    runWaitingSideBySide(paths.size(), kFlushesPerThread, kFlushThreads, [&](std::size_t i) {
+        const int fd = ::open(paths[i].c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            int expected = 0;
+            failure.compare_exchange_strong(expected, errno != 0 ? errno : EIO);
+        }
+        if (fd >= 0)
+            ::close(fd);
+    });
+    errno = failure.load();
+    return errno == 0;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view contents) {

@@ -9,9 +9,9 @@
 
 namespace zth::sys {
 
-// When the new contents reach the disk. A caller that writes many files at once (extracting an
-// archive) flushes them together with flushFileSystemOf(); one flush per file would make that
-// many times slower.
+// When the new contents reach the disk. A caller that writes many files at once into a new folder
+// (extracting an archive) flushes them together with flushTree() before it publishes the folder;
+// one flush after another would make that many times slower.
 enum class FlushMode { eachFile, byCaller };
 
 // One pending replacement of a file. Write into it, then commit(); a file that is never
@@ -75,8 +75,16 @@ public:
 // listings pass over it and a temporary that a killed program left can be found.
 bool isTemporaryName(std::string_view name);
 
-// Writes everything written so far to the file system that holds the folder out to the disk.
-bool flushFileSystemOf(const std::string& folder);
+// Writes the folder's own entries out to the disk (the names of files made, renamed or deleted
+// in it); false when it cannot be opened or flushed.
+bool flushFolder(const std::string& folder);
+
+// Writes every file below the folder and every folder of the tree (the folder itself included)
+// out to the disk: what was written into a new folder without flushing, before a rename publishes
+// it. Only that tree is flushed, not the rest of the file system; its files are flushed many at a
+// time, so that the file system's journal takes many of them in one commit. Symbolic links are
+// not followed. False, with errno set, when any of them could not be opened or flushed.
+bool flushTree(const std::string& folder);
 
 bool writeFileAtomically(const std::string& path, std::string_view contents);
 

@@ -1,5 +1,6 @@
 // Independent pieces of one batch run side by side on a few threads: the copies of a batch upload,
-// the whole-picture checks of a batch import. The caller waits for all of them.
+// the whole-picture checks of a batch import, the flushes of an unpacked package. The caller waits
+// for all of them.
 #pragma once
 
 #include <cstddef>
@@ -14,5 +15,10 @@ namespace zth::sys {
 // leaves its share to the others. The pieces must not depend on each other.
 void runSideBySide(std::size_t count, std::size_t perThread, std::size_t maxThreads,
                    const std::function<void(std::size_t)>& work);
+
+// The same for pieces that mostly wait (for the disk) rather than compute, such as flushes: up to
+// `maxThreads` threads, however many cores the machine has.
+void runWaitingSideBySide(std::size_t count, std::size_t perThread, std::size_t maxThreads,
+                          const std::function<void(std::size_t)>& work);
 
 }  // namespace zth::sys

@@ -119,3 +119,25 @@ TEST(AtomicFile, CopiesFilesOfEverySize) {
     EXPECT_FALSE(zth::sys::copyFileAtomically(dir / "missing", dir / "copy2"));
     EXPECT_FALSE(fs::exists(dir / "copy2"));
 }
+
+// A tree unpacked without flushing is flushed whole; a link in it is passed over, not followed.
+TEST(FlushTree, FlushesEveryFileAndFolderOfATree) {
+    TempDir dir;
+    dir.write("tree/a.xml", "a");
+    dir.write("tree/icons/res/b.png", "b");
+    fs::create_directories(dir / "tree/empty");
+    fs::create_symlink(dir / "missing", dir / "tree/icons/dangling");
+    struct Case {
+        std::string folder;
+        bool flushed;
+    };
+    const Case cases[] = {
+        {dir / "tree", true}, {dir / "tree/", true}, {dir / "tree/empty", true},
+        {dir / "missing", false}, {dir / "tree/a.xml", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(zth::sys::flushTree(c.folder), c.flushed) << c.folder;
+    errno = 0;
+    EXPECT_FALSE(zth::sys::flushTree(dir / "missing"));
+    EXPECT_EQ(errno, ENOENT);
+}
