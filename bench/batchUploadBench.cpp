@@ -1,8 +1,9 @@
 // The simple pages' batch upload: 300 pictures matched to 300 picture targets of a default VEXO9.1
-// theme, judged, stored into the theme and summed up, against copying the same files (goal: at
-// most 3x); and 100 9-patch files crunched by the installed tools/aapt in the page's slices of
-// five on parallel threads, against one crunch after another (goal: no slower; printed with the
-// number of cores).
+// theme (photo-like PNGs and JPEGs of each target's size and kind; the 9-patch pictures are the
+// template's own), judged, stored into the theme and summed up, against copying the same files
+// into an empty folder (goal: at most 3x); and 100 9-patch files crunched by the installed
+// tools/aapt in the page's slices of five on parallel threads, against one crunch after another
+// (goal: no slower; printed with the number of cores).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,10 +11,14 @@
 #include <thread>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
+#include "bench/support/takeInReference.h"
 #include "editkit/pictures/pictureBatchImporter.h"
 #include "editkit/simple/colorAndPictureManagerPage.h"
+#include "model/nodes/fileResNode.h"
+#include "model/theme/themeNode.h"
 #include "model/utils/pathUtils.h"
 #include "platform/sys/utf.h"
 #include "support/tempDir.h"
@@ -57,7 +62,8 @@ struct Fixture {
         if (open == nullptr)
             return;
         std::string ninePatch;
-        // The theme's own pictures, copied out, are files that their targets accept.
+        // A designer's picture for each target, of its own picture's size and kind and within the
+        // size its target allows, is a file the target accepts.
         for (const NodePath& node : kPictureNodes) {
             for (const auto& [name, value] : open->getChildren(node)) {
                 const std::string path = zth::sys::wideToUtf8(ResolveModulePath(zth::sys::utf8ToWide(value)));
@@ -68,7 +74,9 @@ struct Fixture {
                 if (ninePatch.empty() && name.ends_with(".9.png"))
                     ninePatch = path;
                 const std::string dropped = theme / ("drop/" + name);
-                fs::copy_file(path, dropped);
+                const auto* target = dynamic_cast<const FileResNode*>(open->tree()->findByPathAndName(node, name));
+                zth::bench::WriteDesignersPicture(path, dropped, static_cast<int>(targets.size()),
+                                                  target != nullptr ? target->sizeLimit() : 0);
                 targets.push_back({node, name});
                 targetMap[zth::sys::utf8ToWide(name)] = PictureImportInfo{};
                 files.push_back(zth::sys::utf8ToWide(dropped));
@@ -137,11 +145,13 @@ void BM_judgeStoreAndSum(benchmark::State& state) {
 
 void BM_copyFiles(benchmark::State& state) {
     const Fixture& f = fixture();
-    for (auto _ : state)
+    for (auto _ : state) {
+        zth::bench::EmptyFolderUntimed(state, f.copies);
         for (const std::wstring& file : f.files) {
             const fs::path source(zth::sys::wideToUtf8(file));
-            fs::copy_file(source, f.copies + source.filename().string(), fs::copy_options::overwrite_existing);
+            fs::copy_file(source, f.copies + source.filename().string());
         }
+    }
 }
 
 // The page's way: slices of five, each on a thread of its own, at most 20 at once.
@@ -190,7 +200,9 @@ BENCHMARK(BM_crunchOneAfterAnother)->Unit(benchmark::kMillisecond)->UseRealTime(
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
-        {{"BM_judgeStoreAndSum", "BM_copyFiles", "batch of 300 judged, stored, summed / cp", 3.0},
-         {"BM_crunchInSlices", "BM_crunchOneAfterAnother", "100 crunches in slices / one after another", 1.0}},
-        [] { std::cout << "cores: " << std::thread::hardware_concurrency() << '\n'; });
+        {{"BM_judgeStoreAndSum", "BM_copyFiles", "batch of 300 pictures judged, stored and summed up",
+          "copying the same files into an empty folder", 3.0},
+         {"BM_crunchInSlices", "BM_crunchOneAfterAnother", "100 9-patch crunches in slices of five on threads",
+          "the same crunches one after another", 1.0}},
+        [](const zth::bench::RatioReporter&) { std::cout << "cores: " << std::thread::hardware_concurrency() << '\n'; });
 }

@@ -1,9 +1,10 @@
 // The preview canvas playing its pendants at the size it shows, against raw cairo drawing the same
-// pictures, decoded and scaled to the size they show before the run, with the same transforms
-// into a surface of that size: 40
-// pendants scaled, rotated and moved on a 360 x 640 control (goal: at most 1.5x), the same faded
-// as well (goal: at most 2x), and one phone-screen pendant playing in a 180 x 300 cell (goal: at
-// most 2x).
+// photo-like pictures, decoded and scaled to the size they show before the run, with the same
+// transforms into a surface of that size: 40 pendants scaled by 1.1, turned by 0.3 rad and moved
+// on a 360 x 640 control (goal: at most 1.5x), the same faded to 0.8 as well (goal: at most 2x),
+// and one phone-screen pendant playing in a 180 x 300 cell (goal: at most 2x). Each animation runs
+// from a value to the same value, so every paint of the canvas draws the transforms the raw side
+// draws, composed in the order the canvas composes them.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
@@ -35,18 +36,20 @@ constexpr int kCellHeight = 300;
 constexpr int kCellDesignHeight = 1800;
 // Long enough that no animation finishes while the benchmark runs.
 constexpr int kDuration = 1000000000;
-// The transforms of the raw drawing: what the animations reach early in a run.
+// The transforms both sides draw on every paint.
 constexpr double kScale = 1.1;
 constexpr double kAngle = 0.3;
 constexpr double kShift = 4;
 constexpr double kAlpha = 0.8;
+constexpr double kPivot = kSide / 2.0;
 
-PendantAnimation animation(int type, float from, float to) {
+// An animation that holds one value from its start to its end (and after it).
+PendantAnimation animation(int type, double value) {
     PendantAnimation a;
     a.type = type;
-    a.fromX = a.fromY = a.fromValue = from;
-    a.toX = a.toY = a.toValue = to;
-    a.pivotX = a.pivotY = kSide / 2.0f;
+    a.fromX = a.fromY = a.fromValue = static_cast<float>(value);
+    a.toX = a.toY = a.toValue = static_cast<float>(value);
+    a.pivotX = a.pivotY = static_cast<float>(kPivot);
     a.duration = kDuration;
     return a;
 }
@@ -82,11 +85,11 @@ struct Scene {
         auto* pendant = new CDrawPendant(1, place.left, place.top, place.right, place.bottom);
         pendant->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
         pendant->setImagePath(zth::sys::utf8ToWide(path));
-        pendant->addAnimation(animation(1, 1.0f, 1.5f));
-        pendant->addAnimation(animation(4, 0.0f, 360.0f));
+        pendant->addAnimation(animation(1, kScale));
+        pendant->addAnimation(animation(4, kAngle * 180 / M_PI));
         if (fade)
-            pendant->addAnimation(animation(3, 1.0f, 0.2f));
-        pendant->addAnimation(animation(2, 0.0f, 80.0f));
+            pendant->addAnimation(animation(3, kAlpha));
+        pendant->addAnimation(animation(2, kShift));
         pendant->setPlaying(true);
         canvas.addChildItem(pendant);
         pendants.push_back(pendant);
@@ -111,10 +114,15 @@ struct Scene {
             const double w = p.right - p.left;
             const double h = p.bottom - p.top;
             cairo_save(context);
-            cairo_translate(context, p.left + kShift + w / 2, p.top + kShift + h / 2);
-            cairo_scale(context, kScale, kScale);
+            // As the canvas composes them: turned about the moved pivot, scaled about the
+            // picture's centre, drawn at its moved place.
+            cairo_translate(context, p.left + kShift + kPivot, p.top + kShift + kPivot);
             cairo_rotate(context, kAngle);
-            cairo_translate(context, -w / 2, -h / 2);
+            cairo_translate(context, -(p.left + kShift + kPivot), -(p.top + kShift + kPivot));
+            cairo_translate(context, p.left + w / 2, p.top + h / 2);
+            cairo_scale(context, kScale, kScale);
+            cairo_translate(context, -(p.left + w / 2), -(p.top + h / 2));
+            cairo_translate(context, p.left + kShift, p.top + kShift);
             cairo_scale(context, w / cairo_image_surface_get_width(sources[i]),
                         h / cairo_image_surface_get_height(sources[i]));
             cairo_set_source_surface(context, sources[i], 0, 0);
@@ -139,14 +147,14 @@ struct Fixture {
     Fixture() {
         for (int i = 0; i < kPendants; ++i) {
             const std::string path = dir / ("pendant" + std::to_string(i) + ".png");
-            zth::bench::WriteRoundPng(path, kSide, kSide, i);
+            zth::bench::WritePhotoPng(path, kSide, kSide, i);
             const LONG left = (i % kColumns) * 210 + 20;
             const LONG top = (i / kColumns) * 230 + 20;
             pendants.add(path, {left, top, left + kSide, top + kSide}, false);
             faded.add(path, {left, top, left + kSide, top + kSide}, true);
         }
         const std::string screen = dir / "screen.png";
-        zth::bench::WriteRoundPng(screen, kDesignWidth, kCellDesignHeight, 1);
+        zth::bench::WritePhotoPng(screen, kDesignWidth, kCellDesignHeight, 1);
         cell.add(screen, {0, 0, kDesignWidth, kCellDesignHeight}, false);
     }
 };
@@ -204,8 +212,10 @@ int main(int argc, char** argv) {
             f.faded.paintCanvas();
             f.cell.paintCanvas();
         },
-        {{"BM_canvas40Pendants", "BM_cairo40Pendants", "40 playing pendants on 360 x 640 / raw cairo", 1.5},
-         {"BM_canvas40FadingPendants", "BM_cairo40FadingPendants",
-          "40 playing, fading pendants on 360 x 640 / raw cairo", 2.0},
-         {"BM_canvasCell", "BM_cairoCell", "a playing pendant in a 180 x 300 cell / raw cairo", 2.0}});
+        {{"BM_canvas40Pendants", "BM_cairo40Pendants", "40 playing pendants scaled, turned and moved on 360 x 640",
+          "raw cairo drawing them with the same transforms", 1.5},
+         {"BM_canvas40FadingPendants", "BM_cairo40FadingPendants", "the same 40 pendants faded as well",
+          "raw cairo drawing them with the same transforms and fade", 2.0},
+         {"BM_canvasCell", "BM_cairoCell", "a playing phone-screen pendant in a 180 x 300 cell",
+          "raw cairo drawing it with the same transforms", 2.0}});
 }

@@ -1,6 +1,7 @@
-// A reload of the contacts module page followed by a paint of its dialler tab, against the paint
-// alone, on a VEXO8.0 theme. The goal: at most 2x the paint, since the reload re-reads values and
-// hands over pictures that the picture cache already holds decoded.
+// A reload of the contacts module page as a designer brings it (the main window's reload, then the
+// event loop run until it is idle, which repaints the dialler tab the reload changed), against a
+// paint of the whole window alone, on a VEXO8.0 theme. The goal: at most 2x the paint, since the
+// reload re-reads values and hands over pictures that the picture cache already holds decoded.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -80,7 +81,7 @@ void BM_reloadAndPaintDialler(benchmark::State& state) {
     }
     for (auto _ : state) {
         scene.reload();
-        scene.paint();
+        scene.pump();
     }
 }
 
@@ -102,5 +103,6 @@ BENCHMARK(BM_paintDialler)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
                                      {{"BM_reloadAndPaintDialler", "BM_paintDialler",
-                                       "contacts reload and dialler paint against the paint alone", 2.0}});
+                                       "contacts page reload with its pump and repaint",
+                                       "a paint of the whole window", 2.0}});
 }

@@ -1,8 +1,8 @@
 // The sample-screen picture of the simple pages: a 1080 x 2160 sample of a background and 30
 // recoloured items shown in a 270 x 540 cell. A paint of the kept canvas against the first paint
-// that draws it (goal: at most 0.1x); and the colour points of the 30 pictures read from
-// "ImageInfo.desc" against scanning the same pictures (goal: at most 0.5x, the file has to pay
-// for itself).
+// that draws it, cold: the picture cache emptied before it, as after the theme was opened (goal:
+// at most 0.1x); and the colour points of the 30 pictures read from "ImageInfo.desc" against
+// scanning the same pictures (goal: at most 0.5x, the file has to pay for itself).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "editkit/simple/drawPictrue.h"
 #include "editkit/simple/imagePointTable.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
@@ -101,7 +102,10 @@ Fixture& fixture() {
 void BM_firstPaint(benchmark::State& state) {
     Fixture& f = fixture();
     for (auto _ : state) {
+        state.PauseTiming();
+        zth::gdiplus::PictureCache::instance().clear();
         f.picture.drawnFlag() = false;
+        state.ResumeTiming();
         f.paint();
     }
 }
@@ -146,6 +150,8 @@ BENCHMARK(BM_scanPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
-        {{"BM_keptCanvasPaint", "BM_firstPaint", "paint of the kept canvas / first paint of a 30-item sample", 0.1},
-         {"BM_pointsFromFile", "BM_scanPictures", "colour points of 30 pictures read from the file / scanned", 0.5}});
+        {{"BM_keptCanvasPaint", "BM_firstPaint", "paint of the kept canvas of a 30-item sample",
+          "its first paint (cold)", 0.1},
+         {"BM_pointsFromFile", "BM_scanPictures", "colour points of 30 pictures read from the file",
+          "scanning the same pictures", 0.5}});
 }

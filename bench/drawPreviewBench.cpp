@@ -1,32 +1,26 @@
-// One paint of the phone-screen preview canvas: a 1080 x 1920 JPEG background and 50 picture
-// items (PNGs with alpha, each drawn smaller than its file) shown in a 360 x 640 control, against
-// drawing the same 51 pictures from bitmaps decoded earlier in the run at the sizes they are drawn
-// at design size, stretched into the control. The canvas reads its pictures
-// through the picture cache, so a paint decodes nothing again (goal: at most 1.5x).
+// One paint of the phone-screen preview canvas: a photo-like 1080 x 1920 JPEG background (shown at
+// the canvas's 110 % zoom) and 50 picture items (photo-like PNGs with alpha of 200 x 200, each
+// drawn at 150 x 150) shown in a 360 x 640 control, against raw cairo drawing the same 51 pictures,
+// decoded and scaled before the run to the sizes they show in the control, at their places in a
+// 360 x 640 surface (goal: at most 1.5x). The canvas reads its pictures through the picture cache,
+// so a paint decodes nothing again.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-#include <memory>
-#include <random>
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
-#include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "support/tempDir.h"
 
 namespace {
-
-using zth::gdiplus::Bitmap;
-using zth::gdiplus::Graphics;
 
 constexpr int kDesignWidth = 1080;
 constexpr int kDesignHeight = 1920;
@@ -36,13 +30,10 @@ constexpr int kItems = 50;
 constexpr int kItemFileSide = 200;
 constexpr int kItemSide = 150;
 constexpr int kColumns = 5;
-
-zth::gdiplus::ClassId encoder(const wchar_t* mime) {
-    for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-        if (std::wstring(info.mimeType) == mime)
-            return info.classId;
-    return {};
-}
+// The control shows the design at this scale.
+constexpr double kShown = static_cast<double>(kControlWidth) / kDesignWidth;
+// The background is shown zoomed by 10 % about its middle.
+constexpr double kZoom = 1.1;
 
 struct Fixture {
     zth::test::TempDir dir;
@@ -55,28 +46,11 @@ struct Fixture {
 
     Fixture() {
         zth::win::SelectObject(control, controlBitmap);
-        std::mt19937 random(11);
-        std::uniform_int_distribution<int> noise(-12, 12);
-        const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
-        // A photo-like wallpaper: smooth colour fields with grain.
-        Bitmap wallpaper(kDesignWidth, kDesignHeight);
-        for (int y = 0; y < kDesignHeight; ++y)
-            for (int x = 0; x < kDesignWidth; ++x)
-                wallpaper.SetPixel(x, y, zth::gdiplus::Color(255, level(120 + 90 * std::sin(x / 97.0) + noise(random)),
-                                                            level(y * 255.0 / kDesignHeight + noise(random)),
-                                                            level(140 + 80 * std::cos((x + y) / 151.0) + noise(random))));
-        wallpaper.Save(background, encoder(L"image/jpeg"), 90);
+        zth::bench::WritePhotoJpeg(background, kDesignWidth, kDesignHeight, 0);
         canvas.setBackgroundPicture(zth::sys::utf8ToWide(background));
-        // Round icons with soft edges, laid in a grid.
         for (int i = 0; i < kItems; ++i) {
-            Bitmap icon(kItemFileSide, kItemFileSide);
-            const double r = kItemFileSide / 2.0;
-            for (int y = 0; y < kItemFileSide; ++y)
-                for (int x = 0; x < kItemFileSide; ++x)
-                    icon.SetPixel(x, y, zth::gdiplus::Color(level((r - std::hypot(x - r, y - r)) * 8), level(i * 5),
-                                                            level(x), level(y)));
             items.push_back(dir / ("icon" + std::to_string(i) + ".png"));
-            icon.Save(items.back(), encoder(L"image/png"));
+            zth::bench::WritePhotoPng(items.back(), kItemFileSide, kItemFileSide, i + 1);
             const int left = (i % kColumns) * 216 + 33;
             const int top = (i / kColumns) * 190 + 20;
             bounds.push_back({left, top, left + kItemSide, top + kItemSide});
@@ -100,41 +74,44 @@ Fixture& fixture() {
 
 void paintCanvas(Fixture& f) { f.canvas.paintBuffer(f.control, {0, 0, kControlWidth, kControlHeight}); }
 
-// The reference: the background as the canvas shows it (zoomed by 10 % about its middle) and the
-// icons at their drawn size, decoded and scaled before the timing starts.
-struct Predecoded {
-    std::unique_ptr<Bitmap> background;
-    std::vector<std::unique_ptr<Bitmap>> items;
+// The reference: the pictures decoded before the timing starts at the sizes they show in the
+// control, drawn at their places in design coordinates scaled to the control.
+struct RawCairo {
+    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kControlWidth, kControlHeight);
+    cairo_surface_t* background;
+    std::vector<cairo_surface_t*> items;
+    int itemShownSide = static_cast<int>(kItemSide * kShown + 0.5);
 
-    explicit Predecoded(const Fixture& f) {
-        background = std::make_unique<Bitmap>(kDesignWidth * 11 / 10, kDesignHeight * 11 / 10);
-        {
-            Bitmap whole(f.background);
-            Graphics graphics(background.get());
-            graphics.DrawImage(&whole, 0, 0, kDesignWidth * 11 / 10, kDesignHeight * 11 / 10);
-        }
-        for (const std::string& path : f.items) {
-            Bitmap whole(path);
-            auto scaled = std::make_unique<Bitmap>(kItemSide, kItemSide);
-            Graphics graphics(scaled.get());
-            graphics.DrawImage(&whole, 0, 0, kItemSide, kItemSide);
-            items.push_back(std::move(scaled));
-        }
+    explicit RawCairo(const Fixture& f)
+        : background(zth::bench::DecodedSurface(f.background, static_cast<int>(kControlWidth * kZoom + 0.5),
+                                                static_cast<int>(kControlHeight * kZoom + 0.5))) {
+        for (const std::string& path : f.items)
+            items.push_back(zth::bench::DecodedSurface(path, itemShownSide, itemShownSide));
+    }
+    ~RawCairo() {
+        cairo_surface_destroy(target);
+        cairo_surface_destroy(background);
+        for (cairo_surface_t* item : items)
+            cairo_surface_destroy(item);
     }
 
     void paint(const Fixture& f) const {
-        cairo_surface_t* design = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kDesignWidth, kDesignHeight);
-        {
-            Graphics graphics(design);
-            graphics.DrawImage(background.get(), zth::gdiplus::Rect{0, 0, kDesignWidth, kDesignHeight},
-                               kDesignWidth / 20, kDesignHeight / 20, kDesignWidth, kDesignHeight);
-            for (std::size_t i = 0; i < items.size(); ++i)
-                graphics.DrawImage(items[i].get(), static_cast<int>(f.bounds[i].left),
-                                   static_cast<int>(f.bounds[i].top));
+        cairo_t* cr = cairo_create(target);
+        cairo_set_source_surface(cr, background, -kControlWidth * (kZoom - 1) / 2, -kControlHeight * (kZoom - 1) / 2);
+        cairo_paint(cr);
+        cairo_scale(cr, kShown, kShown);
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, f.bounds[i].left, f.bounds[i].top);
+            cairo_scale(cr, static_cast<double>(kItemSide) / itemShownSide,
+                        static_cast<double>(kItemSide) / itemShownSide);
+            cairo_set_source_surface(cr, items[i], 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint(cr);
+            cairo_restore(cr);
         }
-        Graphics control(zth::win::GetBitmapSurface(f.controlBitmap));
-        control.StretchHalftone(design, {0, 0, kControlWidth, kControlHeight}, {0, 0, kDesignWidth, kDesignHeight});
-        cairo_surface_destroy(design);
+        cairo_destroy(cr);
+        cairo_surface_flush(target);
     }
 };
 
@@ -148,23 +125,21 @@ void BM_canvasPaint(benchmark::State& state) {
         state.SkipWithError("a paint decoded a picture again");
 }
 
-void BM_predecodedPaint(benchmark::State& state) {
+void BM_rawCairoPaint(benchmark::State& state) {
     const Fixture& f = fixture();
-    const Predecoded pictures(f);
+    const RawCairo raw(f);
     for (auto _ : state)
-        pictures.paint(f);
+        raw.paint(f);
 }
 
-BENCHMARK(BM_predecodedPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_rawCairoPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_canvasPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zth::bench::runWithRatio(
-        argc, argv, [] { fixture(); }, "BM_canvasPaint", "BM_predecodedPaint", [](double ratio) {
-            std::printf("canvas paint of a background and %d picture items / the same pictures predecoded: %.2fx "
-                        "(goal 1.5x)\n",
-                        kItems, ratio);
-        });
+    return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
+                                     {{"BM_canvasPaint", "BM_rawCairoPaint",
+                                       "canvas paint of a background and 50 picture items on 360 x 640",
+                                       "raw cairo drawing the same pictures decoded at the size they show", 1.5}});
 }

@@ -1,13 +1,17 @@
 // The control library at work: one notification delivered to 130 notifiers (the pages of the main
-// window), and a 1280 x 775 window of 500 controls laid out and painted (goal: a full paint under
-// 8 ms, half a 60 Hz frame), on the headless backend.
+// window), and a 1280 x 775 window of 500 controls laid out and painted, on the headless backend.
+// The goal, against a fixed budget rather than another benchmark: the window laid out and painted
+// whole in at most 8 ms, half a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "bench/support/benchWindow.h"
+#include "bench/support/ratioReporter.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -178,6 +182,21 @@ void LayOutAndPaintA1280x775WindowOf500Controls(benchmark::State& state) {
 }
 BENCHMARK(LayOutAndPaintA1280x775WindowOf500Controls)->Unit(benchmark::kMillisecond);
 
+constexpr double kFullPaintBudgetMs = 8;
+
+// The full paint's median time against its budget.
+void printFullPaint(const zth::bench::RatioReporter& reporter) {
+    const std::optional<double> seconds = reporter.medianTime("LayOutAndPaintA1280x775WindowOf500Controls");
+    if (!seconds)
+        return;
+    char value[32];
+    char goal[32];
+    std::snprintf(value, sizeof value, "%.2f ms", *seconds * 1000);
+    std::snprintf(goal, sizeof goal, "%g ms", kFullPaintBudgetMs);
+    zth::bench::printResult("a 1280 x 775 window of 500 controls laid out and painted", value,
+                            "half a 60 Hz frame", goal, *seconds * 1000 <= kFullPaintBudgetMs);
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return zth::bench::runWithRatios(argc, argv, [] {}, {}, printFullPaint); }

@@ -1,7 +1,8 @@
 // Export speed of a default theme of each version against copying its folder with cp -r and
-// packing the copy with zip -r -q, the package's size against zip -r's archive, and the export of a
-// theme with ten times the pictures against the default one. The goals: at most 1.0x the
-// commands' time, at most 1.05x zip's size, at most 11x the time for 10x the pictures.
+// packing the copy with zip -r -q, the package's size against zip -r's archive; and the export of
+// a VEXO9.1 theme with a designer's photo-like pictures and ten times as many of them (photo-like
+// icons added) against the export of the same theme without the added ones. The goals: at most
+// 1.0x the commands' time, at most 1.05x zip's size, at most 11x the time for 10x the pictures.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -29,7 +30,8 @@ constexpr Version kVersions[] = {{kVersionVexo50, "5.0"}, {kVersionVexo80, "8.0"
 
 struct Fixture {
     std::vector<std::unique_ptr<BenchTheme>> themes;
-    std::unique_ptr<BenchTheme> many{new BenchTheme(kVersionVexo91, kPictureFactor)};
+    std::unique_ptr<BenchTheme> designers{new BenchTheme(kVersionVexo91, 1, true)};
+    std::unique_ptr<BenchTheme> many{new BenchTheme(kVersionVexo91, kPictureFactor, true)};
     Fixture() {
         for (const Version& version : kVersions)
             themes.emplace_back(new BenchTheme(version.index));
@@ -85,7 +87,8 @@ void copyAndZip(benchmark::State& state, const BenchTheme& theme) {
 
 std::string exportName(const Version& version) { return std::string("BM_exportPackage/") + version.name; }
 std::string commandName(const Version& version) { return std::string("BM_copyAndZip/") + version.name; }
-const char* kManyName = "BM_exportPackage/9.1/10xPictures";
+const char* kDesignersName = "BM_exportPackage/9.1/designersPictures";
+const char* kManyName = "BM_exportPackage/9.1/designersPictures/10xPictures";
 
 void registerBenchmarks() {
     for (size_t i = 0; i < std::size(kVersions); ++i) {
@@ -99,13 +102,16 @@ void registerBenchmarks() {
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime();
     }
+    benchmark::RegisterBenchmark(kDesignersName, [](benchmark::State& state) { exportTheme(state, *fixture().designers); })
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
     benchmark::RegisterBenchmark(kManyName, [](benchmark::State& state) { exportTheme(state, *fixture().many); })
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
 }
 
 // The package sizes the last rounds left, against zip -r's archive of the same folder.
-void printSizes() {
+void printSizes(const zth::bench::RatioReporter&) {
     for (size_t i = 0; i < std::size(kVersions); ++i) {
         const BenchTheme& theme = *fixture().themes[i];
         const uint64_t package = fileSize(packagePath(theme));
@@ -114,8 +120,9 @@ void printSizes() {
             continue;
         std::printf("VEXO%s package: %llu bytes, zip -r: %llu bytes\n", kVersions[i].name,
                     static_cast<unsigned long long>(package), static_cast<unsigned long long>(command));
-        zth::bench::printRatio(std::string("package size / zip -r, VEXO") + kVersions[i].name,
-                               static_cast<double>(package) / static_cast<double>(command), 1.05);
+        zth::bench::printRatio(std::string("VEXO") + kVersions[i].name + " package size",
+                               static_cast<double>(package) / static_cast<double>(command),
+                               "the archive of zip -r -q of the same folder", 1.05);
     }
 }
 
@@ -125,8 +132,10 @@ int main(int argc, char** argv) {
     std::vector<zth::bench::RatioGoal> goals;
     for (const Version& version : kVersions)
         goals.push_back({exportName(version), commandName(version),
-                         std::string("exportPackage / (cp -r + zip -r -q), VEXO") + version.name, 1.0});
-    goals.push_back({kManyName, exportName(kVersions[2]), "exportPackage, 10x the pictures / default VEXO9.1", 11.0});
+                         std::string("export of a default VEXO") + version.name + " theme",
+                         "cp -r of its folder and zip -r -q of the copy", 1.0});
+    goals.push_back({kManyName, kDesignersName, "export of a VEXO9.1 theme with 10x a designer's pictures",
+                     "export of the same theme with its own pictures alone", 11.0});
     return zth::bench::runWithRatios(
         argc, argv, [] { registerBenchmarks(); }, goals, printSizes);
 }

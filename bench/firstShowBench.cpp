@@ -152,12 +152,13 @@ void printShows() {
             "pictures (%.1f Mpx), alone %.1f ms\n",
             name.c_str(), times.front(), static_cast<unsigned long long>(decodes.front()), times.back(),
             static_cast<unsigned long long>(decodes.back()), decoding.pictures, decoding.megapixels, decoding.ms);
+        const std::string decodingReference = "decoding at the sizes shown the pictures it decoded (best of three)";
         if (decoding.pictures > 0 && decoding.ms > 0)
-            zth::bench::printRatio(name + " first show against decoding its pictures", times.front() / decoding.ms,
+            zth::bench::printRatio(name + " first show", times.front() / decoding.ms, decodingReference,
                                    kFirstShowGoal);
         else
-            std::printf("%s first show against decoding its pictures: nothing decoded\n", name.c_str());
-        zth::bench::printRatio(name + " second show against the first", times.back() / times.front(), kSecondShowGoal);
+            zth::bench::printResult(name + " first show", "nothing decoded", decodingReference, "", false);
+        zth::bench::printRatio(name + " second show", times.back() / times.front(), "its first show", kSecondShowGoal);
     }
 }
 

@@ -1,8 +1,9 @@
 // The global settings' cover with all four boxes checked on a VEXO8.0 theme (the colours and
 // pictures of {"contacts","commonSetting"} copied to the launcher, messaging, notification-panel,
-// phone, recorder and telecom copies, and their colour files committed), against `cp` of the same
-// files into six folders. The goal: at most 3x the copy, since the cover does little more than copy
-// the files and write seven small colour files.
+// phone, recorder and telecom copies, and their colour files committed), with the event loop run
+// until it is idle, against `cp` of the same files into six empty folders. The goal: at most 3x
+// the copy, since the cover does little more than copy the files and write seven small colour
+// files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -12,6 +13,7 @@
 
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
+#include "bench/support/takeInReference.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/resEditGoblePage.h"
 #include "platform/duilib/optionUI.h"
@@ -136,11 +138,14 @@ void BM_coverAllFourBoxes(benchmark::State& state) {
 
 void BM_cpSameFiles(benchmark::State& state) {
     Fixture& scene = fixture();
-    for (auto _ : state)
+    for (auto _ : state) {
+        for (const std::string& target : scene.copyTargets)
+            zth::bench::EmptyFolderUntimed(state, target);
         if (!scene.copy()) {
             state.SkipWithError("cp failed");
             return;
         }
+    }
 }
 
 BENCHMARK(BM_coverAllFourBoxes)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -151,5 +156,6 @@ BENCHMARK(BM_cpSameFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
                                      {{"BM_coverAllFourBoxes", "BM_cpSameFiles",
-                                       "cover with all four boxes against cp of the same files", 3.0}});
+                                       "global settings cover with all four boxes",
+                                       "cp of the same files into six empty folders", 3.0}});
 }

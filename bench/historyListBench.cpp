@@ -1,5 +1,6 @@
-// A reload of the start side's theme list over 30 themes against one walk of the same theme
-// folders that reads every file's write time. The goal: at most 1.5x the walk, since every
+// A reload of the start side's theme list over 30 themes, with the event loop run until it is idle
+// (what the reload queued and the repaint it brings), against one walk of the same theme folders
+// that reads every file's write time. The goal: at most 1.5x the walk, since every
 // "Notify_ReloadDataMsg" from any page reloads the list.
 #include <benchmark/benchmark.h>
 
@@ -71,8 +72,10 @@ void BM_reloadHistoryList(benchmark::State& state) {
         state.SkipWithError("the list shows no themes");
         return;
     }
-    for (auto _ : state)
+    for (auto _ : state) {
         list->reload();
+        static_cast<zth::win::HeadlessBackend*>(zth::win::CurrentBackend())->pumpUntilIdle();
+    }
 }
 
 void BM_walkThemeFolders(benchmark::State& state) {
@@ -91,5 +94,6 @@ BENCHMARK(BM_walkThemeFolders)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
                                      {{"BM_reloadHistoryList", "BM_walkThemeFolders",
-                                       "theme list reload over 30 themes against one walk of their folders", 1.5}});
+                                       "theme list reload over 30 themes with its pump and repaint",
+                                       "one walk of their folders reading every write time", 1.5}});
 }

@@ -1,17 +1,20 @@
-// Taking 1,000 other apps' icons into a default VEXO9.1 theme through addThirdPartyIcons against
-// reading each picture's header and copying it. The goal: at most 1.3x. And storing the same 1,000
-// icons through their file nodes, which read each picture whole (PNG chunk CRCs, image data
-// inflated) before copying it, against the same header read and copy: at most 1.5x.
+// Taking 1,000 other apps' icons (photo-like PNGs with alpha, of the size of the template's icons)
+// into a default VEXO9.1 theme through addThirdPartyIcons, which stores them on four threads,
+// against reading each picture's header and copying it into an empty folder on the same four
+// threads. The goal: at most 1.3x. And storing the same 1,000 icons through their file nodes one
+// after another on one thread, each picture read whole (PNG chunk CRCs, image data inflated)
+// before it is copied, against the same header read and copy on one thread: at most 1.5x.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/benchTheme.h"
 #include "bench/support/ratioReporter.h"
+#include "bench/support/takeInReference.h"
 #include "model/nodes/fileResNodeFactories.h"
+#include "platform/sys/pictureHeader.h"
 
 using zth::bench::BenchTheme;
 
@@ -20,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kIconCount = 1000;
+// The threads on which the theme stores a batch of icons.
+constexpr std::size_t kImportThreads = 4;
 
 struct Fixture {
     BenchTheme theme{kVersionVexo91};
@@ -30,14 +35,14 @@ struct Fixture {
     std::vector<FileResNode*> iconNodes;
     std::string stored = theme / "stored/";
     Fixture() {
-        const std::string sample = theme.folder() + BenchTheme::kSampleIcon;
+        const zth::sys::PixelSize size = zth::sys::readPngSize(theme.folder() + BenchTheme::kSampleIcon);
         fs::create_directories(theme / "drop");
         fs::create_directories(copies);
         storeRoot.setPath(stored);
         for (int i = 0; i < kIconCount; ++i) {
             const std::string name = "com.example.app" + std::to_string(i) + ".png";
             icons.push_back(theme / ("drop/" + name));
-            fs::copy_file(sample, icons.back());
+            zth::bench::WritePhotoPng(icons.back(), static_cast<int>(size.width), static_cast<int>(size.height), i);
             iconNodes.push_back(static_cast<FileResNode*>(storeRoot.addChild(makeIconNode(name, "icons/", false))));
         }
     }
@@ -84,34 +89,32 @@ void BM_storeIconsWhole(benchmark::State& state) {
     }
 }
 
-// What taking a picture in needs at the least: its header read, its bytes copied.
-void BM_readHeaderAndCopy(benchmark::State& state) {
+// What taking a picture in needs at the least, the icons handed out to `threads` threads as the
+// theme hands them out.
+void readHeadersAndCopy(benchmark::State& state, std::size_t threads) {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(f.copies);
-        fs::create_directories(f.copies);
-        state.ResumeTiming();
-        for (const std::string& icon : f.icons) {
-            char header[24];
-            const int fd = ::open(icon.c_str(), O_RDONLY | O_CLOEXEC);
-            benchmark::DoNotOptimize(fd >= 0 && ::read(fd, header, sizeof header) == sizeof header);
-            ::close(fd);
-            fs::copy_file(icon, f.copies + fs::path(icon).filename().string());
-        }
+        zth::bench::EmptyFolderUntimed(state, f.copies);
+        zth::bench::ReadHeadersAndCopy(f.icons, f.copies, threads);
     }
 }
+
+void BM_readHeaderAndCopy(benchmark::State& state) { readHeadersAndCopy(state, 1); }
+void BM_readHeaderAndCopyOnFourThreads(benchmark::State& state) { readHeadersAndCopy(state, kImportThreads); }
 
 BENCHMARK(BM_addThirdPartyIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_storeIconsWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_readHeaderAndCopyOnFourThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
-        {{"BM_addThirdPartyIcons", "BM_readHeaderAndCopy", "addThirdPartyIcons / (header read + copy)", 1.3},
-         {"BM_storeIconsWhole", "BM_readHeaderAndCopy", "1,000 icons stored whole-checked / (header read + copy)",
-          1.5}});
+        {{"BM_addThirdPartyIcons", "BM_readHeaderAndCopyOnFourThreads",
+          "1,000 icons taken in by addThirdPartyIcons on four threads",
+          "reading each icon's header and copying it on four threads", 1.3},
+         {"BM_storeIconsWhole", "BM_readHeaderAndCopy", "1,000 icons stored whole-checked on one thread",
+          "reading each icon's header and copying it on one thread", 1.5}});
 }

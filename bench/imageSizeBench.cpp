@@ -1,15 +1,19 @@
-// Reading the pixel size of 1,000 icon-sized PNG files: from their headers (the theme checks' IHDR
-// reader) against a full decode through the imaging layer. Prints how many times longer the
-// decode takes, the reason validity checks read headers.
+// Reading the pixel size of 1,000 icon-sized photo-like PNG files: by a full decode of each file
+// through the imaging layer (past the picture cache), against reading their headers (the theme
+// checks' IHDR reader). Prints how many times longer the decode takes, the reason validity checks
+// read headers; it has no goal.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
+#include <cstdint>
+#include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
-#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/decodedPicture.h"
 #include "platform/sys/pictureHeader.h"
 #include "support/tempDir.h"
 
@@ -24,22 +28,13 @@ struct Fixture {
     std::uint64_t sizeSum = 0;
 
     Fixture() {
-        zth::gdiplus::ClassId png{};
-        for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-            if (std::wstring(info.mimeType) == L"image/png")
-                png = info.classId;
         std::mt19937 random(20240613);
         std::uniform_int_distribution<int> side(144, 256);
         for (int i = 0; i < kPictureCount; ++i) {
             const int width = side(random);
             const int height = side(random);
-            zth::gdiplus::Bitmap bitmap(width, height);
-            const auto level = [](int value) { return static_cast<std::uint8_t>(value & 0xFF); };
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < width; ++x)
-                    bitmap.SetPixel(x, y, zth::gdiplus::Color(255, level(x), level(y), level(i)));
             paths.push_back(dir / ("icon_" + std::to_string(i) + ".png"));
-            bitmap.Save(paths.back(), png);
+            zth::bench::WritePhotoPng(paths.back(), width, height, i);
             sizeSum += static_cast<std::uint64_t>(width) + height;
         }
     }
@@ -69,8 +64,12 @@ void BM_sizeFromDecode(benchmark::State& state) {
     for (auto _ : state) {
         std::uint64_t sum = 0;
         for (const std::string& path : f.paths) {
-            const zth::gdiplus::Image image(path);
-            sum += image.GetWidth() + image.GetHeight();
+            // Past the picture cache, which would decode each file only once.
+            zth::gdiplus::Status status = zth::gdiplus::Ok;
+            const std::unique_ptr<zth::gdiplus::DecodedPicture> picture =
+                zth::gdiplus::DecodedPicture::fromFile(path, status);
+            if (picture != nullptr)
+                sum += static_cast<std::uint64_t>(picture->width()) + picture->height();
         }
         if (sum != f.sizeSum)
             state.SkipWithError("decoded sizes differ from the pictures'");
@@ -84,7 +83,8 @@ BENCHMARK(BM_sizeFromDecode)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zth::bench::runWithRatio(
-        argc, argv, [] { fixture(); }, "BM_sizeFromDecode", "BM_sizeFromHeader",
-        [](double ratio) { std::printf("size of %d PNG files, full decode / header: %.1fx\n", kPictureCount, ratio); });
+    return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
+                                     {{"BM_sizeFromDecode", "BM_sizeFromHeader",
+                                       "sizes of 1,000 PNG files by a full decode", "reading their headers",
+                                       std::nullopt}});
 }

@@ -1,6 +1,7 @@
-// Opening a default VEXO9.1 theme against reading every file of its folder whole, and opening a
-// theme with ten times the pictures against the default one. The goals: at most 2.0x the reading,
-// at most 11x the time for 10x the pictures.
+// Opening a default VEXO9.1 theme against reading every file of its folder whole; and opening a
+// VEXO9.1 theme with a designer's photo-like pictures and ten times as many of them (photo-like
+// icons added) against opening the same theme without the added ones. The goals: at most 2.0x the
+// reading, at most 11x the time for 10x the pictures.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -20,7 +21,8 @@ constexpr int kPictureFactor = 10;
 
 struct Fixture {
     BenchTheme theme{kVersionVexo91};
-    BenchTheme many{kVersionVexo91, kPictureFactor};
+    BenchTheme designers{kVersionVexo91, 1, true};
+    BenchTheme many{kVersionVexo91, kPictureFactor, true};
 };
 
 Fixture& fixture() {
@@ -64,6 +66,7 @@ size_t readEveryFile(const std::string& folder) {
 }
 
 void BM_openTheme(benchmark::State& state) { openTheme(state, fixture().theme); }
+void BM_openDesignersTheme(benchmark::State& state) { openTheme(state, fixture().designers); }
 void BM_openTheme10xPictures(benchmark::State& state) { openTheme(state, fixture().many); }
 
 void BM_readEveryFile(benchmark::State& state) {
@@ -74,13 +77,16 @@ void BM_readEveryFile(benchmark::State& state) {
 
 BENCHMARK(BM_openTheme)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_readEveryFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_openDesignersTheme)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_openTheme10xPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
-                                     {{"BM_openTheme", "BM_readEveryFile", "open / reading every file", 2.0},
-                                      {"BM_openTheme10xPictures", "BM_openTheme",
-                                       "open, 10x the pictures / default VEXO9.1", 11.0}});
+                                     {{"BM_openTheme", "BM_readEveryFile", "opening a default VEXO9.1 theme",
+                                       "reading every file of its folder whole", 2.0},
+                                      {"BM_openTheme10xPictures", "BM_openDesignersTheme",
+                                       "opening a VEXO9.1 theme with 10x a designer's pictures",
+                                       "opening the same theme with its own pictures alone", 11.0}});
 }

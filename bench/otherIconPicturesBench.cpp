@@ -1,23 +1,24 @@
-// The icon pictures page of other apps' icons on a VEXO9.1 theme: the tab of a theme with 300 icons
-// reloaded and painted (grid and the preview page of 20), against decoding the 300 pictures (goal:
-// at most 0.5x, as only the pictures that show are decoded), once with nothing changed (the canvas
-// keeps its drawing) and once after the preview page's 20 pictures were stored anew (they are
-// decoded and drawn again); and 1,000 icons dropped on the grid until it shows them (the worker
-// behind the wait window), against reading each file's header and copying it (goal: at most 1.5x).
+// The icon pictures page of other apps' icons on a VEXO9.1 theme with 300 photo-like icons: the
+// tab reloaded and painted (grid and the preview page of 20), against decoding the 300 pictures
+// from their files (goal: at most 0.5x, as only the pictures that show are decoded); once cold,
+// the picture cache emptied before the reload as after the theme was opened, and once after every
+// one of the 300 icons was stored anew (a batch replace: each picture that shows is decoded and
+// drawn again). And 1,000 icons dropped on the grid until it shows them (the worker behind the
+// wait window), against reading each file's header and copying it into an empty folder (goal: at
+// most 1.5x).
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/benchTheme.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
+#include "bench/support/takeInReference.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "modules/global_icons/resEditOtherIconPicture.h"
@@ -25,13 +26,13 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/windowImplBase.h"
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
 #include "platform/win/shellDrop.h"
 #include "platform/win/windowSystem.h"
 #include "support/tempDir.h"
-#include "templates/generator/compactPng.h"
 #include "ui/notifyTypes.h"
 #include "ui/shellWorkers.h"
 #include "support/buildFolders.h"
@@ -62,28 +63,11 @@ private:
     CPaintManagerUI* _manager;
 };
 
-// An app icon of its own: a rounded-looking tile in a colour of the number with a light disc, so
-// that each file decodes like a real icon rather than one flat colour.
-std::string iconPng(int number) {
-    std::vector<std::uint32_t> pixels(kIconSide * kIconSide);
-    const std::uint32_t tint = 0xFF000000u | ((number * 2654435761u) & 0x00FFFFFFu);
-    for (int y = 0; y < kIconSide; ++y)
-        for (int x = 0; x < kIconSide; ++x) {
-            const int dx = x - kIconSide / 2;
-            const int dy = y - kIconSide / 2;
-            const bool corner = (dx * dx > 80 * 80) && (dy * dy > 80 * 80);
-            const bool disc = dx * dx + dy * dy < 50 * 50;
-            const std::uint32_t shade = static_cast<std::uint32_t>((x + y) & 0x3F);
-            pixels[y * kIconSide + x] = corner ? 0u : disc ? 0xFFF4F6F8u - shade : tint - (shade << 8);
-        }
-    return encodeCompactPng(pixels.data(), kIconSide, kIconSide);
-}
-
 void writeIcons(const std::string& folder, int first, int count, std::vector<std::string>& paths) {
     fs::create_directories(folder);
     for (int i = first; i < first + count; ++i) {
         const std::string path = folder + "com.bench.app" + std::to_string(i) + ".png";
-        std::ofstream(path, std::ios::binary) << iconPng(i);
+        zth::bench::WritePhotoPng(path, kIconSide, kIconSide, i);
         paths.push_back(path);
     }
 }
@@ -149,23 +133,24 @@ void BM_reloadAndPaintPictureTab(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        state.PauseTiming();
+        zth::gdiplus::PictureCache::instance().clear();
+        state.ResumeTiming();
         f.page->ReloadFromTheme();
         f.backend->pumpUntilIdle();
     }
     state.counters["icons"] = static_cast<double>(f.page->pictures().size());
 }
 
-void BM_reloadAfterPreviewPageChanged(benchmark::State& state) {
+void BM_reloadAfterEveryIconChanged(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.ready) {
         state.SkipWithError("no page");
         return;
     }
-    // The preview page's icons, stored anew from copies of their own pictures before each reload.
+    // Every icon, stored anew from a copy of its own picture before each reload.
     std::vector<std::string> copies;
     for (const auto& [name, path] : g_currentTheme->getChildren({"icons", "thirdparty", "image"})) {
-        if (copies.size() == 20)
-            break;
         const std::string copy = f.theme / ("again/" + name);
         fs::create_directories(fs::path(copy).parent_path());
         fs::copy_file(path, copy, fs::copy_options::overwrite_existing);
@@ -227,26 +212,17 @@ void BM_dropThousandIcons(benchmark::State& state) {
     f.backend->pumpUntilIdle();
 }
 
-// What taking a picture in needs at the least: its header read, its bytes copied.
+// What taking a picture in needs at the least.
 void BM_readHeaderAndCopy(benchmark::State& state) {
     const Fixture& f = fixture();
     for (auto _ : state) {
-        state.PauseTiming();
-        fs::remove_all(f.copies);
-        fs::create_directories(f.copies);
-        state.ResumeTiming();
-        for (const std::string& icon : f.dropIcons) {
-            char header[24];
-            const int fd = ::open(icon.c_str(), O_RDONLY | O_CLOEXEC);
-            benchmark::DoNotOptimize(fd >= 0 && ::read(fd, header, sizeof header) == sizeof header);
-            ::close(fd);
-            fs::copy_file(icon, f.copies + fs::path(icon).filename().string());
-        }
+        zth::bench::EmptyFolderUntimed(state, f.copies);
+        zth::bench::ReadHeadersAndCopy(f.dropIcons, f.copies);
     }
 }
 
 BENCHMARK(BM_reloadAndPaintPictureTab)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_reloadAfterPreviewPageChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_reloadAfterEveryIconChanged)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_decodeThemeIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_dropThousandIcons)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
@@ -257,9 +233,9 @@ int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
         {{"BM_reloadAndPaintPictureTab", "BM_decodeThemeIcons",
-          "other icons tab (300 icons) reload and paint / decoding its icons", 0.5},
-         {"BM_reloadAfterPreviewPageChanged", "BM_decodeThemeIcons",
-          "the same after the preview page's pictures were stored anew / decoding its icons", 0.5},
-         {"BM_dropThousandIcons", "BM_readHeaderAndCopy", "1,000 icons dropped until shown / (header read + copy)",
-          1.5}});
+          "other icons tab of 300 icons reloaded and painted (cold)", "decoding the 300 icons", 0.5},
+         {"BM_reloadAfterEveryIconChanged", "BM_decodeThemeIcons",
+          "the same tab reloaded and painted after every icon was stored anew", "decoding the 300 icons", 0.5},
+         {"BM_dropThousandIcons", "BM_readHeaderAndCopy", "1,000 icons dropped until the grid shows them",
+          "reading each icon's header and copying it into an empty folder", 1.5}});
 }

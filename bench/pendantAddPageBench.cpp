@@ -1,12 +1,16 @@
-// A tick of the pendant add page with its four transform kind cells playing a 256 x 256 picture on
-// 180 x 300 canvases over the default lock wallpaper (the timers fire, the canvases render at the
-// size they show and the window paints), against raw cairo drawing the same four scenes straight
-// at 180 x 300 from surfaces decoded at that size before the run. Goal: at most 4x.
+// A tick of the pendant add page with its four transform kind cells playing a photo-like 256 x 256
+// picture on 180 x 300 canvases over the default lock wallpaper (the timers fire, the canvases
+// render at the size they show and the window paints), against raw cairo drawing the same four
+// scenes straight at 180 x 300 from surfaces decoded at that size before the run: each cell's one
+// transform (scale, move, fade or turn) taken from the animation record its cell plays and run
+// through the same cycle, a paint's step of animation time per frame. Goal: at most 4x.
 #include <benchmark/benchmark.h>
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,6 +42,7 @@ using zth::bench::BenchWindow;
 constexpr int kCanvasWidth = 180;
 constexpr int kCanvasHeight = 300;
 constexpr int kDesignWidth = 1080;
+constexpr int kDesignHeight = 1920;
 constexpr int kPictureSide = 256;
 constexpr int kTransformKinds = 4;
 
@@ -58,6 +63,10 @@ struct Fixture {
     cairo_surface_t* wallpaper = nullptr;
     cairo_surface_t* shownPicture = nullptr;
     std::array<cairo_surface_t*, kTransformKinds> targets{};
+    // The animation each cell plays, and how far the raw side's copy of it has run.
+    std::array<PendantAnimation, kTransformKinds> motions{};
+    std::array<int, kTransformKinds> cycles{};
+    int elapsed = 0;
 
     Fixture() {
         for (const char* folder : {"skin", "default8.0"})
@@ -66,7 +75,7 @@ struct Fixture {
         currentDir = std::make_unique<zth::test::ScopedCurrentDir>(base.path());
         programFolder = std::make_unique<zth::test::ScopedProgramFolder>(base.path());
         picture = base / "pendant.png";
-        zth::bench::WriteRoundPng(picture, kPictureSide, kPictureSide, 3);
+        zth::bench::WritePhotoPng(picture, kPictureSide, kPictureSide, 3);
         zth::win::StartWindowSystem(std::make_unique<zth::win::HeadlessBackend>());
         backend().setFullScreenClientSize(SIZE{1280, 800});
         LoadLanguageIni();
@@ -89,6 +98,11 @@ struct Fixture {
         shownPicture = zth::bench::DecodedSurface(picture, shownSide, shownSide);
         for (cairo_surface_t*& target : targets)
             target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kCanvasWidth, kCanvasHeight);
+        for (int kind = 1; ready() && kind <= kTransformKinds; ++kind) {
+            const CDrawPendant& pendant = *page->kindCell(kind)->pendant();
+            motions[kind - 1] = pendant.getAnimations().at(0);
+            cycles[kind - 1] = motions[kind - 1].duration + std::max(0, pendant.getRepeatInterval());
+        }
     }
 
     // The four transform cells exist, play and show the chosen picture.
@@ -107,21 +121,46 @@ struct Fixture {
         backend().pumpUntilIdle();
     }
 
-    // Each scene as a tick of its cell shows it: the wallpaper, then the picture scaled, turned
-    // and faded about its centre.
+    // Each scene as a tick of its cell shows it: the wallpaper, then the picture with the cell's
+    // transform where its animation has got to, composed as the canvas composes it (design
+    // coordinates scaled to the cell; a scale about the picture's centre, a turn about the pivot).
     void paintRaw() {
-        const double side = cairo_image_surface_get_width(shownPicture);
+        elapsed += CDrawPendant::kPaintStepMs;
+        const double shownSide = cairo_image_surface_get_width(shownPicture);
         for (int i = 0; i < kTransformKinds; ++i) {
+            const PendantAnimation& a = motions[i];
+            const double progress =
+                cycles[i] > 0 ? std::min(1.0, static_cast<double>(elapsed % cycles[i]) / std::max(1, a.duration)) : 1;
+            const auto between = [progress](float from, float to) { return from + (to - from) * progress; };
             cairo_t* context = cairo_create(targets[i]);
             cairo_set_source_surface(context, wallpaper, 0, 0);
             cairo_paint(context);
-            cairo_translate(context, side / 2 + i, side / 2 + i);
-            cairo_scale(context, 1.1, 1.1);
-            cairo_rotate(context, 0.3 * i);
-            cairo_translate(context, -side / 2, -side / 2);
+            cairo_scale(context, static_cast<double>(kCanvasWidth) / kDesignWidth,
+                        static_cast<double>(kCanvasHeight) / kDesignHeight);
+            double alpha = 1;
+            switch (a.type) {
+            case 1:
+                cairo_translate(context, kPictureSide / 2.0, kPictureSide / 2.0);
+                cairo_scale(context, between(a.fromX, a.toX), between(a.fromY, a.toY));
+                cairo_translate(context, -kPictureSide / 2.0, -kPictureSide / 2.0);
+                break;
+            case 2:
+                cairo_translate(context, static_cast<int>(between(a.fromX, a.toX)),
+                                static_cast<int>(between(a.fromY, a.toY)));
+                break;
+            case 3:
+                alpha = between(a.fromValue, a.toValue);
+                break;
+            default:
+                cairo_translate(context, a.pivotX, a.pivotY);
+                cairo_rotate(context, between(a.fromValue, a.toValue) * M_PI / 180);
+                cairo_translate(context, -a.pivotX, -a.pivotY);
+                break;
+            }
+            cairo_scale(context, kPictureSide / shownSide, kPictureSide / shownSide);
             cairo_set_source_surface(context, shownPicture, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
-            cairo_paint_with_alpha(context, 0.8);
+            cairo_pattern_set_filter(cairo_get_source(context), a.type == 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+            cairo_paint_with_alpha(context, alpha);
             cairo_destroy(context);
             cairo_surface_flush(targets[i]);
         }
@@ -157,5 +196,6 @@ BENCHMARK(BM_cairoFourCells)->Unit(benchmark::kMillisecond)->UseRealTime()->MinT
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
                                      {{"BM_addPageTick", "BM_cairoFourCells",
-                                       "a tick of the add page's four playing transform cells / raw cairo", 4.0}});
+                                       "a tick of the add page's four playing transform cells",
+                                       "raw cairo drawing the same four scenes and transforms", 4.0}});
 }

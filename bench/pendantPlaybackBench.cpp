@@ -1,26 +1,22 @@
-// One animated paint of the preview canvas with 20 pendants, each scaled, rotated, faded and
-// translated, against the plain paint of the same canvas with the pendants still, shown in a
-// 360 x 640 control (goal: at most 2x).
+// One animated paint of the preview canvas with 20 pendants (photo-like PNGs with alpha), each
+// scaled by 1.1, turned by 0.3 rad, faded to 0.8 and moved, against the plain paint of the same
+// canvas with the pendants still, shown in a 360 x 640 control (goal: at most 2x). Each animation
+// runs from a value to the same value, so every animated paint draws those transforms.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
-#include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "support/tempDir.h"
 
 namespace {
-
-using zth::gdiplus::Bitmap;
 
 constexpr int kDesignWidth = 1080;
 constexpr int kDesignHeight = 1920;
@@ -32,18 +28,12 @@ constexpr int kColumns = 4;
 // Long enough that no animation finishes while the benchmark runs.
 constexpr int kDuration = 1000000000;
 
-zth::gdiplus::ClassId pngEncoder() {
-    for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-        if (std::wstring(info.mimeType) == L"image/png")
-            return info.classId;
-    return {};
-}
-
-PendantAnimation animation(int type, float from, float to) {
+// An animation that holds one value from its start to its end.
+PendantAnimation animation(int type, float value) {
     PendantAnimation a;
     a.type = type;
-    a.fromX = a.fromY = a.fromValue = from;
-    a.toX = a.toY = a.toValue = to;
+    a.fromX = a.fromY = a.fromValue = value;
+    a.toX = a.toY = a.toValue = value;
     a.pivotX = a.pivotY = kSide / 2.0f;
     a.duration = kDuration;
     return a;
@@ -59,28 +49,17 @@ struct Fixture {
     Fixture() {
         zth::win::SelectObject(control, controlBitmap);
         for (int i = 0; i < kPendants; ++i) {
-            // Soft round pictures with alpha.
-            Bitmap picture(kSide, kSide);
-            const double r = kSide / 2.0;
-            for (int y = 0; y < kSide; ++y)
-                for (int x = 0; x < kSide; ++x) {
-                    const double edge = std::clamp((r - std::hypot(x - r, y - r)) * 8, 0.0, 255.0);
-                    picture.SetPixel(x, y, zth::gdiplus::Color(static_cast<std::uint8_t>(edge),
-                                                               static_cast<std::uint8_t>(i * 12),
-                                                               static_cast<std::uint8_t>(x),
-                                                               static_cast<std::uint8_t>(y)));
-                }
             const std::string path = dir / ("pendant" + std::to_string(i) + ".png");
-            picture.Save(path, pngEncoder());
+            zth::bench::WritePhotoPng(path, kSide, kSide, i);
             const int left = (i % kColumns) * 260 + 20;
             const int top = (i / kColumns) * 360 + 40;
             auto* pendant = new CDrawPendant(1, left, top, left + kSide, top + kSide);
             pendant->setGeometry(left, top, kSide, kSide);
             pendant->setImagePath(zth::sys::utf8ToWide(path));
-            pendant->addAnimation(animation(1, 1.0f, 1.5f));
-            pendant->addAnimation(animation(4, 0.0f, 360.0f));
-            pendant->addAnimation(animation(3, 1.0f, 0.2f));
-            pendant->addAnimation(animation(2, 0.0f, 80.0f));
+            pendant->addAnimation(animation(1, 1.1f));
+            pendant->addAnimation(animation(4, static_cast<float>(0.3 * 180 / M_PI)));
+            pendant->addAnimation(animation(3, 0.8f));
+            pendant->addAnimation(animation(2, 4.0f));
             canvas.addChildItem(pendant);
             pendants.push_back(pendant);
         }
@@ -120,9 +99,8 @@ BENCHMARK(BM_animatedPaint)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTi
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zth::bench::runWithRatio(
-        argc, argv, [] { fixture().paint(false); }, "BM_animatedPaint", "BM_plainPaint", [](double ratio) {
-            std::printf("animated paint of %d pendants / plain paint of the same canvas: %.2fx (goal 2x)\n",
-                        kPendants, ratio);
-        });
+    return zth::bench::runWithRatios(argc, argv, [] { fixture().paint(false); },
+                                     {{"BM_animatedPaint", "BM_plainPaint",
+                                       "animated paint of 20 pendants scaled, turned, faded and moved",
+                                       "the plain paint of the same canvas", 2.0}});
 }

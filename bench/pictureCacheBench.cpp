@@ -1,6 +1,6 @@
-// Painting a phone-screen preview as the preview canvas does on every paint: a 1080 x 2160 JPEG
-// wallpaper and 20 pendant PNGs with alpha drawn onto a 360 x 720 preview, each at a third of its
-// design size. Warm: from the files through the picture cache, against the same pictures already
+// Painting a phone-screen preview as the preview canvas does on every paint: a photo-like 1080 x
+// 2160 JPEG wallpaper and 20 photo-like pendant PNGs with alpha drawn onto a 360 x 720 preview,
+// each at a third of its design size. Warm: from the files through the picture cache, against the same pictures already
 // decoded and scaled to their drawn size (goal: at most 1.2x). Cold: the first paint with an empty
 // cache, against a plain gdk-pixbuf decode of the same files (goal: at most 1.1x). Both kinds are
 // timed in turn within each iteration and compared by their medians, so that a busy machine
@@ -10,13 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
+#include "bench/support/ratioReporter.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -34,13 +33,6 @@ constexpr int kScale = 3;
 constexpr int kPendants = 20;
 constexpr int kPendantSide = 210;
 
-zth::gdiplus::ClassId encoder(const wchar_t* mime) {
-    for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-        if (std::wstring(info.mimeType) == mime)
-            return info.classId;
-    return {};
-}
-
 struct Drawn {
     std::string path;
     int x, y, width, height;
@@ -52,31 +44,13 @@ struct Fixture {
     cairo_surface_t* preview = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPreviewWidth, kPreviewHeight);
 
     Fixture() {
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> noise(-12, 12);
-        const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
-        // A photo-like wallpaper: smooth colour fields with grain.
-        Bitmap wallpaper(1080, 2160);
-        for (int y = 0; y < 2160; ++y)
-            for (int x = 0; x < 1080; ++x)
-                wallpaper.SetPixel(x, y, zth::gdiplus::Color(255, level(120 + 90 * std::sin(x / 97.0) + noise(random)),
-                                                            level(y * 255.0 / 2160 + noise(random)),
-                                                            level(140 + 80 * std::cos((x + y) / 151.0) + noise(random))));
         pictures.push_back({dir / "wallpaper.jpg", 0, 0, kPreviewWidth, kPreviewHeight});
-        wallpaper.Save(pictures.back().path, encoder(L"image/jpeg"), 90);
-        // Round pendants with soft edges.
+        zth::bench::WritePhotoJpeg(pictures.back().path, 1080, 2160, 0);
         for (int i = 0; i < kPendants; ++i) {
-            Bitmap pendant(kPendantSide, kPendantSide);
-            const double r = kPendantSide / 2.0;
-            for (int y = 0; y < kPendantSide; ++y)
-                for (int x = 0; x < kPendantSide; ++x) {
-                    const double d = std::hypot(x - r, y - r);
-                    pendant.SetPixel(x, y, zth::gdiplus::Color(level((r - d) * 8), level(i * 12), level(x), level(y)));
-                }
             const int side = kPendantSide / kScale;
             pictures.push_back({dir / ("pendant" + std::to_string(i) + ".png"), (i % 4) * 85 + 10, (i / 4) * 130 + 40,
                                 side, side});
-            pendant.Save(pictures.back().path, encoder(L"image/png"));
+            zth::bench::WritePhotoPng(pictures.back().path, kPendantSide, kPendantSide, i + 1);
         }
     }
     ~Fixture() { cairo_surface_destroy(preview); }
@@ -200,8 +174,10 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     fixture();
     benchmark::RunSpecifiedBenchmarks();
-    std::printf("warm paint through the cache / predecoded and scaled bitmaps: %.2fx (goal 1.2x)\n", g_warmRatio);
-    std::printf("cold paint through the cache / plain gdk-pixbuf decode: %.2fx (goal 1.1x)\n", g_coldRatio);
+    zth::bench::printRatio("warm preview paint through the picture cache", g_warmRatio,
+                           "drawing the same pictures predecoded and scaled", 1.2);
+    zth::bench::printRatio("cold preview paint through an empty picture cache", g_coldRatio,
+                           "a plain gdk-pixbuf decode of the same files", 1.1);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,6 +1,8 @@
 // The launcher simple page of a default VEXO9.1 theme: choosing the module (its three samples built)
-// and the first paint of its previews, against decoding each picture they draw once and drawing it
-// at its rectangle on a canvas of the sample's size (goal: at most 1.5x).
+// and the first paint of its previews, cold (the picture cache emptied before each choice, as
+// after the theme was opened), against decoding each picture they draw at the size the sample
+// shows it and drawing it there on a canvas of the size the sample shows, also from an empty
+// picture cache (goal: at most 1.5x).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -11,16 +13,13 @@
 #include "bench/support/benchTheme.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
-#include "editkit/simple/cDrawPictureCell.h"
-#include "editkit/simple/drawPictrue.h"
+#include "bench/support/sampleScreens.h"
 #include "editkit/simple/imagePointTable.h"
 #include "modules/launcher_wallpaper_systemui/simpleLauncherPage.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/duilib/windowImplBase.h"
-#include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
@@ -38,12 +37,6 @@ using zth::bench::BenchTheme;
 
 using zth::bench::BenchWindow;
 
-// One picture a sample draws, where it draws it.
-struct Drawn {
-    std::wstring path;
-    int x, y, width, height;
-};
-
 // The page beside the launcher's module button in a window, over a default theme.
 struct Fixture {
     BenchTheme theme{kVersionVexo91};
@@ -51,7 +44,7 @@ struct Fixture {
     BenchWindow window;
     zth::win::HeadlessBackend* backend = nullptr;
     CSimpleLauncherPage* page = nullptr;
-    std::vector<std::vector<Drawn>> samples;
+    std::vector<zth::bench::SampleScreen> samples;
 
     Fixture() {
         g_currentTheme = theme.theme();
@@ -80,18 +73,7 @@ struct Fixture {
         backend->pumpUntilIdle();
         choose();
         // What the previews drew: the reference draws the same pictures at the same places.
-        for (int i = 0; i < page->previewGrid()->cellCount(); ++i) {
-            auto* cell = dynamic_cast<CCDrawPictureCell*>(page->previewGrid()->cellAt(i));
-            if (cell == nullptr)
-                continue;
-            std::vector<Drawn> drawn;
-            for (const SimpleItem& item : cell->picture()->info().items)
-                if (!item.fillOnly)
-                    drawn.push_back({item.picturePath, item.x, item.y, item.width, item.height});
-            for (const SimplePreviewHotspot& spot : cell->picture()->info().hotspots)
-                drawn.push_back({spot.picturePath, spot.x, spot.y, spot.width, spot.height});
-            samples.push_back(std::move(drawn));
-        }
+        samples = zth::bench::ShownSamples(*page->previewGrid(), 1080, 2160);
     }
 
     // As the module page does for a VEXO9.1 theme; the queued refresh rebuilds and paints the grid.
@@ -114,10 +96,14 @@ void BM_chooseAndPaintLauncherPage(benchmark::State& state) {
         return;
     }
     const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        zth::gdiplus::PictureCache::instance().clear();
+        state.ResumeTiming();
         f.choose();
+    }
     state.counters["samples"] = static_cast<double>(f.samples.size());
-    // Pictures decoded per choice, the kept ones not counted.
+    // Pictures decoded per choice, each file at the sizes it shows.
     state.counters["decodes"] = benchmark::Counter(
         static_cast<double>(zth::gdiplus::PictureCache::instance().decodeCount() - decodesBefore),
         benchmark::Counter::kAvgIterations);
@@ -125,16 +111,16 @@ void BM_chooseAndPaintLauncherPage(benchmark::State& state) {
 
 void BM_decodeAndDrawSamplePictures(benchmark::State& state) {
     const Fixture& f = fixture();
-    for (auto _ : state)
-        for (const std::vector<Drawn>& sample : f.samples) {
-            zth::gdiplus::Bitmap canvas(1080, 2160);
-            zth::gdiplus::Graphics graphics(&canvas);
-            for (const Drawn& drawn : sample) {
-                zth::gdiplus::Bitmap picture(drawn.path);
-                graphics.DrawImage(&picture, drawn.x, drawn.y, drawn.width, drawn.height);
-            }
-            benchmark::DoNotOptimize(canvas.GetWidth());
-        }
+    const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        zth::gdiplus::PictureCache::instance().clear();
+        state.ResumeTiming();
+        zth::bench::DecodeAndDrawShown(f.samples);
+    }
+    state.counters["decodes"] = benchmark::Counter(
+        static_cast<double>(zth::gdiplus::PictureCache::instance().decodeCount() - decodesBefore),
+        benchmark::Counter::kAvgIterations);
 }
 
 BENCHMARK(BM_chooseAndPaintLauncherPage)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -146,5 +132,6 @@ int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
         {{"BM_chooseAndPaintLauncherPage", "BM_decodeAndDrawSamplePictures",
-          "launcher simple page chosen and painted / decoding and drawing its pictures", 1.5}});
+          "launcher simple page chosen and its three previews first painted (cold)",
+          "decoding their pictures at the size shown and drawing them (cold)", 1.5}});
 }

@@ -1,19 +1,20 @@
 // The contacts and global-settings simple pages on a VEXO9.1 theme: choosing the module (building
 // the samples, pictures and lists) and the first paint of its four previews, against decoding each
-// picture those previews draw once and drawing it at its rectangle; both with the decoded pictures
-// dropped first, so that both decode from the files. The goal: at most 1.5x, since
-// the page should add little to the drawing it cannot avoid.
+// picture those previews draw at the size the sample shows it and drawing it there on a canvas of
+// the size the sample shows; both cold, the picture cache emptied first (untimed), so that both
+// decode from the files. The goal: at most 1.5x, since the page should add little to the drawing
+// it cannot avoid.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
-#include "editkit/simple/cDrawPictureCell.h"
-#include "editkit/simple/drawPictrue.h"
+#include "bench/support/sampleScreens.h"
 #include "editkit/simple/imagePointTable.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/simpleContactsPage.h"
@@ -21,8 +22,6 @@
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/windowImplBase.h"
-#include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/win/gdi.h"
 #include "platform/win/headlessBackend.h"
@@ -106,7 +105,9 @@ void chooseAndPaint(benchmark::State& state, bool contactsPage) {
     const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
     for (auto _ : state) {
         // Both sides decode every picture from its file.
+        state.PauseTiming();
         zth::gdiplus::PictureCache::instance().clear();
+        state.ResumeTiming();
         f.choose(page, contactsPage ? "contacts" : "commonSetting");
     }
     // Decodes per choice: a picture decoded twice shows here against the reference's count.
@@ -117,35 +118,23 @@ void chooseAndPaint(benchmark::State& state, bool contactsPage) {
         state.SkipWithError("the page shows no four previews");
 }
 
-// Each picture the four previews draw, decoded once and drawn at its rectangle on a canvas of the
-// preview's size.
+// Each picture the four previews draw, decoded at the size it shows and drawn there.
 void decodeAndDraw(benchmark::State& state, bool contactsPage) {
     Fixture& f = fixture();
     CColorAndPictureManagerPage* page = contactsPage ? f.contacts : f.goble;
     f.choose(page, contactsPage ? "contacts" : "commonSetting");
-    std::vector<std::pair<std::wstring, zth::gdiplus::Rect>> pictures;
-    for (int i = 0; i < page->previewGrid()->cellCount(); ++i) {
-        auto* cell = dynamic_cast<CCDrawPictureCell*>(page->previewGrid()->cellAt(i));
-        if (cell == nullptr || cell->picture() == nullptr)
-            continue;
-        for (const SimpleItem& item : cell->picture()->info().items)
-            if (!item.fillOnly && !item.picturePath.empty())
-                pictures.emplace_back(item.picturePath, zth::gdiplus::Rect{item.x, item.y, item.width, item.height});
-        for (const SimplePreviewHotspot& slot : cell->picture()->info().hotspots)
-            pictures.emplace_back(slot.picturePath, zth::gdiplus::Rect{slot.x, slot.y, slot.width, slot.height});
-    }
-    cairo_surface_t* canvas = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1080, 2160);
+    const std::vector<zth::bench::SampleScreen> samples = zth::bench::ShownSamples(*page->previewGrid(), 1080, 2160);
+    std::size_t pictures = 0;
+    for (const zth::bench::SampleScreen& sample : samples)
+        pictures += sample.pictures.size();
     const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
     for (auto _ : state) {
+        state.PauseTiming();
         zth::gdiplus::PictureCache::instance().clear();
-        zth::gdiplus::Graphics graphics(canvas);
-        for (const auto& [path, rect] : pictures) {
-            zth::gdiplus::Bitmap picture(path);
-            graphics.DrawImage(&picture, rect);
-        }
+        state.ResumeTiming();
+        zth::bench::DecodeAndDrawShown(samples);
     }
-    cairo_surface_destroy(canvas);
-    state.counters["pictures"] = static_cast<double>(pictures.size());
+    state.counters["pictures"] = static_cast<double>(pictures);
     state.counters["decodes"] = benchmark::Counter(
         static_cast<double>(zth::gdiplus::PictureCache::instance().decodeCount() - decodesBefore),
         benchmark::Counter::kAvgIterations);
@@ -167,8 +156,9 @@ int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
         {{"BM_contactsChooseAndPaint", "BM_contactsDecodeAndDraw",
-          "contacts simple page: choose the module and paint the previews / decode and draw their pictures", 1.5},
+          "contacts simple page chosen and its four previews first painted (cold)",
+          "decoding their pictures at the size shown and drawing them (cold)", 1.5},
          {"BM_gobleChooseAndPaint", "BM_gobleDecodeAndDraw",
-          "global-settings simple page: choose the module and paint the previews / decode and draw their pictures",
-          1.5}});
+          "global-settings simple page chosen and its four previews first painted (cold)",
+          "decoding their pictures at the size shown and drawing them (cold)", 1.5}});
 }

@@ -1,15 +1,14 @@
-// The static system icons page of a default VEXO8.0 theme (about 85 icons): its grid reloaded and
-// painted with the first screen, against decoding every icon (goal: at most 0.5x, as only the
-// pictures that show are decoded); and a batch upload of all icons dropped on the grid up to its
-// box, against reading each picture's header and copying it over the theme's icon of its name
-// (goal: at most 1.3x). The upload replaces files that exist, and so does the reference: a copy
-// into an empty folder would leave out freeing the old files, which on a disk that discards freed
-// blocks costs more than the copy. The reference decodes each file anew, past the picture cache
-// that makes a repeated load free; the upload is timed from the drop until the page's box is up,
-// what the page repaints afterwards not counted.
+// The static system icons page of a VEXO8.0 theme (about 85 icons, photo-like PNGs of the
+// template's sizes, taken in by a first upload): its grid reloaded and painted with the first
+// screen, cold (the picture cache emptied before the reload, as after the theme was opened),
+// against decoding every icon from its file (goal: at most 0.5x, as only the pictures that show
+// are decoded); and a batch upload of all icons dropped on the grid up to its box, against reading
+// each picture's header and copying it into an empty folder (goal: at most 1.3x). The upload puts
+// each new file in place of the old one by a rename and lets go of the old one off the page's
+// thread; a reference that copies over the old files would pay for freeing them itself. The
+// upload is timed from the drop until the page's box is up, what the page repaints afterwards not
+// counted.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -17,16 +16,19 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/benchTheme.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
+#include "bench/support/takeInReference.h"
 #include "editkit/canvas/drawPreview.h"
-#include "model/theme/themeNode.h"
 #include "modules/global_icons/resEditSystemIconStatic.h"
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/windowImplBase.h"
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/pictureHeader.h"
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
@@ -77,8 +79,8 @@ struct Fixture {
     CResEditSystemIconStatic* page = nullptr;
     std::vector<std::string> icons;
     std::vector<std::wstring> dropped;
-    // Where the upload puts each dropped icon: the theme's own file of its name.
-    std::vector<std::string> targets;
+    std::vector<std::string> droppedPaths;
+    std::string copies = theme / "copies/";
 
     Fixture() {
         g_currentTheme = theme.theme();
@@ -101,14 +103,29 @@ struct Fixture {
         zth::win::DragAcceptFiles(window.GetHWND(), true);
         backend->pumpUntilIdle();
         fs::create_directories(theme / "drop");
+        int seed = 0;
         for (const auto& [name, path] : g_currentTheme->getChildren(kStaticIcons)) {
             if (!fs::exists(path))
                 continue;
             icons.push_back(path);
-            fs::copy_file(path, theme / ("drop/" + name));
-            dropped.push_back(zth::sys::utf8ToWide(theme / ("drop/" + name)));
-            targets.push_back(g_currentTheme->tree()->findByPath(kStaticIcons)->findChild(name)->absolutePath() + name);
+            const zth::sys::PixelSize size = zth::sys::readPngSize(path);
+            zth::bench::WritePhotoPng(theme / ("drop/" + name), static_cast<int>(size.width),
+                                      static_cast<int>(size.height), ++seed);
+            droppedPaths.push_back(theme / ("drop/" + name));
+            dropped.push_back(zth::sys::utf8ToWide(droppedPaths.back()));
         }
+        // The designer's icons in the theme, as the benchmarks find them.
+        drop();
+    }
+
+    // All icons dropped on the grid, the page's box answered; whether the page took the drop.
+    bool drop() {
+        const RECT grid = window.manager().FindControl(L"ResEditIconSystemStaticFirst")->GetPos();
+        backend->answerMessageBox(1);
+        if (!backend->dropFiles(window.GetHWND(), dropped, grid.left + 10, grid.top + 10))
+            return false;
+        backend->pumpUntilIdle();
+        return true;
     }
 };
 
@@ -124,6 +141,9 @@ void BM_reloadAndPaintStaticGrid(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
+        state.PauseTiming();
+        zth::gdiplus::PictureCache::instance().clear();
+        state.ResumeTiming();
         f.page->reload();
         f.backend->pumpUntilIdle();
     }
@@ -145,31 +165,22 @@ void BM_dropAllIcons(benchmark::State& state) {
         state.SkipWithError("no page");
         return;
     }
-    const RECT grid = f.window.manager().FindControl(L"ResEditIconSystemStaticFirst")->GetPos();
     for (auto _ : state) {
-        f.backend->answerMessageBox(1);
-        if (!f.backend->dropFiles(f.window.GetHWND(), f.dropped, grid.left + 10, grid.top + 10)) {
+        if (!f.drop()) {
             state.SkipWithError("the drop was refused");
             break;
         }
-        f.backend->pumpUntilIdle();
         state.SetIterationTime(f.drops.lastSeconds);
     }
 }
 
-// What taking a picture in needs at the least: its header read, its bytes copied over the icon's
-// file.
+// What taking a picture in needs at the least.
 void BM_readHeaderAndCopy(benchmark::State& state) {
     const Fixture& f = fixture();
-    for (auto _ : state)
-        for (std::size_t i = 0; i < f.dropped.size(); ++i) {
-            const std::string icon = zth::sys::wideToUtf8(f.dropped[i]);
-            char header[24];
-            const int fd = ::open(icon.c_str(), O_RDONLY | O_CLOEXEC);
-            benchmark::DoNotOptimize(fd >= 0 && ::read(fd, header, sizeof header) == sizeof header);
-            ::close(fd);
-            fs::copy_file(icon, f.targets[i], fs::copy_options::overwrite_existing);
-        }
+    for (auto _ : state) {
+        zth::bench::EmptyFolderUntimed(state, f.copies);
+        zth::bench::ReadHeadersAndCopy(f.droppedPaths, f.copies);
+    }
 }
 
 BENCHMARK(BM_reloadAndPaintStaticGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -182,7 +193,8 @@ BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
-        {{"BM_reloadAndPaintStaticGrid", "BM_decodeAllIcons", "static grid reload and paint / decoding its icons",
-          0.5},
-         {"BM_dropAllIcons", "BM_readHeaderAndCopy", "static icons batch upload / (header read + copy)", 1.3}});
+        {{"BM_reloadAndPaintStaticGrid", "BM_decodeAllIcons", "static icons grid reloaded and painted (cold)",
+          "decoding all its icons", 0.5},
+         {"BM_dropAllIcons", "BM_readHeaderAndCopy", "static icons batch upload of all icons up to its box",
+          "reading each icon's header and copying it into an empty folder", 1.3}});
 }

@@ -125,5 +125,6 @@ BENCHMARK(BM_directReads)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
-                                     {{"BM_reload", "BM_directReads", "reload of 200 pendants / direct reads", 2.0}});
+                                     {{"BM_reload", "BM_directReads", "pendant set reload of 200 pendants",
+                                       "the theme manager's direct reads of the same pendants", 2.0}});
 }

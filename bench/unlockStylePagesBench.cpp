@@ -1,17 +1,17 @@
-// The lock-screen module's reload on a VEXO8.0 theme with its stored 1080 x 1920 lock wallpaper:
-// both style pages mirror the style, check the wallpaper and rebuild their previews, and both
-// canvases are painted; against painting both canvases as they stand. The goal: at most 2x, since
-// the reload does little more than read the wallpaper's header and lay the overlay anew.
-// The video style page's reload on a VEXO9.1 theme: the page and its text and clock page rebuild
-// the preview with its overlay, texts and clock, the reserved areas are checked, and the canvas is
-// painted; against painting that canvas as it stands. The goal: at most 2x.
-// The amazing style page's reload on a VEXO9.1 theme of 40 pendants: the page empties and rebuilds
-// its preview, its sub-pages put the pendants, texts and clock back, and the canvas is painted;
-// against painting that canvas as it stands. The goal: at most 2x.
+// The lock-screen module's reload as a designer brings it (the main window's reload sent to every
+// page, and the event loop run until it is idle, which repaints what the window shows), then the
+// figure's canvases painted; each against painting those canvases as they stand. On a VEXO8.0
+// theme with its stored 1080 x 1920 lock wallpaper: both style pages mirror the style, check the
+// wallpaper and rebuild their previews, and both canvases are painted (goal: at most 2x, since the
+// reload does little more than read the wallpaper's header and lay the overlay anew). On a VEXO9.1
+// theme: the video page and its text and clock page rebuild the preview with its overlay, texts
+// and clock, the reserved areas are checked, and its canvas is painted (goal: at most 2x). On a
+// VEXO9.1 theme of 40 pendants: the amazing page empties and rebuilds its preview, its sub-pages
+// put the pendants, texts and clock back, and its canvas is painted (goal: at most 2x). Every
+// other page of the module reloads too, as it does for the designer.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -111,13 +111,6 @@ struct Fixture {
         return g_currentTheme != nullptr && video() != nullptr && video()->preview() != nullptr &&
                video()->textPage() != nullptr;
     }
-    // The reload as these pages receive it from the main window, the others of the module left out.
-    static void reloadPages(std::initializer_list<ZLayoutPage*> pages) {
-        TNotifyUI msg;
-        msg.sType = kNotifyReloadDataMsg;
-        for (ZLayoutPage* page : pages)
-            page->Notify(msg);
-    }
     // A VEXO9.1 theme whose amazing layout holds 40 pendants of 160 x 160 spread over the screen,
     // made once and opened again after another theme, with the amazing tab shown.
     void usePendantTheme() {
@@ -134,7 +127,7 @@ struct Fixture {
             for (int i = 0; i < kPendants; ++i) {
                 const std::string name = pendantName(i);
                 const std::string picture = base / (name + ".png");
-                zth::bench::WriteRoundPng(picture, kPendantSide, kPendantSide, i);
+                zth::bench::WritePhotoPng(picture, kPendantSide, kPendantSide, i);
                 g_currentTheme->addPendant({{"src", picture},
                                             {"name", name},
                                             {"x", std::to_string((i % 6) * 175 + 20)},
@@ -159,19 +152,12 @@ struct Fixture {
                 return false;
         return g_currentTheme->getPendantCount() == kPendants;
     }
-    void reloadStylePages() { reloadPages({host->slidePage(), host->magazinePage()}); }
-    // The page first, as it registered first: it empties the preview that its sub-pages refill.
-    void reloadAmazing() {
-        reloadPages({amazing(), amazing()->wallpaperPage(), amazing()->textPage(), amazing()->reminderPage(),
-                     amazing()->actionPage()});
-    }
     void paintAmazing() {
         const HWND hwnd = window.GetHWND();
         const HDC dc = zth::win::GetWindowDC(hwnd);
         amazing()->preview()->paintBuffer(dc, kNineCanvasRect);
         zth::win::ReleaseDC(hwnd, dc);
     }
-    void reloadVideo() { reloadPages({video(), video()->textPage()}); }
     void paintVideo() {
         const HWND hwnd = window.GetHWND();
         const HDC dc = zth::win::GetWindowDC(hwnd);
@@ -200,7 +186,7 @@ void BM_reloadBothPreviews(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        scene.reloadStylePages();
+        scene.reload();
         scene.paintBoth();
     }
 }
@@ -224,7 +210,7 @@ void BM_reloadVideoPage(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        scene.reloadVideo();
+        scene.reload();
         scene.paintVideo();
     }
 }
@@ -248,13 +234,8 @@ void BM_reloadAmazingPage(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        scene.reloadAmazing();
+        scene.reload();
         scene.paintAmazing();
-        // Untimed, as the window's repaint that it brings: the queue frees the pendant list's
-        // replaced rows, which would otherwise pile up from one iteration to the next.
-        state.PauseTiming();
-        scene.pump();
-        state.ResumeTiming();
     }
     if (!scene.amazingReady())
         state.SkipWithError("the reload did not put the pendants back");
@@ -283,13 +264,13 @@ BENCHMARK(BM_paintAmazingCanvas)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
                                      {{"BM_reloadBothPreviews", "BM_paintBothCanvases",
-                                       "reload rebuilding both previews against painting both canvases", 2.0},
+                                       "module reload with its pump rebuilding both style previews, both painted",
+                                       "painting both canvases", 2.0},
                                       {"BM_reloadVideoPage", "BM_paintVideoCanvas",
-                                       "video page's reload with its texts, clock and area check against painting "
-                                       "its canvas",
-                                       2.0},
+                                       "module reload with its pump rebuilding the video preview, painted",
+                                       "painting its canvas", 2.0},
                                       {"BM_reloadAmazingPage", "BM_paintAmazingCanvas",
-                                       "amazing page's reload of 40 pendants with its sub-pages refilling the preview "
-                                       "against painting its canvas",
-                                       2.0}});
+                                       "module reload with its pump rebuilding the amazing preview of 40 pendants, "
+                                       "painted",
+                                       "painting its canvas", 2.0}});
 }

@@ -116,5 +116,6 @@ BENCHMARK(BM_copyVideo)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
-        {{"BM_uploadVideo", "BM_copyVideo", "upload of a 0xEFFFFF-byte video against copying it", 1.2}});
+        {{"BM_uploadVideo", "BM_copyVideo", "upload of a 0xEFFFFF-byte lock-screen video",
+          "copying the file whole as the theme's file nodes copy", 1.2}});
 }

@@ -1,18 +1,19 @@
 // The amazing wallpaper page's import of 10 pairs of lock wallpapers (ten 1080 x 1920 and ten
-// 1080 x 2160 JPEGs) on a VEXO8.0 theme, replacing the pairs of the run before, judged, copied
-// into the theme, committed and summed up in the result box, against copying the same 20 files
-// with cp in the same run. The goal: at most 2x.
+// 1080 x 2160 photo-like JPEGs of quality 90) on a VEXO8.0 theme, replacing the pairs of the run
+// before, judged, copied into the theme, committed and summed up in the result box, against
+// copying the same 20 files with cp into an empty folder in the same run. The goal: at most 2x.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/benchProgramFolder.h"
 #include "bench/support/benchWindow.h"
 #include "bench/support/ratioReporter.h"
+#include "bench/support/takeInReference.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -20,7 +21,6 @@
 #include "platform/win/headlessBackend.h"
 #include "platform/win/windowSystem.h"
 #include "support/buildFolders.h"
-#include "support/pictureHeaderBytes.h"
 #include "support/runCommand.h"
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
@@ -62,7 +62,7 @@ struct Fixture {
         for (int i = 0; i < kPairs; ++i)
             for (const int height : {1920, 2160}) {
                 const std::string path = base / ("designer/w" + std::to_string(i) + "_" + std::to_string(height) + ".jpg");
-                std::ofstream(path, std::ios::binary) << zth::test::wholeJpeg(1080, height);
+                zth::bench::WritePhotoJpeg(path, 1080, height, static_cast<int>(files.size()));
                 files.push_back(zth::sys::utf8ToWide(path));
             }
     }
@@ -111,9 +111,11 @@ void BM_cpFiles(benchmark::State& state) {
     for (const std::wstring& file : scene.files)
         command.push_back(zth::sys::wideToUtf8(file));
     command.push_back(scene.copies);
-    for (auto _ : state)
+    for (auto _ : state) {
+        zth::bench::EmptyFolderUntimed(state, scene.copies);
         if (zth::test::runCommand(command) != 0)
             state.SkipWithError("cp failed");
+    }
 }
 
 BENCHMARK(BM_importPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -124,5 +126,6 @@ BENCHMARK(BM_cpFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
-        {{"BM_importPairs", "BM_cpFiles", "import of 10 wallpaper pairs against cp of the 20 files", 2.0}});
+        {{"BM_importPairs", "BM_cpFiles", "import of 10 photo-like wallpaper pairs",
+          "cp of the 20 files into an empty folder", 2.0}});
 }

@@ -3,7 +3,6 @@
 // a multiple of zip's; the goal is at most 1.0.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <vector>
@@ -95,7 +94,8 @@ BENCHMARK(BM_zipCommand)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 int main(int argc, char** argv) {
-    return zth::bench::runWithRatio(
-        argc, argv, [] { fixture(); }, "BM_zipFolder", "BM_zipCommand",
-        [](double ratio) { std::printf("zipFolder / zip -r -q: %.2fx (goal: at most 1.0x)\n", ratio); });
+    return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
+                                     {{"BM_zipFolder", "BM_zipCommand",
+                                       "zipFolder of 3,000 random-pixel PNGs and 30 XML files",
+                                       "zip -r -q of the same tree", 1.0}});
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the benchmarks (Release, without the tests) in build-bench/ and
-# runs them: the ones named (bench_<name> or <name>), else all. Each prints its table and the
-# ratio to its reference. Extra arguments after "--" go to every benchmark program.
+# runs them: the ones named (bench_<name> or <name>), else all. Each prints its table and its
+# results, each against its reference and goal; at the end one table gathers the results of every
+# program run. Extra arguments after "--" go to every benchmark program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +34,8 @@ else
   cmake --build "$build" -j "$(nproc)" --target "${names[@]}"
 fi
 
+logs=$(mktemp -d)
+trap 'rm -rf "$logs"' EXIT
 status=0
 for name in "${names[@]}"; do
   echo "=== $name"
@@ -42,6 +45,34 @@ for name in "${names[@]}"; do
     runner=(env GTK_IM_MODULE=gtk-im-context-simple GTK_USE_PORTAL=0 NO_AT_BRIDGE=1 GSETTINGS_BACKEND=memory
             xvfb-run -a -s "-screen 0 1920x1080x24 -nolisten tcp")
   fi
-  "${runner[@]}" "$build/bench/$name" "${extra[@]}" || status=1
+  code=0
+  "${runner[@]}" "$build/bench/$name" "${extra[@]}" | tee "$logs/$name.log" || code=$?
+  [[ $code -eq 0 ]] || status=1
+  echo "$code" >"$logs/$name.status"
+done
+
+# The results in one table, from the lines the programs print in the form
+# "[figure]: [value] against [reference] (goal: at most [goal], met|missed)" or "... (no goal)".
+result='^(.+): (.+) against (.+) \((goal: at most (.+), (met|missed)|no goal)\)$'
+echo
+echo "| benchmark | figure | measured | reference | goal | outcome |"
+echo "|---|---|---|---|---|---|"
+for name in "${names[@]}"; do
+  found=0
+  while IFS= read -r line; do
+    [[ $line =~ $result ]] || continue
+    found=1
+    if [[ ${BASH_REMATCH[4]} == "no goal" ]]; then
+      echo "| ${name#bench_} | ${BASH_REMATCH[1]} | ${BASH_REMATCH[2]} | ${BASH_REMATCH[3]} | none | - |"
+    else
+      echo "| ${name#bench_} | ${BASH_REMATCH[1]} | ${BASH_REMATCH[2]} | ${BASH_REMATCH[3]} | at most ${BASH_REMATCH[5]} | ${BASH_REMATCH[6]} |"
+    fi
+  done <"$logs/$name.log"
+  code=$(cat "$logs/$name.status")
+  if [[ $code -ne 0 ]]; then
+    echo "| ${name#bench_} | the program failed (exit status $code) | | | | missed |"
+  elif [[ $found -eq 0 ]]; then
+    echo "| ${name#bench_} | no result with a goal | | | | - |"
+  fi
 done
 exit $status

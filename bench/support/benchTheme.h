@@ -12,9 +12,11 @@ namespace zth::bench {
 
 class BenchTheme {
 public:
-    // `pictureFactor` 1 gives the default theme; n > 1 adds other apps' icons until the theme folder
-    // holds n times the pictures of the default one.
-    BenchTheme(int version, int pictureFactor = 1);
+    // `pictureFactor` 1 gives the default theme; n > 1 adds other apps' icons (photo-like) until the
+    // theme folder holds n times the pictures of the default one. With `designersPictures` every
+    // picture the template gave the theme is a photo-like one of its size instead, as in a
+    // designer's theme, within the file size its resource allows.
+    BenchTheme(int version, int pictureFactor = 1, bool designersPictures = false);
 
     const std::string& base() const { return _base.path(); }
     const std::string& name() const { return _name; }
@@ -28,6 +30,10 @@ public:
     std::string operator/(const std::string& relative) const { return _base / relative; }
 
 private:
+    // Every picture of the theme that a file resource holds, replaced by a designer's picture
+    // (benchPictures.h) that the resource takes.
+    void putDesignersPictures() const;
+
     test::TempDir _base;
     std::string _name;
     std::unique_ptr<ThemeResource> _theme;

@@ -12,6 +12,7 @@
 
 #include "app/mainFrameWnd.h"
 #include "app/programRun.h"
+#include "bench/support/ratioReporter.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -179,19 +180,24 @@ double PageRound::peakMegabytes() const {
 
 void PageRound::print() const {
     for (const Step& step : _steps)
-        std::printf("%8.1f MB  %s\n", step.megabytes, step.what.c_str());
+        std::printf("%8.1f MiB  %s\n", step.megabytes, step.what.c_str());
     const double peak = peakMegabytes();
-    for (const auto& [module, times] : _shows)
-        std::printf("%-22s first show %8.1f ms, again %8.1f ms (%.2fx; goal: at most 0.1x)\n",
-                    sys::wideToUtf8(module).c_str(), times.front(), times.back(), times.back() / times.front());
+    for (const auto& [module, times] : _shows) {
+        std::printf("%-22s first show %8.1f ms, again %8.1f ms\n", sys::wideToUtf8(module).c_str(), times.front(),
+                    times.back());
+        printRatio(sys::wideToUtf8(module) + " shown again", times.back() / times.front(), "its first show", 0.1);
+    }
     const double first = stepMegabytes("round 1, back at the list");
     const double second = stepMegabytes("round 2, back at the list");
     const double open = stepMegabytes("theme open");
-    std::printf("peak %.1f MB, %.1f MB above the first window\n", peak, peak - stepMegabytes("first window"));
-    std::printf("second round ends %.1f MB from the first (goal: within 10 MB, %s)\n", second - first,
-                std::abs(second - first) <= 10 ? "met" : "missed");
-    std::printf("back at the list %.1f MB above the theme open (goal: at most 30 MB, %s)\n", first - open,
-                first - open <= 30 ? "met" : "missed");
+    std::printf("peak %.1f MiB, %.1f MiB above the first window\n", peak, peak - stepMegabytes("first window"));
+    char value[32];
+    std::snprintf(value, sizeof value, "%.1f MiB", std::abs(second - first));
+    printResult("memory back at the list after the second round, either way", value, "after the first round",
+                "10 MiB", std::abs(second - first) <= 10);
+    std::snprintf(value, sizeof value, "%+.1f MiB", first - open);
+    printResult("memory back at the list after the first round", value, "with the theme open", "+30 MiB",
+                first - open <= 30);
 }
 
 }  // namespace zth::bench

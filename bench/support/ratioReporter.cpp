@@ -54,34 +54,49 @@ std::optional<double> RatioReporter::ratio(const std::string& numerator, const s
     return *top / *bottom;
 }
 
-int runWithRatio(int argc, char** argv, const std::function<void()>& prepare, const std::string& numerator,
-                 const std::string& denominator, const std::function<void(double ratio)>& print) {
-    initialize(argc, argv);
-    prepare();
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (const std::optional<double> value = reporter.ratio(numerator, denominator))
-        print(*value);
-    benchmark::Shutdown();
-    return 0;
+void printResult(const std::string& figure, const std::string& value, const std::string& reference,
+                 const std::string& goal, bool met) {
+    if (goal.empty())
+        std::printf("%s: %s against %s (no goal)\n", figure.c_str(), value.c_str(), reference.c_str());
+    else
+        std::printf("%s: %s against %s (goal: at most %s, %s)\n", figure.c_str(), value.c_str(), reference.c_str(),
+                    goal.c_str(), met ? "met" : "missed");
 }
 
-void printRatio(const std::string& what, double ratio, double atMost) {
-    std::printf("%s: %.2fx (goal: at most %gx, %s)\n", what.c_str(), ratio, atMost,
-                ratio <= atMost ? "met" : "missed");
+namespace {
+
+// "1.5x", or empty for no goal.
+std::string ratioGoalText(std::optional<double> atMost) {
+    char goal[32] = "";
+    if (atMost)
+        std::snprintf(goal, sizeof goal, "%gx", *atMost);
+    return goal;
+}
+
+}  // namespace
+
+void printRatio(const std::string& figure, double ratio, const std::string& reference,
+                std::optional<double> atMost) {
+    char value[32];
+    std::snprintf(value, sizeof value, "%.2fx", ratio);
+    printResult(figure, value, reference, ratioGoalText(atMost), atMost && ratio <= *atMost);
 }
 
 int runWithRatios(int argc, char** argv, const std::function<void()>& prepare, const std::vector<RatioGoal>& goals,
-                  const std::function<void()>& after) {
+                  const std::function<void(const RatioReporter&)>& after) {
     initialize(argc, argv);
     prepare();
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    for (const RatioGoal& goal : goals)
+    for (const RatioGoal& goal : goals) {
         if (const std::optional<double> value = reporter.ratio(goal.numerator, goal.denominator))
-            printRatio(goal.what, *value, goal.atMost);
+            printRatio(goal.figure, *value, goal.reference, goal.atMost);
+        else
+            printResult(goal.figure, "not measured (a side failed or did not run)", goal.reference,
+                        ratioGoalText(goal.atMost), false);
+    }
     if (after)
-        after();
+        after(reporter);
     benchmark::Shutdown();
     return 0;
 }
