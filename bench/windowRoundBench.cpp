@@ -1,13 +1,24 @@
-// The program on a real X display beside a bare GTK window of the main window's size, measured in
-// the same run: the time from start to the first window drawn and the resident memory once it
-// shows (the median of five starts of each, every start a process of its own), then the round over
-// the pages (support/pageRound.h) on the real program, clicked through the window layer's pointer
-// input. The goals: the first window at most 2x the bare window's time; at most 25 MB above the
-// bare window after the first window and at most 100 MB above it at the peak of the round.
+// The program on a real X display beside a bare GTK 3 program of the same window size, measured in
+// the same run, starts taking turns: the real zthTool (its own executable, copied into a program
+// folder with one theme on disk) against a bare GTK 3 program (support/bareGtkWindow.c, which
+// shows one empty undecorated window of the size zthTool's main window took), each from its start to its first
+// window drawn, and their resident memory at that moment (the median of five starts of each,
+// every start a process of its own, the two taking turns). Both are watched the same way: a small
+// library preloaded into each reports the end of its first frame of a main window's size. Goals:
+// zthTool's first frame at most 2x the bare program's time; its memory then at most 25 MiB above
+// the bare program's.
+// Then the round over the pages (support/pageRound.h), clicked through the window layer's pointer
+// input. zthTool takes no scripted clicks, so the round runs the program's code in a child of this
+// benchmark instead; what this leaves out of the peak is made up by counting the round's growth
+// above that child's own first window on top of zthTool's memory at its first frame. Goal: at
+// most 100 MiB above the bare program at the peak of the round.
 // Runs under a display server, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/bench/bench_windowRoundBench
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <gtk/gtk.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -16,14 +27,15 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/mainFrameWnd.h"
-#include "app/programRun.h"
 #include "bench/support/pageRound.h"
+#include "bench/support/ratioReporter.h"
 #include "platform/duilib/controlUI.h"
 #include "platform/win/gtkBackend.h"
 #include "platform/win/input.h"
@@ -36,10 +48,17 @@ extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr int kStarts = 5;
 constexpr int kRounds = 2;
 // A child that shows nothing within this long has failed.
-constexpr unsigned kChildSeconds = 120;
+constexpr int kChildMs = 120000;
+// The descriptor on which the preloaded library reports the first frame.
+constexpr int kReportFd = 3;
+constexpr double kFirstFrameGoal = 2;
+constexpr double kFirstFrameMemoryGoal = 25;
+constexpr double kPeakMemoryGoal = 100;
 
 // What a child reports once its first window is drawn.
 struct Shown {
@@ -48,43 +67,6 @@ struct Shown {
     int width = 0;
     int height = 0;
 };
-
-// Runs the loop until the widget is mapped and has drawn once: the window layer's windows are
-// seen by an emission hook, which runs whatever their own drawing answers.
-void waitUntilDrawn(GtkWidget* widget) {
-    struct Watch {
-        GtkWidget* widget;
-        bool drawn = false;
-    } watch{widget};
-    const guint signal = g_signal_lookup("draw", GTK_TYPE_WIDGET);
-    const gulong hook = g_signal_add_emission_hook(
-        signal, 0,
-        +[](GSignalInvocationHint*, guint, const GValue* values, gpointer data) -> gboolean {
-            auto* seen = static_cast<Watch*>(data);
-            if (g_value_get_object(values) == seen->widget)
-                seen->drawn = true;
-            return TRUE;
-        },
-        &watch, nullptr);
-    // A plain GtkWindow's own drawing answers "not handled", so a handler run after it sees it.
-    const gulong handler = g_signal_connect_after(
-        widget, "draw", G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer data) -> gboolean {
-            static_cast<Watch*>(data)->drawn = true;
-            return FALSE;
-        }),
-        &watch);
-    gtk_widget_queue_draw(widget);
-    while (!(watch.drawn && gtk_widget_get_mapped(widget)))
-        gtk_main_iteration();
-    g_signal_handler_disconnect(widget, handler);
-    g_signal_remove_emission_hook(signal, hook);
-    gdk_display_sync(gdk_display_get_default());
-}
-
-void reportShown(int width, int height) {
-    std::printf("shown %.3f %d %d\n", zth::bench::residentMegabytes(), width, height);
-    std::fflush(stdout);
-}
 
 // The loop's messages and the desktop's events until neither has any left.
 void settle() {
@@ -112,39 +94,15 @@ void clickThroughPointer(CMainFrameWnd& window, CControlUI* control) {
     zth::win::DeliverMouseButton(nullptr, point, zth::win::MouseButton::Left, false, false, 0);
 }
 
-// Child: a bare GTK window of that size, drawn once.
-int bareWindow(int width, int height) {
-    if (!gtk_init_check(nullptr, nullptr))
-        return 2;
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_decorated(GTK_WINDOW(window), FALSE);
-    gtk_window_set_default_size(GTK_WINDOW(window), width, height);
-    gtk_widget_show(window);
-    waitUntilDrawn(window);
-    reportShown(width, height);
-    return 0;
-}
-
-// Child: the program's start-up up to its first window drawn; with `round`, the round after it.
-int program(const std::string& folder, bool round) {
+// Child: the round over the pages in the program folder, with the memory of its first window and
+// of its peak reported last.
+int round(const std::string& folder) {
     auto owned = zth::win::GtkBackend::create();
     if (owned == nullptr)
         return 2;
-    zth::win::GtkBackend* backend = owned.get();
     zth::win::StartWindowSystem(std::move(owned));
     zth::test::ScopedProgramFolder programFolder(folder);
-    int code = 0;
-    if (!round) {
-        ProgramRun run(false);
-        if (!run.startUp())
-            return 3;
-        const zth::win::HWND hwnd = run.mainWindow()->GetHWND();
-        waitUntilDrawn(GTK_WIDGET(backend->gtkWindow(hwnd)));
-        RECT rect{};
-        zth::win::GetWindowRect(hwnd, &rect);
-        reportShown(rect.right - rect.left, rect.bottom - rect.top);
-        code = run.shutDown();
-    } else {
+    {
         zth::bench::PageRound pages(clickThroughPointer, settle);
         std::string error;
         if (!pages.start())
@@ -154,53 +112,111 @@ int program(const std::string& folder, bool round) {
             return 4;
         }
         pages.print();
-        std::printf("peak-megabytes %.3f\n", pages.peakMegabytes());
+        std::printf("round-megabytes %.3f %.3f\n", pages.stepMegabytes("first window"), pages.peakMegabytes());
     }
     zth::win::StopWindowSystem();
-    return code;
+    return 0;
 }
 
-// Parent: runs this program as a child with the arguments, relays what it prints but its report,
-// and reads the report; the time is from the start of the child to its report.
-bool runChild(const std::vector<std::string>& arguments, Shown& shown, double* peak = nullptr) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
-        return false;
+// The environment of the children: this process's, the single-instance lock of the program in a
+// folder of the run's own (so that another zthTool on the machine does not keep it from
+// starting), and with `report` the report of the first frame preloaded.
+std::vector<std::string> childEnvironment(const std::string& runtimeFolder, bool report) {
+    std::vector<std::string> environment;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text(*entry);
+        if (!text.starts_with("XDG_RUNTIME_DIR=") && !text.starts_with("LD_PRELOAD=") &&
+            !text.starts_with("ZTH_FIRST_FRAME_FD="))
+            environment.emplace_back(text);
+    }
+    environment.push_back("XDG_RUNTIME_DIR=" + runtimeFolder);
+    if (report) {
+        environment.push_back(std::string("LD_PRELOAD=") + ZTH_FIRST_FRAME_REPORT);
+        environment.push_back("ZTH_FIRST_FRAME_FD=" + std::to_string(kReportFd));
+    }
+    return environment;
+}
+
+std::vector<char*> pointers(std::vector<std::string>& texts) {
+    std::vector<char*> result;
+    for (std::string& text : texts)
+        result.push_back(text.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// A child started with `arguments` (the program first) whose descriptor `fd` writes into a pipe;
+// the pipe's reading end, or -1 when the child did not start.
+int spawnWithPipe(std::vector<std::string> arguments, std::vector<std::string> environment, int fd, pid_t& child) {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0)
+        return -1;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
-    std::vector<std::string> all{"/proc/self/exe"};
-    all.insert(all.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& argument : all)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], fd);
+    std::vector<char*> argv = pointers(arguments);
+    std::vector<char*> envp = pointers(environment);
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (spawned != 0) {
+        close(ends[0]);
+        return -1;
+    }
+    return ends[0];
+}
+
+// Starts the program of `arguments` and reads its first-frame report; the child is then ended.
+// The time runs from the start of the child to the report.
+bool firstFrame(const std::vector<std::string>& arguments, const std::vector<std::string>& environment, Shown& shown) {
     const auto started = std::chrono::steady_clock::now();
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(pipeEnds[1]);
-    if (spawned != 0) {
-        close(pipeEnds[0]);
+    const int report = spawnWithPipe(arguments, environment, kReportFd, child);
+    if (report < 0)
         return false;
+    std::string line;
+    bool reported = false;
+    while (!reported) {
+        pollfd waiting{report, POLLIN, 0};
+        if (poll(&waiting, 1, kChildMs) <= 0)
+            break;
+        char c = 0;
+        if (read(report, &c, 1) != 1)
+            break;
+        if (c != '\n') {
+            line += c;
+            continue;
+        }
+        shown.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+        reported = std::sscanf(line.c_str(), "shown %lf %d %d", &shown.megabytes, &shown.width, &shown.height) == 3;
+        line.clear();
     }
-    FILE* output = fdopen(pipeEnds[0], "r");
+    close(report);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return reported;
+}
+
+// Runs this benchmark as the round's child, relays what it prints but its report and reads the
+// report; true when the child ended well.
+bool runRound(const std::string& folder, const std::vector<std::string>& environment, double& firstMegabytes,
+              double& peakMegabytes) {
+    pid_t child = 0;
+    const int output = spawnWithPipe({"/proc/self/exe", "--round", folder}, environment, STDOUT_FILENO, child);
+    if (output < 0)
+        return false;
+    FILE* lines = fdopen(output, "r");
     char* line = nullptr;
     std::size_t room = 0;
     bool reported = false;
-    while (getline(&line, &room, output) > 0) {
-        if (std::strncmp(line, "shown ", 6) == 0) {
-            shown.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-            reported = std::sscanf(line + 6, "%lf %d %d", &shown.megabytes, &shown.width, &shown.height) == 3;
-        } else if (peak != nullptr && std::strncmp(line, "peak-megabytes ", 15) == 0) {
-            reported = std::sscanf(line + 15, "%lf", peak) == 1;
-        } else {
+    while (getline(&line, &room, lines) > 0) {
+        if (std::strncmp(line, "round-megabytes ", 16) == 0)
+            reported = std::sscanf(line + 16, "%lf %lf", &firstMegabytes, &peakMegabytes) == 2;
+        else
             std::fputs(line, stdout);
-        }
     }
     std::free(line);
-    std::fclose(output);
+    std::fclose(lines);
     int status = 0;
     waitpid(child, &status, 0);
     return reported && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -211,27 +227,41 @@ double median(std::vector<double> values) {
     return values.empty() ? 0 : values[values.size() / 2];
 }
 
-std::unique_ptr<zth::bench::RoundFolder> g_folder;
+double medianOf(const std::vector<Shown>& runs, double Shown::*field) {
+    std::vector<double> values;
+    for (const Shown& run : runs)
+        values.push_back(run.*field);
+    return median(values);
+}
+
 std::vector<Shown> g_program;
 std::vector<Shown> g_bare;
-double g_peak = 0;
+double g_roundFirst = 0;
+double g_roundPeak = 0;
 
 void BM_windowRound(benchmark::State& state) {
     for (auto _ : state) {
-        g_folder = std::make_unique<zth::bench::RoundFolder>();
+        const zth::bench::RoundFolder folder;
+        const std::string runtime = folder.path() + "run";
+        const std::string program = folder.path() + "zthTool";
+        std::error_code error;
+        fs::create_directory(runtime, error);
+        fs::permissions(runtime, fs::perms::owner_all, error);
+        fs::copy_file(ZTH_PROGRAM_PATH, program, error);
+        const std::vector<std::string> environment = childEnvironment(runtime, true);
         for (int i = 0; i < kStarts; ++i) {
-            Shown program;
+            Shown started;
             Shown bare;
-            if (!runChild({"--program", g_folder->path()}, program) ||
-                !runChild({"--bare", std::to_string(program.width), std::to_string(program.height)}, bare)) {
+            if (!firstFrame({program}, environment, started) ||
+                !firstFrame({ZTH_BARE_GTK_WINDOW, std::to_string(started.width), std::to_string(started.height)},
+                            environment, bare)) {
                 state.SkipWithError("a window did not show (is there an X display?)");
                 return;
             }
-            g_program.push_back(program);
+            g_program.push_back(started);
             g_bare.push_back(bare);
         }
-        Shown ignored;
-        if (!runChild({"--round", g_folder->path()}, ignored, &g_peak)) {
+        if (!runRound(folder.path(), childEnvironment(runtime, false), g_roundFirst, g_roundPeak)) {
             state.SkipWithError("the round did not run");
             return;
         }
@@ -240,40 +270,44 @@ void BM_windowRound(benchmark::State& state) {
 
 BENCHMARK(BM_windowRound)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 
-double medianOf(const std::vector<Shown>& runs, double Shown::*field) {
-    std::vector<double> values;
-    for (const Shown& run : runs)
-        values.push_back(run.*field);
-    return median(values);
+std::string megabytesText(double megabytes) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+.1f MiB", megabytes);
+    return text;
+}
+
+void printGoals() {
+    const double programMs = medianOf(g_program, &Shown::ms);
+    const double bareMs = medianOf(g_bare, &Shown::ms);
+    const double programMb = medianOf(g_program, &Shown::megabytes);
+    const double bareMb = medianOf(g_bare, &Shown::megabytes);
+    std::printf("first frame of a %d x %d window: zthTool %.1f ms and %.1f MiB, bare GTK3 program %.1f ms and %.1f "
+                "MiB (medians of %d starts)\n",
+                g_program.front().width, g_program.front().height, programMs, programMb, bareMs, bareMb, kStarts);
+    const std::string bare = "a bare GTK3 program of the same window size";
+    zth::bench::printRatio("zthTool from its start to its first drawn frame", programMs / bareMs, bare,
+                           kFirstFrameGoal);
+    zth::bench::printResult("zthTool's memory at its first drawn frame", megabytesText(programMb - bareMb), bare,
+                            megabytesText(kFirstFrameMemoryGoal), programMb - bareMb <= kFirstFrameMemoryGoal);
+    // The round's growth above its own first window, on top of zthTool's first window.
+    const double peak = programMb + (g_roundPeak - g_roundFirst);
+    std::printf("round: %.1f MiB at its first window, %.1f MiB at its peak\n", g_roundFirst, g_roundPeak);
+    zth::bench::printResult("memory at the peak of the round over the pages", megabytesText(peak - bareMb), bare,
+                            megabytesText(kPeakMemoryGoal), peak - bareMb <= kPeakMemoryGoal);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 2 && (std::strcmp(argv[1], "--program") == 0 || std::strcmp(argv[1], "--round") == 0 ||
-                      std::strcmp(argv[1], "--bare") == 0)) {
-        alarm(kChildSeconds);
-        if (std::strcmp(argv[1], "--bare") == 0)
-            return argc == 4 ? bareWindow(std::atoi(argv[2]), std::atoi(argv[3])) : 1;
-        return argc == 3 ? program(argv[2], std::strcmp(argv[1], "--round") == 0) : 1;
+    if (argc >= 2 && std::strcmp(argv[1], "--round") == 0) {
+        alarm(kChildMs / 1000);
+        return argc == 3 ? round(argv[2]) : 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     if (g_program.empty() || g_bare.empty())
         return 1;
-    const double programMs = medianOf(g_program, &Shown::ms);
-    const double bareMs = medianOf(g_bare, &Shown::ms);
-    const double programMb = medianOf(g_program, &Shown::megabytes);
-    const double bareMb = medianOf(g_bare, &Shown::megabytes);
-    std::printf("first window %dx%d: program %.1f ms, bare GTK window %.1f ms: %.2fx (goal: at most 2x, %s)\n",
-                g_program.front().width, g_program.front().height, programMs, bareMs, programMs / bareMs,
-                programMs <= 2 * bareMs ? "met" : "missed");
-    std::printf("after the first window: program %.1f MB, bare GTK window %.1f MB: %.1f MB above (goal: at most 25 MB, "
-                "%s)\n",
-                programMb, bareMb, programMb - bareMb, programMb - bareMb <= 25 ? "met" : "missed");
-    std::printf("peak of the round %.1f MB: %.1f MB above the bare window (goal: at most 100 MB, %s)\n", g_peak,
-                g_peak - bareMb, g_peak - bareMb <= 100 ? "met" : "missed");
-    g_folder.reset();
+    printGoals();
     return 0;
 }
