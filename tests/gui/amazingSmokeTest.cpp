@@ -85,15 +85,6 @@ protected:
     CResEditChangeUnlockPendantAdd* addPage() const { return unlockPage()->pendantAddPage(); }
     CResEditChangeUnlockPendantEdit* editPage() const { return unlockPage()->pendantEditPage(); }
 
-    // A control of the main window that is shown and laid out, so that a click reaches it.
-    bool showing(const wchar_t* name) const {
-        duilib::CControlUI* control = named(name);
-        if (control == nullptr || !control->IsVisible())
-            return false;
-        const RECT& pos = control->GetPos();
-        return pos.right > pos.left && pos.bottom > pos.top;
-    }
-
     HWND messageBox() const { return shown(L"ZMessageBoxDlg"); }
     // Closes the message box with its OK button.
     void confirmBox() {
