@@ -126,24 +126,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     const std::string exported = exportFolder.path() + "ocean.zth";
 
     newThemeSteps(clickNamed(L"ResEditUnlockBtn"));
-    step(
-        "the lock-screen module",
-        [&] { return shownTab(L"TabLayoutModule") == 0 && showing(L"ResEditUnlockChangeBtn"); }, "lock-screen",
-        clickNamed(L"ResEditUnlockChangeBtn"));
-    step(
-        "the amazing tab",
-        [&] {
-            return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
-                   showing(L"UserItSelfUnlockChangeCheck");
-        },
-        nullptr, clickNamed(L"UserItSelfUnlockChangeCheck"));
-    step(
-        "the amazing style on",
-        [&] {
-            auto* style = dynamic_cast<duilib::COptionUI*>(named(L"UserItSelfUnlockChangeCheck"));
-            return style != nullptr && style->IsSelected() && showing(L"ResEditUnlockChangePendantPic_AddBTN");
-        },
-        "amazing", clickNamed(L"ResEditUnlockChangePendantPic_AddBTN"));
+    amazingStyleSteps(clickNamed(L"ResEditUnlockChangePendantPic_AddBTN"));
 
     // The add page: a picture file, a name, the zoom kind.
     step(

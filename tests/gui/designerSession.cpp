@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/mainFrameWnd.h"
+#include "lockscreen/shared/unlockPageTabs.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/optionUI.h"
@@ -264,6 +265,27 @@ void EndToEndSmokeTest::newThemeSteps(std::function<void()> then, int version) {
                    g_currentTheme->getVersion() == version;
         },
         "editing-side", std::move(then));
+}
+
+void EndToEndSmokeTest::amazingStyleSteps(std::function<void()> then) {
+    step(
+        "the lock-screen module",
+        [this] { return shownTab(L"TabLayoutModule") == 0 && showing(L"ResEditUnlockChangeBtn"); }, "lock-screen",
+        clickNamed(L"ResEditUnlockChangeBtn"));
+    step(
+        "the amazing tab",
+        [this] {
+            return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
+                   showing(L"UserItSelfUnlockChangeCheck");
+        },
+        nullptr, clickNamed(L"UserItSelfUnlockChangeCheck"));
+    step(
+        "the amazing style on",
+        [this] {
+            auto* style = dynamic_cast<duilib::COptionUI*>(named(L"UserItSelfUnlockChangeCheck"));
+            return style != nullptr && style->IsSelected() && showing(L"ResEditUnlockChangePendantPic_AddBTN");
+        },
+        "amazing", std::move(then));
 }
 
 void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {

@@ -126,6 +126,9 @@ protected:
     // From the start page to the editing side of a new theme "ocean" ("ocean blue") of the version
     // (VEXO9.1 unless another is chosen in the dialog), where `then` acts.
     void newThemeSteps(std::function<void()> then, int version = kVersionVexo91);
+    // From the lock-screen module, which the step before opens, to its amazing style switched on
+    // (screenshots "lock-screen" and "amazing"), where `then` acts.
+    void amazingStyleSteps(std::function<void()> then);
     // From the export dialog, which the step before opens, to the package "ocean.zth" in `folder`
     // (ending with '/'), then the close of the program.
     void exportAndCloseSteps(const std::string& folder);

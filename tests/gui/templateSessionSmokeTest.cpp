@@ -4,7 +4,6 @@
 // (screenshots new91-*.png and new80-*.png for a person to look at). The theme is closed unsaved.
 #include <gtest/gtest.h>
 
-#include "lockscreen/shared/unlockPageTabs.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "tests/gui/designerSession.h"
@@ -13,7 +12,6 @@ namespace zth::win::test {
 namespace {
 
 // The pages of the main window's module tabs, in the order of the module buttons.
-constexpr int kLockScreenModule = 0;
 constexpr int kIconsModule = 2;
 constexpr int kContactsModule = 5;
 
@@ -35,20 +33,7 @@ protected:
         step(
             "the other apps' icons", [&] { return optionChosen(L"ResEditIconOtherBtn"); }, "other-icons",
             clickNamed(L"ResEditUnlockBtn"));
-        step(
-            "the lock-screen module",
-            [&] { return shownTab(L"TabLayoutModule") == kLockScreenModule && showing(L"ResEditUnlockChangeBtn"); },
-            "lock-screen", clickNamed(L"ResEditUnlockChangeBtn"));
-        step(
-            "the amazing tab",
-            [&] {
-                return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
-                       showing(L"UserItSelfUnlockChangeCheck");
-            },
-            nullptr, clickNamed(L"UserItSelfUnlockChangeCheck"));
-        step(
-            "the amazing style on", [&] { return optionChosen(L"UserItSelfUnlockChangeCheck"); }, "amazing",
-            clickNamed(L"ResEditContactsBtn"));
+        amazingStyleSteps(clickNamed(L"ResEditContactsBtn"));
         step(
             "the contacts module",
             [&] { return shownTab(L"TabLayoutModule") == kContactsModule && showing(L"ResEditContactsDialBtn"); },
