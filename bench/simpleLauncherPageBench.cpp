@@ -1,8 +1,9 @@
-// The launcher simple page of a default VEXO9.1 theme: choosing the module (its three samples built)
-// and the first paint of its previews, cold (the picture cache emptied before each choice, as
-// after the theme was opened), against decoding each picture they draw at the size the sample
-// shows it and drawing it there on a canvas of the size the sample shows, also from an empty
-// picture cache (goal: at most 1.5x).
+// The launcher simple page of a default VEXO9.1 theme: choosing the module (its three samples
+// built) and the first paint of its previews, cold (the picture cache emptied before each choice
+// and what the run keeps of the sample pictures' states made stale, as after the theme was
+// opened), against decoding each picture they draw at the size the sample shows it and drawing it
+// there on a canvas of the size the sample shows, also from an empty picture cache (goal: at most
+// 1.5x).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -99,7 +100,12 @@ void BM_chooseAndPaintLauncherPage(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         zth::gdiplus::PictureCache::instance().clear();
+        const bool forgotten = zth::bench::ForgetPictureStates(f.samples);
         state.ResumeTiming();
+        if (!forgotten) {
+            state.SkipWithError("the sample pictures could not be restamped");
+            break;
+        }
         f.choose();
     }
     state.counters["samples"] = static_cast<double>(f.samples.size());

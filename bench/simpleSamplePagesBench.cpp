@@ -2,8 +2,9 @@
 // the samples, pictures and lists) and the first paint of its four previews, against decoding each
 // picture those previews draw at the size the sample shows it and drawing it there on a canvas of
 // the size the sample shows; both cold, the picture cache emptied first (untimed), so that both
-// decode from the files. The goal: at most 1.5x, since the page should add little to the drawing
-// it cannot avoid.
+// decode from the files, and what the run keeps of the sample pictures' states made stale before
+// each choice, as after the theme was opened. The goal: at most 1.5x, since the page should add
+// little to the drawing it cannot avoid.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -102,13 +103,26 @@ Fixture& fixture() {
 void chooseAndPaint(benchmark::State& state, bool contactsPage) {
     Fixture& f = fixture();
     CColorAndPictureManagerPage* page = contactsPage ? f.contacts : f.goble;
+    const char* module = contactsPage ? "contacts" : "commonSetting";
+    // The pictures whose states the run keeps, from a choice before the timed ones.
+    f.choose(page, module);
+    if (page->previewGrid() == nullptr) {
+        state.SkipWithError("the page shows no previews");
+        return;
+    }
+    const std::vector<zth::bench::SampleScreen> samples = zth::bench::ShownSamples(*page->previewGrid(), 1080, 2160);
     const std::uint64_t decodesBefore = zth::gdiplus::PictureCache::instance().decodeCount();
     for (auto _ : state) {
-        // Both sides decode every picture from its file.
+        // Both sides decode every picture from its file; the page knows nothing of them yet.
         state.PauseTiming();
         zth::gdiplus::PictureCache::instance().clear();
+        const bool forgotten = zth::bench::ForgetPictureStates(samples);
         state.ResumeTiming();
-        f.choose(page, contactsPage ? "contacts" : "commonSetting");
+        if (!forgotten) {
+            state.SkipWithError("the sample pictures could not be restamped");
+            break;
+        }
+        f.choose(page, module);
     }
     // Decodes per choice: a picture decoded twice shows here against the reference's count.
     state.counters["decodes"] = benchmark::Counter(

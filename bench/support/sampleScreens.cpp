@@ -1,6 +1,9 @@
 // The sample screens of a simple page's preview grid and their reference drawing.
 #include "bench/support/sampleScreens.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cmath>
 
 #include "editkit/simple/cDrawPictureCell.h"
@@ -50,6 +53,14 @@ void DecodeAndDrawShown(const std::vector<SampleScreen>& samples) {
             graphics.DrawImage(&shown, left, top);
         }
     }
+}
+
+bool ForgetPictureStates(const std::vector<SampleScreen>& samples) {
+    bool restamped = true;
+    for (const SampleScreen& sample : samples)
+        for (const SampleScreen::Picture& picture : sample.pictures)
+            restamped = ::utimensat(AT_FDCWD, zth::sys::wideToUtf8(picture.path).c_str(), nullptr, 0) == 0 && restamped;
+    return restamped;
 }
 
 }  // namespace zth::bench
