@@ -1,8 +1,10 @@
-// The sample-screen picture of the simple pages: a 1080 x 2160 sample of a background and 30
-// recoloured items shown in a 270 x 540 cell. A paint of the kept canvas against the first paint
-// that draws it, cold: the picture cache emptied before it, as after the theme was opened (goal:
-// at most 0.1x); and the colour points of the 30 pictures read from "ImageInfo.desc" against
-// scanning the same pictures (goal: at most 0.5x, the file has to pay for itself).
+// The sample-screen picture of the simple pages: a 1080 x 2160 sample of a photo-like background
+// (an opaque PNG) and 30 recoloured items (one-colour rings with soft edges, as the glyphs the
+// simple pages recolour are) shown in a 270 x 540 cell. A paint of the kept canvas against the
+// first paint that draws it, cold: the picture cache emptied before it, as after the theme was
+// opened (goal: at most 0.1x); and the colour points of the 30 pictures read from
+// "ImageInfo.desc" against scanning the same pictures (goal: at most 0.5x, the file has to pay for
+// itself).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/simple/drawPictrue.h"
 #include "editkit/simple/imagePointTable.h"
@@ -52,11 +55,7 @@ struct Fixture {
         zth::win::SelectObject(cell, cellBitmap);
         const std::string samples = folder.path() + "skin/ZRThemeDesign/simplepic/";
         folder.write("skin/ZRThemeDesign/simplepic/.keep", "");
-        Bitmap background(kCanvasWidth, 1920);
-        for (int y = 0; y < 1920; ++y)
-            for (int x = 0; x < kCanvasWidth; ++x)
-                background.SetPixel(x, y, zth::gdiplus::Color(255, x * 255 / kCanvasWidth, y * 255 / 1920, 180));
-        background.Save(samples + "bg.png", pngEncoder());
+        zth::bench::WritePhotoPng(samples + "bg.png", kCanvasWidth, 1920, 0, true);
         DrawPictureInfo& info = picture.info();
         info.items.emplace_back("bg", zth::sys::utf8ToWide(samples + "bg.png"), 0, 0, kCanvasWidth, kCanvasHeight,
                                 false, 0, false, true);

@@ -61,9 +61,13 @@ void WritePhotoJpeg(const std::string& path, int width, int height, int seed, in
     picture.Save(path, encoder(L"image/jpeg"), quality);
 }
 
-void WritePhotoPng(const std::string& path, int width, int height, int seed) {
+void WritePhotoPng(const std::string& path, int width, int height, int seed, bool opaque) {
     zth::gdiplus::Bitmap picture(width, height);
     paintPhoto(picture, seed);
+    if (opaque) {
+        picture.Save(path, encoder(L"image/png"));
+        return;
+    }
     zth::gdiplus::ARGB* pixels = picture.WritablePixels();
     const double r = std::min(width, height) / 2.0;
     for (int y = 0; y < height; ++y)

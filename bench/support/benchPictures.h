@@ -16,8 +16,8 @@ namespace zth::bench {
 void WritePhotoJpeg(const std::string& path, int width, int height, int seed, int quality = 90);
 
 // A PNG of that size with alpha: the photo-like colours in a disc that fades out at its edge, as
-// pendants and icons are.
-void WritePhotoPng(const std::string& path, int width, int height, int seed);
+// pendants and icons are; or, `opaque`, the colours over the whole picture, as a background is.
+void WritePhotoPng(const std::string& path, int width, int height, int seed, bool opaque = false);
 
 // A designer's picture in the place of a template's: at `target`, a photo-like picture of the
 // original's size and kind (JPEG or PNG) of at most `maxBytes`, as the theme's picture takes it (a
