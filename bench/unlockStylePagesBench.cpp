@@ -185,6 +185,10 @@ void BM_reloadBothPreviews(benchmark::State& state) {
         state.SkipWithError("the lock-screen module has no previews");
         return;
     }
+    // Once untimed first, as the reference paints once first: after a theme of another version
+    // the first reload decodes that theme's pictures again.
+    scene.reload();
+    scene.paintBoth();
     for (auto _ : state) {
         scene.reload();
         scene.paintBoth();
@@ -198,6 +202,9 @@ void BM_paintBothCanvases(benchmark::State& state) {
         state.SkipWithError("the lock-screen module has no previews");
         return;
     }
+    // Painted once untimed first: the reload side paints after the repaint of its pump, so a first
+    // paint that decodes the pictures would be no reference.
+    scene.paintBoth();
     for (auto _ : state)
         scene.paintBoth();
 }
@@ -209,6 +216,10 @@ void BM_reloadVideoPage(benchmark::State& state) {
         state.SkipWithError("the video style page has no preview");
         return;
     }
+    // Once untimed first, as the reference paints once first: after a theme of another version
+    // the first reload decodes that theme's pictures again.
+    scene.reload();
+    scene.paintVideo();
     for (auto _ : state) {
         scene.reload();
         scene.paintVideo();
@@ -222,6 +233,9 @@ void BM_paintVideoCanvas(benchmark::State& state) {
         state.SkipWithError("the video style page has no preview");
         return;
     }
+    // Painted once untimed first: the reload side paints after the repaint of its pump, so a first
+    // paint that decodes the pictures would be no reference.
+    scene.paintVideo();
     for (auto _ : state)
         scene.paintVideo();
 }
@@ -233,6 +247,10 @@ void BM_reloadAmazingPage(benchmark::State& state) {
         state.SkipWithError("the amazing page's preview lacks the pendants");
         return;
     }
+    // Once untimed first, as the reference paints once first: after a theme of another version
+    // the first reload decodes that theme's pictures again.
+    scene.reload();
+    scene.paintAmazing();
     for (auto _ : state) {
         scene.reload();
         scene.paintAmazing();
@@ -248,6 +266,9 @@ void BM_paintAmazingCanvas(benchmark::State& state) {
         state.SkipWithError("the amazing page's preview lacks the pendants");
         return;
     }
+    // Painted once untimed first: the reload side paints after the repaint of its pump, so a first
+    // paint that decodes the pictures would be no reference.
+    scene.paintAmazing();
     for (auto _ : state)
         scene.paintAmazing();
 }

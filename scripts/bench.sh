@@ -52,7 +52,8 @@ for name in "${names[@]}"; do
 done
 
 # The results in one table, from the lines the programs print in the form
-# "[figure]: [value] against [reference] (goal: at most [goal], met|missed)" or "... (no goal)".
+# "[figure]: [value] against [reference] (goal: at most [goal], met|missed)" or "... (no goal)", read
+# without the colour codes of the console's table.
 result='^(.+): (.+) against (.+) \((goal: at most (.+), (met|missed)|no goal)\)$'
 echo
 echo "| benchmark | figure | measured | reference | goal | outcome |"
@@ -67,7 +68,7 @@ for name in "${names[@]}"; do
     else
       echo "| ${name#bench_} | ${BASH_REMATCH[1]} | ${BASH_REMATCH[2]} | ${BASH_REMATCH[3]} | at most ${BASH_REMATCH[5]} | ${BASH_REMATCH[6]} |"
     fi
-  done <"$logs/$name.log"
+  done < <(sed 's/\x1b\[[0-9;]*m//g' "$logs/$name.log")
   code=$(cat "$logs/$name.status")
   if [[ $code -ne 0 ]]; then
     echo "| ${name#bench_} | the program failed (exit status $code) | | | | missed |"

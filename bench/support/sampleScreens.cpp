@@ -1,6 +1,7 @@
 // The sample screens of a simple page's preview grid and their reference drawing.
 #include "bench/support/sampleScreens.h"
 
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -59,7 +60,9 @@ bool ForgetPictureStates(const std::vector<SampleScreen>& samples) {
     bool restamped = true;
     for (const SampleScreen& sample : samples)
         for (const SampleScreen::Picture& picture : sample.pictures)
-            restamped = ::utimensat(AT_FDCWD, zth::sys::wideToUtf8(picture.path).c_str(), nullptr, 0) == 0 && restamped;
+            restamped = (::utimensat(AT_FDCWD, zth::sys::wideToUtf8(picture.path).c_str(), nullptr, 0) == 0 ||
+                         errno == ENOENT) &&
+                        restamped;
     return restamped;
 }
 

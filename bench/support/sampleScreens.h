@@ -39,7 +39,8 @@ void DecodeAndDrawShown(const std::vector<SampleScreen>& samples);
 // Gives every picture the samples draw a new modification time, so that what the program keeps of
 // a picture's state for the rest of its run (whether its colour points cover it) no longer holds,
 // as in a run that has not drawn it yet. With the picture cache emptied, the next choice of the
-// page is its first after the theme was opened. False when a picture could not be restamped.
+// page is its first after the theme was opened. False when a picture there could not be
+// restamped (one the samples name but that is missing has no state to forget).
 bool ForgetPictureStates(const std::vector<SampleScreen>& samples);
 
 }  // namespace zth::bench
