@@ -10,11 +10,11 @@
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/previewItemRegistry.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/imageEncoderLookup.h"
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
-#include "platform/gdiplus/imageEncoders.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
@@ -44,13 +44,6 @@ constexpr int kVideoCaptureKinds[] = {3, 4};
 // no layer pictures.
 constexpr LONG kFullScreenBottom = 2160;
 constexpr LONG kStatusBarBottom = 75;
-
-zth::gdiplus::ClassId jpegEncoder() {
-    for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-        if (std::wstring(info.mimeType) == L"image/jpeg")
-            return info.classId;
-    return {};
-}
 
 }  // namespace
 
@@ -489,8 +482,9 @@ bool CDrawPreview::captureToJpeg(const std::wstring& path, int quality) {
     zth::win::SelectObject(dc, bitmap);
     render(zth::win::GetBitmapSurface(bitmap), 1, 1, 1, 1, designHeight);
     zth::gdiplus::Bitmap picture(zth::win::GetBitmapSurface(bitmap));
-    const bool saved =
-        picture.GetLastStatus() == zth::gdiplus::Ok && picture.Save(path, jpegEncoder(), quality) == zth::gdiplus::Ok;
+    zth::gdiplus::ClassId jpeg{};
+    const bool saved = GetEncoderClsid(L"image/jpeg", &jpeg) >= 0 && picture.GetLastStatus() == zth::gdiplus::Ok &&
+                       picture.Save(path, jpeg, quality) == zth::gdiplus::Ok;
     zth::win::DeleteDC(dc);
     zth::win::DeleteObject(bitmap);
     return saved;

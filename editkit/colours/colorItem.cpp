@@ -205,17 +205,29 @@ void CColorItem::fitName(int lineWidth) {
     _nameLabel->SetAutoWidth(false);
 }
 
-std::string CColorItem::showColor(std::uint32_t value, const std::optional<std::string>& typed, bool transparent) {
+std::optional<ColorFields> CColorItem::fieldsFor(std::uint32_t value, const std::optional<std::string>& typed,
+                                                 bool transparent) const {
     if (_colorEdit == nullptr || _percentEdit == nullptr || _alphaEdit == nullptr)
+        return std::nullopt;
+    return ShowColorFields(value, typed, transparent, zth::sys::wideToUtf8(_alphaEdit->GetText().str()));
+}
+
+std::string CColorItem::showColor(std::uint32_t value, const std::optional<std::string>& typed, bool transparent) {
+    const std::optional<ColorFields> fields = fieldsFor(value, typed, transparent);
+    if (!fields)
         return {};
-    const ColorFields fields =
-        ShowColorFields(value, typed, transparent, zth::sys::wideToUtf8(_alphaEdit->GetText().str()));
-    _colorEdit->SetText(wide(fields.colorDigits).c_str());
-    if (fields.percentText)
-        _percentEdit->SetText(wide(*fields.percentText).c_str());
-    if (fields.alphaText)
-        _alphaEdit->SetText(wide(*fields.alphaText).c_str());
-    return fields.colorText;
+    _colorEdit->SetText(wide(fields->colorDigits).c_str());
+    if (fields->percentText)
+        _percentEdit->SetText(wide(*fields->percentText).c_str());
+    if (fields->alphaText)
+        _alphaEdit->SetText(wide(*fields->alphaText).c_str());
+    return fields->colorText;
+}
+
+std::string CColorItem::colorInForce(std::uint32_t value, const std::optional<std::string>& typed,
+                                     bool transparent) const {
+    const std::optional<ColorFields> fields = fieldsFor(value, typed, transparent);
+    return fields ? fields->colorText : std::string();
 }
 
 void CColorItem::showSwatch(std::uint32_t colour) {
@@ -223,17 +235,18 @@ void CColorItem::showSwatch(std::uint32_t colour) {
         _swatch->SetBkColor(FlattenColorOnWhite(colour) | 0xFF000000u);
 }
 
-bool CColorItem::writeValue(const std::string& value, bool switchFlag) {
+ColorWrite CColorItem::writeValue(const std::string& value, bool switchFlag) {
+    ColorWrite written;
     if (g_currentTheme == nullptr || _path.empty())
-        return true;
+        return written;
     NodePath keyPath(_path.begin(), _path.end());
     keyPath.push_back(switchFlag && isShadowRow() ? kShadowSwitchKey : _key);
     g_currentTheme->setSimpleModeValue(keyPath, value);
-    bool written = g_currentTheme->commitSimpleMode(keyPath);
+    written.committed = g_currentTheme->commitSimpleMode(keyPath);
     if (isShadowRow() && !switchFlag) {
         const NodePath textPath{kShadowModule, "text"};
-        written = g_currentTheme->setValue(textPath, kShadowColorResource, value) == 0 && written;
-        written = g_currentTheme->commit(textPath) && written;
+        written.result = g_currentTheme->setValue(textPath, kShadowColorResource, value);
+        written.committed = g_currentTheme->commit(textPath) && written.committed;
     }
     return written;
 }

@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "editkit/colours/colorEditRules.h"
 #include "editkit/colours/colorListEntry.h"
+#include "editkit/colours/colorPick.h"
 #include "ui/duiNames.h"
 #include "ui/zListCell.h"
 
@@ -36,10 +38,13 @@ public:
     // colour field as it is, beside the alpha already shown) and returns the colour text then in
     // force; empty without the edits.
     std::string showColor(std::uint32_t value, const std::optional<std::string>& typed, bool transparent);
+    // The colour text that showColor would put in force, with nothing shown.
+    std::string colorInForce(std::uint32_t value, const std::optional<std::string>& typed, bool transparent) const;
     // Writes V at the row's key of the list's path (at "shadow switch" with the switch flag on the
     // shadow row) and commits it; the shadow row also writes its colour to the launcher's text
-    // shadow resource. Nothing without a theme or a path. False when the theme refused.
-    bool writeValue(const std::string& value, bool switchFlag);
+    // shadow resource, whose answer is the result. Nothing to write, and nothing failed, without a
+    // theme or a path.
+    ColorWrite writeValue(const std::string& value, bool switchFlag);
     // Enables or greys the swatch, the edits and their labels.
     void enableColorControls(bool enabled);
     // The swatch shows the colour blended over white.
@@ -58,6 +63,9 @@ public:
     const std::string& key() const { return _key; }
 
 private:
+    // What the edit fields would show for the colour, as showColor says; nothing without the edits.
+    std::optional<ColorFields> fieldsFor(std::uint32_t value, const std::optional<std::string>& typed,
+                                         bool transparent) const;
     // The name's width within a row of `lineWidth`: its own width when it fits, else cut.
     void fitName(int lineWidth);
 

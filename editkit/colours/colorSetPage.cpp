@@ -5,6 +5,7 @@
 
 #include "editkit/colours/colorEditRules.h"
 #include "editkit/colours/colorItem.h"
+#include "editkit/colours/colorPick.h"
 #include "editkit/pictures/tooltipHelpers.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/editUI.h"
@@ -28,6 +29,11 @@ std::string utf8(const CDuiString& text) { return zth::sys::wideToUtf8(text.str(
 std::wstring wide(const std::string& text) { return zth::sys::utf8ToWide(text); }
 
 bool contains(const CDuiString& name, const wchar_t* part) { return name.str().find(part) != std::wstring::npos; }
+
+// A row's colour goes to its simple-mode key; a failure warns with the list's warning.
+ColorStore rowStore(CColorItem* row) {
+    return {[row](const std::string& text) { return row->writeValue(text, false); }, {}};
+}
 
 }  // namespace
 
@@ -114,18 +120,21 @@ std::string CColorSetPage::onRowEdit(CControlUI* sender) {
         sender->SetText(wide(*result.cleanedText).c_str());
     if (result.derivedText && derivedField != nullptr)
         derivedField->SetText(wide(*result.derivedText).c_str());
-    applyColorText(row, result.colorText);
-    return result.colorText;
+    return applyColorText(row, result.colorText) ? result.colorText : std::string();
 }
 
-void CColorSetPage::applyColorText(CColorItem* row, const std::string& colorText) {
-    const auto value = static_cast<std::uint32_t>(std::strtoul(colorText.c_str(), nullptr, 16));
-    if (!row->writeValue(ToHashColorText(colorText), false))
-        WarnByKey(kColorWriteFailedKey);
-    row->showSwatch(value);
+bool CColorSetPage::applyColorText(CColorItem* row, const std::string& colorText) {
+    const auto shown = StoreColor(ToHashColorText(colorText), rowStore(row), [&](std::uint32_t colour) {
+        row->showSwatch(colour);
+        keepColor(row, colour);
+    });
+    return shown.has_value();
+}
+
+void CColorSetPage::keepColor(CColorItem* row, std::uint32_t colour) {
     const auto at = static_cast<std::size_t>(row->rowIndex());
     if (at < _data.entries.size())
-        _data.entries[at].colorText = ColorToText(value);
+        _data.entries[at].colorText = ColorToText(colour);
 }
 
 void CColorSetPage::onRowClick(CControlUI* sender) {
@@ -163,7 +172,7 @@ void CColorSetPage::switchShadow(CColorItem* row) {
     // The click arrives before the box toggles: its state is the one before the click.
     const bool on = !box->IsSelected();
     row->enableColorControls(on);
-    if (!row->writeValue(on ? "true" : "false", true))
+    if (!row->writeValue(on ? "true" : "false", true).stored())
         WarnByKey(kColorWriteFailedKey);
 }
 
@@ -177,12 +186,12 @@ void CColorSetPage::pickColor(CColorItem* row) {
     const std::uint32_t picked = PickColor(ok, digits, g_mainWindowHandle);
     if (!ok)
         return;
-    const std::string inForce = row->showColor(picked, digits, false);
+    const std::string inForce = row->colorInForce(picked, digits, false);
     const auto value = static_cast<std::uint32_t>(std::strtoul(inForce.c_str(), nullptr, 16));
-    row->showSwatch(picked);
-    if (!row->writeValue(ColorToText(value), false))
-        WarnByKey(kColorWriteFailedKey);
-    const auto at = static_cast<std::size_t>(row->rowIndex());
-    if (at < _data.entries.size())
-        _data.entries[at].colorText = ColorToText(value);
+    // The fields keep the row's alpha; the swatch shows the colour as the dialog gave it.
+    StoreColor(ColorToText(value), rowStore(row), [&](std::uint32_t stored) {
+        row->showColor(picked, digits, false);
+        row->showSwatch(picked);
+        keepColor(row, stored);
+    });
 }

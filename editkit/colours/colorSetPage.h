@@ -28,7 +28,7 @@ public:
     // A click on a row's swatch, help button or shadow check box.
     void onRowClick(CControlUI* sender);
     // A changed edit field of a row: the colour text now in force (no "#"), or empty when nothing
-    // was applied.
+    // was applied or the theme did not store it.
     std::string onRowEdit(CControlUI* sender);
 
     const std::vector<ColorListEntry>& entries() const { return _data.entries; }
@@ -37,9 +37,11 @@ public:
 private:
     // The row that a control of it carries as tag, when it is a row of a simple page.
     static class CColorItem* rowOf(CControlUI* sender);
-    // Writes D and shows it on the swatch; the entry keeps the new colour text. Warns when the
-    // theme refused it.
-    void applyColorText(CColorItem* row, const std::string& colorText);
+    // Writes D and, once the theme stored it, shows it on the swatch, the entry keeping the new
+    // colour text; a colour not stored leaves both, with the warning. True when stored.
+    bool applyColorText(CColorItem* row, const std::string& colorText);
+    // The row's entry keeps the colour, for the row made again.
+    void keepColor(CColorItem* row, std::uint32_t colour);
     void showHelp(CColorItem* row);
     void switchShadow(CColorItem* row);
     void pickColor(CColorItem* row);

@@ -1,7 +1,7 @@
 // Building, fitting, version rules, swatches and colour picks of the colour selection pages.
 #include "editkit/modulePage/colorSelectPage.h"
 
-#include "editkit/colours/swatchColorPick.h"
+#include "editkit/colours/colorPick.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/uiEvents.h"
@@ -107,16 +107,15 @@ void CColorSelectPage::OnClick(TNotifyUI& msg) {
     if (clicked == 0)
         return;
     const std::string resource = _sheet.resources[clicked - 1];
-    const std::optional<std::uint32_t> colour =
-        PickAndStoreColor(paintManager()->GetPaintWindow(), nodePathOf(_sheet.nodePath), resource);
-    if (!colour)
-        return;
-    for (std::size_t k = 1; k <= _buttons.size(); ++k) {
-        if (_buttons[k - 1] != nullptr && resource == _sheet.resources[k - 1]) {
-            ShowColorOnControl(_buttons[k - 1], *colour);
-            _buttons[k - 1]->Invalidate();
-        }
-    }
+    PickResourceColor(paintManager()->GetPaintWindow(), nodePathOf(_sheet.nodePath), resource,
+                      {ColorWarnings::Refused::silent}, UnheldColor::refused, [&](std::uint32_t colour) {
+                          for (std::size_t k = 1; k <= _buttons.size(); ++k) {
+                              if (_buttons[k - 1] != nullptr && resource == _sheet.resources[k - 1]) {
+                                  ShowColorOnControl(_buttons[k - 1], colour);
+                                  _buttons[k - 1]->Invalidate();
+                              }
+                          }
+                      });
 }
 
 std::string CColorSelectPage::ReadColor(const std::string& resource) const {

@@ -1,7 +1,7 @@
 // Colours, pictures, version rule and item handling of the module-global pages.
 #include "editkit/modulePage/moduleGlobalPage.h"
 
-#include "editkit/colours/swatchColorPick.h"
+#include "editkit/colours/colorPick.h"
 #include "editkit/modulePage/moduleGlobalPicturePage.h"
 #include "editkit/modulePage/moduleGlobalTables.h"
 #include "model/theme/themeResource.h"
@@ -100,19 +100,20 @@ void CModuleGlobalPage::OnElementClick(TNotifyUI& msg) {
     if (element == _elementButtonMap.end())
         return;
     const std::string& resource = element->second;
-    const std::optional<std::uint32_t> colour =
-        PickAndStoreColor(paintManager()->GetPaintWindow(), node("text"), resource,
-                          _sheet.warnRefusedColour ? RefusedColour::warn : RefusedColour::silent);
-    if (!colour)
-        return;
-    for (const auto& [button, edited] : _elementButtonMap) {
-        if (edited != resource)
-            continue;
-        if (CControlUI* swatch = paintManager()->FindControl(zth::sys::utf8ToWide(button).c_str())) {
-            ShowColorOnControl(swatch, *colour);
-            swatch->Invalidate();
-        }
-    }
+    const ColorWarnings warnings{_sheet.warnRefusedColour ? ColorWarnings::Refused::warn
+                                                          : ColorWarnings::Refused::silent};
+    PickResourceColor(
+        paintManager()->GetPaintWindow(), node("text"), resource, warnings, UnheldColor::refused,
+        [&](std::uint32_t colour) {
+            for (const auto& [button, edited] : _elementButtonMap) {
+                if (edited != resource)
+                    continue;
+                if (CControlUI* swatch = paintManager()->FindControl(zth::sys::utf8ToWide(button).c_str())) {
+                    ShowColorOnControl(swatch, colour);
+                    swatch->Invalidate();
+                }
+            }
+        });
 }
 
 void CModuleGlobalPage::ShowItemsForVersion() {

@@ -1,34 +1,27 @@
-// The picture button: the file kept as the background image, painted fitted unless it is the add
-// picture.
+// The picture button: painted fitted unless it is the add picture.
 #include "editkit/pictures/labelButtonUI.h"
 
 #include <string_view>
-
-#include "ui/imageFileText.h"
-#include "ui/pictureDrawing.h"
 
 namespace {
 constexpr std::wstring_view kAddPicture = L"png/add-new.png";
 }  // namespace
 
 CLabelButtonUI::CLabelButtonUI(const std::wstring& path, bool fitByWidth, bool fitByHeight)
-    : _path(path), _fitByWidth(fitByWidth), _fitByHeight(fitByHeight) {
-    SetBkImage(ImageFileText(path).c_str());
+    : CPictureLabelUI(fitByWidth, fitByHeight) {
+    CPictureLabelUI::setPicture(path);
 }
 
 void CLabelButtonUI::setPicture(const std::wstring& path) {
-    _path = path;
-    SetBkImage(ImageFileText(path).c_str());
-    Invalidate();
+    CPictureLabelUI::setPicture(path);
     const bool addPicture = std::wstring_view(path).ends_with(kAddPicture);
-    _fitByWidth = false;
-    _fitByHeight = !addPicture;
+    setFit(false, !addPicture);
 }
 
 void CLabelButtonUI::PaintBkImage(HDC hDC) {
-    if (_path.empty() || (!_fitByWidth && !_fitByHeight)) {
+    if (picture().empty() || (!fitByWidth() && !fitByHeight())) {
         CButtonUI::PaintBkImage(hDC);
         return;
     }
-    PaintPictureFitted(_path, m_rcItem, _fitByHeight, _fitByWidth, hDC);
+    paintPicture(hDC);
 }

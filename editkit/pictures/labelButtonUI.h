@@ -4,27 +4,18 @@
 
 #include <string>
 
+#include "editkit/pictures/pictureLabelUI.h"
 #include "platform/duilib/buttonUI.h"
-#include "ui/duiNames.h"
 
-class CLabelButtonUI : public CButtonUI {
+class CLabelButtonUI : public CPictureLabelUI<CButtonUI> {
 public:
     CLabelButtonUI(const std::wstring& path, bool fitByWidth, bool fitByHeight);
 
     // Shows another file (also as the background image) and repaints: the add picture
     // (".../png/add-new.png") unfitted, any other fitted by height.
-    virtual void setPicture(const std::wstring& path);
-
-    const std::wstring& picture() const { return _path; }
-    bool fitByWidth() const { return _fitByWidth; }
-    bool fitByHeight() const { return _fitByHeight; }
+    void setPicture(const std::wstring& path) override;
 
     // The library's background painting without a picture or with both fit flags clear; else the
     // picture fitted.
     void PaintBkImage(HDC hDC) override;
-
-private:
-    std::wstring _path;
-    bool _fitByWidth;
-    bool _fitByHeight;
 };

@@ -12,11 +12,11 @@
 #include "editkit/simple/imagePointTable.h"
 #include "editkit/simple/pictureItem.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/imageEncoderLookup.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/duilib/textUI.h"
 #include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/imageEncoders.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/languageTables.h"
@@ -65,21 +65,15 @@ bool isUsersOrDropDown(const std::wstring& name) {
     return name == kUsers || name == kDropDownNotification;
 }
 
-zth::gdiplus::ClassId jpegEncoder() {
-    for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-        if (std::wstring(info.mimeType) == L"image/jpeg")
-            return info.classId;
-    return {};
-}
-
 }  // namespace
 
 bool saveBitmapAsJpeg(HBITMAP bitmap, const std::wstring& path, int quality) {
     if (bitmap == nullptr)
         return false;
     zth::gdiplus::Bitmap picture(zth::win::GetBitmapSurface(bitmap));
-    return picture.GetLastStatus() == zth::gdiplus::Ok &&
-           picture.Save(path, jpegEncoder(), quality) == zth::gdiplus::Ok;
+    zth::gdiplus::ClassId jpeg{};
+    return GetEncoderClsid(L"image/jpeg", &jpeg) >= 0 && picture.GetLastStatus() == zth::gdiplus::Ok &&
+           picture.Save(path, jpeg, quality) == zth::gdiplus::Ok;
 }
 
 void CColorAndPictureManagerPage::buildPreviewColumn(ZVerticalBox* column) {

@@ -4,6 +4,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
+#include "editkit/colours/colorPick.h"
 #include "editkit/colours/fontSizeCombo.h"
 #include "editkit/canvas/previewItemRegistry.h"
 #include "lockscreen/shared/combo.h"
@@ -21,7 +22,6 @@
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/notifyTypes.h"
@@ -237,20 +237,18 @@ void CChangeUnlockTextList::selectRow(int row) {
 
 void CChangeUnlockTextList::chooseColor(CChangeUnlockTextListItem& row) {
     LoadTextElementColor(row.key());
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, g_mainWindowHandle);
-    if (!ok)
-        return;
-    StringMap attributes = readTextAttributes(row.key());
-    attributes["color"] = ColorToText(colour);
-    if (writeTextAttributes(row.key(), attributes) != 0)
-        return;
-    ShowColorOnControl(row.colorButton(), colour);
-    if (CDrawItem* item = _preview != nullptr ? _preview->findItem(row.key()) : nullptr) {
-        item->setTextColor(colour);
-        _preview->Invalidate();
-    }
+    const ColorStore store = CommittedColorStore([&](const std::string& text) {
+        StringMap attributes = readTextAttributes(row.key());
+        attributes["color"] = text;
+        return writeTextAttributes(row.key(), attributes);
+    });
+    PickAndStoreColor(g_mainWindowHandle, store, [&](std::uint32_t colour) {
+        ShowColorOnControl(row.colorButton(), colour);
+        if (CDrawItem* item = _preview != nullptr ? _preview->findItem(row.key()) : nullptr) {
+            item->setTextColor(colour);
+            _preview->Invalidate();
+        }
+    });
 }
 
 void CChangeUnlockTextList::chooseAlignment(CChangeUnlockTextListItem& row, CControlUI* button) {

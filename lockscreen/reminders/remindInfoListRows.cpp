@@ -8,6 +8,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
+#include "editkit/colours/colorPick.h"
 #include "editkit/colours/fontSizeCombo.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/shared/combo.h"
@@ -34,8 +35,6 @@
 #include "platform/sys/utf.h"
 #include "ui/checkUploadImage.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
-#include "ui/colorTexts.h"
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
 #include "ui/zListView.h"
@@ -162,18 +161,17 @@ void CRemindInfoList::onRowClick(TNotifyUI& msg, int row, CRemindInfoListItem* c
 
 void CRemindInfoList::editTextColor(const std::string& key, TNotifyUI& msg) {
     LoadTextElementColor(key);
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, g_mainWindowHandle);
-    if (!ok)
-        return;
-    if (writeTextAttribute(key, "color", ColorToText(colour)) != 0 || canvas == nullptr)
-        return;
-    ShowColorOnControl(msg.pSender, colour);
-    if (CDrawItem* item = isTextRow() ? canvas->findItem(key) : nullptr) {
-        item->setTextColor(colour);
-        canvas->Invalidate();
-    }
+    const ColorStore store =
+        CommittedColorStore([&](const std::string& text) { return writeTextAttribute(key, "color", text); });
+    PickAndStoreColor(g_mainWindowHandle, store, [&](std::uint32_t colour) {
+        if (canvas == nullptr)
+            return;
+        ShowColorOnControl(msg.pSender, colour);
+        if (CDrawItem* item = isTextRow() ? canvas->findItem(key) : nullptr) {
+            item->setTextColor(colour);
+            canvas->Invalidate();
+        }
+    });
 }
 
 void CRemindInfoList::onFontSizeSelected(TNotifyUI& msg, int row, CRemindInfoListItem* cell,

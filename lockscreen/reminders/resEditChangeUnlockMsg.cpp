@@ -8,6 +8,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
+#include "editkit/colours/colorPick.h"
 #include "editkit/pictures/pathTexts.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/shared/lockElementKinds.h"
@@ -26,7 +27,6 @@
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/screen.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
 #include "ui/colorPickerState.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
@@ -235,20 +235,19 @@ void CResEditChangeUnlockMsg::pickSwipeUpColour() {
         std::string text = stored;
         LoadColorValueForPicker(stored.empty() ? kDefaultHintColour : TextToColor(text), stored);
     }
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, g_mainWindowHandle);
-    if (!ok)
-        return;
-    ShowColorOnControl(colourSwatch, colour);
-    if (g_currentTheme == nullptr)
-        return;
-    if (g_currentTheme->setSmartIconAttribute("color", ColorToText(colour)) == 0)
+    const ColorStore store = CommittedColorStore([](const std::string& text) {
+        const int set = g_currentTheme->setSmartIconAttribute("color", text);
+        // The layout is committed whatever the set answered.
+        const bool committed = commitAmazingLayoutFromReminders();
+        return set != 0 ? set : committed ? 0 : -1;
+    });
+    PickAndStoreColor(g_mainWindowHandle, store, [this](std::uint32_t colour) {
+        ShowColorOnControl(colourSwatch, colour);
         if (CDrawItem* text = swipeTextOnCanvas()) {
             text->setTextColor(colour);
             canvas->Invalidate();
         }
-    commitAmazingLayoutFromReminders();
+    });
 }
 
 void CResEditChangeUnlockMsg::refreshExplainLabels() {

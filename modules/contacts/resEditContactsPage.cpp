@@ -1,7 +1,7 @@
 // The contacts module page's module button, reload and swatches.
 #include "modules/contacts/resEditContactsPage.h"
 
-#include "editkit/colours/swatchColorPick.h"
+#include "editkit/colours/colorPick.h"
 #include "model/theme/themeResource.h"
 #include "modules/contacts/contactsElementButtons.h"
 #include "modules/contacts/contactsModulePageTable.h"
@@ -125,12 +125,11 @@ void CResEditContactsPage::HandleElementClick(TNotifyUI& msg) {
 }
 
 void CResEditContactsPage::OnElementColorClick(const std::string& button, const std::string& resource) {
-    const std::optional<std::uint32_t> colour =
-        PickAndStoreColor(paintManager()->GetPaintWindow(), ContactsResourcePath(resource), resource);
-    if (!colour)
-        return;
-    if (CControlUI* swatch = paintManager()->FindControl(zth::sys::utf8ToWide(button).c_str())) {
-        ShowColorOnControl(swatch, *colour);
-        swatch->Invalidate();
-    }
+    PickResourceColor(paintManager()->GetPaintWindow(), ContactsResourcePath(resource), resource,
+                      {ColorWarnings::Refused::silent}, UnheldColor::refused, [&](std::uint32_t colour) {
+                          if (CControlUI* swatch = paintManager()->FindControl(zth::sys::utf8ToWide(button).c_str())) {
+                              ShowColorOnControl(swatch, colour);
+                              swatch->Invalidate();
+                          }
+                      });
 }

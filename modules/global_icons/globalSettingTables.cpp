@@ -1,11 +1,7 @@
-// The global-settings sub-page's screen, colour pages, picture page, example pictures and sheet,
-// and the global settings module page's sheet.
+// The global-settings sub-page's tables, made by the renamed module-global tables from its words, the
+// example pictures of its items, and the global settings module page's sheet.
 #include "modules/global_icons/globalSettingTables.h"
 
-#include <iterator>
-
-#include "editkit/modulePage/moduleGlobalTables.h"
-#include "modules/global_icons/globalSettingPages.h"
 #include "modules/global_icons/resEditGobleSettingGoble.h"
 #include "modules/global_icons/simpleGoblePage.h"
 
@@ -16,165 +12,12 @@ CControlUI* make(CPaintManagerUI* manager) {
     return new Page(manager);
 }
 
-using enum LineChange;
-
-constexpr const wchar_t* kALines[] = {
-    L"listelement_gloabalsetting_selectItemA_2",
-    L"listelement_gloabalsetting_selectItemA_3",
-};
-constexpr VersionLineRule kARule{{}, kALines, {hide, show, keep, keep}};
-
-constexpr int kCRows[] = {5};
-constexpr const wchar_t* kCControls[] = {
-    L"globle_globle_c_blackbg",
-    L"listgloabalsetting_selectItemC_element_line_5_label_2",
-    L"listgloabalsetting_selectItemC_element_line_5_btn_2",
-};
-constexpr VersionLineRule kCRule{kCRows, kCControls, {hide, show, show, show}};
-
-constexpr int kGRows[] = {3};
-constexpr VersionLineRule kGRule{kGRows, {}, {hide, show, show, show}};
-
-// Every list takes the top padding on narrow screens; C takes no width margin and the height cap.
-constexpr ColorSelectPageSheet kColorSheets[] = {
-    {
-        .layoutFile = L"res_edit_goble_goblesetting_selectItem_a_color_page.xml",
-        .listName = L"listgloabalsetting_selectItemA_color",
-        .widthMargin = 20,
-        .topPadding = true,
-        .heightCap = false,
-        .versionRule = &kARule,
-    },
-    {
-        .layoutFile = L"res_edit_goble_goblesetting_selectItem_b_color_page.xml",
-        .listName = L"listgloabalsetting_selectItemB_color",
-        .widthMargin = 20,
-        .topPadding = true,
-        .heightCap = false,
-        .versionRule = nullptr,
-    },
-    {
-        .layoutFile = L"res_edit_goble_goblesetting_selectItem_c_color_page.xml",
-        .listName = L"listgloabalsetting_selectItemC_color",
-        .widthMargin = 0,
-        .topPadding = true,
-        .heightCap = true,
-        .versionRule = &kCRule,
-    },
-    {
-        .layoutFile = L"res_edit_goble_goblesetting_selectItem_d_color_page.xml",
-        .listName = L"listgloabalsetting_selectItemD_color",
-        .widthMargin = 20,
-        .topPadding = true,
-        .heightCap = false,
-        .versionRule = nullptr,
-    },
-    {
-        .layoutFile = L"res_edit_goble_goblesetting_selectItem_e_color_page.xml",
-        .listName = L"listgloabalsetting_selectItemE_color",
-        .widthMargin = 20,
-        .topPadding = true,
-        .heightCap = false,
-        .versionRule = nullptr,
-    },
-    {
-        .layoutFile = L"res_edit_goble_goblesetting_selectItem_f_color_page.xml",
-        .listName = L"listgloabalsetting_selectItemF_color",
-        .widthMargin = 20,
-        .topPadding = true,
-        .heightCap = false,
-        .versionRule = nullptr,
-    },
-    {
-        .layoutFile = L"res_edit_goble_goblesetting_selectItem_g_color_page.xml",
-        .listName = L"listgloabalsetting_selectItemG_color",
-        .widthMargin = 20,
-        .topPadding = true,
-        .heightCap = false,
-        .versionRule = &kGRule,
-    },
-};
-static_assert(std::size(kColorSheets) == 7);
-
-const PictureList kPictureLists[] = {{{"contacts", "commonSetting", "image"}, ModuleGlobalPictures()}};
-constexpr PicturePlaceholderStyle kPlaceholders{L"格式：", nullptr, nullptr};
+// The global settings live in the contacts module; these apps share its common pictures.
+constexpr const char* kSharingModules[] = {"phone", "recorder", "telecom"};
 // The list divider's template picture is the phone's.
 constexpr PictureDefaultNode kDefaultNodes[] = {{"list_section_divider_vexo.9.png", {"phone", "image", ""}}};
-constexpr int kCellHeight = 140;
-
-const PictureSelectPageSheet kPictureSheet{
-    .layoutFile = L"res_edit_goble_goblesetting_selectItem_a_picture_page.xml",
-    .layoutControl = L"ResEditGoble_SelectItem_A_Picture_AppListLayout",
-    .cellPrefix = L"ResEditGlobalSettingAppList",
-    .lists = kPictureLists,
-    .placeholders = &kPlaceholders,
-    .placeholdersShown = true,
-    .cellHeight = kCellHeight,
-    .notifyClicks = false,
-    .loadNeedsTheme = false,
-    .reload = PictureReload::resetNinePatchLabelsThenTooltips,
-    .defaultNodes = kDefaultNodes,
-};
-
-// Item X shows selection tab 0 (A), 2 (B) ... 7 (G); tab 1 is item A's pictures.
-constexpr int kItems[] = {0, 2, 3, 4, 5, 6, 7};
-constexpr const wchar_t* kItemLabels[] = {
-    L"ResGlobalSettingPreviewSelectItemA_name", L"ResGlobalSettingPreviewSelectItemB_name",
-    L"ResGlobalSettingPreviewSelectItemC_name", L"ResGlobalSettingPreviewSelectItemD_name",
-    L"ResGlobalSettingPreviewSelectItemE_name", L"ResGlobalSettingPreviewSelectItemF_name",
-    L"ResGlobalSettingPreviewSelectItemG_name",
-};
-constexpr SelectionPageMaker kPages[] = {
-    make<CResEditGlobalSettingSelectAColorPage>, make<CResEditGlobalSettingSelectAPicturePage>,
-    make<CResEditGlobalSettingSelectBColorPage>, make<CResEditGlobalSettingSelectCColorPage>,
-    make<CResEditGlobalSettingSelectDColorPage>, make<CResEditGlobalSettingSelectEColorPage>,
-    make<CResEditGlobalSettingSelectFColorPage>, make<CResEditGlobalSettingSelectGColorPage>,
-};
-constexpr ScreenSelectButton kButtons[] = {
-    {L"ResGlobalSettingSelectedItemAColorBtn", 0}, {L"ResGlobalSettingSelectedItemAPictureBtn", 1},
-    {L"ResGlobalSettingSelectedItemBColorBtn", 2}, {L"ResGlobalSettingSelectedItemCColorBtn", 3},
-    {L"ResGlobalSettingSelectedItemDColorBtn", 4}, {L"ResGlobalSettingSelectedItemEColorBtn", 5},
-    {L"ResGlobalSettingSelectedItemFColorBtn", 6}, {L"ResGlobalSettingSelectedItemGColorBtn", 7},
-};
-
-const ScreenPageSheet kScreen{
-    L"res_edit_goble_goblesetting_page.xml",
-    L"ResGlobalSettingSelectItem_Tab",
-    L"ResEditGlobalSettingModule",
-    L"ResEditGlobalSettingPreviewPic",
-    L"ResGlobalSettingPreviewSelectItem",
-    kItems,
-    kItemLabels,
-    kPages,
-    kButtons,
-    {},
-    ScreenReloadOrder::versionTooltipsSelect,
-    nullptr,
-};
-
 // The module page's button of the detailed page and the editing page's global settings button.
 constexpr const wchar_t* kReloadButtons[] = {L"ResEditUnlockGobleBtn", L"ResEditGobleSetBtn"};
-
-constexpr const wchar_t* kLaterVersionControls[] = {
-    L"ResGlobalSettingPreviewSelectItemF",
-    L"ResGlobalSettingPreviewSelectItemF_name",
-    L"gobleSettingCbtn8_2andText",
-    L"gobleSettingCbtn8_3andText",
-    L"listelement_gloabalsetting_selectItemG_1",
-    L"listelement_gloabalsetting_selectItemG_3",
-    L"listgloabalsetting_selectItemC_element_line_1_label_2",
-    L"listgloabalsetting_selectItemC_element_line_1_btn_2",
-    L"listgloabalsetting_selectItemC_element_line_1_label_3",
-    L"listgloabalsetting_selectItemC_element_line_1_btn_3",
-};
-constexpr const wchar_t* kVexo50Controls[] = {
-    L"listelementgloabalsetting_selectItemA_color_5",
-    L"listelementgloabalsetting_selectItemA_color_6",
-};
-
-const ModuleGlobalSheet kSheet{
-    kScreen, "contacts", "listgloabalsetting_selectItem", kReloadButtons, kLaterVersionControls, kVexo50Controls, false,
-};
 
 // The large preview starts with item A's picture.
 constexpr ModulePreviewPicture kPreviewPictures[] = {
@@ -216,11 +59,36 @@ const ModulePageSheet kModulePage{
 
 }  // namespace
 
-const ModuleGlobalSheet& GlobalSettingSheet() { return kSheet; }
-
-const ColorSelectPageSheet& GlobalSettingColorSheet(int page) { return kColorSheets[page]; }
-
-const PictureSelectPageSheet& GlobalSettingPictureSheet() { return kPictureSheet; }
+const RenamedModuleGlobalTables& GlobalSettingTables() {
+    // The selection layouts are the contacts ones under the global settings' names; the sub-page's
+    // own layout, with the cover, is written by hand. Every colour list takes the top padding on
+    // narrow screens; colour page C's rule takes its row 5, and its line 1 follows the sub-page's.
+    static const RenamedModuleGlobalTables tables(
+        {
+            .module = "contacts",
+            .names =
+                {
+                    .lists = L"gloabalsetting",
+                    .screen = L"GlobalSetting",
+                    .selectionTab = L"ResEditGlobalSettingModule",
+                    .layoutFile = L"res_edit_goble_goblesetting_page.xml",
+                    .pageFiles = L"res_edit_goble_goblesetting_",
+                    .pictureLayout = L"ResEditGoble_SelectItem_A_Picture_AppListLayout",
+                    .word = L"",
+                    .lowerWord = L"",
+                    .cBackground = L"globle_globle_c_blackbg",
+                },
+            .reloadButtons = kReloadButtons,
+            .placeholders = {L"格式：", nullptr, nullptr},
+            .firstItemBeforeVersionRule = false,
+            .cRule = CPageVersionRule::rowFive,
+            .topPaddedPages = L"ABCDEFG",
+            .defaultNodes = kDefaultNodes,
+            .sharingModules = kSharingModules,
+        },
+        kRenamedModuleGlobalPages<GlobalSettingTables>);
+    return tables;
+}
 
 std::span<const ModulePreviewPicture> GlobalSettingPreviewPictures() { return kPreviewPictures; }
 

@@ -45,7 +45,7 @@ bool committed(const char* module) { return g_currentTheme->commit({module, "com
 }  // namespace
 
 CResEditGobleSettingGoble::CResEditGobleSettingGoble(CPaintManagerUI* manager)
-    : CModuleGlobalPage(manager, GlobalSettingSheet()) {}
+    : CModuleGlobalPage(manager, GlobalSettingTables().sheet()) {}
 
 void CResEditGobleSettingGoble::initControls() {
     CModuleGlobalPage::initControls();

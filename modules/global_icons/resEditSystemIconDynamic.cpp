@@ -6,6 +6,7 @@
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
+#include "editkit/colours/colorPick.h"
 #include "editkit/pictures/fileDialogs.h"
 #include "editkit/pictures/pictureViewCell.h"
 #include "editkit/pictures/zResPicturePage.h"
@@ -21,7 +22,6 @@
 #include "platform/win/screen.h"
 #include "ui/checkUploadImage.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
@@ -466,22 +466,11 @@ void CResEditSystemIconDynamic::onClick(CControlUI* sender) {
 void CResEditSystemIconDynamic::chooseColor(CControlUI* button, const char* resource) {
     if (button == nullptr)
         return;
-    LoadColorForPicker(kLauncherText, resource);
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, g_mainWindowHandle);
-    if (!ok || g_currentTheme == nullptr)
-        return;
-    const bool stored = g_currentTheme->setValue(kLauncherText, resource, ColorToText(colour)) == 0;
-    // The node is committed whatever the value's fate, as every colour edit does.
-    const bool committed = g_currentTheme->commit(kLauncherText);
-    if (!stored || !committed) {
-        WarnByKey(kColorWriteFailedKey);
-        return;
-    }
-    ShowColorOnControl(button, colour);
-    button->Invalidate();
-    setPreviewTextColor(resource, colour);
+    PickResourceColor(g_mainWindowHandle, kLauncherText, resource, {}, UnheldColor::stored, [&](std::uint32_t colour) {
+        ShowColorOnControl(button, colour);
+        button->Invalidate();
+        setPreviewTextColor(resource, colour);
+    });
 }
 
 void CResEditSystemIconDynamic::onSwitchChanged(CControlUI* sender) {

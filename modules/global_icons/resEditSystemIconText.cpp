@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "editkit/canvas/drawPreview.h"
+#include "editkit/colours/colorPick.h"
 #include "model/theme/themeResource.h"
 #include "modules/global_icons/resEditSystemIcon.h"
 #include "platform/duilib/containerUI.h"
@@ -11,7 +12,6 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/win/screen.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
@@ -23,6 +23,8 @@ constexpr std::string_view kTextColour = "workspace_app_text_color";
 constexpr std::string_view kShadowColour = "workspace_app_text_shadowColor";
 constexpr std::string_view kShadowSwitch = "workspace_app_text_shadow";
 constexpr std::string_view kIconTint = "icon_shadow";
+// The page's warning of a value the theme did not store.
+constexpr const wchar_t* kNotSavedWarning = L"kWarn_icon_text_not_saved";
 
 // The panel's width on narrow desktops and its height with and without the shadow row.
 constexpr int kWideScreen = 1280;
@@ -92,14 +94,11 @@ CDrawPreview* CResEditSystemIconText::otherPreview() const {
 }
 
 void CResEditSystemIconText::pickColour(CControlUI* swatch, std::string_view resource) {
-    LoadColorForPicker(kLauncherText, std::string(resource));
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, g_mainWindowHandle);
-    if (!ok || !writeLauncherText(resource, ColorToText(colour)))
-        return;
-    applyColour(resource, colour, otherPreview());
-    ShowColorOnControl(swatch, colour);
+    PickResourceColor(g_mainWindowHandle, kLauncherText, std::string(resource),
+                      {ColorWarnings::Refused::warn, kNotSavedWarning}, UnheldColor::stored, [&](std::uint32_t colour) {
+                          applyColour(resource, colour, otherPreview());
+                          ShowColorOnControl(swatch, colour);
+                      });
 }
 
 void CResEditSystemIconText::applyColour(std::string_view resource, std::uint32_t colour, CDrawPreview* other) {
@@ -206,6 +205,6 @@ bool CResEditSystemIconText::writeLauncherText(std::string_view resource, const 
     const bool committed = g_currentTheme->commit(kLauncherText);
     if (stored && committed)
         return true;
-    WarnByKey(L"kWarn_icon_text_not_saved");
+    WarnByKey(kNotSavedWarning);
     return false;
 }

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "editkit/colours/colorPick.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
 #include "modules/launcher_wallpaper_systemui/launcherModulePageTable.h"
@@ -13,7 +14,6 @@
 #include "platform/duilib/uiEvents.h"
 #include "platform/sys/utf.h"
 #include "ui/colorHelpers.h"
-#include "ui/colorPicker.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 
@@ -183,26 +183,17 @@ void CResEditLauncherPage::OnHeaderCheckBoxClick(COptionUI* box, const std::stri
 
 void CResEditLauncherPage::OnElementColorClick(CControlUI* swatch, const std::string& button,
                                                const std::string& resource) {
-    LoadColorForPicker(kLauncherText, resource);
-    bool ok = false;
-    std::string digits;
-    const std::uint32_t colour = PickColor(ok, digits, paintManager()->GetPaintWindow());
-    if (!ok)
-        return;
-    // The swatch shows the colour only once the theme took it and wrote its file.
-    const std::string text = ColorToText(colour);
-    const TextWrite written = WriteLauncherText(resource, text);
-    if (written.result == kNoThemeOpen)
-        return;
-    if (!written.succeeded()) {
-        WarnFailedWrite(written);
-        return;
-    }
-    ShowColorOnControl(swatch, colour);
-    swatch->Invalidate();
-    if (button != kHighlightSwatch || g_currentTheme->getVersion() != kVersionVexo91)
+    const ColorWarnings warnings{ColorWarnings::Refused::modelWarning};
+    const std::optional<std::uint32_t> colour =
+        PickResourceColor(paintManager()->GetPaintWindow(), kLauncherText, resource, warnings, UnheldColor::stored,
+                          [swatch](std::uint32_t shown) {
+                              ShowColorOnControl(swatch, shown);
+                              swatch->Invalidate();
+                          });
+    if (!colour || button != kHighlightSwatch || g_currentTheme->getVersion() != kVersionVexo91)
         return;
     // Every highlight resource is tried; one warning tells of the first that failed.
+    const std::string text = ColorToText(*colour);
     std::optional<TextWrite> failed;
     for (const char* highlight : kHighlightResources) {
         const TextWrite copy = WriteLauncherText(highlight, text);

@@ -4,4 +4,4 @@
 #include "modules/launcher_wallpaper_systemui/launcherModuleGlobalTables.h"
 
 CResEditModuleGobleLauncher::CResEditModuleGobleLauncher(CPaintManagerUI* manager)
-    : CModuleGlobalPage(manager, LauncherModuleGlobalSheet()) {}
+    : CModuleGlobalPage(manager, LauncherModuleGlobalTables().sheet()) {}

@@ -386,6 +386,58 @@ TEST_F(ColorSetPageTest, AFailedWriteIsReported) {
     EXPECT_EQ(shownBox.text, GetLanguageText(L"kColorList_write_failed"));
 }
 
+// A colour the theme could not store leaves the swatch as it was, typed or picked, and a row made
+// again shows the stored colour; the preview is not told of it. (The row used to show the new
+// colour on its swatch after the write had failed.)
+TEST_F(ColorSetPageTest, ARefusedWriteLeavesTheSwatchAsItWas) {
+    ThemeResource* theme = openTemplateTheme(kVersionVexo91);
+    ASSERT_NE(theme, nullptr);
+    theme->setSimpleModeValue({"launcher", "folder", "app text"}, "#80ff0000");
+    useNames(1);
+    CColorAndPictureSetPage* page = openPage(L"launcher", L"folder");
+    g_mainWindowHandle = hwnd;
+    CColorItem* row = rowOf(page, "app text");
+    ASSERT_NE(row, nullptr);
+    const DWORD swatch = row->swatch()->GetBkColor();
+    ASSERT_EQ(swatch, 0xFF000000u | FlattenColorOnWhite(0x80FF0000u));
+    // A file in place of the theme's folder: nothing below it can be written.
+    const fs::path folder = fs::path(programFolder()) / "res" / "t";
+    fs::remove_all(folder);
+    std::ofstream(folder) << "not a folder";
+    std::vector<std::wstring> warnings;
+    const auto warning = [&](HWND box) {
+        ShownMessageBox shownBox;
+        if (readMessageBox(box, shownBox))
+            warnings.push_back(shownBox.text);
+        pressMessageBoxOk(*backend, box);
+    };
+
+    backend->expectModal(warning);
+    typeInto(row->colorEdit(), L"00ff00");
+    EXPECT_EQ(row->swatch()->GetBkColor(), swatch);
+    ASSERT_FALSE(_router->applied.empty());
+    EXPECT_EQ(_router->applied.back(), "");
+
+    backend->expectModal([&](HWND dialog) {
+        const RECT blue = win::ColorDialogPartRect(win::ColorDialogPart::BasicColour, 21);
+        backend->click(dialog, blue.left + 3, blue.top + 3);
+        backend->click(win::GetDlgItem(dialog, win::IDOK), 3, 3);
+    });
+    backend->expectModal(warning);
+    click(row->swatch());
+    backend->pumpUntilIdle();
+    EXPECT_EQ(row->swatch()->GetBkColor(), swatch);
+    EXPECT_EQ(narrow(row->colorEdit()->GetText()), "00ff00");
+    EXPECT_EQ(warnings, std::vector<std::wstring>(2, GetLanguageText(L"kColorList_write_failed")));
+
+    page->colorList()->reload();
+    backend->pumpUntilIdle();
+    CColorItem* again = rowOf(page, "app text");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->swatch()->GetBkColor(), swatch);
+    EXPECT_EQ(narrow(again->colorEdit()->GetText()), "ff0000");
+}
+
 TEST_F(ColorSetPageTest, PictureOfASetPageInBothLanguages) {
     ThemeResource* theme = openTemplateTheme(kVersionVexo91);
     ASSERT_NE(theme, nullptr);

@@ -4,6 +4,7 @@
 // read back from a theme opened anew; and the layout check with screenshots.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "editkit/canvas/drawContainer.h"
@@ -17,6 +18,7 @@
 #include "remindListFixture.h"
 #include "support/layoutCheck.h"
 #include "support/layoutSweep.h"
+#include "support/messageBoxScript.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPicker.h"
 #include "ui/colorPickerState.h"
@@ -228,6 +230,38 @@ TEST_F(ReminderPageTest, APickedSwipeUpColourIsStoredOpaqueAndACancelledOneIsNot
     EXPECT_EQ(hint->getChildren()[1]->getTextColor(), 0xFF123456u);
     // The picker is back in its eight-digit mode.
     EXPECT_TRUE(g_colorPickerArgbMode);
+}
+
+// A layout that cannot be written keeps the swatch and the hint on the canvas as they were; the
+// commit warns once. (The swatch used to show the picked colour before the write.)
+TEST_F(ReminderPageTest, AnUnwrittenSwipeUpColourLeavesTheSwatchAsItWas) {
+    ASSERT_NE(openLayout(kVersionVexo91, smartIcon("700")), nullptr);
+    openPage(kVersionVexo91);
+    CControlUI* swatch = control(L"upUnlockColorBtn");
+    auto* hint = dynamic_cast<CDrawContainer*>(item("smarticon"));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_EQ(hint->getChildren().size(), 2u);
+    const DWORD look = swatch->GetBkColor();
+    const auto text = hint->getChildren()[1]->getTextColor();
+    std::filesystem::remove(programFolder() + kLayoutFile);
+    std::filesystem::create_directory(programFolder() + kLayoutFile);
+    backend->expectModal([&](HWND dialog) {
+        const HWND field = win::GetDlgItem(dialog, kColorPickerHexFieldId);
+        backend->click(field, 2, 2);
+        win::SendMessageW(field, win::EM_SETSEL, 0, -1);
+        backend->typeText(field, L"123456");
+        backend->click(win::GetDlgItem(dialog, win::IDOK), 3, 3);
+    });
+    int warned = 0;
+    backend->expectModal([&](HWND box) {
+        ++warned;
+        pressMessageBoxOk(*backend, box);
+    });
+    click(swatch);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(warned, 1);
+    EXPECT_EQ(swatch->GetBkColor(), look);
+    EXPECT_EQ(hint->getChildren()[1]->getTextColor(), text);
 }
 
 // Leaving the tab takes every reminder preview and the swipe-up hint off the canvas; the hint

@@ -44,14 +44,14 @@ std::string colourText(std::size_t i) {
 
 TEST_F(GlobalSettingPageTest, LayoutsHoldEveryNameOfTheTables) {
     hostPage();
-    const ModuleGlobalSheet& sheet = GlobalSettingSheet();
+    const ModuleGlobalSheet& sheet = GlobalSettingTables().sheet();
     const ScreenPageSheet& screen = sheet.screen;
     std::vector<std::wstring> names{screen.itemTab, screen.selectionTab, screen.previewPicture,
                                     L"ResEditGobleModule", L"ResEditUnlockGobleBtn", L"Ver_goble_setting",
                                     L"ResGlobalSettingCoverTitle", L"ResGlobalSettingCover_makesure",
                                     L"ResGlobalSettingCover_launcher", L"ResGlobalSettingCover_contacts",
                                     L"ResGlobalSettingCover_mms", L"ResGlobalSettingCover_systemui",
-                                    GlobalSettingPictureSheet().layoutControl};
+                                    GlobalSettingTables().pictureSheet().layoutControl};
     for (int item = 0; item < 7; ++item)
         names.push_back(screen.itemPrefix + std::wstring(1, wchar_t(L'A' + item)));
     for (const wchar_t* label : screen.itemLabels)
@@ -62,7 +62,7 @@ TEST_F(GlobalSettingPageTest, LayoutsHoldEveryNameOfTheTables) {
         for (const wchar_t* name : rule)
             names.emplace_back(name);
     for (int letter = 0; letter < 7; ++letter) {
-        const ColorSelectPageSheet& colours = GlobalSettingColorSheet(letter);
+        const ColorSelectPageSheet& colours = GlobalSettingTables().colorSheet(letter);
         names.emplace_back(colours.listName);
         if (colours.versionRule != nullptr)
             for (const wchar_t* name : colours.versionRule->names)
@@ -83,7 +83,7 @@ TEST_F(GlobalSettingPageTest, EverySwatchWritesTheGlobalColours) {
     hostPage();
     openTheme(kVersionVexo80);
     clickOn(L"ResEditGobleSetBtn");
-    const std::vector<ModuleGlobalButton> buttons = ModuleGlobalButtons(GlobalSettingSheet().buttonPrefix);
+    const std::vector<ModuleGlobalButton> buttons = ModuleGlobalButtons(GlobalSettingTables().sheet().buttonPrefix);
     ASSERT_EQ(buttons.size(), 69u);
     const StringMap before = g_currentTheme->getChildren(kGlobalText);
     std::map<std::string, std::string> written;
@@ -155,9 +155,9 @@ TEST_F(GlobalSettingPageTest, VersionRulesShowAndHideTheirControls) {
         openTheme(c.version, false, "v" + std::to_string(round++));
         clickOn(L"ResEditUnlockGobleBtn");
         EXPECT_EQ(ownVisible(named(L"ResGlobalSettingCover_launcher")), c.later);
-        for (const wchar_t* later : GlobalSettingSheet().hiddenOnVexo50)
+        for (const wchar_t* later : GlobalSettingTables().sheet().hiddenOnVexo50)
             EXPECT_EQ(ownVisible(named(later)), c.later) << narrow(later);
-        for (const wchar_t* line : GlobalSettingSheet().shownOnVexo50)
+        for (const wchar_t* line : GlobalSettingTables().sheet().shownOnVexo50)
             EXPECT_EQ(ownVisible(named(line)), c.vexo50Only) << narrow(line);
         for (const wchar_t* row :
              {L"listelement_gloabalsetting_selectItemA_2", L"listelement_gloabalsetting_selectItemA_3"})

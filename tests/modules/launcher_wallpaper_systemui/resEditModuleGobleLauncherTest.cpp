@@ -156,10 +156,10 @@ bool ownVisible(CControlUI* control) {
 
 TEST_F(LauncherModuleGlobalTest, LayoutsHoldEveryNameOfTheTables) {
     open();
-    const ModuleGlobalSheet& sheet = LauncherModuleGlobalSheet();
+    const ModuleGlobalSheet& sheet = LauncherModuleGlobalTables().sheet();
     const ScreenPageSheet& screen = sheet.screen;
     std::vector<std::wstring> names{screen.itemTab, screen.selectionTab, screen.previewPicture,
-                                    LauncherModuleGlobalPictureSheet().layoutControl};
+                                    LauncherModuleGlobalTables().pictureSheet().layoutControl};
     for (int item = 0; item < 7; ++item)
         names.push_back(screen.itemPrefix + std::wstring(1, wchar_t(L'A' + item)));
     for (const wchar_t* label : screen.itemLabels)
@@ -170,7 +170,7 @@ TEST_F(LauncherModuleGlobalTest, LayoutsHoldEveryNameOfTheTables) {
         for (const wchar_t* name : rule)
             names.emplace_back(name);
     for (int letter = 0; letter < 7; ++letter) {
-        const ColorSelectPageSheet& colours = LauncherModuleGlobalColorSheet(letter);
+        const ColorSelectPageSheet& colours = LauncherModuleGlobalTables().colorSheet(letter);
         names.emplace_back(colours.listName);
         if (colours.versionRule != nullptr)
             for (const wchar_t* name : colours.versionRule->names)
@@ -188,7 +188,8 @@ TEST_F(LauncherModuleGlobalTest, LayoutsHoldEveryNameOfTheTables) {
 TEST_F(LauncherModuleGlobalTest, SwatchesShowAndWriteTheLaunchersColours) {
     openTemplateTheme(kVersionVexo80);
     open();
-    const std::vector<ModuleGlobalButton> buttons = ModuleGlobalButtons(LauncherModuleGlobalSheet().buttonPrefix);
+    const std::vector<ModuleGlobalButton> buttons =
+        ModuleGlobalButtons(LauncherModuleGlobalTables().sheet().buttonPrefix);
     const StringMap stored = g_currentTheme->getChildren(kLauncherText);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         char text[16];
@@ -293,12 +294,12 @@ TEST_F(LauncherModuleGlobalTest, VersionRulesShowAndHideTheirLines) {
         SCOPED_TRACE(std::to_string(c.version) + " round " + std::to_string(round));
         openTemplateTheme(c.version, false, true, "v" + std::to_string(round++));
         reload();
-        for (const wchar_t* later : LauncherModuleGlobalSheet().hiddenOnVexo50)
+        for (const wchar_t* later : LauncherModuleGlobalTables().sheet().hiddenOnVexo50)
             EXPECT_EQ(ownVisible(find(later)), c.later) << narrow(later);
-        for (const wchar_t* line : LauncherModuleGlobalSheet().shownOnVexo50)
+        for (const wchar_t* line : LauncherModuleGlobalTables().sheet().shownOnVexo50)
             EXPECT_EQ(ownVisible(find(line)), c.vexo50Only) << narrow(line);
         for (int page : {0, 2})
-            for (const wchar_t* line : LauncherModuleGlobalColorSheet(page).versionRule->names)
+            for (const wchar_t* line : LauncherModuleGlobalTables().colorSheet(page).versionRule->names)
                 EXPECT_EQ(ownVisible(find(line)), c.rulesAC) << narrow(line);
         auto* listG = dynamic_cast<CContainerUI*>(find(L"listLauncherGlobalModule_selectItemG_color"));
         EXPECT_EQ(ownVisible(listG->GetItemAt(3)), c.ruleG);
