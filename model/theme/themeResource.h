@@ -241,7 +241,7 @@ public:
     // The files of the theme folder that neither the check nor the export lets through, each as
     // its path in the folder, "/" and its code: every symbolic link (-41), and "description.xml",
     // "unlock/theme.xml" and every colour file when they are there but could not be read
-    // (-42, -43 or -1; a colour file as it was when the theme was opened).
+    // (-42, -48, -43 or -1; a colour file as it was when the theme was opened).
     std::vector<std::string> refusedFileErrors() const;
     // Nodes that neither the check nor the export looks at, each with its whole subtree.
     std::unordered_set<const ResNode*> checkExclusions() const;

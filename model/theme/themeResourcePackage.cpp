@@ -116,6 +116,8 @@ const char* refusalText(int32_t code) {
         return "a symbolic link";
     case kResultXmlMalformed:
         return "not well-formed XML";
+    case kResultXmlTooDeep:
+        return "nested deeper than the 100 levels an XML file may have";
     case kResultXmlTooLarge:
         return "larger than the 16 MiB an XML file may have";
     default:

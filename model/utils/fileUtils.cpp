@@ -790,7 +790,14 @@ int32_t loadXmlFile(tinyxml2::XMLDocument* document, const std::string& path, ui
         return kResultXmlTooLarge;
     if (!readBoundedFile(path, maxSize, text))
         return kResultNotDone;
-    return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? kResultOk : kResultXmlMalformed;
+    switch (document->Parse(text.data(), text.size())) {
+    case tinyxml2::XML_SUCCESS:
+        return kResultOk;
+    case tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED:
+        return kResultXmlTooDeep;
+    default:
+        return kResultXmlMalformed;
+    }
 }
 
 int32_t xmlFileRefusal(const std::string& path) {
@@ -799,11 +806,9 @@ int32_t xmlFileRefusal(const std::string& path) {
     return result == kResultFileMissing ? kResultOk : result;
 }
 
-bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
-    if (document == nullptr || path.empty())
-        return false;
+std::string xmlText(const tinyxml2::XMLDocument& document) {
     tinyxml2::XMLPrinter printer(nullptr, false);
-    document->Print(&printer);
+    document.Print(&printer);
     // The printer's size counts the closing NUL.
     const std::string_view printed(printer.CStr(), static_cast<size_t>(std::max(printer.CStrSize() - 1, 0)));
     std::string text;
@@ -813,7 +818,19 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
             text += '\r';
         text += c;
     }
+    return text;
+}
+
+bool saveXmlText(const std::string& text, const std::string& path) {
+    if (path.empty())
+        return false;
     return ArchiveCapture::takeBytes(path, text) || zth::sys::writeFileAtomically(path, text);
+}
+
+bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
+    if (document == nullptr || path.empty())
+        return false;
+    return saveXmlText(xmlText(*document), path);
 }
 
 namespace {
