@@ -53,6 +53,16 @@ std::string nestedXml(int depth) {
     return "<image src=\"star.png\" x=\"1\" y=\"2\">" + open + close + "</image>\n";
 }
 
+// A pendant holding `levels` elements nested in one another, made in linear time.
+std::string deeplyNestedXml(int levels) {
+    std::string xml = "<image src=\"star.png\" x=\"1\" y=\"2\">";
+    for (int level = 0; level < levels; ++level)
+        xml += "<g>";
+    for (int level = 0; level < levels; ++level)
+        xml += "</g>";
+    return xml + "</image>\n";
+}
+
 // An attribute value as the XML printer writes it: apostrophes as entities.
 std::string printed(const std::string& value) {
     std::string text;
@@ -264,6 +274,9 @@ TEST(AmazingLayoutWriter, LayoutRefusedOrCutOnReadingIsNeverSavedOver) {
          kResultLayoutTooLarge},
         {"nested deeper than the cap", kVexo80Theme, "layout1.xml", layoutXml(nestedXml(kMaxLayoutElementDepth + 1)),
          kResultLayoutTooDeep},
+        // Was reported as not well-formed: the parser's own depth bound names the same cause.
+        {"nested deeper than the parser goes", kVexo80Theme, "layout1.xml", layoutXml(deeplyNestedXml(100000)),
+         kResultLayoutTooDeep},
         {"not XML", kVexo91Theme, "layout1.xml", "<layout><image src=\"star.png\">\n", kResultXmlMalformed},
         {"no element", kVexo80Theme, "layout1.xml", "<?xml version=\"1.0\"?>\n<!-- only a note -->\n",
          kResultLayoutNotRead},
@@ -305,4 +318,39 @@ TEST(AmazingLayoutWriter, MissingLayoutAndLayoutAtTheDepthCapAreSaved) {
     ASSERT_TRUE(deep.node->save(true));
     const std::string innermost = "<g level=\"" + std::to_string(kMaxLayoutElementDepth) + "\"/>";
     EXPECT_NE(TempDir::read(deep.layoutPath()).find(innermost), std::string::npos);
+}
+
+// The printer indents every level and ends each line with CR LF, so a layout that reads within
+// the bound can grow past it when saved; such a save would lock every later open out of the
+// layout. It is refused with its cause before anything is written, on every version.
+TEST(AmazingLayoutWriter, SaveThatWouldPassTheReadBoundIsRefusedBeforeAnythingIsWritten) {
+    // Chains nested 30 deep: a few hundred kilobytes as read, over 4 MiB as printed.
+    std::string chains;
+    for (int chain = 0; chain < 1100; ++chain) {
+        chains += "<g>";
+        for (int level = 1; level < 30; ++level)
+            chains += "<g>";
+        for (int level = 0; level < 30; ++level)
+            chains += "</g>";
+    }
+    for (const uint32_t mask : {kVexo50Theme, kVexo80Theme, kVexo91Theme}) {
+        SCOPED_TRACE(mask);
+        AmazingTheme theme(mask, imageXml("star.png") + chains + "\n");
+        const std::string before = TempDir::read(theme.layoutPath());
+        ASSERT_LT(before.size(), kMaxLayoutFileBytes / 8);
+        ASSERT_EQ(theme.node->layoutReadResult(), 0);
+
+        EXPECT_FALSE(theme.node->save(true));
+        EXPECT_EQ(theme.node->errorCodes(), std::vector<int32_t>{kResultLayoutWouldBeTooLarge});
+        EXPECT_TRUE(TempDir::read(theme.layoutPath()) == before);
+        EXPECT_FALSE(exists(theme.layoutPath("layout1_full.xml")));
+        // Neither is an export written; the theme still opens as it was.
+        TempDir other;
+        theme.root->setPath(other.path());
+        EXPECT_FALSE(theme.node->save(false));
+        EXPECT_FALSE(exists(other / "unlock/layout-hdpi/layout1.xml"));
+        theme.root->setPath(theme.dir.path());
+        const auto reopened = amazingTree(theme.dir.path(), mask);
+        EXPECT_EQ(amazingOf(reopened.get())->layoutReadResult(), 0);
+    }
 }
