@@ -53,17 +53,23 @@ constexpr std::size_t kPaintedPreviewColours = 12;
 // The versions a preview sweep runs on.
 inline auto PreviewSweepVersions() { return ::testing::Values(kVersionVexo50, kVersionVexo80, kVersionVexo91); }
 
+// A theme folder's name that is no UTF-8: the file system keeps it as bytes, and every path the
+// pages make from it must still name the theme's files.
+inline const std::string kNonUtf8ThemeName = "t\xFF\xFE";
+
 // `ModuleFixture` is a ModulePageTest of a module page that has a simple page; the parameter is
 // the theme's version.
 template <class ModuleFixture>
 class ModulePreviewSweepTest : public ModuleFixture, public ::testing::WithParamInterface<int> {
 protected:
-    // The previews left blank on a big theme of the version, as "button control" texts; also
-    // which sub-pages the bar offered, in `offered`. Once per test: the page is the fixture's.
-    std::vector<std::string> blankPreviews(int version, std::vector<std::string>& offered) {
+    // The previews left blank on a big theme of the version in the folder of that name, as
+    // "button control" texts; also which sub-pages the bar offered, in `offered`. Once per test:
+    // the page is the fixture's.
+    std::vector<std::string> blankPreviews(int version, std::vector<std::string>& offered,
+                                           const std::string& themeName) {
         this->hostPage(SIZE{1280, 1024}, kModulePageSize);
         g_bigThemeMode = true;
-        this->openTheme(version);
+        this->openTheme(version, false, themeName);
         // As the designer opens the module: its button in the main window, then the editing
         // page's opening notification.
         this->click(this->moduleButton);
@@ -103,9 +109,9 @@ protected:
     }
 
     // The whole check on the parameter's version.
-    void expectPreviewsPainted() {
+    void expectPreviewsPainted(const std::string& themeName = "t") {
         std::vector<std::string> offered;
-        EXPECT_EQ(blankPreviews(GetParam(), offered), std::vector<std::string>{});
+        EXPECT_EQ(blankPreviews(GetParam(), offered, themeName), std::vector<std::string>{});
         // The detailed pages edit resources of VEXO5.0 and 8.0 themes; a VEXO9.1 theme has the
         // simple page.
         EXPECT_EQ(offered.empty(), GetParam() == kVersionVexo91) << ::testing::PrintToString(offered);

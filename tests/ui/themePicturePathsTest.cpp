@@ -10,10 +10,12 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/optionUI.h"
+#include "platform/sys/utf.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
+#include "ui/uiHelpers.h"
 #include "support/buildFolders.h"
 
 namespace {
@@ -110,6 +112,21 @@ TEST_F(ThemePicturePaths, EmptyWallpaperValuesFallBackToTheTemplateOrNothing) {
         ASSERT_EQ(theme->getValue({"wallpaper", "image"}, name), "") << name;
     EXPECT_EQ(GetHomeWallpaperPath(), GetModuleDir() + L"default8.0/wallpaper/home_wallpaper_0.jpg");
     EXPECT_EQ(GetUnlockWallpaperPath(), L"");
+}
+
+// A theme folder's name is bytes: one that is no UTF-8 became U+FFFD in the paths, which named no
+// file, so the pages showed the template's pictures instead of the theme's own.
+TEST_F(ThemePicturePaths, AThemeFolderNamedInBytesThatAreNoUtf8KeepsItsPictures) {
+    const std::string name = "t\xFF\xFE";
+    for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
+        ASSERT_NE(openTemplateTheme(version, false, true, name), nullptr);
+        const std::wstring paths[] = {GetHomeWallpaperPath(),
+                                      GetThemeResourceFilePath({"wallpaper", "image"}, "home_wallpaper_0.jpg")};
+        for (const std::wstring& path : paths) {
+            EXPECT_TRUE(IsRegularFile(path)) << version;
+            EXPECT_NE(zth::sys::wideToUtf8(path).find("res/" + name + "/wallpaper/"), std::string::npos) << version;
+        }
+    }
 }
 
 TEST_F(ThemePicturePaths, ThePickerStartsFromTheThemesColourValue) {
