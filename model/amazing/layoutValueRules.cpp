@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/amazing/amazingChild.h"
 #include "model/amazing/intExpression.h"
