@@ -118,15 +118,22 @@ TEST_F(ThemePicturePaths, EmptyWallpaperValuesFallBackToTheTemplateOrNothing) {
 // file, so the pages showed the template's pictures instead of the theme's own.
 TEST_F(ThemePicturePaths, AThemeFolderNamedInBytesThatAreNoUtf8KeepsItsPictures) {
     const std::string name = "t\xFF\xFE";
+    int checked = 0;
     for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
         ASSERT_NE(openTemplateTheme(version, false, true, name), nullptr);
-        const std::wstring paths[] = {GetHomeWallpaperPath(),
-                                      GetThemeResourceFilePath({"wallpaper", "image"}, "home_wallpaper_0.jpg")};
-        for (const std::wstring& path : paths) {
-            EXPECT_TRUE(IsRegularFile(path)) << version;
+        for (const auto& [picture, value] : g_currentTheme->getChildren({"wallpaper", "image"})) {
+            if (value.empty())
+                continue;
+            const std::wstring path = GetThemeResourceFilePath({"wallpaper", "image"}, picture);
+            EXPECT_TRUE(IsRegularFile(path)) << version << ' ' << picture;
             EXPECT_NE(zth::sys::wideToUtf8(path).find("res/" + name + "/wallpaper/"), std::string::npos) << version;
+            ++checked;
         }
+        if (!g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg").empty())
+            EXPECT_TRUE(IsRegularFile(GetHomeWallpaperPath())) << version;
     }
+    // The VEXO9.1 template's wallpapers are no resources of this node; the older ones' are.
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ThemePicturePaths, ThePickerStartsFromTheThemesColourValue) {
