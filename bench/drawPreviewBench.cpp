@@ -9,10 +9,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
@@ -55,17 +55,8 @@ struct Fixture {
 
     Fixture() {
         zth::win::SelectObject(control, controlBitmap);
-        std::mt19937 random(11);
-        std::uniform_int_distribution<int> noise(-12, 12);
         const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
-        // A photo-like wallpaper: smooth colour fields with grain.
-        Bitmap wallpaper(kDesignWidth, kDesignHeight);
-        for (int y = 0; y < kDesignHeight; ++y)
-            for (int x = 0; x < kDesignWidth; ++x)
-                wallpaper.SetPixel(x, y, zth::gdiplus::Color(255, level(120 + 90 * std::sin(x / 97.0) + noise(random)),
-                                                            level(y * 255.0 / kDesignHeight + noise(random)),
-                                                            level(140 + 80 * std::cos((x + y) / 151.0) + noise(random))));
-        wallpaper.Save(background, encoder(L"image/jpeg"), 90);
+        zth::bench::WritePhotoLikePicture(background, kDesignWidth, kDesignHeight, 11, L"image/jpeg");
         canvas.setBackgroundPicture(zth::sys::utf8ToWide(background));
         // Round icons with soft edges, laid in a grid.
         for (int i = 0; i < kItems; ++i) {

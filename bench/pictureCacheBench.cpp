@@ -13,10 +13,10 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <string>
 #include <vector>
 
+#include "bench/support/benchPictures.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -52,18 +52,9 @@ struct Fixture {
     cairo_surface_t* preview = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kPreviewWidth, kPreviewHeight);
 
     Fixture() {
-        std::mt19937 random(7);
-        std::uniform_int_distribution<int> noise(-12, 12);
         const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
-        // A photo-like wallpaper: smooth colour fields with grain.
-        Bitmap wallpaper(1080, 2160);
-        for (int y = 0; y < 2160; ++y)
-            for (int x = 0; x < 1080; ++x)
-                wallpaper.SetPixel(x, y, zth::gdiplus::Color(255, level(120 + 90 * std::sin(x / 97.0) + noise(random)),
-                                                            level(y * 255.0 / 2160 + noise(random)),
-                                                            level(140 + 80 * std::cos((x + y) / 151.0) + noise(random))));
         pictures.push_back({dir / "wallpaper.jpg", 0, 0, kPreviewWidth, kPreviewHeight});
-        wallpaper.Save(pictures.back().path, encoder(L"image/jpeg"), 90);
+        zth::bench::WritePhotoLikePicture(pictures.back().path, 1080, 2160, 7, L"image/jpeg");
         // Round pendants with soft edges.
         for (int i = 0; i < kPendants; ++i) {
             Bitmap pendant(kPendantSide, kPendantSide);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <random>
 
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/imageEncoders.h"
@@ -12,9 +13,9 @@ namespace zth::bench {
 
 namespace {
 
-zth::gdiplus::ClassId pngEncoder() {
+zth::gdiplus::ClassId encoder(const wchar_t* mime) {
     for (const zth::gdiplus::ImageEncoderInfo& info : zth::gdiplus::kImageEncoders)
-        if (std::wstring(info.mimeType) == L"image/png")
+        if (std::wstring(info.mimeType) == mime)
             return info.classId;
     return {};
 }
@@ -31,7 +32,21 @@ void WriteRoundPng(const std::string& path, int width, int height, int seed) {
                              zth::gdiplus::Color(static_cast<std::uint8_t>(edge), static_cast<std::uint8_t>(seed * 6),
                                                  static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y)));
         }
-    picture.Save(path, pngEncoder());
+    picture.Save(path, encoder(L"image/png"));
+}
+
+void WritePhotoLikePicture(const std::string& path, int width, int height, unsigned seed, const wchar_t* mime,
+                           int quality) {
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> noise(-12, 12);
+    const auto level = [](double v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0, 255.0)); };
+    zth::gdiplus::Bitmap picture(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            picture.SetPixel(x, y, zth::gdiplus::Color(255, level(120 + 90 * std::sin(x / 97.0) + noise(random)),
+                                                       level(y * 255.0 / height + noise(random)),
+                                                       level(140 + 80 * std::cos((x + y) / 151.0) + noise(random))));
+    picture.Save(path, encoder(mime), quality);
 }
 
 cairo_surface_t* DecodedSurface(const std::string& path, int width, int height) {

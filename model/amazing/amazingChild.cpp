@@ -150,13 +150,17 @@ std::vector<std::string> AmazingChild::imageFiles() const {
     return srcPictureNames(getSrc());
 }
 
-bool AmazingChild::copyImages(const std::string& fromFolder, const std::string& toFolder) const {
+bool AmazingChild::copyImages(const std::string& fromFolder, const std::string& toFolder,
+                              std::unordered_set<std::string>& copied) const {
     for (const std::string& name : imageFiles()) {
+        if (copied.count(name) != 0)
+            continue;
         if (!isBarePictureName(name) || !copyFile(fromFolder + name, toFolder + name))
             return false;
+        copied.insert(name);
     }
     for (const std::unique_ptr<AmazingChild>& child : _children) {
-        if (!child->copyImages(fromFolder, toFolder))
+        if (!child->copyImages(fromFolder, toFolder, copied))
             return false;
     }
     return true;

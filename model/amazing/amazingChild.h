@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/utils/stringMap.h"
@@ -45,8 +46,16 @@ public:
     virtual ~AmazingChild();
 
     // Copies the pictures of this element and its descendants from one folder to another (both
-    // ending with '/'); stops at the first picture that cannot be copied and returns false.
-    virtual bool copyImages(const std::string& fromFolder, const std::string& toFolder) const;
+    // ending with '/'), but those named in `copied`, adding each name it copies: a picture that
+    // many elements share is copied once. Stops at the first picture that cannot be copied and
+    // returns false.
+    virtual bool copyImages(const std::string& fromFolder, const std::string& toFolder,
+                            std::unordered_set<std::string>& copied) const;
+    // The same with nothing copied before.
+    bool copyImages(const std::string& fromFolder, const std::string& toFolder) const {
+        std::unordered_set<std::string> copied;
+        return copyImages(fromFolder, toFolder, copied);
+    }
 
     std::string getTag() const { return _tag; }
     StringMap getAttrs() const { return _attrs; }

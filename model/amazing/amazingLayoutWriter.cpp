@@ -3,6 +3,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
@@ -63,8 +64,10 @@ bool AmazingUnlockNode::copyPictures(const std::string& rootFolder,
     // Without its picture folder the saved layout would name pictures that are not there.
     if (!makeDirs(to))
         return false;
+    // Thousands of pendants may show one picture: it is copied once.
+    std::unordered_set<std::string> copied;
     return std::all_of(list.begin(), list.end(),
-                       [&](const AmazingChild* element) { return element->copyImages(from, to); });
+                       [&](const AmazingChild* element) { return element->copyImages(from, to, copied); });
 }
 
 std::vector<const AmazingChild*> AmazingUnlockNode::layoutToStore(bool allVersions) {

@@ -114,12 +114,14 @@ bool saveXmlText(const std::string& text, const std::string& path);
 
 // Packs the folder's contents (entry names relative to it, every sub-folder with an entry of its
 // own after its contents). Whether an entry is stored or deflated follows its kind (zipMethods.h);
-// the top-level files named in `nestedArchives` are archives themselves and stored.
+// the top-level files named in `nestedArchives` are archives themselves and stored. A stop leaves
+// an archive that was there before as it was.
 ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
-                    const std::vector<std::string>& nestedArchives = {});
+                    const std::vector<std::string>& nestedArchives = {}, const StopCheck& stop = {});
 // Packs a folder held in memory (archiveCapture.h) as zipFolder packs one on the disk: the same
 // entry names, methods and folder entries.
-ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath);
+ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath,
+                            const StopCheck& stop = {});
 
 // Bounds on what unzipFile extracts; an archive beyond them is refused.
 struct UnzipLimits {

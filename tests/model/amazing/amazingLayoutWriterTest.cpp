@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/amazingFixtures.h"
 #include "model/utils/resultCodes.h"
+#include "platform/sys/fileChanges.h"
 
 using Access = AmazingUnlockNodeTestAccess;
 using zth::test::AmazingTheme;
@@ -189,6 +191,27 @@ TEST(AmazingLayoutWriter, ExportIntoAnotherFolderCopiesEveryPicture) {
         EXPECT_EQ(TempDir::read(exportFolder / ("unlock/drawable-hdpi/" + name)), "bytes of " + name) << name;
     EXPECT_FALSE(exists(exportFolder / "unlock/drawable-hdpi/unused.png"));
     EXPECT_TRUE(exists(exportFolder / "unlock/layout-hdpi/layout1.xml"));
+}
+
+// Pendants that show one picture, and frames that repeat it, get it copied into the export
+// once: the files written are the same for one pendant as for three hundred.
+TEST(AmazingLayoutWriter, APictureManyPendantsShareIsCopiedOnce) {
+    std::vector<std::uint64_t> written;
+    for (const int pendants : {1, 300}) {
+        std::string body;
+        for (int i = 0; i < pendants; ++i)
+            body += R"(<image name="p)" + std::to_string(i) + R"(" src="star.png" x="1" y="2">)"
+                    R"(<frameAnimation><frame src="star.png"/><frame src="star.png"/></frameAnimation></image>)";
+        AmazingTheme theme(kVexo80Theme, body);
+        theme.writePicture("star.png", "bytes of the star");
+        TempDir exportFolder;
+        theme.root->setPath(exportFolder.path());
+        const std::uint64_t before = zth::sys::fileChangeCount();
+        ASSERT_TRUE(theme.node->save(false)) << pendants;
+        written.push_back(zth::sys::fileChangeCount() - before);
+        EXPECT_EQ(TempDir::read(exportFolder / "unlock/drawable-hdpi/star.png"), "bytes of the star");
+    }
+    EXPECT_EQ(written[1], written[0]) << "one copy of the picture and the layout, whatever the pendants";
 }
 
 TEST(AmazingLayoutWriter, ExportFailsWithoutItsPictureFolderOrAPicture) {
