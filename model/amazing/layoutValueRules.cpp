@@ -115,6 +115,12 @@ std::optional<intexpr::TokenList> operands(const std::string& value, int32_t scr
 
 bool isSize(const std::string& name) { return name == "w" || name == "h"; }
 
+// Whether a whole number of pixels lies within the bound of its kind.
+bool withinScreenBounds(bool size, int64_t pixels) {
+    const int64_t bound = size ? kMaxLayoutSize : kMaxLayoutPlace;
+    return pixels >= -bound && pixels <= bound;
+}
+
 void appendRefusals(const AmazingChild& element, const std::string& label, int32_t screenHeight,
                     std::vector<std::string>& items);
 
@@ -185,12 +191,15 @@ int32_t geometryRefusal(const std::string& name, const std::string& value, int32
     if (!*result)
         return 0;
     const int64_t pixels = **result;
-    if (isSize(name)) {
-        if (sizeMustShow && pixels <= 0)
-            return kResultSizeNotPositive;
-        return pixels > kMaxLayoutSize || pixels < -kMaxLayoutSize ? kResultBeyondScreen : 0;
-    }
-    return pixels > kMaxLayoutPlace || pixels < -kMaxLayoutPlace ? kResultBeyondScreen : 0;
+    if (isSize(name) && sizeMustShow && pixels <= 0)
+        return kResultSizeNotPositive;
+    return withinScreenBounds(isSize(name), pixels) ? 0 : kResultBeyondScreen;
+}
+
+int32_t typedRectRefusal(int64_t x, int64_t y, int64_t width, int64_t height) {
+    const bool within = withinScreenBounds(false, x) && withinScreenBounds(false, y) &&
+                        withinScreenBounds(true, width) && withinScreenBounds(true, height);
+    return within ? 0 : kResultBeyondScreen;
 }
 
 int32_t timingRefusal(const std::string& value) {

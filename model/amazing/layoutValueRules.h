@@ -42,6 +42,10 @@ int32_t timingRefusal(const std::string& value);
 bool isGeometryAttribute(const std::string& name);
 bool isTimingAttribute(const std::string& name);
 
+// The rule a rectangle typed on a page breaks: kResultBeyondScreen for a place beyond
+// kMaxLayoutPlace or a size beyond kMaxLayoutSize, else 0 (a page judges sizes below 1 itself).
+int32_t typedRectRefusal(int64_t x, int64_t y, int64_t width, int64_t height);
+
 // A geometry value from the pages' side: a whole number of pixels held within the bounds (a place
 // within +-kMaxLayoutPlace, a size within 0 to kMaxLayoutSize); any other text comes back as it is.
 std::string boundedPixels(const std::string& name, const std::string& pixels);
