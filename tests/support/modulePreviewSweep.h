@@ -15,6 +15,7 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
+#include "support/pageFixture.h"
 #include "support/moduleLayoutSweep.h"
 #include "support/savedPicture.h"
 #include "ui/shellState.h"
@@ -52,10 +53,6 @@ constexpr std::size_t kPaintedPreviewColours = 12;
 
 // The versions a preview sweep runs on.
 inline auto PreviewSweepVersions() { return ::testing::Values(kVersionVexo50, kVersionVexo80, kVersionVexo91); }
-
-// A theme folder's name that is no UTF-8: the file system keeps it as bytes, and every path the
-// pages make from it must still name the theme's files.
-inline const std::string kNonUtf8ThemeName = "t\xFF\xFE";
 
 // `ModuleFixture` is a ModulePageTest of a module page that has a simple page; the parameter is
 // the theme's version.
