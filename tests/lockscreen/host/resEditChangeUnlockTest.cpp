@@ -2,13 +2,17 @@
 // buttons with the notifications each sends, the preview's base items, and its layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "amazingPageFixture.h"
 #include "lockscreen/host/resEditChangeUnlockAction.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
+#include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
+#include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "support/layoutSweep.h"
 #include "support/pictureHeaderBytes.h"
