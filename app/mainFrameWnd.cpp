@@ -2,6 +2,7 @@
 #include "app/mainFrameWnd.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -16,9 +17,6 @@
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/freedMemory.h"
-#include "platform/sys/privateProfile.h"
-#include "platform/sys/programFolder.h"
-#include "platform/sys/systemCodePage.h"
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/screen.h"
@@ -51,13 +49,6 @@ constexpr std::pair<const wchar_t*, const wchar_t*> kWindowButtonTips[] = {
     {L"restorebtn", L"kWindow_restore"},
     {L"closebtn", L"kWindow_close"},
 };
-
-constexpr const char* kLanguageSection = "Special_for_init_select_language";
-constexpr const char* kLanguageKey = "kSpecial_for_init_select_language";
-
-std::string languageConfigPath() {
-    return zth::sys::programFolder() + "skin/ZRThemeDesign/config.ini";
-}
 
 // Controls that take a press on the title strip themselves instead of dragging the window.
 bool takesCaptionPress(LPCTSTR className) {
@@ -233,17 +224,9 @@ void CMainFrameWnd::initWindow() {
 }
 
 void CMainFrameWnd::applyStartLanguage() {
-    std::string choice = zth::sys::readProfileString(languageConfigPath(), kLanguageSection, kLanguageKey, "");
-    if (choice.empty())
-        choice = "0";
-    if (choice == "0") {
-        switchLanguage(zth::sys::GetACP() == zth::sys::kChineseCodePage);
-    } else if (choice == "1") {
-        switchLanguage(true);
-    } else if (choice == "2") {
-        switchLanguage(false);
-    }
     // Any other choice leaves the Chinese table loaded and the texts of the skin.
+    if (const std::optional<bool> chinese = StoredLanguageIsChinese())
+        switchLanguage(*chinese);
 }
 
 LRESULT CMainFrameWnd::onNcHitTest(LPARAM lParam) {
@@ -355,7 +338,7 @@ void CMainFrameWnd::switchToEnglish() {
 }
 
 void CMainFrameWnd::switchLanguage(bool chinese) {
-    zth::sys::writeProfileString(languageConfigPath(), kLanguageSection, kLanguageKey, chinese ? "1" : "2");
+    StoreLanguageChoice(chinese);
     _paintManager.SendNotify(nullptr, kReloadChangeUnlockRatio);
     if (_chineseButton != nullptr)
         _chineseButton->Selected(chinese);

@@ -13,12 +13,31 @@
 #include "platform/sys/crashHandler.h"
 #include "platform/sys/programFolder.h"
 #include "platform/win/screen.h"
+#include "ui/languageTables.h"
+#include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"
 #include "ui/shellWorkers.h"
+#include "ui/zMessageBoxDlg.h"
 
 namespace win = zth::win;
 
 namespace {
+
+// Paths formed from the program folder and from the current directory agree, and layouts are
+// found in the skin folder.
+void useProgramFolder() {
+    zth::sys::setCurrentDirectory(zth::sys::programFolder());
+    CPaintManagerUI::SetResourcePath((CPaintManagerUI::GetInstancePath() + L"skin/ZRThemeDesign").GetData());
+}
+
+// A second start tells the designer that the program runs already, in the language chosen last,
+// instead of ending without a word.
+void tellAlreadyRunning() {
+    useProgramFolder();
+    SetLanguageIndex(StoredLanguageIsChinese().value_or(true) ? 0 : 1);
+    LoadLanguageIni();
+    ShowMessageBoxByKeys(L"kWarn_already_running", L"kDialog_Title_Desc_Info", nullptr, kMessageBoxOk, 0, L"", L"");
+}
 
 // Stops the adb server with tools/adb of the program folder, waiting for it at most as long as
 // for any adb command.
@@ -47,13 +66,13 @@ ProgramRun::~ProgramRun() = default;
 
 bool ProgramRun::startUp() {
     // Without a usable lock folder the program runs unguarded.
-    if (_lock.acquire(kSingleInstanceName) == zth::sys::SingleInstanceLock::Result::HeldElsewhere)
+    if (_lock.acquire(kSingleInstanceName) == zth::sys::SingleInstanceLock::Result::HeldElsewhere) {
+        tellAlreadyRunning();
         return false;
+    }
     if (_writeCrashReports)
         zth::sys::installCrashHandler();
-    // Paths formed from the program folder and from the current directory agree.
-    zth::sys::setCurrentDirectory(zth::sys::programFolder());
-    CPaintManagerUI::SetResourcePath((CPaintManagerUI::GetInstancePath() + L"skin/ZRThemeDesign").GetData());
+    useProgramFolder();
     ThemeResource::cleanUpLeftovers("");
 
     int width = win::GetSystemMetrics(win::SM_CXFULLSCREEN);

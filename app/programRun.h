@@ -28,7 +28,8 @@ public:
     ProgramRun& operator=(const ProgramRun&) = delete;
 
     // Takes the single-instance name, prepares the program folder and shows the main window. False
-    // when the program is to end at once: another copy runs, or the main window cannot be made.
+    // when the program is to end at once: another copy runs (the designer is told so in a message
+    // box), or the main window cannot be made.
     bool startUp();
     // Handles messages until the main window is destroyed.
     void runLoop();

@@ -1,5 +1,5 @@
-// The editing page's phone sync: the theme is checked and packed on the UI thread, then a worker
-// asks adb whether a phone is attached (asking the designer to connect one meanwhile), whether the
+// The editing page's phone sync: the theme is checked and packed under the wait window (the
+// designer may cancel there), then a worker asks adb whether a phone is attached (asking the designer to connect one meanwhile), whether the
 // phone's skin matches the theme's version, and pushes the package into the phone's theme folder.
 // The worker reads no theme and touches no control: it hands every question, message and button
 // change to the UI thread. The push, which may take minutes, shows a wait window whose Cancel ends
@@ -88,7 +88,8 @@ void CResEditPage::startPhoneSync() {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     const std::string packagePath = folder + g_currentTheme->getName() + ".zth";
-    // Checked and packed here, so that no worker reads the theme while the designer edits it.
+    // Checked and packed before the designer may edit again, so that no worker reads the theme
+    // while the designer edits it.
     if (CheckAndPackTheme(paintManager(), g_mainWindowHandle, packagePath) != CheckAndPackResult::Packed) {
         showSyncBusy(false);
         return;

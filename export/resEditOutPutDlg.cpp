@@ -630,6 +630,8 @@ bool CResEditOutPutDlg::writePackage(const std::string& path) {
         // The error page shows what to mend; the dialog closes.
         return true;
     case CheckAndPackResult::PackFailed:
+    case CheckAndPackResult::Cancelled:
+        // The dialog stays open for another try.
         return false;
     case CheckAndPackResult::Packed:
         break;

@@ -4,10 +4,12 @@
 #include <filesystem>
 #include <vector>
 
+#include "editkit/device/runWithWaitWindow.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "ui/failureCause.h"
+#include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 #include "ui/resEditErrorPage.h"
@@ -49,8 +51,21 @@ void showErrorList(CPaintManagerUI* mainPaintManager, std::vector<std::string>& 
 }  // namespace
 
 CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND owner, const std::string& packagePath) {
+    ThemeResource* theme = g_currentTheme;
     std::vector<std::string> errors;
-    if (!g_currentTheme->checkTheme(errors)) {
+    bool checked = false;
+    ZipResult packed{ZipResultCode::kCancelled};
+    // The theme and the windows outlive the worker: the call returns once it has.
+    const bool finished =
+        RunWithWaitWindow(owner, GetLanguageText(L"kExport_checking_packing"), [&](std::stop_token stop) {
+            checked = theme->checkTheme(errors);
+            if (checked && !stop.stop_requested())
+                packed = theme->exportPackage(packagePath, [&stop] { return stop.stop_requested(); });
+        });
+    // A package written whole before the stop arrived is kept and reported.
+    if (!finished && !packed)
+        return CheckAndPackResult::Cancelled;
+    if (!checked) {
         showErrorArea(mainPaintManager, true);
         warn(L"kWarn_export_theme_error", owner);
         showErrorList(mainPaintManager, errors);
@@ -58,7 +73,6 @@ CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND own
     }
     showErrorArea(mainPaintManager, false);
     showErrorPage(false);
-    const ZipResult packed = g_currentTheme->exportPackage(packagePath);
     std::error_code error;
     if (!packed || !std::filesystem::is_regular_file(packagePath, error)) {
         warn(FailureText(L"kWarn_popout_failed", packed), owner);

@@ -7,13 +7,15 @@
 
 #include "ui/duiNames.h"
 
-enum class CheckAndPackResult { Packed, CheckFailed, PackFailed };
+enum class CheckAndPackResult { Packed, CheckFailed, PackFailed, Cancelled };
 
-// Checks the open theme. A failed check shows "ResEditErrorHorLayout" of `mainPaintManager`, warns
-// "kWarn_export_theme_error" over `owner`, sends "Notify_Error_List_Msg" with the list and the
-// theme's title to g_errorPage and shows that page. A passed check hides both and packs the theme
-// into `packagePath` (UTF-8); "kWarn_popout_failed", with the cause the packing reports, when packing
-// fails or leaves no file there.
+// Checks the open theme and packs it, both on a shell worker under the wait window over `owner`
+// (runWithWaitWindow.h), whose Cancel stops them: Cancelled, with no message, leaves a package that
+// was at `packagePath` before as it was. A failed check shows "ResEditErrorHorLayout" of
+// `mainPaintManager`, warns "kWarn_export_theme_error" over `owner`, sends "Notify_Error_List_Msg"
+// with the list and the theme's title to g_errorPage and shows that page. A passed check hides
+// both and packs the theme into `packagePath` (UTF-8); "kWarn_popout_failed", with the cause the
+// packing reports, when packing fails or leaves no file there.
 // UI thread; a theme must be open.
 CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND owner, const std::string& packagePath);
 

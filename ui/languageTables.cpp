@@ -9,7 +9,9 @@
 #include "platform/duilib/controlUI.h"
 #include "platform/duilib/editMenu.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/privateProfile.h"
 #include "platform/sys/programFolder.h"
+#include "platform/sys/systemCodePage.h"
 #include "platform/sys/utf.h"
 
 namespace {
@@ -29,6 +31,10 @@ enum class SkinFileKind { keyMap, language };
 std::string skinFilePath(const char* name) {
     return zth::sys::programFolder() + "skin/ZRThemeDesign/" + name;
 }
+
+// Where the designer's last language choice is remembered.
+constexpr const char* kLanguageSection = "Special_for_init_select_language";
+constexpr const char* kLanguageKey = "kSpecial_for_init_select_language";
 
 // The whole file, or false when it cannot be opened or read or exceeds the bound.
 bool readSkinFile(const std::string& path, std::string& content) {
@@ -107,6 +113,19 @@ bool LoadLanguageIni() {
         g_languageMap.try_emplace(std::move(key), std::move(value));
     });
     return true;
+}
+
+std::optional<bool> StoredLanguageIsChinese() {
+    const std::string choice = zth::sys::readProfileString(skinFilePath("config.ini"), kLanguageSection, kLanguageKey, "");
+    if (choice.empty() || choice == "0")
+        return zth::sys::GetACP() == zth::sys::kChineseCodePage;
+    if (choice == "1" || choice == "2")
+        return choice == "1";
+    return std::nullopt;
+}
+
+void StoreLanguageChoice(bool chinese) {
+    zth::sys::writeProfileString(skinFilePath("config.ini"), kLanguageSection, kLanguageKey, chinese ? "1" : "2");
 }
 
 int GetUiLanguage() {

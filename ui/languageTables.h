@@ -2,6 +2,7 @@
 // re-labelling of the main window's controls when the language changes.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "ui/duiNames.h"
@@ -12,6 +13,12 @@ bool LoadKeyIni();
 // Reads the language file of the current index (Chinese.ini for 0, English.ini for 1) into the
 // language table. False when there is no such file or it cannot be read; the table is then empty.
 bool LoadLanguageIni();
+// The language the designer chose last, remembered in skin/ZRThemeDesign/config.ini: Chinese for
+// "1", English for "2", the system's for "0" or none (Chinese on a system of the Chinese code
+// page); none for any other value.
+std::optional<bool> StoredLanguageIsChinese();
+// Remembers the choice there ("1" or "2").
+void StoreLanguageChoice(bool chinese);
 // The language index: 0 Chinese, 1 English.
 int GetUiLanguage();
 void SetLanguageIndex(int index);

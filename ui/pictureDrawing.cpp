@@ -103,9 +103,14 @@ void DrawImageFileScaled(int width, int height, int x, int y, Graphics* target, 
                       offset(y, pixelScaleY), atScale(partWidth, pixelScaleX), atScale(partHeight, pixelScaleY));
 }
 
+bool CopyWithinBounds(int copyWidth, int copyHeight, int pictureWidth, int pictureHeight, SIZE largest) {
+    return copyWidth <= pictureWidth && copyHeight <= pictureHeight && (largest.cx <= 0 || copyWidth <= largest.cx) &&
+           (largest.cy <= 0 || copyHeight <= largest.cy);
+}
+
 void DrawImageFilePart(Graphics& target, const std::string& path, const zth::gdiplus::Rect& dest, int srcX, int srcY,
                        int srcWidth, int srcHeight, double pixelScaleX, double pixelScaleY,
-                       const zth::gdiplus::ImageAttributes* attributes) {
+                       const zth::gdiplus::ImageAttributes* attributes, SIZE largestCopy) {
     if (srcWidth < 1 || srcHeight < 1 || dest.Width == 0 || dest.Height == 0)
         return;
     const auto drawWhole = [&] {
@@ -114,10 +119,10 @@ void DrawImageFilePart(Graphics& target, const std::string& path, const zth::gdi
             target.DrawImage(&picture, dest, srcX, srcY, srcWidth, srcHeight, attributes);
     };
     // Device pixels of the copy per pixel of the picture.
-    const double kx = std::abs(dest.Width) * pixelScaleX / srcWidth;
-    const double ky = std::abs(dest.Height) * pixelScaleY / srcHeight;
+    const double kx = std::abs(static_cast<double>(dest.Width)) * pixelScaleX / srcWidth;
+    const double ky = std::abs(static_cast<double>(dest.Height)) * pixelScaleY / srcHeight;
     // A picture shown at its own size or larger is drawn from itself: a copy would be larger.
-    if ((pixelScaleX == 1 && pixelScaleY == 1) || (kx >= 1 && ky >= 1)) {
+    if ((pixelScaleX == 1 && pixelScaleY == 1) || kx >= 1 || ky >= 1) {
         drawWhole();
         return;
     }
@@ -127,6 +132,11 @@ void DrawImageFilePart(Graphics& target, const std::string& path, const zth::gdi
     const auto atScale = [](double value, double k) { return static_cast<int>(std::lround(value * k)); };
     const int copyWidth = std::max(1, atScale(size.width, kx));
     const int copyHeight = std::max(1, atScale(size.height, ky));
+    if (!CopyWithinBounds(copyWidth, copyHeight, static_cast<int>(size.width), static_cast<int>(size.height),
+                          largestCopy)) {
+        drawWhole();
+        return;
+    }
     Bitmap copy(path, copyWidth, copyHeight);
     if (copy.GetLastStatus() != zth::gdiplus::Ok)
         return;

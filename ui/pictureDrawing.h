@@ -26,11 +26,17 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
 // device pixels instead, and the part drawn from there.
 void DrawImageFileScaled(int width, int height, int x, int y, zth::gdiplus::Graphics* target, const std::wstring& path,
                          int partWidth, int partHeight, double pixelScaleX = 1, double pixelScaleY = 1);
+// Whether a copy of a picture of pictureWidth x pictureHeight made at copyWidth x copyHeight may be
+// kept: no larger than the picture, nor than `largest` (a render's device size; a side of 0 bounds
+// nothing), in either direction. A picture shown larger is drawn from itself, of which cairo reads
+// only what is shown: a copy at a hostile size would cost its whole area on every paint.
+bool CopyWithinBounds(int copyWidth, int copyHeight, int pictureWidth, int pictureHeight, SIZE largest);
 // Draws the source part (pixels of the picture at its own size) into dest, as Graphics::DrawImage
 // does, for a drawing whose device pixels are `pixelScaleX` x `pixelScaleY` of its user space: at
 // a scale other than 1 from the picture cache's copy at the size the part shows, so that neither
-// the whole picture is decoded nor shrunk on every paint. The picture's size comes from its
+// the whole picture is decoded nor shrunk on every paint, when CopyWithinBounds allows that copy
+// (with `largestCopy`); otherwise from the picture itself. The picture's size comes from its
 // header; a file that is no picture draws nothing.
 void DrawImageFilePart(zth::gdiplus::Graphics& target, const std::string& path, const zth::gdiplus::Rect& dest,
                        int srcX, int srcY, int srcWidth, int srcHeight, double pixelScaleX, double pixelScaleY,
-                       const zth::gdiplus::ImageAttributes* attributes = nullptr);
+                       const zth::gdiplus::ImageAttributes* attributes = nullptr, SIZE largestCopy = {0, 0});

@@ -1,7 +1,8 @@
 // The theme error page beside the editor: it turns the theme check's error list into numbered lines
 // in the current language under a heading with the theme's version, name and the time, shows them
-// read-only, and saves the same report as a text file. The main window owns the one page
-// (g_errorPage), shows and hides it with its toggle, and every sender of an error list reaches it there.
+// read-only (in a view that lays out only the lines it shows), and saves the same report as a text
+// file. The main window owns the one page (g_errorPage), shows and hides it with its toggle, and
+// every sender of an error list reaches it there.
 #pragma once
 
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+
+class ZLinesView;
 
 // The main window's toggle of the page, and its picture while the page is shown or hidden.
 inline constexpr const wchar_t* kErrorToggleName = L"ResGlobleErrorBtn";
@@ -52,7 +55,7 @@ private:
     bool _shown = false;
     std::vector<std::string> _errors;
     CContainerUI* _errorLayout = nullptr;
-    CRichEditUI* _reportView = nullptr;
+    ZLinesView* _reportView = nullptr;
     std::wstring _themeText;
     CButtonUI* _exportButton = nullptr;
     int _windowHeight = 0;

@@ -57,14 +57,12 @@ std::size_t RunningShellWorkers() {
     return running;
 }
 
-void JoinShellWorkers() {
-    for (auto& worker : g_workers)
-        worker->thread.request_stop();
+void WaitForShellWorkers(const std::function<bool()>& done) {
     for (;;) {
         {
             std::unique_lock lock(g_mutex);
-            if (g_ended.wait_for(lock, kUiRequestCheck, [] { return RunningShellWorkers() == 0; }))
-                break;
+            if (g_ended.wait_for(lock, kUiRequestCheck, done))
+                return;
         }
         // Taking a look at the queue runs what workers handed to the UI thread.
         if (zth::win::IsWindowSystemRunning()) {
@@ -72,5 +70,11 @@ void JoinShellWorkers() {
             zth::win::PeekMessageW(&message, nullptr, 0, 0, zth::win::PM_NOREMOVE);
         }
     }
+}
+
+void JoinShellWorkers() {
+    for (auto& worker : g_workers)
+        worker->thread.request_stop();
+    WaitForShellWorkers([] { return RunningShellWorkers() == 0; });
     g_workers.clear();
 }

@@ -14,7 +14,11 @@ void StartShellWorker(std::function<void(std::stop_token)> work);
 // How many started workers have not returned yet.
 std::size_t RunningShellWorkers();
 
-// Asks every worker to stop and waits until all have returned, handling meanwhile what they hand to
-// the UI thread (RunOnUiThread and sent messages), so a worker waiting for the UI thread still ends.
-// UI thread only; the program's end calls it while the pages still exist.
+// Waits until `done` holds, handling meanwhile what workers hand to the UI thread (RunOnUiThread and
+// sent messages), so a worker waiting for the UI thread still ends. `done` is read whenever a worker
+// returns and every few milliseconds. UI thread only.
+void WaitForShellWorkers(const std::function<bool()>& done);
+
+// Asks every worker to stop and waits until all have returned (WaitForShellWorkers). UI thread
+// only; the program's end calls it while the pages still exist.
 void JoinShellWorkers();

@@ -6,6 +6,7 @@
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ const NodePath kWallpaperImages = {"wallpaper", "image"};
 
 // Theme values are stored relative to the working folder with a leading "./".
 std::wstring underProgramFolder(const std::string& value) {
-    std::wstring relative = Utf8ToWstring(value);
+    std::wstring relative = zth::sys::pathToWide(value);
     ReplaceAllW(relative, L"./", L"");
     return GetModuleDir() + relative;
 }
@@ -64,7 +65,7 @@ std::wstring GetConfigWallpaperPath() {
 std::wstring GetThemeResourceFilePath(const NodePath& path, const std::string& name) {
     if (g_currentTheme == nullptr)
         return {};
-    return ResolveModulePath(Utf8ToWstring(g_currentTheme->getValue(path, name)));
+    return ResolveModulePath(zth::sys::pathToWide(g_currentTheme->getValue(path, name)));
 }
 
 void GetThemePicturePath(const std::string& part1, const std::string& part2, std::wstring& output,

@@ -5,11 +5,13 @@
 #include <cerrno>
 #include <climits>
 #include <cwchar>
+#include <filesystem>
 
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
+#include "platform/sys/utf.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/screen.h"
 #include "platform/win/shellDrop.h"
@@ -34,6 +36,13 @@ bool isNumberText(const std::wstring& text, int points) {
 }
 
 }  // namespace
+
+bool IsRegularFile(const std::wstring& path) {
+    std::error_code error;
+    // Through the bytes: a path built from wide text would be encoded for the C locale, which
+    // throws on any character outside ASCII.
+    return !path.empty() && std::filesystem::is_regular_file(zth::sys::wideToUtf8(path), error);
+}
 
 void AddToContainer(CControlUI* container, CControlUI* child) {
     if (container == nullptr)

@@ -17,6 +17,10 @@ void AddToContainer(CControlUI* container, CControlUI* child);
 // Limits the control's maximum width on screens narrower than 1280 pixels.
 void FitControlToScreen(CControlUI* control, int margin);
 
+// True when the path names a regular file; the path may carry a file-system name that is no
+// UTF-8 (zth::sys::pathToWide). False for an empty path.
+bool IsRegularFile(const std::wstring& path);
+
 // The paths of a drop, sorted by character code; the drop is released.
 std::vector<std::wstring> GetDroppedFiles(zth::win::HDROP drop);
 // True when the control is shown and the drop point lies in its rectangle.

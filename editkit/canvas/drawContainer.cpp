@@ -23,8 +23,10 @@ CDrawContainer::~CDrawContainer() {
 void CDrawContainer::setPos(int left, int top, int right, int bottom, int, int) {
     const RECT old = getBounds();
     setBounds(left, top, right, bottom);
-    const int moveX = left - old.left;
-    const int moveY = top - old.top;
+    // Both corners lie in the canvas's range, the one asked for clamped into it.
+    const RECT now = getBounds();
+    const int moveX = now.left - old.left;
+    const int moveY = now.top - old.top;
     for (CDrawItem* child : _children) {
         const RECT r = child->getBounds();
         child->setPos(r.left + moveX, r.top + moveY, r.right + moveX, r.bottom + moveY, 0, 0);
@@ -45,7 +47,7 @@ void CDrawContainer::paint(zth::gdiplus::Graphics& graphics) {
     const int pictureWidth = static_cast<int>(size.width);
     const int pictureHeight = static_cast<int>(size.height);
     DrawImageFilePart(graphics, path, {bounds.left, bounds.top, pictureWidth, pictureHeight}, 0, 0, pictureWidth,
-                      pictureHeight, pixelScaleX(), pixelScaleY());
+                      pictureHeight, pixelScaleX(), pixelScaleY(), nullptr, largestCopy());
     if (isSelected()) {
         const zth::gdiplus::Pen frame(Color(getFrameColor()), 2);
         graphics.DrawRectangle(&frame, bounds.left, bounds.top, width, height);

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "editkit/canvas/canvasGeometry.h"
 #include "editkit/canvas/drawItemText.h"
 #include "editkit/canvas/drawPreview.h"
 #include "model/utils/pathUtils.h"
@@ -170,10 +171,10 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> barredUnderlay(const std::wstr
 }  // namespace
 
 CDrawItem::CDrawItem(int left, int top, int right, int bottom, bool resizeLocked)
-    : _textRect{left, top, right, bottom},
-      _pictureRect{left, top, right, bottom},
+    : _textRect(CanvasRect(left, top, right, bottom)),
+      _pictureRect(_textRect),
       _resizeLocked(resizeLocked),
-      _bounds{left, top, right, bottom} {}
+      _bounds(_textRect) {}
 
 void CDrawItem::invalidate() {
     if (_owner != nullptr)
@@ -181,7 +182,7 @@ void CDrawItem::invalidate() {
 }
 
 void CDrawItem::setPos(int left, int top, int right, int bottom, int, int) {
-    _bounds = {left, top, right, bottom};
+    _bounds = CanvasRect(left, top, right, bottom);
     layoutText(alignName());
     invalidate();
 }
@@ -205,7 +206,7 @@ void CDrawItem::setTextColor(ARGB argb) {
 }
 
 void CDrawItem::setTextRect(int left, int top, int right, int bottom) {
-    _textRect = {left, top, right, bottom};
+    _textRect = CanvasRect(left, top, right, bottom);
     invalidate();
 }
 
@@ -226,8 +227,10 @@ void CDrawItem::setFillColor(ARGB argb) {
     invalidate();
 }
 
+void CDrawItem::setBounds(int left, int top, int right, int bottom) { _bounds = CanvasRect(left, top, right, bottom); }
+
 void CDrawItem::setPictureRect(int left, int top, int right, int bottom) {
-    _pictureRect = {left, top, right, bottom};
+    _pictureRect = CanvasRect(left, top, right, bottom);
     invalidate();
 }
 
@@ -268,18 +271,35 @@ void CDrawItem::drawShown(Graphics& graphics, Bitmap& shown, const RECT& dest) c
         graphics.DrawImage(&shown, toRect(dest));
 }
 
+SIZE CDrawItem::largestCopy() const { return _owner != nullptr ? _owner->renderPixels() : SIZE{0, 0}; }
+
+bool CDrawItem::keepsCopyAt(const std::string& path, int shownWidth, int shownHeight) const {
+    const zth::sys::PixelSize picture = zth::gdiplus::PictureCache::instance().pictureSize(path);
+    return CopyWithinBounds(shownWidth, shownHeight, static_cast<int>(picture.width),
+                            static_cast<int>(picture.height), largestCopy());
+}
+
 void CDrawItem::drawScaled(Graphics& graphics, const std::string& path, const RECT& dest) const {
     if (width(dest) < 1 || height(dest) < 1)
         return;
-    // The scaled copy is kept by the picture cache.
     const auto [shownWidth, shownHeight] = deviceSize(dest);
-    Bitmap scaled(path, shownWidth, shownHeight);
-    drawShown(graphics, scaled, dest);
+    if (keepsCopyAt(path, shownWidth, shownHeight)) {
+        // The scaled copy is kept by the picture cache.
+        Bitmap scaled(path, shownWidth, shownHeight);
+        drawShown(graphics, scaled, dest);
+        return;
+    }
+    // Shown larger than the picture or the render: the picture itself, of which cairo draws only
+    // what the render shows.
+    zth::gdiplus::Image picture(path);
+    if (loaded(picture))
+        graphics.DrawImage(&picture, toRect(dest));
 }
 
 void CDrawItem::drawPart(Graphics& graphics, const std::string& path, const RECT& dest, int width,
                          int height) const {
-    DrawImageFilePart(graphics, path, toRect(dest), 0, 0, width, height, pixelScaleX(), pixelScaleY());
+    DrawImageFilePart(graphics, path, toRect(dest), 0, 0, width, height, pixelScaleX(), pixelScaleY(), nullptr,
+                      largestCopy());
 }
 
 void CDrawItem::measureText() {
@@ -291,8 +311,8 @@ void CDrawItem::measureText() {
     const zth::gdiplus::RectF layout{static_cast<float>(_bounds.left), static_cast<float>(_bounds.top),
                                      static_cast<float>(width(_bounds)), static_cast<float>(height(_bounds))};
     const zth::gdiplus::RectF box = MeasureItemText(_text, MakeItemFont(_fontFace, _fontSize), layout);
-    _measuredText = {static_cast<int>(box.X), static_cast<int>(box.Y), static_cast<int>(std::ceil(box.Width)),
-                     static_cast<int>(std::ceil(box.Height))};
+    _measuredText = {ClampCanvasCoordinate(double{box.X}), ClampCanvasCoordinate(double{box.Y}),
+                     ClampCanvasCoordinate(std::ceil(double{box.Width})), ClampCanvasCoordinate(std::ceil(double{box.Height}))};
     _measuredFor = {_text, _fontFace, _fontSize, _bounds, measurer, true};
 }
 
@@ -392,8 +412,18 @@ void CDrawItem::drawTintedInto(Graphics& graphics, const std::string& path, cons
     if (width(dest) < 1 || height(dest) < 1)
         return;
     const auto [shownWidth, shownHeight] = deviceSize(dest);
-    Bitmap tinted(recolouredCopy(path, _tintColor, shownWidth, shownHeight));
-    drawShown(graphics, tinted, dest);
+    if (keepsCopyAt(path, shownWidth, shownHeight)) {
+        Bitmap tinted(recolouredCopy(path, _tintColor, shownWidth, shownHeight));
+        drawShown(graphics, tinted, dest);
+        return;
+    }
+    // Shown larger than the picture or the render: the recoloured picture at its own size, scaled.
+    const zth::sys::PixelSize picture = zth::gdiplus::PictureCache::instance().pictureSize(path);
+    if (picture.width == 0 || picture.height == 0)
+        return;
+    Bitmap tinted(recolouredCopy(path, _tintColor, static_cast<int>(picture.width), static_cast<int>(picture.height)));
+    if (loaded(tinted))
+        graphics.DrawImage(&tinted, toRect(dest));
 }
 
 void CDrawItem::paintFitted(Graphics& graphics, int pictureWidth, int pictureHeight, const std::string& path) {

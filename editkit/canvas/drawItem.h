@@ -28,7 +28,8 @@ public:
     // A `zOrder` that puts the item on top of the others.
     static constexpr int kTopZOrder = 100;
 
-    // `bounds`, `pictureRect` and `textRect` all start as the rectangle.
+    // `bounds`, `pictureRect` and `textRect` all start as the rectangle. Every rectangle an item
+    // takes is clamped into the canvas's range (canvasGeometry.h).
     CDrawItem(int left, int top, int right, int bottom, bool resizeLocked = false);
     virtual ~CDrawItem() = default;
     CDrawItem(const CDrawItem&) = delete;
@@ -86,7 +87,7 @@ public:
     void setPictureRect(int left, int top, int right, int bottom);
     RECT getPictureRect() const { return _pictureRect; }
     // The bounds only: no layout, no repaint.
-    void setBounds(int left, int top, int right, int bottom) { _bounds = {left, top, right, bottom}; }
+    void setBounds(int left, int top, int right, int bottom);
     RECT getBounds() const { return _bounds; }
     // Selecting an owned item makes it its canvas's selection.
     void setSelected(bool on);
@@ -159,6 +160,9 @@ protected:
     // Device pixels per design pixel of the owner's render; 1 without an owner.
     double pixelScaleX() const;
     double pixelScaleY() const;
+    // The largest copy of a picture kept for the render being made: the render's device size; no
+    // bound (0 x 0) without an owner.
+    SIZE largestCopy() const;
 
 private:
     void paintPicture(zth::gdiplus::Graphics& graphics);
@@ -174,7 +178,11 @@ private:
     std::pair<int, int> deviceSize(const RECT& dest) const;
     // A copy made at the rectangle's device size, drawn into it.
     void drawShown(zth::gdiplus::Graphics& graphics, zth::gdiplus::Bitmap& shown, const RECT& dest) const;
-    // The picture scaled into the rectangle, from the picture cache's copy at the size it shows.
+    // Whether the picture is drawn from a copy at the size it shows: only when that copy is no
+    // larger than the picture nor the render.
+    bool keepsCopyAt(const std::string& path, int shownWidth, int shownHeight) const;
+    // The picture scaled into the rectangle, from the picture cache's copy at the size it shows
+    // when keepsCopyAt allows one, otherwise from the picture itself.
     void drawScaled(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest) const;
     // The part of the picture (its own pixels) drawn into the rectangle, at the size it shows.
     void drawPart(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest, int width,

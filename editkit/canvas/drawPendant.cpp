@@ -2,8 +2,12 @@
 #include "editkit/canvas/drawPendant.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
+#include "editkit/canvas/canvasGeometry.h"
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -18,13 +22,18 @@ enum AnimationKind { kScale = 1, kTranslate = 2, kAlpha = 3, kRotate = 4, kFrame
 
 float between(float from, float to, float progress) { return from + (to - from) * progress; }
 
+// Durations, delays and intervals come from the layout as any int: sums of them saturate.
+std::int32_t saturated(std::int64_t value) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, INT32_MIN, INT32_MAX));
+}
+
 // Advances the record by `step` ms; true when its transform applies now. A first run waits
 // `startDelay`, a repetition `repeatInterval` (-1: the record ends after its first run); frames
 // repeat without a wait and count a frame each time one's display time is over.
 bool stepAnimation(PendantAnimation& a, int step, int startDelay, int repeatInterval) {
     if (a.duration < 0 || step < 0 || repeatInterval < -1)
         return false;
-    int wait = startDelay;
+    std::int64_t wait = startDelay;
     if (a.hasRun) {
         if (a.type == kFrame) {
             wait = 0;
@@ -38,8 +47,8 @@ bool stepAnimation(PendantAnimation& a, int step, int startDelay, int repeatInte
             wait = repeatInterval;
         }
     }
-    const int end = a.duration + wait;
-    a.elapsed += step;
+    const std::int64_t end = std::int64_t{a.duration} + wait;
+    a.elapsed = saturated(std::int64_t{a.elapsed} + step);
     if (a.type == kFrame) {
         if (a.elapsed < end)
             return false;
@@ -72,11 +81,12 @@ CDrawPendant::CDrawPendant(int animationType, int left, int top, int right, int 
 }
 
 void CDrawPendant::setGeometry(int x, int y, int w, int h) {
-    _baseX = x;
-    _baseY = y;
-    _pictureWidth = w;
-    _pictureHeight = h;
-    setBounds(x, y, x + w, y + h);
+    const RECT bounds = CanvasRectOfSize(x, y, w, h);
+    _baseX = bounds.left;
+    _baseY = bounds.top;
+    _pictureWidth = ClampCanvasCoordinate(std::int64_t{w});
+    _pictureHeight = ClampCanvasCoordinate(std::int64_t{h});
+    setBounds(bounds.left, bounds.top, bounds.right, bounds.bottom);
 }
 
 void CDrawPendant::getGeometry(int& x, int& y, int& w, int& h) const {
@@ -87,8 +97,8 @@ void CDrawPendant::getGeometry(int& x, int& y, int& w, int& h) const {
 }
 
 void CDrawPendant::setPictureSize(int w, int h) {
-    _pictureWidth = w;
-    _pictureHeight = h;
+    _pictureWidth = ClampCanvasCoordinate(std::int64_t{w});
+    _pictureHeight = ClampCanvasCoordinate(std::int64_t{h});
 }
 
 void CDrawPendant::setTransformValues1to4(float v1, float v2, float v3, float v4) {
@@ -193,7 +203,7 @@ void CDrawPendant::stepFrames(PendantAnimation& a) {
     }
     if (!a.frameLoaded) {
         const PictureItemInfo& frame = _frames[static_cast<std::size_t>(a.frameIndex)];
-        a.duration += static_cast<int>(frame.value);
+        a.duration = saturated(std::int64_t{a.duration} + frame.value);
         setImagePath(frame.filePath);
         a.frameLoaded = true;
     }
@@ -236,8 +246,8 @@ void CDrawPendant::paint(Graphics& graphics) {
             graphics.SetInterpolationMode(zth::gdiplus::InterpolationModeHighQualityBilinear);
             transformed = true;
         } else if (a.type == kTranslate) {
-            dx = static_cast<int>(between(a.fromX, a.toX, p));
-            dy = static_cast<int>(between(a.fromY, a.toY, p));
+            dx = ClampCanvasCoordinate(std::trunc(double{between(a.fromX, a.toX, p)}));
+            dy = ClampCanvasCoordinate(std::trunc(double{between(a.fromY, a.toY, p)}));
         } else if (a.type == kAlpha) {
             const float alpha = between(a.fromValue, a.toValue, p);
             if (!a.matrixReady) {
@@ -277,7 +287,8 @@ void CDrawPendant::paint(Graphics& graphics) {
         // Drawn from a copy at the size the canvas shows; an animation's scale and rotation apply
         // to that copy.
         DrawImageFilePart(graphics, path, zth::gdiplus::Rect{_baseX + dx, _baseY + dy, boundsWidth, boundsHeight}, 0,
-                          0, _pictureWidth, _pictureHeight, pixelScaleX(), pixelScaleY(), &_imageAttributes);
+                          0, _pictureWidth, _pictureHeight, pixelScaleX(), pixelScaleY(), &_imageAttributes,
+                          largestCopy());
     }
     if (transformed)
         graphics.ResetTransform();

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "editkit/canvas/canvasGeometry.h"
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/previewItemRegistry.h"
@@ -122,7 +123,8 @@ bool CDrawPreview::addItem(const LockElementRecord& record) {
         forgetItem(old);
         delete old;
     }
-    _entries[record.name] = record;
+    LockElementRecord& kept = _entries[record.name] = record;
+    kept.rect = CanvasRect(record.rect);
     ++_contentVersion;
     return true;
 }
@@ -222,7 +224,7 @@ void CDrawPreview::forgetItem(const CDrawItem* item) {
 
 int CDrawPreview::getEntryNumber(const StringMap& attributes, const std::string& key) {
     const auto found = attributes.find(key);
-    return found == attributes.end() ? 0 : std::atoi(found->second.c_str());
+    return found == attributes.end() ? 0 : ClampCanvasCoordinate(std::int64_t{std::strtoll(found->second.c_str(), nullptr, 10)});
 }
 
 void CDrawPreview::setBackgroundPicture(const std::wstring& path) {
@@ -391,6 +393,8 @@ void CDrawPreview::render(cairo_surface_t* surface, double scaleX, double scaleY
                           double pixelScaleY, int designHeight) {
     _pixelScaleX = pixelScaleX;
     _pixelScaleY = pixelScaleY;
+    _renderPixels = {static_cast<LONG>(std::lround(_designRect.right * pixelScaleX)),
+                     static_cast<LONG>(std::lround(designHeight * pixelScaleY))};
     cairo_t* context = cairo_create(surface);
     // Set before the Graphics is made, so that an item resetting its transform comes back to it.
     cairo_scale(context, scaleX, scaleY);
@@ -406,6 +410,7 @@ void CDrawPreview::render(cairo_surface_t* surface, double scaleX, double scaleY
     cairo_destroy(context);
     _pixelScaleX = 1;
     _pixelScaleY = 1;
+    _renderPixels = {0, 0};
 }
 
 void CDrawPreview::paintBackground(Graphics& graphics, int bitmapHeight) {

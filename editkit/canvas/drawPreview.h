@@ -72,7 +72,7 @@ public:
     void removeAllItems();
     void setSelection(CDrawItem* item) { _selection = item; }
     // The number under the key of an element's attributes: its leading decimal digits, 0 for
-    // none or a missing key.
+    // none or a missing key, clamped into the canvas's range (canvasGeometry.h).
     static int getEntryNumber(const StringMap& attributes, const std::string& key);
     CDrawItem* getSelection() const { return _selection; }
 
@@ -182,6 +182,9 @@ public:
     // at (1 for the design-size render of a capture).
     double pixelScaleX() const { return _pixelScaleX; }
     double pixelScaleY() const { return _pixelScaleY; }
+    // The device pixels of the render being made: no item keeps a copy of a picture larger than
+    // this. 0 x 0 between renders.
+    SIZE renderPixels() const { return _renderPixels; }
     // After the next render the canvas queues "Notify_ScreenCapture_VideoUnlockMsg" (kinds 3 and
     // 4) or "Notify_ScreenCapture_ChangeUnlockMsg" with the kind, once.
     void requestCapture(int kind, bool pending);
@@ -247,6 +250,7 @@ private:
     bool _rendered = false;
     double _pixelScaleX = 1;
     double _pixelScaleY = 1;
+    SIZE _renderPixels{0, 0};
     unsigned long long _contentVersion = 0;
     std::wstring _backgroundPath;
     POINT _lastPoint{0, 0};

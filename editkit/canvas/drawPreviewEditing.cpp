@@ -3,9 +3,11 @@
 #include "editkit/canvas/drawPreview.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 
+#include "editkit/canvas/canvasGeometry.h"
 #include "editkit/canvas/drawItem.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -272,14 +274,14 @@ void CDrawPreview::resizeSelection(int dx, int dy, float ratio) {
     moveEdges(p, dx, dy, _edgeLeft, _edgeTop, _edgeRight, _edgeBottom);
     POINT c{width(b) / 2 + b.left, height(b) / 2 + b.top};
     if (_constrainProportions) {
-        b.right = b.left + static_cast<LONG>(height(b) / ratio);
+        b.right = ClampCanvasCoordinate(b.left + std::trunc(static_cast<float>(height(b)) / ratio));
         _selection->CDrawItem::setPos(b.left, b.top, b.right, b.bottom, 0, 0);
         c = {b.left + static_cast<LONG>(width(b) / 2.0), b.top + static_cast<LONG>(height(b) / 2.0)};
         if (pictureRatio != 0)
-            p.right = p.left + static_cast<LONG>(height(p) / pictureRatio);
+            p.right = ClampCanvasCoordinate(p.left + std::trunc(static_cast<float>(height(p)) / pictureRatio));
         if (p.right > b.right) {
             p.right = b.right;
-            p.bottom = p.top + static_cast<LONG>((b.right - p.left) * pictureRatio);
+            p.bottom = ClampCanvasCoordinate(p.top + std::trunc(static_cast<float>(b.right - p.left) * pictureRatio));
         }
     }
     const int pw = width(p);
@@ -461,10 +463,10 @@ void CDrawPreview::resizeChargeImages(int dx, int dy, bool left, bool top, bool 
         moveEdges(r, dx, dy, left, top, right, bottom);
         const float ratio = ratios[n];
         if (constrain && ratio != 0) {
-            r.right = r.left + static_cast<LONG>(height(r) / ratio);
+            r.right = ClampCanvasCoordinate(r.left + std::trunc(static_cast<float>(height(r)) / ratio));
             if (r.right > B.right) {
                 r.right = B.right;
-                r.bottom = r.top + static_cast<LONG>((r.right - r.left) * ratio);
+                r.bottom = ClampCanvasCoordinate(r.top + std::trunc(static_cast<float>(r.right - r.left) * ratio));
             }
         }
         const int w = width(r);

@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "editkit/canvas/canvasGeometry.h"
 #include "ui/duiNames.h"
 
 class CDrawItem;
 
 struct LockElementRecord {
-    // Design pixels; the canvas takes a record only when all four are 0 or more.
+    // Design pixels (made with canvasGeometry.h from a layout's values); the canvas takes a record
+    // only when all four are 0 or more.
     RECT rect{0, 0, 0, 0};
     std::string name;
     // The canvas takes ownership of it when the record is added under a new name.

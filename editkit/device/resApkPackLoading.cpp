@@ -25,12 +25,13 @@ void CResApkPackLoading::setText(const std::wstring& text) {
 
 void CResApkPackLoading::showPackingText() { setText(GetLanguageText(L"kApkpack_packing")); }
 
-void CResApkPackLoading::showCancel(const std::wstring& text, std::function<void()> onCancel) {
+void CResApkPackLoading::showCancel(const std::wstring& text, std::function<void()> onCancel, bool closes) {
     CControlUI* row = m_PaintManager.FindControl(kCancelRowName);
     CControlUI* button = m_PaintManager.FindControl(kCancelName);
     if (row == nullptr || button == nullptr || row->IsVisible())
         return;
     _onCancel = std::move(onCancel);
+    _cancelCloses = closes;
     button->SetText(text.c_str());
     row->SetVisible(true);
     RECT client{};
@@ -45,7 +46,10 @@ void CResApkPackLoading::OnClick(TNotifyUI& msg) {
         return;
     if (_onCancel)
         _onCancel();
-    Close(zth::win::IDCANCEL);
+    if (_cancelCloses)
+        Close(zth::win::IDCANCEL);
+    else
+        msg.pSender->SetEnabled(false);
 }
 
 CControlUI* CResApkPackLoading::CreateControl(LPCTSTR pstrClass) {

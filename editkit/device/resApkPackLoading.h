@@ -41,12 +41,16 @@ public:
     // The packing's text, "kApkpack_packing" in the program's language.
     void showPackingText();
     // Shows the Cancel button with the text, the window grown to hold it; a click on it runs
-    // `onCancel` and closes the window (ShowModal then returns 2). After creation, before
-    // CenterWindow.
-    void showCancel(const std::wstring& text, std::function<void()> onCancel);
+    // `onCancel` and closes the window (ShowModal then returns 2), or, with `closes` false, disables
+    // the button and leaves the window to finish (a worker that must return before its caller goes
+    // on). After creation, before CenterWindow.
+    void showCancel(const std::wstring& text, std::function<void()> onCancel, bool closes = true);
     // Asks the window to close with result 1 (a posted request: any thread may call it, and a
     // call after the window has closed does nothing).
     void finish();
+
+    // The window's controls (its text, its Cancel button).
+    CPaintManagerUI& paintManager() { return m_PaintManager; }
 
     // Answers the layout tag "ButtonGif" with the spinner control.
     CControlUI* CreateControl(LPCTSTR pstrClass) override;
@@ -71,6 +75,7 @@ protected:
 private:
     CLabelUI* _text = nullptr;
     std::function<void()> _onCancel;
+    bool _cancelCloses = true;
     std::uint32_t _timeoutSeconds = 0;
     HWND _expiryWindow = nullptr;
     WPARAM _expiryRunId = 0;

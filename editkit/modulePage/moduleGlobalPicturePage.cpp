@@ -5,6 +5,7 @@
 #include "editkit/pictures/zResPicturePage.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
+#include "platform/sys/utf.h"
 
 CModuleGlobalPicturePage::CModuleGlobalPicturePage(CPaintManagerUI* manager, const PictureSelectPageSheet& sheet,
                                                    std::span<const char* const> sharingModules)
@@ -23,6 +24,6 @@ int CModuleGlobalPicturePage::WritePicture(const PictureItemInfo& entry, const s
     }
     if (result != 0 && grid() != nullptr)
         if (PictureItemInfo* shown = grid()->selectedItem())
-            ShowUploadedPicture(*shown, Utf8ToWstring(sourcePath), grid());
+            ShowUploadedPicture(*shown, zth::sys::pathToWide(sourcePath), grid());
     return result;
 }

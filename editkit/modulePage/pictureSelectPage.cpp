@@ -12,6 +12,7 @@
 #include "model/utils/fileUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
 #include "platform/win/screen.h"
 #include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
@@ -112,7 +113,7 @@ PictureItemInfo CPictureSelectPage::makeEntry(const PictureList& list,
                        (picture.formatEnding != nullptr ? picture.formatEnding : IsNinePatchName(picture.fileName));
     entry.resourceName = Utf8ToWstring(picture.fileName);
     entry.displayName = entry.resourceName;
-    entry.filePath = Utf8ToWstring(value);
+    entry.filePath = zth::sys::pathToWide(value);
     if (!fileExists(value)) {
         entry.fileMissing = true;
         if (_sheet.missingShowsMark) {

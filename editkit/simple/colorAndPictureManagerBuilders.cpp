@@ -1,7 +1,6 @@
 // The layer builders the simple pages describe their previews with: sample picture paths, the
 // background and status-bar layers, and the layers' pictures and current theme colours.
 #include <algorithm>
-#include <filesystem>
 
 #include "editkit/simple/colorAndPictureManagerPage.h"
 #include "model/theme/themeResource.h"
@@ -10,6 +9,7 @@
 #include "ui/colorHelpers.h"
 #include "ui/languageTables.h"
 #include "ui/themePicturePaths.h"
+#include "ui/uiHelpers.h"
 #include "ui/wallpaperBrightness.h"
 
 namespace {
@@ -21,16 +21,11 @@ constexpr zth::gdiplus::ARGB kNoColour = 0x00FFFFFF;
 constexpr const char* kCommonSettingModule = "commonSetting";
 
 std::wstring wide(const std::string& text) {
-    return zth::sys::utf8ToWide(text);
+    return zth::sys::pathToWide(text);
 }
 
 zth::gdiplus::ARGB colourOf(std::string text) {
     return TextToColor(text);
-}
-
-bool fileExists(const std::wstring& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
 // A layer takes its colour from now on.
@@ -58,12 +53,12 @@ std::wstring CColorAndPictureManagerPage::previewWallpaperPath() const {
     std::wstring path;
     if (g_currentTheme->getValue({}, "unlock") == "video") {
         path = GetConfigWallpaperPath();
-        if (!fileExists(path))
+        if (!IsRegularFile(path))
             path = GetModuleDir() + L"default9.1/wallpaper/home_wallpaper_0.jpg";
     } else {
         path = GetHomeWallpaperPath();
     }
-    return fileExists(path) ? path : GetDefaultHomeWallpaperPath();
+    return IsRegularFile(path) ? path : GetDefaultHomeWallpaperPath();
 }
 
 void CColorAndPictureManagerPage::addBackgroundItem(std::vector<SimpleItem>& layers,

@@ -3,7 +3,6 @@
 // a batch upload's results applied to the lists and the theme.
 #include <algorithm>
 #include <cwchar>
-#include <filesystem>
 
 #include "editkit/simple/cDrawPictureCell.h"
 #include "editkit/simple/colorAndPictureManagerPage.h"
@@ -19,6 +18,7 @@
 #include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
+#include "ui/uiHelpers.h"
 
 namespace {
 
@@ -43,15 +43,10 @@ const std::wstring kContactsPackage = L"com.android.contacts";
 constexpr const char* kPhonePictures[] = {"preference_category_backgound.9.png", "list_section_divider_vexo.9.png"};
 
 std::wstring wide(const std::string& text) {
-    return zth::sys::utf8ToWide(text);
+    return zth::sys::pathToWide(text);
 }
 std::string narrow(const std::wstring& text) {
     return zth::sys::wideToUtf8(text);
-}
-
-bool fileExists(const std::wstring& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
 }
 
 void warn(const std::wstring& key) {
@@ -66,7 +61,7 @@ bool otherModuleCopiesExist(const std::wstring& path) {
     for (const char* package : kOtherModulePackages) {
         std::wstring copy = path;
         copy.replace(at, kContactsPackage.size(), wide(package));
-        if (!fileExists(copy))
+        if (!IsRegularFile(copy))
             return false;
     }
     return true;
@@ -106,7 +101,7 @@ void CColorAndPictureManagerPage::appendPictureEntries(std::vector<SimplePicture
         entry.formatText = GetLanguageText(L"kIcon_systemIcon_static_format") + format;
         const std::wstring themePath = ResolveModulePath(wide(found->second));
         entry.filePath = themePath;
-        if (!fileExists(themePath)) {
+        if (!IsRegularFile(themePath)) {
             entry.highlighted = true;
             const bool phone = std::find(std::begin(kPhonePictures), std::end(kPhonePictures), name) !=
                                std::end(kPhonePictures);
@@ -166,7 +161,7 @@ void CColorAndPictureManagerPage::replacePicture(CControlUI* sender, const std::
         return;
     const bool ninePatch = entry.formatText.substr(dot) == kNinePatch;
     chosenPath = setPage->choosePicture(ninePatch);
-    if (!fileExists(chosenPath))
+    if (!IsRegularFile(chosenPath))
         return;
     if (isFormatMismatch(ninePatch, chosenPath.find(kNinePatch))) {
         warn(L"kWarn_replace_right_format_picture");

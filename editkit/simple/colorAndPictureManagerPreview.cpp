@@ -55,7 +55,7 @@ const std::wstring kUsers = L"users";
 const std::wstring kDropDownNotification = L"drop down notification";
 
 std::wstring wide(const std::string& text) {
-    return zth::sys::utf8ToWide(text);
+    return zth::sys::pathToWide(text);
 }
 std::string narrow(const std::wstring& text) {
     return zth::sys::wideToUtf8(text);

@@ -285,7 +285,7 @@ void CVideoUploadPage::refreshCell() {
     if (!regularFile(side)) {
         record.filePath = underProgramFolder(nine ? kTemplatePictureNine : kTemplatePicture);
     } else {
-        const std::wstring sideFile = zth::sys::utf8ToWide(side);
+        const std::wstring sideFile = zth::sys::pathToWide(side);
         int width = 0;
         int height = 0;
         const bool usable = CheckUploadImage(sideFile, width, height, true, kMaxPictureKB, kPictureSizeLimitKey) &&
@@ -303,7 +303,7 @@ void CVideoUploadPage::refreshPreview() {
     const std::string side = sidePath();
     if (regularFile(side)) {
         _preview->setDesignRect(0, 0, kScreenWidth, kScreenHeight);
-        _preview->setBackgroundPicture(zth::sys::utf8ToWide(side));
+        _preview->setBackgroundPicture(zth::sys::pathToWide(side));
     } else {
         const bool nine = nineTheme();
         _preview->setDesignRect(0, 0, kScreenWidth, nine ? kScreenHeightNine : kScreenHeight);

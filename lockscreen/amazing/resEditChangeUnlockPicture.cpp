@@ -275,9 +275,9 @@ void CResEditChangeUnlockPicture::loadWallpaperLists() {
     std::vector<std::string> paths2160;
     g_currentTheme->getWallpaperImages(paths1920, paths2160);
     for (const std::string& path : paths1920)
-        _list1920.push_back(listPicture(_grid1920, static_cast<int>(_list1920.size()), zth::sys::utf8ToWide(path)));
+        _list1920.push_back(listPicture(_grid1920, static_cast<int>(_list1920.size()), zth::sys::pathToWide(path)));
     for (const std::string& path : paths2160)
-        _list2160.push_back(listPicture(_grid2160, static_cast<int>(_list2160.size()), zth::sys::utf8ToWide(path)));
+        _list2160.push_back(listPicture(_grid2160, static_cast<int>(_list2160.size()), zth::sys::pathToWide(path)));
     refreshSingleWallpaperCell();
     if (!_list1920.empty() || !_list2160.empty())
         setSwitchState(true);
@@ -458,7 +458,7 @@ bool CResEditChangeUnlockPicture::appendWallpaper(ZResPicturePage* grid, const s
             WarnByKey(kCopyFailedKey);
             return false;
         }
-        path = zth::sys::utf8ToWide(stored);
+        path = zth::sys::pathToWide(stored);
     }
     list.push_back(listPicture(grid, index, path));
     commitIfBalanced();
@@ -562,7 +562,7 @@ void CResEditChangeUnlockPicture::onReplacePicture(ZResPicturePage* grid, int in
             WarnByKey(kCopyFailedKey);
             return;
         }
-        path = zth::sys::utf8ToWide(stored);
+        path = zth::sys::pathToWide(stored);
     }
     replaceCell(grid, index, path);
     if (g_currentTheme != nullptr && _list1920.size() == _list2160.size())

@@ -177,7 +177,7 @@ void CResEditChangeUnlockTimer::buildClockPictures() {
         return;
     const std::vector<std::string> files = g_currentTheme->getClockImageFiles();
     const auto fileAt = [&files](std::size_t n) {
-        return n < files.size() ? zth::sys::utf8ToWide(files[n]) : std::wstring();
+        return n < files.size() ? zth::sys::pathToWide(files[n]) : std::wstring();
     };
     _clockPictures.clear();
     _clockPictures.push_back(clockPicture(kColonPicture, L"ItemSpace", L"kTransformation_lock_picture_middle_symbol",

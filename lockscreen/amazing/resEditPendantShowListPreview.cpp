@@ -34,7 +34,7 @@ constexpr std::uint32_t kFrameAnimationBit = 32;
 void CResEditPendantShowList::addPendantToPreview(int row, const PictureItemInfo& record) {
     if (_canvas != nullptr && _entries != nullptr && recordOfRow(row) != nullptr) {
         LockElementRecord entry;
-        entry.rect = RECT{record.x, record.y, record.x + PendantItem::w(record), record.y + PendantItem::h(record)};
+        entry.rect = CanvasRectOfSize(record.x, record.y, PendantItem::w(record), PendantItem::h(record));
         entry.elementId = PendantItem::displayIndex(record);
         entry.name = keyOf(record);
         auto* item = new CDrawPendant(0, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);

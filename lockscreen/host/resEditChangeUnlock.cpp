@@ -277,7 +277,7 @@ void CResEditChangeUnlock::reloadWallpaper() {
         const StringMap images = g_currentTheme->getChildren({"wallpaper", "image"});
         const auto found = images.find("unlock_wallpaper_1.jpg");
         if (found != images.end()) {
-            _wallpaperPath = zth::sys::utf8ToWide(found->second);
+            _wallpaperPath = zth::sys::pathToWide(found->second);
             if (_preview != nullptr)
                 _preview->setExactBackground(false);
             CheckThemePictureUpload(found->second, _wallpaperPath, _preview, kThemePictureLockWallpaper);

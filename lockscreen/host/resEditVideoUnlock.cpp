@@ -57,7 +57,7 @@ std::wstring videoPicture() {
     if (g_currentTheme == nullptr)
         return {};
     const std::string path = g_currentTheme->sideFilePath("unlock.jpg");
-    return fileExists(path) ? zth::sys::utf8ToWide(path) : std::wstring();
+    return fileExists(path) ? zth::sys::pathToWide(path) : std::wstring();
 }
 
 std::wstring overlayPicture(const wchar_t* nine, const wchar_t* other) {

@@ -169,7 +169,7 @@ std::string CUnlockStylePage::syncStyleChecks() {
 
 void CUnlockStylePage::refreshOnShow() {
     const std::string path = syncStyleChecks();
-    CheckThemePictureUpload(path, zth::sys::utf8ToWide(path), _canvas, kThemePictureLockWallpaper);
+    CheckThemePictureUpload(path, zth::sys::pathToWide(path), _canvas, kThemePictureLockWallpaper);
     Invalidate();
 }
 
@@ -180,7 +180,7 @@ void CUnlockStylePage::buildPreview() {
         _canvas->SetFixedWidth(kLockPreviewWidth);
         _canvas->SetFixedHeight(kLockPreviewHeight);
         _canvas->SetName(_sheet.canvasName);
-        _canvas->setBackgroundPicture(zth::sys::utf8ToWide(syncStyleChecks()));
+        _canvas->setBackgroundPicture(zth::sys::pathToWide(syncStyleChecks()));
     } else if (nine) {
         _canvas->setScreenHeight2160();
         _canvas->SetFixedWidth(kLockPreviewWidthTall);
@@ -291,7 +291,7 @@ void CUnlockStylePage::coverCapture() {
     cover.SetVisible(false);
     std::wstring wallpaper = GetUnlockWallpaperPath();
     if (wallpaper.empty())
-        wallpaper = zth::sys::utf8ToWide(zth::sys::programFolder()) +
+        wallpaper = zth::sys::pathToWide(zth::sys::programFolder()) +
                     (LockScreenIsTall() ? L"default9.1/wallpaper/unlock_wallpaper_1.jpg"
                                  : L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
     cover.setBackgroundPicture(wallpaper);

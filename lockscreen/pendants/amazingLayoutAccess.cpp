@@ -8,6 +8,7 @@
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
+#include "platform/sys/utf.h"
 #include "ui/colorTexts.h"
 #include "ui/messageBoxByKeys.h"
 
@@ -205,7 +206,7 @@ void AmazingLayoutAccess::getClockImageFiles(std::uint32_t bit, int& x, int& y, 
         file = kUnitsDigitFile;
     else if (bit == kClockColon)
         file = kColonFile;
-    src = file < files.size() ? Utf8ToWstring(files[file]) : std::wstring();
+    src = file < files.size() ? zth::sys::pathToWide(files[file]) : std::wstring();
 }
 
 void AmazingLayoutAccess::getMusicButtons(bool show, int& x, int& y, int& w, int& h, std::wstring& src) const {
@@ -226,7 +227,7 @@ void AmazingLayoutAccess::getMusicButtonImage(int n, int& x, int& y, int& w, int
     if (rect.empty())
         return;
     readGeometry(rect, x, y, w, h, src);
-    src = Utf8ToWstring(g_currentTheme->getMusicButtonImagePath(n));
+    src = zth::sys::pathToWide(g_currentTheme->getMusicButtonImagePath(n));
 }
 
 void AmazingLayoutAccess::getSmartIconColor(int& x, int& y, int& w, int& h, std::uint32_t& colour) const {

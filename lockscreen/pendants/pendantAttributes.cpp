@@ -6,6 +6,7 @@
 
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
+#include "platform/sys/utf.h"
 
 namespace {
 
@@ -67,7 +68,9 @@ bool GetPendantStringAttr(const StringMap* attrs, std::string key, std::wstring&
     const std::string* value = valueOf(attrs, key);
     if (value == nullptr)
         return false;
-    out = Utf8ToWstring(*value);
+    // Whole, bytes that are no UTF-8 included: a "src" names a file in a theme folder that may be
+    // named so.
+    out = zth::sys::pathToWide(*value);
     return true;
 }
 

@@ -23,6 +23,7 @@
 #include "lockscreen/pendants/resEditChangeUnlockPendantScale.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantStatic.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantTranslate.h"
+#include "model/amazing/layoutValueRules.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/editUI.h"
@@ -386,6 +387,7 @@ void CResEditChangeUnlockPendantEdit::openPendant(const PictureItemInfo& record,
     _info.y = record.y;
     _info.w = PendantItem::w(record);
     _info.h = PendantItem::h(record);
+    _layoutBounds = {_info.x, _info.y, _info.x + _info.w, _info.y + _info.h};
     _displayIndex = PendantItem::displayIndex(record);
     _listKind = PendantItem::layerKind(record);
     loadPendantEffects(record);
@@ -627,6 +629,13 @@ StringMap CResEditChangeUnlockPendantEdit::geometryOf(const RECT& bounds) {
             {"h", std::to_string(bounds.bottom - bounds.top)}};
 }
 
+StringMap CResEditChangeUnlockPendantEdit::changedGeometry(const RECT& bounds) const {
+    StringMap changed = geometryOf(bounds);
+    const StringMap known = geometryOf(_layoutBounds);
+    std::erase_if(changed, [&](const auto& entry) { return known.at(entry.first) == entry.second; });
+    return changed;
+}
+
 void CResEditChangeUnlockPendantEdit::onSelectItem(CDrawItem* item) {
     _selected = item;
     if (item == nullptr)
@@ -662,7 +671,11 @@ void CResEditChangeUnlockPendantEdit::onPositionEdit(CControlUI* sender) {
     const int w = DuiStringToInt(_panel.widthEdit);
     const int h = DuiStringToInt(_panel.heightEdit);
     _savedBounds = _selected->getBounds();
-    if (_selected->canMoveTo(x, y, x + w, y + h)) {
+    // A place or size no phone screen shows is named and put back like a place the canvas refuses.
+    const int32_t beyond = typedRectRefusal(x, y, w, h);
+    if (beyond != 0)
+        warn(std::to_wstring(beyond).c_str());
+    if (beyond == 0 && _selected->canMoveTo(x, y, x + w, y + h)) {
         if (auto* pendant = dynamic_cast<CDrawPendant*>(_selected))
             pendant->setGeometry(x, y, w, h);
         _selected->setPos(x, y, x + w, y + h, 0, 0);
@@ -676,21 +689,20 @@ void CResEditChangeUnlockPendantEdit::onPositionEdit(CControlUI* sender) {
 
 void CResEditChangeUnlockPendantEdit::undoRefusedPosition() {
     CControlUI* sender = std::exchange(_refusedSender, nullptr);
-    const RECT& b = _savedBounds;
-    int value = 0;
     if (sender == nullptr)
         return;
-    if (sender == _panel.xEdit)
-        value = b.left;
-    else if (sender == _panel.yEdit)
-        value = b.top;
-    else if (sender == _panel.widthEdit)
-        value = b.right - b.left;
-    else if (sender == _panel.heightEdit)
-        value = b.bottom - b.top;
-    else
-        return;
-    SetControlTextInt(value, sender);
+    const RECT& b = _savedBounds;
+    const bool size = sender == _panel.widthEdit || sender == _panel.heightEdit;
+    const std::pair<CControlUI*, int> fields[] = {{_panel.xEdit, b.left},
+                                                  {_panel.yEdit, b.top},
+                                                  {_panel.widthEdit, b.right - b.left},
+                                                  {_panel.heightEdit, b.bottom - b.top}};
+    // With fixed proportions a refused side rewrote the other: both sides go back.
+    for (const auto& [field, value] : fields) {
+        const bool otherSide = field == _panel.widthEdit || field == _panel.heightEdit;
+        if (field != nullptr && (field == sender || (size && _constrain && otherSide)))
+            SetControlTextInt(value, field);
+    }
 }
 
 void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
@@ -711,10 +723,14 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
     // A pendant not yet in the layout has nothing to write.
     if (_displayIndex < 0)
         return;
+    // Only what moved is written: a side the designer left keeps its text, an expression included.
+    const StringMap changed = changedGeometry(b);
+    if (changed.empty())
+        return;
     AmazingLayoutAccess access;
     LayoutEditAction action;
-    if (access.setPendantAttributes(_displayIndex, geometry, _listKind))
-        access.commit();
+    if (access.setPendantAttributes(_displayIndex, changed, _listKind) && access.commit())
+        _layoutBounds = b;
 }
 
 void CResEditChangeUnlockPendantEdit::toggleConstrain() {

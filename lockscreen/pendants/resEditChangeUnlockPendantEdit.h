@@ -101,6 +101,8 @@ private:
     void clearPositionPanel();
     // "x", "y", "w" and "h" of the rectangle.
     static StringMap geometryOf(const RECT& bounds);
+    // The entries of geometryOf(bounds) that differ from the layout's rectangle (_layoutBounds).
+    StringMap changedGeometry(const RECT& bounds) const;
     void onSelectItem(CDrawItem* item);
     void onPositionEdit(CControlUI* sender);
     void undoRefusedPosition();
@@ -144,6 +146,9 @@ private:
     bool _isNew = false;
     int _pageCounter = 0;
     PendantEditInfo _info;
+    // The pendant's rectangle as the layout holds it, as far as the page knows: what was opened,
+    // then what the page wrote. A side that still matches it is not written again.
+    RECT _layoutBounds{0, 0, 0, 0};
     int _displayIndex = -1;
     int _listKind = 1;
     int _loaded = 0;

@@ -129,11 +129,15 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
     AmazingLayoutAccess access;
     LayoutEditAction action;
     access.setListKind(_listKind);
-    StringMap pendant = geometryOf(set.bounds);
+    const bool adding = _isNew && _displayIndex < 0;
+    std::shared_ptr<const Decoration> stored = adding ? nullptr : access.copyPendant(_displayIndex);
+    StringMap pendant = adding ? geometryOf(set.bounds) : changedGeometry(set.bounds);
+    // A side the designer did not change keeps the text the layout holds, an expression included.
+    for (const char* side : {"x", "y", "w", "h"})
+        if (stored != nullptr && pendant.count(side) == 0)
+            pendant[side] = stored->getAttr(side);
     if (set.code != kFrameCode)
         pendant["src"] = WstringToUtf8(_info.picturePath);
-    const bool adding = _isNew && _displayIndex < 0;
-    std::shared_ptr<const Decoration> stored;
     int d = _displayIndex;
     if (adding) {
         std::wstring name = _info.name;
@@ -148,7 +152,6 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
             return false;
         }
     } else {
-        stored = access.copyPendant(d);
         pendant["name"] = WstringToUtf8(_info.name);
         if (const std::string& visible = PendantItem::visibleExpression(_record); !visible.empty())
             pendant["visible"] = visible;
@@ -179,5 +182,6 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         return false;
     }
     _displayIndex = d;
+    _layoutBounds = set.bounds;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "model/utils/textUtils.h"
+#include "platform/sys/utf.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ std::vector<PictureItemInfo> ReadSourcePendantFrames(std::int32_t d) {
         PictureItemInfo frame;
         frame.index = static_cast<std::int32_t>(frames.size());
         frame.value = static_cast<std::uint32_t>(std::max(0, intAttr(attrs, "duration")));
-        frame.filePath = Utf8ToWstring(attrs["src"]);
+        frame.filePath = zth::sys::pathToWide(attrs["src"]);
         frames.push_back(std::move(frame));
     }
     return frames;

@@ -335,7 +335,7 @@ void CRemindInfoList::buildBatteryPreview(int level) {
     const int top = centreY - largest.bottom / 2;
     item->setBounds(left, top, left + largest.right, top + largest.bottom);
     item->pageValue = kLockElementBattery;
-    item->setImagePath(zth::sys::utf8ToWide(source));
+    item->setImagePath(zth::sys::pathToWide(source));
     sampleRecord.item = item;
     canvas->registerItemName(kBatteryKey);
     if (!canvas->addItem(sampleRecord)) {

@@ -304,7 +304,7 @@ void CRemindInfoListItem::buildPictureSampleRow() {
         entry.index = n;
         entry.displayName = label;
         entry.resourceName = label;
-        entry.filePath = src != image.end() && !src->second.empty() ? zth::sys::utf8ToWide(src->second) : skinFile(L"");
+        entry.filePath = src != image.end() && !src->second.empty() ? zth::sys::pathToWide(src->second) : skinFile(L"");
         batteryPictureItems.push_back(entry);
     }
     batteryPicturePage->setNotifyClicks(true);

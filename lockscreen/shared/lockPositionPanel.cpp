@@ -11,6 +11,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/pendantResize.h"
+#include "model/amazing/layoutValueRules.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -235,6 +236,12 @@ void LockPositionPanel::applyRect(CDrawItem& item, CEditUI* field) {
     int h = leadingNumber(_frame.heightEdit);
     if (strict && (!fieldNumber(_frame.xEdit, x) || !fieldNumber(_frame.yEdit, y) ||
                    !fieldNumber(_frame.widthEdit, w) || !fieldNumber(_frame.heightEdit, h) || w < 1 || h < 1)) {
+        refuse();
+        return;
+    }
+    // A place or size no phone screen shows is named and put back before any sum is formed of it.
+    if (const int32_t beyond = typedRectRefusal(x, y, w, h); beyond != 0) {
+        WarnByKey(std::to_wstring(beyond));
         refuse();
         return;
     }

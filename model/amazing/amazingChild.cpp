@@ -4,6 +4,7 @@
 #include <tinyxml2.h>
 
 #include "model/utils/fileUtils.h"
+#include "model/amazing/layoutValueRules.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/srcPictureNames.h"
 #include "model/utils/resultCodes.h"
@@ -12,13 +13,28 @@
 namespace {
 
 const std::string kMissingPictureFolder = "drawable-hdpi/";
-const std::string kMissingPictureCode = "/-2";
 
 }  // namespace
 
+void AmazingChild::checkPicture(const std::string& folder, const std::string& name) {
+    int32_t code = kResultOk;
+    if (name.size() > kMaxFileNameBytes)
+        code = kResultSrcTooLong;
+    else if (!isBarePictureName(name))
+        code = name.empty() || name == "." || name == ".." ? kResultFileMissing : kResultPictureOutsideTheme;
+    // A read-only picture is there all the same.
+    else if (!CandidateFile(folder + name).readable())
+        code = kResultFileMissing;
+    if (code == kResultOk)
+        return;
+    _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(code));
+}
+
 int32_t loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path) {
     const int32_t result = loadXmlFile(document, path, kMaxLayoutFileBytes);
-    return result == kResultXmlTooLarge ? kResultLayoutTooLarge : result;
+    if (result == kResultXmlTooLarge)
+        return kResultLayoutTooLarge;
+    return result == kResultXmlTooDeep ? kResultLayoutTooDeep : result;
 }
 
 AmazingChild::AmazingChild(const std::string& tag) : _tag(tag) {}
@@ -134,13 +150,17 @@ std::vector<std::string> AmazingChild::imageFiles() const {
     return srcPictureNames(getSrc());
 }
 
-bool AmazingChild::copyImages(const std::string& fromFolder, const std::string& toFolder) const {
+bool AmazingChild::copyImages(const std::string& fromFolder, const std::string& toFolder,
+                              std::unordered_set<std::string>& copied) const {
     for (const std::string& name : imageFiles()) {
+        if (copied.count(name) != 0)
+            continue;
         if (!isBarePictureName(name) || !copyFile(fromFolder + name, toFolder + name))
             return false;
+        copied.insert(name);
     }
     for (const std::unique_ptr<AmazingChild>& child : _children) {
-        if (!child->copyImages(fromFolder, toFolder))
+        if (!child->copyImages(fromFolder, toFolder, copied))
             return false;
     }
     return true;
@@ -153,11 +173,8 @@ bool AmazingChild::validate(const std::string& folder) {
             _missingImages.insert(_missingImages.end(), child->_missingImages.begin(), child->_missingImages.end());
     }
     if (hasPictures() && !getSrc().empty()) {
-        for (const std::string& name : imageFiles()) {
-            // A read-only picture is there all the same.
-            if (!isBarePictureName(name) || !CandidateFile(folder + name).readable())
-                _missingImages.push_back(kMissingPictureFolder + name + kMissingPictureCode);
-        }
+        for (const std::string& name : imageFiles())
+            checkPicture(folder, name);
     }
     return _missingImages.empty();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "model/utils/stringMap.h"
@@ -24,7 +25,8 @@ constexpr int kMaxLayoutElementDepth = 32;
 constexpr uint64_t kMaxLayoutFileBytes = uint64_t{4} << 20;
 
 // Loads a layout file into the document: 0, or the cause as loadXmlFile gives it, with
-// kResultLayoutTooLarge for a file larger than kMaxLayoutFileBytes.
+// kResultLayoutTooLarge for a file larger than kMaxLayoutFileBytes and kResultLayoutTooDeep for
+// one nested deeper than the parser goes.
 int32_t loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path);
 
 class AmazingChild {
@@ -44,8 +46,16 @@ public:
     virtual ~AmazingChild();
 
     // Copies the pictures of this element and its descendants from one folder to another (both
-    // ending with '/'); stops at the first picture that cannot be copied and returns false.
-    virtual bool copyImages(const std::string& fromFolder, const std::string& toFolder) const;
+    // ending with '/'), but those named in `copied`, adding each name it copies: a picture that
+    // many elements share is copied once. Stops at the first picture that cannot be copied and
+    // returns false.
+    virtual bool copyImages(const std::string& fromFolder, const std::string& toFolder,
+                            std::unordered_set<std::string>& copied) const;
+    // The same with nothing copied before.
+    bool copyImages(const std::string& fromFolder, const std::string& toFolder) const {
+        std::unordered_set<std::string> copied;
+        return copyImages(fromFolder, toFolder, copied);
+    }
 
     std::string getTag() const { return _tag; }
     StringMap getAttrs() const { return _attrs; }
@@ -80,7 +90,8 @@ public:
     std::vector<std::string> imageFiles() const;
     // Looks up every picture of this element and its descendants in the folder (ending with
     // '/'); true when none is missing. Each missing one is listed in missingImages() as
-    // "drawable-hdpi/" + name + "/-2".
+    // "drawable-hdpi/" + name + "/-2"; a name that leads out of the folder with -49 instead, a
+    // name longer than any file name with -55 (shown by its first bytes).
     bool validate(const std::string& folder);
 
     // The element and its subtree as new elements of the document; null for an empty tag. Names
@@ -95,6 +106,8 @@ public:
 private:
     void readXml(const tinyxml2::XMLElement* element, int depth);
     bool hasPictures() const;
+    // Adds the picture's item to missingImages() when it is not a readable file of the folder.
+    void checkPicture(const std::string& folder, const std::string& name);
     ChildList copyChildren() const;
 
     std::string _tag;

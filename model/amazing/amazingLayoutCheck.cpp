@@ -1,11 +1,13 @@
 // The theme check of the amazing lock screen: pictures of the layout present in the picture
-// folder, the music control complete, its toggle buttons clear of the phone's reserved areas.
+// folder, the music control complete, its toggle buttons clear of the phone's reserved areas,
+// every value one the phone can use.
 #include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
 
 #include "model/amazing/amazingUnlockNode.h"
+#include "model/amazing/layoutValueRules.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/timeAboutImage.h"
 #include "model/utils/resultCodes.h"
@@ -74,11 +76,20 @@ int32_t AmazingUnlockNode::validateAmazing() {
     missingItems.clear();
     const std::string folder = imageFolderOf(_path);
     int32_t result = musicControlComplete() ? 0 : kResultCheckFailed;
+    std::vector<const AmazingChild*> stored;
     for (const ElementPtr& element : elementsToStore()) {
+        stored.push_back(element.get());
         if (!picturesPresent(*element, folder, missingItems))
             result = kResultFileMissing;
     }
-    return result;
+    return valuesUsable(stored) || result != 0 ? result : kResultCheckFailed;
+}
+
+bool AmazingUnlockNode::valuesUsable(std::vector<const AmazingChild*> list) {
+    std::erase(list, nullptr);
+    const size_t before = missingItems.size();
+    appendValueRefusals(list, screenHeight, missingItems);
+    return missingItems.size() == before;
 }
 
 // The video layout keeps the clock, whose minute-units digit names the ten digit pictures and
@@ -95,7 +106,7 @@ int32_t AmazingUnlockNode::validateVideo() {
         if (!picturesPresent(*element, folder, missingItems))
             result = kResultFileMissing;
     }
-    return result;
+    return valuesUsable(videoLayoutList()) || result != 0 ? result : kResultCheckFailed;
 }
 
 bool AmazingUnlockNode::musicControlComplete() {

@@ -7,6 +7,7 @@
 #include "model/amazing/amazingLayoutTables.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/amazing/decoration.h"
+#include "model/amazing/layoutValueRules.h"
 #include "model/amazing/lockWallPaper.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/srcPictureNames.h"
@@ -106,10 +107,11 @@ void AmazingUnlockNode::readElement(tinyxml2::XMLElement* xml) {
         return;
     StringMap attrs = readAttributes(xml);
     // Geometry is normalised on the XML element too, so that the element built from it below
-    // carries the normalised values.
+    // carries the normalised values. A value the phone cannot use is kept as it is (folding "1/0"
+    // to "0" would hide it), for the theme check to name it.
     for (const char* name : {"x", "y", "w", "h"}) {
         const auto value = attrs.find(name);
-        if (value == attrs.end())
+        if (value == attrs.end() || geometryRefusal(name, value->second, screenHeight, false) != 0)
             continue;
         const std::string converted = convertHeightExpression(value->second, screenHeight);
         if (converted != value->second) {

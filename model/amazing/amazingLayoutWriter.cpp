@@ -3,18 +3,26 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
 #include "model/amazing/lockWallPaper.h"
 #include "model/amazing/timeAboutImage.h"
 #include "model/utils/resultCodes.h"
+#include "platform/sys/atomicFile.h"
 
 namespace {
 
 constexpr const char* kScreenHeightPrefix = "'system.screen_height'+";
 constexpr const char* kScreenHeight = "system.screen_height";
 constexpr const char* kFixedScreenHeight = "1920";
+
+bool fitsReadBound(const std::string& text) { return text.size() <= kMaxLayoutFileBytes; }
+
+std::string withSlash(const std::string& folder) {
+    return folder.empty() || folder.back() == '/' ? folder : folder + '/';
+}
 
 std::vector<const AmazingChild*> constList(const AmazingUnlockNode::ElementList& list) {
     std::vector<const AmazingChild*> pointers;
@@ -56,8 +64,10 @@ bool AmazingUnlockNode::copyPictures(const std::string& rootFolder,
     // Without its picture folder the saved layout would name pictures that are not there.
     if (!makeDirs(to))
         return false;
+    // Thousands of pendants may show one picture: it is copied once.
+    std::unordered_set<std::string> copied;
     return std::all_of(list.begin(), list.end(),
-                       [&](const AmazingChild* element) { return element->copyImages(from, to); });
+                       [&](const AmazingChild* element) { return element->copyImages(from, to, copied); });
 }
 
 std::vector<const AmazingChild*> AmazingUnlockNode::layoutToStore(bool allVersions) {
@@ -77,7 +87,7 @@ bool AmazingUnlockNode::writeLayout(const std::string& path, bool allVersions) {
     return writeLayoutFile(path, layoutToStore(allVersions));
 }
 
-bool AmazingUnlockNode::writeLayoutFile(const std::string& path, const std::vector<const AmazingChild*>& list) {
+std::string AmazingUnlockNode::layoutText(const std::vector<const AmazingChild*>& list) {
     tinyxml2::XMLDocument document;
     document.InsertEndChild(document.NewDeclaration());
     tinyxml2::XMLElement* layout = document.NewElement("layout");
@@ -91,7 +101,17 @@ bool AmazingUnlockNode::writeLayoutFile(const std::string& path, const std::vect
         if (tinyxml2::XMLElement* written = element->writeXml(&document))
             layout->InsertEndChild(written);
     }
-    return makeParentDir(path) && saveXml(&document, path);
+    return xmlText(document);
+}
+
+bool AmazingUnlockNode::writeLayoutText(const std::string& path, const std::string& text) {
+    // The reader refuses a larger file, and with it every later save: such a file would lock the
+    // designer out of the layout, so it is never written.
+    return fitsReadBound(text) && makeParentDir(path) && saveXmlText(text, path);
+}
+
+bool AmazingUnlockNode::writeLayoutFile(const std::string& path, const std::vector<const AmazingChild*>& list) {
+    return writeLayoutText(path, layoutText(list));
 }
 
 std::vector<std::unique_ptr<AmazingChild>> AmazingUnlockNode::fixedHeightCopies(
@@ -116,38 +136,80 @@ std::vector<std::unique_ptr<AmazingChild>> AmazingUnlockNode::fixedHeightCopies(
 
 bool AmazingUnlockNode::saveAmazing(bool allVersions) {
     const std::string folder = root()->path();
-    if (folder.empty())
+    const uint32_t mask = root()->flags();
+    const bool pair = maskHasBits(mask, kFlagVexo50);
+    if (folder.empty() || (!pair && !maskHasBits(mask, kFlagVexo80) && !maskHasBits(mask, kFlagVexo91)))
         return false;
+    const std::vector<const AmazingChild*> stored = layoutToStore(allVersions);
+    const std::string text = layoutText(stored);
+    // The phone's older lock screen reads fixed heights for a 1920-pixel screen; they are written
+    // from copies, so the model keeps its screen-height forms exactly.
+    const std::string plainText = pair ? fixedHeightText(stored) : std::string();
+    // Both are weighed before anything is written: a refused save leaves every file as it was.
+    if (!fitsReadBound(text) || !fitsReadBound(plainText)) {
+        recordError(kResultLayoutWouldBeTooLarge);
+        return false;
+    }
     if (!copyPictures(folder, constList(elementsToStore())))
         return false;
+    const std::string base = layoutFolder(folder) + layoutName();
+    if (!pair)
+        return writeLayoutText(base + ".xml", text);
+    // A kill between the two files would leave them disagreeing. While they are written into the
+    // theme's own folder a mark stands beside them; the next open that finds it writes the plain
+    // file anew from the full one, the one written first (mendLayoutPair).
+    const bool ownFolder = withSlash(folder) == _path;
+    const std::string mark = pairMarkPath(_path);
+    if (ownFolder && !(makeParentDir(mark) && zth::sys::writeFileAtomically(mark, {})))
+        return false;
+    // On a failure the mark stays, for the next open to mend what was left.
+    if (!writeLayoutText(base + "_full.xml", text) || !writeLayoutText(base + ".xml", plainText))
+        return false;
+    return !ownFolder || removeFile(mark);
+}
 
-    const uint32_t mask = root()->flags();
-    const std::string plainPath = layoutFolder(folder) + layoutName() + ".xml";
-    if (maskHasBits(mask, kFlagVexo50)) {
-        const std::string fullPath = layoutFolder(folder) + layoutName() + "_full.xml";
-        if (!writeLayout(fullPath, allVersions))
-            return false;
-        // The phone's older lock screen reads fixed heights for a 1920-pixel screen; they are
-        // written from copies, so the model keeps its screen-height forms exactly.
-        const std::vector<std::unique_ptr<AmazingChild>> copies = fixedHeightCopies(layoutToStore(allVersions));
-        std::vector<const AmazingChild*> plain;
-        plain.reserve(copies.size());
-        for (const std::unique_ptr<AmazingChild>& copy : copies)
-            plain.push_back(copy.get());
-        return writeLayoutFile(plainPath, plain);
-    }
-    if (maskHasBits(mask, kFlagVexo80) || maskHasBits(mask, kFlagVexo91))
-        return writeLayout(plainPath, allVersions);
-    return false;
+std::string AmazingUnlockNode::fixedHeightText(const std::vector<const AmazingChild*>& list) const {
+    const std::vector<std::unique_ptr<AmazingChild>> copies = fixedHeightCopies(list);
+    std::vector<const AmazingChild*> plain;
+    plain.reserve(copies.size());
+    for (const std::unique_ptr<AmazingChild>& copy : copies)
+        plain.push_back(copy.get());
+    return layoutText(plain);
+}
+
+std::string AmazingUnlockNode::pairMarkPath(const std::string& themeFolder) const {
+    return layoutFolder(themeFolder) + "." + layoutName() + ".saving";
+}
+
+void AmazingUnlockNode::mendLayoutPair() {
+    if (_path.empty() || !maskHasBits(root()->flags(), kFlagVexo50))
+        return;
+    const std::string mark = pairMarkPath(_path);
+    // A refused layout is never written over; the mark waits until it reads again.
+    if (!fileExists(mark) || _layoutReadResult != 0)
+        return;
+    const std::string base = layoutFolder(_path) + layoutName();
+    if (fileExists(base + "_full.xml") && !writeLayoutText(base + ".xml", fixedHeightText(layoutToStore(true))))
+        return;
+    removeFile(mark);
 }
 
 bool AmazingUnlockNode::saveVideo() {
     const std::string folder = root()->path();
     if (folder.empty() || clockMinute2 == nullptr || clockColon == nullptr)
         return false;
+    const std::string text = layoutText(videoLayoutList());
+    if (!fitsReadBound(text)) {
+        recordError(kResultLayoutWouldBeTooLarge);
+        return false;
+    }
     if (!copyPictures(folder, {clockMinute2, clockColon}))
         return false;
+    return writeLayoutText(layoutFolder(folder) + layoutName() + ".xml", text);
+}
 
+std::vector<const AmazingChild*> AmazingUnlockNode::videoLayoutList() const {
+    // The clock parts that are missing are null; the writer passes over them.
     std::vector<const AmazingChild*> list{clockHour1, clockHour2, clockColon, clockMinute1, clockMinute2};
     for (const char* binding : {"system.date", "system.time.ampm"}) {
         for (const ElementPtr& element : elements) {
@@ -155,5 +217,5 @@ bool AmazingUnlockNode::saveVideo() {
                 list.push_back(element.get());
         }
     }
-    return writeLayoutFile(layoutFolder(folder) + layoutName() + ".xml", list);
+    return list;
 }

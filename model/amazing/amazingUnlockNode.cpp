@@ -5,6 +5,7 @@
 #include "model/amazing/amazingLayoutTables.h"
 #include "model/utils/fileUtils.h"
 #include "model/amazing/lockWallPaper.h"
+#include "model/amazing/layoutValueRules.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/srcPictureNames.h"
 #include "model/utils/resultCodes.h"
@@ -42,6 +43,7 @@ AmazingUnlockNode::AmazingUnlockNode(ResNode* parent)
                 thirdGroup.push_back(std::make_shared<AmazingChild>(*element));
         }
     }
+    mendLayoutPair();
 }
 
 AmazingUnlockNode::~AmazingUnlockNode() = default;
@@ -92,10 +94,12 @@ void AmazingUnlockNode::absoluteSrc(StringMap& attrs) const {
 }
 
 void AmazingUnlockNode::toPixelPosition(StringMap& attrs) const {
-    for (const char* name : {"y", "x"}) {
+    for (const char* name : {"y", "x", "w", "h"}) {
         const auto value = attrs.find(name);
-        if (value != attrs.end())
-            value->second = toPixels(value->second, screenHeight);
+        if (value == attrs.end())
+            continue;
+        const bool place = name[0] == 'x' || name[0] == 'y';
+        value->second = boundedPixels(name, place ? toPixels(value->second, screenHeight) : value->second);
     }
 }
 

@@ -66,9 +66,10 @@ public:
     // style is "amazing", the video layout for the style "video", nothing for another style.
     // False on a failure, also when a picture folder of another theme folder cannot be made.
     bool save(bool allVersions) override;
-    // Checks the layout of the parent's style: 0, -2 (a picture missing) or -4 (the music
-    // control incomplete or a toggle button over the reserved areas); the items found stand in
-    // getCheckErrors() afterwards. The value is not used.
+    // Checks the layout of the parent's style: 0, -2 (a picture missing or out of the picture
+    // folder) or -4 (the music control incomplete, a toggle button over the reserved areas, or a
+    // value the phone cannot use, layoutValueRules.h); the items found stand in getCheckErrors()
+    // afterwards. The value is not used.
     int32_t validate(const std::string& value) override;
     std::vector<std::string> getCheckErrors() const { return missingItems; }
 
@@ -164,7 +165,9 @@ public:
     std::string imagePath(const std::string& fileName) const;
 
     // Attribute maps between the pages and the elements. The pages see "x" and "y" in pixels and
-    // "src" as a path; a "y" from the pages is stored in its screen-height form. A "src" that is
+    // "src" as a path, and a whole number of pixels held within the bounds of a phone's screen
+    // (layoutValueRules.h) for each of "x", "y", "w" and "h"; a "y" from the pages is stored in its
+    // screen-height form. A "src" that is
     // not a bare file name forms no path: it becomes empty.
     void absoluteSrc(StringMap& attrs) const;
     void toPixelPosition(StringMap& attrs) const;
@@ -203,9 +206,13 @@ public:
 
     // Writing. writeLayout stores the element list for the open theme's version (no smart icon
     // before VEXO9.1; no switched-off lock wallpaper in an export); writeLayoutFile writes the
-    // listed elements as a layout file, replacing the file whole.
+    // listed elements as a layout file, replacing the file whole. Neither writes a file larger
+    // than kMaxLayoutFileBytes, which the reader would refuse: false, and nothing written; a save
+    // refused so records kResultLayoutWouldBeTooLarge.
     bool writeLayout(const std::string& path, bool allVersions);
     static bool writeLayoutFile(const std::string& path, const std::vector<const AmazingChild*>& list);
+    // The text writeLayoutFile writes.
+    static std::string layoutText(const std::vector<const AmazingChild*>& list);
     // The elements whose pictures are copied and checked: all but a switched-off lock wallpaper.
     ElementList elementsToStore() const;
 
@@ -348,8 +355,17 @@ private:
     void removeLockWallpaperElement();
 
     // Saving.
+    static bool writeLayoutText(const std::string& path, const std::string& text);
     bool saveAmazing(bool allVersions);
+    // The VEXO5.0 plain layout's text of the listed elements (fixedHeightCopies).
+    std::string fixedHeightText(const std::vector<const AmazingChild*>& list) const;
+    // The mark that stands beside a VEXO5.0 layout pair while a save writes it into the theme's
+    // folder; found at an open, the plain file is written anew from the full one and the mark goes.
+    std::string pairMarkPath(const std::string& themeFolder) const;
+    void mendLayoutPair();
     bool saveVideo();
+    // What the video style keeps of the layout: the clock, then the date and am/pm texts.
+    std::vector<const AmazingChild*> videoLayoutList() const;
     // Into another theme folder's picture folder; true when there is nothing to copy.
     bool copyPictures(const std::string& rootFolder, const std::vector<const AmazingChild*>& list) const;
     std::vector<const AmazingChild*> layoutToStore(bool allVersions);
@@ -361,6 +377,9 @@ private:
     int32_t validateAmazing();
     int32_t validateVideo();
     bool musicControlComplete();
+    // Adds an item per value of the listed elements (nulls passed over) that the phone cannot
+    // use (layoutValueRules.h); true when there is none.
+    bool valuesUsable(std::vector<const AmazingChild*> list);
     // The phone keeps one area (two on VEXO9.1) of the lock screen for itself; a toggle button
     // that covers every one of them cannot be tapped.
     bool toggleButtonOverReservedAreas(const AmazingChild& button, bool vexo91) const;

@@ -12,6 +12,11 @@ namespace intexpr {
 
 using TokenList = std::vector<std::string>;
 
+// A geometry value holds a handful of tokens (Evaluator::kMaxTokens bounds the tree); a longer
+// text is no expression, and callers leave it uncut: cutting megabytes into tokens costs memory
+// and time at every open of a layout.
+constexpr std::size_t kMaxExpressionLength = 1024;
+
 // Splits a text into operator tokens ('+', '-', '*', '/', '%', '(', ')') and maximal runs of
 // operand characters (ASCII letters and digits, '_', '.'); every other character is dropped.
 TokenList tokenize(const std::string& text);

@@ -84,7 +84,7 @@ std::string convertHeightExpression(const std::string& text, int32_t height) {
     if (!ZASSERT(height == 1920 || height == 2160))
         return text;
     std::string result = text;
-    if (text.empty())
+    if (text.empty() || text.size() > intexpr::kMaxExpressionLength)
         return result;
     intexpr::TokenList tokens = intexpr::tokenize(text);
     if (!tokens.empty()) {

@@ -11,7 +11,8 @@ constexpr int32_t kBottomRelativeFrom = 911;
 // Normalises a geometry value read from a layout: blanks and other stray characters vanish,
 // plain arithmetic is folded to its value, and a value over the screen height below the height
 // becomes "system.screen_height-" and its distance from the bottom. A value that holds any other
-// name, or that has no value, comes back as its concatenated tokens. The height is 1920 or 2160.
+// name, or that has no value, comes back as its concatenated tokens; one longer than
+// intexpr::kMaxExpressionLength comes back as it is. The height is 1920 or 2160.
 std::string convertHeightExpression(const std::string& text, int32_t height);
 
 // A pixel value from kBottomRelativeFrom up to the height becomes bottom-relative, its move term

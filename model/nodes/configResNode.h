@@ -47,7 +47,7 @@ public:
     // there but could not be read is never written over: false, with its cause recorded.
     bool save(bool allVersions) override;
     // 0, or why the theme's theme.xml could not be read when the node was built (-42 not
-    // well-formed, -43 too large, -1 unreadable), also recorded as the node's error; the
+    // well-formed, -48 nested too deep, -43 too large, -1 unreadable), also recorded as the node's error; the
     // resources then hold their defaults.
     int32_t readResult() const { return _readResult; }
     // The colour file's path in the theme folder.

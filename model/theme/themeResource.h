@@ -241,7 +241,7 @@ public:
     // The files of the theme folder that neither the check nor the export lets through, each as
     // its path in the folder, "/" and its code: every symbolic link (-41), and "description.xml",
     // "unlock/theme.xml" and every colour file when they are there but could not be read
-    // (-42, -43 or -1; a colour file as it was when the theme was opened).
+    // (-42, -48, -43 or -1; a colour file as it was when the theme was opened).
     std::vector<std::string> refusedFileErrors() const;
     // Nodes that neither the check nor the export looks at, each with its whole subtree.
     std::unordered_set<const ResNode*> checkExclusions() const;
@@ -256,11 +256,13 @@ public:
     // writes no package, leaves the work folder as it stood and returns the step that failed. A
     // theme with refusedFileErrors is not packed (kThemeFileRefused, the errors in the detail),
     // nor one whose folder is read-only (kWriteFile with EACCES). Temporaries of earlier exports
-    // to the same package path are removed first.
-    ZipResult exportPackage(const std::string& packagePath);
+    // to the same package path are removed first. `stop` is asked between the steps, between the
+    // nodes saved and while the archives are written: a stop ends the export with kCancelled,
+    // leaving a package that was there before as it was and the work folder's files whole.
+    ZipResult exportPackage(const std::string& packagePath, const StopCheck& stop = {});
     // Saves the nodes that apply to the theme (this version's and edition's resources only) into
-    // the folder, which ends with '/'.
-    bool saveTo(const std::string& folder);
+    // the folder, which ends with '/'; false, with the nodes saved so far, once `stop` asks for it.
+    bool saveTo(const std::string& folder, const StopCheck& stop = {});
     // Removes the first entry equal to dirPath (which ends with '/') without its '/'.
     static void eraseFolderName(std::vector<std::string>& folderNames, const std::string& dirPath);
     // Makes res/[package stem]/ from a package; themeName receives the stem in every case. The

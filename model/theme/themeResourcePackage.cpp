@@ -116,6 +116,8 @@ const char* refusalText(int32_t code) {
         return "a symbolic link";
     case kResultXmlMalformed:
         return "not well-formed XML";
+    case kResultXmlTooDeep:
+        return "nested deeper than the 100 levels an XML file may have";
     case kResultXmlTooLarge:
         return "larger than the 16 MiB an XML file may have";
     default:
@@ -186,7 +188,8 @@ bool replaceFolder(const std::string& unpacked, const std::string& target, const
 
 }  // namespace
 
-ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
+ZipResult ThemeResource::exportPackage(const std::string& packagePath, const StopCheck& stop) {
+    const auto stopped = [&] { return stop && stop(); };
     if (packagePath.empty())
         return {ZipResultCode::kBadPath};
     if (!resTree)
@@ -207,6 +210,8 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
     if (!isWritableFolder(resTree->path()))
         return {ZipResultCode::kWriteFile, 0, EACCES, "the theme folder " + resTree->path() + " cannot be written"};
     removePackageTemporaries(packagePath);
+    if (stopped())
+        return {ZipResultCode::kCancelled};
     errno = 0;
     if (!removeDir(work))
         return {ZipResultCode::kWriteFile, 0, errno};
@@ -228,8 +233,8 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
         // crash leaves at worst a half-made work folder and no package. Flushing each colour file
         // on its own cost more than the rest of the export.
         const zth::sys::ScratchWrites scratch;
-        if (!saveTo(work))
-            return {ZipResultCode::kWriteFile, 0, errno};
+        if (!saveTo(work, stop))
+            return stopped() ? ZipResult{ZipResultCode::kCancelled} : ZipResult{ZipResultCode::kWriteFile, 0, errno};
     }
     // Only the plain module folders are on the disk; another one was written past the capture,
     // where its archive goes.
@@ -241,7 +246,7 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
     std::vector<std::string> modules;
     for (const auto& [module, folder] : captured.folders()) {
         const std::string archive = work + module;
-        const ZipResult packed = zipCapturedFolder(folder, archive + ".zip");
+        const ZipResult packed = zipCapturedFolder(folder, archive + ".zip", stop);
         if (!packed)
             return packed;
         errno = 0;
@@ -250,10 +255,10 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
         modules.push_back(module);
     }
     // The module archives are compressed already: the package stores them as they are.
-    return zipFolder(work, packagePath, modules);
+    return zipFolder(work, packagePath, modules, stop);
 }
 
-bool ThemeResource::saveTo(const std::string& folder) {
+bool ThemeResource::saveTo(const std::string& folder, const StopCheck& stop) {
     if (folder.empty() || !resTree || resTree->path().empty())
         return false;
     const std::string ownFolder = resTree->path();
@@ -263,7 +268,7 @@ bool ThemeResource::saveTo(const std::string& folder) {
     for (ResNode* node : resTree->collectAllExcept(checkExclusions())) {
         if (optional.count(node) != 0 && node->value().empty())
             continue;
-        if (!node->save(false)) {
+        if ((stop && stop()) || !node->save(false)) {
             saved = false;
             break;
         }

@@ -790,7 +790,14 @@ int32_t loadXmlFile(tinyxml2::XMLDocument* document, const std::string& path, ui
         return kResultXmlTooLarge;
     if (!readBoundedFile(path, maxSize, text))
         return kResultNotDone;
-    return document->Parse(text.data(), text.size()) == tinyxml2::XML_SUCCESS ? kResultOk : kResultXmlMalformed;
+    switch (document->Parse(text.data(), text.size())) {
+    case tinyxml2::XML_SUCCESS:
+        return kResultOk;
+    case tinyxml2::XML_ELEMENT_DEPTH_EXCEEDED:
+        return kResultXmlTooDeep;
+    default:
+        return kResultXmlMalformed;
+    }
 }
 
 int32_t xmlFileRefusal(const std::string& path) {
@@ -799,11 +806,9 @@ int32_t xmlFileRefusal(const std::string& path) {
     return result == kResultFileMissing ? kResultOk : result;
 }
 
-bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
-    if (document == nullptr || path.empty())
-        return false;
+std::string xmlText(const tinyxml2::XMLDocument& document) {
     tinyxml2::XMLPrinter printer(nullptr, false);
-    document->Print(&printer);
+    document.Print(&printer);
     // The printer's size counts the closing NUL.
     const std::string_view printed(printer.CStr(), static_cast<size_t>(std::max(printer.CStrSize() - 1, 0)));
     std::string text;
@@ -813,20 +818,37 @@ bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
             text += '\r';
         text += c;
     }
+    return text;
+}
+
+bool saveXmlText(const std::string& text, const std::string& path) {
+    if (path.empty())
+        return false;
     return ArchiveCapture::takeBytes(path, text) || zth::sys::writeFileAtomically(path, text);
+}
+
+bool saveXml(tinyxml2::XMLDocument* document, const std::string& path) {
+    if (document == nullptr || path.empty())
+        return false;
+    return saveXmlText(xmlText(*document), path);
 }
 
 namespace {
 
-// Writes the archive that `addEntries` fills, or none when it fails.
+// libzip asks this while it writes the archive; a stop makes zip_close fail with ZIP_ER_CANCELLED.
+int stopRequested(zip_t*, void* stop) { return (*static_cast<const StopCheck*>(stop))() ? 1 : 0; }
+
+// Writes the archive that `addEntries` fills, or none when it fails or is stopped.
 template <typename AddEntries>
-ZipResult writeArchive(const std::string& archivePath, AddEntries addEntries) {
+ZipResult writeArchive(const std::string& archivePath, const StopCheck& stop, AddEntries addEntries) {
     ZipResult result;
     zip_t* archive = openArchive(archivePath, ZIP_CREATE | ZIP_TRUNCATE, result);
     if (archive == nullptr)
         return result;
     EntryDeflater deflater;
     result = addEntries(archive, deflater);
+    if (result && stop && stop())
+        result = {ZipResultCode::kCancelled};
     if (!result) {
         zip_discard(archive);
         return result;
@@ -839,9 +861,15 @@ ZipResult writeArchive(const std::string& archivePath, AddEntries addEntries) {
             return systemFailure(ZipResultCode::kWriteArchive);
         return {};
     }
-    // libzip writes a temporary and renames it on close, so a failure leaves an old archive whole.
+    // libzip writes a temporary and renames it on close, so a failure or a stop leaves an old
+    // archive whole.
+    if (stop)
+        zip_register_cancel_callback_with_state(archive, &stopRequested, nullptr,
+                                                const_cast<StopCheck*>(&stop));
     if (zip_close(archive) != 0) {
-        result = libraryFailure(ZipResultCode::kWriteArchive, zip_get_error(archive));
+        result = zip_error_code_zip(zip_get_error(archive)) == ZIP_ER_CANCELLED
+                     ? ZipResult{ZipResultCode::kCancelled}
+                     : libraryFailure(ZipResultCode::kWriteArchive, zip_get_error(archive));
         zip_discard(archive);
         return result;
     }
@@ -851,18 +879,18 @@ ZipResult writeArchive(const std::string& archivePath, AddEntries addEntries) {
 }  // namespace
 
 ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
-                    const std::vector<std::string>& nestedArchives) {
+                    const std::vector<std::string>& nestedArchives, const StopCheck& stop) {
     if (folder.empty() || archivePath.empty())
         return {ZipResultCode::kBadPath};
-    return writeArchive(archivePath, [&](zip_t* archive, EntryDeflater& deflater) {
+    return writeArchive(archivePath, stop, [&](zip_t* archive, EntryDeflater& deflater) {
         return zipFolderEntries(archive, folder, "", false, nestedArchives, deflater);
     });
 }
 
-ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath) {
+ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath, const StopCheck& stop) {
     if (archivePath.empty())
         return {ZipResultCode::kBadPath};
-    return writeArchive(archivePath, [&](zip_t* archive, EntryDeflater& deflater) {
+    return writeArchive(archivePath, stop, [&](zip_t* archive, EntryDeflater& deflater) {
         return zipCapturedEntries(archive, folder, "", deflater);
     });
 }

@@ -99,23 +99,29 @@ inline constexpr uint64_t kMaxXmlFileSize = uint64_t{16} << 20;
 // A file over kMaxXmlFileSize is refused before it is parsed.
 bool loadXml(tinyxml2::XMLDocument* document, const std::string& path);
 // Reads and parses the file, refusing one over maxSize bytes before it is parsed: 0, or the cause
-// of the failure: -2 (no such file), -43 (over maxSize), -42 (not well-formed XML) or -1 (there,
-// but it could not be read).
+// of the failure: -2 (no such file), -43 (over maxSize), -48 (nested deeper than the parser's
+// 100 levels), -42 (otherwise not well-formed XML) or -1 (there, but it could not be read).
 int32_t loadXmlFile(tinyxml2::XMLDocument* document, const std::string& path, uint64_t maxSize = kMaxXmlFileSize);
 // 0 when the XML file is missing or reads and parses whole; else why loadXmlFile refuses it. Such
 // a file of a theme is the designer's own, which its defaults must not be saved over.
 int32_t xmlFileRefusal(const std::string& path);
 // Prints the document indented, every line ending with CR LF, and replaces the file whole.
 bool saveXml(tinyxml2::XMLDocument* document, const std::string& path);
+// saveXml in two steps, for a writer that weighs the text before it writes: the text saveXml
+// writes, and the file replaced whole by a text.
+std::string xmlText(const tinyxml2::XMLDocument& document);
+bool saveXmlText(const std::string& text, const std::string& path);
 
 // Packs the folder's contents (entry names relative to it, every sub-folder with an entry of its
 // own after its contents). Whether an entry is stored or deflated follows its kind (zipMethods.h);
-// the top-level files named in `nestedArchives` are archives themselves and stored.
+// the top-level files named in `nestedArchives` are archives themselves and stored. A stop leaves
+// an archive that was there before as it was.
 ZipResult zipFolder(const std::string& folder, const std::string& archivePath,
-                    const std::vector<std::string>& nestedArchives = {});
+                    const std::vector<std::string>& nestedArchives = {}, const StopCheck& stop = {});
 // Packs a folder held in memory (archiveCapture.h) as zipFolder packs one on the disk: the same
 // entry names, methods and folder entries.
-ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath);
+ZipResult zipCapturedFolder(const CapturedFolder& folder, const std::string& archivePath,
+                            const StopCheck& stop = {});
 
 // Bounds on what unzipFile extracts; an archive beyond them is refused.
 struct UnzipLimits {

@@ -53,6 +53,15 @@ constexpr CodeText kCodeTexts[] = {
     {kResultFileNotWritable, "kResultFileNotWritable", ""},
     {kResultLayoutTooLarge, "kResultLayoutTooLarge", ""},
     {kResultThemeFolderNotWritable, "kResultThemeFolderNotWritable", ""},
+    {kResultXmlTooDeep, "kResultXmlTooDeep", ""},
+    {kResultPictureOutsideTheme, "kResultPictureOutsideTheme", ""},
+    {kResultDividesByZero, "kResultDividesByZero", ""},
+    {kResultNotANumber, "kResultNotANumber", ""},
+    {kResultSizeNotPositive, "kResultSizeNotPositive", ""},
+    {kResultBeyondScreen, "kResultBeyondScreen", ""},
+    {kResultTimingUnusable, "kResultTimingUnusable", ""},
+    {kResultSrcTooLong, "kResultSrcTooLong", ""},
+    {kResultLayoutWouldBeTooLarge, "kResultLayoutWouldBeTooLarge", ""},
 };
 
 const CodeText* find(int32_t code) {

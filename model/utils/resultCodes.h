@@ -80,6 +80,27 @@ enum ResultCode : int32_t {
     kResultLayoutTooLarge = -46,
     // The theme's folder may not be written (read-only).
     kResultThemeFolderNotWritable = -47,
+    // An XML file nested deeper than the XML reader goes (100 levels); kept as it is and not saved
+    // over.
+    kResultXmlTooDeep = -48,
+    // A picture path of the lock screen's layout that leads out of its picture folder ("../", an
+    // absolute path, a folder in the name): never read, copied or written.
+    kResultPictureOutsideTheme = -49,
+    // Values of the lock screen's layout that the phone cannot use, named by the theme check with
+    // their element and attribute: a geometry value that divides by zero; a value that is no
+    // number (a geometry value without one, "NaN", a timing in another form than whole
+    // milliseconds); a width or height of zero or less; a place or size beyond what a phone's
+    // screen shows (kMaxLayoutPlace, kMaxLayoutSize); a negative timing or one beyond
+    // kMaxAnimationMillis; a "src" longer than any file name.
+    kResultDividesByZero = -50,
+    kResultNotANumber = -51,
+    kResultSizeNotPositive = -52,
+    kResultBeyondScreen = -53,
+    kResultTimingUnusable = -54,
+    kResultSrcTooLong = -55,
+    // A save of the lock screen's layout that would write a file larger than the 4 MiB that the
+    // layout is read back with: nothing is written.
+    kResultLayoutWouldBeTooLarge = -56,
 };
 
 // The code's name as written above ("kResultNoSuchNode"), for messages and test output; the empty

@@ -33,6 +33,8 @@ const char* stepText(ZipResultCode code) {
             return "a file or folder cannot be written";
         case ZipResultCode::kThemeFileRefused:
             return "the theme holds a file that cannot be packed";
+        case ZipResultCode::kCancelled:
+            return "cancelled";
     }
     return "unknown failure";
 }

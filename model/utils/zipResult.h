@@ -1,8 +1,9 @@
 // What packing, unpacking or importing a zip archive came to: success, or the step that failed
 // together with the zip library's own error code and the system's errno behind it, so that a
-// message can say why.
+// message can say why; and the check by which a caller stops a long packing early.
 #pragma once
 
+#include <functional>
 #include <string>
 
 enum class ZipResultCode {
@@ -31,6 +32,8 @@ enum class ZipResultCode {
     // The theme holds a file that is not packed as it stands: a symbolic link, or an XML file that
     // could not be read; the detail names each with its cause.
     kThemeFileRefused,
+    // The caller asked the work to stop before it was done; the archive was not written.
+    kCancelled,
 };
 
 struct ZipResult {
@@ -47,3 +50,7 @@ struct ZipResult {
     // The failed step in words, followed by the zip library's and the system's texts of the cause.
     std::string text() const;
 };
+
+// Asked now and then during long work (a theme's export, its archives) whether the caller wants it
+// to stop: true ends the work early with kCancelled. Empty: never asked.
+using StopCheck = std::function<bool()>;

@@ -133,7 +133,7 @@ void IconGridLayout::draw(bool labels, bool layered) const {
         item->setFixed(true);
         item->setTextRect(cell.labelX, cell.labelY, cell.labelX + cell.iconSize, cell.labelY + cell.labelHeight);
         const std::string& picture = cell.entry.picturePath;
-        item->setImagePath(fileExists(picture) ? zth::sys::utf8ToWide(picture) : GetMissingPicturePath());
+        item->setImagePath(fileExists(picture) ? zth::sys::pathToWide(picture) : GetMissingPicturePath());
         const std::wstring label = labelOf(cell.entry.name, labels);
         item->setText(label.c_str());
         item->setLayeredPicture(layered);

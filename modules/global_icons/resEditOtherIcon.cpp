@@ -140,7 +140,7 @@ void CResEditOtherIcon::reloadTexts() {
 
 void CResEditOtherIcon::showHomeWallpaper() {
     const std::string home = homeWallpaperValue();
-    CheckThemePictureUpload(home, zth::sys::utf8ToWide(home), _preview, kThemePictureHomeWallpaper);
+    CheckThemePictureUpload(home, zth::sys::pathToWide(home), _preview, kThemePictureHomeWallpaper);
 }
 
 void CResEditOtherIcon::reloadData() {
@@ -166,7 +166,7 @@ void CResEditOtherIcon::onShown() {
         return;
     if (IsVideoUnlockChecked(paintManager())) {
         const std::string side = g_currentTheme->sideFilePath("wallpaper.jpg");
-        const std::wstring picture = readable(side) ? zth::sys::utf8ToWide(side) : GetHomeWallpaperPath();
+        const std::wstring picture = readable(side) ? zth::sys::pathToWide(side) : GetHomeWallpaperPath();
         CheckThemePictureUpload(zth::sys::wideToUtf8(picture), picture, _preview, kThemePictureAnySize);
     } else {
         showHomeWallpaper();
@@ -187,12 +187,12 @@ void CResEditOtherIcon::setVideoUnlock(bool video) {
     _preview->iconWallpaperMode = true;
     const std::string side = g_currentTheme != nullptr ? g_currentTheme->sideFilePath("wallpaper.jpg") : "";
     if (readable(side)) {
-        _preview->setBackgroundPicture(zth::sys::utf8ToWide(side));
+        _preview->setBackgroundPicture(zth::sys::pathToWide(side));
         return;
     }
     const bool nine = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
     _preview->setBackgroundPicture(
-        zth::sys::utf8ToWide(zth::sys::programFolder()) +
+        zth::sys::pathToWide(zth::sys::programFolder()) +
         (nine ? L"default9.1/wallpaper/home_wallpaper_0.jpg" : L"default8.0/wallpaper/home_wallpaper_0.jpg"));
 }
 

@@ -387,7 +387,7 @@ void CResEditOtherIconPicture::rebuildPictureList() {
         entry.sizeText = format;
         entry.resourceName = zth::sys::utf8ToWide(name);
         entry.displayName = GetResourceDisplayName(name);
-        entry.filePath = zth::sys::utf8ToWide(path);
+        entry.filePath = zth::sys::pathToWide(path);
         _pictures.push_back(std::move(entry));
     }
 }

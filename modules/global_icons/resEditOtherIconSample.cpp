@@ -177,7 +177,7 @@ void CResEditOtherIconSample::fillBackgroundList() {
         PictureItemInfo entry;
         entry.resourceName = wide;
         entry.displayName = wide;
-        entry.filePath = zth::sys::utf8ToWide(path);
+        entry.filePath = zth::sys::pathToWide(path);
         _backgrounds.push_back(std::move(entry));
     }
     const std::wstring first = _backgrounds.empty() ? L"" : _backgrounds.front().filePath;
@@ -197,7 +197,7 @@ void CResEditOtherIconSample::fillSingleList(std::vector<PictureItemInfo>& list,
     // The cell's first line shows formatText, the second sizeText.
     entry.formatText = GetLanguageText(L"kIcon_thirdIcon_picfomat") + L"png";
     entry.sizeText = GetLanguageText(L"kIcon_thirdIcon_picsize") + L"192*192";
-    entry.filePath = found != _style.end() ? zth::sys::utf8ToWide(found->second) : L"";
+    entry.filePath = found != _style.end() ? zth::sys::pathToWide(found->second) : L"";
     list.push_back(entry);
     setLayer(layer, entry.filePath);
     grid->setItems(list, false);

@@ -208,7 +208,7 @@ void CResEditSystemIcon::refreshWallpaper() {
     }
     const std::string home =
         g_currentTheme != nullptr ? g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg") : "";
-    CheckThemePictureUpload(home, zth::sys::utf8ToWide(home), _preview, kThemePictureHomeWallpaper);
+    CheckThemePictureUpload(home, zth::sys::pathToWide(home), _preview, kThemePictureHomeWallpaper);
 }
 
 std::wstring CResEditSystemIcon::videoWallpaperPath() {
@@ -216,6 +216,6 @@ std::wstring CResEditSystemIcon::videoWallpaperPath() {
         _preview->iconWallpaperMode = true;
     const std::string side = g_currentTheme != nullptr ? g_currentTheme->sideFilePath("wallpaper.jpg") : "";
     if (!side.empty() && std::ifstream(std::filesystem::u8path(side), std::ios::binary).is_open())
-        return zth::sys::utf8ToWide(side);
+        return zth::sys::pathToWide(side);
     return GetTemplateWallpaperPath(g_currentTheme != nullptr ? g_currentTheme->getVersion() : kVersionVexo80, true);
 }

@@ -143,7 +143,7 @@ std::wstring DisplayPicturePath(const std::string& value, const std::string& nam
     std::string path = value;
     if (!fileExists(value) && g_currentTheme != nullptr)
         path = g_currentTheme->getDefaultValue(kDynamicIconPath, name);
-    return ResolveModulePath(zth::sys::utf8ToWide(path));
+    return ResolveModulePath(zth::sys::pathToWide(path));
 }
 
 std::uint32_t storedColour(const char* resource) {
@@ -277,7 +277,7 @@ void CResEditSystemIconDynamic::reloadGrid(Group group) {
         entry.index = group == kClock || group == kCalendar ? 0 : static_cast<int>(position);
         entry.resourceName = zth::sys::utf8ToWide(names[position]);
         entry.displayName = group == kWeather ? GetKeyMapText(names[position]) : zth::sys::utf8ToWide(value->second);
-        entry.filePath = group == kOptimiser ? zth::sys::utf8ToWide(value->second)
+        entry.filePath = group == kOptimiser ? zth::sys::pathToWide(value->second)
                                              : DisplayPicturePath(value->second, names[position]);
         entries.push_back(std::move(entry));
     }

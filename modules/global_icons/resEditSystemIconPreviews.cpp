@@ -88,7 +88,7 @@ void CResEditSystemIcon::buildList(int kind, int count) {
             continue;
         PictureItemInfo info;
         info.resourceName = zth::sys::utf8ToWide(name);
-        info.filePath = fileExists(icon->second) ? zth::sys::utf8ToWide(icon->second) : GetMissingPicturePath();
+        info.filePath = fileExists(icon->second) ? zth::sys::pathToWide(icon->second) : GetMissingPicturePath();
         if (kind == kFirstScreen)
             info.displayName = GetResourceDisplayNameShort(name);
         list.push_back(std::move(info));
@@ -132,7 +132,7 @@ void CResEditSystemIcon::DrawPreview(int kind, bool main) {
     const bool nine = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
     if (!nine) {
         const std::wstring dockBar =
-            pictureOrMissing(zth::sys::utf8ToWide(zth::sys::programFolder() + "skin/ZRThemeDesign/dhd.png"));
+            pictureOrMissing(zth::sys::pathToWide(zth::sys::programFolder() + "skin/ZRThemeDesign/dhd.png"));
         if (_hidden[kind] != nullptr)
             addScreenPicture(*_hidden[kind], "systemIconItemBottom_Second", kDockBarRect, dockBar);
         if (_preview != nullptr) {

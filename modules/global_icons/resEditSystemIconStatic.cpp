@@ -180,7 +180,7 @@ PictureItemInfo CResEditSystemIconStatic::makeItem(const std::string& name, cons
     item.resourceName = zth::sys::utf8ToWide(name);
     const bool borrowed = isNine() && name == kStaticBorrowedNameIcon;
     item.displayName = GetResourceDisplayName(borrowed ? kStaticBorrowedName : name);
-    const std::wstring path = zth::sys::utf8ToWide(value);
+    const std::wstring path = zth::sys::pathToWide(value);
     // A VEXO9.1 theme without the optional icon shows the add button in its cell.
     const bool optional = isNine() && name == ThemeResource::kOptionalStaticIcon;
     item.filePath = fileExists(value) ? path : optional ? std::wstring() : GetMissingPicturePath();
@@ -282,7 +282,7 @@ void CResEditSystemIconStatic::drawScreenBars() {
     if (!nine)
         _canvas->addFixedPicture(
             kDockBarItem, kDockBar,
-            pictureOrMissing(zth::sys::utf8ToWide(zth::sys::programFolder() + "skin/ZRThemeDesign/dhd.png")));
+            pictureOrMissing(zth::sys::pathToWide(zth::sys::programFolder() + "skin/ZRThemeDesign/dhd.png")));
     // The screen's own pictures keep their colours when the text page tints the icons.
     for (const char* name : {kStatusBarItem, kDockBarItem})
         if (CDrawItem* item = _canvas->findItem(name))

@@ -2,12 +2,12 @@
 // picture list's groups and the batch upload's targets.
 #include "modules/launcher_wallpaper_systemui/simpleLauncherPage.h"
 
-#include <filesystem>
 
 #include "model/theme/themeResource.h"
 #include "platform/sys/utf.h"
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
+#include "ui/uiHelpers.h"
 
 namespace ls = launcher_simple;
 
@@ -22,12 +22,7 @@ std::string text(std::string_view view) {
     return std::string(view);
 }
 std::wstring wide(std::string_view view) {
-    return zth::sys::utf8ToWide(text(view));
-}
-
-bool fileExists(const std::wstring& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::path(path), error);
+    return zth::sys::pathToWide(text(view));
 }
 
 }  // namespace
@@ -70,7 +65,7 @@ void CSimpleLauncherPage::addHotspot(DrawPictureInfo& data, const std::string& s
             path.push_back(text(part));
     const std::string name = text(row.name);
     std::wstring picture = GetThemeResourceFilePath(path, name);
-    if (row.sampleFallback && !fileExists(picture))
+    if (row.sampleFallback && !IsRegularFile(picture))
         picture = simplePicturePaths(sample, name);
     data.hotspots.emplace_back(name, picture, row.x, row.y, row.width, row.height, false);
 }

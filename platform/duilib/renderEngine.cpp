@@ -154,7 +154,7 @@ public:
         }
         LayoutPtr layout(pango_layout_new(_context.get()));
         pango_layout_set_font_description(layout.get(), description(font));
-        const std::string utf8 = sys::wideToUtf8(text);
+        const std::string utf8 = sys::wideToDisplayUtf8(text);
         pango_layout_set_text(layout.get(), utf8.c_str(), static_cast<int>(utf8.size()));
         if (font.bUnderline) {
             PangoAttrList* attributes = pango_attr_list_new();

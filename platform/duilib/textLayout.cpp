@@ -50,7 +50,7 @@ TextLayout::TextLayout(CPaintManagerUI* pManager, int font, const std::wstring& 
     _offsets.reserve(text.size() + 1);
     for (wchar_t c : text) {
         _offsets.push_back(static_cast<int>(utf8.size()));
-        utf8 += sys::wideToUtf8(std::wstring_view(&c, 1));
+        utf8 += sys::wideToDisplayUtf8(std::wstring_view(&c, 1));
     }
     _offsets.push_back(static_cast<int>(utf8.size()));
     pango_layout_set_text(_layout, utf8.c_str(), static_cast<int>(utf8.size()));

@@ -110,7 +110,7 @@ PangoLayout* makeLayout(cairo_t* context, const std::wstring& text, const Font& 
         pango_font_description_set_style(description, PANGO_STYLE_ITALIC);
     pango_layout_set_font_description(layout, description);
     pango_font_description_free(description);
-    const std::string utf8 = sys::wideToUtf8(text);
+    const std::string utf8 = sys::wideToDisplayUtf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
     return layout;
 }

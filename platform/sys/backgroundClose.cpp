@@ -1,6 +1,7 @@
 // One thread that closes what it is handed, in order.
 #include "platform/sys/backgroundClose.h"
 
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,10 +20,23 @@ class Closer {
 public:
     Closer() : _thread([this] { run(); }) { _thread.detach(); }
 
+    // A process forked while the thread held the queue would wait on it for ever: the fork waits
+    // until the queue is free, and a child, which has no closing thread, closes on its own.
+    void beforeFork() { _mutex.lock(); }
+    void afterForkInParent() { _mutex.unlock(); }
+    void afterForkInChild() {
+        _inChild = true;
+        _mutex.unlock();
+    }
+
     void add(int fd) {
         bool wasEmpty = false;
         {
             const std::lock_guard<std::mutex> lock(_mutex);
+            if (_inChild) {
+                ::close(fd);
+                return;
+            }
             // A queue this long is closed by the caller meanwhile, so that a closing thread that
             // falls behind never holds enough descriptors to make the process run out of them.
             if (_queue.size() >= kMostQueued) {
@@ -58,8 +72,11 @@ private:
     std::mutex _mutex;
     std::condition_variable _ready;
     std::deque<int> _queue;
+    bool _inChild = false;
     std::thread _thread;
 };
+
+Closer* g_closer = nullptr;
 
 }  // namespace
 
@@ -68,7 +85,12 @@ void closeInBackground(int fd) {
         return;
     // Never destroyed: a static destructor may still replace a file, and the detached thread may
     // be waiting on its members when the process ends.
-    static Closer* const closer = new Closer;
+    static Closer* const closer = [] {
+        g_closer = new Closer;
+        ::pthread_atfork([] { g_closer->beforeFork(); }, [] { g_closer->afterForkInParent(); },
+                         [] { g_closer->afterForkInChild(); });
+        return g_closer;
+    }();
     closer->add(fd);
 }
 

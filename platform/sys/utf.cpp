@@ -1,4 +1,5 @@
-// UTF-8 <-> UTF-32 conversion with U+FFFD for everything that is not well-formed.
+// UTF-8 <-> UTF-32 conversion with U+FFFD for everything that is not well-formed, and the
+// lossless form of file-system names.
 #include "platform/sys/utf.h"
 
 #include <cstdint>
@@ -8,6 +9,9 @@ namespace zth::sys {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
+// A byte 0x80 to 0xFF of a name that is no UTF-8 travels in wide text as U+DC80 to U+DCFF, lone
+// low surrogates that no well-formed text holds.
+constexpr char32_t kByteCarrier = 0xDC00;
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -55,11 +59,19 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
-}  // namespace
-
-std::wstring utf8ToWide(std::string_view text) {
+// The decoder of both directions' narrow side: an ill-formed part becomes one U+FFFD, or, for a
+// file-system name, each of its bytes the low surrogate that carries it.
+std::wstring decode(std::string_view text, bool keepBytes) {
     std::wstring out;
     out.reserve(text.size());
+    const auto illFormed = [&](size_t from, size_t count) {
+        if (!keepBytes) {
+            out += static_cast<wchar_t>(kReplacement);
+            return;
+        }
+        for (size_t k = 0; k < count; ++k)
+            out += static_cast<wchar_t>(kByteCarrier + static_cast<unsigned char>(text[from + k]));
+    };
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -70,7 +82,7 @@ std::wstring utf8ToWide(std::string_view text) {
         }
         const LeadInfo info = leadInfo(lead);
         if (info.length == 0) {
-            out += static_cast<wchar_t>(kReplacement);
+            illFormed(i, 1);
             ++i;
             continue;
         }
@@ -91,21 +103,42 @@ std::wstring utf8ToWide(std::string_view text) {
             value = (value << 6) | (byte & 0x3F);
             ++taken;
         }
-        out += static_cast<wchar_t>(complete ? value : kReplacement);
+        if (complete)
+            out += static_cast<wchar_t>(value);
+        else
+            illFormed(i, taken);
         i += taken;
     }
     return out;
 }
 
-std::string wideToUtf8(std::wstring_view text) {
+}  // namespace
+
+std::wstring utf8ToWide(std::string_view text) { return decode(text, false); }
+
+std::wstring pathToWide(std::string_view name) { return decode(name, true); }
+
+namespace {
+
+std::string encode(std::wstring_view text, bool keepBytes) {
     std::string out;
     out.reserve(text.size());
     for (const wchar_t w : text) {
         const auto c = static_cast<char32_t>(static_cast<uint32_t>(w));
+        if (keepBytes && c >= kByteCarrier + 0x80 && c <= kByteCarrier + 0xFF) {
+            out += static_cast<char>(c - kByteCarrier);
+            continue;
+        }
         const bool valid = c <= 0x10FFFF && (c < 0xD800 || c > 0xDFFF);
         appendUtf8(out, valid ? c : kReplacement);
     }
     return out;
 }
+
+}  // namespace
+
+std::string wideToUtf8(std::wstring_view text) { return encode(text, true); }
+
+std::string wideToDisplayUtf8(std::wstring_view text) { return encode(text, false); }
 
 }  // namespace zth::sys

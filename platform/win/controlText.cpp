@@ -22,7 +22,7 @@ void setUpLayout(PangoLayout* layout, const std::wstring& text, bool bold) {
     pango_font_description_set_weight(font, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    const std::string utf8 = sys::wideToUtf8(text);
+    const std::string utf8 = sys::wideToDisplayUtf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
     pango_layout_set_single_paragraph_mode(layout, true);
 }

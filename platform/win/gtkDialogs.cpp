@@ -169,9 +169,9 @@ int GtkMessageBox(GtkWindow* owner, const std::wstring& text, const std::wstring
     const GtkMessageType kind = (type & 0xF0) == MB_ICONWARNING ? GTK_MESSAGE_WARNING : GTK_MESSAGE_OTHER;
     GtkWidget* dialog =
         gtk_message_dialog_new(owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
-                               kind, buttons, "%s", utf8(text).c_str());
+                               kind, buttons, "%s", sys::wideToDisplayUtf8(text).c_str());
     if (!caption.empty())
-        gtk_window_set_title(GTK_WINDOW(dialog), utf8(caption).c_str());
+        gtk_window_set_title(GTK_WINDOW(dialog), sys::wideToDisplayUtf8(caption).c_str());
     const int response = gtk_dialog_run(GTK_DIALOG(dialog));
     gtk_widget_destroy(dialog);
     return MessageBoxResult(type, response);

@@ -80,7 +80,7 @@ void GtkTopLevel::apply(unsigned changes, GtkWindow* owner) {
     if (record == nullptr)
         return;
     if ((changes & ChangeTitle) != 0)
-        gtk_window_set_title(window(), sys::wideToUtf8(record->title).c_str());
+        gtk_window_set_title(window(), sys::wideToDisplayUtf8(record->title).c_str());
     if ((changes & (ChangeStyle | ChangeZOrder)) != 0)
         applyStyle(owner);
     if ((changes & (ChangePosition | ChangeSize | ChangeVisibility)) != 0)

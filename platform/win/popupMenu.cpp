@@ -41,7 +41,7 @@ PangoLayout* textLayout(cairo_t* cr, const std::wstring& text) {
     pango_font_description_set_absolute_size(font, kFontPixels * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    const std::string utf8 = sys::wideToUtf8(text);
+    const std::string utf8 = sys::wideToDisplayUtf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
     return layout;
 }

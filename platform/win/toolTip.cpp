@@ -28,7 +28,7 @@ PangoLayout* layoutFor(cairo_t* cr, HWND hwnd) {
     pango_font_description_set_absolute_size(font, 12 * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
-    const std::string text = sys::wideToUtf8(GetWindowTextString(hwnd));
+    const std::string text = sys::wideToDisplayUtf8(GetWindowTextString(hwnd));
     pango_layout_set_text(layout, text.c_str(), static_cast<int>(text.size()));
     if (const auto it = g_maxWidths.find(hwnd); it != g_maxWidths.end()) {
         pango_layout_set_width(layout, it->second * PANGO_SCALE);

@@ -8,7 +8,6 @@
 
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/optionUI.h"
-#include "platform/duilib/richEditUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
@@ -20,6 +19,7 @@
 #include "ui/notifyTypes.h"
 #include "ui/resEditErrorPage.h"
 #include "ui/shellState.h"
+#include "ui/zLinesView.h"
 
 namespace zth::test {
 namespace {
@@ -57,7 +57,7 @@ protected:
 
     std::wstring errorPageText() {
         auto* layout = static_cast<CContainerUI*>(named(L"errorVerLayout"));
-        auto* view = dynamic_cast<CRichEditUI*>(layout->GetItemAt(0));
+        auto* view = dynamic_cast<ZLinesView*>(layout->GetItemAt(0));
         return view != nullptr ? view->GetText().str() : L"(no view)";
     }
 };

@@ -36,8 +36,10 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
+#include "support/messageBoxScript.h"
 #include "support/runCommand.h"
 #include "ui/customMessageHandler.h"
+#include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "support/buildFolders.h"
 
@@ -114,16 +116,39 @@ TEST_F(ProgramRunTest, StartsTheMainWindowWithEveryPageOnceAndOneWindowInit) {
     SetPendantPickerMaker({});
 }
 
-TEST_F(ProgramRunTest, ASecondStartEndsAtOnceWithoutAWindow) {
+// A second start says, in the language chosen last, that the program runs already, and ends
+// without a main window, leaving the first copy's lock and the choice alone.
+TEST_F(ProgramRunTest, ASecondStartSaysTheProgramRunsAndEndsWithoutAMainWindow) {
     sys::SingleInstanceLock first;
     ASSERT_EQ(first.acquire(kSingleInstanceName), sys::SingleInstanceLock::Result::Acquired);
-
-    run = std::make_unique<ProgramRun>(false);
-    EXPECT_FALSE(run->startUp());
-    EXPECT_EQ(run->mainWindow(), nullptr);
-    EXPECT_EQ(win::FindWindowW(L"UIMainFrame", nullptr), nullptr);
-    EXPECT_EQ(run->shutDown(), 0);
-    EXPECT_TRUE(first.held());
+    struct Case {
+        const char* choice;
+        int language;
+    };
+    // No choice follows the system's code page, Chinese here.
+    const Case cases[] = {{"1", 0}, {"2", 1}, {nullptr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice != nullptr ? c.choice : "none");
+        writeLanguageChoice(c.choice);
+        ShownMessageBox shown;
+        backend->expectModal([&](HWND box) {
+            EXPECT_TRUE(readMessageBox(box, shown));
+            pressMessageBoxOk(*backend, box);
+        });
+        run = std::make_unique<ProgramRun>(false);
+        EXPECT_FALSE(run->startUp());
+        EXPECT_EQ(backend->pendingModalActions(), 0u) << "the box was shown";
+        SetLanguageIndex(c.language);
+        ASSERT_TRUE(LoadLanguageIni());
+        EXPECT_FALSE(GetLanguageText(L"kWarn_already_running").empty());
+        EXPECT_EQ(shown.text, GetLanguageText(L"kWarn_already_running"));
+        EXPECT_EQ(shown.title, GetLanguageText(L"kDialog_Title_Desc_Info"));
+        EXPECT_EQ(run->mainWindow(), nullptr);
+        EXPECT_EQ(win::FindWindowW(L"UIMainFrame", nullptr), nullptr);
+        EXPECT_EQ(run->shutDown(), 0);
+        EXPECT_TRUE(first.held());
+        EXPECT_EQ(languageChoice(), c.choice != nullptr ? c.choice : "(none)");
+    }
 }
 
 TEST_F(ProgramRunTest, ClosingEndsTheLoopAndTheShutdownGivesTheNameBack) {

@@ -24,6 +24,7 @@
 #include "platform/win/focusCapture.h"
 #include "platform/win/window.h"
 #include "support/messageBoxScript.h"
+#include "support/waitWindowScript.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
@@ -164,14 +165,25 @@ protected:
 
     // Clicks the sync button, answers the boxes in order and waits until the sync has ended.
     // The boxes shown go to `boxes`; whether the sync button showed busy meanwhile to `busyAtBoxes`.
+    // The check and the packing show the wait window first, when the sync gets that far.
     void sync(const std::vector<Answer>& answers) {
         boxes.clear();
         busyAtBoxes.clear();
-        for (const Answer& answer : answers)
-            backend->expectModal([this, answer](HWND box) { answerBox(box, answer); });
+        waits = 0;
+        std::size_t answered = 0;
+        for (std::size_t i = 0; i <= answers.size(); ++i)
+            backend->expectModal([this, &answers, &answered](HWND box) {
+                if (waitWindowOf(box) != nullptr) {
+                    ++waits;
+                    runWaitWindowOut(*backend);
+                } else if (answered < answers.size()) {
+                    answerBox(box, answers[answered++]);
+                }
+            });
         click(pm().FindControl(L"ResSyncPhoneBtn0"));
         backend->pumpUntil([] { return RunningShellWorkers() == 0; });
-        EXPECT_EQ(backend->pendingModalActions(), 0u) << "fewer boxes than answers";
+        EXPECT_EQ(answered, answers.size()) << "fewer boxes than answers";
+        backend->clearModalActions();
     }
 
     void answerBox(HWND box, const Answer& answer) {
@@ -206,6 +218,8 @@ protected:
     bool adbRunning = true;
     std::vector<Box> boxes;
     std::vector<bool> busyAtBoxes;
+    // How often the wait window of the check and the packing showed in the last sync.
+    int waits = 0;
 };
 
 const Answer kOk{kMessageBoxOk, {}};
@@ -217,6 +231,7 @@ TEST_F(ResEditPageSyncTest, ChangingLockWallpapersWithoutTwoPicturesDoNotStartTh
     theme->setLockWallpaperEnabled(true);
     sync({kOk});
     EXPECT_EQ(boxes, (std::vector<Box>{{L"kTransformation_lock_picture_wallpapers_output", false}}));
+    EXPECT_EQ(waits, 0) << "neither checked nor packed";
     EXPECT_TRUE(calls().empty());
     EXPECT_FALSE(fs::exists(packagePath()));
     EXPECT_TRUE(syncIdle());
@@ -235,6 +250,7 @@ TEST_F(ResEditPageSyncTest, AFailedThemeCheckShowsTheErrorsAndAsksNoPhone) {
     };
     sync({kOk});
     EXPECT_EQ(boxes, (std::vector<Box>{{L"kWarn_export_theme_error", false}}));
+    EXPECT_EQ(waits, 1) << "checked under the wait window";
     std::vector<std::string> expected;
     EXPECT_FALSE(theme->checkTheme(expected));
     EXPECT_EQ(delivered, expected);
@@ -347,6 +363,7 @@ TEST_F(ResEditPageSyncTest, CancelInThePushsWaitWindowEndsAdbAndSaysTheThemeIsNo
     writeProgramFile("tools/adb.hang", "push\n");
     const std::string pidFile = programFolder() + "tools/adb.pid";
     boxes.clear();
+    backend->expectModal([this](HWND) { runWaitWindowOut(*backend); });
     click(pm().FindControl(L"ResSyncPhoneBtn0"));
     HWND wait = nullptr;
     backend->pumpUntil([&] {
@@ -508,6 +525,7 @@ TEST_F(ResEditPageSyncTest, TheProgramsEndStopsARunningSyncAndCountsAPendingQues
         adbAnswers("devices", c.devices);
         adbAnswers("shell", "VexoShell_9\n");
         adbDelays(c.slowCommand, 60);
+        backend->expectModal([this](HWND) { runWaitWindowOut(*backend); });
         click(pm().FindControl(L"ResSyncPhoneBtn0"));
         ASSERT_EQ(RunningShellWorkers(), 1u);
         EXPECT_TRUE(syncBusy());

@@ -34,12 +34,15 @@
 #include "support/pageFixture.h"
 #include "support/runCommand.h"
 #include "support/savedPicture.h"
+#include "support/tempDir.h"
+#include "support/waitWindowScript.h"
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/resEditErrorPage.h"
 #include "ui/ruleExplainDlg.h"
 #include "ui/shellState.h"
+#include "ui/shellWorkers.h"
 #include "support/buildFolders.h"
 
 namespace zth::test {
@@ -670,6 +673,8 @@ protected:
         std::vector<Box> boxes;
         std::vector<std::string> broadcasts;
         bool folderAsked = false;
+        // How often the wait window of the check and the packing showed.
+        int waits = 0;
     };
 
     // Fills the fields, presses OK with the folder question answered as asked and every box
@@ -690,8 +695,16 @@ protected:
             else if (folder != Folder::none)
                 backend->answerFolder(
                     sys::utf8ToWide(folder == Folder::chosen ? exportFolder() : exportFolder() + "/gone"));
-            for (int i = 0; i < expectedBoxes; ++i)
+            // The boxes, and the wait window of the check and the packing when the run gets there.
+            for (int i = 0; i < expectedBoxes + 1; ++i)
                 backend->expectModal([&](HWND box) {
+                    if (waitWindowOf(box) != nullptr) {
+                        ++result.waits;
+                        if (onWait)
+                            onWait(box);
+                        runWaitWindowOut(*backend);
+                        return;
+                    }
                     ShownMessageBox shown;
                     ASSERT_TRUE(readMessageBox(box, shown));
                     result.boxes.push_back({keyOf(shown.title, kBoxKeys),
@@ -705,7 +718,8 @@ protected:
             if (beforeOk)
                 beforeOk(dialog);
             pressOk(dialog);
-            EXPECT_EQ(backend->pendingModalActions(), 0u) << "every box expected was shown";
+            EXPECT_EQ(backend->pendingModalActions(), result.waits == 0 ? 1u : 0u) << "every box expected was shown";
+            backend->clearModalActions();
             EXPECT_EQ(backend->pendingDialogAnswers(), 0u) << "the folder question as expected";
             if (win::IsWindow(hwnd))
                 clickNamed(dialog, L"btnClose");
@@ -724,6 +738,8 @@ protected:
 
     // Runs after the fields are filled, before OK.
     std::function<void(CResEditOutPutDlg&)> beforeOk;
+    // Runs when the wait window of the check and the packing shows, before the work is let end.
+    std::function<void(HWND)> onWait;
 
     std::vector<std::string> packages() const {
         std::vector<std::string> names;
@@ -745,6 +761,7 @@ TEST_F(ExportRunTest, PacksTheThemeIntoAPackageNamedAfterTheTypedEnglishName) {
     EXPECT_EQ(result.boxes[0].textKey, L"kWarn_popout_sucess");
     EXPECT_EQ(result.boxes[0].titleKey, L"kDialog_Title_Desc_Info");
     EXPECT_EQ(result.broadcasts, fourBroadcasts());
+    EXPECT_EQ(result.waits, 1) << "checked and packed under the wait window";
     EXPECT_FALSE(pm().FindControl(L"ResEditErrorHorLayout")->IsVisible()) << "the check passed";
     EXPECT_FALSE(g_errorPage->IsVisible());
     EXPECT_FALSE(g_errorPage->shownFlag());
@@ -824,6 +841,29 @@ TEST_F(ExportRunTest, EachOutcomeLeavesThePackageDescriptionAndDialogAsTheRunDec
         EXPECT_EQ(ThemeResource::readDescription(name, "")["title"], "Ocean");
         EXPECT_EQ(ThemeResource::readDescription(name, "")["version"], "9.0.150");
     }
+}
+
+// Cancel in the wait window stops the check and the packing: the package of before stays as it
+// was, no further box shows and the dialog stays open for another try.
+TEST_F(ExportRunTest, CancelInTheWaitWindowLeavesThePackageOfBeforeAndTheDialogOpen) {
+    ASSERT_NE(themeWith(kVersionVexo91), nullptr);
+    fs::create_directories(exportFolder());
+    std::ofstream(exportFolder() + "/Ocean.zth") << "old";
+    onWait = [this](HWND wait) {
+        CControlUI* cancel = waitWindowOf(wait)->paintManager().FindControl(L"Apkloading_Cancel");
+        ASSERT_NE(cancel, nullptr);
+        const POINT pt = centre(cancel);
+        backend->click(wait, pt.x, pt.y);
+    };
+    const Run result = run(L"Ocean", L"VEXO9Btn", L"150", Folder::chosen, false, kMessageBoxOk, 1);
+    EXPECT_EQ(result.waits, 1);
+    EXPECT_EQ(result.result, 2u) << "the dialog stayed open";
+    ASSERT_EQ(result.boxes.size(), 1u) << "the overwrite question only";
+    EXPECT_EQ(result.boxes[0].textKey, L"cancel:Ocean.zth" + GetLanguageText(L"kZth_ReName_Info"));
+    EXPECT_TRUE(result.broadcasts.empty());
+    EXPECT_EQ(packages(), std::vector<std::string>{"Ocean.zth"}) << "no temporary left beside it";
+    EXPECT_EQ(TempDir::read(exportFolder() + "/Ocean.zth"), "old");
+    EXPECT_EQ(RunningShellWorkers(), 0u);
 }
 
 TEST_F(ExportRunTest, Vexo50WithNumberThreeChangesTheThemesVersionAndTakesTheSizeSwitch) {

@@ -82,9 +82,9 @@ protected:
         manager->SendNotify(sender, type);
         backend->pumpUntilIdle();
     }
-    // A theme of the version opened as the main window opens one.
-    ThemeResource* openTheme(int version, bool small = false) {
-        ThemeResource* theme = openTemplateTheme(version, small);
+    // A theme of the version opened as the main window opens one, in the folder of that name.
+    ThemeResource* openTheme(int version, bool small = false, const std::string& name = "t") {
+        ThemeResource* theme = openTemplateTheme(version, small, true, name);
         reload();
         return theme;
     }

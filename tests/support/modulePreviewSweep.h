@@ -15,6 +15,7 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
+#include "support/pageFixture.h"
 #include "support/moduleLayoutSweep.h"
 #include "support/savedPicture.h"
 #include "ui/shellState.h"
@@ -58,12 +59,14 @@ inline auto PreviewSweepVersions() { return ::testing::Values(kVersionVexo50, kV
 template <class ModuleFixture>
 class ModulePreviewSweepTest : public ModuleFixture, public ::testing::WithParamInterface<int> {
 protected:
-    // The previews left blank on a big theme of the version, as "button control" texts; also
-    // which sub-pages the bar offered, in `offered`. Once per test: the page is the fixture's.
-    std::vector<std::string> blankPreviews(int version, std::vector<std::string>& offered) {
+    // The previews left blank on a big theme of the version in the folder of that name, as
+    // "button control" texts; also which sub-pages the bar offered, in `offered`. Once per test:
+    // the page is the fixture's.
+    std::vector<std::string> blankPreviews(int version, std::vector<std::string>& offered,
+                                           const std::string& themeName) {
         this->hostPage(SIZE{1280, 1024}, kModulePageSize);
         g_bigThemeMode = true;
-        this->openTheme(version);
+        this->openTheme(version, false, themeName);
         // As the designer opens the module: its button in the main window, then the editing
         // page's opening notification.
         this->click(this->moduleButton);
@@ -103,9 +106,9 @@ protected:
     }
 
     // The whole check on the parameter's version.
-    void expectPreviewsPainted() {
+    void expectPreviewsPainted(const std::string& themeName = "t") {
         std::vector<std::string> offered;
-        EXPECT_EQ(blankPreviews(GetParam(), offered), std::vector<std::string>{});
+        EXPECT_EQ(blankPreviews(GetParam(), offered, themeName), std::vector<std::string>{});
         // The detailed pages edit resources of VEXO5.0 and 8.0 themes; a VEXO9.1 theme has the
         // simple page.
         EXPECT_EQ(offered.empty(), GetParam() == kVersionVexo91) << ::testing::PrintToString(offered);

@@ -20,6 +20,10 @@
 
 namespace zth::test {
 
+// A theme folder's name that is no UTF-8: the file system keeps it as bytes, and every path the
+// pages make from it must still name the theme's files.
+inline const std::string kNonUtf8ThemeName = "t\xFF\xFE";
+
 // Each test starts with the Chinese texts loaded, no theme open and no page table installed.
 // Whatever a test changes of the program's global state is undone in TearDown: the open theme,
 // the page table, the language tables and their paint manager, the resource path, the shell's

@@ -14,7 +14,6 @@
 #include "model/utils/resultCodes.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
-#include "platform/duilib/richEditUI.h"
 #include "platform/sys/utf.h"
 #include "support/fileSizeLimit.h"
 #include "support/pageFixture.h"
@@ -22,6 +21,7 @@
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "ui/zLinesView.h"
 #include "support/buildFolders.h"
 
 namespace zth::test {
@@ -81,7 +81,7 @@ protected:
         ASSERT_NE(page, nullptr);
         auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
         ASSERT_NE(layout, nullptr);
-        view = dynamic_cast<CRichEditUI*>(layout->GetItemAt(0));
+        view = dynamic_cast<ZLinesView*>(layout->GetItemAt(0));
         ASSERT_NE(view, nullptr);
         ASSERT_NE(page->exportButton(), nullptr);
     }
@@ -117,7 +117,7 @@ protected:
     }
 
     CResEditErrorPage* page = nullptr;
-    CRichEditUI* view = nullptr;
+    ZLinesView* view = nullptr;
 };
 
 TEST_F(ErrorPageTest, NumbersTheShownEntriesUnderTheHeadingAndSizesTheView) {
@@ -145,6 +145,30 @@ TEST_F(ErrorPageTest, NumbersTheShownEntriesUnderTheHeadingAndSizesTheView) {
         EXPECT_EQ(shown(), std::wstring(L"VEXO5.0:Ocean\n") + kTime + L"\n" + c.lines) << c.what;
         EXPECT_EQ(view->GetFixedHeight(), c.height) << c.what;
     }
+}
+
+// A hostile theme's ten thousand errors: all of them in the report, numbered, while the page lays
+// out only the lines the window shows, also after a scroll to the middle of the list.
+TEST_F(ErrorPageTest, TenThousandErrorsAreShownLayingOutOnlyTheLinesInView) {
+    constexpr int kErrors = 10000;
+    Entries errors;
+    for (int i = 0; i < kErrors; ++i)
+        errors.push_back("ZRTheme/contacts/image/p" + std::to_string(i) + ".png/-2");
+    openPage();
+    sendList(errors);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(view->GetFixedHeight(), (kErrors + 2) * 50);
+    EXPECT_EQ(view->lineCount(), static_cast<std::size_t>(kErrors + 2));
+    const std::wstring text = shown();
+    EXPECT_NE(text.find(L"\n10000.主题/联系人/图片/p9999.png/文件缺失\n"), std::wstring::npos);
+    // The window is 775 high: a few dozen lines of the report.
+    EXPECT_LE(view->measuredLines(), 100u);
+    auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
+    // 50,000 pixels down: a few thousand lines, each laid out once on the way there.
+    layout->SetScrollPos(SIZE{0, 50000});
+    backend->pumpUntilIdle();
+    EXPECT_GT(view->measuredLines(), 1000u);
+    EXPECT_LT(view->measuredLines(), static_cast<std::size_t>(kErrors) / 2);
 }
 
 TEST_F(ErrorPageTest, HeadingHoldsTheOpenThemesVersionAndTheNameFromTheTitle) {
@@ -367,7 +391,7 @@ TEST_F(ErrorPageTextsTest, BrokenThemesListsHaveATextForEveryNodeAndReasonInBoth
     openLayout(L"<HorizontalLayout><errorPage name=\"errorPage\" /></HorizontalLayout>", 500, 775);
     auto* page = dynamic_cast<CResEditErrorPage*>(pm().FindControl(L"errorPage"));
     ASSERT_NE(page, nullptr);
-    auto* view = dynamic_cast<CRichEditUI*>(static_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"))->GetItemAt(0));
+    auto* view = dynamic_cast<ZLinesView*>(static_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"))->GetItemAt(0));
     ASSERT_NE(view, nullptr);
     std::set<std::string> missing;
     int entries = 0;

@@ -10,10 +10,12 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/optionUI.h"
+#include "platform/sys/utf.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
 #include "ui/colorHelpers.h"
 #include "ui/colorPickerState.h"
+#include "ui/uiHelpers.h"
 #include "support/buildFolders.h"
 
 namespace {
@@ -110,6 +112,28 @@ TEST_F(ThemePicturePaths, EmptyWallpaperValuesFallBackToTheTemplateOrNothing) {
         ASSERT_EQ(theme->getValue({"wallpaper", "image"}, name), "") << name;
     EXPECT_EQ(GetHomeWallpaperPath(), GetModuleDir() + L"default8.0/wallpaper/home_wallpaper_0.jpg");
     EXPECT_EQ(GetUnlockWallpaperPath(), L"");
+}
+
+// A theme folder's name is bytes: one that is no UTF-8 became U+FFFD in the paths, which named no
+// file, so the pages showed the template's pictures instead of the theme's own.
+TEST_F(ThemePicturePaths, AThemeFolderNamedInBytesThatAreNoUtf8KeepsItsPictures) {
+    const std::string name = "t\xFF\xFE";
+    int checked = 0;
+    for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
+        ASSERT_NE(openTemplateTheme(version, false, true, name), nullptr);
+        for (const auto& [picture, value] : g_currentTheme->getChildren({"wallpaper", "image"})) {
+            if (value.empty())
+                continue;
+            const std::wstring path = GetThemeResourceFilePath({"wallpaper", "image"}, picture);
+            EXPECT_TRUE(IsRegularFile(path)) << version << ' ' << picture;
+            EXPECT_NE(zth::sys::wideToUtf8(path).find("res/" + name + "/wallpaper/"), std::string::npos) << version;
+            ++checked;
+        }
+        if (!g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg").empty())
+            EXPECT_TRUE(IsRegularFile(GetHomeWallpaperPath())) << version;
+    }
+    // The VEXO9.1 template's wallpapers are no resources of this node; the older ones' are.
+    EXPECT_GT(checked, 0);
 }
 
 TEST_F(ThemePicturePaths, ThePickerStartsFromTheThemesColourValue) {

@@ -3,10 +3,12 @@
 // back from the theme opened anew and the preview canvas checked.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "editkit/canvas/canvasGeometry.h"
 #include "editkit/pictures/labelButtonUI.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "model/utils/textUtils.h"
@@ -469,6 +471,31 @@ TEST_F(PendantShowListPanelTest, ACanvasGoneFirstIsForgottenByThePanel) {
     panelHolder->Remove(panel);
     panel = nullptr;
     backend->pumpUntilIdle();
+}
+
+// A hostile layout's pendants at the ends of an int, with an animation of the longest duration:
+// shown on the preview and played without an arithmetic overflow, where the canvas keeps them in
+// its range.
+TEST_F(PendantShowListTest, PendantsAtTheEndsOfAnIntAreShownAndPlayed) {
+    const std::string longScale = R"(<animationset interval="2147483647" delay="2147483647"><animation type="scale" )"
+                                  R"(fromX="1" toX="2" fromY="1" toY="2" duration="2147483647"/></animationset>)";
+    openPendants(R"(<image name="X" src="X.png" x="2147483647" y="2147483647" w="2147483647" h="2147483647" )"
+                 R"(visible="false">)" + longScale + "</image>\n" +
+                 R"(<image name="Y" src="Y.png" x="-2147483648" y="-2147483648" w="2147483647" h="2147483647" )"
+                 R"(visible="false">)" + longScale + "</image>\n");
+    openPanel();
+    ASSERT_EQ(set.items().size(), 2u);
+    clickIn(0, showBox);
+    clickIn(1, showBox);
+    click(playButton());
+    for (int tick = 0; tick < 4; ++tick)
+        backend->advanceClock(20);
+    backend->pumpUntilIdle();
+    for (CDrawPendant* pendant : pendantItems()) {
+        const RECT bounds = pendant->getBounds();
+        for (const LONG v : {bounds.left, bounds.top, bounds.right, bounds.bottom})
+            EXPECT_LE(std::abs(v), 2 * kCanvasCoordinateLimit);
+    }
 }
 
 }  // namespace

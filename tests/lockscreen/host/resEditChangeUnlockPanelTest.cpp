@@ -270,10 +270,27 @@ TEST_F(AmazingPanelTest, APlaceTheCanvasRefusesIsWarnedAndPutBack) {
     CDrawItem* picture = addItem("picture", {100, 100, 300, 200});
     picture->setAreaChecked(true);
     select(picture);
-    EXPECT_EQ(boxesOf([&] { enter(L"positionx", L"5000"); }, 1),
+    // Outside the screen, yet within what a layout may hold (beyond 4320 is refused before).
+    EXPECT_EQ(boxesOf([&] { enter(L"positionx", L"2000"); }, 1),
               std::vector<std::wstring>{GetLanguageText(L"kWarn_SafeArea_duplication_interaction")});
     EXPECT_EQ(show(picture->getBounds()), show({100, 100, 300, 200}));
     EXPECT_EQ(text(L"positionx"), L"100");
+}
+
+// A place or size beyond what any phone screen shows is refused with its cause and put back (a
+// pendant 100,000 pixels wide froze every repaint; INT_MAX overflowed the sum of place and size).
+TEST_F(AmazingPanelTest, APlaceOrSizeBeyondAnyScreenIsNamedAndPutBack) {
+    openAmazing(kVersionVexo80);
+    CDrawItem* picture = addItem("picture", {100, 100, 300, 200});
+    select(picture);
+    const std::pair<const wchar_t*, const wchar_t*> typed[] = {
+        {L"positionw", L"100000"}, {L"positionh", L"4321"}, {L"positionx", L"2147483647"}, {L"positiony", L"-4321"}};
+    for (const auto& [field, value] : typed) {
+        SCOPED_TRACE(sys::wideToUtf8(field) + "=" + sys::wideToUtf8(value));
+        EXPECT_EQ(boxesOf([&] { enter(field, value); }, 1), std::vector<std::wstring>{GetLanguageText(L"-53")});
+        EXPECT_EQ(show(picture->getBounds()), show({100, 100, 300, 200}));
+        EXPECT_EQ(fields(), (std::vector<std::wstring>{L"100", L"100", L"200", L"100"}));
+    }
 }
 
 // The date, the am/pm, the owner text and the clock stay selected when the tab changes; any

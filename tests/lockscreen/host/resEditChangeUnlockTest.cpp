@@ -2,13 +2,17 @@
 // buttons with the notifications each sends, the preview's base items, and its layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "amazingPageFixture.h"
 #include "lockscreen/host/resEditChangeUnlockAction.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
+#include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
+#include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "support/layoutSweep.h"
 #include "support/pictureHeaderBytes.h"
@@ -222,6 +226,23 @@ TEST_F(AmazingPageTest, AReloadEmptiesThePreviewBeforeTheSubPagesDrawAgain) {
     tint->setImagePath(L"other.png");
     broadcast(kNotifyDeepTintMsg);
     EXPECT_EQ(tint->getImagePath(), picture);
+}
+
+// A theme folder named in bytes that are no UTF-8 keeps the paths of its lock screen's pendants:
+// each such byte became U+FFFD, and the pendant list and the preview named no file.
+TEST_F(AmazingPageTest, AThemeFolderNamedInBytesThatAreNoUtf8KeepsItsPendantPictures) {
+    ASSERT_NE(openLayout(kVersionVexo91, R"(<image name="star" src="star.png" x="100" y="600" w="300" h="300"/>)",
+                         kNonUtf8ThemeName),
+              nullptr);
+    writeProgramFile("res/" + kNonUtf8ThemeName + "/unlock/drawable-hdpi/star.png", wholePng(300, 300));
+    openAmazing(-1);
+    UnlockPendantSet* set = host->pendantSet();
+    ASSERT_NE(set, nullptr);
+    set->reload();
+    ASSERT_EQ(set->items().size(), 1u);
+    const std::string path = sys::wideToUtf8(PendantItem::picturePath(set->items()[0]));
+    EXPECT_NE(path.find(kNonUtf8ThemeName), std::string::npos) << path;
+    EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
 }
 
 // The style flag follows the main window's message, and a reload finds the chosen style.

@@ -12,6 +12,8 @@
 namespace zth::test {
 namespace {
 
+using duilib::test::show;
+
 // A still pendant, 100 x 100 at (100, 100).
 const std::string kStill = R"(<image name="still" src="still.png" x="100" y="100" w="100" h="100"/>)"
                            "\n";
@@ -88,6 +90,29 @@ TEST_F(PendantEditPanelTest, AStoredPendantsNewPlaceIsWrittenAtOnce) {
     typeInto(field(L"x"), L"240");
     backend->pumpUntilIdle();
     EXPECT_NE(layoutText().find(R"(x="240")"), std::string::npos);
+}
+
+// A place or size beyond what any phone screen shows is refused with its cause and leaves the
+// pendant, its fields and the layout as they were; with fixed proportions the other side goes back
+// too. (A 100,000-pixel width froze every repaint; INT_MAX overflowed the sum of place and size.)
+TEST_F(PendantEditPanelTest, APlaceOrSizeBeyondAnyScreenIsNamedAndPutBack) {
+    openSelected();
+    const std::string before = layoutText();
+    const std::pair<const wchar_t*, const wchar_t*> typed[] = {
+        {L"w", L"100000"}, {L"h", L"4321"}, {L"x", L"2147483647"}, {L"y", L"-4321"}};
+    for (const auto& [side, text] : typed) {
+        SCOPED_TRACE(sys::wideToUtf8(side) + "=" + sys::wideToUtf8(text));
+        EXPECT_EQ(boxesOf([&] { typeInto(field(side), text); }, 1),
+                  std::vector<std::wstring>{GetLanguageText(L"-53")});
+        EXPECT_EQ(show(edit->previewItem()->getBounds()), show({100, 100, 200, 200}));
+        for (const wchar_t* shown : {L"x", L"y", L"w", L"h"})
+            EXPECT_EQ(fieldText(shown), L"100") << sys::wideToUtf8(shown);
+    }
+    EXPECT_EQ(layoutText(), before);
+    // The bound itself is a size a layout may hold.
+    typeInto(field(L"w"), L"4320");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(show(edit->previewItem()->getBounds()), show({100, 100, 4420, 4420}));
 }
 
 // Fixed proportions switch off freely, and on again only with a pendant selected.

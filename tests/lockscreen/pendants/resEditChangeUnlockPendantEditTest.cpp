@@ -223,6 +223,44 @@ TEST_F(PendantEditPlayTest, AnEndOf90PlaysAndSavesAsTypedAndASecondSaveCopiesNoP
     EXPECT_EQ(layoutText(), layout);
 }
 
+// A save writes back only the sides of the place the designer changed: one placed by expressions
+// keeps them (the save wrote the pixels shown, "0" for an expression of the screen's width), and
+// a side typed into the panel is written as typed beside the kept ones.
+TEST_F(PendantEditPlayTest, ASaveKeepsTheSidesTheDesignerDidNotChange) {
+    const std::string centred =
+        R"(<image name="mid" src="spin.png" x="system.screen_width/2-50" y="system.screen_height-300" w="100" )"
+        R"(h="100"><animationset interval="-1" delay="0"><animation type="rotate" fromDegrees="0" toDegrees="180" )"
+        R"(pivotX="50" pivotY="50" duration="1000"/></animationset></image>)"
+        "\n";
+    openEdit(kVersionVexo80, centred);
+    themePng("spin.png", kRed, kBlue);
+    auto placeOf = [this] {
+        const LayoutFile file(layoutText());
+        const tinyxml2::XMLElement* mid = file.named("mid");
+        std::vector<std::string> place;
+        for (const char* side : {"x", "y", "w", "h"})
+            place.emplace_back(mid != nullptr && mid->Attribute(side) != nullptr ? mid->Attribute(side) : "(none)");
+        return place;
+    };
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
+    openStored(0);
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    EXPECT_EQ(placeOf(), (std::vector<std::string>{"system.screen_width/2-50", "system.screen_height-300", "100", "100"}));
+
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
+    openStored(0);
+    click(canvasPoint(50, 1670));
+    backend->pumpUntilIdle();
+    ASSERT_EQ(edit->selectedItem(), edit->previewItem());
+    CControlUI* y = named(L"Pendantpositiony");
+    typeInto(y, L"500");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(placeOf(), (std::vector<std::string>{"system.screen_width/2-50", "500", "100", "100"}))
+        << "the move is written at once, and only the side moved";
+    EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});
+    EXPECT_EQ(placeOf(), (std::vector<std::string>{"system.screen_width/2-50", "500", "100", "100"}));
+}
+
 TEST_F(PendantEditPlayTest, StoredFramesABCShowAABB) {
     openEdit(kVersionVexo80, R"(<image name="frames" x="100" y="100" w="100" h="100"><frameAnimation oneShot="true" )"
                              R"(delay="0"><frame src="a.png" duration="100"/><frame src="b.png" duration="100"/>)"

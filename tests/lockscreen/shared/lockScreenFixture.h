@@ -32,14 +32,14 @@ private:
 
 class LockScreenTest : public PageTest {
 protected:
-    // The template theme "t" of the version with a layout of these elements, opened anew so that
-    // the model reads it.
-    ThemeResource* openLayout(int version, const std::string& body) {
-        if (openTemplateTheme(version) == nullptr)
+    // The template theme of the version in the folder of that name ("t" unless said) with a
+    // layout of these elements, opened anew so that the model reads it.
+    ThemeResource* openLayout(int version, const std::string& body, const std::string& name = "t") {
+        if (openTemplateTheme(version, false, true, name) == nullptr)
             return nullptr;
-        writeProgramFile(kLayoutFile, layoutXml(body));
+        writeProgramFile("res/" + name + "/unlock/layout-hdpi/layout1.xml", layoutXml(body));
         delete g_currentTheme;
-        g_currentTheme = ThemeResource::open("t", true, "").release();
+        g_currentTheme = ThemeResource::open(name, true, "").release();
         EXPECT_NE(g_currentTheme, nullptr);
         return g_currentTheme;
     }

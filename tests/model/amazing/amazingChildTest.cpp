@@ -231,8 +231,9 @@ TEST(AmazingChild, ValidateListsEveryMissingPictureOnceChildrenFirst) {
     AmazingChild pendant = parsed(
         "<image src=\"'n_'+system.time.hour1+'.png'\"><frameAnimation><frame src=\"f0.png\"/>"
         "<frame src=\"../outside.png\"/></frameAnimation><animation src=\"a.png\"/></image>");
+    // A picture path out of the folder is named with its own cause, no longer as a missing file.
     const std::vector<std::string> expected = {
-        "drawable-hdpi/f0.png/-2", "drawable-hdpi/../outside.png/-2",
+        "drawable-hdpi/f0.png/-2", "drawable-hdpi/../outside.png/-49",
         "drawable-hdpi/n_0.png/-2", "drawable-hdpi/n_2.png/-2",
     };
     EXPECT_FALSE(pendant.validate(dir / "pics/"));

@@ -175,3 +175,57 @@ TEST(AmazingLayoutCheck, VideoStyleListsItsOwnMissingPicturesOnly) {
         EXPECT_EQ(theme.node->getCheckErrors(), c.items) << c.what;
     }
 }
+
+// A picture path that leads out of the picture folder was reported as a missing file; it names
+// its own cause, and the file it points at is never looked at.
+TEST(AmazingLayoutCheck, PicturePathsOutsideThePictureFolderAreNamedSo) {
+    AmazingTheme theme(kVexo80Theme, imageXml("../secret.png") + imageXml("/etc/hostname") + imageXml("sub/dir.png") +
+                                         imageXml("absent.png") + imageXml("'..'+'/x.png'") +
+                                         imageXml(std::string(300, 'n') + ".png"));
+    theme.dir.write("unlock/secret.png", "picture");
+    EXPECT_EQ(theme.node->validate(""), -2);
+    EXPECT_EQ(theme.node->getCheckErrors(), (Items{"drawable-hdpi/../secret.png/-49",
+                                                   "drawable-hdpi//etc/hostname/-49",
+                                                   "drawable-hdpi/sub/dir.png/-49",
+                                                   "drawable-hdpi/absent.png/-2",
+                                                   "drawable-hdpi/../x.png/-49",
+                                                   "drawable-hdpi/" + std::string(40, 'n') + "\xE2\x80\xA6/-55"}));
+}
+
+// Values the phone cannot use were passed by the check (a divide-by-zero "x" was even folded to
+// "0" on reading); each is named with its element, attribute, value and rule.
+TEST(AmazingLayoutCheck, ValuesThePhoneCannotUseAreNamed) {
+    const std::string hostile =
+        R"(<image src="star.png" x="1/0" y="NaN" w="-500" h="0">)"
+        R"(<animationset delay="-5" interval="1e308"><animation type="alpha" duration="NaN"/></animationset>)"
+        R"(<frameAnimation><frame src="star.png" duration="-1"/></frameAnimation></image>)"
+        R"(<image src="star.png" x="99999" y="-99999" w="1080" h="100000"/>)"
+        R"(<text src="system.date" x="10" y="10" w="0" h="80"/>)";
+    for (const char* style : {"amazing", "video"}) {
+        AmazingTheme theme(kVexo80Theme, clockXml() + hostile, style);
+        theme.writePicture("star.png");
+        theme.writePicture("colon.png");
+        for (int digit = 0; digit < 10; ++digit)
+            theme.writePicture("number_" + std::to_string(digit) + ".png");
+        EXPECT_EQ(theme.node->validate(""), -4) << style;
+        if (std::string(style) == "video") {
+            // The video layout keeps the clock and the date: only the date's value is its own.
+            EXPECT_EQ(theme.node->getCheckErrors(), (Items{"text[1]/w=\"0\"/-52"}));
+            continue;
+        }
+        EXPECT_EQ(theme.node->getCheckErrors(), (Items{
+                                                    "image[6]/h=\"0\"/-52",
+                                                    "image[6]/w=\"-500\"/-52",
+                                                    "image[6]/x=\"1/0\"/-50",
+                                                    "image[6]/y=\"NaN\"/-51",
+                                                    "image[6]/animationset[1]/delay=\"-5\"/-54",
+                                                    "image[6]/animationset[1]/interval=\"1e308\"/-54",
+                                                    "image[6]/animationset[1]/animation[1]/duration=\"NaN\"/-54",
+                                                    "image[6]/frameAnimation[1]/frame[1]/duration=\"-1\"/-54",
+                                                    "image[7]/h=\"100000\"/-53",
+                                                    "image[7]/x=\"99999\"/-53",
+                                                    "image[7]/y=\"-99999\"/-53",
+                                                    "text[1]/w=\"0\"/-52",
+                                                }));
+    }
+}

@@ -250,3 +250,44 @@ TEST(AmazingLayoutReader, UnreadableLayoutsLeaveTheNodeEmpty) {
         EXPECT_FALSE(node->isLockWallpaperEnabled()) << text;
     }
 }
+
+// A value the phone cannot use is kept as written, so the check can name it: "1/0" was folded to
+// "0". A geometry text longer than any expression is not cut into tokens (a 3.9 MB one cost
+// hundreds of megabytes and seconds per open) and is kept as it is too.
+TEST(AmazingLayoutReader, GeometryThePhoneCannotUseIsKeptAsWritten) {
+    std::string huge;
+    for (int term = 0; term < 400000; ++term)
+        huge += " 1 +";
+    huge += " 1";
+    ASSERT_GT(huge.size(), 1500000u);
+    AmazingTheme theme(kVexo80Theme, R"(<image src="a.png" x="1 / 0" y="NaN" w="100 - 600" h="4000 + 4000"/>)"
+                                     "<image src=\"b.png\" x=\"" + huge + "\" y=\"10 + 10\"/>");
+    const auto& elements = Access::elements(*theme.node);
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0]->getAttr("x"), "1 / 0");
+    EXPECT_EQ(elements[0]->getAttr("y"), "NaN");
+    // A size of zero or less is still a number: it is folded, and the check names it.
+    EXPECT_EQ(elements[0]->getAttr("w"), "-500");
+    EXPECT_EQ(elements[0]->getAttr("h"), "4000 + 4000");
+    EXPECT_TRUE(elements[1]->getAttr("x") == huge);
+    EXPECT_EQ(elements[1]->getAttr("y"), "20");
+}
+
+// The pages compute with a pendant's place and size: whatever a file holds, they get whole pixels
+// within what a phone screen shows.
+TEST(AmazingLayoutReader, PendantPlaceAndSizeReachThePagesWithinTheScreenBounds) {
+    AmazingTheme theme(kVexo91Theme, R"(<image src="a.png" x="99999999999" y="-2147483648" w="2147483647" h="-5"/>)"
+                                     R"(<image src="b.png" x="-300" y="system.screen_height-100" w="1080" h="300"/>)");
+    const StringMap hostile = theme.node->pendantAt(0);
+    EXPECT_EQ(hostile.at("x"), "4320");
+    EXPECT_EQ(hostile.at("y"), "-4320");
+    EXPECT_EQ(hostile.at("w"), "4320");
+    EXPECT_EQ(hostile.at("h"), "0");
+    const StringMap plain = theme.node->pendantAt(1);
+    EXPECT_EQ(plain.at("x"), "-300");
+    EXPECT_EQ(plain.at("y"), "2060");
+    EXPECT_EQ(plain.at("w"), "1080");
+    EXPECT_EQ(plain.at("h"), "300");
+    // The file's texts stay as they were until the designer places the pendant.
+    EXPECT_EQ(Access::elements(*theme.node)[0]->getAttr("x"), "99999999999");
+}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/amazingFixtures.h"
 #include "model/utils/resultCodes.h"
+#include "platform/sys/fileChanges.h"
 
 using Access = AmazingUnlockNodeTestAccess;
 using zth::test::AmazingTheme;
@@ -51,6 +53,16 @@ std::string nestedXml(int depth) {
         close = "</g>" + close;
     }
     return "<image src=\"star.png\" x=\"1\" y=\"2\">" + open + close + "</image>\n";
+}
+
+// A pendant holding `levels` elements nested in one another, made in linear time.
+std::string deeplyNestedXml(int levels) {
+    std::string xml = "<image src=\"star.png\" x=\"1\" y=\"2\">";
+    for (int level = 0; level < levels; ++level)
+        xml += "<g>";
+    for (int level = 0; level < levels; ++level)
+        xml += "</g>";
+    return xml + "</image>\n";
 }
 
 // An attribute value as the XML printer writes it: apostrophes as entities.
@@ -181,6 +193,27 @@ TEST(AmazingLayoutWriter, ExportIntoAnotherFolderCopiesEveryPicture) {
     EXPECT_TRUE(exists(exportFolder / "unlock/layout-hdpi/layout1.xml"));
 }
 
+// Pendants that show one picture, and frames that repeat it, get it copied into the export
+// once: the files written are the same for one pendant as for three hundred.
+TEST(AmazingLayoutWriter, APictureManyPendantsShareIsCopiedOnce) {
+    std::vector<std::uint64_t> written;
+    for (const int pendants : {1, 300}) {
+        std::string body;
+        for (int i = 0; i < pendants; ++i)
+            body += R"(<image name="p)" + std::to_string(i) + R"(" src="star.png" x="1" y="2">)"
+                    R"(<frameAnimation><frame src="star.png"/><frame src="star.png"/></frameAnimation></image>)";
+        AmazingTheme theme(kVexo80Theme, body);
+        theme.writePicture("star.png", "bytes of the star");
+        TempDir exportFolder;
+        theme.root->setPath(exportFolder.path());
+        const std::uint64_t before = zth::sys::fileChangeCount();
+        ASSERT_TRUE(theme.node->save(false)) << pendants;
+        written.push_back(zth::sys::fileChangeCount() - before);
+        EXPECT_EQ(TempDir::read(exportFolder / "unlock/drawable-hdpi/star.png"), "bytes of the star");
+    }
+    EXPECT_EQ(written[1], written[0]) << "one copy of the picture and the layout, whatever the pendants";
+}
+
 TEST(AmazingLayoutWriter, ExportFailsWithoutItsPictureFolderOrAPicture) {
     struct Case {
         const char* what;
@@ -264,6 +297,9 @@ TEST(AmazingLayoutWriter, LayoutRefusedOrCutOnReadingIsNeverSavedOver) {
          kResultLayoutTooLarge},
         {"nested deeper than the cap", kVexo80Theme, "layout1.xml", layoutXml(nestedXml(kMaxLayoutElementDepth + 1)),
          kResultLayoutTooDeep},
+        // Was reported as not well-formed: the parser's own depth bound names the same cause.
+        {"nested deeper than the parser goes", kVexo80Theme, "layout1.xml", layoutXml(deeplyNestedXml(100000)),
+         kResultLayoutTooDeep},
         {"not XML", kVexo91Theme, "layout1.xml", "<layout><image src=\"star.png\">\n", kResultXmlMalformed},
         {"no element", kVexo80Theme, "layout1.xml", "<?xml version=\"1.0\"?>\n<!-- only a note -->\n",
          kResultLayoutNotRead},
@@ -305,4 +341,39 @@ TEST(AmazingLayoutWriter, MissingLayoutAndLayoutAtTheDepthCapAreSaved) {
     ASSERT_TRUE(deep.node->save(true));
     const std::string innermost = "<g level=\"" + std::to_string(kMaxLayoutElementDepth) + "\"/>";
     EXPECT_NE(TempDir::read(deep.layoutPath()).find(innermost), std::string::npos);
+}
+
+// The printer indents every level and ends each line with CR LF, so a layout that reads within
+// the bound can grow past it when saved; such a save would lock every later open out of the
+// layout. It is refused with its cause before anything is written, on every version.
+TEST(AmazingLayoutWriter, SaveThatWouldPassTheReadBoundIsRefusedBeforeAnythingIsWritten) {
+    // Chains nested 30 deep: a few hundred kilobytes as read, over 4 MiB as printed.
+    std::string chains;
+    for (int chain = 0; chain < 1100; ++chain) {
+        chains += "<g>";
+        for (int level = 1; level < 30; ++level)
+            chains += "<g>";
+        for (int level = 0; level < 30; ++level)
+            chains += "</g>";
+    }
+    for (const uint32_t mask : {kVexo50Theme, kVexo80Theme, kVexo91Theme}) {
+        SCOPED_TRACE(mask);
+        AmazingTheme theme(mask, imageXml("star.png") + chains + "\n");
+        const std::string before = TempDir::read(theme.layoutPath());
+        ASSERT_LT(before.size(), kMaxLayoutFileBytes / 8);
+        ASSERT_EQ(theme.node->layoutReadResult(), 0);
+
+        EXPECT_FALSE(theme.node->save(true));
+        EXPECT_EQ(theme.node->errorCodes(), std::vector<int32_t>{kResultLayoutWouldBeTooLarge});
+        EXPECT_TRUE(TempDir::read(theme.layoutPath()) == before);
+        EXPECT_FALSE(exists(theme.layoutPath("layout1_full.xml")));
+        // Neither is an export written; the theme still opens as it was.
+        TempDir other;
+        theme.root->setPath(other.path());
+        EXPECT_FALSE(theme.node->save(false));
+        EXPECT_FALSE(exists(other / "unlock/layout-hdpi/layout1.xml"));
+        theme.root->setPath(theme.dir.path());
+        const auto reopened = amazingTree(theme.dir.path(), mask);
+        EXPECT_EQ(amazingOf(reopened.get())->layoutReadResult(), 0);
+    }
 }

@@ -125,6 +125,8 @@ TEST_F(ThemeRefusedFiles, UnreadableXmlFileIsKeptAndReported) {
         {"colours-large", "", kResultXmlTooLarge},
         {"description-cut", kDescriptionFile, kResultXmlMalformed},
         {"lock-settings-large", kUnlockConfigFile, kResultXmlTooLarge},
+        // Was reported as not well-formed: nested past the parser's depth bound names that cause.
+        {"colours-deep", "", kResultXmlTooDeep},
     };
     for (const Case& c : cases) {
         auto made = zth::test::makeTheme(*base, c.name, kVersionVexo91, false);
@@ -141,9 +143,17 @@ TEST_F(ThemeRefusedFiles, UnreadableXmlFileIsKeptAndReported) {
         if (!fs::exists(path))
             write(path, "<?xml version=\"1.0\"?>\n<ZRTheme><item style=\"slide\"/></ZRTheme>\n");
         const std::string original = TempDir::read(path);
-        const std::string damaged = c.code == kResultXmlMalformed
-                                        ? original.substr(0, original.size() * 8 / 10)
-                                        : original + "<!--" + std::string(kMaxXmlFileSize, 'x') + "-->";
+        std::string damaged = c.code == kResultXmlMalformed
+                                  ? original.substr(0, original.size() * 8 / 10)
+                                  : original + "<!--" + std::string(kMaxXmlFileSize, 'x') + "-->";
+        if (c.code == kResultXmlTooDeep) {
+            std::string nested;
+            for (int level = 0; level < 1000; ++level)
+                nested += "<g>";
+            for (int level = 0; level < 1000; ++level)
+                nested += "</g>";
+            damaged = original.substr(0, original.rfind("</")) + nested + original.substr(original.rfind("</"));
+        }
         write(path, damaged);
 
         auto theme = reopen(c.name);

@@ -204,6 +204,37 @@ TEST_F(ThemePackageSuite, FailedExportWritesNoPackage) {
     EXPECT_FALSE(theme->exportPackage(""));
 }
 
+// A stop asked for at any point of an export (Cancel in the wait window) ends it with kCancelled
+// or, once the package stands, lets it end: the package of before stays as it was or is replaced
+// by a whole one, and no temporary of it is left beside it.
+TEST_F(ThemePackageSuite, AStopAtAnyPointLeavesTheEarlierPackageOrAWholeOne) {
+    auto theme = zth::test::makeTheme(*base, "stopped", kVersionVexo80, true);
+    ASSERT_NE(theme, nullptr);
+    const std::string folder = *base / "stopped-out/";
+    ASSERT_TRUE(makeDirs(folder));
+    const std::string package = folder + "stopped.zth";
+    int asks = 0;
+    ASSERT_TRUE(theme->exportPackage(package, [&] { return ++asks < 0; }));
+    // Between the steps, the nodes and while the archives are written.
+    ASSERT_GT(asks, 100);
+    int cancelled = 0;
+    for (const int stopAt : {0, 1, 2, asks / 8, asks / 4, asks / 2, asks * 3 / 4, asks - 1}) {
+        base->write("stopped-out/stopped.zth", "earlier package");
+        int asked = 0;
+        const ZipResult result = theme->exportPackage(package, [&] { return asked++ >= stopAt; });
+        if (result.code == ZipResultCode::kCancelled) {
+            ++cancelled;
+            EXPECT_EQ(TempDir::read(package), "earlier package") << stopAt;
+        } else {
+            EXPECT_TRUE(result) << stopAt << ": " << result.text();
+            EXPECT_EQ(runCommand({"unzip", "-t", "-qq", package}), 0) << stopAt;
+        }
+        EXPECT_EQ(listFiles(folder), std::vector<std::string>{"stopped.zth"}) << stopAt;
+        EXPECT_EQ(theme->tree()->path(), *base / "res/stopped/") << stopAt;
+    }
+    EXPECT_GE(cancelled, 4) << "the stops long before the package stands";
+}
+
 TEST(ThemePackageImport, PackageNameMustBeAThemeName) {
     TempDir base;
     base.write("res/other/description.xml", "<theme/>");

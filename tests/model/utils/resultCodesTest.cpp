@@ -61,6 +61,15 @@ const Case kCases[] = {
     {CODE(kResultFileNotWritable), -45, ""},
     {CODE(kResultLayoutTooLarge), -46, ""},
     {CODE(kResultThemeFolderNotWritable), -47, ""},
+    {CODE(kResultXmlTooDeep), -48, ""},
+    {CODE(kResultPictureOutsideTheme), -49, ""},
+    {CODE(kResultDividesByZero), -50, ""},
+    {CODE(kResultNotANumber), -51, ""},
+    {CODE(kResultSizeNotPositive), -52, ""},
+    {CODE(kResultBeyondScreen), -53, ""},
+    {CODE(kResultTimingUnusable), -54, ""},
+    {CODE(kResultSrcTooLong), -55, ""},
+    {CODE(kResultLayoutWouldBeTooLarge), -56, ""},
 };
 
 #undef CODE
@@ -80,7 +89,7 @@ TEST(ResultCodes, ValuesWithoutANameGiveEmptyTexts) {
     std::set<int32_t> named;
     for (const Case& c : kCases)
         named.insert(c.value);
-    for (int32_t value = -50; value <= 1; ++value) {
+    for (int32_t value = -60; value <= 1; ++value) {
         if (named.count(value) != 0)
             continue;
         EXPECT_STREQ(ResultCodeName(value), "") << value;

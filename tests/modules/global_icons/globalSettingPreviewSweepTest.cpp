@@ -12,6 +12,12 @@ using GlobalSettingPreviewSweepTest = ModulePreviewSweepTest<GlobalSettingPageTe
 
 TEST_P(GlobalSettingPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
 
+// Opening a page on a theme whose folder name is no UTF-8 aborted: a path made of it could not be
+// converted.
+TEST_P(GlobalSettingPreviewSweepTest, AThemeFolderNamedInBytesThatAreNoUtf8ShowsItsPreviews) {
+    expectPreviewsPainted(kNonUtf8ThemeName);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, GlobalSettingPreviewSweepTest, PreviewSweepVersions());
 
 }  // namespace

@@ -88,9 +88,9 @@ protected:
         backend->pumpUntilIdle();
     }
 
-    // A theme of the version opened as the main window opens one.
-    void openTheme(int version, bool chinese = true) {
-        openTemplateTheme(version, false, chinese);
+    // A theme of the version opened as the main window opens one, in the folder of that name.
+    void openTheme(int version, bool chinese = true, const std::string& name = "t") {
+        openTemplateTheme(version, false, chinese, name);
         broadcast(kNotifyReloadDataMsg);
     }
     void broadcast(const wchar_t* type) {

@@ -177,6 +177,23 @@ TEST_F(StaticIconsPageTest, DropsOutsideTheGridOrOnAHiddenTabDoNothing) {
     EXPECT_EQ(storedIcons(), before);
 }
 
+// A theme folder named in bytes that are no UTF-8 shows its own icons on a theme of each version:
+// each such byte became U+FFFD in the cells' paths, which then named no file.
+TEST_F(StaticIconsPageTest, AThemeFolderNamedInBytesThatAreNoUtf8ShowsItsIcons) {
+    showStaticTab(kVersionVexo80);
+    for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
+        openTheme(version, true, kNonUtf8ThemeName + std::to_string(version));
+        ASSERT_FALSE(grid()->items().empty()) << version;
+        for (const PictureItemInfo& item : grid()->items()) {
+            if (item.filePath.empty())
+                continue;
+            const std::string path = sys::wideToUtf8(item.filePath);
+            EXPECT_NE(path.find(kNonUtf8ThemeName), std::string::npos) << version << ' ' << path;
+            EXPECT_TRUE(std::filesystem::is_regular_file(path)) << version << ' ' << path;
+        }
+    }
+}
+
 TEST_F(StaticIconsPageTest, ACancelledUploadDialogShowsNoBoxButTheGridReloads) {
     showStaticTab(kVersionVexo91);
     // Behind the page's back the optional icon goes: the reload after the dialog shows it.

@@ -12,6 +12,12 @@ using LauncherPreviewSweepTest = ModulePreviewSweepTest<LauncherPageTest>;
 
 TEST_P(LauncherPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
 
+// Opening a page on a theme whose folder name is no UTF-8 aborted: a path made of it could not be
+// converted.
+TEST_P(LauncherPreviewSweepTest, AThemeFolderNamedInBytesThatAreNoUtf8ShowsItsPreviews) {
+    expectPreviewsPainted(kNonUtf8ThemeName);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, LauncherPreviewSweepTest, PreviewSweepVersions());
 
 }  // namespace

@@ -12,6 +12,12 @@ using MmsPreviewSweepTest = ModulePreviewSweepTest<MmsPageTest>;
 
 TEST_P(MmsPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
 
+// Opening a page on a theme whose folder name is no UTF-8 aborted: a path made of it could not be
+// converted.
+TEST_P(MmsPreviewSweepTest, AThemeFolderNamedInBytesThatAreNoUtf8ShowsItsPreviews) {
+    expectPreviewsPainted(kNonUtf8ThemeName);
+}
+
 INSTANTIATE_TEST_SUITE_P(Versions, MmsPreviewSweepTest, PreviewSweepVersions());
 
 }  // namespace

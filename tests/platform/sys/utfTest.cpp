@@ -76,3 +76,26 @@ TEST(Utf, EncodesUnpairedSurrogatesAndOutOfRangeValuesAsReplacement) {
     for (const Case& c : cases)
         EXPECT_EQ(hex(wideToUtf8(c.wide)), hex(c.utf8)) << hex(c.utf8);
 }
+
+// A theme folder's name is bytes, not always UTF-8: as wide text it must still name its folder.
+// Such names became U+FFFD and so named another folder or none.
+TEST(Utf, FileSystemNamesPassThroughWideTextWhole) {
+    const std::string names[] = {
+        "t\xFF\xFE",
+        "res/t\xFF/unlock/layout1.xml",
+        "\xC3" "a\xE4\xB8" "x\xF0\x9F\x98",
+        "\xED\xA0\x80 \xC0\xAF \xF8\x88\x80\x80\x80",
+        "\xE4\xB8\xBB\xE9\xA2\x98/\xC3\xA9t\xC3\xA9",
+        "t\xEF\xBF\xBD",
+        std::string("a\0b", 3),
+    };
+    for (const std::string& name : names) {
+        const std::wstring wide = zth::sys::pathToWide(name);
+        EXPECT_EQ(hex(wideToUtf8(wide)), hex(name));
+        // Shown on screen, the text is well-formed UTF-8 whatever the name.
+        const std::string shown = zth::sys::wideToDisplayUtf8(wide);
+        EXPECT_EQ(hex(wideToUtf8(utf8ToWide(shown))), hex(shown));
+    }
+    EXPECT_EQ(zth::sys::pathToWide("a\xFF" "b"), (std::wstring{L'a', static_cast<wchar_t>(0xDCFF), L'b'}));
+    EXPECT_EQ(zth::sys::pathToWide("\xE4\xB8\xBB"), L"\u4E3B");
+}
