@@ -52,6 +52,7 @@ protected:
         if (hwnd != nullptr) {
             _windows.push_back(std::make_unique<duilib::test::HostWindow>());
             manager = &_windows.back()->manager();
+            useProgramFonts(*manager);
         }
         auto* root = new CHorizontalLayoutUI;
         moduleButton = new COptionUI;
