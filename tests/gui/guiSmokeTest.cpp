@@ -306,6 +306,8 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     // cancels after a few seconds.
     std::vector<std::string> filterNames;
     int ticks = 0;
+    GdkRectangle chooserFrame{};
+    GdkRectangle workArea{};
     window->onTimer = [&](UINT_PTR id) {
         GtkWidget* dialog = openGtkDialog();
         if (id != 8 || dialog == nullptr || !GTK_IS_FILE_CHOOSER(dialog))
@@ -327,6 +329,10 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
         const guint count = g_slist_length(names);
         g_slist_free_full(names, g_free);
         if (count == 2) {
+            // Where the chooser lies once it shows the files: inside the screen's work area.
+            GdkWindow* shown = gtk_widget_get_window(dialog);
+            gdk_window_get_frame_extents(shown, &chooserFrame);
+            gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(gdk_window_get_display(shown), shown), &workArea);
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
             return;
         }
@@ -343,6 +349,13 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     const std::optional<OpenFileResult> result = ShowOpenFileDialog(request);
     KillTimer(hwnd, 8);
     EXPECT_EQ(filterNames, (std::vector<std::string>{"png文件(*.png)", "所有文件(*.*)"}));
+    // GTK's own size for its chooser is taller than a 768-high screen.
+    EXPECT_GT(chooserFrame.width, 0);
+    EXPECT_TRUE(chooserFrame.x >= workArea.x && chooserFrame.y >= workArea.y &&
+                chooserFrame.x + chooserFrame.width <= workArea.x + workArea.width &&
+                chooserFrame.y + chooserFrame.height <= workArea.y + workArea.height)
+        << "chooser " << chooserFrame.x << "," << chooserFrame.y << " " << chooserFrame.width << "x"
+        << chooserFrame.height << " in the work area " << workArea.width << "x" << workArea.height;
     ASSERT_TRUE(result);
     EXPECT_EQ(result->folder, sys::utf8ToWide(dir / "pics/"));
     std::vector<std::wstring> names = result->names;
