@@ -189,7 +189,10 @@ TEST_P(MainWindowFitTest, EveryPageAndDialogFitsAndReadsWhole) {
         backend->pumpUntilIdle();
         ASSERT_TRUE(win::GetWindowRect(mainHwnd(), &window));
         EXPECT_TRUE(inside(work, window));
+        // The VEXO5.0 theme shows the pages of the VEXO8.0 one.
         for (const ThemeOnDisk& theme : kThemes) {
+            if (theme.version == kVersionVexo50)
+                continue;
             openFromItsCard(theme.name);
             checkModules(std::string("maximised_") + theme.name);
         }
