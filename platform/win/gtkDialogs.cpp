@@ -94,6 +94,7 @@ std::vector<std::string> run(GtkFileChooserNative* chooser, GtkWindow* owner) {
     std::vector<std::string> paths;
     ChooserRun running{g_main_loop_new(nullptr, false)};
     const gulong answered = g_signal_connect(chooser, "response", G_CALLBACK(onChooserResponse), &running);
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), true);
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
     fitChooser(owner);
     if (gtk_native_dialog_get_visible(GTK_NATIVE_DIALOG(chooser)))
