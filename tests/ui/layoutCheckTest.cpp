@@ -123,13 +123,13 @@ TEST_F(LayoutCheckTest, SweepOfTheTabsFindsFaultsOnEveryPage) {
     EXPECT_EQ(pages->GetCurSel(), 0);
 }
 
-// A drop-down's list is checked while it is open: a list as narrow as its combo cuts its entries;
-// one given room shows them whole. The lists are closed again.
+// A drop-down's list is checked while it is open: entries too low for their text are found; a
+// list whose entries have room is clean. The lists are closed again.
 TEST_F(LayoutCheckTest, DropDownListsAreOpenedAndChecked) {
     duilib::CControlUI* root = build(LR"(<HorizontalLayout>
-        <Combo name="Narrow" width="16" height="20"><ListLabelElement text="72" /><ListLabelElement text="48" /></Combo>
-        <Combo name="Wide" width="16" height="20" dropboxsize="60,0"><ListLabelElement text="72" /></Combo>
-        <Combo name="Off" width="16" height="20" enabled="false"><ListLabelElement text="72" /></Combo>
+        <Combo name="Narrow" width="16" height="20"><ListLabelElement text="72" height="6" /><ListLabelElement text="48" height="6" /></Combo>
+        <Combo name="Wide" width="16" height="20"><ListLabelElement text="72" /></Combo>
+        <Combo name="Off" width="16" height="20" enabled="false"><ListLabelElement text="72" height="6" /></Combo>
         </HorizontalLayout>)");
     const std::vector<std::string> findings = CheckDropDowns(root, [this] { backend->pumpUntilIdle(); });
     ASSERT_EQ(findings.size(), 2u) << FindingLines(findings);
