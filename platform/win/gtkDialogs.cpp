@@ -47,7 +47,9 @@ GtkWindow* shownChooserWindow() {
     return found;
 }
 
-RECT gdkRect(const GdkRectangle& r) { return {r.x, r.y, r.x + r.width, r.y + r.height}; }
+RECT gdkRect(const GdkRectangle& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
 
 // GTK sizes its chooser by its font and saved settings, larger than a small screen: the chooser
 // is brought inside the work area of its owner's monitor, over its owner.
@@ -57,8 +59,8 @@ void fitChooser(GtkWindow* owner) {
     if (chooser == nullptr)
         return;
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(chooser));
-    GdkMonitor* monitor = place != nullptr ? gdk_display_get_monitor_at_window(display, place)
-                                           : gdk_display_get_primary_monitor(display);
+    GdkMonitor* monitor =
+        place != nullptr ? gdk_display_get_monitor_at_window(display, place) : gdk_display_get_primary_monitor(display);
     if (monitor == nullptr)
         return;
     GdkRectangle work;

@@ -106,8 +106,8 @@ protected:
                 CheckLayoutAllTabs(manager.GetRoot(), [this] { backend->pumpUntilIdle(); });
             EXPECT_TRUE(found.empty()) << what << ": " << found.size() << " findings\n" << FindingLines(found);
             if (std::get<0>(GetParam()) == kPictureScreen && std::get<1>(GetParam()) == 1)
-                savePicture(dialog, "fit_" + std::string(screen().name) + (language() == 0 ? "_chinese_" : "_english_") +
-                                        what + ".png");
+                savePicture(dialog, "fit_" + std::string(screen().name) +
+                                        (language() == 0 ? "_chinese_" : "_english_") + what + ".png");
             CControlUI* close = manager.FindControl(L"btnClose");
             ASSERT_NE(close, nullptr) << what;
             const RECT& rc = close->GetPos();
@@ -200,7 +200,8 @@ TEST_P(MainWindowFitTest, EveryPageAndDialogFitsAndReadsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensScalesAndLanguages, MainWindowFitTest,
-                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(1, 2), ::testing::Values(0, 1)),
+                         ::testing::Combine(::testing::Values(0, 1, 2), ::testing::Values(1, 2),
+                                            ::testing::Values(0, 1)),
                          FitConfigName);
 
 }  // namespace

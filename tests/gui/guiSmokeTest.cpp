@@ -332,7 +332,8 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
             // Where the chooser lies once it shows the files: inside the screen's work area.
             GdkWindow* shown = gtk_widget_get_window(dialog);
             gdk_window_get_frame_extents(shown, &chooserFrame);
-            gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(gdk_window_get_display(shown), shown), &workArea);
+            gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(gdk_window_get_display(shown), shown),
+                                     &workArea);
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
             return;
         }

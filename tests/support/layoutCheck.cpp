@@ -20,8 +20,8 @@
 #include "platform/win/standardControls.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "support/controlFixture.h"
 #include "support/buildFolders.h"
+#include "support/controlFixture.h"
 
 namespace zth::test {
 

@@ -126,7 +126,8 @@ TEST_F(LayoutCheckTest, SweepOfTheTabsFindsFaultsOnEveryPage) {
 // A drop-down's list is checked while it is open: entries too low for their text are found; a
 // list whose entries have room is clean. The lists are closed again.
 TEST_F(LayoutCheckTest, DropDownListsAreOpenedAndChecked) {
-    duilib::CControlUI* root = build(LR"(<HorizontalLayout>
+    duilib::CControlUI* root = build(
+        LR"(<HorizontalLayout>
         <Combo name="Narrow" width="16" height="20"><ListLabelElement text="72" height="6" /><ListLabelElement text="48" height="6" /></Combo>
         <Combo name="Wide" width="16" height="20"><ListLabelElement text="72" /></Combo>
         <Combo name="Off" width="16" height="20" enabled="false"><ListLabelElement text="72" height="6" /></Combo>

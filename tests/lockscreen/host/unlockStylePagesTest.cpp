@@ -58,8 +58,9 @@ protected:
     std::string background(int tab) { return sys::wideToUtf8(page(tab)->canvas()->backgroundPicture()); }
     // The picture in the page's upload area, and its width there.
     std::string uploadAreaPicture(int tab) {
-        return sys::wideToUtf8(named(tab == 0 ? L"ResEditUnlockSlideUploadPicThumb" : L"ResEditUnlockMagazineUploadPicThumb")
-                                   ->GetBkImage());
+        return sys::wideToUtf8(
+            named(tab == 0 ? L"ResEditUnlockSlideUploadPicThumb" : L"ResEditUnlockMagazineUploadPicThumb")
+                ->GetBkImage());
     }
     int uploadAreaPictureWidth(int tab) {
         const RECT& rc =
