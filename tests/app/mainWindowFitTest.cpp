@@ -1,12 +1,13 @@
 // The program's own main window as a designer sees it, on screens of 1280 x 720, 1366 x 768 with a
 // panel and 1920 x 1080 with a panel, at 1x and 2x in both languages: it opens inside the work area
 // of its monitor (at most at its skin's size); the layout check finds nothing on the start side, on
-// the theme list with a theme of each version made a few minutes before, and on the editing side
-// of each of those themes opened from its card, with each module as its button shows it (the title
-// bar with the theme's name among them), again with the window maximised where the screen is
-// larger than it, nor in the dialogs the editing side and the list open, each of which opens inside
-// the work area. The module pages' other tabs have their sweeps beside their tests. The pages are
-// saved as pictures for a person to look at (on the 1366 x 768 screen at 1x).
+// the theme list with a theme of each version made a few minutes before, in the new-theme dialog
+// and the about window, and on the editing side of each of those themes opened from its card, with
+// each module as its button shows it (the title bar with the theme's name among them) and the
+// export dialog. The window is as large on every screen unless maximised: the smallest screen shows
+// every theme at that size, the larger ones maximised. Each dialog opens inside the work area. The
+// module pages' other tabs have their sweeps beside their tests. The pages are saved as pictures
+// for a person to look at (on the 1366 x 768 screen at 1x).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -175,28 +176,25 @@ TEST_P(MainWindowFitTest, EveryPageAndDialogFitsAndReadsWhole) {
     checkDialog("new_theme_dialog", [this] { clickNamed(L"ThemeResNewBtn"); });
     checkDialog("about_window", [this] { clickNamed(L"aboutbtn"); });
 
-    for (const ThemeOnDisk& theme : kThemes) {
-        openFromItsCard(theme.name);
-        ASSERT_NE(g_currentTheme, nullptr) << theme.name;
-        EXPECT_EQ(g_currentTheme->getVersion(), theme.version) << theme.name;
-        checkModules(theme.name);
-    }
-    checkDialog("export_dialog", [this] { clickNamed(L"ResOutputBtn"); });
-
-    // Maximised, where the screen leaves the window room to grow.
-    if (work.right - work.left > 1280 || work.bottom - work.top > 775) {
+    // The window keeps 1280 x 720 to 1280 x 775 on these screens, whose layout the smallest one
+    // shows: every theme's modules there; maximised on the larger screens, where the layout grows.
+    const bool larger = work.right - work.left > 1280 || work.bottom - work.top > 775;
+    if (larger) {
         win::SendMessageW(mainHwnd(), win::WM_SYSCOMMAND, win::SC_MAXIMIZE, 0);
         backend->pumpUntilIdle();
         ASSERT_TRUE(win::GetWindowRect(mainHwnd(), &window));
         EXPECT_TRUE(inside(work, window));
-        // The VEXO5.0 theme shows the pages of the VEXO8.0 one.
-        for (const ThemeOnDisk& theme : kThemes) {
-            if (theme.version == kVersionVexo50)
-                continue;
-            openFromItsCard(theme.name);
-            checkModules(std::string("maximised_") + theme.name);
-        }
     }
+    for (const ThemeOnDisk& theme : kThemes) {
+        // The VEXO5.0 theme shows the pages of the VEXO8.0 one.
+        if (larger && theme.version == kVersionVexo50)
+            continue;
+        openFromItsCard(theme.name);
+        ASSERT_NE(g_currentTheme, nullptr) << theme.name;
+        EXPECT_EQ(g_currentTheme->getVersion(), theme.version) << theme.name;
+        checkModules(std::string(larger ? "maximised_" : "") + theme.name);
+    }
+    checkDialog("export_dialog", [this] { clickNamed(L"ResOutputBtn"); });
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensScalesAndLanguages, MainWindowFitTest,
