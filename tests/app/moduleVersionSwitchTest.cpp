@@ -43,7 +43,7 @@ void shownBeside(CControlUI* control, CControlUI* kept, std::vector<std::string>
     bool onTheWay = false;
     for (CControlUI* at = kept; at != nullptr && !onTheWay; at = at->GetParent())
         onTheWay = at == control;
-    if (!onTheWay && (container == nullptr || container->GetCount() == 0 || !container->GetBkImage().empty() ||
+    if (!onTheWay && (container == nullptr || container->GetCount() == 0 || *container->GetBkImage() != L'\0' ||
                       container->GetBkColor() != 0)) {
         shown.push_back(sys::wideToUtf8(control->GetName().IsEmpty() ? control->GetClass() : control->GetName().str()));
         return;
