@@ -3,11 +3,11 @@
 // of its monitor (at most at its skin's size); the layout check finds nothing on the start side, on
 // the theme list with a theme of each version made a few minutes before, in the new-theme dialog
 // and the about window, and on the editing side of each of those themes opened from its card, with
-// each module as its button shows it (the title bar with the theme's name among them) and the
-// export dialog. The window is as large on every screen unless maximised: the smallest screen shows
-// every theme at that size, the larger ones maximised. Each dialog opens inside the work area. The
-// module pages' other tabs have their sweeps beside their tests. The pages are saved as pictures
-// for a person to look at (on the 1366 x 768 screen at 1x).
+// each module as its button shows it (the title bar with the theme's name among them), the amazing
+// lock screen's wallpaper page with four pendants in its list, and the export dialog. The window is as large on every
+// screen unless maximised: the smallest screen shows every theme at that size, the larger ones maximised. Each dialog
+// opens inside the work area. The module pages' other tabs have their sweeps beside their tests. The pages are saved as
+// pictures for a person to look at (on the 1366 x 768 screen at 1x).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +24,7 @@
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
 #include "support/layoutSweep.h"
+#include "support/pictureHeaderBytes.h"
 #include "ui/notifyTypes.h"
 #include "ui/zFramelessWindow.h"
 
@@ -47,6 +48,9 @@ struct ThemeOnDisk {
     const char* name;
 };
 constexpr ThemeOnDisk kThemes[] = {{kVersionVexo50, "Forest"}, {kVersionVexo80, "Meadow"}, {kVersionVexo91, "Ocean"}};
+
+// The pendants each theme's amazing lock screen holds: more than the pendant list shows at once.
+const char* const kPendants[] = {"Star", "Moon", "Sun", "Cloud"};
 
 const wchar_t* const kModules[] = {L"ResEditUnlockBtn",   L"ResEditWallpaperBtn", L"ResEditIconBtn",
                                    L"ResEditLauncherBtn", L"ResEditGobleSetBtn",  L"ResEditContactsBtn",
@@ -119,13 +123,48 @@ protected:
         EXPECT_EQ(backend->pendingModalActions(), 0u) << what;
     }
 
-    // Each module as its button shows it.
+    // Each module as its button shows it; the lock screen's amazing style too.
     void checkModules(const std::string& page) {
         for (const wchar_t* module : kModules) {
             backend->pumpUntilIdle();
             clickNamed(module);
             checkPage(page + "_" + sys::wideToUtf8(module));
+            if (std::wstring(module) == L"ResEditUnlockBtn")
+                checkPendantList(page + "_amazing");
         }
+    }
+
+    // The pendants of kPendants in the amazing layout of the theme on disk, with their pictures.
+    void addPendants(const std::string& theme) {
+        const std::string layout = programFolder() + "res/" + theme + "/unlock/layout-hdpi/layout1.xml";
+        std::string text = TempDir::read(layout);
+        std::string pendants;
+        int x = 40;
+        for (const char* name : kPendants) {
+            pendants += std::string("<image name=\"") + name + "\" src=\"" + name + ".png\" x=\"" + std::to_string(x) +
+                        "\" y=\"600\" w=\"160\" h=\"160\" visible=\"false\"/>\n";
+            writeProgramFile("res/" + theme + "/unlock/drawable-hdpi/" + name + ".png", wholePng(8, 8));
+            x += 200;
+        }
+        const std::size_t end = text.rfind("</layout>");
+        ASSERT_NE(end, std::string::npos) << layout;
+        writeProgramFile("res/" + theme + "/unlock/layout-hdpi/layout1.xml", text.insert(end, pendants));
+    }
+
+    // The amazing style's wallpaper page: clean, and its pendant list inside the part of the page
+    // that shows, so that the list's own scroll bar reaches every row (the page did not scroll to
+    // the fourth one).
+    void checkPendantList(const std::string& page) {
+        clickNamed(L"ResEditUnlockChangeBtn");
+        backend->pumpUntilIdle();
+        checkPage(page);
+        CControlUI* pane = named(L"ResEditUnlockChangePictureLayout");
+        CControlUI* list = named(L"ResEditChangeUnlockPicture_Item");
+        ASSERT_TRUE(pane != nullptr && list != nullptr);
+        ASSERT_TRUE(list->IsVisible()) << page;
+        EXPECT_TRUE(inside(pane->GetPos(), list->GetPos()))
+            << page << ": pendant list at " << duilib::test::show(list->GetPos()) << " in its page at "
+            << duilib::test::show(pane->GetPos());
     }
 
     // The theme of the card whose title is `name`, opened by a click on its cover.
@@ -159,8 +198,10 @@ TEST_P(MainWindowFitTest, EveryPageAndDialogFitsAndReadsWhole) {
 
     // A theme of each version, made a few minutes before the clock's now: the cards' age texts
     // are among the longest they show.
-    for (const ThemeOnDisk& theme : kThemes)
+    for (const ThemeOnDisk& theme : kThemes) {
         ASSERT_NE(openTemplateTheme(theme.version, false, true, theme.name), nullptr);
+        addPendants(theme.name);
+    }
     delete g_currentTheme;
     g_currentTheme = nullptr;
     const auto made = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(programFolder() + "res/Ocean"));
