@@ -81,9 +81,6 @@ CPictureItem::CPictureItem(int pictureWidth, int pictureHeight) {
     _nameField->SetFixedHeight(kNameFieldHeight);
     _nameField->SetAttribute(L"endellipsis", L"true");
     _nameField->SetAttribute(L"readonly", L"true");
-    // The field reaches 4 pixels left of the cell; its text starts where the labels' does.
-    _nameField->SetPadding(RECT{-4, 0, 0, 0});
-    _nameField->SetTextPadding(RECT{4, 0, 0, 0});
     _nameField->SetFont(kCaptionFont);
     body->Add(_nameField);
     body->Add(space(kLineGap));
