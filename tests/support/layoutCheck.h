@@ -55,16 +55,9 @@ std::string FindingLines(const std::vector<std::string>& findings);
 
 }  // namespace zth::test
 
-// The one line of a page test: no finding in the window's tree (none but those `allowed` holds).
-#define EXPECT_LAYOUT_CLEAN(root)                                                                  \
-    do {                                                                                           \
-        const std::vector<std::string> layoutFindings = ::zth::test::CheckLayout(root);           \
-        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings);         \
-    } while (false)
-
-#define EXPECT_LAYOUT_CLEAN_BUT(root, allowed)                                                     \
-    do {                                                                                           \
-        const std::vector<std::string> layoutFindings =                                            \
-            ::zth::test::NotAllowed(::zth::test::CheckLayout(root), allowed);                     \
-        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings);         \
+// The one line of a page test: no finding in the window's tree.
+#define EXPECT_LAYOUT_CLEAN(root)                                                         \
+    do {                                                                                  \
+        const std::vector<std::string> layoutFindings = ::zth::test::CheckLayout(root);   \
+        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings); \
     } while (false)

@@ -46,8 +46,8 @@ protected:
             if (_seen.insert(page + ": " + finding).second)
                 _findings.push_back(page + ": " + finding);
     }
-    // Every finding that the allow-list does not hold fails the test.
-    void expectClean(const std::set<std::string>& allowed) {
+    // Every finding that the allow-list does not hold fails the test; the sweeps have none.
+    void expectClean(const std::set<std::string>& allowed = {}) {
         const std::vector<std::string> left = NotAllowed(_findings, allowed);
         EXPECT_TRUE(left.empty()) << left.size() << " findings\n" << FindingLines(left);
     }

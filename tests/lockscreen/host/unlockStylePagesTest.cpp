@@ -328,7 +328,7 @@ TEST_P(UnlockStylePagesLayout, BothStylePagesAreClean) {
             savePicture(hwnd, name + ".png");
         }
     }
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfigs(), SweepConfigName);
