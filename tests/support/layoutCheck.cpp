@@ -377,18 +377,6 @@ std::vector<ShownText> ShownTexts(CControlUI* root) {
     return texts;
 }
 
-std::vector<std::string> NotAllowed(const std::vector<std::string>& findings, const std::set<std::string>& allowed) {
-    std::vector<std::string> left;
-    for (const std::string& finding : findings) {
-        const bool isAllowed = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& entry) {
-            return finding.find(entry) != std::string::npos;
-        });
-        if (!isAllowed)
-            left.push_back(finding);
-    }
-    return left;
-}
-
 std::string FindingLines(const std::vector<std::string>& findings) {
     std::ostringstream lines;
     for (const std::string& finding : findings)

@@ -47,9 +47,6 @@ std::vector<ShownText> ShownTexts(duilib::CControlUI* root);
 // client area.
 std::vector<std::string> CheckWindowLayout(win::HWND window);
 
-// The findings that `allowed` does not hold a part of (an entry matches a finding that contains it).
-std::vector<std::string> NotAllowed(const std::vector<std::string>& findings, const std::set<std::string>& allowed);
-
 // The findings as one message, a line each.
 std::string FindingLines(const std::vector<std::string>& findings);
 

@@ -140,12 +140,5 @@ TEST_F(LayoutCheckTest, DropDownListsAreOpenedAndChecked) {
         EXPECT_FALSE(static_cast<duilib::CComboUI*>(root->GetManager()->FindControl(name))->IsDropped());
 }
 
-// The allow-list of a sweep takes findings by a part of their text.
-TEST(LayoutFindings, AllowListTakesFindingsByPart) {
-    const std::vector<std::string> findings{"A: text \"x\" needs 5x5, has 1x1", "B: overlaps C by 2x2"};
-    EXPECT_EQ(NotAllowed(findings, {"B: overlaps C"}), std::vector<std::string>{findings[0]});
-    EXPECT_TRUE(NotAllowed(findings, {"A: text", "B: "}).empty());
-}
-
 }  // namespace
 }  // namespace zth::test
