@@ -323,10 +323,8 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
                 filterNames.emplace_back(gtk_file_filter_get_name(GTK_FILE_FILTER(item->data)));
             g_slist_free(filters);
         }
-        // The chooser loads the folder in the background: choose the pictures by name until both
-        // show chosen (the first filter lets them through whatever the case of their extension).
-        // Not by choosing all: before the folder has loaded there is no list to choose in, and GTK
-        // says so with a critical.
+        // The chooser loads the folder in the background: choose every file it shows (those the
+        // first filter lets through, whatever the case of their extension) until both are there.
         GSList* names = gtk_file_chooser_get_filenames(chooser);
         const guint count = g_slist_length(names);
         g_slist_free_full(names, g_free);
@@ -339,8 +337,7 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
             return;
         }
-        for (const char* picture : {"pics/a.png", "pics/b.PNG"})
-            gtk_file_chooser_select_filename(chooser, (dir / picture).c_str());
+        gtk_file_chooser_select_all(chooser);
     };
     SetTimer(hwnd, 8, 30, nullptr);
     OpenFileRequest request;
