@@ -295,6 +295,20 @@ TEST_F(GuiSmokeTest, TheQueueKeepsRunningWhileAGtkMessageBoxIsUp) {
     EXPECT_TRUE(IsWindowEnabled(hwnd));
 }
 
+// Whether a tree view below `widget` (the chooser's file list) has a model yet.
+bool fileListHasModel(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget))
+        return gtk_tree_view_get_model(GTK_TREE_VIEW(widget)) != nullptr;
+    if (!GTK_IS_CONTAINER(widget))
+        return false;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    bool found = false;
+    for (GList* child = children; child != nullptr && !found; child = child->next)
+        found = fileListHasModel(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return found;
+}
+
 TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     showWindow();
     zth::test::TempDir dir;
@@ -337,7 +351,10 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
             return;
         }
-        gtk_file_chooser_select_all(chooser);
+        // Only once the file list has its model: before the folder has loaded there is nothing to
+        // choose in, and GTK says so with a critical.
+        if (fileListHasModel(dialog))
+            gtk_file_chooser_select_all(chooser);
     };
     SetTimer(hwnd, 8, 30, nullptr);
     OpenFileRequest request;
