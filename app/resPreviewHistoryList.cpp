@@ -176,9 +176,11 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     auto* info = new ZHorizontalBox;
     setPlace(info, 192, 24);
     info->SetName(uniqueName(L"Btn").c_str());
-    card.update = makeLabel(60, 20, {2, 4, 0, 0});
-    card.age = makeLabel(65, 20, {2, 4, 0, 0});
-    card.version = makeLabel(60, 20, {2, 4, 0, 0});
+    // The age takes the room the longest of its texts needs ("59 min ago"), with a gap before the
+    // version, which the others leave it.
+    card.update = makeLabel(58, 20, {2, 4, 0, 0});
+    card.age = makeLabel(76, 20, {2, 4, 0, 0});
+    card.version = makeLabel(52, 20, {2, 4, 0, 0});
     for (CControlUI* label : {card.update, card.age, card.version}) {
         label->SetName(uniqueName(L"Btn").c_str());
         info->Add(label);

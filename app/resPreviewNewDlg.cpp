@@ -103,6 +103,8 @@ CControlUI* CResPreviewNewDlg::buildLayout() {
     titleBar->SetBkColor(0xFFF3F4F5);
     titleBar->Add(MakeSpacer(300));
     _titleLabel = label(L"ResNewDlgNewBuildTheme", 80, 30, RECT{});
+    // On the band's grey, not on the body's white.
+    _titleLabel->SetBkColor(0);
     titleBar->Add(_titleLabel);
     titleBar->Add(MakeSpacer(300));
     auto* close = new CButtonUI;

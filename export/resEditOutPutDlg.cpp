@@ -44,7 +44,8 @@ std::wstring g_versionNumber9 = L"100";
 namespace {
 
 constexpr int kWidth = 716;
-constexpr int kHeight = 740;
+// Inside the work area of a 1280 x 720 screen.
+constexpr int kHeight = 700;
 
 constexpr DWORD kWhite = 0xFFFFFFFF;
 constexpr DWORD kBorderGrey = 0xFFE5E5E5;
@@ -283,7 +284,7 @@ CControlUI* CResEditOutPutDlg::createContent() {
     numberRow->Add(createHelpButton(L"ResOutDlgThemeVersion_Btn", 10, 10));
     root->Add(numberRow);
 
-    auto* summaryRow = MakeRow(130, RECT{0, 5, 0, 0});
+    auto* summaryRow = MakeRow(116, RECT{0, 5, 0, 0});
     summaryLabel = MakeDialogText<CLabelUI>(L"ResOutDlgSummary", 120, 30, RECT{130, 18, 0, 0}, L"right", L"简介：");
     summaryRow->Add(summaryLabel);
     summaryEdit = new CRichEditUI;
@@ -300,9 +301,9 @@ CControlUI* CResEditOutPutDlg::createContent() {
     hintText = MakeDialogText<CTextUI>(kHintName, 400, 17, RECT{185, 1, 0, 0}, L"center", L"(提示:拖动图片可调换顺序)");
     root->Add(hintText);
 
-    auto* screenshotRow = MakeRow(50, RECT{});
+    auto* screenshotRow = MakeRow(36, RECT{});
     screenshotTipsText =
-        MakeDialogText<CTextUI>(L"screenshotTips", 0, 50, RECT{}, nullptr, L"说明：请到相应页面截屏输出预览图");
+        MakeDialogText<CTextUI>(L"screenshotTips", 0, 36, RECT{}, nullptr, L"说明：请到相应页面截屏输出预览图");
     screenshotTipsText->SetMaxWidth(590);
     screenshotTipsText->SetAttribute(L"textpadding", L"270,0,0,0");
     screenshotRow->Add(screenshotTipsText);

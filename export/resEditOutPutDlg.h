@@ -53,7 +53,7 @@ protected:
     // The clamp of the version number on every left-button release the controls leave alone.
     LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override;
     CControlUI* createContent() override;
-    // 716 x 740, also the minimum; the resize borders and the font of the texts.
+    // 716 x 700, also the minimum; the resize borders and the font of the texts.
     void setupWindowSize() override;
     // Fills the fields from the theme description, then the language texts.
     void InitWindow() override;

@@ -8,8 +8,11 @@
 # its export, amazing-*.png for each step of one that adds a pendant to the amazing lock screen)
 # in the build folder. A second run draws the program's own windows on a
 # display scaled to 200% (GDK_SCALE=2) and leaves its screenshots in 2x/ there.
+# Runs at 1366 x 768 and at 2732 x 1536 with GDK_SCALE=2; a run fails on any line of GTK's
+# "Gtk-CRITICAL" or "Gtk-WARNING" in its log, as on a failed test.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
-# Exits 77 when no display server can be started.
+# When no display server can be started it says so and exits 77, or under CI (the CI variable
+# set) 1: there the end-to-end runs are never skipped without a failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -19,9 +22,17 @@ if [[ ! -x "$program" ]]; then
   echo "gui-smoke: $program is not built" >&2
   exit 1
 fi
-if ! command -v xvfb-run >/dev/null; then
-  echo "gui-smoke: xvfb-run not found, skipped"
+# No display server: skipped with a line that says so, or a failure under CI.
+no_display() {
+  if [[ -n "${CI:-}" ]]; then
+    echo "gui-smoke: FAILED: $1; under CI the end-to-end window runs must run" >&2
+    exit 1
+  fi
+  echo "gui-smoke: SKIPPED: $1; the end-to-end window runs did not run"
   exit 77
+}
+if ! command -v xvfb-run >/dev/null; then
+  no_display "xvfb-run not found"
 fi
 
 output="$build/gui-smoke"
@@ -35,8 +46,8 @@ unset WAYLAND_DISPLAY GDK_DPI_SCALE
 # run FOLDER SCREEN SCALE [TEST ARGUMENTS...]: one run of the test program on a display server
 # of its own of SCREEN device pixels, GTK drawing at SCALE, its log and screenshots in FOLDER.
 # xvfb-run picks a free display number (-a) and waits for the server before starting the test; a
-# server that does not come up gets a few more tries. Returns the test's status, 77 when no
-# server came up.
+# server that does not come up gets a few more tries. Returns the test's status (1 when it passed
+# but GTK reported a critical or a warning), 77 when no server came up.
 run() {
   local folder=$1 screen=$2 scale=$3
   shift 3
@@ -52,7 +63,11 @@ run() {
       echo "gui-smoke: the display server did not start (try $attempt)" >&2
       continue
     fi
-    if [[ $status -eq 0 ]]; then
+    if [[ $status -eq 0 ]] && grep -qE 'Gtk-(CRITICAL|WARNING)' "$folder/log.txt"; then
+      echo "gui-smoke: GTK reported $(grep -cE 'Gtk-(CRITICAL|WARNING)' "$folder/log.txt") criticals or warnings:"
+      grep -E 'Gtk-(CRITICAL|WARNING)' "$folder/log.txt" | sort | uniq -c | head -20
+      status=1
+    elif [[ $status -eq 0 ]]; then
       grep -E '^\[  PASSED  \]' "$folder/log.txt" || true
     else
       cat "$folder/log.txt"
@@ -64,17 +79,17 @@ run() {
 }
 
 status=0
-run "$output" 1280x800 1 || status=$?
+run "$output" 1366x768 1 || status=$?
 # At 2x on a screen of the same logical size; GTK's own dialogs are left out, as nothing of
 # ours draws them, and so are the runs from end to end, which go through the desktop's chooser.
 if [[ $status -eq 0 ]]; then
-  run "$output/2x" 2560x1600 2 \
+  run "$output/2x" 2732x1536 2 \
     --gtest_filter='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:EndToEndSmokeTest.*:AmazingSessionTest.*' \
     || status=$?
 fi
 case $status in
   0) echo "gui-smoke: passed at 1x and 2x; screenshots in $output and $output/2x" ;;
-  77) ;;
+  77) no_display "the display server did not start" ;;
   *) echo "gui-smoke: failed" ;;
 esac
 exit $status

@@ -44,7 +44,8 @@ if [[ $status -ne 0 ]]; then
   grep -B2 -A40 -E 'Failure|ERROR: AddressSanitizer|runtime error' "$build/ctest.log" | head -200
 fi
 phase_done tests
-# The end-to-end window test, wherever a virtual display server can be started (77: none).
+# The end-to-end window test on a virtual display server; where none can be started it is skipped
+# (77, with a line that says so), except under CI, where gui-smoke.sh then fails.
 smoke=0
 scripts/gui-smoke.sh "$build" || smoke=$?
 [[ $smoke -eq 0 || $smoke -eq 77 ]] || status=1

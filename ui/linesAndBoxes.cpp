@@ -29,17 +29,34 @@ void ZVerticalBox::addSpacing(int n) {
 
 void ZVerticalBox::addStretch() { Add(new CControlUI); }
 
-ZHorizontalBox* CentredInColumn(CControlUI* control, int width) {
+namespace {
+
+// [stretch, column, stretch] around the control in a column of the width; `top` < 0 centres it
+// down the column, else puts it that far below the column's top.
+ZHorizontalBox* inColumn(CControlUI* control, int width, int top) {
     auto* box = new ZHorizontalBox;
     if (control == nullptr)
         return box;
     auto* column = new ZVerticalBox;
     column->SetFixedWidth(width);
-    column->addStretch();
+    if (top < 0)
+        column->addStretch();
+    else
+        column->addSpacing(top);
     column->Add(control);
     column->addStretch();
     box->addStretch();
     box->Add(column);
     box->addStretch();
     return box;
+}
+
+}  // namespace
+
+ZHorizontalBox* CentredInColumn(CControlUI* control, int width) {
+    return inColumn(control, width, -1);
+}
+
+ZHorizontalBox* CentredInColumn(CControlUI* control, int width, int top) {
+    return inColumn(control, width, top);
 }

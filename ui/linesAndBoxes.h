@@ -34,3 +34,6 @@ public:
 // The control centred in a column of the given width, itself centred in the box returned:
 // [stretch, column [stretch, control, stretch], stretch]. Without a control the box is empty.
 ZHorizontalBox* CentredInColumn(CControlUI* control, int width);
+// The same with the control `top` pixels below the column's top rather than centred down:
+// [stretch, column [control], stretch].
+ZHorizontalBox* CentredInColumn(CControlUI* control, int width, int top);

@@ -107,12 +107,12 @@ CColorItem::CColorItem(int width, int height, int index, CPaintManagerUI* manage
     _swatch->SetBorderColor(kSwatchBorder);
     second->Add(_swatch);
     second->addStretch();
-    _hashLabel = fixedLabel(L"#", 8, 20, DT_SINGLELINE | DT_VCENTER);
+    _hashLabel = fixedLabel(L"#", 14, 20, DT_SINGLELINE | DT_VCENTER);
     _hashLabel->SetFont(1);
     second->Add(_hashLabel);
     _colorEdit = fixedEdit(60, DT_SINGLELINE | DT_VCENTER);
     second->Add(_colorEdit);
-    _alphaLabel = fixedLabel(GetLanguageText(L"alpha_color").c_str(), 65, 20, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+    _alphaLabel = fixedLabel(GetLanguageText(L"alpha_color").c_str(), 72, 20, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
     _alphaLabel->SetFont(1);
     second->Add(_alphaLabel);
     _percentEdit = fixedEdit(28, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);

@@ -92,7 +92,7 @@ CControlUI* CColorAndPictureSetPage::buildUploadRow() {
     auto* row = new ZHorizontalBox;
     row->SetFixedHeight(28);
     row->SetBkColor(0xFFFFFFFF);
-    row->addSpacing(110);
+    row->addSpacing(98);
     auto* icon = new CLabelUI;
     icon->SetFixedWidth(15);
     icon->SetFixedHeight(20);
@@ -101,7 +101,7 @@ CControlUI* CColorAndPictureSetPage::buildUploadRow() {
     row->addSpacing(5);
     const std::wstring userData = _moduleKey + L"_" + _previewName;
     _uploadButton = new CButtonUI;
-    _uploadButton->SetFixedWidth(80);
+    _uploadButton->SetFixedWidth(92);
     _uploadButton->SetFixedHeight(20);
     _uploadButton->SetName(L"Btn_Upload_Mulite_Files");
     _uploadButton->SetUserData(userData.c_str());

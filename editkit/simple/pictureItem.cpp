@@ -16,11 +16,13 @@
 
 namespace {
 
-constexpr int kTopSpace = 13;
+constexpr int kTopSpace = 10;
 constexpr int kButtonHeight = 16;
 constexpr DWORD kButtonColour = 0xFF919191;
 constexpr int kNameFieldHeight = 20;
-constexpr int kLabelHeight = 12;
+constexpr int kLabelHeight = 15;
+// The cell's texts are small: three lines of the size fit kSizeLines * kSizeLineHeight.
+constexpr int kCaptionFont = 2;
 // The size text takes up to three lines of this height ("Size:Suggested size 182*130").
 constexpr int kSizeLines = 3;
 constexpr int kSizeLineHeight = 15;
@@ -79,14 +81,13 @@ CPictureItem::CPictureItem(int pictureWidth, int pictureHeight) {
     _nameField->SetFixedHeight(kNameFieldHeight);
     _nameField->SetAttribute(L"endellipsis", L"true");
     _nameField->SetAttribute(L"readonly", L"true");
-    // The field reaches 4 pixels left of the cell; its text starts where the labels' does.
-    _nameField->SetPadding(RECT{-4, 0, 0, 0});
-    _nameField->SetTextPadding(RECT{4, 0, 0, 0});
+    _nameField->SetFont(kCaptionFont);
     body->Add(_nameField);
     body->Add(space(kLineGap));
     _firstLabel = new CLabelUI;
     _firstLabel->SetFixedHeight(kLabelHeight);
     _firstLabel->SetTextStyle(DT_SINGLELINE | DT_VCENTER);
+    _firstLabel->SetFont(kCaptionFont);
     body->Add(_firstLabel);
     body->Add(space(kLineGap));
     // The size wraps onto a second line rather than being cut: a picture of another size is
@@ -94,6 +95,7 @@ CPictureItem::CPictureItem(int pictureWidth, int pictureHeight) {
     _secondLabel = new CLabelUI;
     _secondLabel->SetFixedHeight(kSizeLines * kSizeLineHeight);
     _secondLabel->SetTextStyle(DT_WORDBREAK);
+    _secondLabel->SetFont(kCaptionFont);
     body->Add(_secondLabel);
     Add(body);
 }

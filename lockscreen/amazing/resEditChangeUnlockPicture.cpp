@@ -55,8 +55,8 @@ constexpr int kListLimit = 10;
 constexpr int kTenMinutesLimit = 6;
 constexpr int kUploadLimitKB = 1024;
 constexpr int kWideScreen = 1280;
-constexpr int kWidePanel = 700;
-constexpr int kNarrowPanel = 500;
+// The pendant list's columns and its border.
+constexpr int kPanelWidth = 500;
 constexpr int kNarrowAddRow = 330;
 constexpr int kSingleCellWidth = 130;
 
@@ -187,7 +187,7 @@ void CResEditChangeUnlockPicture::buildPendantPanel() {
         return;
     _panel = new CResEditPendantShowList(paintManager(), _preview);
     _panel->setNamePrefix(L"WallPaperPendants");
-    _panel->SetFixedWidth(narrowScreen() ? kNarrowPanel : kWidePanel);
+    _panel->SetFixedWidth(kPanelWidth);
     _panel->SetAttribute(L"vscroll", L"true");
     _panel->SetName(L"ResEditChangeUnlockPicture_Item");
     _pendantListLayout->Add(_panel);

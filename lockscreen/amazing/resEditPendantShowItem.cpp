@@ -20,10 +20,6 @@ constexpr DWORD kEditBorder = 0xFFFFFFFF;
 constexpr DWORD kPictureBackground = 0xFFF1F2F2;
 constexpr DWORD kPictureBorder = 0xFFA5A5A5;
 constexpr UINT kCentredWrapped = 0x15;
-// The narrow columns of a desktop below 1280 pixels.
-constexpr int kNarrowColumn = 75;
-constexpr int kNarrowKindColumn = 135;
-constexpr int kColumnStep = 5;
 constexpr int kPictureSide = 58;
 constexpr int kBoxSide = 15;
 constexpr int kButtonWidth = 30;
@@ -86,41 +82,43 @@ ApplyRole roleOf(int option) {
 
 CResEditPendantShowItem::CResEditPendantShowItem() {
     SetTag(reinterpret_cast<UINT_PTR>(this));
-    const int w = CResEditPendantShowList::columnWidth();
-    const bool narrow = w == kNarrowColumn;
+    const auto width = [](CResEditPendantShowList::Column column) {
+        return CResEditPendantShowList::kColumnWidths[column];
+    };
     auto* row = new ZHorizontalBox;
     row->SetBorderSize(1);
     row->SetBorderColor(kRowBorder);
     _rowBox = row;
 
     _applyBox = makeRowCheckBox();
-    row->Add(centredColumn(w, {_applyBox}));
+    row->Add(centredColumn(width(CResEditPendantShowList::kApplyColumn), {_applyBox}));
 
     _nameEdit = new CEditUI;
     _nameEdit->SetBorderColor(kEditBorder);
     _nameEdit->SetAttribute(L"bordersize", L"1");
     _nameEdit->SetAttribute(L"focusbordercolor", L"#FFBFBFBF");
     _nameEdit->SetAttribute(L"align", L"center");
-    SetControlSize(_nameEdit, w - 20, 20, RECT{narrow ? 0 : 15, 23, 0, 0});
+    const int nameWidth = width(CResEditPendantShowList::kNameColumn);
+    SetControlSize(_nameEdit, nameWidth - 20, 20, RECT{10, 23, 0, 0});
     auto* nameColumn = new ZVerticalBox;
-    nameColumn->SetFixedWidth(w);
+    nameColumn->SetFixedWidth(nameWidth);
     nameColumn->Add(_nameEdit);
     row->Add(nameColumn);
 
     auto* pictureColumn = new ZHorizontalBox;
-    pictureColumn->SetFixedWidth(w + kColumnStep);
-    if (!narrow)
-        pictureColumn->addSpacing(25);
+    pictureColumn->SetFixedWidth(width(CResEditPendantShowList::kPictureColumn));
+    pictureColumn->addStretch();
     _picture = new CLabelButtonUI(L"", false, true);
     SetControlSize(_picture, kPictureSide, kPictureSide, RECT{});
     _picture->SetBorderSize(1);
     _picture->SetBkColor(kPictureBackground);
     _picture->SetBorderColor(kPictureBorder);
     pictureColumn->Add(_picture);
+    pictureColumn->addStretch();
     row->Add(pictureColumn);
 
     auto* kindColumn = new ZHorizontalBox;
-    kindColumn->SetFixedWidth(narrow ? kNarrowKindColumn : w + 5 * kColumnStep);
+    kindColumn->SetFixedWidth(width(CResEditPendantShowList::kKindColumn));
     _kindLabel = new CLabelUI;
     _kindLabel->SetTextStyle(kCentredWrapped);
     kindColumn->Add(_kindLabel);
@@ -128,10 +126,10 @@ CResEditPendantShowItem::CResEditPendantShowItem() {
 
     _modifyButton = operationButton(L"edit.png");
     _deleteButton = operationButton(L"delete-xz.png");
-    row->Add(centredColumn(w, {_modifyButton, _deleteButton}));
+    row->Add(centredColumn(width(CResEditPendantShowList::kEditColumn), {_modifyButton, _deleteButton}));
 
     _showBox = makeRowCheckBox();
-    row->Add(centredColumn(CResEditPendantShowList::showColumnWidth(), {_showBox}));
+    row->Add(centredColumn(width(CResEditPendantShowList::kShowColumn), {_showBox}));
     Add(row);
 }
 

@@ -13,7 +13,7 @@ class CLabelButtonUI;
 
 class CResEditPendantShowItem : public ZListCell {
 public:
-    // The columns for the panel's column width (CResEditPendantShowList::columnWidth).
+    // The columns of CResEditPendantShowList::kColumnWidths, under the header's captions.
     CResEditPendantShowItem();
 
     // Shows the record in the row's controls and names them, the picture and modify buttons

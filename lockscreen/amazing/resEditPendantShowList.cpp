@@ -2,6 +2,7 @@
 // the drag that reorders pendants.
 #include "lockscreen/amazing/resEditPendantShowList.h"
 
+#include <iterator>
 #include <utility>
 
 #include "editkit/canvas/drawPreview.h"
@@ -18,7 +19,6 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
-#include "platform/win/screen.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/messageBoxByKeys.h"
@@ -35,10 +35,6 @@ constexpr DWORD kListBorder = 0xFFE8E8E8;
 constexpr DWORD kHeaderLine = 0xFFE5E5E5;
 constexpr int kListMaxHeight = 330;
 constexpr UINT kCentredSingleLine = 0x25;
-constexpr int kWideScreen = 1280;
-constexpr int kWideColumn = 120;
-constexpr int kNarrowColumn = 75;
-constexpr int kColumnStep = 5;
 constexpr int kOkButtonOnly = 1;
 
 void warn(const wchar_t* key) {
@@ -74,16 +70,6 @@ void CResEditPendantShowList::Init() {
     ZLayoutPage::Init();
     if (paintManager() != nullptr)
         paintManager()->AddMessageFilter(this);
-}
-
-int CResEditPendantShowList::columnWidth() {
-    return zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) >= kWideScreen ? kWideColumn : kNarrowColumn;
-}
-
-int CResEditPendantShowList::showColumnWidth() {
-    constexpr int kNarrowShowColumn = 45;
-    const int w = columnWidth();
-    return w == kWideColumn ? w - 10 * kColumnStep : kNarrowShowColumn;
 }
 
 void CResEditPendantShowList::initControls() {
@@ -141,21 +127,16 @@ ZListCell* CResEditPendantShowList::cellForRow(int, int row) {
 }
 
 CControlUI* CResEditPendantShowList::listHeaderView() {
-    const int w = columnWidth();
-    const bool wide = w == kWideColumn;
-    const std::pair<const wchar_t*, int> columns[] = {
-        {L"kUnlock_pendant_head_item_apply", w},
-        {L"kUnlock_pendant_head_item_name", w},
-        {L"kUnlock_pendant_head_item_res", w - 2 * kColumnStep},
-        {L"kUnlock_pendant_head_item_type", w + (wide ? 10 : 14) * kColumnStep},
-        {L"kUnlock_pendant_head_item_operate", wide ? w - 2 * kColumnStep : w},
-        {L"kTransformation_pendant_show", showColumnWidth()},
-    };
+    static constexpr const wchar_t* captionKeys[] = {
+        L"kUnlock_pendant_head_item_apply", L"kUnlock_pendant_head_item_name",    L"kUnlock_pendant_head_item_res",
+        L"kUnlock_pendant_head_item_type",  L"kUnlock_pendant_head_item_operate", L"kTransformation_pendant_show"};
+    static_assert(std::size(captionKeys) == std::size(kColumnWidths));
     auto* captions = new ZHorizontalBox;
-    for (const auto& [key, width] : columns) {
+    for (std::size_t column = 0; column < std::size(captionKeys); ++column) {
+        const wchar_t* key = captionKeys[column];
         auto* label = new CLabelUI;
         label->SetFont(1);
-        label->SetFixedWidth(width);
+        label->SetFixedWidth(kColumnWidths[column]);
         label->SetText(GetLanguageText(key).c_str());
         label->SetTextStyle(kCentredSingleLine);
         captions->Add(label);

@@ -48,11 +48,10 @@ public:
     // The row cell of the list shown for the row; null when it is not built.
     CResEditPendantShowItem* cellOfRow(int row) const;
 
-    // The column width: 120 from a 1280-pixel-wide desktop on, else 75.
-    static int columnWidth();
-    // The show column of the header and the rows: 70, or 45 in the narrow columns, where the
-    // header's text needs that much.
-    static int showColumnWidth();
+    // The columns of the header and of every row, left to right: apply, name, picture, kind, edit
+    // and show; 485 pixels in all, which the wallpaper page's column holds in a 1280-wide window.
+    static constexpr int kColumnWidths[] = {75, 75, 80, 135, 75, 45};
+    enum Column { kApplyColumn, kNameColumn, kPictureColumn, kKindColumn, kEditColumn, kShowColumn };
 
     // Canvas work (resEditPendantShowListPreview.cpp). Draws the record's pendant and marks the
     // record of the row shown.

@@ -43,6 +43,7 @@ const UnlockStyleSheet kSlideSheet{
     .tab = UnlockPageTabs::kSlideTab,
     .ownCheck = L"UserItSelfUnlockSlide_Check",
     .uploadButton = L"ResEditUnlockSlideUploadPicBtn",
+    .uploadThumb = L"ResEditUnlockSlideUploadPicThumb",
     .previewContainer = L"ResEditUnlockSlidePreviewPic",
     .description = L"ResEditUnlockSlidePreviewDesc",
     .canvasName = L"SlideUnlockDrawPreview",
@@ -70,6 +71,7 @@ const UnlockStyleSheet kMagazineSheet{
     .tab = UnlockPageTabs::kMagazineTab,
     .ownCheck = L"UserItSelfUnlockMagazine_Check",
     .uploadButton = L"ResEditUnlockMagazineUploadPicBtn",
+    .uploadThumb = L"ResEditUnlockMagazineUploadPicThumb",
     .previewContainer = L"ResEditUnlockMagazinePreviewPic",
     .description = L"ResEditUnlockMagazinePreviewDesc",
     .canvasName = L"MagazineDrawPreview",
@@ -94,6 +96,11 @@ const UnlockStyleSheet kMagazineSheet{
 constexpr const wchar_t* kWarningTitle = L"kDialog_Title_Waning_Info";
 constexpr wchar_t kJpgFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
 constexpr int kMaxWallpaperKB = 1024;
+// The upload area's picture of the wallpaper: as high as the area, as wide as the screen's
+// proportions give (1080 x 1920 and 1080 x 2160).
+constexpr int kThumbHeight = 118;
+constexpr int kThumbWidth = 66;
+constexpr int kThumbWidthTall = 59;
 constexpr RECT kPreviewPadding{100, 7, 0, 0};
 const NodePath kWallpaperPath{"wallpaper", "image"};
 constexpr const char* kLockWallpaper = "unlock_wallpaper_1.jpg";
@@ -155,6 +162,7 @@ void CUnlockStylePage::onNotify(TNotifyUI& msg) {
         layoutPreview();
     } else if (msg.sType == kNotifyDeepTintMsg) {
         buildPreview();
+        showWallpaperInUploadArea();
     }
 }
 
@@ -170,7 +178,20 @@ std::string CUnlockStylePage::syncStyleChecks() {
 void CUnlockStylePage::refreshOnShow() {
     const std::string path = syncStyleChecks();
     CheckThemePictureUpload(path, zth::sys::pathToWide(path), _canvas, kThemePictureLockWallpaper);
+    showWallpaperInUploadArea();
     Invalidate();
+}
+
+void CUnlockStylePage::showWallpaperInUploadArea() {
+    CControlUI* thumb = paintManager()->FindSubControlByName(this, _sheet.uploadThumb);
+    if (thumb == nullptr)
+        return;
+    const std::string path = g_currentTheme != nullptr ? g_currentTheme->getValue(kWallpaperPath, kLockWallpaper) : "";
+    std::error_code error;
+    const bool stored = !path.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+    thumb->SetFixedWidth(LockScreenIsTall() ? kThumbWidthTall : kThumbWidth);
+    thumb->SetFixedHeight(kThumbHeight);
+    thumb->SetBkImage(stored ? zth::sys::utf8ToWide(path).c_str() : L"");
 }
 
 void CUnlockStylePage::buildPreview() {

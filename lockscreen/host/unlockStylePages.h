@@ -25,6 +25,8 @@ struct UnlockStyleSheet {
     int tab;
     const wchar_t* ownCheck;
     const wchar_t* uploadButton;
+    // The lock wallpaper's picture in the upload area, at the phone screen's proportions.
+    const wchar_t* uploadThumb;
     const wchar_t* previewContainer;
     const wchar_t* description;
     const wchar_t* canvasName;
@@ -73,6 +75,7 @@ protected:
 private:
     void onClick(CControlUI* sender);
     void uploadWallpaper();
+    void showWallpaperInUploadArea();
     void buildPreview();
     void layoutPreview();
     void applyTexts();

@@ -22,7 +22,8 @@ constexpr DWORD kButtonBackground = 0xFF919191;
 constexpr int kButtonHeight = 20;
 constexpr int kPictureButtonY = 78;
 constexpr int kPendantButtonY = 100;
-constexpr int kCheckWidth = 70;
+// Room for the longest kind name ("Displace") beside the box, within the narrowest cell (140).
+constexpr int kCheckWidth = 84;
 constexpr int kCheckHeight = 25;
 constexpr int kDesignWidth = 1080;
 constexpr int kDesignHeight = 1920;
@@ -119,7 +120,7 @@ CPendantAddPreview::CPendantAddPreview(int kind, int canvasWidth, int canvasHeig
     box->Add(_canvas);
     _check->SetFixedWidth(kCheckWidth);
     _check->SetFixedHeight(kCheckHeight);
-    _check->SetAttribute(L"padding", L"60,5,0,0");
+    _check->SetAttribute(L"padding", L"50,5,0,0");
     _check->SetAttribute(L"textpadding", L"20,5,0,0");
     _check->SetTag(reinterpret_cast<UINT_PTR>(this));
     _check->SetEnabled(false);

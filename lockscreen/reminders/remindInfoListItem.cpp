@@ -30,6 +30,11 @@ constexpr DWORD kPendantBorder = 0xFFE8E8E8;
 constexpr DWORD kHintColor = 0xFF878E9D;
 constexpr int kWideScreen = 1280;
 constexpr int kAlignButtonSide = 15;
+// How far below a message or charging row's top its pictures and its style combo start, and the
+// combo's height: the combo stands level with the style picture beside it.
+constexpr int kPictureTop = 7;
+constexpr int kComboTop = 10;
+constexpr int kComboHeight = 20;
 constexpr int kBatteryLevels = 10;
 constexpr const char* kAlignWords[] = {"left", "center", "right"};
 
@@ -58,6 +63,7 @@ void addComboEntry(CComboUI* combo, const wchar_t* textKey, const wchar_t* name)
 
 // The style combo's common look: border, drop arrow picture, centred entries.
 void styleTheCombo(CComboUI* combo, const wchar_t* arrowImage) {
+    combo->SetFixedHeight(kComboHeight);
     combo->SetBorderColor(kControlBorder);
     combo->SetBorderSize(1);
     combo->SetNormalImage(arrowImage);
@@ -113,14 +119,13 @@ void CRemindInfoListItem::buildMessageRow() {
     const bool narrow = narrowScreen();
 
     styleCombo = new CComboUI;
-    ZHorizontalBox* comboColumn = wrapColumn(styleCombo, 110);
+    ZHorizontalBox* comboColumn = CentredInColumn(styleCombo, 110, kComboTop);
     styleTheCombo(styleCombo, L"file='png\\sl-a@2x1.png' dest='94,5,110,21'");
     if (narrow) {
         comboColumn->SetFixedWidth(100);
         styleCombo->SetFixedWidth(100);
         styleCombo->SetNormalImage(L"file='png\\sl-a@2x1.png' dest='84,5,100,21'");
     }
-    styleCombo->SetPadding(RECT{0, -10, 0, 0});
     addComboEntry(styleCombo, L"kTransformation_lock_message_remind_picture_number", L"picsz");
     addComboEntry(styleCombo, L"kTransformation_lock_message_remind_text", L"wz");
     styleCombo->SetName(L"yltp");
@@ -141,7 +146,7 @@ void CRemindInfoListItem::buildMessageRow() {
     stylePicturePage->setPictureSize(sampleWidth, 28);
     stylePicturePage->setName(L"ResPicStyle");
     stylePicturePage->setItems(stylePictureItems, false);
-    stylePicturePage->SetPadding(RECT{0, 7, 0, 0});
+    stylePicturePage->SetPadding(RECT{0, kPictureTop, 0, 0});
     rowBox->Add(stylePicturePage);
 
     buildTextStyleControls(rowBox);
@@ -152,8 +157,8 @@ void CRemindInfoListItem::buildMessageRow() {
         addPendantButton->SetTag(tagOf(this));
         addPendantButton->SetBorderSize(RECT{1, 1, 1, 1});
         addPendantButton->SetBorderColor(kPendantBorder);
-        SetControlSize(addPendantButton, 30, 30, RECT{15, -10, 0, 0});
-        rowBox->Add(wrapColumn(addPendantButton, 60));
+        SetControlSize(addPendantButton, 30, 30, RECT{15, 0, 0, 0});
+        rowBox->Add(CentredInColumn(addPendantButton, 60, kPictureTop));
     } else {
         rowBox->Add(new ZHorizontalBox);
     }
@@ -163,9 +168,10 @@ void CRemindInfoListItem::buildMessageRow() {
 void CRemindInfoListItem::buildChargingRow() {
     auto* rowBox = new ZHorizontalBox;
     styleCombo = new CComboUI;
-    ZHorizontalBox* comboColumn = wrapColumn(styleCombo, 85);
+    ZHorizontalBox* comboColumn = CentredInColumn(styleCombo, 85, kComboTop);
     styleTheCombo(styleCombo, L"file='png\\sl-a@2x1.png' dest='69,5,85,21'");
-    comboColumn->SetPadding(RECT{-45, -10, 0, 0});
+    // Centred 22 pixels left of the middle of its share of the row.
+    comboColumn->SetPadding(RECT{0, 0, 45, 0});
     addComboEntry(styleCombo, L"kTransformation_lock_message_remind_picture_text", nullptr);
     addComboEntry(styleCombo, L"kTransformation_lock_message_remind_charging_text", nullptr);
     rowBox->Add(inHorizontalLayout(comboColumn));
@@ -274,7 +280,8 @@ void CRemindInfoListItem::buildPictureSampleRow() {
     left->SetFixedWidth(240);
     left->SetMaxHeight(150);
     auto* gridLine = new ZHorizontalBox;
-    gridLine->SetFixedWidth(240);
+    // The picture's line ends with the column it is indented in.
+    gridLine->SetFixedWidth(190);
     gridLine->SetMaxHeight(70);
     gridLine->SetPadding(RECT{50, 10, 0, 0});
     gridLine->addSpacing(20);

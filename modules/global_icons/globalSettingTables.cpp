@@ -47,7 +47,7 @@ const ModulePageSheet kModulePage{
     .buttons = kModuleButtons,
     .firstButton = L"ResEditUnlockGobleBtn",
     .title = L"ResEditUnlockGobleBtn",
-    .subPageBar = nullptr,
+    .subPageBar = L"ResEditGobleScreenBar",
     .moduleButton = L"ResEditGobleSetBtn",
     .moduleKey = "commonSetting",
     .captureFile = nullptr,

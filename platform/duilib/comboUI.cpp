@@ -54,6 +54,7 @@ private:
     void giveItemsBack();
     void scrollToSelection();
     int contentHeight(int width) const;
+    int widestItem() const;
 
     // Null once the combo has let go of the list.
     CComboUI* m_pOwner;
@@ -73,6 +74,21 @@ int CComboWnd::contentHeight(int width) const {
     return height;
 }
 
+// The width the widest item's text needs with the items' text padding and the list's border.
+int CComboWnd::widestItem() const {
+    const TListInfoUI& info = *m_pOwner->GetListInfo();
+    int widest = 0;
+    for (int i = 0; i < m_pOwner->GetCount(); ++i) {
+        CControlUI* item = m_pOwner->GetItemAt(i);
+        if (!item->IsVisible() || item->GetText().IsEmpty())
+            continue;
+        const SIZE text =
+            CRenderEngine::GetTextSize(nullptr, m_pOwner->GetManager(), item->GetText(), info.nFont, DT_SINGLELINE);
+        widest = std::max(widest, static_cast<int>(text.cx + info.rcTextPadding.left + info.rcTextPadding.right));
+    }
+    return widest + 2;
+}
+
 bool CComboWnd::open() {
     CPaintManagerUI* home = m_pOwner->GetManager();
     if (home == nullptr || home->GetPaintWindow() == nullptr)
@@ -84,9 +100,11 @@ bool CComboWnd::open() {
     win::ClientToScreen(owner, &topLeft);
     win::ClientToScreen(owner, &bottomRight);
     const SIZE box = m_pOwner->GetDropBoxSize();
-    const int width = box.cx > 0 ? box.cx : bottomRight.x - topLeft.x;
+    // At least as wide as its widest entry, and its scroll bar when the entries need one.
+    int width = box.cx > 0 ? box.cx : bottomRight.x - topLeft.x;
     const int maxHeight = box.cy > 0 ? box.cy : kDefaultDropHeight;
     const int height = std::min(contentHeight(width), maxHeight);
+    width = std::max(width, widestItem() + (contentHeight(width) > maxHeight ? kDropScrollBarWidth : 0));
     // Below the combo, or above it when the work area ends first.
     win::MONITORINFO monitor;
     win::GetMonitorInfoW(win::MonitorFromWindow(owner, win::MONITOR_DEFAULTTONEAREST), &monitor);
@@ -111,6 +129,14 @@ void CComboWnd::close() {
 
 void CComboWnd::buildList() {
     m_pm.Init(m_hWnd);
+    // The list draws in its combo's window's fonts (a layout's fonts are numbered from 0 on).
+    const CPaintManagerUI& home = *m_pOwner->GetManager();
+    const TFontInfo& base = home.GetDefaultFontInfo();
+    m_pm.SetDefaultFont(base.sFontName, base.iSize, base.bBold, base.bUnderline, base.bItalic);
+    for (int id = 0; id < home.GetFontCount(); ++id) {
+        const TFontInfo& font = home.GetFontInfo(id);
+        m_pm.AddFont(id, font.sFontName, font.iSize, font.bBold, font.bUnderline, font.bItalic);
+    }
     m_pLayout = new CVerticalLayoutUI;
     // The items belong to the combo: the list only borrows them.
     m_pLayout->SetAutoDestroy(false);

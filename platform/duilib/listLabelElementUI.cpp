@@ -74,4 +74,12 @@ void CListLabelElementUI::DrawItemText(HDC hDC, const RECT& rcItem) {
     CRenderEngine::DrawText(hDC, m_pManager, rc, m_sText, color, info.nFont, info.uTextStyle);
 }
 
+bool CListLabelElementUI::GetPaintedText(TPaintedText& text) const {
+    if (m_sText.IsEmpty())
+        return false;
+    const TListInfoUI& info = listInfo();
+    text = TPaintedText{m_sText, ShrinkRect(m_rcItem, info.rcTextPadding), info.nFont, info.uTextStyle};
+    return true;
+}
+
 }  // namespace zth::duilib

@@ -17,6 +17,8 @@ public:
     SIZE EstimateSize(SIZE szAvailable) override;
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
     void DrawItemText(HDC hDC, const RECT& rcItem) override;
+    // Its text in its rectangle less the list's text padding, in the list's item font and style.
+    bool GetPaintedText(TPaintedText& text) const override;
 
 private:
     bool m_bPushed = false;

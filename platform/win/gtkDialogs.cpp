@@ -1,6 +1,7 @@
 // The desktop's file chooser, message boxes and opener.
 #include "platform/win/gtkDialogs.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 
@@ -35,10 +36,74 @@ GtkFileChooserNative* newChooser(GtkWindow* owner, const std::wstring& title, Gt
     return gtk_file_chooser_native_new(title.empty() ? nullptr : utf8(title).c_str(), owner, action, nullptr, nullptr);
 }
 
-// Runs the chooser; the chosen paths, none when cancelled.
-std::vector<std::string> run(GtkFileChooserNative* chooser) {
+// The shown file chooser dialog of GTK that stands in for the desktop's (none through a portal).
+GtkWindow* shownChooserWindow() {
+    GtkWindow* found = nullptr;
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* item = windows; item != nullptr; item = item->next)
+        if (GTK_IS_FILE_CHOOSER_DIALOG(item->data) && gtk_widget_get_visible(GTK_WIDGET(item->data)))
+            found = GTK_WINDOW(item->data);
+    g_list_free(windows);
+    return found;
+}
+
+RECT gdkRect(const GdkRectangle& r) {
+    return {r.x, r.y, r.x + r.width, r.y + r.height};
+}
+
+// GTK sizes its chooser by its font and saved settings, larger than a small screen: the chooser
+// is brought inside the work area of its owner's monitor, over its owner.
+void fitChooser(GtkWindow* owner) {
+    GtkWindow* chooser = shownChooserWindow();
+    GdkWindow* place = owner != nullptr ? gtk_widget_get_window(GTK_WIDGET(owner)) : nullptr;
+    if (chooser == nullptr)
+        return;
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(chooser));
+    GdkMonitor* monitor =
+        place != nullptr ? gdk_display_get_monitor_at_window(display, place) : gdk_display_get_primary_monitor(display);
+    if (monitor == nullptr)
+        return;
+    GdkRectangle work;
+    gdk_monitor_get_workarea(monitor, &work);
+    std::optional<RECT> ownerRect;
+    if (place != nullptr) {
+        GdkRectangle frame;
+        gdk_window_get_frame_extents(place, &frame);
+        ownerRect = gdkRect(frame);
+    }
+    int width = 0;
+    int height = 0;
+    gtk_window_get_size(chooser, &width, &height);
+    const RECT fitted = FitDialogToWorkArea(SIZE{width, height}, ownerRect, gdkRect(work));
+    gtk_window_resize(chooser, fitted.right - fitted.left, fitted.bottom - fitted.top);
+    gtk_window_move(chooser, fitted.left, fitted.top);
+}
+
+struct ChooserRun {
+    GMainLoop* loop;
+    int response = GTK_RESPONSE_NONE;
+};
+
+void onChooserResponse(GtkNativeDialog*, int response, gpointer data) {
+    auto* running = static_cast<ChooserRun*>(data);
+    running->response = response;
+    g_main_loop_quit(running->loop);
+}
+
+// Runs the chooser as gtk_native_dialog_run does, fitted to the screen once shown; the chosen
+// paths, none when cancelled.
+std::vector<std::string> run(GtkFileChooserNative* chooser, GtkWindow* owner) {
     std::vector<std::string> paths;
-    if (gtk_native_dialog_run(GTK_NATIVE_DIALOG(chooser)) == GTK_RESPONSE_ACCEPT) {
+    ChooserRun running{g_main_loop_new(nullptr, false)};
+    const gulong answered = g_signal_connect(chooser, "response", G_CALLBACK(onChooserResponse), &running);
+    gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), true);
+    gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+    fitChooser(owner);
+    if (gtk_native_dialog_get_visible(GTK_NATIVE_DIALOG(chooser)))
+        g_main_loop_run(running.loop);
+    g_signal_handler_disconnect(chooser, answered);
+    g_main_loop_unref(running.loop);
+    if (running.response == GTK_RESPONSE_ACCEPT) {
         GSList* names = gtk_file_chooser_get_filenames(GTK_FILE_CHOOSER(chooser));
         for (GSList* item = names; item != nullptr; item = item->next)
             paths.emplace_back(static_cast<const char*>(item->data));
@@ -93,6 +158,17 @@ std::optional<OpenFileResult> OpenResultFromPaths(const std::vector<std::string>
     return result;
 }
 
+RECT FitDialogToWorkArea(SIZE wanted, const std::optional<RECT>& owner, const RECT& work) {
+    const LONG width = std::min(wanted.cx, work.right - work.left);
+    const LONG height = std::min(wanted.cy, work.bottom - work.top);
+    const RECT& over = owner.value_or(work);
+    LONG left = (over.left + over.right) / 2 - width / 2;
+    LONG top = (over.top + over.bottom) / 2 - height / 2;
+    left = std::clamp(left, work.left, work.right - width);
+    top = std::clamp(top, work.top, work.bottom - height);
+    return {left, top, left + width, top + height};
+}
+
 int MessageBoxResult(UINT type, int response) {
     const UINT buttons = type & 0x0F;
     switch (response) {
@@ -118,7 +194,7 @@ std::optional<OpenFileResult> GtkOpenFileDialog(const OpenFileRequest& request, 
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), true);
     addFilters(GTK_FILE_CHOOSER(chooser), request.filters);
     startIn(chooser, request.initialFolder);
-    return OpenResultFromPaths(run(chooser));
+    return OpenResultFromPaths(run(chooser, owner));
 }
 
 std::optional<std::wstring> GtkSaveFileDialog(const SaveFileRequest& request, GtkWindow* owner) {
@@ -130,7 +206,7 @@ std::optional<std::wstring> GtkSaveFileDialog(const SaveFileRequest& request, Gt
     startIn(chooser, request.initialFolder);
     if (!request.initialName.empty())
         gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), utf8(request.initialName).c_str());
-    const std::vector<std::string> paths = run(chooser);
+    const std::vector<std::string> paths = run(chooser, owner);
     if (paths.empty())
         return std::nullopt;
     return sys::utf8ToWide(paths.front());
@@ -154,7 +230,7 @@ bool GtkConfirmOverwrite(GtkWindow* owner, const std::wstring& path) {
 std::optional<std::wstring> GtkFolderDialog(const FolderRequest& request, GtkWindow* owner) {
     GtkFileChooserNative* chooser = newChooser(owner, request.title, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), true);
-    const std::vector<std::string> paths = run(chooser);
+    const std::vector<std::string> paths = run(chooser, owner);
     if (paths.empty())
         return std::nullopt;
     return sys::utf8ToWide(paths.front());

@@ -29,6 +29,10 @@ std::optional<OpenFileResult> OpenResultFromPaths(const std::vector<std::string>
 // IDNO with Yes and No.
 int MessageBoxResult(UINT type, int response);
 
+// Where a dialog that wants `wanted` goes: no bigger than the work area, centred over its owner's
+// rectangle (the work area's middle without one), then pushed inside the work area.
+RECT FitDialogToWorkArea(SIZE wanted, const std::optional<RECT>& owner, const RECT& work);
+
 std::optional<OpenFileResult> GtkOpenFileDialog(const OpenFileRequest& request, GtkWindow* owner);
 std::optional<std::wstring> GtkSaveFileDialog(const SaveFileRequest& request, GtkWindow* owner);
 bool GtkConfirmOverwrite(GtkWindow* owner, const std::wstring& path);

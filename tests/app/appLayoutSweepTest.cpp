@@ -99,7 +99,7 @@ TEST_P(AppLayoutSweepTest, EveryShellPageAndDialogIsClean) {
     about.showModalAbout(mainHwnd(), nullptr);
     EXPECT_EQ(backend->pendingModalActions(), 0u);
 
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, AppLayoutSweepTest, SweepConfigs(), SweepConfigName);

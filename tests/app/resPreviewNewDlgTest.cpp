@@ -413,6 +413,10 @@ TEST_F(ResPreviewNewDlgTest, PaintsItsRowsInBothLanguages) {
             ASSERT_EQ(shot.height(), 472u);
             const auto inkIn = [&](const RECT& rc) { return shot.inkIn(rc, shot.color(rc.left, rc.top)); };
             EXPECT_EQ(shot.color(10, 10), 0xFFF3F4F5u) << c.file << ": title bar";
+            // The title stands on the band's grey from end to end (a white box behind it split the band).
+            const RECT title = dialog.paintManager().FindControl(L"ResNewDlgNewBuildTheme")->GetPos();
+            for (const POINT corner : {POINT{title.left, title.top}, POINT{title.right - 1, title.bottom - 1}})
+                EXPECT_EQ(shot.color(corner.x, corner.y), 0xFFF3F4F5u) << c.file << ": title band at " << corner.x;
             EXPECT_EQ(shot.color(50, 200), 0xFFFFFFFFu) << c.file << ": white body";
             const RECT ok = item(dialog, kOkRow, 0)->GetPos();
             EXPECT_EQ(shot.color(ok.left + 3, ok.top + 3), 0xFF007DFFu) << c.file << ": OK button";

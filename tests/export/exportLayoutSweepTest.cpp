@@ -21,9 +21,6 @@
 namespace zth::test {
 namespace {
 
-// Findings that another piece of work removes; none.
-const std::set<std::string> kAllowed = {};
-
 class ExportLayoutSweepTest : public LayoutSweepTest<PageTest> {
 protected:
     void TearDown() override {
@@ -65,7 +62,7 @@ TEST_P(ExportLayoutSweepTest, TheExportDialogAndThePackingWindowAreClean) {
     });
     OpenApkPackPage(g_mainWindowHandle);
     EXPECT_EQ(backend->pendingModalActions(), 0u);
-    expectClean(kAllowed);
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, ExportLayoutSweepTest, SweepConfigs(), SweepConfigName);

@@ -254,8 +254,9 @@ TEST_F(ExportDlgTest, IsAFixedSizeFramelessWindowWithCaptionBandAndBordersThatNe
         RECT before;
         win::GetWindowRect(hwnd, &before);
         EXPECT_EQ(before.right - before.left, 716);
-        EXPECT_EQ(before.bottom - before.top, 740);
-        EXPECT_EQ(dialog.paintManager().GetMinInfo().cy, 740);
+        // 700 high, inside the work area of a 1280 x 720 screen.
+        EXPECT_EQ(before.bottom - before.top, 700);
+        EXPECT_EQ(dialog.paintManager().GetMinInfo().cy, 700);
         EXPECT_EQ(static_cast<DWORD>(win::GetWindowLongPtrW(hwnd, win::GWL_STYLE)) & win::WS_CAPTION, 0u);
         const auto hitAt = [&](int x, int y) {
             POINT pt{x, y};
@@ -1052,14 +1053,14 @@ TEST_F(ExportDlgTest, PaintsItsRowsInBothLanguages) {
         dialog.setTitleText(GetLanguageText(c.heading));
         dialog.setOkText(GetLanguageText(c.ok));
         show(dialog, [&](HWND hwnd) {
-            // With the inset the rows stack to 715 pixels, the OK button last, inside the 740 of the window.
-            EXPECT_EQ(item(dialog, kOkRow, 0)->GetPos().bottom + 1, 715) << c.file;
+            // With the inset the rows stack to 687 pixels, the OK button last, inside the 700 of the window.
+            EXPECT_EQ(item(dialog, kOkRow, 0)->GetPos().bottom + 1, 687) << c.file;
             EXPECT_EQ(item(dialog, kTitleRow, 1)->GetText().str(), GetLanguageText(c.heading));
             EXPECT_EQ(item(dialog, kOkRow, 0)->GetText().str(), GetLanguageText(c.ok));
             const std::string png = savePicture(hwnd, c.file);
             const SavedPicture shot(png);
             ASSERT_EQ(shot.width(), 716u);
-            ASSERT_EQ(shot.height(), 740u);
+            ASSERT_EQ(shot.height(), 700u);
             const auto inkIn = [&](const RECT& rc) { return shot.inkIn(rc, shot.color(rc.left, rc.top)); };
             EXPECT_EQ(shot.color(10, 10), 0xFFF3F4F5u) << c.file << ": title bar";
             const RECT ok = item(dialog, kOkRow, 0)->GetPos();

@@ -295,6 +295,20 @@ TEST_F(GuiSmokeTest, TheQueueKeepsRunningWhileAGtkMessageBoxIsUp) {
     EXPECT_TRUE(IsWindowEnabled(hwnd));
 }
 
+// Whether a tree view below `widget` (the chooser's file list) has a model yet.
+bool fileListHasModel(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget))
+        return gtk_tree_view_get_model(GTK_TREE_VIEW(widget)) != nullptr;
+    if (!GTK_IS_CONTAINER(widget))
+        return false;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    bool found = false;
+    for (GList* child = children; child != nullptr && !found; child = child->next)
+        found = fileListHasModel(GTK_WIDGET(child->data));
+    g_list_free(children);
+    return found;
+}
+
 TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     showWindow();
     zth::test::TempDir dir;
@@ -306,6 +320,8 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     // cancels after a few seconds.
     std::vector<std::string> filterNames;
     int ticks = 0;
+    GdkRectangle chooserFrame{};
+    GdkRectangle workArea{};
     window->onTimer = [&](UINT_PTR id) {
         GtkWidget* dialog = openGtkDialog();
         if (id != 8 || dialog == nullptr || !GTK_IS_FILE_CHOOSER(dialog))
@@ -327,10 +343,18 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
         const guint count = g_slist_length(names);
         g_slist_free_full(names, g_free);
         if (count == 2) {
+            // Where the chooser lies once it shows the files: inside the screen's work area.
+            GdkWindow* shown = gtk_widget_get_window(dialog);
+            gdk_window_get_frame_extents(shown, &chooserFrame);
+            gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(gdk_window_get_display(shown), shown),
+                                     &workArea);
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
             return;
         }
-        gtk_file_chooser_select_all(chooser);
+        // Only once the file list has its model: before the folder has loaded there is nothing to
+        // choose in, and GTK says so with a critical.
+        if (fileListHasModel(dialog))
+            gtk_file_chooser_select_all(chooser);
     };
     SetTimer(hwnd, 8, 30, nullptr);
     OpenFileRequest request;
@@ -343,6 +367,13 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     const std::optional<OpenFileResult> result = ShowOpenFileDialog(request);
     KillTimer(hwnd, 8);
     EXPECT_EQ(filterNames, (std::vector<std::string>{"png文件(*.png)", "所有文件(*.*)"}));
+    // GTK's own size for its chooser is taller than a 768-high screen.
+    EXPECT_GT(chooserFrame.width, 0);
+    EXPECT_TRUE(chooserFrame.x >= workArea.x && chooserFrame.y >= workArea.y &&
+                chooserFrame.x + chooserFrame.width <= workArea.x + workArea.width &&
+                chooserFrame.y + chooserFrame.height <= workArea.y + workArea.height)
+        << "chooser " << chooserFrame.x << "," << chooserFrame.y << " " << chooserFrame.width << "x"
+        << chooserFrame.height << " in the work area " << workArea.width << "x" << workArea.height;
     ASSERT_TRUE(result);
     EXPECT_EQ(result->folder, sys::utf8ToWide(dir / "pics/"));
     std::vector<std::wstring> names = result->names;

@@ -1,7 +1,8 @@
 // A designer's first look at a new theme of VEXO9.1 and of VEXO8.0 on a real X display: the icons
 // module's home screen and the other apps' icons, the lock screen in its first style and with the
-// amazing style on, and the contacts module, each page showing the templates' pictures
-// (screenshots new91-*.png and new80-*.png for a person to look at). The theme is closed unsaved.
+// amazing style on, and the contacts module (its simple page alone on VEXO9.1), each page showing
+// the templates' pictures (screenshots new91-*.png and new80-*.png for a person to look at). The
+// theme is closed unsaved.
 #include <gtest/gtest.h>
 
 #include "model/theme/themeResource.h"
@@ -14,6 +15,8 @@ namespace {
 // The pages of the main window's module tabs, in the order of the module buttons.
 constexpr int kIconsModule = 2;
 constexpr int kContactsModule = 5;
+// The contacts module's simple page among its sub-pages.
+constexpr int kContactsSimplePage = 7;
 
 class TemplateSessionTest : public EndToEndSmokeTest {
 protected:
@@ -34,10 +37,16 @@ protected:
             "the other apps' icons", [&] { return optionChosen(L"ResEditIconOtherBtn"); }, "other-icons",
             clickNamed(L"ResEditUnlockBtn"));
         amazingStyleSteps(clickNamed(L"ResEditContactsBtn"));
-        step(
-            "the contacts module",
-            [&] { return shownTab(L"TabLayoutModule") == kContactsModule && showing(L"ResEditContactsDialBtn"); },
-            "contacts", clickNamed(L"closebtn"));
+        // A VEXO9.1 theme's contacts module shows its simple page alone; a VEXO8.0 one the sub-page
+        // bar over the dial page.
+        const auto contactsShown = [this, version] {
+            if (shownTab(L"TabLayoutModule") != kContactsModule)
+                return false;
+            if (version == kVersionVexo91)
+                return shownTab(L"ResEditContactsModule") == kContactsSimplePage && !showing(L"ResEditContactsDialBtn");
+            return showing(L"ResEditContactsDialBtn");
+        };
+        step("the contacts module", contactsShown, "contacts", clickNamed(L"closebtn"));
         closeSteps();
         playSteps();
     }

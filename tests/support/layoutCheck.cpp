@@ -1,5 +1,6 @@
-// The layout check: texts measured with the render engine's own text layout, sibling overlaps
-// and controls outside their parents, named by control and skin layout.
+// The layout check: texts measured with the render engine's own text layout, texts that run into
+// a sibling's text, sibling overlaps, controls outside their parents and the lists of drop-downs,
+// named by control and skin layout.
 #include "support/layoutCheck.h"
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/duilib/comboUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/scrollBarUI.h"
@@ -18,8 +20,8 @@
 #include "platform/win/standardControls.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
-#include "support/controlFixture.h"
 #include "support/buildFolders.h"
+#include "support/controlFixture.h"
 
 namespace zth::test {
 
@@ -123,6 +125,41 @@ void checkText(CControlUI* control, std::vector<std::string>& findings) {
                        " at " + duilib::test::show(ink) + ", has " + duilib::test::show(text.rc));
 }
 
+// Texts of sibling controls closer than this across (in logical pixels) read as one.
+constexpr int kLeastTextGap = 3;
+
+// Where a control's text shows: the text as laid out, within the rectangle it is drawn in (what
+// lies beyond is cut, which checkText reports). Empty for a control without text.
+RECT shownTextRect(CControlUI* control) {
+    duilib::TPaintedText text;
+    if (!control->GetPaintedText(text) || text.sText.IsEmpty())
+        return {};
+    RECT ink{};
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+    RECT shown{};
+    if (!duilib::IntersectRect(&shown, ink, text.rc))
+        return {};
+    return shown;
+}
+
+// Siblings, floating ones too, whose texts overlap or stand closer than kLeastTextGap on one line.
+void checkTextsApart(const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
+    std::vector<std::pair<CControlUI*, RECT>> texts;
+    for (CControlUI* child : children)
+        if (const RECT rc = shownTextRect(child); !isEmpty(rc))
+            texts.emplace_back(child, rc);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const RECT& a = texts[i].second;
+            const RECT& b = texts[j].second;
+            const bool oneLine = a.top < b.bottom && b.top < a.bottom;
+            const long gap = std::max(b.left - a.right, a.left - b.right);
+            if (oneLine && gap < kLeastTextGap)
+                findings.push_back(describe(texts[i].first) + ": text at " + duilib::test::show(a) + " runs into " +
+                                   describe(texts[j].first) + "'s text at " + duilib::test::show(b));
+        }
+}
+
 // Siblings that the layout places side by side must not overlap; floating ones may.
 void checkOverlaps(const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
     for (std::size_t i = 0; i < children.size(); ++i) {
@@ -172,6 +209,7 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings) {
     if (container == nullptr)
         return;
     const std::vector<CControlUI*> children = shownChildren(container);
+    checkTextsApart(children, findings);
     checkOverlaps(children, findings);
     checkInside(container, children, findings);
     for (int i = 0; i < container->GetCount(); ++i)
@@ -207,6 +245,20 @@ void visitEveryTab(CControlUI* control, const std::function<void()>& settle,
         tab->SelectItem(selected);
         settle();
     }
+}
+
+// The shown, enabled combos from `control` down.
+void shownCombos(CControlUI* control, std::vector<duilib::CComboUI*>& combos) {
+    if (!control->IsVisible())
+        return;
+    if (auto* combo = static_cast<duilib::CComboUI*>(control->GetInterface(L"Combo"))) {
+        if (combo->IsEnabled() && combo->GetCount() > 0)
+            combos.push_back(combo);
+        return;
+    }
+    if (CContainerUI* container = containerOf(control))
+        for (int i = 0; i < container->GetCount(); ++i)
+            shownCombos(container->GetItemAt(i), combos);
 }
 
 void collectShownTexts(CControlUI* control, std::vector<ShownText>& texts) {
@@ -280,10 +332,39 @@ void ForEveryTab(CControlUI* root, const std::function<void()>& settle, const st
     visitEveryTab(root, settle, visit);
 }
 
+std::vector<std::string> CheckDropDowns(CControlUI* root, const std::function<void()>& settle) {
+    std::vector<duilib::CComboUI*> combos;
+    if (root != nullptr)
+        shownCombos(root, combos);
+    std::vector<std::string> findings;
+    for (duilib::CComboUI* combo : combos) {
+        if (!combo->Activate())
+            continue;
+        settle();
+        // While the list is open the items lie in its window, under the list's layout.
+        CControlUI* list = combo->IsDropped() ? combo->GetItemAt(0)->GetParent() : nullptr;
+        if (list != nullptr && list != combo) {
+            const RECT& items = list->GetPos();
+            RECT window{};
+            win::GetClientRect(combo->GetDropWindow(), &window);
+            if (!contains(window, items))
+                findings.push_back("drop-down of " + describe(combo) + ": list " + duilib::test::show(items) +
+                                   " outside its window " + duilib::test::show(window));
+            for (const std::string& finding : CheckLayout(list))
+                findings.push_back("drop-down of " + describe(combo) + ": " + finding);
+        }
+        combo->CloseDropDown();
+        settle();
+    }
+    return findings;
+}
+
 std::vector<std::string> CheckLayoutAllTabs(CControlUI* root, const std::function<void()>& settle) {
     std::set<std::string> findings;
-    ForEveryTab(root, settle, [&findings](CControlUI* shown) {
+    ForEveryTab(root, settle, [&findings, &settle](CControlUI* shown) {
         for (std::string& finding : CheckLayout(shown))
+            findings.insert(std::move(finding));
+        for (std::string& finding : CheckDropDowns(shown, settle))
             findings.insert(std::move(finding));
     });
     return {findings.begin(), findings.end()};
@@ -294,18 +375,6 @@ std::vector<ShownText> ShownTexts(CControlUI* root) {
     if (root != nullptr)
         collectShownTexts(root, texts);
     return texts;
-}
-
-std::vector<std::string> NotAllowed(const std::vector<std::string>& findings, const std::set<std::string>& allowed) {
-    std::vector<std::string> left;
-    for (const std::string& finding : findings) {
-        const bool isAllowed = std::any_of(allowed.begin(), allowed.end(), [&](const std::string& entry) {
-            return finding.find(entry) != std::string::npos;
-        });
-        if (!isAllowed)
-            left.push_back(finding);
-    }
-    return left;
 }
 
 std::string FindingLines(const std::vector<std::string>& findings) {

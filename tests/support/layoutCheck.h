@@ -1,6 +1,7 @@
 // The layout check of a window's control tree, for page tests: a text that does not show whole in
-// its control (measured as the control paints it), a visible control that overlaps a visible
-// sibling where the layout does not float either, a control that reaches outside its parent.
+// its control (measured as the control paints it), a text that runs into a sibling's text (floating
+// siblings too), a visible control that overlaps a visible sibling where the layout does not float
+// either, a control that reaches outside its parent; and the lists that the drop-downs open.
 #pragma once
 
 #include <functional>
@@ -18,9 +19,13 @@ namespace zth::test {
 // controls and what they hold are passed over.
 std::vector<std::string> CheckLayout(duilib::CControlUI* root);
 
+// Each shown, enabled drop-down (combo) under `root` opened in turn, `settle` run, its list
+// checked as CheckLayout checks a tree (and inside its window), and closed again.
+std::vector<std::string> CheckDropDowns(duilib::CControlUI* root, const std::function<void()>& settle);
+
 // The same for every page that the tab layouts below `root` can show: each tab selected in turn
 // (nested ones within each page), `settle` run to lay the window out and paint it, the tree
-// checked; the tabs are put back as they were. Each finding once.
+// checked with the lists of its drop-downs; the tabs are put back as they were. Each finding once.
 std::vector<std::string> CheckLayoutAllTabs(duilib::CControlUI* root, const std::function<void()>& settle);
 
 // Runs `visit` on `root` and then on each page that the tab layouts below it can show, as
@@ -42,24 +47,14 @@ std::vector<ShownText> ShownTexts(duilib::CControlUI* root);
 // client area.
 std::vector<std::string> CheckWindowLayout(win::HWND window);
 
-// The findings that `allowed` does not hold a part of (an entry matches a finding that contains it).
-std::vector<std::string> NotAllowed(const std::vector<std::string>& findings, const std::set<std::string>& allowed);
-
 // The findings as one message, a line each.
 std::string FindingLines(const std::vector<std::string>& findings);
 
 }  // namespace zth::test
 
-// The one line of a page test: no finding in the window's tree (none but those `allowed` holds).
-#define EXPECT_LAYOUT_CLEAN(root)                                                                  \
-    do {                                                                                           \
-        const std::vector<std::string> layoutFindings = ::zth::test::CheckLayout(root);           \
-        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings);         \
-    } while (false)
-
-#define EXPECT_LAYOUT_CLEAN_BUT(root, allowed)                                                     \
-    do {                                                                                           \
-        const std::vector<std::string> layoutFindings =                                            \
-            ::zth::test::NotAllowed(::zth::test::CheckLayout(root), allowed);                     \
-        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings);         \
+// The one line of a page test: no finding in the window's tree.
+#define EXPECT_LAYOUT_CLEAN(root)                                                         \
+    do {                                                                                  \
+        const std::vector<std::string> layoutFindings = ::zth::test::CheckLayout(root);   \
+        EXPECT_TRUE(layoutFindings.empty()) << ::zth::test::FindingLines(layoutFindings); \
     } while (false)

@@ -1,6 +1,5 @@
 // The sweeps of the layout check over the pages of a folder: a page test fixture run at 1x and
-// 2x in each language (0 Chinese, 1 English), the findings gathered per page and compared with
-// the sweep's allow-list at the end.
+// 2x in each language (0 Chinese, 1 English), the findings gathered per page; any finding fails.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,10 +45,9 @@ protected:
             if (_seen.insert(page + ": " + finding).second)
                 _findings.push_back(page + ": " + finding);
     }
-    // Every finding that the allow-list does not hold fails the test.
-    void expectClean(const std::set<std::string>& allowed) {
-        const std::vector<std::string> left = NotAllowed(_findings, allowed);
-        EXPECT_TRUE(left.empty()) << left.size() << " findings\n" << FindingLines(left);
+    // Every finding fails the test.
+    void expectClean() {
+        EXPECT_TRUE(_findings.empty()) << _findings.size() << " findings\n" << FindingLines(_findings);
     }
 
 private:

@@ -3,7 +3,6 @@
 // sub-pages with their item and selection pages, the module-global page, the simple page).
 #pragma once
 
-#include <set>
 #include <string>
 
 #include "model/theme/themeResource.h"
@@ -11,12 +10,6 @@
 #include "support/modulePageFixture.h"
 
 namespace zth::test {
-
-// Everything a check of a module page's window allows: the module page fixture's stand-in for the
-// main window's module button, 40 pixels wide, which the language relabels with the button's text.
-inline std::set<std::string> ModuleLayoutAllowed() {
-    return {"[res_edit_page.xml] ResEdit"};
-}
 
 // The smallest screen every page fits (1280 x 720, the whole of it the work area), and the
 // rectangle of a module page in the main window that fills it: the width beside the tool bar, the

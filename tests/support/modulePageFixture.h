@@ -52,11 +52,14 @@ protected:
         if (hwnd != nullptr) {
             _windows.push_back(std::make_unique<duilib::test::HostWindow>());
             manager = &_windows.back()->manager();
+            useProgramFonts(*manager);
         }
         auto* root = new CHorizontalLayoutUI;
+        // The main window's module button lies outside the module page: hidden, so that the page
+        // has the window's width and a check of the window sees the page alone.
         moduleButton = new COptionUI;
         moduleButton->SetName(Sheet().moduleButton);
-        moduleButton->SetFixedWidth(40);
+        moduleButton->SetVisible(false);
         root->Add(moduleButton);
         page = new Page(manager);
         root->Add(page);

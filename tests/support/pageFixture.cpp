@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
 
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/dialogBuilder.h"
@@ -29,7 +32,22 @@ void PageTest::SetUp() {
         fs::create_directory_symlink(build / folder, _folder / folder);
     _currentDir = std::make_unique<ScopedCurrentDir>(_folder.path());
     _programFolder = std::make_unique<ScopedProgramFolder>(_folder.path());
+    useProgramFonts(pm());
     useLanguage(0);
+}
+
+void PageTest::useProgramFonts(CPaintManagerUI& manager) const {
+    std::ifstream in(fs::path(programFolder()) / "skin/ZRThemeDesign/skin.xml");
+    const std::string layout((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string fonts;
+    const std::regex font(R"(<Font\s[^>]*/>)");
+    for (std::sregex_iterator match(layout.begin(), layout.end(), font), end; match != end; ++match)
+        fonts += match->str();
+    ASSERT_FALSE(fonts.empty()) << "skin.xml names no font";
+    // A window layout of the fonts alone, built on the manager the way the main window's is.
+    duilib::CDialogBuilder builder;
+    delete builder.Create(sys::utf8ToWide("<Window>" + fonts + "<Control/></Window>").c_str(), nullptr, nullptr,
+                          &manager);
 }
 
 void PageTest::TearDown() {

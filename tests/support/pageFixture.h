@@ -42,6 +42,10 @@ protected:
         return _folder.write(relative, contents);
     }
 
+    // Gives the paint manager the fonts of the main window's layout (skin.xml), which every page
+    // of the main window draws with; the fixture window has them from the start.
+    void useProgramFonts(CPaintManagerUI& manager) const;
+
     // Loads the language table (0 Chinese, 1 English) and the key map of the program folder's
     // skin; a failed test when there is no language file.
     void useLanguage(int index);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/duilib/comboUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "support/duiFixture.h"
@@ -74,6 +75,14 @@ TEST_F(LayoutCheckTest, FindsEachKindOfFaultAndNothingElse) {
         {"two overlapping siblings",
          LR"(<HorizontalLayout><Control name="Left" width="50" /><Control name="Right" width="50" padding="-10,0,0,0" /></HorizontalLayout>)",
          {"Left: overlaps Right by 10x200"}},
+        {"a floating label whose text lies over a sibling's text",
+         LR"(<HorizontalLayout><Edit name="Hex" width="80" height="24" text="FF007D" />
+               <Label name="Hash" float="true" pos="0,0,12,24" text="#" /></HorizontalLayout>)",
+         {"Hex: text at"}},
+        {"two texts that run into each other",
+         LR"(<HorizontalLayout><Label name="Age" width="60" height="24" align="right" text="ago" />
+               <Label name="Version" width="60" height="24" text="9.1" /></HorizontalLayout>)",
+         {"Age: text at"}},
         {"a floating child over a sibling",
          LR"(<HorizontalLayout><Control name="Under" width="50" /><Control name="Over" float="true" pos="10,10,40,40" /></HorizontalLayout>)",
          {}},
@@ -114,11 +123,21 @@ TEST_F(LayoutCheckTest, SweepOfTheTabsFindsFaultsOnEveryPage) {
     EXPECT_EQ(pages->GetCurSel(), 0);
 }
 
-// The allow-list of a sweep takes findings by a part of their text.
-TEST(LayoutFindings, AllowListTakesFindingsByPart) {
-    const std::vector<std::string> findings{"A: text \"x\" needs 5x5, has 1x1", "B: overlaps C by 2x2"};
-    EXPECT_EQ(NotAllowed(findings, {"B: overlaps C"}), std::vector<std::string>{findings[0]});
-    EXPECT_TRUE(NotAllowed(findings, {"A: text", "B: "}).empty());
+// A drop-down's list is checked while it is open: entries too low for their text are found; a
+// list whose entries have room is clean. The lists are closed again.
+TEST_F(LayoutCheckTest, DropDownListsAreOpenedAndChecked) {
+    duilib::CControlUI* root = build(
+        LR"(<HorizontalLayout>
+        <Combo name="Narrow" width="16" height="20"><ListLabelElement text="72" height="6" /><ListLabelElement text="48" height="6" /></Combo>
+        <Combo name="Wide" width="16" height="20"><ListLabelElement text="72" /></Combo>
+        <Combo name="Off" width="16" height="20" enabled="false"><ListLabelElement text="72" height="6" /></Combo>
+        </HorizontalLayout>)");
+    const std::vector<std::string> findings = CheckDropDowns(root, [this] { backend->pumpUntilIdle(); });
+    ASSERT_EQ(findings.size(), 2u) << FindingLines(findings);
+    for (const std::string& finding : findings)
+        EXPECT_EQ(finding.rfind("drop-down of Narrow: ListLabelElementUI", 0), 0u) << finding;
+    for (const wchar_t* name : {L"Narrow", L"Wide"})
+        EXPECT_FALSE(static_cast<duilib::CComboUI*>(root->GetManager()->FindControl(name))->IsDropped());
 }
 
 }  // namespace

@@ -22,9 +22,6 @@
 namespace zth::test {
 namespace {
 
-// Findings that another piece of work removes; none.
-const std::set<std::string> kAllowed = {};
-
 class UiLayoutSweepTest : public LayoutSweepTest<PageTest> {
 protected:
     // The keys of the warnings the pages show in message boxes, from the language file.
@@ -58,7 +55,7 @@ TEST_P(UiLayoutSweepTest, TheMessageBoxHoldsEveryWarning) {
     });
     ShowMessageBoxByKeys(keys.front(), L"kDialog_Title_Waning_Info", nullptr, 2 | 8, 0, L"", L"");
     EXPECT_EQ(backend->pendingModalActions(), 0u);
-    expectClean(kAllowed);
+    expectClean();
 }
 
 TEST_P(UiLayoutSweepTest, TheColourDialogIsClean) {
@@ -72,7 +69,7 @@ TEST_P(UiLayoutSweepTest, TheColourDialogIsClean) {
     PickColor(ok, digits);
     EXPECT_FALSE(ok);
     EXPECT_EQ(backend->pendingModalActions(), 0u);
-    expectClean(kAllowed);
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UiLayoutSweepTest, SweepConfigs(), SweepConfigName);

@@ -224,8 +224,7 @@ TEST_P(PictureListLanguageTest, ALongSizeShowsWhole) {
     CPictrueArrySetPage* list = openList(groups);
     CPictureItem* cell = cellOf(list, 0, 0);
     ASSERT_NE(cell, nullptr);
-    // The name field reaches 4 pixels left of the cell on purpose.
-    EXPECT_LAYOUT_CLEAN_BUT(cell, (std::set<std::string>{"EditUI \""}));
+    EXPECT_LAYOUT_CLEAN(cell);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PictureListLanguageTest, ::testing::Values(0, 1));

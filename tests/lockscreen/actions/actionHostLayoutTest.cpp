@@ -34,7 +34,7 @@ TEST_P(ActionHostLayoutTest, TheChooserAndTheFreePageAreClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, "free_action_slide_end" + suffix());
     add("free slide end", CheckLayout(host));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, ActionHostLayoutTest, SweepConfigs(), SweepConfigName);

@@ -26,7 +26,7 @@ protected:
         savePicture(hwnd, std::string(free ? "free_click" : "click") + "_to_application_x" + std::to_string(scale()) +
                               (language() == 0 ? "_zh" : "_en") + ".png");
         add(free ? "free" : "plain", CheckLayout(page));
-        expectClean({});
+        expectClean();
     }
 };
 

@@ -27,7 +27,7 @@ TEST_P(SlideHostLayoutTest, TheStartPageWithItsThreeStatesSetIsClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, pictureName("start"));
     add("host", CheckLayout(host));
-    expectClean({});
+    expectClean();
 }
 
 TEST_P(SlideHostLayoutTest, TheEndPageWithAnEndPendantSetIsClean) {
@@ -38,7 +38,7 @@ TEST_P(SlideHostLayoutTest, TheEndPageWithAnEndPendantSetIsClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, pictureName("end"));
     add("host", CheckLayout(host));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, SlideHostLayoutTest, SweepConfigs(), SweepConfigName);

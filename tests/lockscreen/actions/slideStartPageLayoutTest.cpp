@@ -21,7 +21,7 @@ TEST_P(SlideStartPageLayoutTest, TheStartPageWithItsThreeStatesSetIsClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, "slide_start_page_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("start", CheckLayout(page));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, SlideStartPageLayoutTest, SweepConfigs(), SweepConfigName);

@@ -67,7 +67,7 @@ protected:
         canvas->SetFixedHeight(320);
         panel = new CResEditPendantShowList(&pm(), canvas);
         panel->setNamePrefix(L"WallPaperPendants");
-        panel->SetFixedWidth(screenWidth >= 1280 ? 700 : 500);
+        panel->SetFixedWidth(500);
         auto* preview = new CHorizontalLayoutUI;
         preview->SetFixedHeight(320);
         preview->Add(canvas);

@@ -22,19 +22,7 @@ TEST_P(PendantShowListLayoutTest, ThePanelUnderThePreviewIsClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, "pendant_show_list_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("panel", CheckLayout(panel));
-    expectClean({});
-}
-
-// Below 1280 pixels of desktop the columns narrow and the panel is 500 wide.
-TEST_P(PendantShowListLayoutTest, TheNarrowPanelIsClean) {
-    openPendants();
-    openPanel(language(), 1279);
-    click(row(1)->applyBox());
-    backend->pumpUntilIdle();
-    savePicture(hwnd, "pendant_show_list_narrow_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") +
-                          ".png");
-    add("narrow panel", CheckLayout(panel));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantShowListLayoutTest, SweepConfigs(), SweepConfigName);

@@ -370,7 +370,9 @@ TEST_F(WallpaperPageTest, TheSwitchIsStoredAndDropsFollowIt) {
     pm().RemoveMessageFilter(&drops);
 }
 
-TEST_F(WallpaperPageTest, ANarrowScreenNarrowsThePanelAndTheAddRow) {
+// The pendant list is 500 wide on any screen (a 1280-wide window leaves it no more room); below
+// 1280 pixels of desktop the add row narrows.
+TEST_F(WallpaperPageTest, ANarrowScreenNarrowsTheAddRow) {
     openTheme(kVersionVexo80, 0, 0);
     openPage(0, {1200, 900});
     ASSERT_NE(page->pendantPanel(), nullptr);
@@ -389,7 +391,7 @@ TEST_P(WallpaperPageLayout, LaysOutCleanly) {
     backend->pumpUntilIdle();
     click(page->pendantPanel()->cellOfRow(1)->showBox());
     backend->pumpUntilIdle();
-    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 700);
+    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 500);
     EXPECT_LAYOUT_CLEAN(page);
     savePicture(hwnd, "wallpaper_page_" + SweepConfigName({GetParam(), 0}) + ".png");
 }

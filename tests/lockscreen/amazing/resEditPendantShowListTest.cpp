@@ -65,22 +65,22 @@ TEST_F(PendantShowListPanelTest, AnEmptyRecordListShowsTheHeaderOnly) {
     EXPECT_TRUE(current->displayName.empty());
 }
 
-TEST_F(PendantShowListPanelTest, ColumnsFollowTheScreenWidth) {
-    for (int screen : {1280, 1279}) {
-        SCOPED_TRACE(screen);
-        backend->setFullScreenClientSize({screen, 1000});
-        CResEditPendantShowItem cell;
-        cell.setData(0, set.items()[0], L"");
-        auto* columns = static_cast<CContainerUI*>(cell.rowBox());
-        int width = 0;
-        for (int i = 0; i < columns->GetCount(); ++i)
-            width += columns->GetItemAt(i)->GetFixedWidth();
-        // The narrow show column is wider than 25 so that its header's text fits.
-        EXPECT_EQ(width, screen >= 1280 ? 700 : 485);
-        EXPECT_EQ(columns->GetItemAt(3)->GetFixedWidth(), screen >= 1280 ? 145 : 135) << "kind column";
-        auto* picture = static_cast<CContainerUI*>(columns->GetItemAt(2));
-        EXPECT_EQ(picture->GetItemAt(0) == static_cast<CControlUI*>(cell.picture()), screen < 1280) << "no spacer before the picture";
+// The header's captions stand over the rows' columns, and the 500-wide panel holds them on a
+// wide screen too: the main window is 1280 wide there unless maximised (the columns were 700
+// wide from a 1280-wide desktop on, ran out of the window and did not line up with the header).
+TEST_F(PendantShowListPanelTest, TheHeaderLinesUpWithTheRowsInsideThePanel) {
+    openPanel(1, 1920);
+    backend->pumpUntilIdle();
+    auto* layout = static_cast<CContainerUI*>(panel->listView()->GetItemAt(0));
+    auto* header = static_cast<CContainerUI*>(static_cast<CContainerUI*>(layout->GetItemAt(0))->GetItemAt(0));
+    auto* captions = static_cast<CContainerUI*>(header->GetItemAt(0));
+    auto* columns = static_cast<CContainerUI*>(row(0)->rowBox());
+    ASSERT_EQ(captions->GetCount(), columns->GetCount());
+    for (int i = 0; i < columns->GetCount(); ++i) {
+        EXPECT_EQ(captions->GetItemAt(i)->GetPos().left, columns->GetItemAt(i)->GetPos().left) << "column " << i;
+        EXPECT_EQ(captions->GetItemAt(i)->GetPos().right, columns->GetItemAt(i)->GetPos().right) << "column " << i;
     }
+    EXPECT_LE(columns->GetItemAt(columns->GetCount() - 1)->GetPos().right, panel->GetPos().right);
 }
 
 // The apply box of a pendant that another option claims shows that option's picture and, while

@@ -310,7 +310,7 @@ TEST_P(AmazingPageLayout, EachTabIsClean) {
             savePicture(hwnd, name + ".png");
         }
     }
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, AmazingPageLayout, SweepConfigs(), SweepConfigName);

@@ -117,7 +117,7 @@ TEST_P(VideoUnlockPictureLayoutTest, ThePageWithAStoredVideoIsClean) {
     savePicture(hwnd,
                 "video_unlock_picture_page_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("video picture", CheckLayout(_page));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, VideoUnlockPictureLayoutTest, SweepConfigs(), SweepConfigName);

@@ -451,7 +451,7 @@ TEST_P(VideoUnlockPageLayout, EachTabIsClean) {
             savePicture(hwnd, name + ".png");
         }
     }
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, VideoUnlockPageLayout, SweepConfigs(), SweepConfigName);

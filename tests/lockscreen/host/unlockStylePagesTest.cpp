@@ -56,6 +56,17 @@ protected:
             boxes);
     }
     std::string background(int tab) { return sys::wideToUtf8(page(tab)->canvas()->backgroundPicture()); }
+    // The picture in the page's upload area, and its width there.
+    std::string uploadAreaPicture(int tab) {
+        return sys::wideToUtf8(
+            named(tab == 0 ? L"ResEditUnlockSlideUploadPicThumb" : L"ResEditUnlockMagazineUploadPicThumb")
+                ->GetBkImage());
+    }
+    int uploadAreaPictureWidth(int tab) {
+        const RECT& rc =
+            named(tab == 0 ? L"ResEditUnlockSlideUploadPicThumb" : L"ResEditUnlockMagazineUploadPicThumb")->GetPos();
+        return rc.right - rc.left;
+    }
 };
 
 TEST_F(UnlockStylePageTest, EachPageMirrorsTheThemesStyleInTheSwitchesAndTellsTheWallpaperModule) {
@@ -144,6 +155,9 @@ TEST_F(UnlockStylePageTest, UploadStoresAndShowsOnlyARightSizePictureTheThemeToo
         clickNamed(tabButton(c.tab));
         const std::string stored = bytesOf(storedWallpaper());
         const std::string shown = background(c.tab);
+        // The upload area shows the stored wallpaper as the preview does, at the screen's proportions.
+        EXPECT_EQ(uploadAreaPicture(c.tab), storedWallpaper());
+        EXPECT_EQ(uploadAreaPictureWidth(c.tab), c.version == kVersionVexo91 ? 59 : 66);
         const std::string path = jpeg(name + ".jpg", c.width, c.height);
         recorder.seen.clear();
         const auto boxes = upload(c.tab, path, c.warning != nullptr ? 1 : 0);
@@ -151,6 +165,7 @@ TEST_F(UnlockStylePageTest, UploadStoresAndShowsOnlyARightSizePictureTheThemeToo
             EXPECT_TRUE(boxes.empty());
             EXPECT_EQ(bytesOf(storedWallpaper()), bytesOf(path));
             EXPECT_EQ(background(c.tab), path);
+            EXPECT_EQ(uploadAreaPicture(c.tab), storedWallpaper());
             EXPECT_EQ(recorder.of("Notify_deep_tint_Msg").size(), 1u);
         } else {
             EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(c.warning)});
@@ -313,7 +328,7 @@ TEST_P(UnlockStylePagesLayout, BothStylePagesAreClean) {
             savePicture(hwnd, name + ".png");
         }
     }
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfigs(), SweepConfigName);

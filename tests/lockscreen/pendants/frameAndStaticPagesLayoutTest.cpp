@@ -35,7 +35,7 @@ TEST_P(FrameAndStaticPagesLayoutTest, TheFrameAndStillPagesAreClean) {
     addToHost(still);
     savePicture(hwnd, pictureName("static"));
     add("static", CheckLayout(still));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, FrameAndStaticPagesLayoutTest, SweepConfigs(), SweepConfigName);

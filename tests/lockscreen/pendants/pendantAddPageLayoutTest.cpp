@@ -21,7 +21,7 @@ TEST_P(PendantAddPageLayoutTest, TheAddPageIsCleanWhileItsCellsPlay) {
     backend->pumpUntilIdle();
     savePicture(hwnd, "pendant_add_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("add", CheckLayout(page));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantAddPageLayoutTest, SweepConfigs(), SweepConfigName);

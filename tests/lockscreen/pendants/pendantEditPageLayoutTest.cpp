@@ -27,7 +27,7 @@ TEST_P(PendantEditPageLayoutTest, ThePlayingEditPageIsClean) {
     ASSERT_TRUE(edit->isPlaying());
     savePicture(hwnd, "pendant_edit_page_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("edit", CheckLayout(edit));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantEditPageLayoutTest, SweepConfigs(), SweepConfigName);

@@ -291,7 +291,7 @@ TEST_P(EffectStripLayoutTest, ShowsFourEffects) {
     backend->pumpUntilIdle();
     savePicture(hwnd, shot + "_hovered.png");
     add("strip, hovered", CheckLayout(pm().GetRoot()));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, EffectStripLayoutTest, SweepConfigs(), SweepConfigName);

@@ -380,7 +380,7 @@ TEST_P(PendantPickerLayoutTest, ShowsFourPendantsWithTheirTicks) {
         add("picker", CheckLayout(dialog.paintManager().GetRoot()));
         pressNamed(dialog, L"btn_Pendant_Close");
     });
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantPickerLayoutTest, SweepConfigs(), SweepConfigName);

@@ -26,7 +26,7 @@ TEST_P(TransformPagesLayoutTest, EveryTransformPageIsClean) {
         savePicture(hwnd, name);
         add(kindName(kind), CheckLayout(page));
     }
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, TransformPagesLayoutTest, SweepConfigs(), SweepConfigName);

@@ -272,14 +272,7 @@ TEST_P(RemindRowsLayoutTest, TheFourRowsWithPicturesAreClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, "reminder_rows_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("rows", CheckLayout(cells[0]->GetParent()));
-    // The rows pull their style combos and pendant button 10 px up over the empty spacer above
-    // them, shift the charging combo's column 45 px left and indent the battery sample's empty
-    // box beyond its column: none of these covers or cuts a visible control.
-    expectClean({"ControlUI in UnReadMms: overlaps DUI_ADD_BTN_MsgPage by 30x10",
-                 "ControlUI in UnReadMms: overlaps yltp by 110x10",
-                 "ControlUI in UnReadPhone: overlaps DUI_ADD_BTN_MsgPage by 30x10",
-                 "ControlUI in UnReadPhone: overlaps yltp by 110x10", "HorizontalLayoutUI in ChargingRemind: (-45,",
-                 "HorizontalLayoutUI in PicSample: (50,"});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, RemindRowsLayoutTest, SweepConfigs(), SweepConfigName);

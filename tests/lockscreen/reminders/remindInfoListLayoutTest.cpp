@@ -26,7 +26,7 @@ TEST_P(RemindListsLayoutTest, TheFourListsWithPicturesAreClean) {
     savePicture(hwnd, "reminder_lists_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     for (CRemindInfoList* list : lists)
         add("lists", CheckLayout(list));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, RemindListsLayoutTest, SweepConfigs(), SweepConfigName);

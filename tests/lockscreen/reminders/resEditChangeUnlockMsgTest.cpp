@@ -355,7 +355,7 @@ protected:
         savePicture(hwnd, "reminder_page_" + versionName + "_x" + std::to_string(scale()) +
                               (language() == 0 ? "_zh" : "_en") + ".png");
         add("page", CheckLayout(msgPage));
-        expectClean({});
+        expectClean();
     }
 };
 

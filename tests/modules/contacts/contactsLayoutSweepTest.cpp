@@ -16,7 +16,7 @@ class ContactsLayoutSweepTest : public ModuleLayoutSweepTest<ContactsModulePageT
 
 TEST_P(ContactsLayoutSweepTest, EveryTabOfTheContactsPageIsClean) {
     sweepModulePage("contacts page");
-    expectClean(ModuleLayoutAllowed());
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, ContactsLayoutSweepTest, SweepConfigs(), SweepConfigName);

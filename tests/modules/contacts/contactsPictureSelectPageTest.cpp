@@ -423,7 +423,7 @@ TEST_F(ContactsPicturePageTest, DiallerPicturePageScreenshot) {
     hostOne<CResEditContactsDialingSelectAPicturer>({1024, 768});
     reload();
     savePicture(hwnd, "contactsDialingPicturePage.png");
-    EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+    EXPECT_LAYOUT_CLEAN(pm().GetRoot());
 }
 
 }  // namespace

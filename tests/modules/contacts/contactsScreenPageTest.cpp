@@ -485,7 +485,7 @@ TEST_F(ContactsScreenPageTest, PicturesOfThePages) {
             clickOn(id, itemName(ContactsScreenPageSheetOf(id), 1));
             savePicture(hwnd, std::string("contacts_") + (id == Id::callSetting ? "callsetting" : "moduleglobal") +
                                   (language == 0 ? "_ch" : "_en") + ".png");
-            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+            EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         }
     }
 }

@@ -300,12 +300,12 @@ TEST_F(ContactsModulePageTest, DiallerAndMoreScreenshots) {
         sendFrom(moduleButton, DUI_MSGTYPE_CLICK);
         reload();
         savePicture(hwnd, std::string("contactsDialler_") + suffix + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         click(named(L"ResEditContactsMoreBtn"));
         sendFrom(named(L"ResContactsMorePreviewSelectItemD"), DUI_MSGTYPE_CLICK);
         backend->pumpUntilIdle();
         savePicture(hwnd, std::string("contactsMore_") + suffix + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

@@ -328,7 +328,7 @@ TEST_F(SimpleContactsPageTest, PreviewGridInBothLanguages) {
         else
             choose("contacts");
         savePicture(hwnd, std::string("simpleContactsPage-") + (language == 0 ? "zh" : "en") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

@@ -19,7 +19,7 @@ class IconsLayoutSweepTest : public LayoutSweepTest<IconsPageTest> {};
 
 TEST_P(GlobalSettingLayoutSweepTest, EveryTabOfTheGlobalSettingsPageIsClean) {
     sweepModulePage("global-settings page");
-    expectClean(ModuleLayoutAllowed());
+    expectClean();
 }
 
 TEST_P(IconsLayoutSweepTest, EveryTabOfTheIconsPageIsClean) {
@@ -32,7 +32,7 @@ TEST_P(IconsLayoutSweepTest, EveryTabOfTheIconsPageIsClean) {
     g_mainWindowHandle = hwnd;
     openTheme(kVersionVexo91);
     add("icons page", CheckLayoutAllTabs(host->page, settle()));
-    expectClean(ModuleLayoutAllowed());
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, GlobalSettingLayoutSweepTest, SweepConfigs(), SweepConfigName);

@@ -230,11 +230,11 @@ TEST_F(GlobalSettingPicturesTest, PicturesOfThePage) {
         clickOn(L"ResEditGobleSetBtn");
         clickOn(L"ResGlobalSettingPreviewSelectItemC");
         savePicture(hwnd, std::string("globalsetting_itemC") + (language == 0 ? "_ch" : "_en") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         clickOn(L"ResGlobalSettingPreviewSelectItemA");
         clickOn(L"ResGlobalSettingSelectedItemAPictureBtn");
         savePicture(hwnd, std::string("globalsetting_pictures") + (language == 0 ? "_ch" : "_en") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

@@ -272,7 +272,7 @@ TEST_F(IconsModuleTest, FirstScreenAndTextTabScreenshots) {
                 savePicture(hwnd, std::string("icons") + (text ? "TextTab" : "FirstScreen") +
                                       (version == kVersionVexo91 ? "91" : "80") +
                                       (language == 0 ? "Chinese" : "English") + ".png");
-                EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+                EXPECT_LAYOUT_CLEAN(pm().GetRoot());
             }
 }
 

@@ -492,7 +492,7 @@ TEST_F(OtherIconsTest, StyleAndPicturesTabScreenshots) {
             savePicture(hwnd, std::string("otherIcons") +
                                   (tab == std::wstring(L"ResEditIconOtherSampleBtn") ? "Style" : "Pictures") +
                                   (language == 0 ? "Chinese" : "English") + ".png");
-            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+            EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         }
     }
 }

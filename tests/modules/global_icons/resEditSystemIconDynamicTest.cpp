@@ -427,7 +427,7 @@ TEST_F(DynamicIconsPageTest, Vexo91DynamicTabScreenshots) {
         broadcast(kNotifyReloadDataMsg);
         choose(L"ResEditIconSystemDynamicBtn");
         savePicture(hwnd, std::string("dynamicTab91") + (language == 0 ? "Chinese" : "English") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

@@ -384,7 +384,7 @@ TEST_F(StaticIconsPageTest, Vexo91StaticTabScreenshots) {
         broadcast(kNotifyReloadDataMsg);
         choose(L"ResEditIconSystemStaticBtn");
         savePicture(hwnd, std::string("staticTab91") + (language == 0 ? "Chinese" : "English") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

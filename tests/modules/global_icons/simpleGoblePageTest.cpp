@@ -264,7 +264,7 @@ TEST_F(SimpleGoblePageTest, PreviewGridInBothLanguages) {
         else
             choose("commonSetting");
         savePicture(hwnd, std::string("simpleGoblePage-") + (language == 0 ? "zh" : "en") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

@@ -21,12 +21,12 @@ class WallpaperLayoutSweepTest : public LayoutSweepTest<WallpaperPageTest> {};
 
 TEST_P(LauncherLayoutSweepTest, EveryTabOfTheLauncherPageIsClean) {
     sweepModulePage("launcher page");
-    expectClean(ModuleLayoutAllowed());
+    expectClean();
 }
 
 TEST_P(SystemuiLayoutSweepTest, EveryTabOfTheNotificationPanelPageIsClean) {
     sweepModulePage("notification-panel page");
-    expectClean(ModuleLayoutAllowed());
+    expectClean();
 }
 
 TEST_P(WallpaperLayoutSweepTest, EveryTabOfTheWallpaperPageIsClean) {
@@ -35,7 +35,7 @@ TEST_P(WallpaperLayoutSweepTest, EveryTabOfTheWallpaperPageIsClean) {
     showLanguage(language());
     openTheme(kVersionVexo91);
     add("wallpaper page", CheckLayoutAllTabs(page, settle()));
-    expectClean(ModuleLayoutAllowed());
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, LauncherLayoutSweepTest, SweepConfigs(), SweepConfigName);

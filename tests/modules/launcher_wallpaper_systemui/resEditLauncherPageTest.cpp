@@ -419,13 +419,13 @@ TEST_F(LauncherPageTest, SubPageScreenshots) {
             click(named(button));
             backend->pumpUntilIdle();
             savePicture(hwnd, std::string("launcher_") + name + "_" + suffix + ".png");
-            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+            EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         }
     }
     openTheme(kVersionVexo50, "five");
     pressModuleButton();
     savePicture(hwnd, "launcher_folder_vexo50_en.png");
-    EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+    EXPECT_LAYOUT_CLEAN(pm().GetRoot());
 }
 
 }  // namespace

@@ -374,7 +374,7 @@ TEST_F(LauncherModuleGlobalTest, PicturesOfThePage) {
         clickOn(L"ResEditLauncherGobletBtn");
         clickOn(L"ResLauncherGlobalModulePreviewSelectItemC");
         savePicture(hwnd, std::string("launcher_moduleglobal") + (language == 0 ? "_ch" : "_en") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

@@ -168,7 +168,7 @@ TEST_F(PictureWallpaperTest, PictureWallpaperPageScreenshots) {
             broadcast(kNotifyReloadDataMsg);
             savePicture(hwnd, std::string("wallpaperPicturePage") + (version == kVersionVexo91 ? "91" : "80") +
                                   (language == 0 ? "Chinese" : "English") + ".png");
-            EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+            EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         }
     }
 }

@@ -160,7 +160,7 @@ TEST_P(VideoWallpaperLayoutTest, ThePageWithAStoredVideoIsClean) {
     backend->pumpUntilIdle();
     savePicture(hwnd, "video_wallpaper_page_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
     add("video wallpaper", CheckLayout(_page));
-    expectClean({});
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, VideoWallpaperLayoutTest, SweepConfigs(), SweepConfigName);

@@ -425,7 +425,7 @@ TEST_F(SimpleLauncherPageTest, PicturesOfThePreviewGridInBothLanguages) {
         backend->pumpUntilIdle();
         const std::string path =
             savePicture(shot, std::string("simpleLauncherPage-") + (language == 0 ? "zh" : "en") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(host.manager().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(host.manager().GetRoot());
         EXPECT_TRUE(fs::exists(path));
     }
 }

@@ -277,7 +277,7 @@ TEST_F(SimpleSystemPageTest, PicturesOfThePageInBothLanguages) {
         ASSERT_NE(shot, nullptr);
         EXPECT_EQ(page->previewNames(), kSamples);
         const std::string path = savePicture(shot, std::string("simpleSystemPage-") + (language == 0 ? "zh" : "en") + ".png");
-        EXPECT_LAYOUT_CLEAN_BUT(host.manager().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(host.manager().GetRoot());
         EXPECT_TRUE(fs::exists(path));
     }
 }

@@ -102,15 +102,15 @@ TEST_F(SystemuiLayoutsTest, PicturesOfThePages) {
             backend->pumpUntilIdle();
         };
         savePicture(hwnd, "systemui_notice" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         press(L"ResEditSystemuiOtherBtn");
         press(L"ResSystemuiOtherSelectedItemAPictureBtn");
         savePicture(hwnd, "systemui_other" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         press(L"ResEditSystemuiTaskBtn");
         press(L"ResSystemuiTaskSelectedItemAPictureBtn");
         savePicture(hwnd, "systemui_task" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         // The task page keeps its tab through the next opening; the other page goes back by itself.
         press(L"ResSystemuiTaskSelectedItemAColorBtn");
     }

@@ -16,7 +16,7 @@ class MmsLayoutSweepTest : public ModuleLayoutSweepTest<MmsPageTest> {};
 
 TEST_P(MmsLayoutSweepTest, EveryTabOfTheMessagingPageIsClean) {
     sweepModulePage("messaging page");
-    expectClean(ModuleLayoutAllowed());
+    expectClean();
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, MmsLayoutSweepTest, SweepConfigs(), SweepConfigName);

@@ -189,11 +189,11 @@ TEST_F(MmsScreenPageTest, PicturesOfThePages) {
         click(named(L"ResEditMmsListPicBtn"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_list" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         click(named(L"ResEditMmsDialogueBtn"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_dialogue" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

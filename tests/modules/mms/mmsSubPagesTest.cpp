@@ -383,19 +383,19 @@ TEST_F(MmsSubPageTest, PicturesOfTheSubPages) {
         const std::string ending = language == 0 ? "_ch.png" : "_en.png";
         show(kSearch);
         savePicture(hwnd, "mms_search" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         show(kSmart);
         click(named(L"ResMmsSmartSelectItemC"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_smart" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         show(kSetting);
         savePicture(hwnd, "mms_setting" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         click(named(L"ResEditMmsSettingPicBtn"));
         backend->pumpUntilIdle();
         savePicture(hwnd, "mms_setting_pictures" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     }
 }
 

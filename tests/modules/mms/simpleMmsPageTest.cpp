@@ -311,14 +311,14 @@ TEST_F(SimpleMmsPageTest, PicturesOfThePageInBothLanguages) {
         EXPECT_EQ(simple()->previewNames(), kSamples);
         const std::string ending = language == 0 ? "zh.png" : "en.png";
         const std::string path = savePicture(hwnd, "simpleMmsPage-" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         EXPECT_TRUE(fs::exists(path));
         // The pictures of the first screen: each cell with its name, format and size.
         CColorAndPictureSetPage* set = simple()->setPages().front();
         click(set->pictureOption());
         backend->pumpUntilIdle();
         savePicture(hwnd, "simpleMmsPagePictures-" + ending);
-        EXPECT_LAYOUT_CLEAN_BUT(pm().GetRoot(), ModuleLayoutAllowed());
+        EXPECT_LAYOUT_CLEAN(pm().GetRoot());
         auto* row = dynamic_cast<CPictrueArryItem*>(set->pictureList()->GetItemAt(0));
         ASSERT_NE(row, nullptr);
         auto* cell = dynamic_cast<CPictureItem*>(row->pictureGrid()->grid()->cellAt(0));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/duilib/listLabelElementUI.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "support/controlFixture.h"
@@ -130,6 +131,27 @@ TEST_F(ComboTest, ChoosingFromTheDropDownList) {
     EXPECT_EQ(fourth->GetManager(), &pm());
     EXPECT_EQ(fourth->GetParent(), combo);
     EXPECT_EQ(narrow(combo->GetText()), "14");
+}
+
+// A combo narrower than its entries (the font-size combo beside a size edit) opens a list wide
+// enough for the widest entry and the scroll bar, drawn in its window's fonts.
+TEST_F(ComboTest, AListIsAtLeastAsWideAsItsWidestEntry) {
+    pm().AddFont(0, L"sans-serif", 20, true, false, false);
+    combo->SetItemFont(0);
+    combo->SetFixedWidth(16);
+    backend->pumpUntilIdle();
+    click(combo);
+    ASSERT_TRUE(combo->IsDropped());
+    RECT dropRect;
+    win::GetWindowRect(combo->GetDropWindow(), &dropRect);
+    const SIZE widest = CRenderEngine::GetTextSize(nullptr, &pm(), L"72", 0, DT_SINGLELINE);
+    // The border and the scroll bar of fourteen entries that need more than the list's height.
+    EXPECT_GE(dropRect.right - dropRect.left, widest.cx + 2 + 10);
+    CControlUI* item = combo->GetItemAt(13);
+    EXPECT_EQ(item->GetManager()->GetFontInfo(0).iSize, 20);
+    TPaintedText text;
+    ASSERT_TRUE(item->GetPaintedText(text));
+    EXPECT_GE(text.rc.right - text.rc.left, widest.cx);
 }
 
 TEST_F(ComboTest, TheListClosesWithoutAChoice) {

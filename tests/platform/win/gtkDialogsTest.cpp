@@ -69,5 +69,30 @@ TEST(GtkDialogs, AMessageBoxReturnsItsButtonAndClosingCountsAsItsCancelChoice) {
         EXPECT_EQ(MessageBoxResult(c.type, c.response), c.expected) << c.type << " " << c.response;
 }
 
+// The desktop's chooser at GTK's own size (1096 x 822) on a 1366 x 768 screen with a panel, and
+// smaller dialogs near the edges: inside the work area, over the owner where there is room.
+TEST(GtkDialogs, ADialogIsFittedInsideTheWorkAreaOverItsOwner) {
+    struct Case {
+        const char* what;
+        SIZE wanted;
+        std::optional<RECT> owner;
+        RECT work;
+        RECT expected;
+    };
+    const Case cases[] = {
+        {"taller than the screen", {1096, 822}, RECT{43, 0, 1323, 728}, {0, 0, 1366, 728}, {135, 0, 1231, 728}},
+        {"over its owner", {400, 300}, RECT{100, 100, 700, 500}, {0, 0, 1366, 728}, {200, 150, 600, 450}},
+        {"owner near the right edge", {600, 300}, RECT{1200, 100, 1366, 400}, {0, 0, 1366, 728}, {766, 100, 1366, 400}},
+        {"no owner", {600, 400}, std::nullopt, {0, 32, 1920, 1080}, {660, 356, 1260, 756}},
+        {"a second monitor", {800, 900}, RECT{1366, 0, 2646, 720}, {1366, 0, 2646, 720}, {1606, 0, 2406, 720}},
+    };
+    for (const Case& c : cases) {
+        const RECT got = FitDialogToWorkArea(c.wanted, c.owner, c.work);
+        EXPECT_TRUE(got.left == c.expected.left && got.top == c.expected.top && got.right == c.expected.right &&
+                    got.bottom == c.expected.bottom)
+            << c.what << ": " << got.left << "," << got.top << "," << got.right << "," << got.bottom;
+    }
+}
+
 }  // namespace
 }  // namespace zth::win::test
