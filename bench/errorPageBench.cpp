@@ -102,5 +102,5 @@ BENCHMARK(BM_showErrors10000)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char** argv) {
     return zth::bench::runWithRatios(argc, argv, [] { fixture(); },
                                      {{"BM_showErrors10000", "BM_showErrors1000",
-                                       "error page, 10,000 errors / 1,000 errors", 12.0}});
+                                       "error page showing 10,000 check errors", "the page showing 1,000", 12.0}});
 }

@@ -126,5 +126,5 @@ int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
         {{"BM_export10000PendantsOfOnePicture", "BM_export10PendantsAndCopyThePicture",
-          "check and export, 10,000 pendants of one picture / 10 pendants plus a copy of the picture", 2.0}});
+          "check and export, 10,000 pendants of one picture", "10 pendants plus a copy of the picture", 2.0}});
 }

@@ -66,7 +66,9 @@ protected:
                                            const std::string& themeName) {
         this->hostPage(SIZE{1280, 1024}, kModulePageSize);
         g_bigThemeMode = true;
-        this->openTheme(version, false, themeName);
+        // The shared fixture's opening: a module fixture's own openTheme may hide its overloads.
+        this->openTemplateTheme(version, false, true, themeName);
+        this->reload();
         // As the designer opens the module: its button in the main window, then the editing
         // page's opening notification.
         this->click(this->moduleButton);
