@@ -6,13 +6,17 @@
 # (the folder above this file's, which the fuzz build shares with the main build). The build's folder
 # stays in the hash: a precompiled header names the headers it holds by their absolute paths, so one
 # taken from a clone elsewhere would make a file of this clone that includes the same header define
-# it twice. Set for the compiler calls of this build alone.
+# it twice. The cache keys on the headers' bytes as listed by the compiler's dependency output
+# (depend mode), never on preprocessed text: a header changed only in a comment preprocesses the
+# same, but a precompiled header checks the bytes of what it holds, so one taken for the old bytes
+# makes every file that includes that header again define it twice. Set for the compiler calls of
+# this build alone.
 find_program(ZTH_CCACHE ccache)
 get_filename_component(zth_clone_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(ZTH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(launcher ${CMAKE_COMMAND} -E env
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      "CCACHE_BASEDIR=${zth_clone_root}" ${ZTH_CCACHE})
+      "CCACHE_BASEDIR=${zth_clone_root}" CCACHE_DEPEND=1 ${ZTH_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()

@@ -252,8 +252,8 @@ public:
     void appendNodeErrors(std::vector<std::string>& errors, const ResNode* node) const;
     // The names of the node and its ancestors from the root down, joined by '/'.
     static std::string namePath(const ResNode* node);
-    // Packs the theme into a package at the path through the work folder tmp/[theme]/; a failure
-    // writes no package, leaves the work folder as it stood and returns the step that failed. A
+    // Packs the theme into a package at the path through the work folder tmp/[theme]/, which is
+    // removed whatever the outcome; a failure writes no package and returns the step that failed. A
     // theme with refusedFileErrors is not packed (kThemeFileRefused, the errors in the detail),
     // nor one whose folder is read-only (kWriteFile with EACCES). Temporaries of earlier exports
     // to the same package path are removed first. `stop` is asked between the steps, between the
