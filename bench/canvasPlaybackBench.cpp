@@ -43,7 +43,7 @@ constexpr double kAlpha = 0.8;
 
 PendantAnimation animation(int type, float from, float to) {
     PendantAnimation a;
-    a.type = type;
+    a.type = static_cast<PendantEffect>(type);
     a.fromX = a.fromY = a.fromValue = from;
     a.toX = a.toY = a.toValue = to;
     a.pivotX = a.pivotY = kSide / 2.0f;
@@ -79,7 +79,7 @@ struct Scene {
     }
 
     void add(const std::string& path, RECT place, bool fade) {
-        auto* pendant = new CDrawPendant(1, place.left, place.top, place.right, place.bottom);
+        auto* pendant = new CDrawPendant(PendantEffect::Scale, place.left, place.top, place.right, place.bottom);
         pendant->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
         pendant->setImagePath(zth::sys::utf8ToWide(path));
         pendant->addAnimation(animation(1, 1.0f, 1.5f));

@@ -41,7 +41,7 @@ zth::gdiplus::ClassId pngEncoder() {
 
 PendantAnimation animation(int type, float from, float to) {
     PendantAnimation a;
-    a.type = type;
+    a.type = static_cast<PendantEffect>(type);
     a.fromX = a.fromY = a.fromValue = from;
     a.toX = a.toY = a.toValue = to;
     a.pivotX = a.pivotY = kSide / 2.0f;
@@ -74,7 +74,7 @@ struct Fixture {
             picture.Save(path, pngEncoder());
             const int left = (i % kColumns) * 260 + 20;
             const int top = (i / kColumns) * 360 + 40;
-            auto* pendant = new CDrawPendant(1, left, top, left + kSide, top + kSide);
+            auto* pendant = new CDrawPendant(PendantEffect::Scale, left, top, left + kSide, top + kSide);
             pendant->setGeometry(left, top, kSide, kSide);
             pendant->setImagePath(zth::sys::utf8ToWide(path));
             pendant->addAnimation(animation(1, 1.0f, 1.5f));

@@ -9,7 +9,7 @@
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/shared/defaultLockExplain.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantAnimationTypes.h"
+#include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantKey.h"
@@ -26,9 +26,6 @@ std::string keyOf(const PictureItemInfo& record) {
     return PendantKey(PendantItem::displayIndex(record), WstringToUtf8(PendantItem::text(record)));
 }
 
-constexpr int kFrameAnimationType = 5;
-constexpr std::uint32_t kFrameAnimationBit = 32;
-
 }  // namespace
 
 void CResEditPendantShowList::addPendantToPreview(int row, const PictureItemInfo& record) {
@@ -37,7 +34,7 @@ void CResEditPendantShowList::addPendantToPreview(int row, const PictureItemInfo
         entry.rect = RECT{record.x, record.y, record.x + PendantItem::w(record), record.y + PendantItem::h(record)};
         entry.elementId = PendantItem::displayIndex(record);
         entry.name = keyOf(record);
-        auto* item = new CDrawPendant(0, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
+        auto* item = new CDrawPendant(PendantEffect::Still, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
         item->pageValue = kLockElementPendant;
         item->elementId = entry.elementId;
         // A wallpaper pendant is a plain item; one of frames only moves.
@@ -173,7 +170,7 @@ bool CResEditPendantShowList::preparePlayback(PictureItemInfo& record) {
     item->clearAnimations();
     if (!record.animations.empty()) {
         const PendantAnimation& first = record.animations.front();
-        if (first.type == kFrameAnimationType)
+        if (first.type == PendantEffect::Frames)
             item->setFramePictures(loadFramePictures(record));
         item->addAnimation(first);
     }
@@ -199,9 +196,9 @@ void CResEditPendantShowList::loadPendantAnimations(PictureItemInfo& record, CDr
         GetPendantIntAttr(&timing, "delay", delay);
         GetPendantIntAttr(&attrs, "delay", delay);
         // Frames are told by the model's bit: a frame animation need not say "oneShot".
-        if (bit == kFrameAnimationBit || attrs.count("oneShot") != 0) {
+        if (bit == PendantEffectBit(PendantEffect::Frames) || attrs.count("oneShot") != 0) {
             PendantAnimation frames;
-            frames.type = kFrameAnimationType;
+            frames.type = PendantEffect::Frames;
             animations.push_back(frames);
             item->setPlaybackOptions(attrs["oneShot"] == "false", delay);
             continue;

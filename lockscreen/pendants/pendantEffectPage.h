@@ -11,6 +11,7 @@
 
 #include "lockscreen/pendants/pendantEditInfo.h"
 #include "lockscreen/pendants/transformPageSheet.h"
+#include "model/amazing/pendantEffects.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -32,6 +33,8 @@ public:
     void setPreviewItem(CDrawPendant* item);
     CDrawPendant* previewItem() const { return _previewItem; }
 
+    // The effect the page edits.
+    PendantEffect effect() const { return _effect; }
     int pageIndex() const { return _pageIndex; }
     bool isFromItem() const { return _fromItem; }
     ZResPicturePage* pictureGrid() const { return _grid; }
@@ -40,10 +43,10 @@ public:
     CControlUI* findControl(const std::wstring& name) const;
 
 protected:
-    // Builds the layout; a page not opened from a preview item makes its own, of that animation
-    // type, with an empty rectangle.
+    // Builds the layout; a page not opened from a preview item makes its own, of the effect, with
+    // an empty rectangle.
     CPendantEffectPage(CPaintManagerUI* manager, LPCTSTR layoutFile, const wchar_t* initNotification, int pageIndex,
-                       bool fromItem, int ownAnimationType);
+                       bool fromItem, PendantEffect effect);
 
     // Every notification but the page's own initialisation one.
     virtual void onPageNotify(TNotifyUI& msg) = 0;
@@ -87,6 +90,7 @@ private:
     void setPendantSize(int width, int height);
 
     const wchar_t* _initNotification;
+    PendantEffect _effect;
     PendantEditInfo* _editInfo = nullptr;
     CDrawPendant* _previewItem = nullptr;
     bool _ownsPreviewItem = false;

@@ -33,16 +33,9 @@
 
 namespace {
 
-constexpr const wchar_t* kKindKeys[kPendantKindCount] = {
-    L"kTransformation_lock_pendant_static", L"kTransformation_lock_pendant_zoom",
-    L"kTransformation_lock_pendant_move",   L"kTransformation_lock_pendant_fade",
-    L"kTransformation_lock_pendant_rotate", L"kTransformation_lock_pendant_frameAnimation"};
-
-constexpr int kStaticKind = 0;
-constexpr int kFrameKind = 5;
+constexpr int kStaticKind = PendantPageCode(PendantEffect::Still);
+constexpr int kFrameKind = PendantPageCode(PendantEffect::Frames);
 constexpr int kPickerOk = 1;
-// A still pendant in the layout's kind bits.
-constexpr int kStillPendantBits = 1;
 constexpr int kPreviewSide = 256;
 constexpr int kPreviewDuration = 3000;
 constexpr int kPreviewInterval = 100;
@@ -65,20 +58,8 @@ constexpr float kPreviewPivot = 96;
 
 // The kind of a source pendant's animation by its model bit; -1 for a bit of no kind.
 int kindOfBit(std::uint32_t bit) {
-    switch (bit) {
-        case 2:
-            return 1;
-        case 4:
-            return 2;
-        case 8:
-            return 3;
-        case 16:
-            return 4;
-        case 32:
-            return kFrameKind;
-        default:
-            return -1;
-    }
+    const std::optional<PendantEffect> effect = AnimationEffectOfBit(bit);
+    return effect ? PendantPageCode(*effect) : -1;
 }
 
 PendantAddSizes currentSizes() {
@@ -137,7 +118,7 @@ void CResEditChangeUnlockPendantAdd::initControls() {
     if (auto* holder = dynamic_cast<CContainerUI*>(manager->FindControl(L"ResEditUnlockChangePendantAddSelectType"))) {
         _grid = new ZFlowView;
         for (int kind = 0; kind < kPendantKindCount; ++kind)
-            _pendants[kind] = new CDrawPendant(kind, 0, 0, 0, 0);
+            _pendants[kind] = new CDrawPendant(PendantKindEffect(kind), 0, 0, 0, 0);
         _grid->setDataSource(this);
         _grid->setSpacing(5, 5);
         holder->Add(_grid);
@@ -148,8 +129,8 @@ void CResEditChangeUnlockPendantAdd::initControls() {
 
 void CResEditChangeUnlockPendantAdd::rebuildKindLabels() {
     _kindLabels.clear();
-    for (const wchar_t* key : kKindKeys)
-        _kindLabels.push_back(GetLanguageText(key));
+    for (const PendantEffectType& type : kPendantEffects)
+        _kindLabels.push_back(GetLanguageText(type.labelKey));
 }
 
 void CResEditChangeUnlockPendantAdd::capContentWidth() {
@@ -167,7 +148,7 @@ void CResEditChangeUnlockPendantAdd::reload() {
             if (CPendantAddPreview::isAnimatedKind(kind)) {
                 const PreviewMotion& motion = kPreviewMotions[kind];
                 PendantAnimation record;
-                record.type = kind;
+                record.type = PendantKindEffect(kind);
                 record.fromX = record.fromY = motion.fromXY;
                 record.toX = record.toY = motion.toXY;
                 record.fromValue = motion.fromValue;
@@ -433,7 +414,7 @@ void CResEditChangeUnlockPendantAdd::loadSource(const PictureItemInfo& source) {
     const std::int32_t listKind = PendantItem::layerKind(source);
     AmazingLayoutAccess access;
     const std::int32_t count = access.getPendantAnimationCount(displayIndex, listKind);
-    if (count == 0 && PendantItem::kindBits(source) == kStillPendantBits) {
+    if (count == 0 && PendantItem::kindBits(source) == static_cast<std::int32_t>(PendantEffectBit(PendantEffect::Still))) {
         loadKind(kStaticKind, [](CDrawPendant&) { return true; });
         _states[kStaticKind] = KindCellState::Checked;
     }
@@ -461,7 +442,7 @@ void CResEditChangeUnlockPendantAdd::loadSource(const PictureItemInfo& source) {
                         attrs[key] = set[key];
             }
             loadKind(kind, [kind, &attrs](CDrawPendant& pendant) {
-                const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(kind, attrs);
+                const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(PendantKindEffect(kind), attrs);
                 if (!read)
                     return false;
                 pendant.clearAnimations();

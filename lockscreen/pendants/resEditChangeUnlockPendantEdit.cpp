@@ -3,6 +3,7 @@
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,19 +11,17 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantAnimationTypes.h"
+#include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
+#include "lockscreen/pendants/pendantEffectPages.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/pendantResize.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantAlpha.h"
+#include "lockscreen/pendants/pendantTransformPage.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantRotate.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantScale.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantStatic.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantTranslate.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/editUI.h"
@@ -70,16 +69,6 @@ constexpr DWORD kConstrainOffText = 0xFF878E9D;
 constexpr DWORD kConstrainOffBack = 0xFFD0D0D2;
 constexpr DWORD kPlayEnabledBack = 0xFF007DFF;
 constexpr DWORD kPlayDisabledBack = 0xFFF0F0F0;
-
-constexpr int kStillCode = 0;
-constexpr int kFrameCode = 5;
-
-int pageCodeOfModelBit(std::uint32_t bit) {
-    for (const PendantEffectType& type : kPendantEffectTypes)
-        if (type.modelBit == bit && type.pageCode != kStillCode)
-            return type.pageCode;
-    return -1;
-}
 
 // A pendant of its own with everything the effect pages read of the add page's one.
 std::unique_ptr<CDrawPendant> copyPendant(const CDrawPendant& source) {
@@ -314,7 +303,7 @@ void CResEditChangeUnlockPendantEdit::openNewPendant(const std::wstring& name,
 }
 
 void CResEditChangeUnlockPendantEdit::addEffectFromItem(const CDrawPendant& effect) {
-    const int code = effect.getAnimationType();
+    const PendantEffect code = effect.getAnimationType();
     std::unique_ptr<CDrawPendant> item = copyPendant(effect);
     int x, y, w, h;
     item->getGeometry(x, y, w, h);
@@ -346,28 +335,11 @@ void CResEditChangeUnlockPendantEdit::addEffectFromItem(const CDrawPendant& effe
         _effects->selectCell(0);
 }
 
-CPendantEffectPage* CResEditChangeUnlockPendantEdit::makePage(int code, bool fromItem) {
-    CPaintManagerUI* manager = paintManager();
-    const int n = ++_pageCounter;
-    switch (code) {
-        case 0:
-            return new CResEditChangeUnlockPendantStatic(manager, n, fromItem);
-        case 1:
-            return new CResEditChangeUnlockPendantScale(manager, n, fromItem);
-        case 2:
-            return new CResEditChangeUnlockPendantTranslate(manager, n, fromItem);
-        case 3:
-            return new CResEditChangeUnlockPendantAlpha(manager, n, fromItem);
-        case 4:
-            return new CResEditChangeUnlockPendantRotate(manager, n, fromItem);
-        case 5:
-            return new CResEditChangeUnlockPendantFrame(manager, n, fromItem);
-        default:
-            return nullptr;
-    }
+CPendantEffectPage* CResEditChangeUnlockPendantEdit::makePage(PendantEffect effect, bool fromItem) {
+    return MakePendantEffectPage(effect, paintManager(), ++_pageCounter, fromItem);
 }
 
-void CResEditChangeUnlockPendantEdit::addEffect(int code, CPendantEffectPage* page) {
+void CResEditChangeUnlockPendantEdit::addEffect(PendantEffect code, CPendantEffectPage* page) {
     if (_effects != nullptr)
         _effects->appendEntry(code);
     if (_tabs != nullptr)
@@ -410,10 +382,10 @@ void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PictureItemInfo& 
         _info.delay = Utf8ToWstring(found->second);
     if (_total == 0) {
         // A still picture, or a pendant whose effects no page shows: its picture as a still one.
-        CPendantEffectPage* page = makePage(kStillCode, false);
+        CPendantEffectPage* page = makePage(PendantEffect::Still, false);
         page->setEditInfo(&_info);
         placeStoredItem(page);
-        addEffect(kStillCode, page);
+        addEffect(PendantEffect::Still, page);
         enablePlayButton(false);
         finishLoading();
         return;
@@ -428,13 +400,13 @@ void CResEditChangeUnlockPendantEdit::loadEffect(int n) {
     StringMap attributes;
     std::uint32_t bit = 0;
     access.getPendantAnimation(_displayIndex, n, attributes, bit);
-    const int code = pageCodeOfModelBit(bit);
-    CPendantEffectPage* page = makePage(code, false);
-    if (page == nullptr) {
+    const std::optional<PendantEffect> code = AnimationEffectOfBit(bit);
+    if (!code) {
         // An effect no page shows is passed over.
         loadNextEffect();
         return;
     }
+    CPendantEffectPage* page = makePage(*code, false);
     if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
         const int count = access.getPendantFrameCount(_displayIndex);
         for (int k = 0; k < count; ++k) {
@@ -449,7 +421,7 @@ void CResEditChangeUnlockPendantEdit::loadEffect(int n) {
     page->setEditInfo(&_info);
     placeStoredItem(page);
     _loadingPage = page;
-    addEffect(code, page);
+    addEffect(*code, page);
     enablePlayButton(true);
 }
 
@@ -530,7 +502,7 @@ void CResEditChangeUnlockPendantEdit::swapEffects(int a, int b) {
 
 CDrawPendant* CResEditChangeUnlockPendantEdit::effectItem(int index, bool setPlayButton) {
     CPendantEffectPage* page = pageAt(index);
-    PictureItemInfo* cell = _effects != nullptr ? _effects->entryAt(index) : nullptr;
+    PendantEffectEntry* cell = _effects != nullptr ? _effects->entryAt(index) : nullptr;
     if (page == nullptr || cell == nullptr)
         return nullptr;
     CDrawPendant* item = nullptr;
@@ -541,7 +513,7 @@ CDrawPendant* CResEditChangeUnlockPendantEdit::effectItem(int index, bool setPla
     else if (auto* still = dynamic_cast<CResEditChangeUnlockPendantStatic*>(page))
         item = still->buildPreviewItem();
     if (item != nullptr && setPlayButton)
-        enablePlayButton(static_cast<int>(cell->value) != kStillCode);
+        enablePlayButton(cell->effect != PendantEffect::Still);
     return item;
 }
 
@@ -564,7 +536,7 @@ void CResEditChangeUnlockPendantEdit::rebuildPreview() {
     if (_tabs == nullptr || _effects == nullptr || _canvas == nullptr)
         return;
     const int current = _tabs->GetCurSel();
-    PictureItemInfo* cell = _effects->entryAt(current);
+    PendantEffectEntry* cell = _effects->entryAt(current);
     CDrawPendant* item = effectItem(current, true);
     if (cell == nullptr || item == nullptr)
         return;
@@ -574,7 +546,7 @@ void CResEditChangeUnlockPendantEdit::rebuildPreview() {
     entry->setGeometry(x, y, w, h);
     if (PendantItem::inUse(_record) || PendantItem::visibilityOption(_record) != 0)
         entry->setLocked();
-    const bool frames = IsFrameAnimationName(cell->displayName);
+    const bool frames = IsFrameAnimationName(cell->name);
     entry->setFramePictures(frames ? item->framePictures() : std::vector<PictureItemInfo>{});
     for (CEditUI* edit : {_panel.widthEdit, _panel.heightEdit})
         if (edit != nullptr)
@@ -784,7 +756,7 @@ void CResEditChangeUnlockPendantEdit::togglePlayback() {
     std::vector<PendantAnimation> animations;
     bool transformSeen = false;
     int frameCell = -1;
-    const std::vector<PictureItemInfo> cells = _effects->entries();
+    const std::vector<PendantEffectEntry> cells = _effects->entries();
     for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
         const int index = static_cast<int>(i);
         CPendantEffectPage* page = pageAt(index);
@@ -793,7 +765,7 @@ void CResEditChangeUnlockPendantEdit::togglePlayback() {
         PendantAnimation animation;
         if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
             const StringMap attributes = frames->collectAnimationAttributes();
-            animation.type = kFrameCode;
+            animation.type = PendantEffect::Frames;
             const auto oneShot = attributes.find("oneShot");
             entry->setPlaybackOptions(oneShot != attributes.end() && oneShot->second == "false",
                                       intOf(attributes, "delay"));

@@ -69,9 +69,9 @@ private:
 
     // Empties the effect pages and cells and the edit info, for a new edit.
     void discardEffects();
-    // Makes an effect page of the page code (null for an unknown code), numbered by the counter.
-    CPendantEffectPage* makePage(int code, bool fromItem);
-    void addEffect(int code, CPendantEffectPage* page);
+    // Makes the effect's page, numbered by the counter.
+    CPendantEffectPage* makePage(PendantEffect effect, bool fromItem);
+    void addEffect(PendantEffect effect, CPendantEffectPage* page);
     void addEffectFromItem(const CDrawPendant& item);
     void loadPendantEffects(const PictureItemInfo& record);
     void loadEffect(int n);

@@ -21,16 +21,8 @@
 
 namespace {
 
-constexpr int kScaleCode = 1;
-constexpr int kRotateCode = 4;
-constexpr int kFrameCode = 5;
-
 constexpr const wchar_t* kTypeWarning = L"kWarn_edit_theme_pendant_type_warning";
 constexpr const wchar_t* kEmptyWarning = L"kWarn_parameter_cannot_empty";
-
-bool isTransformCode(int code) {
-    return code >= kScaleCode && code <= kRotateCode;
-}
 
 bool hasEmptyValue(const StringMap& map) {
     return std::any_of(map.begin(), map.end(),
@@ -39,13 +31,13 @@ bool hasEmptyValue(const StringMap& map) {
 
 // The position of the effect written: the last scale effect, else the last rotate effect, else
 // the first one.
-std::size_t writtenEffect(const std::vector<PictureItemInfo>& effects) {
+std::size_t writtenEffect(const std::vector<PendantEffectEntry>& effects) {
     int scale = -1;
     int rotate = -1;
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        if (static_cast<int>(effects[i].value) == kScaleCode)
+        if (effects[i].effect == PendantEffect::Scale)
             scale = static_cast<int>(i);
-        else if (static_cast<int>(effects[i].value) == kRotateCode)
+        else if (effects[i].effect == PendantEffect::Rotate)
             rotate = static_cast<int>(i);
     }
     if (scale >= 0)
@@ -56,7 +48,7 @@ std::size_t writtenEffect(const std::vector<PictureItemInfo>& effects) {
 }  // namespace
 
 struct CResEditChangeUnlockPendantEdit::SaveSet {
-    int code = 0;
+    PendantEffect effect = PendantEffect::Still;
     // The frameAnimation's or the transform animation's attributes; the frames' own.
     StringMap animation;
     std::vector<StringMap> frames;
@@ -81,7 +73,7 @@ void CResEditChangeUnlockPendantEdit::save() {
 }
 
 bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
-    const std::vector<PictureItemInfo>& entries = _effects->entries();
+    const std::vector<PendantEffectEntry>& entries = _effects->entries();
     if (entries.size() <= 1) {
         warn(kTypeWarning);
         return false;
@@ -89,9 +81,9 @@ bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
     // After a save the preview is empty until the next open: nothing to save.
     if (!hasPreview())
         return false;
-    const std::vector<PictureItemInfo> effects(entries.begin(), entries.end() - 1);
-    const PictureItemInfo& effect = effects[writtenEffect(effects)];
-    set.code = static_cast<int>(effect.value);
+    const std::vector<PendantEffectEntry> effects(entries.begin(), entries.end() - 1);
+    const PendantEffectEntry& effect = effects[writtenEffect(effects)];
+    set.effect = effect.effect;
     CPendantEffectPage* page = pageAt(effect.index);
     CDrawPendant* item = page != nullptr ? effectItem(effect.index, false) : nullptr;
     if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
@@ -103,9 +95,9 @@ bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
         set.animation = transform->collectAnimationAttributes();
     }
     bool empty = hasEmptyValue(set.animation) || std::any_of(set.frames.begin(), set.frames.end(), hasEmptyValue);
-    if (set.code == kFrameCode && set.frames.empty())
+    if (set.effect == PendantEffect::Frames && set.frames.empty())
         empty = true;
-    if (isTransformCode(set.code)) {
+    if (IsAnimationSetEffect(set.effect)) {
         for (std::wstring* value : {&_info.interval, &_info.delay})
             if (value->empty()) {
                 *value = L"0";
@@ -130,7 +122,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
     LayoutEditAction action;
     access.setListKind(_listKind);
     StringMap pendant = geometryOf(set.bounds);
-    if (set.code != kFrameCode)
+    if (set.effect != PendantEffect::Frames)
         pendant["src"] = WstringToUtf8(_info.picturePath);
     const bool adding = _isNew && _displayIndex < 0;
     std::shared_ptr<const Decoration> stored;
@@ -158,11 +150,11 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         }
     }
     bool written = true;
-    if (isTransformCode(set.code)) {
+    if (IsAnimationSetEffect(set.effect)) {
         written = access.addPendantAnimation(d, set.animation) >= 0 &&
                   access.setPendantAnimationSet(
                       d, {{"interval", WstringToUtf8(_info.interval)}, {"delay", WstringToUtf8(_info.delay)}}) >= 0;
-    } else if (set.code == kFrameCode) {
+    } else if (set.effect == PendantEffect::Frames) {
         written = access.setPendantFrameAnimation(d, set.animation) >= 0;
         for (std::size_t k = 0; written && k < set.frames.size(); ++k)
             written = access.addPendantFrame(d, set.frames[k]) >= 0;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kFrameAnimationType = 5;
 constexpr std::size_t kMaxFrames = 10;
 constexpr std::uint32_t kNewFrameMs = 100;
 constexpr int kHelpHeight = 100;
@@ -46,7 +45,7 @@ std::uint32_t displayTimeOf(CControlUI* input) {
 CResEditChangeUnlockPendantFrame::CResEditChangeUnlockPendantFrame(CPaintManagerUI* manager, int pageIndex,
                                                                    bool fromItem)
     : CPendantEffectPage(manager, L"res_edit_unlock_change_pendant_frame_page.xml",
-                         kInitResEditChangeUnlockPendantFrame, pageIndex, fromItem, kFrameAnimationType) {}
+                         kInitResEditChangeUnlockPendantFrame, pageIndex, fromItem, PendantEffect::Frames) {}
 
 void CResEditChangeUnlockPendantFrame::addFrame(const StringMap& attributes, PendantEditInfo* info) {
     if (attributes.empty())

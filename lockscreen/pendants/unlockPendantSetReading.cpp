@@ -1,31 +1,28 @@
 // The pendant set's reading side: the pendants of a layer as records with their kind labels, and
 // the marks of the pendants that the unlockers and the standard options claim.
 #include <algorithm>
+#include <optional>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantAnimationTypes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
+#include "model/amazing/pendantEffects.h"
 #include "model/theme/themeResource.h"
 #include "ui/languageTables.h"
 
 namespace {
 
 constexpr int kPendantLayer = 1;
-constexpr std::uint32_t kStillPictureBit = 1;
-constexpr std::uint32_t kFrameAnimationBit = 32;
 // Beyond this many labels the list is not the kind labels.
 constexpr size_t kMaxKindLabels = 32;
 
 // The label index of an animation's model bit; 0 (the still picture, never an animation) for
 // a bit that names no animation.
 size_t labelIndexOf(std::uint32_t bit) {
-    for (const PendantEffectType& type : kPendantEffectTypes)
-        if (type.pageCode != 0 && type.modelBit == bit)
-            return static_cast<size_t>(type.pageCode);
-    return 0;
+    const std::optional<PendantEffect> effect = AnimationEffectOfBit(bit);
+    return effect ? static_cast<size_t>(PendantPageCode(*effect)) : 0;
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ UnlockPendantSet::UnlockPendantSet() { fillKindLabels(); }
 
 void UnlockPendantSet::fillKindLabels() {
     _kindLabels.clear();
-    for (const PendantEffectType& type : kPendantEffectTypes)
+    for (const PendantEffectType& type : kPendantEffects)
         _kindLabels.push_back(GetLanguageText(type.labelKey));
 }
 
@@ -51,9 +48,9 @@ std::wstring UnlockPendantSet::pendantLabel(std::uint32_t kindBits, bool& hasFra
         if (!text.empty())
             text += L' ';
         text += _kindLabels[label];
-        hasFrames = hasFrames || bit == kFrameAnimationBit;
+        hasFrames = hasFrames || bit == PendantEffectBit(PendantEffect::Frames);
     }
-    if (animationCount <= 0 && (kindBits & kStillPictureBit) != 0)
+    if (animationCount <= 0 && (kindBits & PendantEffectBit(PendantEffect::Still)) != 0)
         text = _kindLabels.front();
     return text;
 }

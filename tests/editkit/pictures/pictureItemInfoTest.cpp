@@ -10,7 +10,7 @@ namespace {
 
 PendantAnimation animation(int type, float to) {
     PendantAnimation a;
-    a.type = type;
+    a.type = static_cast<PendantEffect>(type);
     a.toValue = to;
     a.duration = 100 * type;
     a.colorMatrix[4][4] = to;
@@ -27,7 +27,7 @@ TEST(PictureItemInfo, ANewRecordHasNoPictureAndNoPlaceInAList) {
 
 TEST(PictureItemInfo, ANewAnimationIsAllZero) {
     const PendantAnimation a;
-    EXPECT_EQ(a.type, 0);
+    EXPECT_EQ(a.type, PendantEffect::Still);
     EXPECT_EQ(a.duration + a.elapsed + a.frameIndex, 0);
     EXPECT_EQ(a.fromX + a.fromY + a.toX + a.toY + a.fromValue + a.toValue + a.pivotX + a.pivotY + a.progress, 0.0f);
     for (const auto& row : a.colorMatrix)
@@ -53,7 +53,7 @@ TEST(PictureItemInfo, ACopyWithALongAnimationListStaysIndependentOfItsSource) {
         ASSERT_EQ(copy->animations.size(), 200u);
         EXPECT_EQ(copy->animations[199].toValue, 199.0f);
         EXPECT_EQ(copy->animations[7].colorMatrix[4][4], 7.0f);
-        copy->animations[0].type = 9;
+        copy->animations[0].type = static_cast<PendantEffect>(9);
         copy->animations[0].colorMatrix[4][4] = -1.0f;
         copy->animations.resize(3);
         copy->filePath.clear();

@@ -381,7 +381,7 @@ TEST_F(PendantShowListPanelTest, PlayRunsTheFirstAnimationOnTheCanvasTimer) {
     for (int tick = 0; tick < 10; ++tick)
         backend->advanceClock(20);
     const PendantAnimation& scale = moon->getAnimations()[0];
-    EXPECT_EQ(scale.type, 1);
+    EXPECT_EQ(scale.type, PendantEffect::Scale);
     EXPECT_FLOAT_EQ(scale.fromX + (scale.toX - scale.fromX) * scale.progress, 1.5f);
     for (int tick = 0; tick < 12; ++tick)
         backend->advanceClock(20);

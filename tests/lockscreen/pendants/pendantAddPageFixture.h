@@ -90,7 +90,7 @@ protected:
             *name = chosen;
         std::vector<int> kinds;
         for (CDrawPendant* pendant : pendants)
-            kinds.push_back(pendant->getAnimationType());
+            kinds.push_back(PendantPageCode(pendant->getAnimationType()));
         return kinds;
     }
     // The picture of the layout's pendant of that name, as the pendant set reads it.

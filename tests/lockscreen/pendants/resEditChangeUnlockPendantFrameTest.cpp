@@ -398,7 +398,7 @@ TEST_F(FrameAnimationPageTest, FramesPlayInOrderAndLoopWhenTheBoxIsChecked) {
         ASSERT_EQ(built->framePictures().size(), 3u) << "frames set twice are still three";
         const StringMap& attributes = page->collectAnimationAttributes();
         const int delayMs = LeadingInt(attributes.at("delay"));
-        auto* pendant = new CDrawPendant(5, 0, 0, 0, 0);
+        auto* pendant = new CDrawPendant(PendantEffect::Frames, 0, 0, 0, 0);
         pendant->setGeometry(info.x, info.y, info.w, info.h);
         pendant->setImagePath(built->getImagePath());
         pendant->setFramePictures(built->framePictures());
@@ -406,7 +406,7 @@ TEST_F(FrameAnimationPageTest, FramesPlayInOrderAndLoopWhenTheBoxIsChecked) {
         pendant->setTiming(-1, delayMs, 0);
         pendant->setPlaybackOptions(attributes.at("oneShot") == "false", delayMs);
         PendantAnimation record;
-        record.type = 5;
+        record.type = PendantEffect::Frames;
         pendant->addAnimation(record);
         canvas->addChildItem(pendant);
         recorder.seen.clear();
