@@ -12,7 +12,7 @@
 #include "lockscreen/pendants/pendantAddCells.h"
 #include "lockscreen/pendants/pendantAddSizes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantNames.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/sourcePendantAnimation.h"
@@ -142,7 +142,7 @@ void CResEditChangeUnlockPendantAdd::capContentWidth() {
 void CResEditChangeUnlockPendantAdd::reload() {
     rebuildKindLabels();
     capContentWidth();
-    _records.clear();
+    _kindPictures.clear();
     for (int kind = 0; kind < kPendantKindCount; ++kind) {
         if (CDrawPendant* pendant = _pendants[kind]) {
             if (CPendantAddPreview::isAnimatedKind(kind)) {
@@ -165,12 +165,7 @@ void CResEditChangeUnlockPendantAdd::reload() {
             }
             pendant->setGeometry(0, 0, kPreviewSide, kPreviewSide);
         }
-        PictureItemInfo record;
-        record.index = kind;
-        record.elementKind = kind;
-        record.displayName = _kindLabels[kind];
-        record.filePath = GetDefaultPicturePath();
-        _records.push_back(record);
+        _kindPictures.push_back(GetDefaultPicturePath());
     }
     if (_card != nullptr)
         showName(GetDefaultPicturePath(), makeUniquePendantName(L"default"));
@@ -183,7 +178,7 @@ void CResEditChangeUnlockPendantAdd::reset() {
 
 void CResEditChangeUnlockPendantAdd::resetPictures() {
     releaseCells();
-    _records.clear();
+    _kindPictures.clear();
     _states.fill(KindCellState::Unchecked);
     _enabled.fill(true);
     if (_grid != nullptr)
@@ -214,7 +209,7 @@ CDrawPendant* CResEditChangeUnlockPendantAdd::previewPendant(int kind) const {
 }
 
 int CResEditChangeUnlockPendantAdd::numberOfCells() {
-    return static_cast<int>(_records.size());
+    return static_cast<int>(_kindPictures.size());
 }
 
 SIZE CResEditChangeUnlockPendantAdd::cellSize() {
@@ -231,7 +226,7 @@ CControlUI* CResEditChangeUnlockPendantAdd::cellAtIndex(int index) {
     if (_cells[index] != nullptr)
         _cells[index]->release();
     _cells[index] = cell;
-    _pendants[index]->setImagePathByValue(_records[index].filePath);
+    _pendants[index]->setImagePathByValue(_kindPictures[index]);
     cell->attach(_pendants[index], _kindLabels.at(index), &_cells[index]);
     cell->setState(_states[index]);
     cell->SetEnabled(_enabled[index]);
@@ -267,7 +262,7 @@ void CResEditChangeUnlockPendantAdd::clickKind(int kind) {
         if (states[k])
             _states[k] = *states[k];
     if (_pictureSource == 2)
-        setKindPicture(kind, _states[kind] != KindCellState::Unchecked ? PendantItem::picturePath(_source)
+        setKindPicture(kind, _states[kind] != KindCellState::Unchecked ? _source.picturePath
                                                                        : GetDefaultPicturePath());
     showStates();
 }
@@ -282,8 +277,8 @@ void CResEditChangeUnlockPendantAdd::showStates() {
 }
 
 void CResEditChangeUnlockPendantAdd::setKindPicture(int kind, const std::wstring& path) {
-    if (kind < static_cast<int>(_records.size()))
-        _records[kind].filePath = path;
+    if (kind < static_cast<int>(_kindPictures.size()))
+        _kindPictures[kind] = path;
     if (CDrawPendant* pendant = _pendants[kind]) {
         pendant->setImagePathByValue(path);
         pendant->invalidate();
@@ -391,7 +386,7 @@ void CResEditChangeUnlockPendantAdd::restore() {
 void CResEditChangeUnlockPendantAdd::chooseSourcePendant() {
     if (_set == nullptr || _set->items().empty())
         return;
-    std::vector<PictureItemInfo> items = _set->items();
+    std::vector<PendantRecord> items = _set->items();
     CResPendantDlg picker;
     picker.setItems(items, {});
     picker.setSingleChoice(true);
@@ -399,7 +394,7 @@ void CResEditChangeUnlockPendantAdd::chooseSourcePendant() {
         return;
     restore();
     _pictureSource = 2;
-    for (const PictureItemInfo& item : picker.chosenPictures()) {
+    for (const PendantRecord& item : picker.chosenPendants()) {
         if (item.ticked) {
             loadSource(item);
             break;
@@ -407,14 +402,14 @@ void CResEditChangeUnlockPendantAdd::chooseSourcePendant() {
     }
 }
 
-void CResEditChangeUnlockPendantAdd::loadSource(const PictureItemInfo& source) {
+void CResEditChangeUnlockPendantAdd::loadSource(const PendantRecord& source) {
     _source = source;
-    showName(PendantItem::picturePath(source), makeUniquePendantName(PendantItem::text(source)));
-    const std::int32_t displayIndex = PendantItem::displayIndex(source);
-    const std::int32_t listKind = PendantItem::layerKind(source);
+    showName(source.picturePath, makeUniquePendantName(source.name));
+    const std::int32_t displayIndex = source.displayIndex;
+    const std::int32_t listKind = source.layerKind;
     AmazingLayoutAccess access;
     const std::int32_t count = access.getPendantAnimationCount(displayIndex, listKind);
-    if (count == 0 && PendantItem::kindBits(source) == static_cast<std::int32_t>(PendantEffectBit(PendantEffect::Still))) {
+    if (count == 0 && source.kindBits == PendantEffectBit(PendantEffect::Still)) {
         loadKind(kStaticKind, [](CDrawPendant&) { return true; });
         _states[kStaticKind] = KindCellState::Checked;
     }
@@ -461,7 +456,7 @@ void CResEditChangeUnlockPendantAdd::loadKind(int kind, Fill fill) {
     CDrawPendant* pendant = _pendants[kind];
     if (pendant == nullptr || _copied[kind] || !fill(*pendant))
         return;
-    setKindPicture(kind, PendantItem::picturePath(_source));
+    setKindPicture(kind, _source.picturePath);
     _copied[kind] = true;
     applyEnableRule(kind);
     // The cell plays the copied animation from its start.

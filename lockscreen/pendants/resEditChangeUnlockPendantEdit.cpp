@@ -14,7 +14,7 @@
 #include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "lockscreen/pendants/pendantEffectPages.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/pendantResize.h"
@@ -218,7 +218,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
         if (type == kSetSourceRectValuePendant)
             undoRefusedPosition();
         else if (type == kAddResEditChangeUnlockPendantEdit) {
-            _record = PictureItemInfo{};
+            _record = PendantRecord{};
             rebuildPreview();
             clearPositionPanel();
         } else if (type == kNodfiySendMsgMouseMoveItem || type == kNodfiySendMsgMouseSizeItem) {
@@ -284,7 +284,7 @@ void CResEditChangeUnlockPendantEdit::discardEffects() {
 void CResEditChangeUnlockPendantEdit::openNewPendant(const std::wstring& name,
                                                      const std::vector<CDrawPendant*>& effects) {
     discardEffects();
-    _record = PictureItemInfo{};
+    _record = PendantRecord{};
     _isNew = true;
     _displayIndex = -1;
     _listKind = 1;
@@ -348,32 +348,32 @@ void CResEditChangeUnlockPendantEdit::addEffect(PendantEffect code, CPendantEffe
         delete page;
 }
 
-void CResEditChangeUnlockPendantEdit::openPendant(const PictureItemInfo& record, bool isNew) {
+void CResEditChangeUnlockPendantEdit::openPendant(const PendantRecord& record, bool isNew) {
     discardEffects();
     _loaded = 0;
     _total = 0;
     _isNew = isNew;
-    _info.picturePath = PendantItem::picturePath(record);
+    _info.picturePath = record.picturePath;
     _info.x = record.x;
     _info.y = record.y;
-    _info.w = PendantItem::w(record);
-    _info.h = PendantItem::h(record);
-    _displayIndex = PendantItem::displayIndex(record);
-    _listKind = PendantItem::layerKind(record);
+    _info.w = record.width;
+    _info.h = record.height;
+    _displayIndex = record.displayIndex;
+    _listKind = record.layerKind;
     loadPendantEffects(record);
     showBackground();
 }
 
-void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PictureItemInfo& record) {
+void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PendantRecord& record) {
     if (_tabs == nullptr)
         return;
     AmazingLayoutAccess access;
     _total = access.getPendantAnimationCount(_displayIndex, _listKind);
     _loaded = 0;
     _record = record;
-    _info.name = PendantItem::text(record);
-    _info.visible = PendantItem::inUse(record) ? PendantItem::visibleExpression(record) : std::string();
-    _info.interpolator = PendantItem::interpolator(record);
+    _info.name = record.name;
+    _info.visible = record.inUse ? record.visibleExpression : std::string();
+    _info.interpolator = record.interpolator;
     StringMap set;
     access.getPendantAnimationSet(_displayIndex, set);
     if (const auto found = set.find("interval"); found != set.end())
@@ -544,7 +544,7 @@ void CResEditChangeUnlockPendantEdit::rebuildPreview() {
     item->getGeometry(x, y, w, h);
     auto* entry = new CDrawPendant(item->getAnimationType(), x, y, x + w, y + h);
     entry->setGeometry(x, y, w, h);
-    if (PendantItem::inUse(_record) || PendantItem::visibilityOption(_record) != 0)
+    if (_record.inUse || _record.visibilityOption != 0)
         entry->setLocked();
     const bool frames = IsFrameAnimationName(cell->name);
     entry->setFramePictures(frames ? item->framePictures() : std::vector<PictureItemInfo>{});

@@ -9,7 +9,7 @@
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantTransformPage.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
@@ -142,7 +142,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
     } else {
         stored = access.copyPendant(d);
         pendant["name"] = WstringToUtf8(_info.name);
-        if (const std::string& visible = PendantItem::visibleExpression(_record); !visible.empty())
+        if (const std::string& visible = _record.visibleExpression; !visible.empty())
             pendant["visible"] = visible;
         if (stored == nullptr || !access.replacePendant(d, pendant, _listKind)) {
             warn(kTypeWarning);

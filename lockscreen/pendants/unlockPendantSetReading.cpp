@@ -5,7 +5,7 @@
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "model/amazing/pendantEffects.h"
@@ -60,16 +60,14 @@ void UnlockPendantSet::refreshLabels() {
     if (g_currentTheme == nullptr)
         return;
     for (size_t i = 0; i < _items.size(); ++i) {
-        PictureItemInfo& item = _items[i];
+        PendantRecord& item = _items[i];
         const int d = static_cast<int>(i);
         bool hasFrames = false;
-        PendantItem::kindLabel(item) =
-            pendantLabel(static_cast<std::uint32_t>(PendantItem::kindBits(item)), hasFrames, d,
-                         g_currentTheme->getPendantAnimationCount(d));
+        item.kindLabel = pendantLabel(item.kindBits, hasFrames, d, g_currentTheme->getPendantAnimationCount(d));
     }
 }
 
-void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all, int layerKind) {
+void UnlockPendantSet::readPendants(std::vector<PendantRecord>& out, bool all, int layerKind) {
     const int base = static_cast<int>(_items.size());
     AmazingLayoutAccess access;
     const int count = access.selectLayer(layerKind);
@@ -86,37 +84,36 @@ void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all,
         int animationCount = 0;
         access.getPendantSummaryAt(d, summary, attrs, kindBits, animationCount);
         bool hasFrames = false;
-        PictureItemInfo item;
+        PendantRecord item;
         if (!summary.empty()) {
             int type = 0;
             if (GetPendantIntAttr(&summary, "type", type))
                 kindBits = static_cast<std::uint32_t>(type);
-            PendantItem::kindLabel(item) = pendantLabel(kindBits, hasFrames, d, animationCount);
+            item.kindLabel = pendantLabel(kindBits, hasFrames, d, animationCount);
             std::wstring firstPicture;
-            if (!GetPendantStringAttr(&summary, "name", PendantItem::text(item)) &&
-                GetPendantStringAttr(&summary, "src", firstPicture))
-                PendantItem::text(item) = getFileTitle(firstPicture);
+            if (!GetPendantStringAttr(&summary, "name", item.name) && GetPendantStringAttr(&summary, "src", firstPicture))
+                item.name = getFileTitle(firstPicture);
         }
         if (attrs.empty())
             continue;
         std::wstring picture;
-        AmazingLayoutAccess::readGeometry(attrs, item.x, item.y, PendantItem::w(item), PendantItem::h(item), picture);
+        AmazingLayoutAccess::readGeometry(attrs, item.x, item.y, item.width, item.height, picture);
         if (hasFrames) {
             // A frame animation shows its first frame, and a nameless one is named after it.
             StringMap frame;
             access.getPendantFrame(d, 0, frame);
-            if (GetPendantStringAttr(&frame, "src", picture) && PendantItem::text(item).empty())
-                PendantItem::text(item) = getFileTitle(picture);
+            if (GetPendantStringAttr(&frame, "src", picture) && item.name.empty())
+                item.name = getFileTitle(picture);
         }
         if (const auto visible = attrs.find("visible"); visible != attrs.end())
-            PendantItem::visibleExpression(item) = visible->second;
-        GetPendantStringAttr(&attrs, "interpolator", PendantItem::interpolator(item));
-        PendantItem::id(item) = base + d;
-        PendantItem::kindBits(item) = static_cast<std::int32_t>(kindBits);
-        PendantItem::picturePath(item) = std::move(picture);
-        PendantItem::displayIndex(item) = d;
-        PendantItem::layerKind(item) = layerKind;
-        if (all || (IsAlwaysVisibleExpression(PendantItem::visibleExpression(item)) &&
+            item.visibleExpression = visible->second;
+        GetPendantStringAttr(&attrs, "interpolator", item.interpolator);
+        item.id = base + d;
+        item.kindBits = kindBits;
+        item.picturePath = std::move(picture);
+        item.displayIndex = d;
+        item.layerKind = layerKind;
+        if (all || (IsAlwaysVisibleExpression(item.visibleExpression) &&
                     std::find(alwaysShown.begin(), alwaysShown.end(), d) != alwaysShown.end()))
             out.push_back(std::move(item));
     }
@@ -136,15 +133,15 @@ void UnlockPendantSet::markUnlockPendants() {
 }
 
 void UnlockPendantSet::reload() {
-    const std::vector<PictureItemInfo> old = std::move(_items);
+    const std::vector<PendantRecord> old = std::move(_items);
     _items.clear();
     readLayer(kPendantLayer);
     markUnlockPendants();
     // Marks go by position: only a list that did not shrink keeps them.
     if (!old.empty() && old.size() <= _items.size()) {
         for (size_t i = 0; i < old.size(); ++i) {
-            PendantItem::previewed(_items[i]) = PendantItem::previewed(old[i]);
-            PendantItem::inUse(_items[i]) = PendantItem::inUse(old[i]);
+            _items[i].previewed = old[i].previewed;
+            _items[i].inUse = old[i].inUse;
         }
     }
 }
