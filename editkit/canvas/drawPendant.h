@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editkit/canvas/drawItem.h"
-#include "editkit/pictures/pendantAnimation.h"
+#include "editkit/canvas/pendantAnimation.h"
 #include "editkit/pictures/pictureItemInfo.h"
 #include "platform/gdiplus/imageAttributes.h"
 

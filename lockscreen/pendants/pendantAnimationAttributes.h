@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editkit/pictures/pendantAnimation.h"
+#include "editkit/canvas/pendantAnimation.h"
 
 // Stores one attribute of an animation element in the record: "type" (the effect of that layout
 // type text, exactly; the still picture, which plays nothing, for any other), the from and to

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictures/pendantAnimation.h"
+#include "editkit/canvas/pendantAnimation.h"
 #include "editkit/pictures/pictureItemInfo.h"
 
 struct PendantRecord {

@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "editkit/pictures/pendantAnimation.h"
+#include "editkit/canvas/pendantAnimation.h"
 #include "editkit/pictures/pictureItemInfo.h"
 #include "model/utils/stringMap.h"
 
