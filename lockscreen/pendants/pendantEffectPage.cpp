@@ -79,6 +79,15 @@ CControlUI* CPendantEffectPage::findControl(const std::wstring& name) const {
     return paintManager()->FindSubControlByName(const_cast<CPendantEffectPage*>(this), name.c_str());
 }
 
+void CPendantEffectPage::loadStoredEffect(const StringMap&, const std::vector<StringMap>&, PendantEditInfo*) {}
+
+const StringMap& CPendantEffectPage::collectAnimationAttributes() {
+    static const StringMap none;
+    return none;
+}
+
+std::vector<StringMap> CPendantEffectPage::collectFrames() { return {}; }
+
 void CPendantEffectPage::createPictureGrid(const std::wstring& container, const wchar_t* nameFormat) {
     CControlUI* holder = findControl(container);
     if (holder == nullptr || _grid != nullptr)

@@ -50,6 +50,11 @@ std::wstring CPendantTransformPage::controlName(const wchar_t* suffix) const {
     return std::wstring(L"ResEditUnlockChange") + _sheet.stem + suffix;
 }
 
+void CPendantTransformPage::loadStoredEffect(const StringMap& animation, const std::vector<StringMap>&,
+                                             PendantEditInfo*) {
+    setAnimationAttributes(animation);
+}
+
 void CPendantTransformPage::setEditInfo(PendantEditInfo* info) {
     CPendantEffectPage::setEditInfo(info);
     if (info == nullptr)

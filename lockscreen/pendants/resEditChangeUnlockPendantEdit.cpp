@@ -13,15 +13,13 @@
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
+#include "lockscreen/pendants/pendantEffectPage.h"
 #include "lockscreen/pendants/pendantEffectPages.h"
 #include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/pendantResize.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
-#include "lockscreen/pendants/pendantTransformPage.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantStatic.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/editUI.h"
@@ -321,10 +319,10 @@ void CResEditChangeUnlockPendantEdit::addEffectFromItem(const CDrawPendant& effe
     if (page == nullptr)
         return;
     // A frame pendant read from a stored one brings its frames.
-    if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page))
-        for (const PictureItemInfo& frame : item->framePictures())
-            frames->addFrame({{"duration", std::to_string(frame.value)}, {"src", WstringToUtf8(frame.filePath)}},
-                             &_info);
+    std::vector<StringMap> frames;
+    for (const PictureItemInfo& frame : item->framePictures())
+        frames.push_back({{"duration", std::to_string(frame.value)}, {"src", WstringToUtf8(frame.filePath)}});
+    page->loadStoredEffect({}, frames, &_info);
     page->setEditInfo(&_info);
     page->setPreviewItem(item.get());
     _ownedItems.push_back(std::move(item));
@@ -407,17 +405,16 @@ void CResEditChangeUnlockPendantEdit::loadEffect(int n) {
         return;
     }
     CPendantEffectPage* page = makePage(*code, false);
-    if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
+    std::vector<StringMap> frames;
+    if (PendantEffectTypeOf(*code).element == PendantEffectElement::FrameAnimation) {
         const int count = access.getPendantFrameCount(_displayIndex);
         for (int k = 0; k < count; ++k) {
             StringMap frame;
             access.getPendantFrame(_displayIndex, k, frame);
-            frames->addFrame(frame, &_info);
+            frames.push_back(std::move(frame));
         }
-        frames->setAnimationAttributes(attributes);
-    } else if (auto* transform = dynamic_cast<CPendantTransformPage*>(page)) {
-        transform->setAnimationAttributes(attributes);
     }
+    page->loadStoredEffect(attributes, frames, &_info);
     page->setEditInfo(&_info);
     placeStoredItem(page);
     _loadingPage = page;
@@ -467,7 +464,8 @@ void CResEditChangeUnlockPendantEdit::addOverlays() {
 CPendantEffectPage* CResEditChangeUnlockPendantEdit::pageAt(int index) const {
     if (_tabs == nullptr || index < 0 || index >= _tabs->GetCount())
         return nullptr;
-    return dynamic_cast<CPendantEffectPage*>(_tabs->GetItemAt(index));
+    // The layout gives the tabs no children: they hold the effect pages that addEffect adds, alone.
+    return static_cast<CPendantEffectPage*>(_tabs->GetItemAt(index));
 }
 
 void CResEditChangeUnlockPendantEdit::deleteEffect(int index) {
@@ -505,13 +503,7 @@ CDrawPendant* CResEditChangeUnlockPendantEdit::effectItem(int index, bool setPla
     PendantEffectEntry* cell = _effects != nullptr ? _effects->entryAt(index) : nullptr;
     if (page == nullptr || cell == nullptr)
         return nullptr;
-    CDrawPendant* item = nullptr;
-    if (auto* transform = dynamic_cast<CPendantTransformPage*>(page))
-        item = transform->buildPreviewItem();
-    else if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page))
-        item = frames->buildPreviewItem();
-    else if (auto* still = dynamic_cast<CResEditChangeUnlockPendantStatic*>(page))
-        item = still->buildPreviewItem();
+    CDrawPendant* item = page->buildPreviewItem();
     if (item != nullptr && setPlayButton)
         enablePlayButton(cell->effect != PendantEffect::Still);
     return item;
@@ -763,21 +755,26 @@ void CResEditChangeUnlockPendantEdit::togglePlayback() {
         if (page == nullptr || effectItem(index, false) == nullptr)
             break;
         PendantAnimation animation;
-        if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
-            const StringMap attributes = frames->collectAnimationAttributes();
-            animation.type = PendantEffect::Frames;
-            const auto oneShot = attributes.find("oneShot");
-            entry->setPlaybackOptions(oneShot != attributes.end() && oneShot->second == "false",
-                                      intOf(attributes, "delay"));
-            if (frameCell < 0)
-                frameCell = index;
-        } else if (auto* transform = dynamic_cast<CPendantTransformPage*>(page)) {
-            const StringMap attributes = transform->collectAnimationAttributes();
-            for (const auto& [key, value] : attributes)
-                ParseAnimationAttribute(animation, key, value);
-            if (!transformSeen)
-                entry->setTiming(intOf(attributes, "interval"), intOf(attributes, "delay"), 0);
-            transformSeen = true;
+        const StringMap attributes = page->collectAnimationAttributes();
+        switch (PendantEffectTypeOf(page->effect()).element) {
+            case PendantEffectElement::FrameAnimation: {
+                animation.type = PendantEffect::Frames;
+                const auto oneShot = attributes.find("oneShot");
+                entry->setPlaybackOptions(oneShot != attributes.end() && oneShot->second == "false",
+                                          intOf(attributes, "delay"));
+                if (frameCell < 0)
+                    frameCell = index;
+                break;
+            }
+            case PendantEffectElement::AnimationSet:
+                for (const auto& [key, value] : attributes)
+                    ParseAnimationAttribute(animation, key, value);
+                if (!transformSeen)
+                    entry->setTiming(intOf(attributes, "interval"), intOf(attributes, "delay"), 0);
+                transformSeen = true;
+                break;
+            case PendantEffectElement::Picture:
+                break;
         }
         animations.push_back(animation);
     }

@@ -10,10 +10,9 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantRecord.h"
-#include "lockscreen/pendants/pendantTransformPage.h"
+#include "lockscreen/pendants/pendantEffectPage.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
 #include "model/amazing/decoration.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -86,13 +85,9 @@ bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
     set.effect = effect.effect;
     CPendantEffectPage* page = pageAt(effect.index);
     CDrawPendant* item = page != nullptr ? effectItem(effect.index, false) : nullptr;
-    if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
-        set.animation = frames->collectAnimationAttributes();
-        const int count = frames->frameCount();
-        for (int k = 0; k < count; ++k)
-            set.frames.push_back(frames->frameAttributes(k));
-    } else if (auto* transform = dynamic_cast<CPendantTransformPage*>(page)) {
-        set.animation = transform->collectAnimationAttributes();
+    if (page != nullptr) {
+        set.animation = page->collectAnimationAttributes();
+        set.frames = page->collectFrames();
     }
     bool empty = hasEmptyValue(set.animation) || std::any_of(set.frames.begin(), set.frames.end(), hasEmptyValue);
     if (set.effect == PendantEffect::Frames && set.frames.empty())

@@ -47,6 +47,13 @@ CResEditChangeUnlockPendantFrame::CResEditChangeUnlockPendantFrame(CPaintManager
     : CPendantEffectPage(manager, L"res_edit_unlock_change_pendant_frame_page.xml",
                          kInitResEditChangeUnlockPendantFrame, pageIndex, fromItem, PendantEffect::Frames) {}
 
+void CResEditChangeUnlockPendantFrame::loadStoredEffect(const StringMap& animation, const std::vector<StringMap>& frames,
+                                                        PendantEditInfo* info) {
+    for (const StringMap& frame : frames)
+        addFrame(frame, info);
+    setAnimationAttributes(animation);
+}
+
 void CResEditChangeUnlockPendantFrame::addFrame(const StringMap& attributes, PendantEditInfo* info) {
     if (attributes.empty())
         return;
@@ -325,6 +332,14 @@ const StringMap& CResEditChangeUnlockPendantFrame::collectAnimationAttributes() 
     WideToUtf8Into(delay, _attributes["delay"]);
     _attributes["oneShot"] = _loop != nullptr && _loop->IsSelected() ? "false" : "true";
     return _attributes;
+}
+
+std::vector<StringMap> CResEditChangeUnlockPendantFrame::collectFrames() {
+    std::vector<StringMap> frames;
+    const int count = frameCount();
+    for (int n = 0; n < count; ++n)
+        frames.push_back(frameAttributes(n));
+    return frames;
 }
 
 int CResEditChangeUnlockPendantFrame::frameCount() {
