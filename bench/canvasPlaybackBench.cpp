@@ -44,7 +44,7 @@ constexpr double kAlpha = 0.8;
 constexpr double kPivot = kSide / 2.0;
 
 // An animation that holds one value from its start to its end (and after it).
-PendantAnimation animation(int type, double value) {
+PendantAnimation animation(PendantEffect type, double value) {
     PendantAnimation a;
     a.type = type;
     a.fromX = a.fromY = a.fromValue = static_cast<float>(value);
@@ -82,14 +82,14 @@ struct Scene {
     }
 
     void add(const std::string& path, RECT place, bool fade) {
-        auto* pendant = new CDrawPendant(1, place.left, place.top, place.right, place.bottom);
+        auto* pendant = new CDrawPendant(PendantEffect::Scale, place.left, place.top, place.right, place.bottom);
         pendant->setGeometry(place.left, place.top, place.right - place.left, place.bottom - place.top);
         pendant->setImagePath(zth::sys::utf8ToWide(path));
-        pendant->addAnimation(animation(1, kScale));
-        pendant->addAnimation(animation(4, kAngle * 180 / M_PI));
+        pendant->addAnimation(animation(PendantEffect::Scale, kScale));
+        pendant->addAnimation(animation(PendantEffect::Rotate, kAngle * 180 / M_PI));
         if (fade)
-            pendant->addAnimation(animation(3, kAlpha));
-        pendant->addAnimation(animation(2, kShift));
+            pendant->addAnimation(animation(PendantEffect::Alpha, kAlpha));
+        pendant->addAnimation(animation(PendantEffect::Translate, kShift));
         pendant->setPlaying(true);
         canvas.addChildItem(pendant);
         pendants.push_back(pendant);

@@ -29,7 +29,7 @@ constexpr int kColumns = 4;
 constexpr int kDuration = 1000000000;
 
 // An animation that holds one value from its start to its end.
-PendantAnimation animation(int type, float value) {
+PendantAnimation animation(PendantEffect type, float value) {
     PendantAnimation a;
     a.type = type;
     a.fromX = a.fromY = a.fromValue = value;
@@ -53,13 +53,13 @@ struct Fixture {
             zth::bench::WritePhotoPng(path, kSide, kSide, i);
             const int left = (i % kColumns) * 260 + 20;
             const int top = (i / kColumns) * 360 + 40;
-            auto* pendant = new CDrawPendant(1, left, top, left + kSide, top + kSide);
+            auto* pendant = new CDrawPendant(PendantEffect::Scale, left, top, left + kSide, top + kSide);
             pendant->setGeometry(left, top, kSide, kSide);
             pendant->setImagePath(zth::sys::utf8ToWide(path));
-            pendant->addAnimation(animation(1, 1.1f));
-            pendant->addAnimation(animation(4, static_cast<float>(0.3 * 180 / M_PI)));
-            pendant->addAnimation(animation(3, 0.8f));
-            pendant->addAnimation(animation(2, 4.0f));
+            pendant->addAnimation(animation(PendantEffect::Scale, 1.1f));
+            pendant->addAnimation(animation(PendantEffect::Rotate, static_cast<float>(0.3 * 180 / M_PI)));
+            pendant->addAnimation(animation(PendantEffect::Alpha, 0.8f));
+            pendant->addAnimation(animation(PendantEffect::Translate, 4.0f));
             canvas.addChildItem(pendant);
             pendants.push_back(pendant);
         }

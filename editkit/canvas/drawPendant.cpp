@@ -18,8 +18,6 @@ using zth::gdiplus::Graphics;
 
 namespace {
 
-enum AnimationKind { kScale = 1, kTranslate = 2, kAlpha = 3, kRotate = 4, kFrame = 5 };
-
 float between(float from, float to, float progress) { return from + (to - from) * progress; }
 
 // Durations, delays and intervals come from the layout as any int: sums of them saturate.
@@ -35,7 +33,7 @@ bool stepAnimation(PendantAnimation& a, int step, int startDelay, int repeatInte
         return false;
     std::int64_t wait = startDelay;
     if (a.hasRun) {
-        if (a.type == kFrame) {
+        if (a.type == PendantEffect::Frames) {
             wait = 0;
         } else if (repeatInterval < 0) {
             a.elapsed = 0;
@@ -49,7 +47,7 @@ bool stepAnimation(PendantAnimation& a, int step, int startDelay, int repeatInte
     }
     const std::int64_t end = std::int64_t{a.duration} + wait;
     a.elapsed = saturated(std::int64_t{a.elapsed} + step);
-    if (a.type == kFrame) {
+    if (a.type == PendantEffect::Frames) {
         if (a.elapsed < end)
             return false;
         ++a.frameIndex;
@@ -66,7 +64,7 @@ bool stepAnimation(PendantAnimation& a, int step, int startDelay, int repeatInte
 }
 
 // Index of the last record of the kind; -1 for none.
-int lastOf(const std::vector<PendantAnimation>& animations, int kind) {
+int lastOf(const std::vector<PendantAnimation>& animations, PendantEffect kind) {
     for (int i = static_cast<int>(animations.size()) - 1; i >= 0; --i)
         if (animations[static_cast<std::size_t>(i)].type == kind)
             return i;
@@ -75,7 +73,7 @@ int lastOf(const std::vector<PendantAnimation>& animations, int kind) {
 
 }  // namespace
 
-CDrawPendant::CDrawPendant(int animationType, int left, int top, int right, int bottom)
+CDrawPendant::CDrawPendant(PendantEffect animationType, int left, int top, int right, int bottom)
     : CDrawItem(left, top, right, bottom, false), _animationType(animationType) {
     setKind(kKindPendant);
 }
@@ -164,12 +162,12 @@ bool CDrawPendant::allAnimationsFinished() const {
 
 void CDrawPendant::restartAnimations() {
     for (PendantAnimation& a : _animations) {
-        if (a.type >= kScale && a.type <= kRotate) {
+        if (IsAnimationSetEffect(a.type)) {
             a.matrixReady = false;
             a.hasRun = true;
             a.elapsed = 0;
             a.finished = false;
-        } else if (a.type == kFrame) {
+        } else if (a.type == PendantEffect::Frames) {
             a.duration = 0;
             a.elapsed = 0;
             a.frameIndex = 0;
@@ -179,8 +177,8 @@ void CDrawPendant::restartAnimations() {
 }
 
 void CDrawPendant::orderAnimations() {
-    const int translate = lastOf(_animations, kTranslate);
-    int rotate = lastOf(_animations, kRotate);
+    const int translate = lastOf(_animations, PendantEffect::Translate);
+    int rotate = lastOf(_animations, PendantEffect::Rotate);
     if (translate != -1) {
         std::swap(_animations[0], _animations[static_cast<std::size_t>(translate)]);
         // The rotation that sat first has moved to the translation's place.
@@ -230,14 +228,14 @@ void CDrawPendant::paint(Graphics& graphics) {
     int dy = 0;
     bool transformed = false;
     for (PendantAnimation& a : _animations) {
-        if (a.type == kFrame) {
+        if (a.type == PendantEffect::Frames) {
             stepFrames(a);
             continue;
         }
         if (!stepAnimation(a, kPaintStepMs, _startDelay, _repeatInterval))
             continue;
         const float p = a.progress;
-        if (a.type == kScale) {
+        if (a.type == PendantEffect::Scale) {
             const float cx = _baseX + _pictureWidth / 2.0f;
             const float cy = _baseY + _pictureHeight / 2.0f;
             graphics.TranslateTransform(cx, cy);
@@ -245,10 +243,10 @@ void CDrawPendant::paint(Graphics& graphics) {
             graphics.TranslateTransform(-cx, -cy);
             graphics.SetInterpolationMode(zth::gdiplus::InterpolationModeHighQualityBilinear);
             transformed = true;
-        } else if (a.type == kTranslate) {
+        } else if (a.type == PendantEffect::Translate) {
             dx = ClampCanvasCoordinate(std::trunc(double{between(a.fromX, a.toX, p)}));
             dy = ClampCanvasCoordinate(std::trunc(double{between(a.fromY, a.toY, p)}));
-        } else if (a.type == kAlpha) {
+        } else if (a.type == PendantEffect::Alpha) {
             const float alpha = between(a.fromValue, a.toValue, p);
             if (!a.matrixReady) {
                 for (auto& row : a.colorMatrix)
@@ -264,7 +262,7 @@ void CDrawPendant::paint(Graphics& graphics) {
             for (int i = 0; i < 4; ++i)
                 a.colorMatrix[i][i] = matrix.m[i][i] = alpha;
             _imageAttributes.SetColorMatrix(&matrix);
-        } else if (a.type == kRotate) {
+        } else if (a.type == PendantEffect::Rotate) {
             const float px = static_cast<float>(_baseX + dx) + a.pivotX;
             const float py = static_cast<float>(_baseY + dy) + a.pivotY;
             graphics.ResetTransform();
@@ -281,7 +279,7 @@ void CDrawPendant::paint(Graphics& graphics) {
         const RECT bounds = getBounds();
         const int boundsWidth = bounds.right - bounds.left;
         const int boundsHeight = bounds.bottom - bounds.top;
-        const bool framesLast = !_animations.empty() && _animations.back().type == kFrame;
+        const bool framesLast = !_animations.empty() && _animations.back().type == PendantEffect::Frames;
         _pictureWidth = framesLast ? boundsWidth : static_cast<int>(size.width);
         _pictureHeight = framesLast ? boundsHeight : static_cast<int>(size.height);
         // Drawn from a copy at the size the canvas shows; an animation's scale and rotation apply

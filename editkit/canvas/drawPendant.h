@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "editkit/canvas/drawItem.h"
-#include "editkit/pictures/pendantAnimation.h"
+#include "editkit/canvas/pendantAnimation.h"
 #include "editkit/pictures/pictureItemInfo.h"
 #include "platform/gdiplus/imageAttributes.h"
 
@@ -16,7 +16,7 @@ public:
     static constexpr int kPaintStepMs = 50;
 
     // `animationType` is kept for the pages: each animation record carries its own type.
-    CDrawPendant(int animationType, int left, int top, int right, int bottom);
+    CDrawPendant(PendantEffect animationType, int left, int top, int right, int bottom);
 
     // Plain item painting, or the animated picture while playing.
     void paint(zth::gdiplus::Graphics& graphics) override;
@@ -51,7 +51,7 @@ public:
     void setFramePictures(const std::vector<PictureItemInfo>& frames) { _frames = frames; }
     const std::vector<PictureItemInfo>& framePictures() const { return _frames; }
 
-    int getAnimationType() const { return _animationType; }
+    PendantEffect getAnimationType() const { return _animationType; }
     void setPlaying(bool on) { _playing = on; }
     bool isPlaying() const { return _playing; }
     // True without animations or when every one has finished.
@@ -68,7 +68,7 @@ private:
     void stepFrames(PendantAnimation& animation);
 
     std::vector<PictureItemInfo> _frames;
-    int _animationType;
+    PendantEffect _animationType;
     int _pictureWidth = 0;
     int _pictureHeight = 0;
     float _transformValues[8] = {};

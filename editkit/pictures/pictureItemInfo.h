@@ -1,14 +1,10 @@
 // One entry of a picture grid: a picture of a resource group with its caption, hint lines, file
-// and state marks. The lock-screen and pendant pages keep their elements in the same record (id,
-// kind, rectangle, animations), which the grid copies but never reads. A plain value: every copy
-// is whole and independent of its source.
+// and state marks, and the element fields (id, kind, rectangle) that the grid copies but never
+// reads. A plain value: every copy is whole and independent of its source.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
-
-#include "editkit/pictures/pendantAnimation.h"
 
 struct PictureItemInfo {
     // Position in its list; the grid renumbers it.
@@ -47,5 +43,4 @@ struct PictureItemInfo {
     // Tooltip of the cell's picture; an empty one leaves the picture's tooltip as it was.
     std::wstring toolTip;
     std::wstring extraText;
-    std::vector<PendantAnimation> animations;
 };

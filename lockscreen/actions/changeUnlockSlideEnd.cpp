@@ -15,7 +15,7 @@
 #include "lockscreen/actions/unlockToApplicationListItem.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
@@ -45,8 +45,8 @@ int rowOfTarget(const std::string& target) {
     return -1;
 }
 
-bool isEndPendant(const PictureItemInfo& item) {
-    return PendantItem::inUse(item) && PendantItem::visibilityOption(item) == kVisibilityOnUnlockArea;
+bool isEndPendant(const PendantRecord& item) {
+    return item.inUse && item.visibilityOption == kVisibilityOnUnlockArea;
 }
 
 }  // namespace
@@ -93,16 +93,6 @@ void CChangeUnlockSlideEnd::initControls() {
     container->Add(_list);
 }
 
-PictureItemInfo* CChangeUnlockSlideEnd::pendantAt(int displayIndex) {
-    if (_set == nullptr)
-        return nullptr;
-    std::vector<PictureItemInfo>& items = _set->items();
-    const auto found = std::find_if(items.begin(), items.end(), [displayIndex](const PictureItemInfo& pendant) {
-        return PendantItem::displayIndex(pendant) == displayIndex;
-    });
-    return found != items.end() ? &*found : nullptr;
-}
-
 void CChangeUnlockSlideEnd::loadFromModel(UnlockPendantSet* set) {
     if (_list == nullptr || set == nullptr)
         return;
@@ -137,12 +127,12 @@ RECT CChangeUnlockSlideEnd::showTargetPendants(const std::string& target) {
     if (_set == nullptr || _canvas == nullptr)
         return last;
     for (const int id : endPendantsOf(target)) {
-        for (const PictureItemInfo& pendant : _set->items()) {
-            if (PendantItem::displayIndex(pendant) != id)
+        for (const PendantRecord& pendant : _set->items()) {
+            if (pendant.displayIndex != id)
                 continue;
             last = EndPendantItems::rectOf(pendant);
             if (_endPendants.show(pendant, target, last, true) && _list != nullptr)
-                _list->setApp(target, PendantItem::picturePath(pendant));
+                _list->setApp(target, pendant.picturePath);
         }
     }
     return last;
@@ -270,7 +260,7 @@ void CChangeUnlockSlideEnd::releaseTargetPendants(const std::string& target, int
     _endPendants.releaseTarget(target);
     // Pendants the canvas did not show are released in the layout too.
     for (const int id : ids) {
-        const PictureItemInfo* pendant = pendantAt(id);
+        const PendantRecord* pendant = _set != nullptr ? _set->pendantAt(id) : nullptr;
         if (id != kept && pendant != nullptr && isEndPendant(*pendant))
             _endPendants.mark(id, false);
     }
@@ -299,22 +289,22 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
     picker.setItemsMarkChosen(_set->items(), endPendantsOf(target), kVisibilityOnUnlockArea);
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
-    for (const PictureItemInfo& offered : picker.chosenPictures()) {
+    for (const PendantRecord& offered : picker.chosenPendants()) {
         // The target's present end pendant, or another target's, is no new choice.
         if (!offered.ticked || isEndPendant(offered))
             continue;
-        if (const PictureItemInfo* pendant = pendantAt(PendantItem::displayIndex(offered)))
+        if (const PendantRecord* pendant = _set->pendantAt(offered.displayIndex))
             placeEndPendant(*pendant, button, target);
         return;
     }
 }
 
-void CChangeUnlockSlideEnd::placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button,
+void CChangeUnlockSlideEnd::placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button,
                                             const std::string& target) {
     const RECT rect = EndPendantItems::rectOf(pendant);
     if (!_endPendants.placementAllowed(rect, target))
         return;
-    const int id = PendantItem::displayIndex(pendant);
+    const int id = pendant.displayIndex;
     // Without a theme nothing of the model changes; the canvas and the list still show the choice.
     if (g_currentTheme != nullptr) {
         // The EndPoint moves first, so the commits that follow hold it beside its pendants.
@@ -323,9 +313,9 @@ void CChangeUnlockSlideEnd::placeEndPendant(const PictureItemInfo& pendant, CLab
     }
     if (_endPendants.show(pendant, target, rect, true)) {
         if (_list != nullptr)
-            _list->setApp(target, PendantItem::picturePath(pendant));
+            _list->setApp(target, pendant.picturePath);
         if (button != nullptr)
-            button->setPicture(PendantItem::picturePath(pendant));
+            button->setPicture(pendant.picturePath);
     }
     std::vector<int>& ids = _endIds[target];
     if (std::find(ids.begin(), ids.end(), id) == ids.end())

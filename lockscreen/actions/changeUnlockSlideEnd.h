@@ -84,7 +84,7 @@ private:
     void chooseEndPendant(CLabelButtonUI* button, const std::string& target);
     // Places the chosen pendant as the target's end pendant once the canvas accepts its place: the
     // old end pendants are released only then, so a refused pick changes nothing.
-    void placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button, const std::string& target);
+    void placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button, const std::string& target);
     // Shows the target's end pendants; the rectangle of the last one shown (all 0 for none).
     RECT showTargetPendants(const std::string& target);
     // Releases the target's end pendants but the one kept (-1 for none): hidden in the layout,
@@ -94,8 +94,6 @@ private:
     // mode once the slide unlocker is complete, else as it stands (the area waits in the theme).
     void placeEndArea(const std::string& target, const RECT& area);
     void onItemMoved(CDrawItem* item);
-    // The pendant of the display index; null for none.
-    PictureItemInfo* pendantAt(int displayIndex);
 
     const SlideEndSheet& _sheet;
     CDrawPreview* _canvas;

@@ -13,7 +13,7 @@
 #include "lockscreen/shared/timerElementGeometry.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/elementRef.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
@@ -44,13 +44,13 @@ constexpr int kRowWidthAt1024 = 537;
 constexpr int kWideScreen = 1280;
 constexpr int kNarrowScreen = 1024;
 
-std::wstring previewKey(const PictureItemInfo& pendant, int option) {
-    return Utf8ToWstring(PendantKey(PendantItem::displayIndex(pendant), WstringToUtf8(PendantItem::text(pendant)),
+std::wstring previewKey(const PendantRecord& pendant, int option) {
+    return Utf8ToWstring(PendantKey(pendant.displayIndex, WstringToUtf8(pendant.name),
                                     std::to_string(option)));
 }
 
-RECT areaOf(const PictureItemInfo& pendant) {
-    return RECT{pendant.x, pendant.y, pendant.x + PendantItem::w(pendant), pendant.y + PendantItem::h(pendant)};
+RECT areaOf(const PendantRecord& pendant) {
+    return RECT{pendant.x, pendant.y, pendant.x + pendant.width, pendant.y + pendant.height};
 }
 
 bool contains(const std::vector<int>& ids, int id) {
@@ -61,8 +61,8 @@ bool contains(const RECT& rect, POINT at) {
     return at.x >= rect.left && at.x < rect.right && at.y >= rect.top && at.y < rect.bottom;
 }
 
-bool isStartPendant(const PictureItemInfo& item) {
-    return PendantItem::inUse(item) && PendantItem::visibilityOption(item) == kVisibilityMoveWith;
+bool isStartPendant(const PendantRecord& item) {
+    return item.inUse && item.visibilityOption == kVisibilityMoveWith;
 }
 
 void commitLayout() {
@@ -154,15 +154,6 @@ std::string CChangeUnlockSlideStart::unlockerName() const {
     return g_currentTheme != nullptr ? g_currentTheme->getUnlockerNameAt() : std::string();
 }
 
-PictureItemInfo* CChangeUnlockSlideStart::pendantAt(int displayIndex) {
-    if (_set == nullptr)
-        return nullptr;
-    for (PictureItemInfo& item : _set->items())
-        if (PendantItem::displayIndex(item) == displayIndex)
-            return &item;
-    return nullptr;
-}
-
 void CChangeUnlockSlideStart::loadFromModel(UnlockPendantSet* set) {
     for (State& state : _states)
         state.ids.clear();
@@ -177,14 +168,14 @@ void CChangeUnlockSlideStart::loadFromModel(UnlockPendantSet* set) {
     _set->replaceStateExpressions(name, 1, _states[kAfterSlide].ids, true);
 }
 
-void CChangeUnlockSlideStart::fillGrid(State& state, const std::vector<PictureItemInfo>& items) {
+void CChangeUnlockSlideStart::fillGrid(State& state, const std::vector<PendantRecord>& items) {
     if (state.grid == nullptr)
         return;
     std::vector<PictureItemInfo> shown;
-    for (const PictureItemInfo& item : items)
+    for (const PendantRecord& item : items)
         for (const int id : state.ids)
-            if (PendantItem::displayIndex(item) == id)
-                shown.push_back(item);
+            if (item.displayIndex == id)
+                shown.push_back(PendantGridEntry(item));
     state.grid->setItems(shown, false);
     state.grid->reload();
 }
@@ -206,11 +197,11 @@ void CChangeUnlockSlideStart::activate() {
     enableAfterButtons(!_states[kBefore].ids.empty());
 }
 
-bool CChangeUnlockSlideStart::showItem(const PictureItemInfo& pendant, int option, const RECT& rect, bool areaChecked) {
+bool CChangeUnlockSlideStart::showItem(const PendantRecord& pendant, int option, const RECT& rect, bool areaChecked) {
     const std::wstring key = previewKey(pendant, option);
     LockElementRecord record;
     record.name = WstringToUtf8(key);
-    record.elementId = PendantItem::displayIndex(pendant);
+    record.elementId = pendant.displayIndex;
     const bool joined = EndPendantItems::addPendantItem(*_canvas, record, pendant, rect, areaChecked);
     if (joined)
         _previewEntries[key] = record;
@@ -232,8 +223,8 @@ void CChangeUnlockSlideStart::addStateItems(const State& state) {
     if (start && g_currentTheme == nullptr)
         return;
     for (const int id : state.ids)
-        for (const PictureItemInfo& item : _set->items())
-            if (PendantItem::displayIndex(item) == id)
+        for (const PendantRecord& item : _set->items())
+            if (item.displayIndex == id)
                 showItem(item, state.option, start ? EndPendantItems::rectOf(item) : areaOf(item), start);
 }
 
@@ -316,14 +307,14 @@ void CChangeUnlockSlideStart::chooseStart() {
         picker.setItemsMarkChosen(_set->items(), _states[kBefore].ids, kVisibilityMoveWith);
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
-    const std::vector<PictureItemInfo> offered = picker.chosenPictures();
+    const std::vector<PendantRecord> offered = picker.chosenPendants();
     if (offered.empty() || !applyStart(offered))
         return;
     commitLayout();
     std::vector<PictureItemInfo> chosen;
-    for (const PictureItemInfo& item : offered)
+    for (const PendantRecord& item : offered)
         if (item.ticked)
-            chosen.push_back(item);
+            chosen.push_back(PendantGridEntry(item));
     if (_states[kBefore].grid != nullptr) {
         _states[kBefore].grid->setItems(chosen, false);
         _states[kBefore].grid->reload();
@@ -335,7 +326,7 @@ bool CChangeUnlockSlideStart::startAreaAccepted(const RECT& rect) {
     // The present start pendant is about to leave its place: it does not count against the new one.
     std::vector<CDrawItem*> leaving;
     for (const int id : _states[kBefore].ids) {
-        const PictureItemInfo* pendant = pendantAt(id);
+        const PendantRecord* pendant = _set != nullptr ? _set->pendantAt(id) : nullptr;
         const auto entry = pendant != nullptr ? _previewEntries.find(previewKey(*pendant, kVisibilityMoveWith))
                                               : _previewEntries.end();
         if (entry != _previewEntries.end() && entry->second.item != nullptr && entry->second.item->isAreaChecked())
@@ -369,9 +360,9 @@ void CChangeUnlockSlideStart::placeStartArea(const RECT& area) {
         commitLayout();
 }
 
-bool CChangeUnlockSlideStart::applyStart(const std::vector<PictureItemInfo>& offered) {
+bool CChangeUnlockSlideStart::applyStart(const std::vector<PendantRecord>& offered) {
     const auto chosen = std::find_if(offered.begin(), offered.end(),
-                                     [](const PictureItemInfo& item) { return item.ticked && !isStartPendant(item); });
+                                     [](const PendantRecord& item) { return item.ticked && !isStartPendant(item); });
     // The present start pendant kept, or nothing marked: nothing to write.
     if (chosen == offered.end())
         return true;
@@ -383,10 +374,10 @@ bool CChangeUnlockSlideStart::applyStart(const std::vector<PictureItemInfo>& off
         return false;
     std::vector<ElementRef> refs;
     State& start = _states[kBefore];
-    for (const PictureItemInfo& item : offered) {
+    for (const PendantRecord& item : offered) {
         if (&item == &*chosen || !isStartPendant(item))
             continue;
-        const int id = PendantItem::displayIndex(item);
+        const int id = item.displayIndex;
         hideItem(previewKey(item, kVisibilityMoveWith));
         refs.push_back(ElementRef{id, false, {}});
         start.ids.erase(std::remove(start.ids.begin(), start.ids.end(), id), start.ids.end());
@@ -394,7 +385,7 @@ bool CChangeUnlockSlideStart::applyStart(const std::vector<PictureItemInfo>& off
     placeStartArea(area);
     const std::string name = unlockerName();
     showItem(*chosen, kVisibilityMoveWith, area, true);
-    const int id = PendantItem::displayIndex(*chosen);
+    const int id = chosen->displayIndex;
     if (!contains(start.ids, id))
         start.ids.push_back(id);
     refs.push_back(ElementRef{id, true, {}});
@@ -411,16 +402,16 @@ void CChangeUnlockSlideStart::chooseState(State& state) {
         picker.setItemsMarkChosen(_set->items(), state.ids, state.option);
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
-    const std::vector<PictureItemInfo> offered = picker.chosenPictures();
+    const std::vector<PendantRecord> offered = picker.chosenPendants();
     if (offered.empty())
         return;
-    for (const PictureItemInfo& item : offered) {
+    for (const PendantRecord& item : offered) {
         const std::wstring key = previewKey(item, state.option);
         if (item.ticked) {
             if (_canvas != nullptr)
                 showItem(item, state.option, areaOf(item), false);
-            if (!contains(state.ids, PendantItem::displayIndex(item)))
-                state.ids.push_back(PendantItem::displayIndex(item));
+            if (!contains(state.ids, item.displayIndex))
+                state.ids.push_back(item.displayIndex);
         } else if (_previewEntries.count(key) != 0) {
             hideItem(key);
         }
@@ -428,8 +419,8 @@ void CChangeUnlockSlideStart::chooseState(State& state) {
     std::vector<ElementRef> refs;
     const std::vector<int> examined = state.ids;
     for (const int id : examined)
-        for (const PictureItemInfo& item : offered) {
-            if (PendantItem::displayIndex(item) != id)
+        for (const PendantRecord& item : offered) {
+            if (item.displayIndex != id)
                 continue;
             refs.push_back(ElementRef{id, item.ticked != 0, {}});
             if (!item.ticked)
@@ -452,15 +443,15 @@ void CChangeUnlockSlideStart::onItemMoved(CDrawItem* item) {
     ShowLockElementExplain(item, false);
     const RECT bounds = item->getBounds();
     for (const State& state : _states) {
-        for (PictureItemInfo& pendant : _set->items()) {
-            if (!contains(state.ids, PendantItem::displayIndex(pendant)) ||
+        for (PendantRecord& pendant : _set->items()) {
+            if (!contains(state.ids, pendant.displayIndex) ||
                 previewKey(pendant, state.option) != entry->first)
                 continue;
             pendant.x = bounds.left;
             pendant.y = bounds.top;
-            PendantItem::w(pendant) = bounds.right - bounds.left;
-            PendantItem::h(pendant) = bounds.bottom - bounds.top;
-            const int id = PendantItem::displayIndex(pendant);
+            pendant.width = bounds.right - bounds.left;
+            pendant.height = bounds.bottom - bounds.top;
+            const int id = pendant.displayIndex;
             _set->writeElementsGeometry({id});
             if (state.option == kVisibilityMoveWith && g_currentTheme != nullptr) {
                 item->setAreaChecked(true);

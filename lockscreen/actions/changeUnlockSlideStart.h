@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "editkit/canvas/lockElementRecord.h"
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -83,25 +83,24 @@ private:
 
     State* stateOf(CControlUI* button);
     void activate();
-    void fillGrid(State& state, const std::vector<PictureItemInfo>& items);
+    void fillGrid(State& state, const std::vector<PendantRecord>& items);
     void enableAfterButtons(bool on);
     std::string unlockerName() const;
     // Puts the pendant's item under the key on the canvas; true when it joined as a new key.
-    bool showItem(const PictureItemInfo& pendant, int option, const RECT& rect, bool areaChecked);
+    bool showItem(const PendantRecord& pendant, int option, const RECT& rect, bool areaChecked);
     void hideItem(const std::wstring& key);
     void addStateItems(const State& state);
     void chooseStart();
     // Binds the chosen start pendant once the canvas accepts its area; the old one is released
     // only then. False, with nothing changed, when the area is refused or, without a theme or a
     // canvas, cannot be bound.
-    bool applyStart(const std::vector<PictureItemInfo>& offered);
+    bool applyStart(const std::vector<PendantRecord>& offered);
     // Whether the canvas takes the area for the start pendant; a refusal is warned about.
     bool startAreaAccepted(const RECT& rect);
     // The slide unlocker takes the start area (made when the layout has none).
     void placeStartArea(const RECT& area);
     void chooseState(State& state);
     void onItemMoved(CDrawItem* item);
-    PictureItemInfo* pendantAt(int displayIndex);
 
     const SlideStartSheet& _sheet;
     CDrawPreview* _canvas;

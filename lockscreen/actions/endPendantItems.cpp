@@ -8,7 +8,7 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/pendants/elementRef.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
@@ -24,13 +24,13 @@ constexpr zth::gdiplus::ARGB kItemTextColor = 0xFFFFFFFF;
 
 }  // namespace
 
-std::string EndPendantItems::itemName(const PictureItemInfo& pendant, const std::string& target) {
-    return PendantKey(PendantItem::displayIndex(pendant), WstringToUtf8(PendantItem::text(pendant)), target);
+std::string EndPendantItems::itemName(const PendantRecord& pendant, const std::string& target) {
+    return PendantKey(pendant.displayIndex, WstringToUtf8(pendant.name), target);
 }
 
-RECT EndPendantItems::rectOf(const PictureItemInfo& pendant) {
-    const int w = PendantItem::w(pendant);
-    const int h = PendantItem::h(pendant);
+RECT EndPendantItems::rectOf(const PendantRecord& pendant) {
+    const int w = pendant.width;
+    const int h = pendant.height;
     if (pendant.x < 0 || pendant.y < 0 || w == 0 || h == 0)
         return RECT{0, 0, 0, 0};
     return RECT{pendant.x, pendant.y, pendant.x + w, pendant.y + h};
@@ -58,14 +58,14 @@ bool EndPendantItems::placementAllowed(const RECT& rect, const std::string& targ
     return allowed;
 }
 
-bool EndPendantItems::addPendantItem(CDrawPreview& canvas, LockElementRecord& record, const PictureItemInfo& pendant,
+bool EndPendantItems::addPendantItem(CDrawPreview& canvas, LockElementRecord& record, const PendantRecord& pendant,
                                      const RECT& rect, bool areaChecked) {
     canvas.removeItem(record.name);
     auto* item = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
-    const bool frames = IsFrameAnimationName(PendantItem::kindLabel(pendant));
+    const bool frames = IsFrameAnimationName(pendant.kindLabel);
     item->pageMark = frames ? CDrawItem::PageMark::UnlockerFramePendant : CDrawItem::PageMark::UnlockerPendant;
     item->setAreaChecked(areaChecked);
-    item->setImagePath(PendantItem::picturePath(pendant));
+    item->setImagePath(pendant.picturePath);
     item->elementId = record.elementId;
     item->pageValue = kLockElementPendant;
     record.item = item;
@@ -81,14 +81,14 @@ bool EndPendantItems::addPendantItem(CDrawPreview& canvas, LockElementRecord& re
     return joined;
 }
 
-bool EndPendantItems::show(const PictureItemInfo& pendant, const std::string& target, const RECT& rect,
+bool EndPendantItems::show(const PendantRecord& pendant, const std::string& target, const RECT& rect,
                            bool areaChecked) {
     if (_canvas == nullptr)
         return false;
     LockElementRecord record;
     record.name = itemName(pendant, target);
     record.target = target;
-    record.elementId = PendantItem::displayIndex(pendant);
+    record.elementId = pendant.displayIndex;
     const bool joined = addPendantItem(*_canvas, record, pendant, rect, areaChecked);
     if (joined)
         record.item->setTextColor(kItemTextColor);
@@ -102,11 +102,11 @@ void EndPendantItems::mark(int displayIndex, bool on) {
     _set->writeElementGeometry(kVisibilityOnUnlockArea, L"", {ElementRef{displayIndex, on, {}}});
 }
 
-PictureItemInfo* EndPendantItems::pendantOf(const LockElementRecord& record) {
+PendantRecord* EndPendantItems::pendantOf(const LockElementRecord& record) {
     if (_set == nullptr)
         return nullptr;
-    std::vector<PictureItemInfo>& items = _set->items();
-    const auto found = std::find_if(items.begin(), items.end(), [&record](const PictureItemInfo& pendant) {
+    std::vector<PendantRecord>& items = _set->items();
+    const auto found = std::find_if(items.begin(), items.end(), [&record](const PendantRecord& pendant) {
         return itemName(pendant, record.target) == record.name;
     });
     return found != items.end() ? &*found : nullptr;
@@ -116,17 +116,17 @@ void EndPendantItems::follow(const std::wstring& name, const RECT& rect) {
     const auto record = _records.find(name);
     if (record == _records.end())
         return;
-    PictureItemInfo* pendant = pendantOf(record->second);
+    PendantRecord* pendant = pendantOf(record->second);
     if (pendant == nullptr)
         return;
     pendant->x = rect.left;
     pendant->y = rect.top;
-    PendantItem::w(*pendant) = rect.right - rect.left;
-    PendantItem::h(*pendant) = rect.bottom - rect.top;
+    pendant->width = rect.right - rect.left;
+    pendant->height = rect.bottom - rect.top;
     if (record->second.item != nullptr)
         record->second.item->setAreaChecked(true);
-    _set->writeElementsGeometry({PendantItem::displayIndex(*pendant)});
-    mark(PendantItem::displayIndex(*pendant), true);
+    _set->writeElementsGeometry({pendant->displayIndex});
+    mark(pendant->displayIndex, true);
 }
 
 std::vector<int> EndPendantItems::pendantsOnArea(const StringMap& area) {

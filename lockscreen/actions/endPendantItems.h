@@ -9,7 +9,7 @@
 #include <string>
 
 #include "editkit/canvas/lockElementRecord.h"
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "model/utils/stringMap.h"
 #include "ui/duiNames.h"
 
@@ -25,14 +25,14 @@ public:
     void setPendantSet(UnlockPendantSet* set) { _set = set; }
 
     // The pendant key of the pendant with the target: the name of its canvas item and record.
-    static std::string itemName(const PictureItemInfo& pendant, const std::string& target);
+    static std::string itemName(const PendantRecord& pendant, const std::string& target);
     // The pendant's rectangle; all 0 unless x and y are 0 or more and w and h are not 0.
-    static RECT rectOf(const PictureItemInfo& pendant);
+    static RECT rectOf(const PendantRecord& pendant);
 
     // Puts the pendant's unlocker item under the record's name on the canvas (replacing one of that
     // name), the record's item set to it; true when it joined the canvas as a new name, else the
     // item is deleted and the record keeps none.
-    static bool addPendantItem(CDrawPreview& canvas, LockElementRecord& record, const PictureItemInfo& pendant,
+    static bool addPendantItem(CDrawPreview& canvas, LockElementRecord& record, const PendantRecord& pendant,
                                const RECT& rect, bool areaChecked);
 
     // Whether the canvas takes the rectangle for the target's end pendant; the target's present
@@ -41,7 +41,7 @@ public:
     bool placementAllowed(const RECT& rect, const std::string& target) const;
     // Puts the pendant's item (replacing one of that name) on the canvas and keeps its record;
     // true when the item joined the canvas as a new name. Nothing without a canvas.
-    bool show(const PictureItemInfo& pendant, const std::string& target, const RECT& rect, bool areaChecked);
+    bool show(const PendantRecord& pendant, const std::string& target, const RECT& rect, bool areaChecked);
     // Marks the pendant as the always visible end pendant, or releases it (hidden); commits.
     // Nothing for a negative index or without a pendant set.
     void mark(int displayIndex, bool on);
@@ -63,7 +63,7 @@ public:
     const Records& records() const { return _records; }
 
 private:
-    PictureItemInfo* pendantOf(const LockElementRecord& record);
+    PendantRecord* pendantOf(const LockElementRecord& record);
     void removeItem(const std::wstring& name);
 
     CDrawPreview* _canvas;

@@ -13,7 +13,7 @@
 #include "lockscreen/shared/timerElementGeometry.h"
 #include "lockscreen/actions/unlockToApplicationListItem.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
@@ -104,16 +104,6 @@ void CResEditChangeUnlockToApplication::addTargetEndPendants() {
         addEndPendant(target.target);
 }
 
-PictureItemInfo* CResEditChangeUnlockToApplication::pendantAt(int displayIndex) {
-    if (_set == nullptr)
-        return nullptr;
-    std::vector<PictureItemInfo>& items = _set->items();
-    const auto found = std::find_if(items.begin(), items.end(), [displayIndex](const PictureItemInfo& pendant) {
-        return PendantItem::displayIndex(pendant) == displayIndex;
-    });
-    return found != items.end() ? &*found : nullptr;
-}
-
 void CResEditChangeUnlockToApplication::addEndPendant(const std::string& target) {
     if (_set == nullptr || _set->items().empty() || g_currentTheme == nullptr)
         return;
@@ -121,11 +111,11 @@ void CResEditChangeUnlockToApplication::addEndPendant(const std::string& target)
     if (g_currentTheme->listClickUnlockers(target, area) != 0)
         return;
     const std::vector<int> found = _endPendants.pendantsOnArea(area);
-    const PictureItemInfo* pendant = found.empty() ? nullptr : pendantAt(found.front());
+    const PendantRecord* pendant = found.empty() ? nullptr : _set->pendantAt(found.front());
     if (pendant == nullptr)
         return;
     if (_endPendants.show(*pendant, target, EndPendantItems::rectOf(*pendant), true) && _list != nullptr) {
-        _list->setApp(target, PendantItem::picturePath(*pendant));
+        _list->setApp(target, pendant->picturePath);
         _list->reload();
     }
 }
@@ -202,19 +192,19 @@ void CResEditChangeUnlockToApplication::chooseEndPendant(CLabelButtonUI* button,
     picker.setItemsMarkChosen(_set->items(), previous, kVisibilityOnUnlockArea);
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
-    for (const PictureItemInfo& offered : picker.chosenPictures()) {
+    for (const PendantRecord& offered : picker.chosenPendants()) {
         // The target's present end pendant, or another target's, is no new choice.
-        if (PendantItem::inUse(offered) && PendantItem::visibilityOption(offered) == kVisibilityOnUnlockArea)
+        if (offered.inUse && offered.visibilityOption == kVisibilityOnUnlockArea)
             continue;
         if (!offered.ticked)
             continue;
-        if (const PictureItemInfo* pendant = pendantAt(PendantItem::displayIndex(offered)))
+        if (const PendantRecord* pendant = _set->pendantAt(offered.displayIndex))
             placeEndPendant(*pendant, button, target, previous);
         return;
     }
 }
 
-void CResEditChangeUnlockToApplication::placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button,
+void CResEditChangeUnlockToApplication::placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button,
                                                        const std::string& target, const std::vector<int>& previous) {
     const RECT rect = EndPendantItems::rectOf(pendant);
     if (!_endPendants.placementAllowed(rect, target)) {
@@ -224,14 +214,14 @@ void CResEditChangeUnlockToApplication::placeEndPendant(const PictureItemInfo& p
     }
     _endPendants.releaseTarget(target);
     for (const int d : previous) {
-        if (d != PendantItem::displayIndex(pendant))
+        if (d != pendant.displayIndex)
             _endPendants.mark(d, false);
     }
     if (_endPendants.show(pendant, target, rect, true)) {
         if (_list != nullptr)
-            _list->setApp(target, PendantItem::picturePath(pendant));
+            _list->setApp(target, pendant.picturePath);
         if (button != nullptr)
-            button->setPicture(PendantItem::picturePath(pendant));
+            button->setPicture(pendant.picturePath);
     }
     writeClickArea(target, rect);
     _endPendants.follow(Utf8ToWstring(EndPendantItems::itemName(pendant, target)), rect);

@@ -73,14 +73,12 @@ private:
     void chooseEndPendant(CLabelButtonUI* button, const std::string& target);
     // Places the pendant as the target's end pendant once the canvas accepts its place: the old
     // end pendants are released only then, so a refused pick changes nothing.
-    void placeEndPendant(const PictureItemInfo& pendant, CLabelButtonUI* button, const std::string& target,
+    void placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button, const std::string& target,
                          const std::vector<int>& previous);
     void onItemMoved(CDrawItem* item);
     // The target's click unlocker takes the area; made first when the target has none.
     void writeClickArea(const std::string& target, const RECT& rect);
     void applyMode();
-    // The pendant of the display index; null for none.
-    PictureItemInfo* pendantAt(int displayIndex);
 
     const ClickPageSheet& _sheet;
     CDrawPreview* _canvas;

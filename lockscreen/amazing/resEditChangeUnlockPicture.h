@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/previewEntries.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
@@ -132,7 +133,7 @@ private:
     std::vector<PictureItemInfo> _list1920;
     std::vector<PictureItemInfo> _list2160;
     UnlockPendantSet* _pendantSet = nullptr;
-    std::vector<PictureItemInfo>* _pendantItems = nullptr;
+    std::vector<PendantRecord>* _pendantItems = nullptr;
     PreviewEntryMap _previewEntries;
     // Set while the page selects the period itself: that selection is not stored.
     bool _showingPeriod = false;

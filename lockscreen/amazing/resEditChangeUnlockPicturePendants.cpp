@@ -9,7 +9,7 @@
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/shared/timerElementGeometry.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
@@ -25,8 +25,8 @@ namespace {
 constexpr const wchar_t* kPanelName = L"ResEditChangeUnlockPicture_Item";
 
 // The canvas name of a pendant, also the key of its entry.
-std::wstring keyOf(const PictureItemInfo& record) {
-    return Utf8ToWstring(PendantKey(PendantItem::displayIndex(record), WstringToUtf8(PendantItem::text(record))));
+std::wstring keyOf(const PendantRecord& record) {
+    return Utf8ToWstring(PendantKey(record.displayIndex, WstringToUtf8(record.name)));
 }
 
 }  // namespace
@@ -80,8 +80,8 @@ void CResEditChangeUnlockPicture::createPreviewPendants() {
     if (_pendantItems != nullptr && _panel != nullptr) {
         _panel->setData(_pendantItems, &_previewEntries);
         for (int i = 0; i < static_cast<int>(_pendantItems->size()); ++i) {
-            const PictureItemInfo& record = (*_pendantItems)[static_cast<std::size_t>(i)];
-            if (PendantItem::previewed(record) || PendantItem::visibilityOption(record) == kVisibilityAlways)
+            const PendantRecord& record = (*_pendantItems)[static_cast<std::size_t>(i)];
+            if (record.previewed || record.visibilityOption == kVisibilityAlways)
                 _panel->addPendantToPreview(i, record);
         }
     }
@@ -157,14 +157,14 @@ void CResEditChangeUnlockPicture::onPreviewItemMoved(CDrawItem* item) {
             continue;
         ShowLockElementExplain(item, false);
         const RECT bounds = item->getBounds();
-        for (PictureItemInfo& record : *_pendantItems) {
+        for (PendantRecord& record : *_pendantItems) {
             if (keyOf(record) != key)
                 continue;
             record.x = bounds.left;
             record.y = bounds.top;
-            PendantItem::w(record) = bounds.right - bounds.left;
-            PendantItem::h(record) = bounds.bottom - bounds.top;
-            _pendantSet->writeElementsGeometry({PendantItem::displayIndex(record)});
+            record.width = bounds.right - bounds.left;
+            record.height = bounds.bottom - bounds.top;
+            _pendantSet->writeElementsGeometry({record.displayIndex});
             break;
         }
         refreshPendantSide();

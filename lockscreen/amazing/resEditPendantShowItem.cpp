@@ -3,7 +3,7 @@
 
 #include "editkit/pictures/labelButtonUI.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/editUI.h"
@@ -133,16 +133,16 @@ CResEditPendantShowItem::CResEditPendantShowItem() {
     Add(row);
 }
 
-void CResEditPendantShowItem::setData(int row, const PictureItemInfo& record, const std::wstring& namePrefix) {
+void CResEditPendantShowItem::setData(int row, const PendantRecord& record, const std::wstring& namePrefix) {
     _row = row;
     const auto tag = reinterpret_cast<UINT_PTR>(this);
-    _nameEdit->SetText(PendantItem::text(record).c_str());
+    _nameEdit->SetText(record.name.c_str());
     _nameEdit->SetName(kPendantRowNameEdit);
     _nameEdit->SetTag(tag);
-    _picture->setPicture(PendantItem::picturePath(record));
+    _picture->setPicture(record.picturePath);
     _picture->SetName((namePrefix + kPendantRowPicture).c_str());
     _picture->SetTag(tag);
-    _kindLabel->SetText(PendantItem::kindLabel(record).c_str());
+    _kindLabel->SetText(record.kindLabel.c_str());
     _modifyButton->SetName((namePrefix + kPendantRowModify).c_str());
     _modifyButton->SetTag(tag);
     _deleteButton->SetName(kPendantRowDelete);
@@ -152,19 +152,19 @@ void CResEditPendantShowItem::setData(int row, const PictureItemInfo& record, co
     _applyBox->SetName(kPendantRowApply);
     _applyBox->SetTag(tag);
 
-    const int option = PendantItem::visibilityOption(record);
+    const int option = record.visibilityOption;
     if (option == kVisibilityAlways) {
         showShown(true, true);
         showApplied(true);
         return;
     }
-    showShown(PendantItem::previewed(record), false);
+    showShown(record.previewed, false);
     // A pendant another option claims shows that option's picture; the box is disabled while the
     // pendant serves it.
     const ApplyRole role = roleOf(option);
     _applyBox->SetCheck(false);
     _applyBox->SetBkImage(ProgramPicture((std::wstring(L"skin/ZRThemeDesign/png/") + role.picture).c_str()).c_str());
-    const bool claimed = PendantItem::inUse(record);
+    const bool claimed = record.inUse;
     _applyBox->SetToolTip(claimed && role.key != nullptr ? GetLanguageText(role.key).c_str() : L"");
     _applyBox->SetEnabled(!claimed);
 }

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "ui/duiNames.h"
 #include "ui/zListCell.h"
 
@@ -18,7 +18,7 @@ public:
 
     // Shows the record in the row's controls and names them, the picture and modify buttons
     // with the prefix in front.
-    void setData(int row, const PictureItemInfo& record, const std::wstring& namePrefix);
+    void setData(int row, const PendantRecord& record, const std::wstring& namePrefix);
     // The show box checked (disabled while `locked`) or unchecked, with its picture.
     void showShown(bool shown, bool locked);
     // The apply box checked or not, with its picture and tooltip.

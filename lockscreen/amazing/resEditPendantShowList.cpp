@@ -8,7 +8,7 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantNames.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/visibilityExpression.h"
@@ -90,7 +90,7 @@ void CResEditPendantShowList::initControls() {
     layout->Add(_listView);
 }
 
-void CResEditPendantShowList::setData(std::vector<PictureItemInfo>* records, PreviewEntryMap* entries) {
+void CResEditPendantShowList::setData(std::vector<PendantRecord>* records, PreviewEntryMap* entries) {
     _records = records;
     _entries = entries;
 }
@@ -100,16 +100,16 @@ void CResEditPendantShowList::reload() {
         _listView->reloadData(true);
 }
 
-PictureItemInfo* CResEditPendantShowList::recordOfRow(int row) {
+PendantRecord* CResEditPendantShowList::recordOfRow(int row) {
     if (_records == nullptr || row < 0 || row >= static_cast<int>(_records->size()))
         return nullptr;
     return &(*_records)[row];
 }
 
-PictureItemInfo* CResEditPendantShowList::currentItem() {
-    if (PictureItemInfo* record = recordOfRow(_currentRow))
+PendantRecord* CResEditPendantShowList::currentItem() {
+    if (PendantRecord* record = recordOfRow(_currentRow))
         return record;
-    _emptyRecord = PictureItemInfo();
+    _emptyRecord = PendantRecord();
     return &_emptyRecord;
 }
 
@@ -118,7 +118,7 @@ int CResEditPendantShowList::numberOfRows(int) {
 }
 
 ZListCell* CResEditPendantShowList::cellForRow(int, int row) {
-    const PictureItemInfo* record = recordOfRow(row);
+    const PendantRecord* record = recordOfRow(row);
     if (record == nullptr)
         return nullptr;
     auto* cell = new CResEditPendantShowItem;
@@ -242,7 +242,7 @@ void CResEditPendantShowList::applyToWallpaper(CResEditPendantShowItem& cell) {
     const int row = cell.rowIndex();
     _currentRow = row;
     const bool applied = !cell.applyBox()->GetCheck();
-    PictureItemInfo* record = recordOfRow(row);
+    PendantRecord* record = recordOfRow(row);
     if (record != nullptr && !setWallpaperApplied(*record, applied)) {
         // The box turns its check over after this handler: set the new state so that it ends
         // where it was.
@@ -258,26 +258,26 @@ void CResEditPendantShowList::applyToWallpaper(CResEditPendantShowItem& cell) {
     setRecordShown(row, applied);
 }
 
-bool CResEditPendantShowList::layoutHolds(const PictureItemInfo& record) const {
-    const int d = PendantItem::displayIndex(record);
+bool CResEditPendantShowList::layoutHolds(const PendantRecord& record) const {
+    const int d = record.displayIndex;
     bool holds = g_currentTheme != nullptr && d >= 0 && d < g_currentTheme->getPendantCount();
     if (holds) {
         const StringMap summary = g_currentTheme->getPendantSummary(d);
         const auto name = summary.find("name");
         // A nameless pendant is shown under its picture's title, which says nothing here.
-        holds = name == summary.end() || name->second.empty() || Utf8ToWstring(name->second) == PendantItem::text(record);
+        holds = name == summary.end() || name->second.empty() || Utf8ToWstring(name->second) == record.name;
     }
     if (!holds)
         warn(kPendantWriteFailedKey);
     return holds;
 }
 
-bool CResEditPendantShowList::setWallpaperApplied(PictureItemInfo& record, bool applied) {
+bool CResEditPendantShowList::setWallpaperApplied(PendantRecord& record, bool applied) {
     if (_records == nullptr || g_currentTheme == nullptr)
         return true;
     if (!layoutHolds(record))
         return false;
-    const int d = PendantItem::displayIndex(record);
+    const int d = record.displayIndex;
     const std::string expression = applied ? BuildVisibilityExpression(kVisibilityAlways, L"") : "false";
     if (g_currentTheme->setPendantVisibility(d, expression) != kResultOk) {
         warn(kPendantWriteFailedKey);
@@ -285,33 +285,33 @@ bool CResEditPendantShowList::setWallpaperApplied(PictureItemInfo& record, bool 
     }
     if (!AmazingLayoutAccess().commit()) {
         // The commit warned; the model goes back to what the file still holds.
-        const std::string& old = PendantItem::visibleExpression(record);
+        const std::string& old = record.visibleExpression;
         if (old.empty())
             g_currentTheme->clearPendantVisibility(d);
         else
             g_currentTheme->setPendantVisibility(d, old);
         return false;
     }
-    PendantItem::inUse(record) = applied;
-    PendantItem::visibilityOption(record) = applied ? kVisibilityAlways : kVisibilityHidden;
-    PendantItem::visibleExpression(record) = applied ? expression : std::string();
+    record.inUse = applied;
+    record.visibilityOption = applied ? kVisibilityAlways : kVisibilityHidden;
+    record.visibleExpression = applied ? expression : std::string();
     return true;
 }
 
 void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
-    PictureItemInfo* record = recordOfRow(cell.rowIndex());
+    PendantRecord* record = recordOfRow(cell.rowIndex());
     if (record == nullptr || g_currentTheme == nullptr)
         return;
     const LayoutEditAction action;
     CEditUI* edit = cell.nameEdit();
-    const std::wstring old = PendantItem::text(*record);
+    const std::wstring old = record->name;
     std::wstring name = edit->GetText().str();
     // An unchanged name is not written again; an empty one is no name.
     if (name == old || name.empty()) {
         edit->SetText(old.c_str());
         return;
     }
-    const int d = PendantItem::displayIndex(*record);
+    const int d = record->displayIndex;
     const std::wstring unique = makeUniquePendantName(name, d);
     if (unique != name) {
         ShowMessageBoxByKeysWithDetail(L"kwarn_pendent", name, L"kDialog_Title_Waning_Info", g_mainWindowHandle,
@@ -320,7 +320,7 @@ void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
         edit->SetText(name.c_str());
     }
     AmazingLayoutAccess access;
-    const int kind = PendantItem::layerKind(*record);
+    const int kind = record->layerKind;
     bool written = layoutHolds(*record);
     if (written && !access.setPendantAttributes(d, {{"name", WstringToUtf8(name)}}, kind)) {
         warn(kPendantWriteFailedKey);
@@ -333,7 +333,7 @@ void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
         edit->SetText(old.c_str());
         return;
     }
-    PendantItem::text(*record) = name;
+    record->name = name;
     // The canvas keys hold the name.
     if (entryOfRow(cell.rowIndex()) != nullptr)
         rebuildPreview();
@@ -342,8 +342,8 @@ void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
 void CResEditPendantShowList::deleteRow(int row) {
     if (_canvas == nullptr || _records == nullptr)
         return;
-    if (PictureItemInfo* record = recordOfRow(row)) {
-        if (PendantItem::inUse(*record)) {
+    if (PendantRecord* record = recordOfRow(row)) {
+        if (record->inUse) {
             warn(L"kUnlock_Del_Pendant_Info");
             return;
         }
@@ -351,8 +351,8 @@ void CResEditPendantShowList::deleteRow(int row) {
             return;
         if (_playing)
             stopPlayback();
-        const int d = PendantItem::displayIndex(*record);
-        const int kind = PendantItem::layerKind(*record);
+        const int d = record->displayIndex;
+        const int kind = record->layerKind;
         const std::int32_t code = AmazingLayoutAccess().deletePendant(d, kind);
         // A layout that could not be written was warned about; the model has lost the pendant
         // all the same, and the rows follow the model.
@@ -362,10 +362,10 @@ void CResEditPendantShowList::deleteRow(int row) {
         }
         _records->erase(_records->begin() + row);
         for (int i = 0; i < static_cast<int>(_records->size()); ++i) {
-            PictureItemInfo& later = (*_records)[i];
-            later.index = i;
-            if (PendantItem::layerKind(later) == kind && PendantItem::displayIndex(later) > d)
-                --PendantItem::displayIndex(later);
+            PendantRecord& later = (*_records)[i];
+            later.id = i;
+            if (later.layerKind == kind && later.displayIndex > d)
+                --later.displayIndex;
         }
         // Every later pendant has a new index: its key and element index are made anew.
         rebuildPreview();
@@ -374,12 +374,12 @@ void CResEditPendantShowList::deleteRow(int row) {
 }
 
 void CResEditPendantShowList::swapRows(int from, int to) {
-    PictureItemInfo* dragged = recordOfRow(from);
-    PictureItemInfo* target = recordOfRow(to);
+    PendantRecord* dragged = recordOfRow(from);
+    PendantRecord* target = recordOfRow(to);
     if (dragged == nullptr || target == nullptr || !layoutHolds(*dragged) || !layoutHolds(*target))
         return;
-    const int a = PendantItem::displayIndex(*dragged);
-    const int b = PendantItem::displayIndex(*target);
+    const int a = dragged->displayIndex;
+    const int b = target->displayIndex;
     const std::int32_t code = AmazingLayoutAccess().movePendantLayer(a, b);
     if (code == kResultFileNotWritable) {
         // The commit warned; the model goes back to what the file still holds.
@@ -390,9 +390,9 @@ void CResEditPendantShowList::swapRows(int from, int to) {
         warn(kPendantWriteFailedKey);
         return;
     }
-    dragged->index = to;
-    target->index = from;
-    std::swap(PendantItem::displayIndex(*dragged), PendantItem::displayIndex(*target));
+    dragged->id = to;
+    target->id = from;
+    std::swap(dragged->displayIndex, target->displayIndex);
     std::swap(*dragged, *target);
     for (int row : {from, to})
         if (CResEditPendantShowItem* cell = cellOfRow(row))

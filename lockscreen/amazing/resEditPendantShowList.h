@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/previewEntries.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
@@ -36,11 +36,11 @@ public:
     void setNamePrefix(const std::wstring& prefix) { _namePrefix = prefix; }
     const std::wstring& namePrefix() const { return _namePrefix; }
     // The records (row i shows record i) and the canvas entries; neither is copied.
-    void setData(std::vector<PictureItemInfo>* records, PreviewEntryMap* entries);
+    void setData(std::vector<PendantRecord>* records, PreviewEntryMap* entries);
     // Header and rows built anew; nothing before "windowinit".
     void reload();
     // The record of the current row; the empty record without records or outside them.
-    PictureItemInfo* currentItem();
+    PendantRecord* currentItem();
     int currentRow() const { return _currentRow; }
     bool playing() const { return _playing; }
     bool modifying() const { return _modifying; }
@@ -55,7 +55,7 @@ public:
 
     // Canvas work (resEditPendantShowListPreview.cpp). Draws the record's pendant and marks the
     // record of the row shown.
-    void addPendantToPreview(int row, const PictureItemInfo& record);
+    void addPendantToPreview(int row, const PendantRecord& record);
     // Stops the playback and forgets every entry; the caller removes the canvas items.
     void clearPreviewEntries();
     // After the pendant edit page: the current row's item shows the record's picture.
@@ -89,12 +89,12 @@ protected:
 private:
     // The row cell of this panel that the control carries as its tag; null otherwise.
     CResEditPendantShowItem* cellOf(CControlUI* control) const;
-    PictureItemInfo* recordOfRow(int row);
+    PendantRecord* recordOfRow(int row);
     void onClick(TNotifyUI& msg);
     void onShowBox(CResEditPendantShowItem& cell);
     void applyToWallpaper(CResEditPendantShowItem& cell);
     // Writes the record's visibility and commits; false, with nothing changed, when refused.
-    bool setWallpaperApplied(PictureItemInfo& record, bool applied);
+    bool setWallpaperApplied(PendantRecord& record, bool applied);
     void onNameEdited(CResEditPendantShowItem& cell);
     void deleteRow(int row);
     void swapRows(int from, int to);
@@ -103,11 +103,11 @@ private:
     bool onCanvasDestroyed(void*);
     // Whether the layout's pendant at the record's display index is the record's; a pendant the
     // layout lost or moved is warned about as a refused write.
-    bool layoutHolds(const PictureItemInfo& record) const;
+    bool layoutHolds(const PendantRecord& record) const;
     // Prepares the shown record's item for playback; false when it has none.
-    bool preparePlayback(PictureItemInfo& record);
-    void loadPendantAnimations(PictureItemInfo& record, CDrawPendant* item);
-    std::vector<PictureItemInfo> loadFramePictures(const PictureItemInfo& record) const;
+    bool preparePlayback(PendantRecord& record);
+    void loadPendantAnimations(PendantRecord& record, CDrawPendant* item);
+    std::vector<PictureItemInfo> loadFramePictures(const PendantRecord& record) const;
     LockElementRecord* entryOfRow(int row);
 
     std::wstring _namePrefix;
@@ -122,8 +122,8 @@ private:
     bool _playing = false;
     bool _modifying = false;
     int _currentRow = 0;
-    std::vector<PictureItemInfo>* _records = nullptr;
-    PictureItemInfo _emptyRecord;
+    std::vector<PendantRecord>* _records = nullptr;
+    PendantRecord _emptyRecord;
 };
 
 // The warning of a write the layout refused.

@@ -9,9 +9,9 @@
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/shared/defaultLockExplain.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantAnimationTypes.h"
+#include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/sourcePendantAnimation.h"
@@ -22,29 +22,26 @@
 namespace {
 
 // The canvas name of a pendant, also the key of its entry.
-std::string keyOf(const PictureItemInfo& record) {
-    return PendantKey(PendantItem::displayIndex(record), WstringToUtf8(PendantItem::text(record)));
+std::string keyOf(const PendantRecord& record) {
+    return PendantKey(record.displayIndex, WstringToUtf8(record.name));
 }
-
-constexpr int kFrameAnimationType = 5;
-constexpr std::uint32_t kFrameAnimationBit = 32;
 
 }  // namespace
 
-void CResEditPendantShowList::addPendantToPreview(int row, const PictureItemInfo& record) {
+void CResEditPendantShowList::addPendantToPreview(int row, const PendantRecord& record) {
     if (_canvas != nullptr && _entries != nullptr && recordOfRow(row) != nullptr) {
         LockElementRecord entry;
-        entry.rect = CanvasRectOfSize(record.x, record.y, PendantItem::w(record), PendantItem::h(record));
-        entry.elementId = PendantItem::displayIndex(record);
+        entry.rect = CanvasRectOfSize(record.x, record.y, record.width, record.height);
+        entry.elementId = record.displayIndex;
         entry.name = keyOf(record);
-        auto* item = new CDrawPendant(0, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
+        auto* item = new CDrawPendant(PendantEffect::Still, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
         item->pageValue = kLockElementPendant;
         item->elementId = entry.elementId;
         // A wallpaper pendant is a plain item; one of frames only moves.
-        if (IsFrameAnimationName(PendantItem::kindLabel(record)))
+        if (IsFrameAnimationName(record.kindLabel))
             item->pageMark = CDrawItem::PageMark::UnlockerFramePendant;
-        item->setImagePath(PendantItem::picturePath(record));
-        if (PendantItem::inUse(record) && PendantItem::visibilityOption(record) != kVisibilityAlways)
+        item->setImagePath(record.picturePath);
+        if (record.inUse && record.visibilityOption != kVisibilityAlways)
             item->setLocked();
         entry.item = item;
         if (_canvas->registerItemName(entry.name)) {
@@ -64,15 +61,15 @@ void CResEditPendantShowList::setRecordShown(int index, bool shown) {
     if (_records == nullptr)
         return;
     const auto found = std::find_if(_records->begin(), _records->end(),
-                                    [index](const PictureItemInfo& record) { return record.index == index; });
+                                    [index](const PendantRecord& record) { return record.id == index; });
     if (found != _records->end())
-        PendantItem::previewed(*found) = shown;
+        found->previewed = shown;
 }
 
 void CResEditPendantShowList::showRowInPreview(int row) {
     if (_records == nullptr)
         return;
-    if (const PictureItemInfo* record = recordOfRow(row))
+    if (const PendantRecord* record = recordOfRow(row))
         addPendantToPreview(row, *record);
     if (_canvas != nullptr)
         _canvas->Invalidate();
@@ -111,9 +108,9 @@ void CResEditPendantShowList::rebuildPreview() {
         _canvas->removeItem(entry.name);
     _entries->clear();
     for (int row = 0; row < static_cast<int>(_records->size()); ++row) {
-        const PictureItemInfo& record = (*_records)[row];
-        if (PendantItem::previewed(record) ||
-            (PendantItem::inUse(record) && PendantItem::visibilityOption(record) == kVisibilityAlways))
+        const PendantRecord& record = (*_records)[row];
+        if (record.previewed ||
+            (record.inUse && record.visibilityOption == kVisibilityAlways))
             addPendantToPreview(row, record);
     }
     _canvas->Invalidate();
@@ -128,14 +125,14 @@ void CResEditPendantShowList::clearPreviewEntries() {
 }
 
 void CResEditPendantShowList::refreshModifiedPendant() {
-    const PictureItemInfo* record = recordOfRow(_currentRow);
+    const PendantRecord* record = recordOfRow(_currentRow);
     if (_canvas == nullptr || _entries == nullptr || record == nullptr || !_modifying ||
-        PendantItem::displayIndex(*record) != _currentRow)
+        record->displayIndex != _currentRow)
         return;
     const auto found = _entries->find(Utf8ToWstring(keyOf(*record)));
     if (found == _entries->end() || found->second.item == nullptr)
         return;
-    found->second.item->setImagePath(PendantItem::picturePath(*record));
+    found->second.item->setImagePath(record->picturePath);
     _modifying = false;
     _canvas->Invalidate();
 }
@@ -150,8 +147,8 @@ void CResEditPendantShowList::togglePlayback() {
         return;
     }
     bool any = false;
-    for (PictureItemInfo& record : *_records)
-        if (PendantItem::previewed(record))
+    for (PendantRecord& record : *_records)
+        if (record.previewed)
             any = preparePlayback(record) || any;
     if (!any)
         return;
@@ -160,8 +157,8 @@ void CResEditPendantShowList::togglePlayback() {
     _canvas->startPlayback(this);
 }
 
-bool CResEditPendantShowList::preparePlayback(PictureItemInfo& record) {
-    LockElementRecord* entry = entryOfRow(record.index);
+bool CResEditPendantShowList::preparePlayback(PendantRecord& record) {
+    LockElementRecord* entry = entryOfRow(record.id);
     if (entry == nullptr || entry->item == nullptr)
         return false;
     // Every item of the entries is a pendant this panel made.
@@ -173,17 +170,17 @@ bool CResEditPendantShowList::preparePlayback(PictureItemInfo& record) {
     item->clearAnimations();
     if (!record.animations.empty()) {
         const PendantAnimation& first = record.animations.front();
-        if (first.type == kFrameAnimationType)
+        if (first.type == PendantEffect::Frames)
             item->setFramePictures(loadFramePictures(record));
         item->addAnimation(first);
     }
     return true;
 }
 
-void CResEditPendantShowList::loadPendantAnimations(PictureItemInfo& record, CDrawPendant* item) {
+void CResEditPendantShowList::loadPendantAnimations(PendantRecord& record, CDrawPendant* item) {
     AmazingLayoutAccess access;
-    access.setListKind(PendantItem::layerKind(record));
-    const int d = PendantItem::displayIndex(record);
+    access.setListKind(record.layerKind);
+    const int d = record.displayIndex;
     // The layout keeps the repeat interval and the delay on the animation set; an animation's own
     // values come first.
     StringMap timing;
@@ -199,9 +196,9 @@ void CResEditPendantShowList::loadPendantAnimations(PictureItemInfo& record, CDr
         GetPendantIntAttr(&timing, "delay", delay);
         GetPendantIntAttr(&attrs, "delay", delay);
         // Frames are told by the model's bit: a frame animation need not say "oneShot".
-        if (bit == kFrameAnimationBit || attrs.count("oneShot") != 0) {
+        if (bit == PendantEffectBit(PendantEffect::Frames) || attrs.count("oneShot") != 0) {
             PendantAnimation frames;
-            frames.type = kFrameAnimationType;
+            frames.type = PendantEffect::Frames;
             animations.push_back(frames);
             item->setPlaybackOptions(attrs["oneShot"] == "false", delay);
             continue;
@@ -221,9 +218,11 @@ void CResEditPendantShowList::loadPendantAnimations(PictureItemInfo& record, CDr
     record.animations = std::move(animations);
 }
 
-std::vector<PictureItemInfo> CResEditPendantShowList::loadFramePictures(const PictureItemInfo& record) const {
-    std::vector<PictureItemInfo> frames = ReadSourcePendantFrames(PendantItem::displayIndex(record));
-    // The frame list ends with the pendant itself.
-    frames.push_back(record);
+std::vector<PictureItemInfo> CResEditPendantShowList::loadFramePictures(const PendantRecord& record) const {
+    std::vector<PictureItemInfo> frames = ReadSourcePendantFrames(record.displayIndex);
+    // The frame list ends with the pendant's own picture.
+    PictureItemInfo own;
+    own.filePath = record.picturePath;
+    frames.push_back(own);
     return frames;
 }

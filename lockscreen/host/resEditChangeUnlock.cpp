@@ -13,7 +13,7 @@
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/shared/lockPositionPanel.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/lockPreviewItem.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
@@ -257,11 +257,11 @@ void CResEditChangeUnlock::refreshPendantList() {
 void CResEditChangeUnlock::checkSafeArea() {
     if (!LockScreenIsTall() || _pendantSet == nullptr)
         return;
-    std::vector<PictureItemInfo> records;
+    std::vector<LockPreviewItem> records;
     for (const int kind : {kPreviewDateTime, kPreviewSwipeUp, kPreviewMusic})
         _pendantSet->BuildPreviewItems(records, kind);
-    for (const PictureItemInfo& r : records) {
-        if (CrossesReservedZones(RECT{r.x, r.y, r.x + PendantItem::w(r), r.y + PendantItem::h(r)})) {
+    for (const LockPreviewItem& r : records) {
+        if (CrossesReservedZones(RECT{r.x, r.y, r.x + r.width, r.y + r.height})) {
             WarnByKey(L"kWarn_SafeArea_duplication");
             return;
         }

@@ -79,11 +79,11 @@ void CResEditChangeUnlock::captureCover() {
     reloadWallpaper();
     LockCoverCapture cover(_wallpaperPath);
     if (_pendantSet != nullptr) {
-        std::vector<PictureItemInfo> shown;
+        std::vector<LockPreviewItem> shown;
         _pendantSet->BuildPreviewItems(shown,
                                        coverItemsOfTab(_subPages != nullptr ? _subPages->GetCurSel() : kWallpaperTab));
         cover.addItems(shown, false);
-        std::vector<PictureItemInfo> dateTime;
+        std::vector<LockPreviewItem> dateTime;
         _pendantSet->BuildPreviewItems(dateTime, kPreviewDateTime);
         cover.addItems(dateTime, true);
     }

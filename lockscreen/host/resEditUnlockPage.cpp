@@ -160,7 +160,7 @@ void CResEditUnlockPage::openListedPendant(const CControlUI* sender) {
     CResEditPendantShowList* list = wallpaper != nullptr ? wallpaper->pendantPanel() : nullptr;
     if (list == nullptr || sender != list || _pendantEdit == nullptr)
         return;
-    if (const PictureItemInfo* record = list->currentItem())
+    if (const PendantRecord* record = list->currentItem())
         _pendantEdit->openPendant(*record, false);
     selectTab(UnlockPageTabs::kPendantEditTab);
     showCaptureButtons(false);

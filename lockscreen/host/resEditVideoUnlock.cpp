@@ -378,7 +378,7 @@ void CResEditVideoUnlock::captureCover() {
         background = GetDefaultHomeWallpaperPath();
     refresh();
     LockCoverCapture cover(background);
-    std::vector<PictureItemInfo> items;
+    std::vector<LockPreviewItem> items;
     _pendantSet->BuildPreviewItems(items, kPreviewDateTime);
     cover.addItems(items, true);
     bool light = false;

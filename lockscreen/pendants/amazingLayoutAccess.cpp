@@ -1,10 +1,12 @@
 // The amazing layout accessor over the open theme's lock-screen operations.
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 
+#include <optional>
 #include <vector>
 
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "model/amazing/amazingUnlockNode.h"
+#include "model/amazing/pendantEffects.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
@@ -17,10 +19,6 @@ namespace {
 const NodePath kAmazingPath{"unlock", "amazing"};
 
 bool isListKind(std::int32_t kind) { return kind >= 1 && kind <= 3; }
-
-// Model bits of the animations that have an attribute map of their own.
-bool isSetAnimationBit(std::uint32_t bit) { return bit == 2 || bit == 4 || bit == 8 || bit == 16; }
-constexpr std::uint32_t kFrameAnimationBit = 32;
 
 // The clock pictures are the ten digits, then the colon.
 constexpr size_t kMinClockFiles = 4;
@@ -112,9 +110,13 @@ void AmazingLayoutAccess::getPendantAnimation(std::int32_t d, std::int32_t n, St
     if (g_currentTheme == nullptr)
         return;
     type = g_currentTheme->getPendantAnimationType(d, n);
-    if (isSetAnimationBit(type))
+    const std::optional<PendantEffect> effect = AnimationEffectOfBit(type);
+    if (!effect)
+        return;
+    // Each animation of the set has an attribute map of its own; the frames share theirs.
+    if (IsAnimationSetEffect(*effect))
         out = g_currentTheme->getPendantAnimationAt(d, n);
-    else if (type == kFrameAnimationBit)
+    else
         out = g_currentTheme->getPendantFrameAnimation(d);
 }
 

@@ -80,7 +80,9 @@ public:
     CCheckBoxUI* checkBox() const { return _check; }
 
     // Zoom, move, fade and rotate play; static and frame animation stand still.
-    static bool isAnimatedKind(int kind) { return kind >= 1 && kind <= 4; }
+    static bool isAnimatedKind(int kind) {
+        return kind >= 0 && kind < kPendantKindCount && IsAnimationSetEffect(PendantKindEffect(kind));
+    }
 
 private:
     CDrawPendant* _pendant = nullptr;

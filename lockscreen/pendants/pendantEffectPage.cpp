@@ -30,11 +30,11 @@ constexpr int kFitBaseWidth = 520;
 }  // namespace
 
 CPendantEffectPage::CPendantEffectPage(CPaintManagerUI* manager, LPCTSTR layoutFile, const wchar_t* initNotification,
-                                       int pageIndex, bool fromItem, int ownAnimationType)
-    : ZLayoutPage(manager, layoutFile), _initNotification(initNotification), _pageIndex(pageIndex),
+                                       int pageIndex, bool fromItem, PendantEffect effect)
+    : ZLayoutPage(manager, layoutFile), _initNotification(initNotification), _effect(effect), _pageIndex(pageIndex),
       _fromItem(fromItem) {
     if (!fromItem) {
-        _previewItem = new CDrawPendant(ownAnimationType, 0, 0, 0, 0);
+        _previewItem = new CDrawPendant(effect, 0, 0, 0, 0);
         _ownsPreviewItem = true;
     }
 }
@@ -78,6 +78,15 @@ CControlUI* CPendantEffectPage::findControl(const std::wstring& name) const {
         return nullptr;
     return paintManager()->FindSubControlByName(const_cast<CPendantEffectPage*>(this), name.c_str());
 }
+
+void CPendantEffectPage::loadStoredEffect(const StringMap&, const std::vector<StringMap>&, PendantEditInfo*) {}
+
+const StringMap& CPendantEffectPage::collectAnimationAttributes() {
+    static const StringMap none;
+    return none;
+}
+
+std::vector<StringMap> CPendantEffectPage::collectFrames() { return {}; }
 
 void CPendantEffectPage::createPictureGrid(const std::wstring& container, const wchar_t* nameFormat) {
     CControlUI* holder = findControl(container);

@@ -8,9 +8,12 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 #include "lockscreen/pendants/pendantEditInfo.h"
 #include "lockscreen/pendants/transformPageSheet.h"
+#include "model/amazing/pendantEffects.h"
+#include "model/utils/stringMap.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -32,6 +35,8 @@ public:
     void setPreviewItem(CDrawPendant* item);
     CDrawPendant* previewItem() const { return _previewItem; }
 
+    // The effect the page edits.
+    PendantEffect effect() const { return _effect; }
     int pageIndex() const { return _pageIndex; }
     bool isFromItem() const { return _fromItem; }
     ZResPicturePage* pictureGrid() const { return _grid; }
@@ -39,11 +44,27 @@ public:
     // The page's own control of that name; null when the page has none.
     CControlUI* findControl(const std::wstring& name) const;
 
+    // What the layout stores of the effect, handed over before the page sets itself up: the
+    // attributes of its animation and, in playing order, those of its frames ("duration", "src"),
+    // the first frame's picture becoming the edit info's. A page takes what it edits and ignores
+    // the rest; the still picture takes nothing.
+    virtual void loadStoredEffect(const StringMap& animation, const std::vector<StringMap>& frames,
+                                  PendantEditInfo* info);
+    // The preview item built from the page's inputs; null when the page has none. It stays the
+    // page's.
+    virtual CDrawPendant* buildPreviewItem() = 0;
+    // The attributes of the effect's animation from the page's inputs, valid until the next call
+    // on the page; empty for the still picture, which is no animation.
+    virtual const StringMap& collectAnimationAttributes();
+    // The attributes of each frame from the page's inputs, in playing order; none but on the frame
+    // animation page.
+    virtual std::vector<StringMap> collectFrames();
+
 protected:
-    // Builds the layout; a page not opened from a preview item makes its own, of that animation
-    // type, with an empty rectangle.
+    // Builds the layout; a page not opened from a preview item makes its own, of the effect, with
+    // an empty rectangle.
     CPendantEffectPage(CPaintManagerUI* manager, LPCTSTR layoutFile, const wchar_t* initNotification, int pageIndex,
-                       bool fromItem, int ownAnimationType);
+                       bool fromItem, PendantEffect effect);
 
     // Every notification but the page's own initialisation one.
     virtual void onPageNotify(TNotifyUI& msg) = 0;
@@ -87,6 +108,7 @@ private:
     void setPendantSize(int width, int height);
 
     const wchar_t* _initNotification;
+    PendantEffect _effect;
     PendantEditInfo* _editInfo = nullptr;
     CDrawPendant* _previewItem = nullptr;
     bool _ownsPreviewItem = false;

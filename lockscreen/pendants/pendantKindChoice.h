@@ -6,9 +6,13 @@
 #include <array>
 #include <optional>
 
+#include "model/amazing/pendantEffects.h"
+
 enum class KindCellState { Unchecked = 0, Checked = 1, Blocked = 2 };
 
-constexpr int kPendantKindCount = 6;
+// The kind cells stand in the order of the effect table: a kind is its effect's page code.
+constexpr int kPendantKindCount = static_cast<int>(kPendantEffectCount);
+constexpr PendantEffect PendantKindEffect(int kind) { return kPendantEffects[kind].effect; }
 
 // The state of each kind cell, in kind order; none for a cell the grid has not made.
 using KindCellStates = std::array<std::optional<KindCellState>, kPendantKindCount>;

@@ -43,12 +43,16 @@ std::wstring gifOf(const TransformPageSheet& sheet, int index) {
 
 CPendantTransformPage::CPendantTransformPage(CPaintManagerUI* manager, const TransformPageSheet& sheet, int pageIndex,
                                              bool fromItem)
-    : CPendantEffectPage(manager, sheet.layoutFile, sheet.initNotification, pageIndex, fromItem,
-                         sheet.animationType),
+    : CPendantEffectPage(manager, sheet.layoutFile, sheet.initNotification, pageIndex, fromItem, sheet.effect),
       _sheet(sheet) {}
 
 std::wstring CPendantTransformPage::controlName(const wchar_t* suffix) const {
     return std::wstring(L"ResEditUnlockChange") + _sheet.stem + suffix;
+}
+
+void CPendantTransformPage::loadStoredEffect(const StringMap& animation, const std::vector<StringMap>&,
+                                             PendantEditInfo*) {
+    setAnimationAttributes(animation);
 }
 
 void CPendantTransformPage::setEditInfo(PendantEditInfo* info) {
@@ -346,7 +350,7 @@ const StringMap& CPendantTransformPage::collectAnimationAttributes() {
     }
     _attributes["duration"] = WstringToUtf8(textOf(_duration));
     _attributes["interpolator"] = WstringToUtf8(textOf(_combo));
-    _attributes["type"] = _sheet.typeWord;
+    _attributes["type"] = PendantEffectTypeOf(_sheet.effect).typeName;
     _attributes["interval"] = WstringToUtf8(textOf(_interval));
     _attributes["delay"] = WstringToUtf8(textOf(_delay));
     return _attributes;

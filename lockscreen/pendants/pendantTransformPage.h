@@ -19,13 +19,16 @@ public:
     void setAnimationAttributes(const StringMap& attributes) { _attributes = attributes; }
     // Also shows the edit info's interval, delay and picture.
     void setEditInfo(PendantEditInfo* info) override;
+    // Takes the animation's attributes; a transform has no frames.
+    void loadStoredEffect(const StringMap& animation, const std::vector<StringMap>& frames,
+                          PendantEditInfo* info) override;
 
     // The preview item with the inputs' picture, values and timing (an input whose text is no
     // number becomes "0"); null without a preview item or a selected picture. It stays the page's.
-    CDrawPendant* buildPreviewItem();
+    CDrawPendant* buildPreviewItem() override;
     // The attribute map from the inputs, with "type"; valid until the next call. The grid's
     // picture becomes the edit info's.
-    const StringMap& collectAnimationAttributes();
+    const StringMap& collectAnimationAttributes() override;
 
     const TransformPageSheet& sheet() const { return _sheet; }
 

@@ -51,10 +51,10 @@ CResDynamicControl::~CResDynamicControl() {
         m_pManager->RemoveNotifier(this);
 }
 
-void CResDynamicControl::bind(const PictureItemInfo& entry, int index, const std::wstring& deleteName) {
+void CResDynamicControl::bind(const PendantEffectEntry& entry, int index, const std::wstring& deleteName) {
     _entry = entry;
     _index = index;
-    _label->SetText(entry.displayName.c_str());
+    _label->SetText(entry.name.c_str());
     if (_deleteButton != nullptr)
         _deleteButton->SetName(deleteName.c_str());
 }

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantEffectEntry.h"
 #include "ui/duiNames.h"
 #include "ui/zListCell.h"
 
@@ -15,12 +15,12 @@ public:
     ~CResDynamicControl() override;
 
     // Shows the entry's name and keeps a copy of it with its index; names the delete button.
-    void bind(const PictureItemInfo& entry, int index, const std::wstring& deleteName);
+    void bind(const PendantEffectEntry& entry, int index, const std::wstring& deleteName);
     // White behind the name of the selected effect, light grey otherwise.
     void setHighlighted(bool on);
 
     int index() const { return _index; }
-    const PictureItemInfo& entry() const { return _entry; }
+    const PendantEffectEntry& entry() const { return _entry; }
     CLabelUI* label() const { return _label; }
     // Null for a cell made without one.
     CButtonUI* deleteButton() const { return _deleteButton; }
@@ -33,5 +33,5 @@ private:
     CLabelUI* _label;
     CButtonUI* _deleteButton = nullptr;
     int _index = 0;
-    PictureItemInfo _entry;
+    PendantEffectEntry _entry;
 };

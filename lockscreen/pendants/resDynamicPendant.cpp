@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "lockscreen/pendants/pendantAnimationTypes.h"
 #include "lockscreen/pendants/resDynamicControl.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/win/messages.h"
@@ -60,20 +59,19 @@ void CResDynamicPendant::selectCell(int index) {
             cell->setHighlighted(cell->index() == index);
 }
 
-void CResDynamicPendant::appendEntry(int code) {
-    PictureItemInfo entry;
-    entry.index = static_cast<std::int32_t>(_entries.size());
-    entry.value = static_cast<std::uint32_t>(code);
-    entry.displayName = effectName(entry.value);
+void CResDynamicPendant::appendEntry(PendantEffect effect) {
+    PendantEffectEntry entry;
+    entry.index = static_cast<int>(_entries.size());
+    entry.effect = effect;
+    entry.name = effectName(effect);
     _entries.push_back(entry);
 }
 
 void CResDynamicPendant::appendAddEntry() {
     if (_addEntryAppended)
         return;
-    PictureItemInfo entry;
-    entry.index = static_cast<std::int32_t>(_entries.size());
-    entry.value = 0;
+    PendantEffectEntry entry;
+    entry.index = static_cast<int>(_entries.size());
     _entries.push_back(entry);
     _addEntryAppended = true;
 }
@@ -87,17 +85,17 @@ void CResDynamicPendant::removeEntry(int index) {
     if (index >= 0 && index < static_cast<int>(_entries.size())) {
         _entries.erase(_entries.begin() + index);
         for (std::size_t i = static_cast<std::size_t>(index); i < _entries.size(); ++i)
-            _entries[i].index = static_cast<std::int32_t>(i);
+            _entries[i].index = static_cast<int>(i);
     }
     sendReload();
 }
 
-PictureItemInfo* CResDynamicPendant::entryAt(int index) {
+PendantEffectEntry* CResDynamicPendant::entryAt(int index) {
     if (index < 0 || index >= static_cast<int>(_entries.size()))
         return nullptr;
-    std::wstring& first = _entries[0].displayName;
+    std::wstring& first = _entries[0].name;
     for (const CombinedName& names : kCombinedNames) {
-        if (_entries.size() == 3 && first == names.translate && _entries[1].displayName == names.frame) {
+        if (_entries.size() == 3 && first == names.translate && _entries[1].name == names.frame) {
             first = names.pair;
             break;
         }
@@ -115,7 +113,8 @@ void CResDynamicPendant::swapEntries(int a, int b) {
         return;
     auto& first = _entries[static_cast<std::size_t>(a)];
     auto& second = _entries[static_cast<std::size_t>(b)];
-    if (first.value == 0 || second.value == 0)
+    // The still picture and the add entry stay where they are.
+    if (first.effect == PendantEffect::Still || second.effect == PendantEffect::Still)
         return;
     std::swap(first, second);
     first.index = a;
@@ -149,8 +148,8 @@ void CResDynamicPendant::DoInit() {
 void CResDynamicPendant::Notify(TNotifyUI& msg) {
     if (msg.sType == kNotifyReloadDataMsg && msg.pSender == nullptr) {
         loadEffectNames();
-        for (PictureItemInfo& entry : _entries)
-            entry.displayName = effectName(entry.value);
+        for (PendantEffectEntry& entry : _entries)
+            entry.name = effectName(entry.effect);
         sendReload();
     } else if (msg.sType == DUI_MSGTYPE_CLICK && msg.pSender != nullptr && !_deleteName.empty() &&
                msg.pSender->GetName() == _deleteName.c_str()) {
@@ -203,13 +202,14 @@ void CResDynamicPendant::clearDrag() {
 
 void CResDynamicPendant::loadEffectNames() {
     _effectNames.clear();
-    for (const PendantEffectType& type : kPendantEffectTypes)
+    for (const PendantEffectType& type : kPendantEffects)
         _effectNames.push_back(GetLanguageText(type.labelKey));
 }
 
-const std::wstring& CResDynamicPendant::effectName(std::uint32_t code) const {
+const std::wstring& CResDynamicPendant::effectName(PendantEffect effect) const {
     static const std::wstring none;
-    return code < _effectNames.size() ? _effectNames[code] : none;
+    const auto row = static_cast<std::size_t>(effect);
+    return row < _effectNames.size() ? _effectNames[row] : none;
 }
 
 CResDynamicControl* CResDynamicPendant::cellAtPoint(POINT pt) const {

@@ -6,16 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantEffectEntry.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
 #include "ui/zFlowView.h"
 
 class CResDynamicControl;
 
-// Each entry is a `PictureItemInfo`: `index` its position (also that of its page on the owner's
-// tabs), `value` the effect's page code, `displayName` its name. The last entry is the add entry,
-// which gets no cell. Notifications to the owner, queued, wParam the strip unless said otherwise:
+// The last entry is the add entry, which gets no cell. Notifications to the owner, queued, wParam the strip unless said otherwise:
 // "CLICK_PENDANT_ITEM" (lParam the pressed cell), "DEL_PENDANT_ITEM" (lParam the cell whose delete
 // button was clicked) and "SOWP_PENDANT_ITEM" (wParam and lParam the two exchanged positions).
 class CResDynamicPendant : public CContainerUI,
@@ -28,16 +26,16 @@ public:
 
     // The size of every cell; the edit page uses 80 x 30.
     void setCellSize(int width, int height);
-    void setEntries(const std::vector<PictureItemInfo>& entries) { _entries = entries; }
-    std::vector<PictureItemInfo>& entries() { return _entries; }
+    void setEntries(const std::vector<PendantEffectEntry>& entries) { _entries = entries; }
+    std::vector<PendantEffectEntry>& entries() { return _entries; }
     // Names the delete buttons name + "_ITEM_BTN_DEL"; nothing for an empty name.
     void setName(const std::wstring& name);
     // Rebuilds the cells, without gaps between them.
     void reload();
     // The cell of that index white behind its name, every other one grey.
     void selectCell(int index);
-    // Appends an effect of the page code (no reload).
-    void appendEntry(int code);
+    // Appends an effect (no reload).
+    void appendEntry(PendantEffect effect);
     // Appends the add entry once.
     void appendAddEntry();
     void setAddEntryFlag(bool on) { _addEntryAppended = on; }
@@ -48,7 +46,7 @@ public:
     void removeEntry(int index);
     // The entry, named by the rule for a translate followed by a frame animation; null outside
     // the list.
-    PictureItemInfo* entryAt(int index);
+    PendantEffectEntry* entryAt(int index);
     // Exchanges two effects that are neither the still picture nor the add entry, refills their
     // cells and tells the owner; anything else changes nothing.
     void swapEntries(int a, int b);
@@ -67,7 +65,7 @@ public:
 
 private:
     void loadEffectNames();
-    const std::wstring& effectName(std::uint32_t code) const;
+    const std::wstring& effectName(PendantEffect effect) const;
     // The laid-out effect cell under the client point; null for none.
     CResDynamicControl* cellAtPoint(POINT pt) const;
     void notifyOwner(const wchar_t* type, WPARAM wParam, LPARAM lParam);
@@ -85,5 +83,5 @@ private:
     int _pressedIndex = -1;
     SIZE _cellSize{0, 0};
     std::vector<std::wstring> _effectNames;
-    std::vector<PictureItemInfo> _entries;
+    std::vector<PendantEffectEntry> _entries;
 };

@@ -12,7 +12,7 @@
 #include "lockscreen/pendants/pendantAddCells.h"
 #include "lockscreen/pendants/pendantAddSizes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantNames.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/sourcePendantAnimation.h"
@@ -33,16 +33,9 @@
 
 namespace {
 
-constexpr const wchar_t* kKindKeys[kPendantKindCount] = {
-    L"kTransformation_lock_pendant_static", L"kTransformation_lock_pendant_zoom",
-    L"kTransformation_lock_pendant_move",   L"kTransformation_lock_pendant_fade",
-    L"kTransformation_lock_pendant_rotate", L"kTransformation_lock_pendant_frameAnimation"};
-
-constexpr int kStaticKind = 0;
-constexpr int kFrameKind = 5;
+constexpr int kStaticKind = PendantPageCode(PendantEffect::Still);
+constexpr int kFrameKind = PendantPageCode(PendantEffect::Frames);
 constexpr int kPickerOk = 1;
-// A still pendant in the layout's kind bits.
-constexpr int kStillPendantBits = 1;
 constexpr int kPreviewSide = 256;
 constexpr int kPreviewDuration = 3000;
 constexpr int kPreviewInterval = 100;
@@ -65,20 +58,8 @@ constexpr float kPreviewPivot = 96;
 
 // The kind of a source pendant's animation by its model bit; -1 for a bit of no kind.
 int kindOfBit(std::uint32_t bit) {
-    switch (bit) {
-        case 2:
-            return 1;
-        case 4:
-            return 2;
-        case 8:
-            return 3;
-        case 16:
-            return 4;
-        case 32:
-            return kFrameKind;
-        default:
-            return -1;
-    }
+    const std::optional<PendantEffect> effect = AnimationEffectOfBit(bit);
+    return effect ? PendantPageCode(*effect) : -1;
 }
 
 PendantAddSizes currentSizes() {
@@ -137,7 +118,7 @@ void CResEditChangeUnlockPendantAdd::initControls() {
     if (auto* holder = dynamic_cast<CContainerUI*>(manager->FindControl(L"ResEditUnlockChangePendantAddSelectType"))) {
         _grid = new ZFlowView;
         for (int kind = 0; kind < kPendantKindCount; ++kind)
-            _pendants[kind] = new CDrawPendant(kind, 0, 0, 0, 0);
+            _pendants[kind] = new CDrawPendant(PendantKindEffect(kind), 0, 0, 0, 0);
         _grid->setDataSource(this);
         _grid->setSpacing(5, 5);
         holder->Add(_grid);
@@ -148,8 +129,8 @@ void CResEditChangeUnlockPendantAdd::initControls() {
 
 void CResEditChangeUnlockPendantAdd::rebuildKindLabels() {
     _kindLabels.clear();
-    for (const wchar_t* key : kKindKeys)
-        _kindLabels.push_back(GetLanguageText(key));
+    for (const PendantEffectType& type : kPendantEffects)
+        _kindLabels.push_back(GetLanguageText(type.labelKey));
 }
 
 void CResEditChangeUnlockPendantAdd::capContentWidth() {
@@ -161,13 +142,13 @@ void CResEditChangeUnlockPendantAdd::capContentWidth() {
 void CResEditChangeUnlockPendantAdd::reload() {
     rebuildKindLabels();
     capContentWidth();
-    _records.clear();
+    _kindPictures.clear();
     for (int kind = 0; kind < kPendantKindCount; ++kind) {
         if (CDrawPendant* pendant = _pendants[kind]) {
             if (CPendantAddPreview::isAnimatedKind(kind)) {
                 const PreviewMotion& motion = kPreviewMotions[kind];
                 PendantAnimation record;
-                record.type = kind;
+                record.type = PendantKindEffect(kind);
                 record.fromX = record.fromY = motion.fromXY;
                 record.toX = record.toY = motion.toXY;
                 record.fromValue = motion.fromValue;
@@ -184,12 +165,7 @@ void CResEditChangeUnlockPendantAdd::reload() {
             }
             pendant->setGeometry(0, 0, kPreviewSide, kPreviewSide);
         }
-        PictureItemInfo record;
-        record.index = kind;
-        record.elementKind = kind;
-        record.displayName = _kindLabels[kind];
-        record.filePath = GetDefaultPicturePath();
-        _records.push_back(record);
+        _kindPictures.push_back(GetDefaultPicturePath());
     }
     if (_card != nullptr)
         showName(GetDefaultPicturePath(), makeUniquePendantName(L"default"));
@@ -202,7 +178,7 @@ void CResEditChangeUnlockPendantAdd::reset() {
 
 void CResEditChangeUnlockPendantAdd::resetPictures() {
     releaseCells();
-    _records.clear();
+    _kindPictures.clear();
     _states.fill(KindCellState::Unchecked);
     _enabled.fill(true);
     if (_grid != nullptr)
@@ -233,7 +209,7 @@ CDrawPendant* CResEditChangeUnlockPendantAdd::previewPendant(int kind) const {
 }
 
 int CResEditChangeUnlockPendantAdd::numberOfCells() {
-    return static_cast<int>(_records.size());
+    return static_cast<int>(_kindPictures.size());
 }
 
 SIZE CResEditChangeUnlockPendantAdd::cellSize() {
@@ -250,7 +226,7 @@ CControlUI* CResEditChangeUnlockPendantAdd::cellAtIndex(int index) {
     if (_cells[index] != nullptr)
         _cells[index]->release();
     _cells[index] = cell;
-    _pendants[index]->setImagePathByValue(_records[index].filePath);
+    _pendants[index]->setImagePathByValue(_kindPictures[index]);
     cell->attach(_pendants[index], _kindLabels.at(index), &_cells[index]);
     cell->setState(_states[index]);
     cell->SetEnabled(_enabled[index]);
@@ -286,7 +262,7 @@ void CResEditChangeUnlockPendantAdd::clickKind(int kind) {
         if (states[k])
             _states[k] = *states[k];
     if (_pictureSource == 2)
-        setKindPicture(kind, _states[kind] != KindCellState::Unchecked ? PendantItem::picturePath(_source)
+        setKindPicture(kind, _states[kind] != KindCellState::Unchecked ? _source.picturePath
                                                                        : GetDefaultPicturePath());
     showStates();
 }
@@ -301,8 +277,8 @@ void CResEditChangeUnlockPendantAdd::showStates() {
 }
 
 void CResEditChangeUnlockPendantAdd::setKindPicture(int kind, const std::wstring& path) {
-    if (kind < static_cast<int>(_records.size()))
-        _records[kind].filePath = path;
+    if (kind < static_cast<int>(_kindPictures.size()))
+        _kindPictures[kind] = path;
     if (CDrawPendant* pendant = _pendants[kind]) {
         pendant->setImagePathByValue(path);
         pendant->invalidate();
@@ -410,7 +386,7 @@ void CResEditChangeUnlockPendantAdd::restore() {
 void CResEditChangeUnlockPendantAdd::chooseSourcePendant() {
     if (_set == nullptr || _set->items().empty())
         return;
-    std::vector<PictureItemInfo> items = _set->items();
+    std::vector<PendantRecord> items = _set->items();
     CResPendantDlg picker;
     picker.setItems(items, {});
     picker.setSingleChoice(true);
@@ -418,7 +394,7 @@ void CResEditChangeUnlockPendantAdd::chooseSourcePendant() {
         return;
     restore();
     _pictureSource = 2;
-    for (const PictureItemInfo& item : picker.chosenPictures()) {
+    for (const PendantRecord& item : picker.chosenPendants()) {
         if (item.ticked) {
             loadSource(item);
             break;
@@ -426,14 +402,14 @@ void CResEditChangeUnlockPendantAdd::chooseSourcePendant() {
     }
 }
 
-void CResEditChangeUnlockPendantAdd::loadSource(const PictureItemInfo& source) {
+void CResEditChangeUnlockPendantAdd::loadSource(const PendantRecord& source) {
     _source = source;
-    showName(PendantItem::picturePath(source), makeUniquePendantName(PendantItem::text(source)));
-    const std::int32_t displayIndex = PendantItem::displayIndex(source);
-    const std::int32_t listKind = PendantItem::layerKind(source);
+    showName(source.picturePath, makeUniquePendantName(source.name));
+    const std::int32_t displayIndex = source.displayIndex;
+    const std::int32_t listKind = source.layerKind;
     AmazingLayoutAccess access;
     const std::int32_t count = access.getPendantAnimationCount(displayIndex, listKind);
-    if (count == 0 && PendantItem::kindBits(source) == kStillPendantBits) {
+    if (count == 0 && source.kindBits == PendantEffectBit(PendantEffect::Still)) {
         loadKind(kStaticKind, [](CDrawPendant&) { return true; });
         _states[kStaticKind] = KindCellState::Checked;
     }
@@ -461,7 +437,7 @@ void CResEditChangeUnlockPendantAdd::loadSource(const PictureItemInfo& source) {
                         attrs[key] = set[key];
             }
             loadKind(kind, [kind, &attrs](CDrawPendant& pendant) {
-                const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(kind, attrs);
+                const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(PendantKindEffect(kind), attrs);
                 if (!read)
                     return false;
                 pendant.clearAnimations();
@@ -480,7 +456,7 @@ void CResEditChangeUnlockPendantAdd::loadKind(int kind, Fill fill) {
     CDrawPendant* pendant = _pendants[kind];
     if (pendant == nullptr || _copied[kind] || !fill(*pendant))
         return;
-    setKindPicture(kind, PendantItem::picturePath(_source));
+    setKindPicture(kind, _source.picturePath);
     _copied[kind] = true;
     applyEnableRule(kind);
     // The cell plays the copied animation from its start.

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictures/pictureItemInfo.h"
 #include "lockscreen/pendants/pendantKindChoice.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "ui/duiNames.h"
 #include "ui/zFlowView.h"
 #include "ui/zLayoutPage.h"
@@ -79,7 +79,7 @@ private:
     void chooseSourcePendant();
     // Every kind back to the default picture and unchecked, the default name shown.
     void restore();
-    void loadSource(const PictureItemInfo& source);
+    void loadSource(const PendantRecord& source);
     // The kind takes the source pendant's picture and what `fill` puts into it, once per source.
     template <class Fill>
     void loadKind(int kind, Fill fill);
@@ -100,7 +100,8 @@ private:
     std::vector<std::wstring> _kindLabels;
     ZFlowView* _grid = nullptr;
     std::array<CDrawPendant*, kPendantKindCount> _pendants{};
-    std::vector<PictureItemInfo> _records;
+    // The picture each kind's pendant shows; one per kind while the grid has its kind cells.
+    std::vector<std::wstring> _kindPictures;
     std::array<CPendantAddPreview*, kPendantKindCount> _cells{};
     // Kept by the page, not by the cells: the grid makes its cells anew on every layout.
     std::array<KindCellState, kPendantKindCount> _states{};
@@ -112,7 +113,7 @@ private:
     std::wstring _name;
     int _pictureSource = 0;
     bool _nameReported = false;
-    PictureItemInfo _source;
+    PendantRecord _source;
     UnlockPendantSet* _set = nullptr;
     CControlUI* _content = nullptr;
 };

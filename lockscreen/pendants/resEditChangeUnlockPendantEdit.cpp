@@ -3,6 +3,7 @@
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -10,19 +11,15 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantAnimationTypes.h"
+#include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantEffectPage.h"
+#include "lockscreen/pendants/pendantEffectPages.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/pendantResize.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantAlpha.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantRotate.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantScale.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantStatic.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantTranslate.h"
 #include "model/amazing/layoutValueRules.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
@@ -71,16 +68,6 @@ constexpr DWORD kConstrainOffText = 0xFF878E9D;
 constexpr DWORD kConstrainOffBack = 0xFFD0D0D2;
 constexpr DWORD kPlayEnabledBack = 0xFF007DFF;
 constexpr DWORD kPlayDisabledBack = 0xFFF0F0F0;
-
-constexpr int kStillCode = 0;
-constexpr int kFrameCode = 5;
-
-int pageCodeOfModelBit(std::uint32_t bit) {
-    for (const PendantEffectType& type : kPendantEffectTypes)
-        if (type.modelBit == bit && type.pageCode != kStillCode)
-            return type.pageCode;
-    return -1;
-}
 
 // A pendant of its own with everything the effect pages read of the add page's one.
 std::unique_ptr<CDrawPendant> copyPendant(const CDrawPendant& source) {
@@ -230,7 +217,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
         if (type == kSetSourceRectValuePendant)
             undoRefusedPosition();
         else if (type == kAddResEditChangeUnlockPendantEdit) {
-            _record = PictureItemInfo{};
+            _record = PendantRecord{};
             rebuildPreview();
             clearPositionPanel();
         } else if (type == kNodfiySendMsgMouseMoveItem || type == kNodfiySendMsgMouseSizeItem) {
@@ -296,7 +283,7 @@ void CResEditChangeUnlockPendantEdit::discardEffects() {
 void CResEditChangeUnlockPendantEdit::openNewPendant(const std::wstring& name,
                                                      const std::vector<CDrawPendant*>& effects) {
     discardEffects();
-    _record = PictureItemInfo{};
+    _record = PendantRecord{};
     _isNew = true;
     _displayIndex = -1;
     _listKind = 1;
@@ -315,7 +302,7 @@ void CResEditChangeUnlockPendantEdit::openNewPendant(const std::wstring& name,
 }
 
 void CResEditChangeUnlockPendantEdit::addEffectFromItem(const CDrawPendant& effect) {
-    const int code = effect.getAnimationType();
+    const PendantEffect code = effect.getAnimationType();
     std::unique_ptr<CDrawPendant> item = copyPendant(effect);
     int x, y, w, h;
     item->getGeometry(x, y, w, h);
@@ -333,10 +320,10 @@ void CResEditChangeUnlockPendantEdit::addEffectFromItem(const CDrawPendant& effe
     if (page == nullptr)
         return;
     // A frame pendant read from a stored one brings its frames.
-    if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page))
-        for (const PictureItemInfo& frame : item->framePictures())
-            frames->addFrame({{"duration", std::to_string(frame.value)}, {"src", WstringToUtf8(frame.filePath)}},
-                             &_info);
+    std::vector<StringMap> frames;
+    for (const PictureItemInfo& frame : item->framePictures())
+        frames.push_back({{"duration", std::to_string(frame.value)}, {"src", WstringToUtf8(frame.filePath)}});
+    page->loadStoredEffect({}, frames, &_info);
     page->setEditInfo(&_info);
     page->setPreviewItem(item.get());
     _ownedItems.push_back(std::move(item));
@@ -347,28 +334,11 @@ void CResEditChangeUnlockPendantEdit::addEffectFromItem(const CDrawPendant& effe
         _effects->selectCell(0);
 }
 
-CPendantEffectPage* CResEditChangeUnlockPendantEdit::makePage(int code, bool fromItem) {
-    CPaintManagerUI* manager = paintManager();
-    const int n = ++_pageCounter;
-    switch (code) {
-        case 0:
-            return new CResEditChangeUnlockPendantStatic(manager, n, fromItem);
-        case 1:
-            return new CResEditChangeUnlockPendantScale(manager, n, fromItem);
-        case 2:
-            return new CResEditChangeUnlockPendantTranslate(manager, n, fromItem);
-        case 3:
-            return new CResEditChangeUnlockPendantAlpha(manager, n, fromItem);
-        case 4:
-            return new CResEditChangeUnlockPendantRotate(manager, n, fromItem);
-        case 5:
-            return new CResEditChangeUnlockPendantFrame(manager, n, fromItem);
-        default:
-            return nullptr;
-    }
+CPendantEffectPage* CResEditChangeUnlockPendantEdit::makePage(PendantEffect effect, bool fromItem) {
+    return MakePendantEffectPage(effect, paintManager(), ++_pageCounter, fromItem);
 }
 
-void CResEditChangeUnlockPendantEdit::addEffect(int code, CPendantEffectPage* page) {
+void CResEditChangeUnlockPendantEdit::addEffect(PendantEffect code, CPendantEffectPage* page) {
     if (_effects != nullptr)
         _effects->appendEntry(code);
     if (_tabs != nullptr)
@@ -377,33 +347,33 @@ void CResEditChangeUnlockPendantEdit::addEffect(int code, CPendantEffectPage* pa
         delete page;
 }
 
-void CResEditChangeUnlockPendantEdit::openPendant(const PictureItemInfo& record, bool isNew) {
+void CResEditChangeUnlockPendantEdit::openPendant(const PendantRecord& record, bool isNew) {
     discardEffects();
     _loaded = 0;
     _total = 0;
     _isNew = isNew;
-    _info.picturePath = PendantItem::picturePath(record);
+    _info.picturePath = record.picturePath;
     _info.x = record.x;
     _info.y = record.y;
-    _info.w = PendantItem::w(record);
-    _info.h = PendantItem::h(record);
+    _info.w = record.width;
+    _info.h = record.height;
     _layoutBounds = {_info.x, _info.y, _info.x + _info.w, _info.y + _info.h};
-    _displayIndex = PendantItem::displayIndex(record);
-    _listKind = PendantItem::layerKind(record);
+    _displayIndex = record.displayIndex;
+    _listKind = record.layerKind;
     loadPendantEffects(record);
     showBackground();
 }
 
-void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PictureItemInfo& record) {
+void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PendantRecord& record) {
     if (_tabs == nullptr)
         return;
     AmazingLayoutAccess access;
     _total = access.getPendantAnimationCount(_displayIndex, _listKind);
     _loaded = 0;
     _record = record;
-    _info.name = PendantItem::text(record);
-    _info.visible = PendantItem::inUse(record) ? PendantItem::visibleExpression(record) : std::string();
-    _info.interpolator = PendantItem::interpolator(record);
+    _info.name = record.name;
+    _info.visible = record.inUse ? record.visibleExpression : std::string();
+    _info.interpolator = record.interpolator;
     StringMap set;
     access.getPendantAnimationSet(_displayIndex, set);
     if (const auto found = set.find("interval"); found != set.end())
@@ -412,10 +382,10 @@ void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PictureItemInfo& 
         _info.delay = Utf8ToWstring(found->second);
     if (_total == 0) {
         // A still picture, or a pendant whose effects no page shows: its picture as a still one.
-        CPendantEffectPage* page = makePage(kStillCode, false);
+        CPendantEffectPage* page = makePage(PendantEffect::Still, false);
         page->setEditInfo(&_info);
         placeStoredItem(page);
-        addEffect(kStillCode, page);
+        addEffect(PendantEffect::Still, page);
         enablePlayButton(false);
         finishLoading();
         return;
@@ -430,28 +400,27 @@ void CResEditChangeUnlockPendantEdit::loadEffect(int n) {
     StringMap attributes;
     std::uint32_t bit = 0;
     access.getPendantAnimation(_displayIndex, n, attributes, bit);
-    const int code = pageCodeOfModelBit(bit);
-    CPendantEffectPage* page = makePage(code, false);
-    if (page == nullptr) {
+    const std::optional<PendantEffect> code = AnimationEffectOfBit(bit);
+    if (!code) {
         // An effect no page shows is passed over.
         loadNextEffect();
         return;
     }
-    if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
+    CPendantEffectPage* page = makePage(*code, false);
+    std::vector<StringMap> frames;
+    if (PendantEffectTypeOf(*code).element == PendantEffectElement::FrameAnimation) {
         const int count = access.getPendantFrameCount(_displayIndex);
         for (int k = 0; k < count; ++k) {
             StringMap frame;
             access.getPendantFrame(_displayIndex, k, frame);
-            frames->addFrame(frame, &_info);
+            frames.push_back(std::move(frame));
         }
-        frames->setAnimationAttributes(attributes);
-    } else if (auto* transform = dynamic_cast<CPendantTransformPage*>(page)) {
-        transform->setAnimationAttributes(attributes);
     }
+    page->loadStoredEffect(attributes, frames, &_info);
     page->setEditInfo(&_info);
     placeStoredItem(page);
     _loadingPage = page;
-    addEffect(code, page);
+    addEffect(*code, page);
     enablePlayButton(true);
 }
 
@@ -497,7 +466,8 @@ void CResEditChangeUnlockPendantEdit::addOverlays() {
 CPendantEffectPage* CResEditChangeUnlockPendantEdit::pageAt(int index) const {
     if (_tabs == nullptr || index < 0 || index >= _tabs->GetCount())
         return nullptr;
-    return dynamic_cast<CPendantEffectPage*>(_tabs->GetItemAt(index));
+    // The layout gives the tabs no children: they hold the effect pages that addEffect adds, alone.
+    return static_cast<CPendantEffectPage*>(_tabs->GetItemAt(index));
 }
 
 void CResEditChangeUnlockPendantEdit::deleteEffect(int index) {
@@ -532,18 +502,12 @@ void CResEditChangeUnlockPendantEdit::swapEffects(int a, int b) {
 
 CDrawPendant* CResEditChangeUnlockPendantEdit::effectItem(int index, bool setPlayButton) {
     CPendantEffectPage* page = pageAt(index);
-    PictureItemInfo* cell = _effects != nullptr ? _effects->entryAt(index) : nullptr;
+    PendantEffectEntry* cell = _effects != nullptr ? _effects->entryAt(index) : nullptr;
     if (page == nullptr || cell == nullptr)
         return nullptr;
-    CDrawPendant* item = nullptr;
-    if (auto* transform = dynamic_cast<CPendantTransformPage*>(page))
-        item = transform->buildPreviewItem();
-    else if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page))
-        item = frames->buildPreviewItem();
-    else if (auto* still = dynamic_cast<CResEditChangeUnlockPendantStatic*>(page))
-        item = still->buildPreviewItem();
+    CDrawPendant* item = page->buildPreviewItem();
     if (item != nullptr && setPlayButton)
-        enablePlayButton(static_cast<int>(cell->value) != kStillCode);
+        enablePlayButton(cell->effect != PendantEffect::Still);
     return item;
 }
 
@@ -566,7 +530,7 @@ void CResEditChangeUnlockPendantEdit::rebuildPreview() {
     if (_tabs == nullptr || _effects == nullptr || _canvas == nullptr)
         return;
     const int current = _tabs->GetCurSel();
-    PictureItemInfo* cell = _effects->entryAt(current);
+    PendantEffectEntry* cell = _effects->entryAt(current);
     CDrawPendant* item = effectItem(current, true);
     if (cell == nullptr || item == nullptr)
         return;
@@ -574,9 +538,9 @@ void CResEditChangeUnlockPendantEdit::rebuildPreview() {
     item->getGeometry(x, y, w, h);
     auto* entry = new CDrawPendant(item->getAnimationType(), x, y, x + w, y + h);
     entry->setGeometry(x, y, w, h);
-    if (PendantItem::inUse(_record) || PendantItem::visibilityOption(_record) != 0)
+    if (_record.inUse || _record.visibilityOption != 0)
         entry->setLocked();
-    const bool frames = IsFrameAnimationName(cell->displayName);
+    const bool frames = IsFrameAnimationName(cell->name);
     entry->setFramePictures(frames ? item->framePictures() : std::vector<PictureItemInfo>{});
     for (CEditUI* edit : {_panel.widthEdit, _panel.heightEdit})
         if (edit != nullptr)
@@ -800,28 +764,33 @@ void CResEditChangeUnlockPendantEdit::togglePlayback() {
     std::vector<PendantAnimation> animations;
     bool transformSeen = false;
     int frameCell = -1;
-    const std::vector<PictureItemInfo> cells = _effects->entries();
+    const std::vector<PendantEffectEntry> cells = _effects->entries();
     for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
         const int index = static_cast<int>(i);
         CPendantEffectPage* page = pageAt(index);
         if (page == nullptr || effectItem(index, false) == nullptr)
             break;
         PendantAnimation animation;
-        if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
-            const StringMap attributes = frames->collectAnimationAttributes();
-            animation.type = kFrameCode;
-            const auto oneShot = attributes.find("oneShot");
-            entry->setPlaybackOptions(oneShot != attributes.end() && oneShot->second == "false",
-                                      intOf(attributes, "delay"));
-            if (frameCell < 0)
-                frameCell = index;
-        } else if (auto* transform = dynamic_cast<CPendantTransformPage*>(page)) {
-            const StringMap attributes = transform->collectAnimationAttributes();
-            for (const auto& [key, value] : attributes)
-                ParseAnimationAttribute(animation, key, value);
-            if (!transformSeen)
-                entry->setTiming(intOf(attributes, "interval"), intOf(attributes, "delay"), 0);
-            transformSeen = true;
+        const StringMap attributes = page->collectAnimationAttributes();
+        switch (PendantEffectTypeOf(page->effect()).element) {
+            case PendantEffectElement::FrameAnimation: {
+                animation.type = PendantEffect::Frames;
+                const auto oneShot = attributes.find("oneShot");
+                entry->setPlaybackOptions(oneShot != attributes.end() && oneShot->second == "false",
+                                          intOf(attributes, "delay"));
+                if (frameCell < 0)
+                    frameCell = index;
+                break;
+            }
+            case PendantEffectElement::AnimationSet:
+                for (const auto& [key, value] : attributes)
+                    ParseAnimationAttribute(animation, key, value);
+                if (!transformSeen)
+                    entry->setTiming(intOf(attributes, "interval"), intOf(attributes, "delay"), 0);
+                transformSeen = true;
+                break;
+            case PendantEffectElement::Picture:
+                break;
         }
         animations.push_back(animation);
     }

@@ -12,6 +12,7 @@
 #include "editkit/canvas/positionFrame.h"
 #include "editkit/pictures/pictureItemInfo.h"
 #include "lockscreen/pendants/pendantEditInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/previewEntries.h"
 #include "model/utils/stringMap.h"
 #include "ui/duiNames.h"
@@ -37,7 +38,7 @@ public:
     // works on copies of them, so the add page may change or free its own.
     void openNewPendant(const std::wstring& name, const std::vector<CDrawPendant*>& effects);
     // Starts editing a stored pendant of the pendant set; its effects load one page at a time.
-    void openPendant(const PictureItemInfo& record, bool isNew);
+    void openPendant(const PendantRecord& record, bool isNew);
 
     // Plays the selected effect's pendant with every effect on the preview, or stops it.
     void togglePlayback();
@@ -69,11 +70,11 @@ private:
 
     // Empties the effect pages and cells and the edit info, for a new edit.
     void discardEffects();
-    // Makes an effect page of the page code (null for an unknown code), numbered by the counter.
-    CPendantEffectPage* makePage(int code, bool fromItem);
-    void addEffect(int code, CPendantEffectPage* page);
+    // Makes the effect's page, numbered by the counter.
+    CPendantEffectPage* makePage(PendantEffect effect, bool fromItem);
+    void addEffect(PendantEffect effect, CPendantEffectPage* page);
     void addEffectFromItem(const CDrawPendant& item);
-    void loadPendantEffects(const PictureItemInfo& record);
+    void loadPendantEffects(const PendantRecord& record);
     void loadEffect(int n);
     void loadNextEffect();
     // A stored effect's page item stands where the pendant stands.
@@ -156,7 +157,7 @@ private:
     bool _loading = false;
     // The page of the stored effect being loaded, whose set-up loads the next one.
     CControlUI* _loadingPage = nullptr;
-    PictureItemInfo _record;
+    PendantRecord _record;
     // The copies of the add page's preview pendants that the effect pages borrow.
     std::vector<std::unique_ptr<CDrawPendant>> _ownedItems;
 };

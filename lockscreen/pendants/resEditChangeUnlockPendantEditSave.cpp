@@ -9,11 +9,10 @@
 #include "editkit/canvas/drawPendant.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantItemFields.h"
-#include "lockscreen/pendants/pendantTransformPage.h"
+#include "lockscreen/pendants/pendantRecord.h"
+#include "lockscreen/pendants/pendantEffectPage.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
-#include "lockscreen/pendants/resEditChangeUnlockPendantFrame.h"
 #include "model/amazing/decoration.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -21,16 +20,8 @@
 
 namespace {
 
-constexpr int kScaleCode = 1;
-constexpr int kRotateCode = 4;
-constexpr int kFrameCode = 5;
-
 constexpr const wchar_t* kTypeWarning = L"kWarn_edit_theme_pendant_type_warning";
 constexpr const wchar_t* kEmptyWarning = L"kWarn_parameter_cannot_empty";
-
-bool isTransformCode(int code) {
-    return code >= kScaleCode && code <= kRotateCode;
-}
 
 bool hasEmptyValue(const StringMap& map) {
     return std::any_of(map.begin(), map.end(),
@@ -39,13 +30,13 @@ bool hasEmptyValue(const StringMap& map) {
 
 // The position of the effect written: the last scale effect, else the last rotate effect, else
 // the first one.
-std::size_t writtenEffect(const std::vector<PictureItemInfo>& effects) {
+std::size_t writtenEffect(const std::vector<PendantEffectEntry>& effects) {
     int scale = -1;
     int rotate = -1;
     for (std::size_t i = 0; i < effects.size(); ++i) {
-        if (static_cast<int>(effects[i].value) == kScaleCode)
+        if (effects[i].effect == PendantEffect::Scale)
             scale = static_cast<int>(i);
-        else if (static_cast<int>(effects[i].value) == kRotateCode)
+        else if (effects[i].effect == PendantEffect::Rotate)
             rotate = static_cast<int>(i);
     }
     if (scale >= 0)
@@ -56,7 +47,7 @@ std::size_t writtenEffect(const std::vector<PictureItemInfo>& effects) {
 }  // namespace
 
 struct CResEditChangeUnlockPendantEdit::SaveSet {
-    int code = 0;
+    PendantEffect effect = PendantEffect::Still;
     // The frameAnimation's or the transform animation's attributes; the frames' own.
     StringMap animation;
     std::vector<StringMap> frames;
@@ -81,7 +72,7 @@ void CResEditChangeUnlockPendantEdit::save() {
 }
 
 bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
-    const std::vector<PictureItemInfo>& entries = _effects->entries();
+    const std::vector<PendantEffectEntry>& entries = _effects->entries();
     if (entries.size() <= 1) {
         warn(kTypeWarning);
         return false;
@@ -89,23 +80,19 @@ bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
     // After a save the preview is empty until the next open: nothing to save.
     if (!hasPreview())
         return false;
-    const std::vector<PictureItemInfo> effects(entries.begin(), entries.end() - 1);
-    const PictureItemInfo& effect = effects[writtenEffect(effects)];
-    set.code = static_cast<int>(effect.value);
+    const std::vector<PendantEffectEntry> effects(entries.begin(), entries.end() - 1);
+    const PendantEffectEntry& effect = effects[writtenEffect(effects)];
+    set.effect = effect.effect;
     CPendantEffectPage* page = pageAt(effect.index);
     CDrawPendant* item = page != nullptr ? effectItem(effect.index, false) : nullptr;
-    if (auto* frames = dynamic_cast<CResEditChangeUnlockPendantFrame*>(page)) {
-        set.animation = frames->collectAnimationAttributes();
-        const int count = frames->frameCount();
-        for (int k = 0; k < count; ++k)
-            set.frames.push_back(frames->frameAttributes(k));
-    } else if (auto* transform = dynamic_cast<CPendantTransformPage*>(page)) {
-        set.animation = transform->collectAnimationAttributes();
+    if (page != nullptr) {
+        set.animation = page->collectAnimationAttributes();
+        set.frames = page->collectFrames();
     }
     bool empty = hasEmptyValue(set.animation) || std::any_of(set.frames.begin(), set.frames.end(), hasEmptyValue);
-    if (set.code == kFrameCode && set.frames.empty())
+    if (set.effect == PendantEffect::Frames && set.frames.empty())
         empty = true;
-    if (isTransformCode(set.code)) {
+    if (IsAnimationSetEffect(set.effect)) {
         for (std::wstring* value : {&_info.interval, &_info.delay})
             if (value->empty()) {
                 *value = L"0";
@@ -136,7 +123,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
     for (const char* side : {"x", "y", "w", "h"})
         if (stored != nullptr && pendant.count(side) == 0)
             pendant[side] = stored->getAttr(side);
-    if (set.code != kFrameCode)
+    if (set.effect != PendantEffect::Frames)
         pendant["src"] = WstringToUtf8(_info.picturePath);
     int d = _displayIndex;
     if (adding) {
@@ -153,7 +140,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         }
     } else {
         pendant["name"] = WstringToUtf8(_info.name);
-        if (const std::string& visible = PendantItem::visibleExpression(_record); !visible.empty())
+        if (const std::string& visible = _record.visibleExpression; !visible.empty())
             pendant["visible"] = visible;
         if (stored == nullptr || !access.replacePendant(d, pendant, _listKind)) {
             warn(kTypeWarning);
@@ -161,11 +148,11 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         }
     }
     bool written = true;
-    if (isTransformCode(set.code)) {
+    if (IsAnimationSetEffect(set.effect)) {
         written = access.addPendantAnimation(d, set.animation) >= 0 &&
                   access.setPendantAnimationSet(
                       d, {{"interval", WstringToUtf8(_info.interval)}, {"delay", WstringToUtf8(_info.delay)}}) >= 0;
-    } else if (set.code == kFrameCode) {
+    } else if (set.effect == PendantEffect::Frames) {
         written = access.setPendantFrameAnimation(d, set.animation) >= 0;
         for (std::size_t k = 0; written && k < set.frames.size(); ++k)
             written = access.addPendantFrame(d, set.frames[k]) >= 0;

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kFrameAnimationType = 5;
 constexpr std::size_t kMaxFrames = 10;
 constexpr std::uint32_t kNewFrameMs = 100;
 constexpr int kHelpHeight = 100;
@@ -46,7 +45,14 @@ std::uint32_t displayTimeOf(CControlUI* input) {
 CResEditChangeUnlockPendantFrame::CResEditChangeUnlockPendantFrame(CPaintManagerUI* manager, int pageIndex,
                                                                    bool fromItem)
     : CPendantEffectPage(manager, L"res_edit_unlock_change_pendant_frame_page.xml",
-                         kInitResEditChangeUnlockPendantFrame, pageIndex, fromItem, kFrameAnimationType) {}
+                         kInitResEditChangeUnlockPendantFrame, pageIndex, fromItem, PendantEffect::Frames) {}
+
+void CResEditChangeUnlockPendantFrame::loadStoredEffect(const StringMap& animation, const std::vector<StringMap>& frames,
+                                                        PendantEditInfo* info) {
+    for (const StringMap& frame : frames)
+        addFrame(frame, info);
+    setAnimationAttributes(animation);
+}
 
 void CResEditChangeUnlockPendantFrame::addFrame(const StringMap& attributes, PendantEditInfo* info) {
     if (attributes.empty())
@@ -326,6 +332,14 @@ const StringMap& CResEditChangeUnlockPendantFrame::collectAnimationAttributes() 
     WideToUtf8Into(delay, _attributes["delay"]);
     _attributes["oneShot"] = _loop != nullptr && _loop->IsSelected() ? "false" : "true";
     return _attributes;
+}
+
+std::vector<StringMap> CResEditChangeUnlockPendantFrame::collectFrames() {
+    std::vector<StringMap> frames;
+    const int count = frameCount();
+    for (int n = 0; n < count; ++n)
+        frames.push_back(frameAttributes(n));
+    return frames;
 }
 
 int CResEditChangeUnlockPendantFrame::frameCount() {

@@ -22,13 +22,18 @@ public:
     void setAnimationAttributes(const StringMap& attributes) { _attributes = attributes; }
     // Also shows the edit info's delay, and its picture as the first frame's.
     void setEditInfo(PendantEditInfo* info) override;
+    // Appends the frames (addFrame) and takes the frameAnimation's attributes.
+    void loadStoredEffect(const StringMap& animation, const std::vector<StringMap>& frames,
+                          PendantEditInfo* info) override;
 
     // The preview item holding the grid's frames, with the delay typed and the first frame's
     // picture; null when the page has none. It stays the page's.
-    CDrawPendant* buildPreviewItem();
+    CDrawPendant* buildPreviewItem() override;
     // "delay" and "oneShot" ("false" while the loop box is checked); valid until the next call
     // of this or frameAttributes. The delay also goes into the edit info.
-    const StringMap& collectAnimationAttributes();
+    const StringMap& collectAnimationAttributes() override;
+    // Every frame's attributes (frameAttributes), read from the grid first.
+    std::vector<StringMap> collectFrames() override;
     // The frames, read from the grid first.
     int frameCount();
     // "duration" and "src" of frame n; empty outside the frames. Valid until the next call.

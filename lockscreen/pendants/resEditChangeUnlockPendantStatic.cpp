@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kStillAnimationType = 0;
 constexpr const wchar_t* kLabelKeys[] = {L"kTransformation_lock_pendant_static_title",
                                          L"kTransformation_lock_pendant_static_resources"};
 
@@ -16,7 +15,7 @@ constexpr const wchar_t* kLabelKeys[] = {L"kTransformation_lock_pendant_static_t
 CResEditChangeUnlockPendantStatic::CResEditChangeUnlockPendantStatic(CPaintManagerUI* manager, int pageIndex,
                                                                      bool fromItem)
     : CPendantEffectPage(manager, L"res_edit_unlock_change_pendant_static_page.xml",
-                         kInitResEditChangeUnlockPendantStatic, pageIndex, fromItem, kStillAnimationType) {}
+                         kInitResEditChangeUnlockPendantStatic, pageIndex, fromItem, PendantEffect::Still) {}
 
 void CResEditChangeUnlockPendantStatic::setEditInfo(PendantEditInfo* info) {
     CPendantEffectPage::setEditInfo(info);

@@ -14,7 +14,7 @@ public:
     // The preview item with the pendant's picture and the still values; a page opened from a
     // preview item also takes the picture's own size. Null when the page has none; it stays the
     // page's.
-    CDrawPendant* buildPreviewItem();
+    CDrawPendant* buildPreviewItem() override;
 
 protected:
     void initControls() override;

@@ -35,10 +35,9 @@ constexpr const wchar_t* kFrameFolder = L"GifToImage/";
 constexpr DWORD kBlue = 0xFF007DFF;
 constexpr DWORD kWhite = 0xFFFFFFFF;
 
-PictureItemInfo numbered(const PictureItemInfo& item, std::size_t index) {
-    PictureItemInfo copy = item;
-    copy.index = static_cast<std::int32_t>(index);
-    return copy;
+PictureItemInfo numbered(PictureItemInfo entry, std::size_t index) {
+    entry.index = static_cast<std::int32_t>(index);
+    return entry;
 }
 
 CButtonUI* closeButton() {
@@ -62,23 +61,35 @@ CResPendantDlg::CResPendantDlg() {
 
 CResPendantDlg::~CResPendantDlg() = default;
 
-void CResPendantDlg::setItems(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>&) {
+void CResPendantDlg::setItems(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>&) {
     _offered.clear();
-    for (PictureItemInfo& item : items) {
-        item.ticked = false;
-        _offered.push_back(numbered(item, _offered.size()));
+    _offeredPendants.clear();
+    for (PendantRecord& pendant : pendants) {
+        pendant.ticked = false;
+        _offered.push_back(numbered(PendantGridEntry(pendant), _offered.size()));
+        _offeredPendants.push_back(pendant);
     }
 }
 
-void CResPendantDlg::setItemsMarkChosen(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>& ids,
+void CResPendantDlg::setItemsMarkChosen(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids,
                                         int option) {
     _offered.clear();
-    for (PictureItemInfo& item : items) {
-        item.ticked = item.extra == option &&
-                      std::find(ids.begin(), ids.end(), item.elementId) != ids.end();
-        if (item.ticked || !item.elementFlag)
-            _offered.push_back(numbered(item, _offered.size()));
+    _offeredPendants.clear();
+    for (PendantRecord& pendant : pendants) {
+        pendant.ticked = pendant.visibilityOption == option &&
+                         std::find(ids.begin(), ids.end(), pendant.displayIndex) != ids.end();
+        if (pendant.ticked || !pendant.inUse) {
+            _offered.push_back(numbered(PendantGridEntry(pendant), _offered.size()));
+            _offeredPendants.push_back(pendant);
+        }
     }
+}
+
+std::vector<PendantRecord> CResPendantDlg::chosenPendants() const {
+    std::vector<PendantRecord> chosen = _offeredPendants;
+    for (std::size_t i = 0; i < chosen.size() && i < _offered.size(); ++i)
+        chosen[i].ticked = _offered[i].ticked;
+    return chosen;
 }
 
 void CResPendantDlg::setPictureFiles(const std::vector<std::wstring>& names) {

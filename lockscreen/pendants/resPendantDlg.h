@@ -8,6 +8,7 @@
 
 #include "editkit/pictures/pendantPicker.h"
 #include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "ui/duiNames.h"
 #include "ui/zBaseDialog.h"
 
@@ -24,13 +25,13 @@ public:
     // The taller grid row (200 instead of 150) and window (554 x 300 instead of 554 x 280).
     bool tallLayout = false;
 
-    // Offers every item unticked, numbered 0, 1, 2 ...; clears `ticked` in the caller's list. The
-    // ids play no part here.
-    void setItems(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>& ids);
-    // Offers the items ticked for the option (`elementId` in `ids`, `extra` the option) and those
-    // bound to no option (`elementFlag` clear), unticked; items bound to another option are left
-    // out. The offered items are numbered without gaps; the caller's list gets each item's tick.
-    void setItemsMarkChosen(std::vector<PictureItemInfo>& items, const std::vector<std::int32_t>& ids, int option);
+    // Offers every pendant unticked, its grid entry numbered 0, 1, 2 ...; clears `ticked` in the
+    // caller's list. The ids play no part here.
+    void setItems(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids);
+    // Offers the pendants ticked for the option (display index in `ids`, claimed by the option)
+    // and those no option claims, unticked; pendants claimed by another option are left out. The
+    // grid entries are numbered without gaps; the caller's list gets each pendant's tick.
+    void setItemsMarkChosen(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids, int option);
     // A press on a cell ticks it alone instead of toggling its tick.
     void setSingleChoice(bool single) { _singleChoice = single; }
 
@@ -39,8 +40,10 @@ public:
     // Creates, centres and runs the dialog: 1 after OK, 2 after the close button (or Escape); 0
     // when the window cannot be made.
     int showModal(HWND owner, const std::wstring& title) override;
-    // The offered entries with their ticks as the designer left them.
+    // The offered grid entries with their ticks as the designer left them.
     std::vector<PictureItemInfo> chosenPictures() override { return _offered; }
+    // The offered pendants in the grid's order, ticked as the designer left their entries.
+    std::vector<PendantRecord> chosenPendants() const;
 
     void Notify(TNotifyUI& msg) override;
 
@@ -60,6 +63,8 @@ private:
     // Made with the window, owned by its tree.
     ZResPicturePage* _grid = nullptr;
     std::vector<PictureItemInfo> _offered;
+    // The pendants whose entries lead the offered ones.
+    std::vector<PendantRecord> _offeredPendants;
     bool _singleChoice = false;
 };
 

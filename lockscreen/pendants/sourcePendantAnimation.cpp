@@ -24,29 +24,29 @@ int intAttr(const StringMap& attrs, const char* key) {
 
 }  // namespace
 
-std::optional<SourcePendantAnimation> ReadSourcePendantAnimation(int kind, const StringMap& attrs) {
-    if (kind < 1 || kind > 4 || attrs.empty())
+std::optional<SourcePendantAnimation> ReadSourcePendantAnimation(PendantEffect effect, const StringMap& attrs) {
+    if (!IsAnimationSetEffect(effect) || attrs.empty())
         return std::nullopt;
     SourcePendantAnimation source;
     PendantAnimation& record = source.record;
-    record.type = kind;
-    if (kind == 1 || kind == 2) {
+    record.type = effect;
+    if (effect == PendantEffect::Scale || effect == PendantEffect::Translate) {
         record.fromX = floatAttr(attrs, "fromX");
         record.fromY = floatAttr(attrs, "fromY");
         record.toX = floatAttr(attrs, "toX");
         record.toY = floatAttr(attrs, "toY");
     }
-    if (kind == 1 || kind == 4) {
+    if (effect == PendantEffect::Scale || effect == PendantEffect::Rotate) {
         record.pivotX = static_cast<float>(intAttr(attrs, "pivotX"));
         record.pivotY = static_cast<float>(intAttr(attrs, "pivotY"));
     }
-    if (kind == 3) {
+    if (effect == PendantEffect::Alpha) {
         record.fromValue = floatAttr(attrs, "fromAlpha");
         record.toValue = floatAttr(attrs, "toAlpha");
         record.pivotX = 400;
         record.pivotY = 500;
     }
-    if (kind == 4) {
+    if (effect == PendantEffect::Rotate) {
         record.fromX = record.fromY = 0.1f;
         record.toX = record.toY = 1.5f;
         record.fromValue = static_cast<float>(intAttr(attrs, "fromDegrees"));

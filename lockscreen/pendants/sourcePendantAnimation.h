@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "editkit/pictures/pendantAnimation.h"
+#include "editkit/canvas/pendantAnimation.h"
 #include "editkit/pictures/pictureItemInfo.h"
 #include "model/utils/stringMap.h"
 
@@ -16,11 +16,12 @@ struct SourcePendantAnimation {
     int delay = 0;
 };
 
-// The animation of kind 1 (zoom), 2 (move), 3 (fade) or 4 (rotate) from its layout attributes; a
-// missing attribute reads as 0. Zoom and move read their from and to values as numbers; rotate its
-// degrees, zoom and rotate their pivots as whole numbers; a fade turns about (400, 500), a rotate
-// keeps the scale values 0.1 to 1.5 its preview shows with. None for an empty map or another kind.
-std::optional<SourcePendantAnimation> ReadSourcePendantAnimation(int kind, const StringMap& attrs);
+// The animation of an effect of the animation set (scale, translate, alpha or rotate) from its
+// layout attributes; a missing attribute reads as 0. Scale and translate read their from and to
+// values as numbers; rotate its degrees, scale and rotate their pivots as whole numbers; an alpha
+// turns about (400, 500), a rotate keeps the scale values 0.1 to 1.5 its preview shows with. None
+// for an empty map or another effect.
+std::optional<SourcePendantAnimation> ReadSourcePendantAnimation(PendantEffect effect, const StringMap& attrs);
 
 // The frames of the open theme's pendant at display index d (the first pendant too), each frame
 // with attributes an entry: its position among them, its "duration" in ms as the value and its

@@ -5,6 +5,8 @@
 
 #include <span>
 
+#include "model/amazing/pendantEffects.h"
+
 // How a value input is shown and read.
 enum class TransformInputKind {
     // An edit box whose text is the attribute as typed, read as a decimal for the preview and
@@ -40,9 +42,8 @@ struct TransformPageSheet {
     const wchar_t* layoutFile;
     // The middle of every control name: "ResEditUnlockChange" + stem + suffix.
     const wchar_t* stem;
-    // The "type" attribute and the own preview item's animation type.
-    const char* typeWord;
-    int animationType;
+    // The effect: the "type" attribute and the own preview item's animation type.
+    PendantEffect effect;
     const wchar_t* initNotification;
     // The GIF of interpolator name N is prefix + N + ".gif" in the skin's interpolator folder.
     const wchar_t* gifPrefix;

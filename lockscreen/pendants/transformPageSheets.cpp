@@ -116,25 +116,25 @@ constexpr WidthCap kTranslateRows[] = {
 }  // namespace
 
 const TransformPageSheet kAlphaPageSheet{
-    L"res_edit_unlock_change_pendant_alpha_page.xml", L"Alpha", "alpha", 3, kInitResEditChangeUnlockPendantAlpha,
+    L"res_edit_unlock_change_pendant_alpha_page.xml", L"Alpha", PendantEffect::Alpha, kInitResEditChangeUnlockPendantAlpha,
     L"Alp_", kAlphaValues, {L"StPosMsLab", L"EndPosMsLab"}, false, 400, 500, {50, 50, 120, 120},
     false, false, false, false, kAlphaKeys, kAlphaHelp, 100, kAlphaRows,
 };
 
 const TransformPageSheet kRotatePageSheet{
-    L"res_edit_unlock_change_pendant_rotate_page.xml", L"Rotate", "rotate", 4, kInitResEditChangeUnlockPendantRotate,
+    L"res_edit_unlock_change_pendant_rotate_page.xml", L"Rotate", PendantEffect::Rotate, kInitResEditChangeUnlockPendantRotate,
     L"Rot_", kRotateValues, {nullptr, nullptr}, false, 0, 0, {120, 120, 120, 120},
     true, true, false, true, kRotateKeys, kRotateHelp, 100, kRotateRows,
 };
 
 const TransformPageSheet kScalePageSheet{
-    L"res_edit_unlock_change_pendant_scale_page.xml", L"Scale", "scale", 1, kInitResEditChangeUnlockPendantScale,
+    L"res_edit_unlock_change_pendant_scale_page.xml", L"Scale", PendantEffect::Scale, kInitResEditChangeUnlockPendantScale,
     L"Sca_", kScaleValues, {nullptr, nullptr}, true, 0, 0, {120, 120, 120, 120},
     true, true, false, true, kScaleKeys, kScaleHelp, 120, kScaleRows,
 };
 
 const TransformPageSheet kTranslatePageSheet{
-    L"res_edit_unlock_change_pendant_translate_page.xml", L"Translate", "translate", 2,
+    L"res_edit_unlock_change_pendant_translate_page.xml", L"Translate", PendantEffect::Translate,
     kInitResEditChangeUnlockPendantTranslate, L"Tra_", kTranslateValues, {nullptr, nullptr}, false, 0, 0,
     {120, 120, 120, 120}, true, true, true, false, kTranslateKeys, kTranslateHelp, 100, kTranslateRows,
 };

@@ -7,7 +7,7 @@
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeResource.h"
@@ -44,8 +44,8 @@ StringMap rectangleMap(int x, int y, int w, int h) {
     return attrs;
 }
 
-StringMap rectangleOf(const PictureItemInfo& item) {
-    return rectangleMap(item.x, item.y, PendantItem::w(item), PendantItem::h(item));
+StringMap rectangleOf(const PendantRecord& item) {
+    return rectangleMap(item.x, item.y, item.width, item.height);
 }
 
 // The options whose expression is made of a name; the name then has to pass the model's rule,
@@ -65,11 +65,17 @@ std::string expressionName(const std::wstring& name) {
 
 }  // namespace
 
-PictureItemInfo* UnlockPendantSet::itemAt(int d) {
+PendantRecord* UnlockPendantSet::pendantAt(int displayIndex) {
+    const auto found = std::find_if(_items.begin(), _items.end(),
+                                    [displayIndex](const PendantRecord& item) { return item.displayIndex == displayIndex; });
+    return found != _items.end() ? &*found : nullptr;
+}
+
+PendantRecord* UnlockPendantSet::itemAt(int d) {
     if (d < 0 || static_cast<size_t>(d) >= _items.size())
         return nullptr;
-    PictureItemInfo& item = _items[static_cast<size_t>(d)];
-    return PendantItem::displayIndex(item) == d ? &item : nullptr;
+    PendantRecord& item = _items[static_cast<size_t>(d)];
+    return item.displayIndex == d ? &item : nullptr;
 }
 
 std::vector<int> UnlockPendantSet::withItems(const std::vector<int>& found) {
@@ -85,13 +91,12 @@ void UnlockPendantSet::collectByVisibility(int option, std::vector<int>& ids) {
     const std::string expression =
         option == kVisibilityAlways ? std::string("true") : BuildVisibilityExpression(option, L"");
     for (const int d : withItems(g_currentTheme->findPendantsVisibleWhen(expression))) {
-        PictureItemInfo& item = *itemAt(d);
+        PendantRecord& item = *itemAt(d);
         // The always-visible list leaves out the pendants another option claims.
-        if (option == kVisibilityAlways && PendantItem::inUse(item) &&
-            PendantItem::visibilityOption(item) != kVisibilityAlways)
+        if (option == kVisibilityAlways && item.inUse && item.visibilityOption != kVisibilityAlways)
             continue;
-        PendantItem::inUse(item) = true;
-        PendantItem::visibilityOption(item) = option;
+        item.inUse = true;
+        item.visibilityOption = option;
         ids.push_back(d);
     }
 }
@@ -101,35 +106,33 @@ bool UnlockPendantSet::writeElementGeometry(int option, const std::wstring& text
     const bool nameRefused = isNamedOption(option) && expressionName(text).empty();
     size_t written = 0;
     for (const ElementRef& ref : refs) {
-        const auto found = std::find_if(_items.begin(), _items.end(), [&ref](const PictureItemInfo& item) {
-            return PendantItem::displayIndex(item) == ref.id;
-        });
-        if (found == _items.end() || nameRefused)
+        PendantRecord* found = pendantAt(ref.id);
+        if (found == nullptr || nameRefused)
             continue;
         ++written;
         if (g_currentTheme == nullptr)
             continue;
-        PictureItemInfo& item = *found;
+        PendantRecord& item = *found;
         if (ref.shown) {
             if (option == kVisibilityMoveWith) {
-                AmazingLayoutAccess().setPendantAttributes(ref.id, rectangleOf(item), PendantItem::layerKind(item));
+                AmazingLayoutAccess().setPendantAttributes(ref.id, rectangleOf(item), item.layerKind);
                 g_currentTheme->bindPendantMove(ref.id, true, true, expression);
                 g_currentTheme->clearPendantVisibility(ref.id);
             } else {
                 g_currentTheme->setPendantVisibility(ref.id, expression);
             }
-            PendantItem::inUse(item) = true;
-            PendantItem::visibilityOption(item) = option;
-            PendantItem::stateName(item) = ref.name;
+            item.inUse = true;
+            item.visibilityOption = option;
+            item.stateName = ref.name;
         } else {
             if (option == kVisibilityMoveWith)
                 g_currentTheme->bindPendantMove(ref.id, false, false, expression);
-            PendantItem::inUse(item) = false;
-            PendantItem::visibilityOption(item) = kVisibilityHidden;
-            PendantItem::stateName(item).clear();
+            item.inUse = false;
+            item.visibilityOption = kVisibilityHidden;
+            item.stateName.clear();
             hidePendant(ref.id);
         }
-        PendantItem::visibleExpression(item) = expression;
+        item.visibleExpression = expression;
     }
     AmazingLayoutAccess().commit();
     return written == refs.size();
@@ -139,12 +142,10 @@ bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
     size_t matched = 0;
     AmazingLayoutAccess access;
     for (const int d : ids) {
-        const auto found = std::find_if(_items.begin(), _items.end(), [d](const PictureItemInfo& item) {
-            return PendantItem::displayIndex(item) == d;
-        });
-        if (found == _items.end())
+        const PendantRecord* found = pendantAt(d);
+        if (found == nullptr)
             continue;
-        access.setPendantAttributes(d, rectangleOf(*found), PendantItem::layerKind(*found));
+        access.setPendantAttributes(d, rectangleOf(*found), found->layerKind);
         ++matched;
     }
     access.commit();
@@ -157,14 +158,14 @@ void UnlockPendantSet::writeEndPendantGeometry(const UnlockArea& area, std::vect
     const StringMap attrs = rectangleMap(area.left, area.top, area.right - area.left, area.bottom - area.top);
     ids = withItems(g_currentTheme->findPendantsMatching(attrs));
     for (const int d : ids) {
-        PictureItemInfo& item = *itemAt(d);
-        PendantItem::inUse(item) = show;
+        PendantRecord& item = *itemAt(d);
+        item.inUse = show;
         if (show) {
-            PendantItem::visibilityOption(item) = kVisibilityOnUnlockArea;
+            item.visibilityOption = kVisibilityOnUnlockArea;
         } else {
             hidePendant(d);
-            PendantItem::visibilityOption(item) = kVisibilityHidden;
-            PendantItem::visibleExpression(item).clear();
+            item.visibilityOption = kVisibilityHidden;
+            item.visibleExpression.clear();
         }
     }
 }
@@ -175,16 +176,16 @@ void UnlockPendantSet::writeStateVisibility(const std::wstring& name, std::vecto
     const std::string utf8 = expressionName(name);
     ids = utf8.empty() ? std::vector<int>() : withItems(g_currentTheme->getPendantsMovedBy(utf8));
     for (const int d : ids) {
-        PictureItemInfo& item = *itemAt(d);
-        PendantItem::inUse(item) = show;
+        PendantRecord& item = *itemAt(d);
+        item.inUse = show;
         if (show) {
-            PendantItem::visibilityOption(item) = kVisibilityMoveWith;
+            item.visibilityOption = kVisibilityMoveWith;
         } else {
             // The binding is taken off under the unlocker's own name: the model refuses any
             // name that could not stand in the move terms.
             g_currentTheme->bindPendantMove(d, false, false, utf8);
             hidePendant(d);
-            PendantItem::visibilityOption(item) = kVisibilityHidden;
+            item.visibilityOption = kVisibilityHidden;
         }
     }
 }
@@ -197,13 +198,13 @@ void UnlockPendantSet::replaceStateExpressions(const std::wstring& name, int sta
     ids = utf8.empty() ? std::vector<int>()
                        : withItems(g_currentTheme->findPendantsVisibleWhen(StateVisibilityExpression(utf8, state)));
     for (const int d : ids) {
-        PictureItemInfo& item = *itemAt(d);
-        PendantItem::inUse(item) = show;
+        PendantRecord& item = *itemAt(d);
+        item.inUse = show;
         if (show) {
-            PendantItem::visibilityOption(item) = state == 0 ? kVisibilityState0 : kVisibilityState1;
+            item.visibilityOption = state == 0 ? kVisibilityState0 : kVisibilityState1;
         } else {
             hidePendant(d);
-            PendantItem::visibilityOption(item) = kVisibilityHidden;
+            item.visibilityOption = kVisibilityHidden;
         }
     }
 }

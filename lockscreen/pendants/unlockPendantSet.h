@@ -1,5 +1,5 @@
 // The lock-screen pages' shared set of the amazing layout's pendants: the pendants of layer 1 as
-// records (named through pendantItemFields.h) with the visibility option that claims each, the
+// records with the visibility option that claims each, the
 // writers that turn an option into the pendants' "visible" expressions and switch the unlock
 // mode, and the items the lock-screen previews show. Owned by the page that creates it; the pages
 // below it receive a pointer. Reaches the layout only through the open theme and
@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/elementRef.h"
+#include "lockscreen/pendants/lockPreviewItem.h"
 
 // An area of the lock screen in layout pixels.
 struct UnlockArea {
@@ -33,8 +34,10 @@ public:
     UnlockPendantSet();
 
     // After reload, entry i is the pendant of display index i; the pages change records in place.
-    std::vector<PictureItemInfo>& items() { return _items; }
-    const std::vector<PictureItemInfo>& items() const { return _items; }
+    std::vector<PendantRecord>& items() { return _items; }
+    const std::vector<PendantRecord>& items() const { return _items; }
+    // The pendant of the display index, wherever it stands in the list; null for none.
+    PendantRecord* pendantAt(int displayIndex);
     // The labels of the still picture, scale, translate, alpha, rotate and frame animation.
     const std::vector<std::wstring>& kindLabels() const { return _kindLabels; }
 
@@ -49,7 +52,7 @@ public:
     void refresh(bool keep);
     // Appends the preview items of one kind (kPreview*); any other kind appends nothing. Without
     // a theme every item is still appended, zero-sized.
-    void BuildPreviewItems(std::vector<PictureItemInfo>& out, int kind);
+    void BuildPreviewItems(std::vector<LockPreviewItem>& out, int kind);
 
     // The display indexes of the pendants visible under the option, whose items get marked. For
     // option 2 the always-visible pendants not claimed by another option.
@@ -77,7 +80,7 @@ public:
 
 private:
     std::wstring pendantLabel(std::uint32_t kindBits, bool& hasFrames, int d, int animationCount) const;
-    void readPendants(std::vector<PictureItemInfo>& out, bool all, int layerKind);
+    void readPendants(std::vector<PendantRecord>& out, bool all, int layerKind);
     void readLayer(int layerKind);
     void markUnlockPendants();
     // The pendants on every click area, and on every slide end area, marked or hidden.
@@ -87,10 +90,10 @@ private:
     void markSlideStatePendants(bool show);
     // The item of a display index the model answers: null when the layout changed since the
     // last reload and no item stands for the index at its place.
-    PictureItemInfo* itemAt(int d);
+    PendantRecord* itemAt(int d);
     // The model's display indexes reduced to those with an item.
     std::vector<int> withItems(const std::vector<int>& found);
 
-    std::vector<PictureItemInfo> _items;
+    std::vector<PendantRecord> _items;
     std::vector<std::wstring> _kindLabels;
 };

@@ -1,31 +1,28 @@
 // The pendant set's reading side: the pendants of a layer as records with their kind labels, and
 // the marks of the pendants that the unlockers and the standard options claim.
 #include <algorithm>
+#include <optional>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantAnimationTypes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/pendants/visibilityExpression.h"
+#include "model/amazing/pendantEffects.h"
 #include "model/theme/themeResource.h"
 #include "ui/languageTables.h"
 
 namespace {
 
 constexpr int kPendantLayer = 1;
-constexpr std::uint32_t kStillPictureBit = 1;
-constexpr std::uint32_t kFrameAnimationBit = 32;
 // Beyond this many labels the list is not the kind labels.
 constexpr size_t kMaxKindLabels = 32;
 
 // The label index of an animation's model bit; 0 (the still picture, never an animation) for
 // a bit that names no animation.
 size_t labelIndexOf(std::uint32_t bit) {
-    for (const PendantEffectType& type : kPendantEffectTypes)
-        if (type.pageCode != 0 && type.modelBit == bit)
-            return static_cast<size_t>(type.pageCode);
-    return 0;
+    const std::optional<PendantEffect> effect = AnimationEffectOfBit(bit);
+    return effect ? static_cast<size_t>(PendantPageCode(*effect)) : 0;
 }
 
 }  // namespace
@@ -34,7 +31,7 @@ UnlockPendantSet::UnlockPendantSet() { fillKindLabels(); }
 
 void UnlockPendantSet::fillKindLabels() {
     _kindLabels.clear();
-    for (const PendantEffectType& type : kPendantEffectTypes)
+    for (const PendantEffectType& type : kPendantEffects)
         _kindLabels.push_back(GetLanguageText(type.labelKey));
 }
 
@@ -51,9 +48,9 @@ std::wstring UnlockPendantSet::pendantLabel(std::uint32_t kindBits, bool& hasFra
         if (!text.empty())
             text += L' ';
         text += _kindLabels[label];
-        hasFrames = hasFrames || bit == kFrameAnimationBit;
+        hasFrames = hasFrames || bit == PendantEffectBit(PendantEffect::Frames);
     }
-    if (animationCount <= 0 && (kindBits & kStillPictureBit) != 0)
+    if (animationCount <= 0 && (kindBits & PendantEffectBit(PendantEffect::Still)) != 0)
         text = _kindLabels.front();
     return text;
 }
@@ -63,16 +60,14 @@ void UnlockPendantSet::refreshLabels() {
     if (g_currentTheme == nullptr)
         return;
     for (size_t i = 0; i < _items.size(); ++i) {
-        PictureItemInfo& item = _items[i];
+        PendantRecord& item = _items[i];
         const int d = static_cast<int>(i);
         bool hasFrames = false;
-        PendantItem::kindLabel(item) =
-            pendantLabel(static_cast<std::uint32_t>(PendantItem::kindBits(item)), hasFrames, d,
-                         g_currentTheme->getPendantAnimationCount(d));
+        item.kindLabel = pendantLabel(item.kindBits, hasFrames, d, g_currentTheme->getPendantAnimationCount(d));
     }
 }
 
-void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all, int layerKind) {
+void UnlockPendantSet::readPendants(std::vector<PendantRecord>& out, bool all, int layerKind) {
     const int base = static_cast<int>(_items.size());
     AmazingLayoutAccess access;
     const int count = access.selectLayer(layerKind);
@@ -89,37 +84,36 @@ void UnlockPendantSet::readPendants(std::vector<PictureItemInfo>& out, bool all,
         int animationCount = 0;
         access.getPendantSummaryAt(d, summary, attrs, kindBits, animationCount);
         bool hasFrames = false;
-        PictureItemInfo item;
+        PendantRecord item;
         if (!summary.empty()) {
             int type = 0;
             if (GetPendantIntAttr(&summary, "type", type))
                 kindBits = static_cast<std::uint32_t>(type);
-            PendantItem::kindLabel(item) = pendantLabel(kindBits, hasFrames, d, animationCount);
+            item.kindLabel = pendantLabel(kindBits, hasFrames, d, animationCount);
             std::wstring firstPicture;
-            if (!GetPendantStringAttr(&summary, "name", PendantItem::text(item)) &&
-                GetPendantStringAttr(&summary, "src", firstPicture))
-                PendantItem::text(item) = getFileTitle(firstPicture);
+            if (!GetPendantStringAttr(&summary, "name", item.name) && GetPendantStringAttr(&summary, "src", firstPicture))
+                item.name = getFileTitle(firstPicture);
         }
         if (attrs.empty())
             continue;
         std::wstring picture;
-        AmazingLayoutAccess::readGeometry(attrs, item.x, item.y, PendantItem::w(item), PendantItem::h(item), picture);
+        AmazingLayoutAccess::readGeometry(attrs, item.x, item.y, item.width, item.height, picture);
         if (hasFrames) {
             // A frame animation shows its first frame, and a nameless one is named after it.
             StringMap frame;
             access.getPendantFrame(d, 0, frame);
-            if (GetPendantStringAttr(&frame, "src", picture) && PendantItem::text(item).empty())
-                PendantItem::text(item) = getFileTitle(picture);
+            if (GetPendantStringAttr(&frame, "src", picture) && item.name.empty())
+                item.name = getFileTitle(picture);
         }
         if (const auto visible = attrs.find("visible"); visible != attrs.end())
-            PendantItem::visibleExpression(item) = visible->second;
-        GetPendantStringAttr(&attrs, "interpolator", PendantItem::interpolator(item));
-        PendantItem::id(item) = base + d;
-        PendantItem::kindBits(item) = static_cast<std::int32_t>(kindBits);
-        PendantItem::picturePath(item) = std::move(picture);
-        PendantItem::displayIndex(item) = d;
-        PendantItem::layerKind(item) = layerKind;
-        if (all || (IsAlwaysVisibleExpression(PendantItem::visibleExpression(item)) &&
+            item.visibleExpression = visible->second;
+        GetPendantStringAttr(&attrs, "interpolator", item.interpolator);
+        item.id = base + d;
+        item.kindBits = kindBits;
+        item.picturePath = std::move(picture);
+        item.displayIndex = d;
+        item.layerKind = layerKind;
+        if (all || (IsAlwaysVisibleExpression(item.visibleExpression) &&
                     std::find(alwaysShown.begin(), alwaysShown.end(), d) != alwaysShown.end()))
             out.push_back(std::move(item));
     }
@@ -139,15 +133,15 @@ void UnlockPendantSet::markUnlockPendants() {
 }
 
 void UnlockPendantSet::reload() {
-    const std::vector<PictureItemInfo> old = std::move(_items);
+    const std::vector<PendantRecord> old = std::move(_items);
     _items.clear();
     readLayer(kPendantLayer);
     markUnlockPendants();
     // Marks go by position: only a list that did not shrink keeps them.
     if (!old.empty() && old.size() <= _items.size()) {
         for (size_t i = 0; i < old.size(); ++i) {
-            PendantItem::previewed(_items[i]) = PendantItem::previewed(old[i]);
-            PendantItem::inUse(_items[i]) = PendantItem::inUse(old[i]);
+            _items[i].previewed = old[i].previewed;
+            _items[i].inUse = old[i].inUse;
         }
     }
 }

@@ -9,7 +9,7 @@
 #include "lockscreen/actions/endPendantItems.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/shared/timerElementGeometry.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
@@ -88,8 +88,8 @@ CLabelUI* caption(const wchar_t* textKey) {
     return label;
 }
 
-std::string pendantPreviewKey(const PictureItemInfo& pendant) {
-    return PendantKey(PendantItem::displayIndex(pendant), WstringToUtf8(PendantItem::text(pendant)));
+std::string pendantPreviewKey(const PendantRecord& pendant) {
+    return PendantKey(pendant.displayIndex, WstringToUtf8(pendant.name));
 }
 
 }  // namespace
@@ -379,7 +379,7 @@ void CRemindInfoList::removeTextItems() {
         canvas->removeItem(textRecord());
 }
 
-void CRemindInfoList::loadPendants(std::vector<PictureItemInfo>* items, const std::vector<int>& chosen,
+void CRemindInfoList::loadPendants(std::vector<PendantRecord>* items, const std::vector<int>& chosen,
                                    UnlockPendantSet* set, bool pictures) {
     pendantItems = items;
     chosenIds = chosen;
@@ -395,8 +395,8 @@ void CRemindInfoList::showPendantItems() {
     if (canvas == nullptr || pendantItems == nullptr || pendantItems->empty())
         return;
     for (const int id : chosenIds) {
-        for (const PictureItemInfo& pendant : *pendantItems) {
-            if (PendantItem::displayIndex(pendant) != id)
+        for (const PendantRecord& pendant : *pendantItems) {
+            if (pendant.displayIndex != id)
                 continue;
             LockElementRecord record;
             record.name = pendantPreviewKey(pendant);
@@ -435,23 +435,23 @@ void CRemindInfoList::onPendantPreviewMoved(TNotifyUI& msg) {
     writePendantGeometry(*pendantItems, key, item);
 }
 
-void CRemindInfoList::writePendantGeometry(std::vector<PictureItemInfo>& items, const std::string& key,
+void CRemindInfoList::writePendantGeometry(std::vector<PendantRecord>& items, const std::string& key,
                                            CDrawItem* item) {
-    for (PictureItemInfo& pendant : items) {
+    for (PendantRecord& pendant : items) {
         if (pendantPreviewKey(pendant) != key)
             continue;
         const RECT bounds = item->getBounds();
         pendant.x = bounds.left;
         pendant.y = bounds.top;
-        PendantItem::w(pendant) = bounds.right - bounds.left;
-        PendantItem::h(pendant) = bounds.bottom - bounds.top;
+        pendant.width = bounds.right - bounds.left;
+        pendant.height = bounds.bottom - bounds.top;
         if (pendantSet != nullptr)
-            pendantSet->writeElementsGeometry({PendantItem::displayIndex(pendant)});
+            pendantSet->writeElementsGeometry({pendant.displayIndex});
         return;
     }
 }
 
-void CRemindInfoList::refreshPendantPicture(CRemindInfoListItem* cell, const std::vector<PictureItemInfo>* items) {
+void CRemindInfoList::refreshPendantPicture(CRemindInfoListItem* cell, const std::vector<PendantRecord>* items) {
     if (cell == nullptr || cell->addPendantButton == nullptr)
         return;
     if (chosenIds.empty()) {
@@ -460,5 +460,5 @@ void CRemindInfoList::refreshPendantPicture(CRemindInfoListItem* cell, const std
     }
     const int smallest = *std::min_element(chosenIds.begin(), chosenIds.end());
     if (items != nullptr && smallest >= 0 && smallest < static_cast<int>(items->size()))
-        cell->addPendantButton->setPicture(PendantItem::picturePath((*items)[smallest]));
+        cell->addPendantButton->setPicture((*items)[smallest].picturePath);
 }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "editkit/canvas/lockElementRecord.h"
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/elementRef.h"
 #include "platform/duilib/containerUI.h"
 #include "ui/duiNames.h"
@@ -59,16 +59,16 @@ public:
     void rebuildPreviews();
     // The pendant set and the pendants shown with a message row's reminder; with some and the
     // picture style, the row switches to it and shows them.
-    void loadPendants(std::vector<PictureItemInfo>* items, const std::vector<int>& chosen, UnlockPendantSet* set,
+    void loadPendants(std::vector<PendantRecord>* items, const std::vector<int>& chosen, UnlockPendantSet* set,
                       bool pictures);
     // The chosen pendants on the canvas; a key the canvas holds already is not shown twice.
     void showPendantItems();
     // A pendant preview dragged or resized: its pendant takes the place in the layout.
     void onPendantPreviewMoved(TNotifyUI& msg);
-    void writePendantGeometry(std::vector<PictureItemInfo>& items, const std::string& key, CDrawItem* item);
+    void writePendantGeometry(std::vector<PendantRecord>& items, const std::string& key, CDrawItem* item);
     // The add-pendant button shows the chosen pendant of the smallest display index, or the add
     // picture.
-    void refreshPendantPicture(CRemindInfoListItem* cell, const std::vector<PictureItemInfo>* items);
+    void refreshPendantPicture(CRemindInfoListItem* cell, const std::vector<PendantRecord>* items);
     void showChargeText(bool on);
     // The battery picture of the level (-1: the first level with a picture) on the canvas, while
     // the list shows pictures.
@@ -121,8 +121,8 @@ private:
     // The picker of the pendants shown with the message or call reminder (the row's visibility
     // option).
     void choosePendants(CRemindInfoListItem* cell);
-    void applyPendantChoice(const std::vector<PictureItemInfo>& picks, int index);
-    void collectPendantRefs(const std::vector<PictureItemInfo>& picks, int displayIndex,
+    void applyPendantChoice(const std::vector<PendantRecord>& picks, int index);
+    void collectPendantRefs(const std::vector<PendantRecord>& picks, int displayIndex,
                             std::vector<ElementRef>& refs);
     int visibilityOption() const;
 
@@ -139,7 +139,7 @@ private:
     LockElementRecord textPreviewRecord;
     // The battery picture "battery".
     LockElementRecord sampleRecord;
-    std::vector<PictureItemInfo>* pendantItems = nullptr;
+    std::vector<PendantRecord>* pendantItems = nullptr;
     std::vector<int> chosenIds;
     std::map<std::string, LockElementRecord> pendantRecords;
     UnlockPendantSet* pendantSet = nullptr;

@@ -17,7 +17,7 @@
 #include "lockscreen/shared/timerElementGeometry.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantFileName.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
@@ -55,8 +55,8 @@ const std::pair<const wchar_t*, const char*> kRowKeys[] = {{L"ChargingRemind", "
                                                            {L"UnReadPhone", "system.call.text"},
                                                            {L"PicSample", "battery"}};
 
-std::string pendantPreviewKey(const PictureItemInfo& pendant) {
-    return PendantKey(PendantItem::displayIndex(pendant), WstringToUtf8(PendantItem::text(pendant)));
+std::string pendantPreviewKey(const PendantRecord& pendant) {
+    return PendantKey(pendant.displayIndex, WstringToUtf8(pendant.name));
 }
 
 bool readable(const std::wstring& path) {
@@ -229,7 +229,7 @@ void CRemindInfoList::choosePendants(CRemindInfoListItem* cell) {
         picker.setItemsMarkChosen(*pendantItems, chosenIds, visibilityOption());
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
-    const std::vector<PictureItemInfo> picks = picker.chosenPictures();
+    const std::vector<PendantRecord> picks = picker.chosenPendants();
     if (picks.empty())
         return;
     for (int i = 0; i < static_cast<int>(picks.size()); ++i)
@@ -244,12 +244,12 @@ void CRemindInfoList::choosePendants(CRemindInfoListItem* cell) {
         refreshPendantPicture(cell, pendantItems);
 }
 
-void CRemindInfoList::applyPendantChoice(const std::vector<PictureItemInfo>& picks, int index) {
+void CRemindInfoList::applyPendantChoice(const std::vector<PendantRecord>& picks, int index) {
     if (canvas == nullptr || picks.empty() || index < 0 || index >= static_cast<int>(picks.size()))
         return;
-    const PictureItemInfo& pick = picks[index];
+    const PendantRecord& pick = picks[index];
     const std::string key = pendantPreviewKey(pick);
-    const int id = PendantItem::displayIndex(pick);
+    const int id = pick.displayIndex;
     if (pick.ticked) {
         // A key the canvas holds already keeps its one item (shown by this row or the other one).
         LockElementRecord record;
@@ -268,10 +268,10 @@ void CRemindInfoList::applyPendantChoice(const std::vector<PictureItemInfo>& pic
     }
 }
 
-void CRemindInfoList::collectPendantRefs(const std::vector<PictureItemInfo>& picks, int displayIndex,
+void CRemindInfoList::collectPendantRefs(const std::vector<PendantRecord>& picks, int displayIndex,
                                          std::vector<ElementRef>& refs) {
-    for (const PictureItemInfo& pick : picks) {
-        if (PendantItem::displayIndex(pick) != displayIndex)
+    for (const PendantRecord& pick : picks) {
+        if (pick.displayIndex != displayIndex)
             continue;
         refs.push_back(ElementRef{displayIndex, pick.ticked != 0, {}});
         if (!pick.ticked)

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editkit/canvas/lockElementRecord.h"
-#include "editkit/pictures/pictureItemInfo.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "ui/zLayoutPage.h"
 
 class CDrawItem;
@@ -70,8 +70,8 @@ private:
     CRemindInfoList* pictureList = nullptr;
     CControlUI* pictureBox = nullptr;
     CPositionFrame* positionFrame;
-    std::vector<PictureItemInfo>* messagePendantItems = nullptr;
-    std::vector<PictureItemInfo>* callPendantItems = nullptr;
+    std::vector<PendantRecord>* messagePendantItems = nullptr;
+    std::vector<PendantRecord>* callPendantItems = nullptr;
     std::vector<int> messagePendantIds;
     std::vector<int> callPendantIds;
     UnlockPendantSet* pendantSet = nullptr;

@@ -6,7 +6,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/lockElementRecord.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/lockPreviewItem.h"
 #include "lockscreen/pendants/pendantOverlays.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
@@ -83,24 +83,24 @@ LockCoverCapture::~LockCoverCapture() {
         g_currentTheme->setScreenHeight(LockScreenHeight());
 }
 
-void LockCoverCapture::addItems(const std::vector<PictureItemInfo>& records, bool centred) {
+void LockCoverCapture::addItems(const std::vector<LockPreviewItem>& records, bool centred) {
     static constexpr const char* kAlignments[] = {"left", "center", "right"};
-    for (const PictureItemInfo& info : records) {
+    for (const LockPreviewItem& info : records) {
         LockElementRecord record;
-        record.rect = {info.x, info.y, info.x + PendantItem::w(info), info.y + PendantItem::h(info)};
+        record.rect = {info.x, info.y, info.x + info.width, info.y + info.height};
         // The record's position keeps two pendants of one picture apart.
-        record.name = std::to_string(info.index) + PreviewItem::key(info) +
-                      zth::sys::wideToUtf8(PreviewItem::picturePath(info));
+        record.name = std::to_string(info.index) + info.key +
+                      zth::sys::wideToUtf8(info.picturePath);
         _canvas.registerItemName(record.name);
         record.item = new CDrawItem(record.rect.left, record.rect.top, record.rect.right, record.rect.bottom);
         record.item->setCenterPicture(centred);
-        if (!PreviewItem::picturePath(info).empty()) {
-            record.item->setImagePath(PreviewItem::picturePath(info));
+        if (!info.picturePath.empty()) {
+            record.item->setImagePath(info.picturePath);
         } else {
-            const int align = PreviewItem::textAlign(info);
-            record.item->setTextColor(PreviewItem::textColor(info));
-            record.item->setFontSize(PreviewItem::textSize(info));
-            record.item->setText(PreviewItem::text(info).c_str());
+            const int align = info.textAlign;
+            record.item->setTextColor(info.textColor);
+            record.item->setFontSize(info.textSize);
+            record.item->setText(info.text.c_str());
             record.item->setAlign(align >= 0 && align <= 2 ? kAlignments[align] : "left");
         }
         if (!_canvas.addItem(record))

@@ -11,7 +11,7 @@
 #include "editkit/canvas/previewCapture.h"
 
 class CPaintManagerUI;
-struct PictureItemInfo;
+struct LockPreviewItem;
 
 // A capture acts only while the module button "ResEditUnlockBtn" is selected, the module's tab
 // layout "ResEditUnlockModule" shows the page's `tab` and the page has its style switch; with the
@@ -44,7 +44,7 @@ public:
 
     // One item per preview record: a picture (centred in its rectangle with `centred`) when the
     // record has one, else its text in its size, colour and alignment.
-    void addItems(const std::vector<PictureItemInfo>& records, bool centred);
+    void addItems(const std::vector<LockPreviewItem>& records, bool centred);
     // Lays the picture item `itemName` over the whole cover (the missing-picture mark when `picture`
     // does not exist), renders the cover and stores it as the theme's "cover.jpg"
     // (CaptureCoverPicture, which tells the designer, painting `area` into its hidden window).

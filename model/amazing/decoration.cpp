@@ -8,18 +8,6 @@ namespace {
 const std::string kAnimationSetTag = "animationset";
 const std::string kFrameAnimationTag = "frameAnimation";
 
-uint32_t typeBit(const std::string& type) {
-    if (type == "scale")
-        return kAnimationScale;
-    if (type == "translate")
-        return kAnimationTranslate;
-    if (type == "alpha")
-        return kAnimationAlpha;
-    if (type == "rotate")
-        return kAnimationRotate;
-    return 0;
-}
-
 AmazingChild* childAt(const AmazingChild* parent, int n) {
     if (parent == nullptr || n < 0 || static_cast<size_t>(n) >= parent->children().size())
         return nullptr;
@@ -109,7 +97,7 @@ uint32_t Decoration::animationType(int n) const {
         return 0;
     if (!entry->inSet)
         return kAnimationFrames;
-    return typeBit(children()[entry->child]->children()[entry->setIndex]->getAttr("type"));
+    return AnimationSetBitOfTypeName(children()[entry->child]->children()[entry->setIndex]->getAttr("type"));
 }
 
 AmazingChild* Decoration::animationAt(int n) const {
@@ -158,7 +146,7 @@ int32_t Decoration::animationCount() const {
             ++count;
         } else if (tag == kAnimationSetTag) {
             for (const std::unique_ptr<AmazingChild>& animation : child->children()) {
-                if (typeBit(animation->getAttr("type")) != 0)
+                if (AnimationSetBitOfTypeName(animation->getAttr("type")) != 0)
                     ++count;
             }
         }
@@ -178,7 +166,7 @@ uint32_t Decoration::kindBits() const {
         const std::string tag = child->getTag();
         if (tag == kAnimationSetTag) {
             for (const std::unique_ptr<AmazingChild>& animation : child->children())
-                kind |= typeBit(animation->getAttr("type"));
+                kind |= AnimationSetBitOfTypeName(animation->getAttr("type"));
         } else if (tag == kFrameAnimationTag) {
             kind |= kAnimationFrames;
         } else {

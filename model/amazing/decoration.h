@@ -8,14 +8,15 @@
 #include <string>
 
 #include "model/amazing/amazingChild.h"
+#include "model/amazing/pendantEffects.h"
 
-// Kind bits of a pendant and type bits of its animations.
-constexpr uint32_t kPendantStill = 1;
-constexpr uint32_t kAnimationScale = 2;
-constexpr uint32_t kAnimationTranslate = 4;
-constexpr uint32_t kAnimationAlpha = 8;
-constexpr uint32_t kAnimationRotate = 16;
-constexpr uint32_t kAnimationFrames = 32;
+// Kind bits of a pendant and type bits of its animations, as the effect table gives them.
+constexpr uint32_t kPendantStill = PendantEffectBit(PendantEffect::Still);
+constexpr uint32_t kAnimationScale = PendantEffectBit(PendantEffect::Scale);
+constexpr uint32_t kAnimationTranslate = PendantEffectBit(PendantEffect::Translate);
+constexpr uint32_t kAnimationAlpha = PendantEffectBit(PendantEffect::Alpha);
+constexpr uint32_t kAnimationRotate = PendantEffectBit(PendantEffect::Rotate);
+constexpr uint32_t kAnimationFrames = PendantEffectBit(PendantEffect::Frames);
 
 class Decoration : public AmazingChild {
 public:

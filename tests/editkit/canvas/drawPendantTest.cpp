@@ -21,7 +21,7 @@ using zth::gdiplus::Bitmap;
 
 PendantAnimation animation(int type, float from, float to, int duration) {
     PendantAnimation a;
-    a.type = type;
+    a.type = static_cast<PendantEffect>(type);
     a.fromX = a.fromY = a.fromValue = from;
     a.toX = a.toY = a.toValue = to;
     a.duration = duration;
@@ -187,13 +187,13 @@ TEST(PendantAnimations, TranslationAndRotationAreOrderedFirst) {
         {{1, 3}, {1, 3}},
     };
     for (const Case& c : cases) {
-        CDrawPendant p(1, 0, 0, 10, 10);
+        CDrawPendant p(PendantEffect::Scale, 0, 0, 10, 10);
         for (int type : c.types)
             p.addAnimation(animation(type, 0, 1, 100));
         p.orderAnimations();
         std::vector<int> ordered;
         for (const PendantAnimation& a : p.getAnimations())
-            ordered.push_back(a.type);
+            ordered.push_back(PendantPageCode(a.type));
         EXPECT_EQ(ordered, c.ordered) << ::testing::PrintToString(c.types);
     }
 }

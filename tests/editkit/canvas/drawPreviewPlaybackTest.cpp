@@ -30,9 +30,9 @@ protected:
 
     // A pendant with one scale animation of 200 ms and the repeat interval.
     CDrawPendant* addPendant(int repeatInterval) {
-        auto* pendant = new CDrawPendant(1, 100, 100, 200, 200);
+        auto* pendant = new CDrawPendant(PendantEffect::Scale, 100, 100, 200, 200);
         PendantAnimation scale;
-        scale.type = 1;
+        scale.type = PendantEffect::Scale;
         scale.fromX = scale.fromY = 1;
         scale.toX = scale.toY = 2;
         scale.duration = 200;

@@ -10,7 +10,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/shared/lockScreenFixture.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "support/messageBoxScript.h"
 #include "support/pictureHeaderBytes.h"
@@ -81,9 +81,9 @@ protected:
             theme->listClickUnlockers(target, area);
         return area;
     }
-    PictureItemInfo& pendant(int displayIndex) {
-        for (PictureItemInfo& item : set.items())
-            if (PendantItem::displayIndex(item) == displayIndex)
+    PendantRecord& pendant(int displayIndex) {
+        for (PendantRecord& item : set.items())
+            if (item.displayIndex == displayIndex)
                 return item;
         ADD_FAILURE() << "no pendant " << displayIndex;
         return set.items().front();

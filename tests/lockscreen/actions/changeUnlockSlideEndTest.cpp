@@ -79,7 +79,7 @@ TEST_F(ChangeUnlockSlideEndTest, AnEndPendantInAReservedZoneIsRefusedAndTheOldOn
     EXPECT_NE(endItem(kE1, "camera"), nullptr);
     EXPECT_EQ(endItem(kE2, "camera"), nullptr);
     // The row keeps showing the end pendant that stays.
-    EXPECT_EQ(rowPicture(kCameraRow)->picture(), PendantItem::picturePath(pendant(kE1)));
+    EXPECT_EQ(rowPicture(kCameraRow)->picture(), pendant(kE1).picturePath);
 }
 
 TEST_F(ChangeUnlockSlideEndTest, ChoosingAnotherEndPendantReleasesTheOldOne) {

@@ -110,7 +110,7 @@ protected:
             if (!name.empty()) {
                 const std::vector<PictureItemInfo> offered = dialog->chosenPictures();
                 const auto found = std::find_if(offered.begin(), offered.end(), [&](const PictureItemInfo& item) {
-                    return PendantItem::text(item) == name;
+                    return item.displayName == name;
                 });
                 ASSERT_NE(found, offered.end()) << "not offered";
                 pressIn(*dialog, PictureCellAt(gridOf(*dialog), found->index)->labelControl());

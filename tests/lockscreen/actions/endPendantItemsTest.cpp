@@ -32,11 +32,11 @@ TEST(EndPendantRect, TakesOnlyAPlacedPendantWithASize) {
         {10, -1, 30, 40, {0, 0, 0, 0}},     {10, 20, 0, 40, {0, 0, 0, 0}},  {10, 20, 30, 0, {0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
-        PictureItemInfo pendant;
+        PendantRecord pendant;
         pendant.x = c.x;
         pendant.y = c.y;
-        PendantItem::w(pendant) = c.w;
-        PendantItem::h(pendant) = c.h;
+        pendant.width = c.w;
+        pendant.height = c.h;
         const RECT r = EndPendantItems::rectOf(pendant);
         EXPECT_TRUE(r.left == c.expected.left && r.top == c.expected.top && r.right == c.expected.right &&
                     r.bottom == c.expected.bottom)
@@ -46,12 +46,12 @@ TEST(EndPendantRect, TakesOnlyAPlacedPendantWithASize) {
 
 // Two pendants whose names and indexes run together still get names of their own.
 TEST(EndPendantName, KeysPendantAndTargetApart) {
-    PictureItemInfo a;
-    PendantItem::text(a) = L"A1";
-    PendantItem::displayIndex(a) = 2;
-    PictureItemInfo b;
-    PendantItem::text(b) = L"A";
-    PendantItem::displayIndex(b) = 12;
+    PendantRecord a;
+    a.name = L"A1";
+    a.displayIndex = 2;
+    PendantRecord b;
+    b.name = L"A";
+    b.displayIndex = 12;
     EXPECT_NE(EndPendantItems::itemName(a, "camera"), EndPendantItems::itemName(b, "camera"));
     EXPECT_NE(EndPendantItems::itemName(a, "camera"), EndPendantItems::itemName(a, "message"));
 }
@@ -59,7 +59,7 @@ TEST(EndPendantName, KeysPendantAndTargetApart) {
 TEST_F(EndPendantItemsTest, ShowsThePendantAsAnAreaCheckedPendantItemOnce) {
     EndPendantItems shown(canvas.get());
     shown.setPendantSet(&set);
-    const PictureItemInfo& p = pendant(0);
+    const PendantRecord& p = pendant(0);
     EXPECT_TRUE(shown.show(p, "camera", EndPendantItems::rectOf(p), true));
     const std::string name = EndPendantItems::itemName(p, "camera");
     CDrawItem* item = canvas->findItem(name);
@@ -85,7 +85,7 @@ TEST_F(EndPendantItemsTest, ShowsThePendantAsAnAreaCheckedPendantItemOnce) {
 TEST_F(EndPendantItemsTest, RefusesAReservedPlaceWithTheCanvasReason) {
     EndPendantItems shown(canvas.get());
     shown.setPendantSet(&set);
-    const PictureItemInfo& p = pendant(0);
+    const PendantRecord& p = pendant(0);
     shown.show(p, "camera", EndPendantItems::rectOf(p), true);
     bool allowed = true;
     const auto boxes = boxesOf([&] { allowed = shown.placementAllowed(EndPendantItems::rectOf(pendant(2)), "camera"); },
@@ -104,15 +104,15 @@ TEST_F(EndPendantItemsTest, RefusesAReservedPlaceWithTheCanvasReason) {
 TEST_F(EndPendantItemsTest, MarkShowsThePendantAndReleaseHidesItAndTakesItsItem) {
     EndPendantItems shown(canvas.get());
     shown.setPendantSet(&set);
-    const PictureItemInfo& q = pendant(1);
+    const PendantRecord& q = pendant(1);
     shown.show(q, "message", EndPendantItems::rectOf(q), true);
     shown.mark(1, true);
     EXPECT_EQ(visibleOf(layoutText(), "Q"), "system.ownerinfo.show or !system.ownerinfo.show");
-    EXPECT_TRUE(PendantItem::inUse(pendant(1)));
+    EXPECT_TRUE(pendant(1).inUse);
 
     shown.releaseTarget("message");
     EXPECT_EQ(visibleOf(layoutText(), "Q"), "false");
-    EXPECT_FALSE(PendantItem::inUse(pendant(1)));
+    EXPECT_FALSE(pendant(1).inUse);
     EXPECT_EQ(canvas->findItem(EndPendantItems::itemName(q, "message")), nullptr);
     EXPECT_TRUE(shown.records().empty());
 }
@@ -120,11 +120,11 @@ TEST_F(EndPendantItemsTest, MarkShowsThePendantAndReleaseHidesItAndTakesItsItem)
 TEST_F(EndPendantItemsTest, FollowWritesThePendantsNewGeometryAndKeepsItMarked) {
     EndPendantItems shown(canvas.get());
     shown.setPendantSet(&set);
-    const PictureItemInfo& p = pendant(0);
+    const PendantRecord& p = pendant(0);
     shown.show(p, "camera", EndPendantItems::rectOf(p), false);
     shown.follow(Utf8ToWstring(EndPendantItems::itemName(p, "camera")), RECT{200, 250, 330, 400});
     EXPECT_EQ(pendant(0).x, 200);
-    EXPECT_EQ(PendantItem::h(pendant(0)), 150);
+    EXPECT_EQ(pendant(0).height, 150);
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
     const StringMap attrs = theme->getPendantAt(0);

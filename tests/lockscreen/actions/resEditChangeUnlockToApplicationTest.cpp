@@ -47,7 +47,7 @@ TEST_P(ClickPagesTest, ReloadWithTheChoiceTickedShowsTheEndPendants) {
     for (int row = 0; row < 4; ++row)
         EXPECT_EQ(checkBox(row)->GetCheck(), row == 2) << row;
     EXPECT_EQ(pm().FindControl((L"listcheck_" + listName() + L"_4").c_str()), nullptr) << "no row for a package";
-    EXPECT_EQ(pictureButton(2)->picture(), PendantItem::picturePath(pendant(0)));
+    EXPECT_EQ(pictureButton(2)->picture(), pendant(0).picturePath);
     ASSERT_NE(endItem(0, "camera"), nullptr);
     EXPECT_EQ(endItem(0, "camera")->pageValue, kLockElementPendant);
 
@@ -65,7 +65,7 @@ TEST_P(ClickPagesTest, CheckingATargetAndPickingAPendantMakesItsClickArea) {
     pickQForMessage();
     EXPECT_EQ(storedClickArea("message"), kQArea);
     EXPECT_EQ(visibleOf(layoutText(), "Q"), kAlwaysVisible);
-    EXPECT_EQ(pictureButton(1)->picture(), PendantItem::picturePath(pendant(1)));
+    EXPECT_EQ(pictureButton(1)->picture(), pendant(1).picturePath);
     EXPECT_NE(endItem(1, "message"), nullptr);
     expectModeAndSlide();
 }
@@ -123,7 +123,7 @@ TEST_P(ClickPagesTest, APendantInTheHotZoneIsRefusedAndChangesNothing) {
         ASSERT_NE(dialog, nullptr);
         const std::vector<PictureItemInfo> offered = dialog->chosenPictures();
         const auto h = std::find_if(offered.begin(), offered.end(),
-                                    [](const PictureItemInfo& item) { return PendantItem::text(item) == L"H"; });
+                                    [](const PictureItemInfo& item) { return item.displayName == L"H"; });
         ASSERT_NE(h, offered.end());
         pressIn(*dialog, PictureCellAt(gridOf(*dialog), h->index)->labelControl());
         backend->expectModal([&](HWND box) {

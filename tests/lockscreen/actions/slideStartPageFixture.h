@@ -120,7 +120,7 @@ protected:
             for (const std::wstring& name : names) {
                 const std::vector<PictureItemInfo> offered = dialog->chosenPictures();
                 const auto found = std::find_if(offered.begin(), offered.end(), [&](const PictureItemInfo& item) {
-                    return PendantItem::text(item) == name;
+                    return item.displayName == name;
                 });
                 ASSERT_NE(found, offered.end()) << "not offered";
                 pressIn(*dialog, PictureCellAt(gridOf(*dialog), found->index)->labelControl());
@@ -167,7 +167,7 @@ protected:
     // The canvas item of the pendant in the state of the option; null for none.
     CDrawItem* stateItem(int displayIndex, int option) {
         return canvas->findItem(
-            PendantKey(displayIndex, WstringToUtf8(PendantItem::text(pendant(displayIndex))), std::to_string(option)));
+            PendantKey(displayIndex, WstringToUtf8(pendant(displayIndex).name), std::to_string(option)));
     }
 
     // The slide unlocker's start area in the layout read back, "y" in pixels; empty for none.

@@ -54,15 +54,15 @@ protected:
 
 TEST_F(PendantShowListPanelTest, AnEmptyRecordListShowsTheHeaderOnly) {
     openPanel();
-    std::vector<PictureItemInfo> none;
+    std::vector<PendantRecord> none;
     panel->setData(&none, &entries);
     panel->reload();
     backend->pumpUntilIdle();
     EXPECT_EQ(panel->listView()->body()->GetCount(), 0);
     EXPECT_NE(pm().FindControl(L"ResEditPendantShowList_VerticalLayout"), nullptr);
-    const PictureItemInfo* current = panel->currentItem();
-    EXPECT_EQ(current->index, -1);
-    EXPECT_TRUE(current->displayName.empty());
+    const PendantRecord* current = panel->currentItem();
+    EXPECT_EQ(current->id, -1);
+    EXPECT_TRUE(current->name.empty());
 }
 
 // The header's captions stand over the rows' columns, and the 500-wide panel holds them on a
@@ -102,9 +102,9 @@ TEST_F(PendantShowListPanelTest, TheApplyBoxShowsTheOptionThatClaimsThePendant) 
         {1, true, L"ryx-n.png", nullptr},
     };
     for (const Case& c : cases) {
-        PictureItemInfo record = set.items()[0];
-        PendantItem::visibilityOption(record) = c.option;
-        PendantItem::inUse(record) = c.inUse;
+        PendantRecord record = set.items()[0];
+        record.visibilityOption = c.option;
+        record.inUse = c.inUse;
         CResEditPendantShowItem cell;
         cell.setData(0, record, L"");
         SCOPED_TRACE(c.option);
@@ -114,9 +114,9 @@ TEST_F(PendantShowListPanelTest, TheApplyBoxShowsTheOptionThatClaimsThePendant) 
         EXPECT_FALSE(cell.applyBox()->GetCheck());
     }
     // Applied to the wallpaper: checked, its tooltip, and the show box checked and disabled.
-    PictureItemInfo applied = set.items()[0];
-    PendantItem::visibilityOption(applied) = 2;
-    PendantItem::inUse(applied) = true;
+    PendantRecord applied = set.items()[0];
+    applied.visibilityOption = 2;
+    applied.inUse = true;
     CResEditPendantShowItem cell;
     cell.setData(0, applied, L"");
     EXPECT_TRUE(cell.applyBox()->GetCheck());
@@ -134,7 +134,7 @@ TEST_F(PendantShowListPanelTest, ApplyingToTheWallpaperWritesTheVisibilityAndDra
     EXPECT_FALSE(row(1)->showBox()->IsEnabled());
     EXPECT_TRUE(row(1)->applyBox()->GetCheck());
     EXPECT_NE(itemOf("Star 1", 1), nullptr);
-    EXPECT_EQ(PendantItem::visibilityOption(set.items()[1]), 2);
+    EXPECT_EQ(set.items()[1].visibilityOption, 2);
 
     // The applied row's show box is disabled: a click changes nothing.
     const std::string layout = layoutText();
@@ -157,7 +157,7 @@ TEST_F(PendantShowListPanelTest, ShowingAndHidingChangesOnlyTheCanvas) {
     const std::string layout = layoutText();
     clickIn(0, showBox);
     ASSERT_NE(itemOf("Star", 0), nullptr);
-    EXPECT_TRUE(PendantItem::previewed(set.items()[0]));
+    EXPECT_TRUE(set.items()[0].previewed);
     // Drawn again by the picture page: no second item.
     CDrawPendant* drawn = itemOf("Star", 0);
     panel->addPendantToPreview(0, set.items()[0]);
@@ -165,7 +165,7 @@ TEST_F(PendantShowListPanelTest, ShowingAndHidingChangesOnlyTheCanvas) {
     EXPECT_EQ(itemOf("Star", 0), drawn);
     clickIn(0, showBox);
     EXPECT_EQ(itemOf("Star", 0), nullptr);
-    EXPECT_FALSE(PendantItem::previewed(set.items()[0]));
+    EXPECT_FALSE(set.items()[0].previewed);
     EXPECT_EQ(layoutText(), layout);
 }
 
@@ -201,7 +201,7 @@ TEST_F(PendantShowListPanelTest, ARenameClashStoresTheSmallestFreeNumber) {
         EXPECT_EQ(boxes.size(), static_cast<size_t>(c.warnings));
         EXPECT_EQ(storedNames(), c.stored);
         EXPECT_EQ(WstringToUtf8(row(c.row)->nameEdit()->GetText().str()), c.stored[c.row]);
-        EXPECT_EQ(WstringToUtf8(PendantItem::text(set.items()[c.row])), c.stored[c.row]);
+        EXPECT_EQ(WstringToUtf8(set.items()[c.row].name), c.stored[c.row]);
     }
 }
 
@@ -226,7 +226,7 @@ TEST_F(PendantShowListPanelTest, PictureSelectionAndModifyClicksTellThePages) {
     ASSERT_EQ(modify.size(), 1u);
     EXPECT_EQ(modify[0].sender, panel);
     EXPECT_EQ(modify[0].wParam, 3u);
-    EXPECT_EQ(panel->currentItem()->displayName, L"Moon");
+    EXPECT_EQ(panel->currentItem()->name, L"Moon");
     EXPECT_TRUE(panel->modifying());
 }
 
@@ -247,8 +247,8 @@ TEST_F(PendantShowListPanelTest, DeletingARowRemovesOnlyItsPendantAndRenumbers) 
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"Star", "Star 1", "Moon", "Sun"}));
     ASSERT_EQ(set.items().size(), 4u);
     for (int n = 0; n < 4; ++n) {
-        EXPECT_EQ(set.items()[n].index, n);
-        EXPECT_EQ(PendantItem::displayIndex(set.items()[n]), n);
+        EXPECT_EQ(set.items()[n].id, n);
+        EXPECT_EQ(set.items()[n].displayIndex, n);
     }
     EXPECT_EQ(row(2)->nameEdit()->GetText().str(), L"Moon");
     EXPECT_EQ(panel->listView()->body()->GetCount(), 4);
@@ -259,7 +259,7 @@ TEST_F(PendantShowListPanelTest, DeletingARowRemovesOnlyItsPendantAndRenumbers) 
     EXPECT_EQ(panel->currentRow(), 3);
     clickIn(3, deleteButton);
     EXPECT_EQ(storedNames(), (std::vector<std::string>{"Star", "Star 1", "Moon"}));
-    EXPECT_EQ(panel->currentItem()->index, -1);
+    EXPECT_EQ(panel->currentItem()->id, -1);
 }
 
 // After a delete the later pendants are drawn under their new keys and indexes: applying and
@@ -274,7 +274,7 @@ TEST_F(PendantShowListPanelTest, ARenumberedShownPendantKeepsOneItem) {
     clickIn(2, applyBox);
     clickIn(2, modifyButton);
     EXPECT_TRUE(panel->modifying());
-    PendantItem::picturePath(set.items()[2]) = L"changed.png";
+    set.items()[2].picturePath = L"changed.png";
     panel->refreshModifiedPendant();
     EXPECT_FALSE(panel->modifying());
     EXPECT_EQ(entries.size(), 1u);
@@ -325,7 +325,7 @@ TEST_F(PendantShowListPanelTest, ARefusedWriteLeavesRecordAndRow) {
     EXPECT_EQ(boxes[0], GetLanguageText(L"kUnlock_pendant_write_failed"));
     EXPECT_EQ(layoutText(), layout);
     EXPECT_FALSE(row(1)->applyBox()->GetCheck());
-    EXPECT_FALSE(PendantItem::inUse(set.items()[1]));
+    EXPECT_FALSE(set.items()[1].inUse);
     EXPECT_EQ(itemOf("Star 1", 1), nullptr);
 }
 
@@ -342,7 +342,7 @@ TEST_F(PendantShowListPanelTest, AnApplyTheLayoutCannotTakeWarnsAndLeavesTheRow)
     EXPECT_FALSE(row(1)->applyBox()->GetCheck());
     EXPECT_FALSE(row(1)->showBox()->GetCheck());
     EXPECT_TRUE(row(1)->showBox()->IsEnabled());
-    EXPECT_FALSE(PendantItem::inUse(set.items()[1]));
+    EXPECT_FALSE(set.items()[1].inUse);
     EXPECT_EQ(g_currentTheme->getPendantAt(1)["visible"], before);
     EXPECT_TRUE(entries.empty());
 }
@@ -362,7 +362,7 @@ TEST_F(PendantShowListPanelTest, PendantsWhoseNameAndIndexRunTogetherAreBothDraw
 
 TEST_F(PendantShowListPanelTest, PlayWithoutADrawnShownPendantStartsNothing) {
     openPanel();
-    PendantItem::previewed(set.items()[0]) = true;
+    set.items()[0].previewed = true;
     click(playButton());
     backend->pumpUntilIdle();
     EXPECT_FALSE(panel->playing());
@@ -383,7 +383,7 @@ TEST_F(PendantShowListPanelTest, PlayRunsTheFirstAnimationOnTheCanvasTimer) {
     for (int tick = 0; tick < 10; ++tick)
         backend->advanceClock(20);
     const PendantAnimation& scale = moon->getAnimations()[0];
-    EXPECT_EQ(scale.type, 1);
+    EXPECT_EQ(scale.type, PendantEffect::Scale);
     EXPECT_FLOAT_EQ(scale.fromX + (scale.toX - scale.fromX) * scale.progress, 1.5f);
     for (int tick = 0; tick < 12; ++tick)
         backend->advanceClock(20);
@@ -415,7 +415,7 @@ TEST_F(PendantShowListPanelTest, AFrameAnimationShowsItsFramesThenThePendant) {
     ASSERT_NE(sun, nullptr);
     const std::vector<PictureItemInfo>& frames = sun->framePictures();
     ASSERT_EQ(frames.size(), 4u);
-    EXPECT_EQ(frames.back().filePath, PendantItem::picturePath(set.items()[4])) << "the list ends with the pendant";
+    EXPECT_EQ(frames.back().filePath, set.items()[4].picturePath) << "the list ends with the pendant";
     std::vector<std::wstring> shown;
     for (int tick = 0; tick < 4; ++tick) {
         backend->advanceClock(20);

@@ -10,7 +10,6 @@
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
-#include "lockscreen/pendants/pendantItemFields.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
@@ -240,7 +239,7 @@ TEST_F(AmazingPageTest, AThemeFolderNamedInBytesThatAreNoUtf8KeepsItsPendantPict
     ASSERT_NE(set, nullptr);
     set->reload();
     ASSERT_EQ(set->items().size(), 1u);
-    const std::string path = sys::wideToUtf8(PendantItem::picturePath(set->items()[0]));
+    const std::string path = sys::wideToUtf8(set->items()[0].picturePath);
     EXPECT_NE(path.find(kNonUtf8ThemeName), std::string::npos) << path;
     EXPECT_TRUE(std::filesystem::is_regular_file(path)) << path;
 }

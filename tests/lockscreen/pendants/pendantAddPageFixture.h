@@ -12,7 +12,7 @@
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/pictureViewCell.h"
 #include "lockscreen/pendants/pendantAddCells.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantAdd.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
@@ -90,14 +90,14 @@ protected:
             *name = chosen;
         std::vector<int> kinds;
         for (CDrawPendant* pendant : pendants)
-            kinds.push_back(pendant->getAnimationType());
+            kinds.push_back(PendantPageCode(pendant->getAnimationType()));
         return kinds;
     }
     // The picture of the layout's pendant of that name, as the pendant set reads it.
     std::wstring sourcePicture(const std::wstring& name) const {
-        for (const PictureItemInfo& item : host->pendantSet()->items())
-            if (PendantItem::text(item) == name)
-                return PendantItem::picturePath(item);
+        for (const PendantRecord& item : host->pendantSet()->items())
+            if (item.name == name)
+                return item.picturePath;
         ADD_FAILURE() << "no pendant " << sys::wideToUtf8(name);
         return {};
     }
@@ -141,7 +141,7 @@ protected:
             ASSERT_NE(dialog, nullptr);
             const std::vector<PictureItemInfo> offered = dialog->chosenPictures();
             const auto found = std::find_if(offered.begin(), offered.end(), [&](const PictureItemInfo& item) {
-                return PendantItem::text(item) == name;
+                return item.displayName == name;
             });
             ASSERT_NE(found, offered.end()) << "not offered";
             auto* root = static_cast<CContainerUI*>(dialog->paintManager().GetRoot());

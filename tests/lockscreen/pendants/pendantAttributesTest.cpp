@@ -1,12 +1,12 @@
 // The attribute helpers of the lock-screen pages: the screen-height rule of "y" in the themes of
-// both screen heights, the read and write rules, file titles and the animation codings.
+// both screen heights, the read and write rules, file titles and the animation attributes.
 #include "lockscreen/pendants/pendantAttributes.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
 
-#include "lockscreen/pendants/pendantAnimationTypes.h"
+#include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "support/pageFixture.h"
 
 namespace zth::test {
@@ -96,24 +96,13 @@ TEST(PendantAttributes, FileTitleLiesBetweenTheLastFolderAndTheLastDot) {
         EXPECT_EQ(getFileTitle(c.path), c.title);
 }
 
-TEST(PendantAnimationTypes, TypeNamesAreExact) {
-    struct Case {
-        const char* name;
-        int code;
-    };
-    const Case cases[] = {{"scale", 1}, {"translate", 2}, {"alpha", 3}, {"rotate", 4},
-                          {"frame", 5}, {"Scale", 0},     {"", 0},      {"scale ", 0}};
-    for (const Case& c : cases)
-        EXPECT_EQ(AnimationTypeFromName(c.name), c.code) << '"' << c.name << '"';
-}
-
 TEST(PendantAnimationTypes, AttributesFillTheirFields) {
     PendantAnimation animation;
     const StringMap attrs{{"type", "rotate"}, {"fromDegrees", "-90"}, {"toDegrees", "180.5"}, {"pivotX", "0.5"},
                           {"pivotY", "1"},    {"duration", "1500.9"}, {"interpolator", "7"},  {"delay", "3"}};
     for (const auto& [key, value] : attrs)
         ParseAnimationAttribute(animation, key, value);
-    EXPECT_EQ(animation.type, 4);
+    EXPECT_EQ(animation.type, PendantEffect::Rotate);
     EXPECT_FLOAT_EQ(animation.fromValue, -90);
     EXPECT_FLOAT_EQ(animation.toValue, 180.5f);
     EXPECT_FLOAT_EQ(animation.pivotX, 0.5f);

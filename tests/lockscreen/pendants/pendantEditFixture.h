@@ -69,7 +69,7 @@ protected:
     // A preview pendant of the page code as the add page hands one over: the picture at its size,
     // the timing (duration, repeat interval, delay) and, for frames, the frame pictures.
     CDrawPendant* effect(int code, const std::string& path, const std::vector<std::string>& frames = {}) {
-        auto* item = new CDrawPendant(code, 0, 0, 100, 100);
+        auto* item = new CDrawPendant(static_cast<PendantEffect>(code), 0, 0, 100, 100);
         item->setGeometry(0, 0, 100, 100);
         item->setImagePath(sys::utf8ToWide(path));
         item->setAllTiming(1000, -1, 0, 0);

@@ -38,7 +38,7 @@ TEST_F(PendantEditPanelTest, AStillPendantOpensWithOneStaticEffectAndNoPlay) {
     openSelected();
     ASSERT_EQ(edit->effectTabs()->GetCount(), 1);
     ASSERT_EQ(edit->effectList()->entries().size(), 2u) << "the effect and the add entry";
-    EXPECT_EQ(edit->effectList()->entries()[0].value, 0u);
+    EXPECT_EQ(edit->effectList()->entries()[0].effect, PendantEffect::Still);
     EXPECT_FALSE(named(L"ResEditUnlockChangePendantEditPreviewBtn")->IsEnabled());
     // The selection shows the pendant's place.
     EXPECT_EQ(fieldText(L"x"), L"100");

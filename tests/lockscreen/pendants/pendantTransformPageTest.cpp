@@ -86,7 +86,7 @@ TEST_F(PendantTransformPageTest, NewAnimationsShowTheDefaultsAndCollectThemUncha
             EXPECT_EQ(sliderValue(control(page, L"StSlider")), 90);
             EXPECT_EQ(sliderValue(control(page, L"EndSlider")), 0);
         }
-        EXPECT_EQ(page->collectAnimationAttributes(), withTiming(c.collected, page->sheet().typeWord))
+        EXPECT_EQ(page->collectAnimationAttributes(), withTiming(c.collected, PendantEffectTypeOf(page->sheet().effect).typeName))
             << kindName(c.kind);
     }
 }
@@ -162,7 +162,7 @@ TEST_F(TypedPageTest, TypedValuesSurviveTheLayoutFileAndComeBackOnAPage) {
         CPendantTransformPage* page = addPage(c.kind, d + 1);
         typeCase(page, c);
         typed.push_back(page->collectAnimationAttributes());
-        EXPECT_EQ(typed.back(), expected(c, page->sheet().typeWord)) << kindName(c.kind);
+        EXPECT_EQ(typed.back(), expected(c, PendantEffectTypeOf(page->sheet().effect).typeName)) << kindName(c.kind);
         EXPECT_EQ(access.addPendantAnimation(d, typed.back()), 0);
         access.setPendantAnimationSet(d, {{"interval", "200"}, {"delay", "100"}});
     }
@@ -224,7 +224,7 @@ TEST_F(TypedPageTest, PreviewItemsCarryThePicturesValuesAndTiming) {
         typeCase(page, kTyped[i]);
         CDrawPendant* item = page->buildPreviewItem();
         ASSERT_NE(item, nullptr) << kindName(c.kind);
-        EXPECT_EQ(item->getAnimationType(), page->sheet().animationType);
+        EXPECT_EQ(item->getAnimationType(), page->sheet().effect);
         EXPECT_EQ(item->getImagePath(), info.picturePath);
         float v[8];
         item->getTransformValues1to4(v[0], v[1], v[2], v[3]);
@@ -289,7 +289,7 @@ TEST_F(PendantTransformPageTest, OneInterpolatorChosenOnAPageShowsOnEveryPageAnd
     backend->pumpUntilIdle();
     EXPECT_EQ(info.interpolator, L"bounce");
     for (CPendantTransformPage* page : pages) {
-        EXPECT_EQ(textOf(page, L"AccelerateTypeCom"), L"bounce") << page->sheet().typeWord;
+        EXPECT_EQ(textOf(page, L"AccelerateTypeCom"), L"bounce") << PendantEffectTypeOf(page->sheet().effect).typeName;
         EXPECT_EQ(textOf(page, L"TypeExplain"), GetLanguageText(L"K_Animationtype_Bounce"));
         auto* gif = dynamic_cast<CButtonGifUI*>(control(page, L"TypeGif"));
         ASSERT_NE(gif, nullptr);
@@ -302,7 +302,7 @@ TEST_F(PendantTransformPageTest, OneInterpolatorChosenOnAPageShowsOnEveryPageAnd
     pm().SendNotify(nullptr, kSelComBoxGifType, 0, 0, false);
     backend->pumpUntilIdle();
     for (CPendantTransformPage* page : pages)
-        EXPECT_EQ(textOf(page, L"AccelerateTypeCom"), L"bounce") << page->sheet().typeWord;
+        EXPECT_EQ(textOf(page, L"AccelerateTypeCom"), L"bounce") << PendantEffectTypeOf(page->sheet().effect).typeName;
     CPendantTransformPage* later = addPage(Rotate, 9);
     EXPECT_EQ(textOf(later, L"AccelerateTypeCom"), L"");
 }
@@ -331,7 +331,7 @@ TEST_F(PendantTransformPageTest, PagesFromAPreviewItemShowItsValuesAndLinearSpre
     std::vector<std::unique_ptr<CDrawPendant>> items;
     int index = 2;
     for (const Case& c : cases) {
-        auto item = std::make_unique<CDrawPendant>(0, 0, 0, 0, 0);
+        auto item = std::make_unique<CDrawPendant>(PendantEffect::Still, 0, 0, 0, 0);
         item->setTransformValues1to4(c.values[0], c.values[1], c.values[2], c.values[3]);
         item->setTransformValues5to6(c.values[4], c.values[5]);
         item->setTransformValues7to8(c.values[6], c.values[7]);

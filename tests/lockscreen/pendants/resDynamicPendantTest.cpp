@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lockscreen/pendants/pendantAnimationTypes.h"
 #include "lockscreen/pendants/resDynamicControl.h"
+#include "model/amazing/pendantEffects.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/labelUI.h"
@@ -43,7 +43,7 @@ protected:
         strip->setCellSize(80, 30);
         strip->setName(L"PendantList");
         for (int code : codes)
-            strip->appendEntry(code);
+            strip->appendEntry(static_cast<PendantEffect>(code));
         strip->appendAddEntry();
         openColumnOf({owner, fixed(strip, nullptr, width, 40)}, width + 40, 120);
         strip->reload();
@@ -83,19 +83,19 @@ protected:
 
     static std::vector<std::uint32_t> codesOf(CResDynamicPendant* strip) {
         std::vector<std::uint32_t> codes;
-        for (const PictureItemInfo& entry : strip->entries())
-            codes.push_back(entry.value);
+        for (const PendantEffectEntry& entry : strip->entries())
+            codes.push_back(static_cast<std::uint32_t>(PendantPageCode(entry.effect)));
         return codes;
     }
 
     static std::vector<int> positionsOf(CResDynamicPendant* strip) {
         std::vector<int> positions;
-        for (const PictureItemInfo& entry : strip->entries())
+        for (const PendantEffectEntry& entry : strip->entries())
             positions.push_back(entry.index);
         return positions;
     }
 
-    static std::wstring effectText(int code) { return GetLanguageText(kPendantEffectTypes[code].labelKey); }
+    static std::wstring effectText(int code) { return GetLanguageText(kPendantEffects[code].labelKey); }
 
     void expectCells(const std::vector<int>& codes, bool deleteButtons);
     void expectPressTold(bool dragged);
@@ -242,21 +242,21 @@ TEST_F(EffectStripTest, ATranslateFollowedByAFrameIsNamedAsAPair) {
         EXPECT_EQ(effectText(kTranslate), c.translate);
         EXPECT_EQ(effectText(kFrame), c.frame);
         CResDynamicPendant strip(nullptr);
-        strip.appendEntry(kTranslate);
-        strip.appendEntry(kFrame);
+        strip.appendEntry(PendantEffect::Translate);
+        strip.appendEntry(PendantEffect::Frames);
         strip.appendAddEntry();
         ASSERT_NE(strip.entryAt(2), nullptr);
-        EXPECT_EQ(strip.entries()[0].displayName, c.pair);
-        EXPECT_TRUE(IsFrameAnimationName(strip.entries()[0].displayName));
+        EXPECT_EQ(strip.entries()[0].name, c.pair);
+        EXPECT_TRUE(IsFrameAnimationName(strip.entries()[0].name));
         strip.removeEntry(1);
         ASSERT_NE(strip.entryAt(0), nullptr);
-        EXPECT_EQ(strip.entryAt(0)->displayName, c.translate) << "the frame removed";
+        EXPECT_EQ(strip.entryAt(0)->name, c.translate) << "the frame removed";
 
         CResDynamicPendant other(nullptr);
-        other.appendEntry(kFrame);
-        other.appendEntry(kTranslate);
+        other.appendEntry(PendantEffect::Frames);
+        other.appendEntry(PendantEffect::Translate);
         other.appendAddEntry();
-        EXPECT_EQ(other.entryAt(0)->displayName, c.frame) << "a frame before a translate stays apart";
+        EXPECT_EQ(other.entryAt(0)->name, c.frame) << "a frame before a translate stays apart";
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(EffectStripTest, AReloadAfterALanguageSwitchRelabelsEveryCell) {
     for (std::size_t i = 0; i < codes.size(); ++i) {
         ASSERT_NE(cell(strip, static_cast<int>(i)), nullptr);
         EXPECT_EQ(cell(strip, static_cast<int>(i))->label()->GetText().str(), effectText(codes[i])) << i;
-        EXPECT_EQ(strip->entries()[i].displayName, effectText(codes[i]));
+        EXPECT_EQ(strip->entries()[i].name, effectText(codes[i]));
     }
     EXPECT_EQ(effectText(kScale), L"Zoom");
 }

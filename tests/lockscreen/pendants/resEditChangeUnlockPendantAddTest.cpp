@@ -71,7 +71,7 @@ TEST_F(PendantAddPageTest, EachKindCellShowsItsPreviewPendantAndTheTransformKind
         ASSERT_NE(cell, nullptr);
         CDrawPendant* pendant = page->previewPendant(kind);
         EXPECT_EQ(cell->pendant(), pendant);
-        EXPECT_EQ(pendant->getAnimationType(), kind);
+        EXPECT_EQ(PendantPageCode(pendant->getAnimationType()), kind);
         EXPECT_EQ(pendant->getImagePath(), GetDefaultPicturePath());
         EXPECT_EQ(cell->canvas()->backgroundPicture(),
                   sys::utf8ToWide(programFolder()) + L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
@@ -80,7 +80,7 @@ TEST_F(PendantAddPageTest, EachKindCellShowsItsPreviewPendantAndTheTransformKind
         EXPECT_EQ(cell->canvas()->isPlaybackRunning(), true) << kind;
         ASSERT_EQ(pendant->getAnimations().size(), animated ? 1u : 0u) << kind;
         if (animated) {
-            EXPECT_EQ(pendant->getAnimations()[0].type, kind);
+            EXPECT_EQ(PendantPageCode(pendant->getAnimations()[0].type), kind);
             EXPECT_EQ(pendant->getAnimations()[0].duration, 3000);
             EXPECT_EQ(pendant->getRepeatInterval(), 100);
         }

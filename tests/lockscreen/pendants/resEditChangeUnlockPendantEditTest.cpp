@@ -460,7 +460,7 @@ TEST_F(PendantEditPlayTest, AnEffectDeletedFromTheStripLeavesTheOtherWithItsPage
     ASSERT_EQ(edit->effectTabs()->GetCount(), 1);
     EXPECT_EQ(edit->effectTabs()->GetItemAt(0), page);
     ASSERT_EQ(edit->effectList()->entries().size(), 2u);
-    EXPECT_EQ(edit->effectList()->entries()[0].value, 4u);
+    EXPECT_EQ(edit->effectList()->entries()[0].effect, PendantEffect::Rotate);
     EXPECT_NE(edit->previewItem(), nullptr);
     // The one effect left is the one saved.
     EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text(kSaved)});

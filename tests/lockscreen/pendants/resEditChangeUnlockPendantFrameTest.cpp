@@ -11,6 +11,7 @@
 #include "framePageFixture.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
+#include "lockscreen/pendants/pendantEffectPages.h"
 #include "platform/win/messages.h"
 #include "platform/win/windowPlacement.h"
 #include "support/messageBoxScript.h"
@@ -195,6 +196,32 @@ TEST_F(FrameAnimationPageTest, TheLoopBoxShowsAndWritesOneShot) {
             << what;
         click(loopBox(page));
         EXPECT_EQ(page->collectAnimationAttributes().at("oneShot"), c.checked ? "true" : "false") << what;
+    }
+}
+
+// The edit page reaches every effect page through the page base alone: what it loads into a
+// page comes back from the same page, and a still picture keeps none of it.
+TEST_F(FrameAnimationPageTest, AStoredEffectLoadedThroughThePageBaseComesBackFromIt) {
+    openHost();
+    const StringMap stored{{"delay", "300"}, {"oneShot", "false"}};
+    const std::vector<StringMap> frames = storedFrames(3);
+    struct Case {
+        PendantEffect effect;
+        StringMap animation;
+        std::vector<StringMap> frames;
+    };
+    const Case cases[] = {{PendantEffect::Frames, stored, frames}, {PendantEffect::Still, {}, {}}};
+    int index = 1;
+    for (const Case& c : cases) {
+        clearHost();
+        CPendantEffectPage* page = MakePendantEffectPage(c.effect, &pm(), index++, false);
+        ASSERT_NE(page, nullptr) << PendantPageCode(c.effect);
+        page->loadStoredEffect(stored, frames, &info);
+        page->setEditInfo(&info);
+        addToHost(page);
+        EXPECT_EQ(page->collectAnimationAttributes(), c.animation) << PendantPageCode(c.effect);
+        EXPECT_EQ(page->collectFrames(), c.frames) << PendantPageCode(c.effect);
+        EXPECT_NE(page->buildPreviewItem(), nullptr) << PendantPageCode(c.effect);
     }
 }
 
@@ -398,7 +425,7 @@ TEST_F(FrameAnimationPageTest, FramesPlayInOrderAndLoopWhenTheBoxIsChecked) {
         ASSERT_EQ(built->framePictures().size(), 3u) << "frames set twice are still three";
         const StringMap& attributes = page->collectAnimationAttributes();
         const int delayMs = LeadingInt(attributes.at("delay"));
-        auto* pendant = new CDrawPendant(5, 0, 0, 0, 0);
+        auto* pendant = new CDrawPendant(PendantEffect::Frames, 0, 0, 0, 0);
         pendant->setGeometry(info.x, info.y, info.w, info.h);
         pendant->setImagePath(built->getImagePath());
         pendant->setFramePictures(built->framePictures());
@@ -406,7 +433,7 @@ TEST_F(FrameAnimationPageTest, FramesPlayInOrderAndLoopWhenTheBoxIsChecked) {
         pendant->setTiming(-1, delayMs, 0);
         pendant->setPlaybackOptions(attributes.at("oneShot") == "false", delayMs);
         PendantAnimation record;
-        record.type = 5;
+        record.type = PendantEffect::Frames;
         pendant->addAnimation(record);
         canvas->addChildItem(pendant);
         recorder.seen.clear();

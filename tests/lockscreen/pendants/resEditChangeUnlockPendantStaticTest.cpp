@@ -98,7 +98,7 @@ TEST_F(StaticPageTest, ThePreviewItemHoldsTheStillValues) {
     CResEditChangeUnlockPendantStatic* page = addStaticPage();
     CDrawPendant* item = page->buildPreviewItem();
     ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->getAnimationType(), 0);
+    EXPECT_EQ(item->getAnimationType(), PendantEffect::Still);
     float v[8];
     item->getTransformValues1to4(v[0], v[1], v[2], v[3]);
     item->getTransformValues5to6(v[4], v[5]);
@@ -119,7 +119,7 @@ TEST_F(StaticPageTest, ThePreviewItemHoldsTheStillValues) {
 TEST_F(StaticPageTest, APageFromAPreviewItemTakesThePicturesSize) {
     openHost();
     const std::string wide = picture("wide.png", 80, 20);
-    auto item = std::make_unique<CDrawPendant>(0, 0, 0, 0, 0);
+    auto item = std::make_unique<CDrawPendant>(PendantEffect::Still, 0, 0, 0, 0);
     item->setImagePath(sys::utf8ToWide(wide));
     info.w = info.h = 5;
     CResEditChangeUnlockPendantStatic* own = addStaticPage(1);

@@ -13,6 +13,7 @@
 #include "editkit/pictures/buttonAddCell.h"
 #include "editkit/pictures/pendantPicker.h"
 #include "editkit/pictures/zResPicturePage.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/win/messages.h"
@@ -38,14 +39,14 @@ protected:
     }
 
     // Pendants "p0", "p1" ... with a small picture each, bound to no option.
-    std::vector<PictureItemInfo> pendants(int count) {
-        std::vector<PictureItemInfo> list;
+    std::vector<PendantRecord> pendants(int count) {
+        std::vector<PendantRecord> list;
         for (int i = 0; i < count; ++i) {
-            PictureItemInfo p;
-            p.index = 10 + i;
-            p.elementId = i + 1;
-            p.displayName = L"p" + std::to_wstring(i);
-            p.filePath = sys::utf8ToWide(duilib::test::solidPng(_files, "p" + std::to_string(i) + ".png", 24, 24,
+            PendantRecord p;
+            p.id = 10 + i;
+            p.displayIndex = i + 1;
+            p.name = L"p" + std::to_wstring(i);
+            p.picturePath = sys::utf8ToWide(duilib::test::solidPng(_files, "p" + std::to_string(i) + ".png", 24, 24,
                                                   0xFF20A060 + static_cast<DWORD>(i) * 0x30));
             list.push_back(p);
         }
@@ -111,15 +112,15 @@ TEST_F(PendantPickerTest, OffersThePendantsOfTheOptionAndThoseBoundToNone) {
         {"id 5, bound to option 9", 5, 9, true, false, false},
         {"id 5, bound to nothing", 5, 0, false, true, false},
     };
-    std::vector<PictureItemInfo> items;
+    std::vector<PendantRecord> items;
     for (const Case& c : cases) {
-        PictureItemInfo item;
-        item.index = 40;
-        item.elementId = c.id;
-        item.extra = c.option;
-        item.elementFlag = c.bound;
+        PendantRecord item;
+        item.id = 40;
+        item.displayIndex = c.id;
+        item.visibilityOption = c.option;
+        item.inUse = c.bound;
         item.ticked = !c.ticked;
-        item.displayName = sys::utf8ToWide(c.what);
+        item.name = sys::utf8ToWide(c.what);
         items.push_back(item);
     }
     CResPendantDlg dialog;
@@ -151,7 +152,7 @@ TEST_F(PendantPickerTest, OffersThePendantsOfTheOptionAndThoseBoundToNone) {
 // The files are appended after what is offered already; each entry is numbered by its place in
 // the whole offered list, so that `index` stays its position for the caller.
 TEST_F(PendantPickerTest, PictureFilesAreAppendedFromTheFrameFolder) {
-    std::vector<PictureItemInfo> items = pendants(1);
+    std::vector<PendantRecord> items = pendants(1);
     CResPendantDlg dialog;
     dialog.setItems(items, {});
     dialog.setPictureFiles({L"a.jpg", L"b.jpg"});
@@ -181,7 +182,7 @@ TEST_F(PendantPickerTest, PressedCellsAreTickedOneAtATimeOrToggled) {
         {"several: each press toggles", false, {0, 2, 3, 0}, {false, false, true, true}},
     };
     for (const Case& c : cases) {
-        std::vector<PictureItemInfo> items = pendants(4);
+        std::vector<PendantRecord> items = pendants(4);
         CResPendantDlg dialog;
         dialog.setSingleChoice(c.single);
         dialog.setItems(items, {});
@@ -199,11 +200,14 @@ TEST_F(PendantPickerTest, PressedCellsAreTickedOneAtATimeOrToggled) {
 // The pick message is taken only from the dialog's own grid: a null or foreign first parameter
 // is passed on untouched and never read as a grid.
 TEST_F(PendantPickerTest, APickMessageFromAnotherSenderChangesNothing) {
-    std::vector<PictureItemInfo> items = pendants(2);
+    std::vector<PendantRecord> items = pendants(2);
     CResPendantDlg dialog;
     dialog.setItems(items, {});
     ZResPicturePage stranger(nullptr, false, nullptr, 80, 80, 0, 0);
-    stranger.setItems(pendants(2), false);
+    std::vector<PictureItemInfo> strangerEntries;
+    for (const PendantRecord& pendant : pendants(2))
+        strangerEntries.push_back(PendantGridEntry(pendant));
+    stranger.setItems(strangerEntries, false);
     show(dialog, [&](HWND hwnd) {
         for (WPARAM sender : {WPARAM{0}, reinterpret_cast<WPARAM>(&stranger)})
             win::SendMessageW(hwnd, win::WM_GRID_TO_PICKER, sender, 1);
@@ -231,7 +235,7 @@ TEST_F(PendantPickerTest, OkGivesOneAndTheCloseButtonTwo) {
         {"two, Escape", 2, nullptr, win::VK_ESCAPE, 2},
     };
     for (const Case& c : cases) {
-        std::vector<PictureItemInfo> items = pendants(c.pendants);
+        std::vector<PendantRecord> items = pendants(c.pendants);
         CResPendantDlg dialog;
         dialog.setItemsMarkChosen(items, {}, 3);
         HWND window = nullptr;
@@ -256,7 +260,7 @@ TEST_F(PendantPickerTest, OpensAtItsSizeNeverSmallerAndNeverMaximised) {
         int gridRow;
     };
     for (const Case& c : {Case{false, 280, 150}, Case{true, 300, 200}}) {
-        std::vector<PictureItemInfo> items = pendants(2);
+        std::vector<PendantRecord> items = pendants(2);
         CResPendantDlg dialog;
         dialog.tallLayout = c.tall;
         dialog.setItems(items, {});
@@ -360,10 +364,10 @@ TEST_F(FramePickerTest, ClosingThePickerImportsNothing) {
 class PendantPickerLayoutTest : public LayoutSweepTest<PendantPickerTest> {};
 
 TEST_P(PendantPickerLayoutTest, ShowsFourPendantsWithTheirTicks) {
-    std::vector<PictureItemInfo> items = pendants(4);
-    items[1].elementId = 3;
-    items[1].extra = 9;
-    items[1].elementFlag = true;
+    std::vector<PendantRecord> items = pendants(4);
+    items[1].displayIndex = 3;
+    items[1].visibilityOption = 9;
+    items[1].inUse = true;
     CResPendantDlg dialog;
     dialog.setItemsMarkChosen(items, {3}, 9);
     show(dialog, [&](HWND hwnd) {

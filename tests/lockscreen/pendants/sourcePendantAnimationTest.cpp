@@ -38,9 +38,9 @@ TEST(SourcePendantAnimationTest, EachKindReadsItsOwnAttributes) {
         {4, {{0.1f, 0.1f, 1.5f, 1.5f, 30, 180, 64, 32}}},
     };
     for (const Case& c : cases) {
-        const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(c.kind, all);
+        const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(static_cast<PendantEffect>(c.kind), all);
         ASSERT_TRUE(read) << c.kind;
-        EXPECT_EQ(read->record.type, c.kind);
+        EXPECT_EQ(PendantPageCode(read->record.type), c.kind);
         const Values got = valuesOf(read->record);
         for (int i = 0; i < 8; ++i)
             EXPECT_FLOAT_EQ(got.v[i], c.values.v[i]) << "kind " << c.kind << " value " << i;
@@ -51,7 +51,7 @@ TEST(SourcePendantAnimationTest, EachKindReadsItsOwnAttributes) {
 }
 
 TEST(SourcePendantAnimationTest, MissingAttributesReadAsZero) {
-    const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(1, {{"toX", "2"}});
+    const std::optional<SourcePendantAnimation> read = ReadSourcePendantAnimation(PendantEffect::Scale, {{"toX", "2"}});
     ASSERT_TRUE(read);
     EXPECT_FLOAT_EQ(read->record.toX, 2);
     EXPECT_FLOAT_EQ(read->record.fromX, 0);
@@ -62,9 +62,9 @@ TEST(SourcePendantAnimationTest, MissingAttributesReadAsZero) {
 
 TEST(SourcePendantAnimationTest, NoRecordForAnEmptyMapOrAKindWithoutOne) {
     const StringMap some = {{"duration", "100"}};
-    EXPECT_FALSE(ReadSourcePendantAnimation(3, {}));
+    EXPECT_FALSE(ReadSourcePendantAnimation(PendantEffect::Alpha, {}));
     for (int kind : {-1, 0, 5, 6})
-        EXPECT_FALSE(ReadSourcePendantAnimation(kind, some)) << kind;
+        EXPECT_FALSE(ReadSourcePendantAnimation(static_cast<PendantEffect>(kind), some)) << kind;
 }
 
 class SourcePendantFramesTest : public LockScreenTest {};

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "editkit/canvas/drawPendant.h"
-#include "lockscreen/pendants/pendantAnimationTypes.h"
+#include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "platform/duilib/progressUI.h"
 #include "transformPageFixture.h"
 

@@ -10,7 +10,7 @@
 
 #include "lockscreen/shared/lockScreenFixture.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantItemFields.h"
+#include "lockscreen/pendants/pendantRecord.h"
 #include "model/utils/textUtils.h"
 #include "ui/languageTables.h"
 
@@ -122,13 +122,13 @@ protected:
         return names;
     }
 
-    PictureItemInfo& item(int d) { return set.items().at(static_cast<size_t>(d)); }
+    PendantRecord& item(int d) { return set.items().at(static_cast<size_t>(d)); }
 
     // (in use, option) of every item.
     std::vector<std::pair<bool, int>> marks() const {
         std::vector<std::pair<bool, int>> result;
-        for (const PictureItemInfo& i : set.items())
-            result.emplace_back(PendantItem::inUse(i), PendantItem::visibilityOption(i));
+        for (const PendantRecord& i : set.items())
+            result.emplace_back(i.inUse, i.visibilityOption);
         return result;
     }
 
@@ -159,28 +159,28 @@ TEST_F(UnlockPendantSetTest, ReadsLabelsNamesPicturesAndGeometry) {
                           {L"knob", stillLabel, "knob.png", {300, 600, 100, 100}}};
     for (int d = 0; d < 4; ++d) {
         const Case& c = cases[d];
-        const PictureItemInfo& i = item(d);
-        EXPECT_EQ(PendantItem::text(i), c.text) << d;
-        EXPECT_EQ(PendantItem::kindLabel(i), c.label) << d;
-        EXPECT_EQ(PendantItem::picturePath(i), Utf8ToWstring("./res/t/unlock/drawable-hdpi/" + std::string(c.picture)))
+        const PendantRecord& i = item(d);
+        EXPECT_EQ(i.name, c.text) << d;
+        EXPECT_EQ(i.kindLabel, c.label) << d;
+        EXPECT_EQ(i.picturePath, Utf8ToWstring("./res/t/unlock/drawable-hdpi/" + std::string(c.picture)))
             << d;
-        EXPECT_EQ(std::vector<int>({i.x, i.y, PendantItem::w(i), PendantItem::h(i)}), c.rect) << d;
-        EXPECT_EQ(PendantItem::id(i), d);
-        EXPECT_EQ(PendantItem::displayIndex(i), d);
-        EXPECT_EQ(PendantItem::layerKind(i), 1);
+        EXPECT_EQ(std::vector<int>({i.x, i.y, i.width, i.height}), c.rect) << d;
+        EXPECT_EQ(i.id, d);
+        EXPECT_EQ(i.displayIndex, d);
+        EXPECT_EQ(i.layerKind, 1);
     }
-    EXPECT_EQ(PendantItem::interpolator(item(0)), L"linear");
-    EXPECT_EQ(PendantItem::visibleExpression(item(1)), "system.unlocker2_state eq 0");
-    EXPECT_EQ(PendantItem::kindBits(item(1)), 18);
+    EXPECT_EQ(item(0).interpolator, L"linear");
+    EXPECT_EQ(item(1).visibleExpression, "system.unlocker2_state eq 0");
+    EXPECT_EQ(item(1).kindBits, 18);
 }
 
 TEST_F(UnlockPendantSetTest, LabelsFollowTheLanguage) {
     openPendants();
-    const std::wstring chinese = PendantItem::kindLabel(item(0));
+    const std::wstring chinese = item(0).kindLabel;
     EXPECT_EQ(chinese, GetLanguageText(L"kTransformation_lock_pendant_static"));
     useLanguage(1);
     set.refreshLabels();
-    EXPECT_EQ(PendantItem::kindLabel(item(0)), L"Static");
+    EXPECT_EQ(item(0).kindLabel, L"Static");
     EXPECT_EQ(set.kindLabels().size(), 6u);
 }
 
@@ -223,8 +223,8 @@ TEST_F(UnlockPendantSetTest, WriteElementGeometryCases) {
     EXPECT_EQ(still["x"], "15+system.unlocker2_moveX");
     EXPECT_EQ(still["y"], "20+system.unlocker2_moveY");
     EXPECT_EQ(still.count("visible"), 0u);
-    EXPECT_EQ(PendantItem::stateName(item(0)), "knob");
-    EXPECT_EQ(PendantItem::visibilityOption(item(0)), 12);
+    EXPECT_EQ(item(0).stateName, "knob");
+    EXPECT_EQ(item(0).visibilityOption, 12);
 
     // Option 12 not shown: the terms removed, "false" written, the option's text recorded.
     EXPECT_TRUE(set.writeElementGeometry(12, L"unlocker2", {ElementRef{0, false, "knob"}}));
@@ -232,20 +232,20 @@ TEST_F(UnlockPendantSetTest, WriteElementGeometryCases) {
     EXPECT_EQ(still["x"], "15");
     EXPECT_EQ(still["y"], "20");
     EXPECT_EQ(still["visible"], "false");
-    EXPECT_FALSE(PendantItem::inUse(item(0)));
-    EXPECT_EQ(PendantItem::visibilityOption(item(0)), 0);
-    EXPECT_EQ(PendantItem::visibleExpression(item(0)), "unlocker2");
-    EXPECT_TRUE(PendantItem::stateName(item(0)).empty());
+    EXPECT_FALSE(item(0).inUse);
+    EXPECT_EQ(item(0).visibilityOption, 0);
+    EXPECT_EQ(item(0).visibleExpression, "unlocker2");
+    EXPECT_TRUE(item(0).stateName.empty());
 
     // Option 3 shown.
     EXPECT_TRUE(set.writeElementGeometry(3, L"", {ElementRef{1, true}}));
     EXPECT_EQ(filePendant("spin")["visible"], "system.message.count gt 0");
-    EXPECT_EQ(PendantItem::visibleExpression(item(1)), "system.message.count gt 0");
+    EXPECT_EQ(item(1).visibleExpression, "system.message.count gt 0");
 
     // One reference matches nothing: false, the other still written.
     EXPECT_FALSE(set.writeElementGeometry(4, L"", {ElementRef{99, true}, ElementRef{3, true}, ElementRef{}}));
     EXPECT_EQ(filePendant("knob")["visible"], "system.call.count gt 0");
-    EXPECT_EQ(PendantItem::visibilityOption(item(3)), 4);
+    EXPECT_EQ(item(3).visibilityOption, 4);
 
     // An empty list commits what the model holds and answers true.
     g_currentTheme->setPendantVisibility(1, "system.time.showamp");
@@ -277,7 +277,7 @@ TEST_F(UnlockPendantSetTest, WriteElementsGeometryWritesRectanglesOfKnownIndexes
     openPendants();
     item(1).x = 31;
     item(1).y = 1500;
-    PendantItem::w(item(1)) = 52;
+    item(1).width = 52;
     EXPECT_FALSE(set.writeElementsGeometry({1, 9}));
     const StringMap spin = filePendant("spin");
     EXPECT_EQ(spin.at("x"), "31");
@@ -303,12 +303,12 @@ TEST_F(UnlockPendantSetTest, EndPendantsMatchOnlyTheWholeArea) {
         EXPECT_EQ(ids, c.found) << c.area.left << "," << c.area.top << "," << c.area.right << "," << c.area.bottom;
     }
     std::vector<int> ids;
-    PendantItem::visibleExpression(item(2)) = "kept until hidden";
+    item(2).visibleExpression = "kept until hidden";
     set.writeEndPendantGeometry({100, 800, 180, 880}, ids, false);
     AmazingLayoutAccess().commit();
     EXPECT_EQ(filePendant("frames")["visible"], "false");
     EXPECT_EQ(marks()[2], std::make_pair(false, 0));
-    EXPECT_TRUE(PendantItem::visibleExpression(item(2)).empty());
+    EXPECT_TRUE(item(2).visibleExpression.empty());
 }
 
 TEST_F(UnlockPendantSetTest, StatePendantsAreReleasedWithTheirBinding) {
@@ -316,12 +316,12 @@ TEST_F(UnlockPendantSetTest, StatePendantsAreReleasedWithTheirBinding) {
     std::vector<int> ids;
     set.replaceStateExpressions(L"unlocker2", 0, ids, false);
     EXPECT_EQ(ids, (std::vector<int>{1}));
-    PendantItem::visibleExpression(item(1)) = "left alone";
+    item(1).visibleExpression = "left alone";
     set.writeStateVisibility(L"unlocker2", ids, false);
     EXPECT_EQ(ids, (std::vector<int>{3}));
     AmazingLayoutAccess().commit();
     EXPECT_EQ(filePendant("spin")["visible"], "false");
-    EXPECT_EQ(PendantItem::visibleExpression(item(1)), "left alone");
+    EXPECT_EQ(item(1).visibleExpression, "left alone");
     const StringMap knob = filePendant("knob");
     // Taken off under the unlocker's name: the model refuses a state expression as the name.
     EXPECT_EQ(knob.at("x"), "300");
@@ -399,7 +399,7 @@ TEST_F(UnlockPendantSetTest, PendantsAddedAfterAReloadAreSkipped) {
     EXPECT_TRUE(ids.empty());
     EXPECT_FALSE(set.writeElementGeometry(3, L"", {ElementRef{added, true}}));
     EXPECT_FALSE(set.writeElementsGeometry({added}));
-    std::vector<PictureItemInfo> preview;
+    std::vector<LockPreviewItem> preview;
     set.BuildPreviewItems(preview, kPreviewPendants);
     EXPECT_EQ(preview.size(), 1u);
     EXPECT_TRUE(set.applySlideUnlockMode());
@@ -421,24 +421,24 @@ TEST_F(UnlockPendantSetTest, ItemsOutOfPlaceAreSkipped) {
 
 TEST_F(UnlockPendantSetTest, MarksAreCarriedOnlyWhenTheListDidNotShrink) {
     openPendants();
-    PendantItem::previewed(item(0)) = true;
-    PendantItem::inUse(item(1)) = false;
+    item(0).previewed = true;
+    item(1).inUse = false;
     set.reload();
-    EXPECT_TRUE(PendantItem::previewed(item(0)));
-    EXPECT_FALSE(PendantItem::inUse(item(1)));
-    EXPECT_EQ(PendantItem::visibilityOption(item(1)), 11) << "the option is read anew";
+    EXPECT_TRUE(item(0).previewed);
+    EXPECT_FALSE(item(1).inUse);
+    EXPECT_EQ(item(1).visibilityOption, 11) << "the option is read anew";
 
     set.refresh(true);
-    EXPECT_TRUE(PendantItem::previewed(item(0)));
+    EXPECT_TRUE(item(0).previewed);
     set.refresh(false);
-    EXPECT_FALSE(PendantItem::previewed(item(0)));
-    EXPECT_TRUE(PendantItem::inUse(item(1)));
+    EXPECT_FALSE(item(0).previewed);
+    EXPECT_TRUE(item(1).inUse);
 
-    PendantItem::previewed(item(0)) = true;
+    item(0).previewed = true;
     g_currentTheme->deletePendant(3);
     set.refresh(true);
     ASSERT_EQ(set.items().size(), 3u);
-    EXPECT_FALSE(PendantItem::previewed(item(0)));
+    EXPECT_FALSE(item(0).previewed);
 }
 
 // Reading never tidies the layout: animations and the music control stay.
@@ -448,7 +448,7 @@ TEST_F(UnlockPendantSetTest, ReloadLeavesTheLayoutFileAsItWas) {
     const std::string before = layoutText();
     set.reload();
     set.refresh(false);
-    std::vector<PictureItemInfo> preview;
+    std::vector<LockPreviewItem> preview;
     set.BuildPreviewItems(preview, kPreviewPendants);
     AmazingLayoutAccess().commit();
     EXPECT_EQ(layoutText(), before);
@@ -456,10 +456,10 @@ TEST_F(UnlockPendantSetTest, ReloadLeavesTheLayoutFileAsItWas) {
     EXPECT_NE(before.find("rotate"), std::string::npos);
 }
 
-std::vector<std::string> keysOf(const std::vector<PictureItemInfo>& items) {
+std::vector<std::string> keysOf(const std::vector<LockPreviewItem>& items) {
     std::vector<std::string> keys;
-    for (const PictureItemInfo& i : items)
-        keys.push_back(PreviewItem::key(i));
+    for (const LockPreviewItem& i : items)
+        keys.push_back(i.key);
     return keys;
 }
 
@@ -467,11 +467,11 @@ TEST_F(UnlockPendantSetTest, PreviewItemsOfEachKind) {
     const std::string date = R"(<text src="system.date" x="100" y="300" w="300" h="50" size="36" )"
                              R"(align="center" color="#ff112233"/>)";
     openPendants(kMusic + date + clockXml());
-    std::vector<PictureItemInfo> out(1);
+    std::vector<LockPreviewItem> out(1);
     set.BuildPreviewItems(out, kPreviewPendants);
     ASSERT_EQ(out.size(), 2u) << "appended to what was there; only the unclaimed always-visible still";
-    EXPECT_EQ(PendantItem::text(out[1]), L"still");
-    EXPECT_EQ(PendantItem::id(out[1]), 4) << "items in the set plus the display index";
+    EXPECT_EQ(out[1].text, L"still");
+    EXPECT_EQ(out[1].index, 4) << "items in the set plus the display index";
 
     out.clear();
     set.BuildPreviewItems(out, kPreviewDateTime);
@@ -479,10 +479,10 @@ TEST_F(UnlockPendantSetTest, PreviewItemsOfEachKind) {
                                                      "Houre_000", "Houre_0000", "Houre_00000"}));
     EXPECT_EQ(std::vector<int>({out[0].x, out[0].y, out[0].width, out[0].height}),
               std::vector<int>({100, 300, 300, 50}));
-    EXPECT_EQ(PreviewItem::textSize(out[0]), 36);
-    EXPECT_EQ(PreviewItem::textAlign(out[0]), 1);
-    EXPECT_EQ(PreviewItem::textColor(out[0]), 0xff112233u);
-    EXPECT_EQ(PreviewItem::text(out[0]), L"10月16日 星期一");
+    EXPECT_EQ(out[0].textSize, 36);
+    EXPECT_EQ(out[0].textAlign, 1);
+    EXPECT_EQ(out[0].textColor, 0xff112233u);
+    EXPECT_EQ(out[0].text, L"10月16日 星期一");
     EXPECT_EQ(out[2].width, 100);
 
     out.clear();
@@ -492,7 +492,7 @@ TEST_F(UnlockPendantSetTest, PreviewItemsOfEachKind) {
     EXPECT_EQ(out[0].x, 100);
     EXPECT_EQ(out[0].width, 90);
     EXPECT_EQ(out[3].x, 46);
-    EXPECT_EQ(PreviewItem::text(out[4]), L"关闭播放器");
+    EXPECT_EQ(out[4].text, L"关闭播放器");
 
     for (const int kind : {3, 5, -1}) {
         out.clear();
@@ -513,29 +513,29 @@ TEST_F(UnlockPendantSetTest, SwipeUpHintIsCentredForEachLanguage) {
     const Case cases[] = {{1, 376, 328, 410, L"Swipe up to unlock"}, {0, 462, 155, 480, L"上滑解锁"}};
     for (const Case& c : cases) {
         useLanguage(c.language);
-        std::vector<PictureItemInfo> out;
+        std::vector<LockPreviewItem> out;
         set.BuildPreviewItems(out, kPreviewSwipeUp);
         ASSERT_EQ(keysOf(out), (std::vector<std::string>{"smarticon", "", "system.charge.text"}));
         EXPECT_EQ(out[0].x, c.x);
         EXPECT_EQ(out[0].width, c.w);
         EXPECT_EQ(out[0].height, 60);
-        EXPECT_EQ(PreviewItem::text(out[0]), c.text);
+        EXPECT_EQ(out[0].text, c.text);
         EXPECT_EQ(out[1].x, c.arrowX);
         EXPECT_EQ(out[1].y, out[0].y + 11);
         EXPECT_EQ(std::make_pair(out[1].width, out[1].height), std::make_pair(33, 37));
-        EXPECT_EQ(PreviewItem::text(out[1]), L"上滑解锁");
-        EXPECT_TRUE(std::filesystem::exists(WstringToUtf8(PreviewItem::picturePath(out[1]))));
+        EXPECT_EQ(out[1].text, L"上滑解锁");
+        EXPECT_TRUE(std::filesystem::exists(WstringToUtf8(out[1].picturePath)));
     }
 }
 
 TEST_F(UnlockPendantSetTest, WithoutAThemeEveryPreviewItemIsZeroSized) {
-    std::vector<PictureItemInfo> out;
+    std::vector<LockPreviewItem> out;
     for (const int kind : {0, 1, 2, 4})
         set.BuildPreviewItems(out, kind);
     EXPECT_EQ(out.size(), 15u);
-    for (const PictureItemInfo& i : out) {
-        EXPECT_EQ(std::vector<int>({i.x, i.y, i.width, i.height}), std::vector<int>({0, 0, 0, 0})) << PreviewItem::key(i);
-        EXPECT_TRUE(PreviewItem::picturePath(i).empty()) << PreviewItem::key(i);
+    for (const LockPreviewItem& i : out) {
+        EXPECT_EQ(std::vector<int>({i.x, i.y, i.width, i.height}), std::vector<int>({0, 0, 0, 0})) << i.key;
+        EXPECT_TRUE(i.picturePath.empty()) << i.key;
     }
     std::vector<int> ids{3};
     set.writeEndPendantGeometry({0, 0, 1, 1}, ids, false);

@@ -46,7 +46,7 @@ protected:
                texts.end();
     }
     CDrawItem* pendantItem(int displayIndex) {
-        return item(PendantKey(displayIndex, WstringToUtf8(PendantItem::text(pendant(displayIndex)))));
+        return item(PendantKey(displayIndex, WstringToUtf8(pendant(displayIndex).name)));
     }
     // A 100 x 60 picture for level 4 of a VEXO9.1 theme, level 0 placed at 400, 600, 81 x 40 or
     // not; where the layout puts it.
@@ -322,7 +322,7 @@ TEST_F(RemindListsTest, PendantsPickedAndUnpickedInTheirPickerComeAndGo) {
     EXPECT_EQ(lists[kMms]->chosenPendants(), (std::vector<int>{kA, kB}));
     EXPECT_EQ(visibleOf(layoutText(), "A"), "system.message.count gt 0");
     EXPECT_EQ(visibleOf(layoutText(), "B"), "system.message.count gt 0");
-    EXPECT_EQ(row(kMms)->addPendantButton->picture(), PendantItem::picturePath(pendant(kA))) << "the smallest index";
+    EXPECT_EQ(row(kMms)->addPendantButton->picture(), pendant(kA).picturePath) << "the smallest index";
 
     pick(row(kMms)->addPendantButton, {L"A", L"B"});
     EXPECT_EQ(pendantItem(kA), nullptr);
@@ -379,7 +379,7 @@ TEST_F(RemindListsTest, PendantsShownWithTheMessagesComeUpWithTheList) {
     EXPECT_FALSE(showsPendantCaption(kPhone)) << "no pendant with the calls";
     ASSERT_NE(pendantItem(0), nullptr);
     EXPECT_EQ(rect(pendantItem(0)->getBounds()), rect({100, 200, 150, 250}));
-    EXPECT_EQ(row(kMms)->addPendantButton->picture(), PendantItem::picturePath(pendant(0)));
+    EXPECT_EQ(row(kMms)->addPendantButton->picture(), pendant(0).picturePath);
 }
 
 TEST_F(RemindListsTest, TheRefreshedRowsPreviewInTheNewLanguage) {

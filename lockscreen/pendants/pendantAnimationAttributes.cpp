@@ -1,19 +1,12 @@
-// The effect codings and the animation attribute reader.
-#include "lockscreen/pendants/pendantAnimationTypes.h"
+// The animation attribute reader.
+#include "lockscreen/pendants/pendantAnimationAttributes.h"
 
 #include "lockscreen/pendants/pendantAttributes.h"
-
-int AnimationTypeFromName(const std::string& name) {
-    for (const PendantEffectType& type : kPendantEffectTypes)
-        if (type.pageCode != 0 && name == type.typeName)
-            return type.pageCode;
-    return 0;
-}
 
 void ParseAnimationAttribute(PendantAnimation& animation, const std::string& key, const std::string& value) {
     const float number = LeadingFloat(value);
     if (key == "type")
-        animation.type = AnimationTypeFromName(value);
+        animation.type = PendantEffectOfTypeName(value);
     else if (key == "fromX")
         animation.fromX = number;
     else if (key == "fromY")

@@ -5,9 +5,11 @@
 
 #include <cstdint>
 
+#include "model/amazing/pendantEffects.h"
+
 struct PendantAnimation {
-    // 1 scale, 2 translate, 3 alpha, 4 rotate, 5 frame; 0 none.
-    std::int32_t type = 0;
+    // The still picture stands for none.
+    PendantEffect type = PendantEffect::Still;
     // Start and end offset (translate) or scale (scale).
     float fromX = 0;
     float fromY = 0;
