@@ -339,13 +339,12 @@ void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
         edit->SetText(name.c_str());
     }
     AmazingLayoutAccess access;
-    const int kind = PendantItem::layerKind(*record);
     bool written = layoutHolds(*record);
-    if (written && !access.setPendantAttributes(d, {{"name", WstringToUtf8(name)}}, kind)) {
+    if (written && !access.setPendantAttributes(d, {{"name", WstringToUtf8(name)}})) {
         warn(kPendantWriteFailedKey);
         written = false;
     } else if (written && !access.commit()) {
-        access.setPendantAttributes(d, {{"name", WstringToUtf8(old)}}, kind);
+        access.setPendantAttributes(d, {{"name", WstringToUtf8(old)}});
         written = false;
     }
     if (!written) {

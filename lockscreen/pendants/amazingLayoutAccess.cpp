@@ -48,11 +48,11 @@ std::int32_t AmazingLayoutAccess::addPendant(const StringMap& attrs) {
     return g_currentTheme->addPendant(attrs);
 }
 
-bool AmazingLayoutAccess::replacePendant(std::int32_t d, const StringMap& attrs, std::int32_t) {
+bool AmazingLayoutAccess::replacePendant(std::int32_t d, const StringMap& attrs) {
     return g_currentTheme != nullptr && g_currentTheme->replacePendant(d, attrs) == 0;
 }
 
-bool AmazingLayoutAccess::setPendantAttributes(std::int32_t d, const StringMap& attrs, std::int32_t) {
+bool AmazingLayoutAccess::setPendantAttributes(std::int32_t d, const StringMap& attrs) {
     return g_currentTheme != nullptr && g_currentTheme->setPendantAttributes(d, attrs) == 0;
 }
 
@@ -87,22 +87,22 @@ std::int32_t AmazingLayoutAccess::movePendantLayer(std::int32_t a, std::int32_t 
 }
 
 std::int32_t AmazingLayoutAccess::addPendantAnimation(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->addPendantAnimation(d, attrs) : 0;
+    return g_currentTheme != nullptr ? g_currentTheme->addPendantAnimation(d, attrs) : kResultNotDone;
 }
 
 std::int32_t AmazingLayoutAccess::setPendantAnimationSet(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->setPendantAnimationSet(d, attrs) : 0;
+    return g_currentTheme != nullptr ? g_currentTheme->setPendantAnimationSet(d, attrs) : kResultNotDone;
 }
 
 std::int32_t AmazingLayoutAccess::setPendantFrameAnimation(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->setPendantFrameAnimation(d, attrs) : 0;
+    return g_currentTheme != nullptr ? g_currentTheme->setPendantFrameAnimation(d, attrs) : kResultNotDone;
 }
 
 std::int32_t AmazingLayoutAccess::addPendantFrame(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->addPendantFrame(d, attrs) : 0;
+    return g_currentTheme != nullptr ? g_currentTheme->addPendantFrame(d, attrs) : kResultNotDone;
 }
 
-std::int32_t AmazingLayoutAccess::getPendantAnimationCount(std::int32_t d, std::int32_t) const {
+std::int32_t AmazingLayoutAccess::getPendantAnimationCount(std::int32_t d) const {
     return g_currentTheme != nullptr ? g_currentTheme->getPendantAnimationCount(d) : 0;
 }
 
@@ -147,7 +147,7 @@ bool AmazingLayoutAccess::getPendantSummaryAt(std::int32_t d, StringMap& summary
 
 std::int32_t AmazingLayoutAccess::getUnlockerCount(std::int32_t group, std::int32_t& count) const {
     if (g_currentTheme == nullptr)
-        return -1;
+        return kResultNotDone;
     if (group == 1)
         count = g_currentTheme->getClickUnlockerCount();
     else if (group == 2)
@@ -155,9 +155,8 @@ std::int32_t AmazingLayoutAccess::getUnlockerCount(std::int32_t group, std::int3
     return g_currentTheme->getUnlockMode();
 }
 
-void AmazingLayoutAccess::setUnlockMode(std::int32_t mode) {
-    if (g_currentTheme != nullptr)
-        g_currentTheme->setUnlockMode(mode);
+std::int32_t AmazingLayoutAccess::setUnlockMode(std::int32_t mode) {
+    return g_currentTheme != nullptr ? g_currentTheme->setUnlockMode(mode) : kResultNotDone;
 }
 
 void AmazingLayoutAccess::getTextElementAttributes(const std::string& key, StringMap& out) const {
@@ -255,7 +254,9 @@ LayoutEditAction::LayoutEditAction() {
 LayoutEditAction::~LayoutEditAction() { --g_openActions; }
 
 bool AmazingLayoutAccess::commit() {
-    if (g_currentTheme == nullptr || g_currentTheme->commit(kAmazingPath))
+    if (g_currentTheme == nullptr)
+        return false;
+    if (g_currentTheme->commit(kAmazingPath))
         return true;
     if (g_openActions == 0 || !g_actionWarned)
         WarnByKey(L"kWarn_LockLayout_NotSaved");
@@ -284,5 +285,3 @@ void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string&
     std::string colourText = attrs["color"];
     colour = TextToColor(colourText);
 }
-
-bool commitAmazingLayoutFromReminders() { return AmazingLayoutAccess().commit(); }

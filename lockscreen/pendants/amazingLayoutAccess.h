@@ -1,7 +1,9 @@
 // The one way the lock-screen pages reach the amazing layout: a small value made on the stack for
 // one task, whose operations forward to the open theme's lock-screen operations and commit the
-// layout node. Every operation reads the open theme when it runs; without one it does nothing and
-// gives the answer its comment names.
+// layout node. Every operation reads the open theme when it runs. Without one it does nothing and
+// answers so, the same way everywhere: an operation that answers a code gives kResultNotDone, one
+// that answers yes or no false (a commit too), a count 0, a text, map or copy is empty, and what
+// it would have filled in stays as it was.
 #pragma once
 
 #include <cstdint>
@@ -18,24 +20,23 @@ public:
     // pendants. Stored without a check.
     void setListKind(std::int32_t kind) { _listKind = kind; }
     std::int32_t listKind() const { return _listKind; }
-    // Kinds 1 to 3: stores the kind and answers the pendant count; any other kind (or no theme)
-    // answers 0 and stores nothing.
+    // Kinds 1 to 3: stores the kind and answers the pendant count; any other kind answers 0 and
+    // stores nothing.
     std::int32_t selectLayer(std::int32_t kind);
 
-    // The new display index, or the model's picture-check code; kResultNotDone without a theme.
+    // The new display index, or the model's picture-check code.
     std::int32_t addPendant(const StringMap& attrs);
-    // True when the model took the pendant; false without a theme.
-    bool replacePendant(std::int32_t d, const StringMap& attrs, std::int32_t kind);
+    // True when the model took the pendant in place of the one at d.
+    bool replacePendant(std::int32_t d, const StringMap& attrs);
     // Merges the non-empty attributes ("y" into its screen-height form); true when the model
-    // answered 0, false without a theme.
-    bool setPendantAttributes(std::int32_t d, const StringMap& attrs, std::int32_t kind);
+    // answered 0.
+    bool setPendantAttributes(std::int32_t d, const StringMap& attrs);
     // Kinds 1 to 3: deletes the pendant and commits. 0 when written; the model's code when it
     // refused (nothing committed); kResultFileNotWritable when the model deleted the pendant but
-    // the layout could not be written (warned by commit); kResultNotDone for other kinds or
-    // without a theme.
+    // the layout could not be written (warned by commit); kResultNotDone for other kinds.
     std::int32_t deletePendant(std::int32_t d, std::int32_t kind);
     // Undoing a change of a pendant, uncommitted: a copy of the pendant with its animations and
-    // frames (null without pendant or theme), the copy put back in its place, and the pendant
+    // frames (null without pendant), the copy put back in its place, and the pendant
     // deleted. True when the model did it.
     std::shared_ptr<const Decoration> copyPendant(std::int32_t d) const;
     bool restorePendant(std::int32_t d, const Decoration& copy);
@@ -43,13 +44,13 @@ public:
     // Exchanges the two pendants in the drawing order and commits; answers as deletePendant.
     std::int32_t movePendantLayer(std::int32_t a, std::int32_t b);
 
-    // Animations and frames; the model's code passes through, 0 without a theme.
+    // Animations and frames; the model's code passes through.
     std::int32_t addPendantAnimation(std::int32_t d, const StringMap& attrs);
     std::int32_t setPendantAnimationSet(std::int32_t d, const StringMap& attrs);
     // Creates the frame animation or updates its attributes.
     std::int32_t setPendantFrameAnimation(std::int32_t d, const StringMap& attrs);
     std::int32_t addPendantFrame(std::int32_t d, const StringMap& attrs);
-    std::int32_t getPendantAnimationCount(std::int32_t d, std::int32_t kind) const;
+    std::int32_t getPendantAnimationCount(std::int32_t d) const;
     // `type` gets the animation's model bit (0 for none); for bits 2, 4, 8 and 16 `out` gets the
     // animation's attributes, for 32 the frame animation's, for another bit it stays as it was.
     void getPendantAnimation(std::int32_t d, std::int32_t n, StringMap& out, std::uint32_t& type) const;
@@ -58,17 +59,18 @@ public:
     // The frame's attributes, "src" absolute.
     void getPendantFrame(std::int32_t d, std::int32_t n, StringMap& out) const;
 
-    // Both maps emptied and the bits 0 first; false for an index outside the pendants or without
-    // a theme. Otherwise the summary ("name", "src" of the first picture, "type"), the attributes
+    // Both maps emptied and the bits 0 first (with no theme too); false for an index outside the
+    // pendants. Otherwise the summary ("name", "src" of the first picture, "type"), the attributes
     // ("src" absolute, "y" in pixels), the kind bits and the animation count.
     bool getPendantSummaryAt(std::int32_t d, StringMap& summary, StringMap& attrs, std::uint32_t& kindBits,
                              std::int32_t& animationCount) const;
 
     // Group 1: the click unlockers' count; group 2: the slide end points' (-1 without a slide
-    // unlocker); another group leaves `count`. Answers the unlock mode; -1 without a theme.
+    // unlocker); another group leaves `count`. Answers the unlock mode (-1 none, 1 click, 2 slide,
+    // 3 both; kResultNotDone is -1).
     std::int32_t getUnlockerCount(std::int32_t group, std::int32_t& count) const;
-    // Sets the unlock mode without committing.
-    void setUnlockMode(std::int32_t mode);
+    // Sets the unlock mode without committing; the model's code.
+    std::int32_t setUnlockMode(std::int32_t mode);
 
     // The attributes of the text element bound to the key, or of the clock element of a bit,
     // "y" in pixels.
@@ -87,9 +89,9 @@ public:
     // The swipe-up hint: x 462, w 155, h 38, its "y" and its colour.
     void getSmartIconColor(int& x, int& y, int& w, int& h, std::uint32_t& colour) const;
 
-    // Writes the layout: commits {"unlock", "amazing"}. True when the file was written (or no
-    // theme is open); a layout that could not be written (refused on reading, a full disk) warns
-    // the designer, once per LayoutEditAction.
+    // Writes the layout: commits {"unlock", "amazing"}. True when the file was written; a layout
+    // that could not be written (refused on reading, a full disk) warns the designer, once per
+    // LayoutEditAction. Without a theme there is nothing to write: false, and no warning.
     bool commit();
 
 private:
@@ -112,6 +114,3 @@ public:
 // Nothing when the element is missing.
 void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string& key, int& x, int& y, int& w, int& h,
                            int& size, int& align, std::uint32_t& colour);
-
-// The reminder pages' commit of the layout; false (after the warning) when it was not written.
-bool commitAmazingLayoutFromReminders();

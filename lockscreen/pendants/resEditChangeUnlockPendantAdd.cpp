@@ -432,7 +432,7 @@ void CResEditChangeUnlockPendantAdd::loadSource(const PictureItemInfo& source) {
     const std::int32_t displayIndex = PendantItem::displayIndex(source);
     const std::int32_t listKind = PendantItem::layerKind(source);
     AmazingLayoutAccess access;
-    const std::int32_t count = access.getPendantAnimationCount(displayIndex, listKind);
+    const std::int32_t count = access.getPendantAnimationCount(displayIndex);
     if (count == 0 && PendantItem::kindBits(source) == kStillPendantBits) {
         loadKind(kStaticKind, [](CDrawPendant&) { return true; });
         _states[kStaticKind] = KindCellState::Checked;

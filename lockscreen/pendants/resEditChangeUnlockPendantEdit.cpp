@@ -396,7 +396,7 @@ void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PictureItemInfo& 
     if (_tabs == nullptr)
         return;
     AmazingLayoutAccess access;
-    _total = access.getPendantAnimationCount(_displayIndex, _listKind);
+    _total = access.getPendantAnimationCount(_displayIndex);
     _loaded = 0;
     _record = record;
     _info.name = PendantItem::text(record);
@@ -713,7 +713,7 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
         return;
     AmazingLayoutAccess access;
     LayoutEditAction action;
-    if (access.setPendantAttributes(_displayIndex, geometry, _listKind))
+    if (access.setPendantAttributes(_displayIndex, geometry))
         access.commit();
 }
 

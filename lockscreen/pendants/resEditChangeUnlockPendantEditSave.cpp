@@ -152,7 +152,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         pendant["name"] = WstringToUtf8(_info.name);
         if (const std::string& visible = PendantItem::visibleExpression(_record); !visible.empty())
             pendant["visible"] = visible;
-        if (stored == nullptr || !access.replacePendant(d, pendant, _listKind)) {
+        if (stored == nullptr || !access.replacePendant(d, pendant)) {
             warn(kTypeWarning);
             return false;
         }

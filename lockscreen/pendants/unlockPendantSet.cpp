@@ -112,7 +112,7 @@ bool UnlockPendantSet::writeElementGeometry(int option, const std::wstring& text
         PictureItemInfo& item = *found;
         if (ref.shown) {
             if (option == kVisibilityMoveWith) {
-                AmazingLayoutAccess().setPendantAttributes(ref.id, rectangleOf(item), PendantItem::layerKind(item));
+                AmazingLayoutAccess().setPendantAttributes(ref.id, rectangleOf(item));
                 g_currentTheme->bindPendantMove(ref.id, true, true, expression);
                 g_currentTheme->clearPendantVisibility(ref.id);
             } else {
@@ -144,7 +144,7 @@ bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
         });
         if (found == _items.end())
             continue;
-        access.setPendantAttributes(d, rectangleOf(*found), PendantItem::layerKind(*found));
+        access.setPendantAttributes(d, rectangleOf(*found));
         ++matched;
     }
     access.commit();

@@ -345,7 +345,7 @@ std::wstring CRemindInfoList::uploadBatteryPicture(TNotifyUI& msg, int& index) {
             showChargePictureUploadError(code);
             return {};
         }
-        commitAmazingLayoutFromReminders();
+        AmazingLayoutAccess().commit();
         entry.filePath = file;
         answer = file;
         grid->updateItem(entry);

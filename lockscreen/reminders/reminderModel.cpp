@@ -34,7 +34,7 @@ int writeTextAttribute(const std::string& elementKey, const std::string& attribu
     const int code = g_currentTheme->setTextAttribute(elementKey, attribute, value);
     if (code != 0)
         return code;
-    return commitAmazingLayoutFromReminders() ? 0 : -1;
+    return AmazingLayoutAccess().commit() ? 0 : -1;
 }
 
 int attributeInt(const std::string& attribute, const StringMap& attributes) {

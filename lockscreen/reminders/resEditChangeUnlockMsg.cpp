@@ -248,7 +248,7 @@ void CResEditChangeUnlockMsg::pickSwipeUpColour() {
             text->setTextColor(colour);
             canvas->Invalidate();
         }
-    commitAmazingLayoutFromReminders();
+    AmazingLayoutAccess().commit();
 }
 
 void CResEditChangeUnlockMsg::refreshExplainLabels() {
@@ -347,7 +347,7 @@ void CResEditChangeUnlockMsg::onPreviewItemChanged(CDrawItem* item) {
         moved = true;
     }
     if (moved)
-        commitAmazingLayoutFromReminders();
+        AmazingLayoutAccess().commit();
 }
 
 void CResEditChangeUnlockMsg::removeTextPreviews() {
