@@ -279,9 +279,12 @@ void CResEditPendantShowList::applyToWallpaper(CResEditPendantShowItem& cell) {
 
 bool CResEditPendantShowList::layoutHolds(const PictureItemInfo& record) const {
     const int d = PendantItem::displayIndex(record);
-    bool holds = g_currentTheme != nullptr && d >= 0 && d < g_currentTheme->getPendantCount();
+    StringMap summary;
+    StringMap attributes;
+    std::uint32_t kindBits = 0;
+    std::int32_t animationCount = 0;
+    bool holds = AmazingLayoutAccess().getPendantSummaryAt(d, summary, attributes, kindBits, animationCount);
     if (holds) {
-        const StringMap summary = g_currentTheme->getPendantSummary(d);
         const auto name = summary.find("name");
         // A nameless pendant is shown under its picture's title, which says nothing here.
         holds = name == summary.end() || name->second.empty() || Utf8ToWstring(name->second) == PendantItem::text(record);
@@ -298,7 +301,7 @@ bool CResEditPendantShowList::setWallpaperApplied(PictureItemInfo& record, bool 
         return false;
     const int d = PendantItem::displayIndex(record);
     const std::string expression = applied ? BuildVisibilityExpression(kVisibilityAlways, L"") : "false";
-    if (g_currentTheme->setPendantVisibility(d, expression) != kResultOk) {
+    if (AmazingLayoutAccess().setPendantVisibility(d, expression) != kResultOk) {
         warn(kPendantWriteFailedKey);
         return false;
     }
@@ -306,9 +309,9 @@ bool CResEditPendantShowList::setWallpaperApplied(PictureItemInfo& record, bool 
         // The commit warned; the model goes back to what the file still holds.
         const std::string& old = PendantItem::visibleExpression(record);
         if (old.empty())
-            g_currentTheme->clearPendantVisibility(d);
+            AmazingLayoutAccess().clearPendantVisibility(d);
         else
-            g_currentTheme->setPendantVisibility(d, old);
+            AmazingLayoutAccess().setPendantVisibility(d, old);
         return false;
     }
     PendantItem::inUse(record) = applied;
@@ -401,7 +404,7 @@ void CResEditPendantShowList::swapRows(int from, int to) {
     const std::int32_t code = AmazingLayoutAccess().movePendantLayer(a, b);
     if (code == kResultFileNotWritable) {
         // The commit warned; the model goes back to what the file still holds.
-        g_currentTheme->swapPendants(a, b);
+        AmazingLayoutAccess().exchangePendants(a, b);
         return;
     }
     if (code != kResultOk) {

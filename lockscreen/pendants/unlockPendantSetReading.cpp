@@ -44,7 +44,7 @@ std::wstring UnlockPendantSet::pendantLabel(std::uint32_t kindBits, bool& hasFra
     hasFrames = false;
     std::wstring text;
     for (int n = 0; n < animationCount; ++n) {
-        const std::uint32_t bit = g_currentTheme->getPendantAnimationType(d, n);
+        const std::uint32_t bit = AmazingLayoutAccess().getPendantAnimationType(d, n);
         const size_t label = labelIndexOf(bit);
         if (label == 0 || label >= _kindLabels.size())
             continue;
@@ -66,9 +66,8 @@ void UnlockPendantSet::refreshLabels() {
         PictureItemInfo& item = _items[i];
         const int d = static_cast<int>(i);
         bool hasFrames = false;
-        PendantItem::kindLabel(item) =
-            pendantLabel(static_cast<std::uint32_t>(PendantItem::kindBits(item)), hasFrames, d,
-                         g_currentTheme->getPendantAnimationCount(d));
+        PendantItem::kindLabel(item) = pendantLabel(static_cast<std::uint32_t>(PendantItem::kindBits(item)), hasFrames,
+                                                    d, AmazingLayoutAccess().getPendantAnimationCount(d));
     }
 }
 

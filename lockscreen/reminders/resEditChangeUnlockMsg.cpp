@@ -231,7 +231,7 @@ void CResEditChangeUnlockMsg::pickSwipeUpColour() {
     // Six digits for this pick: the swipe-up colour has no alpha.
     g_colorPickerArgbMode = false;
     if (g_currentTheme != nullptr) {
-        std::string stored = g_currentTheme->getSmartIconAttribute("color");
+        std::string stored = AmazingLayoutAccess().smartIconAttribute("color");
         std::string text = stored;
         LoadColorValueForPicker(stored.empty() ? kDefaultHintColour : TextToColor(text), stored);
     }
@@ -243,7 +243,7 @@ void CResEditChangeUnlockMsg::pickSwipeUpColour() {
     ShowColorOnControl(colourSwatch, colour);
     if (g_currentTheme == nullptr)
         return;
-    if (g_currentTheme->setSmartIconAttribute("color", ColorToText(colour)) == 0)
+    if (AmazingLayoutAccess().setSmartIconAttribute("color", ColorToText(colour)) == 0)
         if (CDrawItem* text = swipeTextOnCanvas()) {
             text->setTextColor(colour);
             canvas->Invalidate();
@@ -275,10 +275,10 @@ void CResEditChangeUnlockMsg::buildSwipeUpPreview() {
     RECT box{(kScreenWidth - width) / 2, kHintTop, 0, 0};
     std::uint32_t colour = kDefaultHintColour;
     if (g_currentTheme != nullptr) {
-        std::string stored = g_currentTheme->getSmartIconAttribute("color");
+        std::string stored = AmazingLayoutAccess().smartIconAttribute("color");
         if (!stored.empty())
             colour = TextToColor(stored);
-        const std::string top = g_currentTheme->getSmartIconAttribute("y");
+        const std::string top = AmazingLayoutAccess().smartIconAttribute("y");
         if (!top.empty())
             box.top = std::max(0, std::atoi(top.c_str()));
     }
@@ -341,9 +341,9 @@ void CResEditChangeUnlockMsg::onPreviewItemChanged(CDrawItem* item) {
             continue;
         // The canvas has moved the ten charge pictures in the theme itself; the commit keeps them.
         if (key == kSmartIcon)
-            g_currentTheme->setSmartIconAttribute("y", std::to_string(bounds.top));
+            AmazingLayoutAccess().setSmartIconAttribute("y", std::to_string(bounds.top));
         else if (key != "battery")
-            g_currentTheme->setTextAttributes(key, values);
+            AmazingLayoutAccess().setTextAttributes(key, values);
         moved = true;
     }
     if (moved)

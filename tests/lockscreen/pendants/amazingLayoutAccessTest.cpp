@@ -223,7 +223,7 @@ TEST_F(AmazingLayoutAccessTest, ClockWithoutColonPictureShowsNoDigitForIt) {
                                              imageXml("dots/colon.png") + imageXml(digitSrc("min1")) +
                                              imageXml(digitSrc("min2"))),
               nullptr);
-    ASSERT_EQ(g_currentTheme->getClockImageFiles().size(), 10u);
+    ASSERT_EQ(g_currentTheme->amazing()->clockImageFiles().size(), 10u);
     std::wstring src = L"kept";
     int x = 0, y = 0, w = 0, h = 0;
     access.getClockImageFiles(kClockMinute2, x, y, w, h, src);
@@ -263,8 +263,8 @@ TEST_F(AmazingLayoutAccessTest, SmartIconRectangleIsFixed) {
 TEST_F(AmazingLayoutAccessTest, UnlockerCountsAndMode) {
     openPendants();
     int32_t count = -5;
-    EXPECT_EQ(access.getUnlockerCount(1, count), g_currentTheme->getUnlockMode());
-    EXPECT_EQ(count, g_currentTheme->getClickUnlockerCount());
+    EXPECT_EQ(access.getUnlockerCount(1, count), g_currentTheme->amazing()->getUnlockMode());
+    EXPECT_EQ(count, g_currentTheme->amazing()->unlockerCount(1));
     count = -5;
     access.getUnlockerCount(3, count);
     EXPECT_EQ(count, -5);
@@ -315,6 +315,58 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     EXPECT_EQ(src, L"kept");
     EXPECT_EQ(colour, 6u);
     EXPECT_FALSE(access.commit()) << "nothing was written";
+
+    EXPECT_EQ(access.pendantCount(), 0);
+    EXPECT_EQ(access.setPendantVisibility(0, "false"), kResultNotDone);
+    EXPECT_EQ(access.clearPendantVisibility(0), kResultNotDone);
+    EXPECT_EQ(access.bindPendantMove(0, true, true, "unlocker1"), kResultNotDone);
+    EXPECT_EQ(access.exchangePendants(0, 1), kResultNotDone);
+    EXPECT_TRUE(access.pendantsVisibleWhen("true").empty());
+    EXPECT_TRUE(access.pendantsMovedBy("unlocker1").empty());
+    EXPECT_TRUE(access.pendantsMatching({{"x", "1"}}).empty());
+    EXPECT_EQ(access.getPendantAnimationType(0, 0), 0u);
+
+    EXPECT_EQ(access.unlockMode(), kResultNotDone);
+    EXPECT_EQ(access.checkUnlockerGroup(1), kResultNotDone);
+    EXPECT_EQ(access.clickUnlockerCount(), 0);
+    EXPECT_EQ(access.clickUnlockerFor("camera"), "");
+    std::string name = "kept";
+    EXPECT_EQ(access.addClickUnlocker("camera", name), kResultNotDone);
+    EXPECT_EQ(name, "kept");
+    EXPECT_EQ(access.setClickUnlockerArea("unlocker1", {{"x", "1"}}), kResultNotDone);
+    StringMap area = kept;
+    EXPECT_EQ(access.clickUnlockerArea("camera", area), kResultNotDone);
+    EXPECT_EQ(access.slideEndPointArea("camera", area), kResultNotDone);
+    EXPECT_EQ(area, kept);
+    EXPECT_EQ(access.removeClickUnlocker("unlocker1"), kResultNotDone);
+    EXPECT_EQ(access.slideUnlockerName(), "");
+    EXPECT_EQ(access.setSlideStartArea({{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.placeSlideEndPoint("camera", {{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.removeSlideEndPoint("camera"), kResultNotDone);
+    EXPECT_EQ(access.slideEndTarget(0), "");
+    EXPECT_EQ(access.slideEndPointCount(), 0);
+
+    EXPECT_TRUE(access.clockPictureFiles().empty());
+    EXPECT_EQ(access.setClockPicture(0, "p.png"), kResultNotDone);
+    EXPECT_EQ(access.setClockElementAttributes(kClockHour1, {{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.setTextAttribute("system.date", "size", "9"), kResultNotDone);
+    EXPECT_EQ(access.setTextAttributes("system.date", {{"size", "9"}}), kResultNotDone);
+    EXPECT_TRUE(access.chargePicture(0).empty());
+    EXPECT_EQ(access.setChargePicture(0, {{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.smartIconAttribute("y"), "");
+    EXPECT_EQ(access.setSmartIconAttribute("y", "1"), kResultNotDone);
+    EXPECT_EQ(access.setScreenHeight(2160), kResultNotDone);
+
+    EXPECT_FALSE(access.lockWallpaperEnabled());
+    access.setLockWallpaperEnabled(true);
+    EXPECT_EQ(access.wallpaperChangePeriod(), kResultNotDone);
+    access.setWallpaperChangePeriod(10);
+    std::vector<std::string> list1920{"kept"};
+    std::vector<std::string> list2160;
+    access.wallpaperPictures(list1920, list2160);
+    EXPECT_EQ(list1920, std::vector<std::string>{"kept"});
+    EXPECT_EQ(access.storeWallpaperPicture(0, "p.jpg", true), "");
+    access.removeLastWallpaperPicture(true);
 }
 
 // A layout refused on reading is never overwritten; the designer learns that nothing was saved,
