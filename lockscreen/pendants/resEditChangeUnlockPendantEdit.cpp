@@ -203,9 +203,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
             if (CControlUI* panel = paintManager()->FindSubControlByName(this, L"UnlockChangePendantPreviewPosition"))
                 panel->SetAttribute(L"pos", LockScreenIsTall() ? kPanelPosTall : kPanelPos);
         } else if (type == kReloadChangeUnlockPendantRatio) {
-            for (CEditUI* edit : positionFields())
-                if (edit != nullptr)
-                    edit->SetText(L"");
+            emptyPositionFields();
         }
         return;
     }
@@ -607,6 +605,12 @@ std::array<CEditUI*, 4> CResEditChangeUnlockPendantEdit::positionFields() const 
     return {_panel.xEdit, _panel.yEdit, _panel.widthEdit, _panel.heightEdit};
 }
 
+void CResEditChangeUnlockPendantEdit::emptyPositionFields() {
+    for (CEditUI* edit : positionFields())
+        if (edit != nullptr)
+            edit->SetText(L"");
+}
+
 void CResEditChangeUnlockPendantEdit::clearPositionPanel() {
     if (_canvas != nullptr)
         _canvas->setSelection(nullptr);
@@ -829,8 +833,7 @@ void CResEditChangeUnlockPendantEdit::close() {
     stopPlayback();
     if (_host != nullptr)
         paintManager()->SendNotify(_host, kNotifyPendantEditCloseMsg, reinterpret_cast<WPARAM>(this), 0, true);
-    paintManager()->SendNotify(nullptr, kReloadChangeUnlockPendantRatio);
-    paintManager()->SendNotify(nullptr, kReloadPendantRefreshRatio);
+    emptyPositionFields();
 }
 
 void CResEditChangeUnlockPendantEdit::reloadPreviewFrame() {

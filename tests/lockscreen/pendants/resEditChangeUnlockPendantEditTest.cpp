@@ -396,8 +396,8 @@ TEST_F(PendantEditPlayTest, CloseStopsThePlaybackAndHandsThePageBack) {
     EXPECT_FALSE(edit->canvas()->isPlaybackRunning());
     EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
     EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
-    EXPECT_EQ(sent({"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}),
-              (std::vector<std::string>{"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}));
+    // Neither notice had a listener but the page itself: the page empties its fields directly.
+    EXPECT_TRUE(sent({"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}).empty());
     EXPECT_EQ(layoutText(), before);
 }
 
