@@ -94,13 +94,7 @@ void CChangeUnlockSlideEnd::initControls() {
 }
 
 PictureItemInfo* CChangeUnlockSlideEnd::pendantAt(int displayIndex) {
-    if (_set == nullptr)
-        return nullptr;
-    std::vector<PictureItemInfo>& items = _set->items();
-    const auto found = std::find_if(items.begin(), items.end(), [displayIndex](const PictureItemInfo& pendant) {
-        return PendantItem::displayIndex(pendant) == displayIndex;
-    });
-    return found != items.end() ? &*found : nullptr;
+    return _set != nullptr ? _set->findByDisplayIndex(displayIndex) : nullptr;
 }
 
 void CChangeUnlockSlideEnd::loadFromModel(UnlockPendantSet* set) {

@@ -155,12 +155,7 @@ std::string CChangeUnlockSlideStart::unlockerName() const {
 }
 
 PictureItemInfo* CChangeUnlockSlideStart::pendantAt(int displayIndex) {
-    if (_set == nullptr)
-        return nullptr;
-    for (PictureItemInfo& item : _set->items())
-        if (PendantItem::displayIndex(item) == displayIndex)
-            return &item;
-    return nullptr;
+    return _set != nullptr ? _set->findByDisplayIndex(displayIndex) : nullptr;
 }
 
 void CChangeUnlockSlideStart::loadFromModel(UnlockPendantSet* set) {

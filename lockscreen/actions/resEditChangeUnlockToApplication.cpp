@@ -2,8 +2,6 @@
 // dragged, each change written into the amazing layout at once.
 #include "lockscreen/actions/resEditChangeUnlockToApplication.h"
 
-#include <algorithm>
-
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
@@ -105,13 +103,7 @@ void CResEditChangeUnlockToApplication::addTargetEndPendants() {
 }
 
 PictureItemInfo* CResEditChangeUnlockToApplication::pendantAt(int displayIndex) {
-    if (_set == nullptr)
-        return nullptr;
-    std::vector<PictureItemInfo>& items = _set->items();
-    const auto found = std::find_if(items.begin(), items.end(), [displayIndex](const PictureItemInfo& pendant) {
-        return PendantItem::displayIndex(pendant) == displayIndex;
-    });
-    return found != items.end() ? &*found : nullptr;
+    return _set != nullptr ? _set->findByDisplayIndex(displayIndex) : nullptr;
 }
 
 void CResEditChangeUnlockToApplication::addEndPendant(const std::string& target) {

@@ -74,6 +74,12 @@ PictureItemInfo* UnlockPendantSet::itemAt(int d) {
     return PendantItem::displayIndex(item) == d ? &item : nullptr;
 }
 
+PictureItemInfo* UnlockPendantSet::findByDisplayIndex(int d) {
+    const auto found = std::find_if(_items.begin(), _items.end(),
+                                    [d](const PictureItemInfo& item) { return PendantItem::displayIndex(item) == d; });
+    return found != _items.end() ? &*found : nullptr;
+}
+
 std::vector<int> UnlockPendantSet::withItems(const std::vector<int>& found) {
     std::vector<int> ids;
     std::copy_if(found.begin(), found.end(), std::back_inserter(ids), [this](int d) { return itemAt(d) != nullptr; });
@@ -103,10 +109,8 @@ bool UnlockPendantSet::writeElementGeometry(int option, const std::wstring& text
     const bool nameRefused = isNamedOption(option) && expressionName(text).empty();
     size_t written = 0;
     for (const ElementRef& ref : refs) {
-        const auto found = std::find_if(_items.begin(), _items.end(), [&ref](const PictureItemInfo& item) {
-            return PendantItem::displayIndex(item) == ref.id;
-        });
-        if (found == _items.end() || nameRefused)
+        PictureItemInfo* found = findByDisplayIndex(ref.id);
+        if (found == nullptr || nameRefused)
             continue;
         ++written;
         if (g_currentTheme == nullptr)
@@ -141,10 +145,8 @@ bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
     size_t matched = 0;
     AmazingLayoutAccess access;
     for (const int d : ids) {
-        const auto found = std::find_if(_items.begin(), _items.end(), [d](const PictureItemInfo& item) {
-            return PendantItem::displayIndex(item) == d;
-        });
-        if (found == _items.end())
+        const PictureItemInfo* found = findByDisplayIndex(d);
+        if (found == nullptr)
             continue;
         access.setPendantAttributes(d, rectangleOf(*found));
         ++matched;

@@ -35,6 +35,8 @@ public:
     // After reload, entry i is the pendant of display index i; the pages change records in place.
     std::vector<PictureItemInfo>& items() { return _items; }
     const std::vector<PictureItemInfo>& items() const { return _items; }
+    // The item whose record holds the display index, wherever the pages left it; null when none.
+    PictureItemInfo* findByDisplayIndex(int d);
     // The labels of the still picture, scale, translate, alpha, rotate and frame animation.
     const std::vector<std::wstring>& kindLabels() const { return _kindLabels; }
 
