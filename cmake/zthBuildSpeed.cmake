@@ -3,16 +3,16 @@
 
 # ccache, unless the caller chose a launcher. Precompiled headers are cached only when ccache may
 # ignore their time stamps and the macros they define; paths are taken relative to the clone's root
-# (the folder above this file's, which the fuzz build shares with the main build) and the build's
-# folder is left out of the hash, so that a fresh clone elsewhere hits what another clone compiled
-# (its debug information then names that clone's folder). Set for the compiler calls of this build
-# alone.
+# (the folder above this file's, which the fuzz build shares with the main build). The build's folder
+# stays in the hash: a precompiled header names the headers it holds by their absolute paths, so one
+# taken from a clone elsewhere would make a file of this clone that includes the same header define
+# it twice. Set for the compiler calls of this build alone.
 find_program(ZTH_CCACHE ccache)
 get_filename_component(zth_clone_root ${CMAKE_CURRENT_LIST_DIR}/.. ABSOLUTE)
 if(ZTH_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   set(launcher ${CMAKE_COMMAND} -E env
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
-      "CCACHE_BASEDIR=${zth_clone_root}" "CCACHE_NOHASHDIR=1" ${ZTH_CCACHE})
+      "CCACHE_BASEDIR=${zth_clone_root}" ${ZTH_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${launcher})
 endif()

@@ -1,10 +1,13 @@
-// Writing a PNG file in its smallest colour type, deflated at level 9.
+// Writing a PNG file in its smallest colour type, filtered by row and deflated.
 #include "templates/generator/compactPng.h"
 
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -91,15 +94,65 @@ void appendChunk(std::string& png, const char* type, const std::string& data) {
     appendBigEndian(png, static_cast<uint32_t>(crc32(0, bytes, static_cast<uInt>(png.size() - typeAt))));
 }
 
-// The rows as the layout stores them, each behind filter type 0: with so few colours a row
-// repeats its neighbours, and deflate finds that on its own.
+uint8_t paeth(uint8_t left, uint8_t up, uint8_t upLeft) {
+    const int estimate = left + up - upLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toUp = std::abs(estimate - up);
+    const int toUpLeft = std::abs(estimate - upLeft);
+    if (toLeft <= toUp && toLeft <= toUpLeft)
+        return left;
+    return toUp <= toUpLeft ? up : upLeft;
+}
+
+// Colours of 8 bits that are no palette: gradients and smoothed edges rather than a few flat colours.
+bool smoothColours(const Layout& layout) { return layout.colourType != kPalette && layout.bitDepth == 8; }
+
+// The row behind its filter type byte. Few colours keep type 0: a row repeats its neighbours, and
+// deflate finds that on its own. Smooth colours take the type whose bytes lie closest to 0, the
+// usual measure of what deflates best.
+std::string filterRow(const std::string& row, const std::string& previous, const Layout& layout) {
+    if (!smoothColours(layout))
+        return '\0' + row;
+    const size_t step = layout.bitsPerPixel() / 8;
+    std::string best;
+    uint64_t bestCost = UINT64_MAX;
+    for (uint8_t type = 0; type <= 4; ++type) {
+        std::string filtered(row.size() + 1, '\0');
+        filtered[0] = static_cast<char>(type);
+        uint64_t cost = 0;
+        for (size_t i = 0; i < row.size(); ++i) {
+            const uint8_t value = static_cast<uint8_t>(row[i]);
+            const uint8_t left = i >= step ? static_cast<uint8_t>(row[i - step]) : 0;
+            const uint8_t up = static_cast<uint8_t>(previous[i]);
+            const uint8_t upLeft = i >= step ? static_cast<uint8_t>(previous[i - step]) : 0;
+            uint8_t predicted = 0;
+            switch (type) {
+            case 1: predicted = left; break;
+            case 2: predicted = up; break;
+            case 3: predicted = static_cast<uint8_t>((left + up) / 2); break;
+            case 4: predicted = paeth(left, up, upLeft); break;
+            default: break;
+            }
+            const auto out = static_cast<uint8_t>(value - predicted);
+            filtered[i + 1] = static_cast<char>(out);
+            cost += out < 128 ? out : 256 - out;
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = std::move(filtered);
+        }
+    }
+    return best;
+}
+
+// The rows as the layout stores them, each behind its filter type (filterRow).
 std::string packRows(const uint32_t* argb, uint32_t width, uint32_t height, const Layout& layout,
                      const std::map<uint32_t, uint8_t>& paletteIndex) {
     const size_t rowBytes = (static_cast<size_t>(width) * layout.bitsPerPixel() + 7) / 8;
     std::string raw;
     raw.reserve((rowBytes + 1) * height);
+    std::string previous(rowBytes, '\0');
     for (uint32_t y = 0; y < height; ++y) {
-        raw += '\0';
         std::string row(rowBytes, '\0');
         for (uint32_t x = 0; x < width; ++x) {
             const uint32_t pixel = canonical(argb[static_cast<size_t>(y) * width + x]);
@@ -125,10 +178,15 @@ std::string packRows(const uint32_t* argb, uint32_t width, uint32_t height, cons
                     row[4 * x + 3] = static_cast<char>(alphaOf(pixel));
             }
         }
-        raw += row;
+        raw += filterRow(row, previous, layout);
+        previous = std::move(row);
     }
     return raw;
 }
+
+// zlib's highest level for few colours; on smooth colours it takes several times as long as its
+// default level for a few per cent of the size.
+int deflateLevel(const Layout& layout) { return smoothColours(layout) ? Z_DEFAULT_COMPRESSION : Z_BEST_COMPRESSION; }
 
 }  // namespace
 
@@ -178,7 +236,7 @@ std::string encodeCompactPng(const uint32_t* argb, uint32_t width, uint32_t heig
     uLongf packedSize = compressBound(static_cast<uLong>(raw.size()));
     std::string packed(packedSize, '\0');
     if (compress2(reinterpret_cast<Bytef*>(packed.data()), &packedSize, reinterpret_cast<const Bytef*>(raw.data()),
-                  static_cast<uLong>(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+                  static_cast<uLong>(raw.size()), deflateLevel(layout)) != Z_OK)
         return {};
     packed.resize(packedSize);
     appendChunk(png, "IDAT", packed);

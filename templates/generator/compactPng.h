@@ -1,6 +1,7 @@
 // The template pictures as small PNG files: the colour type with the fewest bits per pixel that
-// holds every pixel exactly, deflated at zlib's highest level, so that templates, new themes and
-// their packages stay small.
+// holds every pixel exactly, each row of 8-bit colours behind the filter that suits it, deflated
+// (few colours at zlib's highest level), so that templates, new themes and their packages stay
+// small.
 #pragma once
 
 #include <cstdint>

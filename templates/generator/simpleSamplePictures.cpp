@@ -22,6 +22,7 @@
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/font.h"
 #include "platform/gdiplus/graphics.h"
+#include "templates/generator/drawingHelpers.h"
 
 namespace {
 
@@ -100,23 +101,6 @@ std::vector<SamplePictureFile> collectPage(const Page& page, bool chinese) {
         }
     }
     return files;
-}
-
-void roundedRectangle(cairo_t* cairo, double x, double y, double width, double height, double radius) {
-    radius = std::min({radius, width / 2, height / 2});
-    cairo_new_sub_path(cairo);
-    cairo_arc(cairo, x + width - radius, y + radius, radius, -std::numbers::pi / 2, 0);
-    cairo_arc(cairo, x + width - radius, y + height - radius, radius, 0, std::numbers::pi / 2);
-    cairo_arc(cairo, x + radius, y + height - radius, radius, std::numbers::pi / 2, std::numbers::pi);
-    cairo_arc(cairo, x + radius, y + radius, radius, std::numbers::pi, 3 * std::numbers::pi / 2);
-    cairo_close_path(cairo);
-}
-
-unsigned hashOf(const std::string& text) {
-    unsigned hash = 2166136261u;
-    for (const unsigned char c : text)
-        hash = (hash ^ c) * 16777619u;
-    return hash;
 }
 
 bool contains(const std::string& text, const char* part) {

@@ -51,13 +51,6 @@ std::vector<std::uint8_t> spinnerFrame(int bright) {
     return pixels;
 }
 
-}  // namespace
-
-// Fontconfig keeps its font caches for the life of the process, as the tests' main says too.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
-namespace {
-
 // The example phone screens: a sketch of the screen with the area of one item marked, and the
 // screen's name, the item's name and the language written on it.
 constexpr int kScreenWidth = 270;

@@ -86,15 +86,6 @@ protected:
     CResEditChangeUnlockPendantAdd* addPage() const { return unlockPage()->pendantAddPage(); }
     CResEditChangeUnlockPendantEdit* editPage() const { return unlockPage()->pendantEditPage(); }
 
-    // A control of the main window that is shown and laid out, so that a click reaches it.
-    bool showing(const wchar_t* name) const {
-        duilib::CControlUI* control = named(name);
-        if (control == nullptr || !control->IsVisible())
-            return false;
-        const RECT& pos = control->GetPos();
-        return pos.right > pos.left && pos.bottom > pos.top;
-    }
-
     HWND messageBox() const { return shown(L"ZMessageBoxDlg"); }
     // Closes the message box with its OK button.
     void confirmBox() {
@@ -136,24 +127,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     const std::string exported = exportFolder.path() + "ocean.zth";
 
     newThemeSteps(clickNamed(L"ResEditUnlockBtn"));
-    step(
-        "the lock-screen module",
-        [&] { return shownTab(L"TabLayoutModule") == 0 && showing(L"ResEditUnlockChangeBtn"); }, "lock-screen",
-        clickNamed(L"ResEditUnlockChangeBtn"));
-    step(
-        "the amazing tab",
-        [&] {
-            return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
-                   showing(L"UserItSelfUnlockChangeCheck");
-        },
-        nullptr, clickNamed(L"UserItSelfUnlockChangeCheck"));
-    step(
-        "the amazing style on",
-        [&] {
-            auto* style = dynamic_cast<duilib::COptionUI*>(named(L"UserItSelfUnlockChangeCheck"));
-            return style != nullptr && style->IsSelected() && showing(L"ResEditUnlockChangePendantPic_AddBTN");
-        },
-        "amazing", clickNamed(L"ResEditUnlockChangePendantPic_AddBTN"));
+    amazingStyleSteps(clickNamed(L"ResEditUnlockChangePendantPic_AddBTN"));
 
     // The add page: a picture file, a name, the zoom kind.
     step(

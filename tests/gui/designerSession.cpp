@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "app/mainFrameWnd.h"
+#include "lockscreen/shared/unlockPageTabs.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
+#include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/privateProfile.h"
@@ -181,6 +183,14 @@ duilib::CControlUI* EndToEndSmokeTest::named(const wchar_t* name) const {
     return control;
 }
 
+bool EndToEndSmokeTest::showing(const wchar_t* name) const {
+    duilib::CControlUI* control = named(name);
+    if (control == nullptr || !control->IsVisible())
+        return false;
+    const RECT& pos = control->GetPos();
+    return pos.right > pos.left && pos.bottom > pos.top;
+}
+
 int EndToEndSmokeTest::shownTab(const wchar_t* tabLayout) const {
     auto* tabs = dynamic_cast<duilib::CTabLayoutUI*>(named(tabLayout));
     return tabs != nullptr ? tabs->GetCurSel() : -1;
@@ -216,7 +226,7 @@ void EndToEndSmokeTest::typeInto(const char* what, std::function<HWND()> dialog,
         what, [this, text] { return _focusTarget->GetText().str() == text; }, nullptr, [] {});
 }
 
-void EndToEndSmokeTest::newThemeSteps(std::function<void()> then) {
+void EndToEndSmokeTest::newThemeSteps(std::function<void()> then, int version) {
     // The edit of a field row of the new-theme dialog: 1 English, 2 Chinese.
     const auto newThemeEdit = [this](int row) {
         auto* root = static_cast<duilib::CContainerUI*>(managerOf(_newDialog).GetRoot());
@@ -232,16 +242,50 @@ void EndToEndSmokeTest::newThemeSteps(std::function<void()> then) {
         "the English name", dialog, [=] { return newThemeEdit(1); }, "ocean", L"ocean");
     typeInto(
         "the Chinese name", dialog, [=] { return newThemeEdit(2); }, "ocean blue", L"ocean blue");
+    if (version != kVersionVexo91) {
+        const wchar_t* option = version == kVersionVexo80 ? L"VEXO8Btn" : L"VEXO5Btn";
+        step(
+            "the version", [] { return true; }, nullptr,
+            [this, option] { clickOn(_newDialog, managerOf(_newDialog).FindControl(option)); });
+        step(
+            "the version chosen",
+            [this, option] {
+                auto* chosen = dynamic_cast<duilib::COptionUI*>(managerOf(_newDialog).FindControl(option));
+                return chosen != nullptr && chosen->IsSelected();
+            },
+            nullptr, [] {});
+    }
     step(
         "the filled new-theme dialog", [] { return true; }, "new-theme",
         [this] { clickOn(_newDialog, managerOf(_newDialog).FindControl(L"ResNewDlgOKBtn")); });
     step(
         "the editing side of the new theme",
-        [this] {
+        [this, version] {
             return !IsWindow(_newDialog) && shownTab(L"MainFrameTab") == 1 && g_currentTheme != nullptr &&
-                   g_currentTheme->getVersion() == kVersionVexo91;
+                   g_currentTheme->getVersion() == version;
         },
         "editing-side", std::move(then));
+}
+
+void EndToEndSmokeTest::amazingStyleSteps(std::function<void()> then) {
+    step(
+        "the lock-screen module",
+        [this] { return shownTab(L"TabLayoutModule") == 0 && showing(L"ResEditUnlockChangeBtn"); }, "lock-screen",
+        clickNamed(L"ResEditUnlockChangeBtn"));
+    step(
+        "the amazing tab",
+        [this] {
+            return shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
+                   showing(L"UserItSelfUnlockChangeCheck");
+        },
+        nullptr, clickNamed(L"UserItSelfUnlockChangeCheck"));
+    step(
+        "the amazing style on",
+        [this] {
+            auto* style = dynamic_cast<duilib::COptionUI*>(named(L"UserItSelfUnlockChangeCheck"));
+            return style != nullptr && style->IsSelected() && showing(L"ResEditUnlockChangePendantPic_AddBTN");
+        },
+        "amazing", std::move(then));
 }
 
 void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
@@ -290,6 +334,10 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
         "the editing side after the export",
         [this] { return !IsWindow(_exportDialog) && shown(L"ZMessageBoxDlg") == nullptr; }, "after-export",
         clickNamed(L"closebtn"));
+    closeSteps();
+}
+
+void EndToEndSmokeTest::closeSteps() {
     step(
         "the question before closing", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "close-question",
         [this] {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/programRun.h"
+#include "model/theme/themeResource.h"
 #include "platform/win/gtkBackend.h"
 #include "platform/win/winTypes.h"
 #include "tests/gui/gtkDialog.h"
@@ -108,6 +109,8 @@ protected:
     // Where several controls of the main window share a name (the buttons of both start pages),
     // the one shown.
     duilib::CControlUI* named(const wchar_t* name) const;
+    // A control of the main window that is shown and laid out, so that a click reaches it.
+    bool showing(const wchar_t* name) const;
     // The page a tab layout of the main window shows; -1 when there is no such layout.
     int shownTab(const wchar_t* tabLayout) const;
     // A click on the named control of the main window, as a step's action.
@@ -120,12 +123,17 @@ protected:
     void typeInto(const char* what, std::function<HWND()> dialog, std::function<duilib::CControlUI*()> edit,
                   const char* keys, const wchar_t* text);
 
-    // From the start page to the editing side of a new VEXO9.1 theme "ocean" ("ocean blue"), where
-    // `then` acts.
-    void newThemeSteps(std::function<void()> then);
+    // From the start page to the editing side of a new theme "ocean" ("ocean blue") of the version
+    // (VEXO9.1 unless another is chosen in the dialog), where `then` acts.
+    void newThemeSteps(std::function<void()> then, int version = kVersionVexo91);
+    // From the lock-screen module, which the step before opens, to its amazing style switched on
+    // (screenshots "lock-screen" and "amazing"), where `then` acts.
+    void amazingStyleSteps(std::function<void()> then);
     // From the export dialog, which the step before opens, to the package "ocean.zth" in `folder`
-    // (ending with '/'), then the close of the program with the question before it.
+    // (ending with '/'), then the close of the program.
     void exportAndCloseSteps(const std::string& folder);
+    // The close button, which the step before clicks, and the question before the program closes.
+    void closeSteps();
 
     std::string shotPrefix = "e2e";
     std::unique_ptr<ProgramRun> run;
