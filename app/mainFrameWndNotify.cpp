@@ -11,6 +11,7 @@
 #include "app/resPreviewNewDlg.h"
 #include "editkit/pictures/fileDialogs.h"
 #include "export/resApkPackPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
@@ -212,7 +213,7 @@ void CMainFrameWnd::enterTheme() {
     if (g_currentTheme != nullptr) {
         std::vector<std::string> list1920;
         std::vector<std::string> list2160;
-        g_currentTheme->getWallpaperImages(list1920, list2160);
+        AmazingLayoutAccess().wallpaperPictures(list1920, list2160);
         g_unlockWallpapersBalanced = list1920.size() == list2160.size();
     }
 }

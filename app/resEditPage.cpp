@@ -10,6 +10,7 @@
 #include "editkit/device/consoleSession.h"
 #include "editkit/simple/imagePointTable.h"
 #include "export/resEditOutPutDlg.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/defaultLockExplain.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/labelUI.h"
@@ -322,11 +323,11 @@ void CResEditPage::setBigTheme(bool big) {
 }
 
 bool CResEditPage::tooFewLockWallpapers() const {
-    if (g_currentTheme == nullptr || !g_currentTheme->isLockWallpaperEnabled())
+    if (g_currentTheme == nullptr || !AmazingLayoutAccess().lockWallpaperEnabled())
         return false;
     std::vector<std::string> list1920;
     std::vector<std::string> list2160;
-    g_currentTheme->getWallpaperImages(list1920, list2160);
+    AmazingLayoutAccess().wallpaperPictures(list1920, list2160);
     return list1920.size() < 2 && list2160.size() < 2;
 }
 

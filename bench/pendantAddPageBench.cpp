@@ -139,16 +139,16 @@ struct Fixture {
                         static_cast<double>(kCanvasHeight) / kDesignHeight);
             double alpha = 1;
             switch (a.type) {
-            case 1:
+            case PendantEffect::Scale:
                 cairo_translate(context, kPictureSide / 2.0, kPictureSide / 2.0);
                 cairo_scale(context, between(a.fromX, a.toX), between(a.fromY, a.toY));
                 cairo_translate(context, -kPictureSide / 2.0, -kPictureSide / 2.0);
                 break;
-            case 2:
+            case PendantEffect::Translate:
                 cairo_translate(context, static_cast<int>(between(a.fromX, a.toX)),
                                 static_cast<int>(between(a.fromY, a.toY)));
                 break;
-            case 3:
+            case PendantEffect::Alpha:
                 alpha = between(a.fromValue, a.toValue);
                 break;
             default:
@@ -159,7 +159,7 @@ struct Fixture {
             }
             cairo_scale(context, kPictureSide / shownSide, kPictureSide / shownSide);
             cairo_set_source_surface(context, shownPicture, 0, 0);
-            cairo_pattern_set_filter(cairo_get_source(context), a.type == 1 ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
+            cairo_pattern_set_filter(cairo_get_source(context), a.type == PendantEffect::Scale ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR);
             cairo_paint_with_alpha(context, alpha);
             cairo_destroy(context);
             cairo_surface_flush(targets[i]);

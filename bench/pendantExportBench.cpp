@@ -11,6 +11,7 @@
 
 #include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
@@ -54,7 +55,7 @@ public:
 
     ThemeResource* theme() const { return _theme.get(); }
     // The theme's pendant count as the model read it.
-    int pendants() const { return _theme != nullptr ? _theme->getPendantCount() : 0; }
+    int pendants() const { return _theme != nullptr ? _theme->amazing()->pendantCount() : 0; }
     std::string package() const { return _base / "out/bench.zth"; }
     std::string work() const { return _base / "tmp/"; }
 

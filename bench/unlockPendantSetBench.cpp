@@ -1,5 +1,5 @@
 // Reloading the lock-screen pendant set of a layout with 200 pendants (records, kind labels and
-// the marks of the unlockers and standard options) against the theme manager's reads of the same
+// the marks of the unlockers and standard options) against the layout accessor's reads of the same
 // pendants done directly: summary, attributes, kind and animation count of each. Goal: at most 2x.
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/support/ratioReporter.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/theme/themeResource.h"
 #include "support/buildFolders.h"
@@ -81,7 +82,7 @@ struct Fixture {
         set = std::make_unique<UnlockPendantSet>();
     }
 
-    bool ready() const { return g_currentTheme != nullptr && g_currentTheme->getPendantCount() == kPendants; }
+    bool ready() const { return g_currentTheme != nullptr && AmazingLayoutAccess().pendantCount() == kPendants; }
 };
 
 Fixture& fixture() {
@@ -106,14 +107,18 @@ void BM_directReads(benchmark::State& state) {
         state.SkipWithError("no layout");
         return;
     }
+    const AmazingLayoutAccess access;
     for (auto _ : state) {
-        for (int d = 0; d < g_currentTheme->getPendantCount(); ++d) {
-            StringMap summary = g_currentTheme->getPendantSummary(d);
-            StringMap attrs = g_currentTheme->getPendantAt(d);
+        for (int d = 0; d < access.pendantCount(); ++d) {
+            StringMap summary;
+            StringMap attrs;
+            std::uint32_t kindBits = 0;
+            std::int32_t animationCount = 0;
+            access.getPendantSummaryAt(d, summary, attrs, kindBits, animationCount);
             benchmark::DoNotOptimize(summary);
             benchmark::DoNotOptimize(attrs);
-            benchmark::DoNotOptimize(g_currentTheme->getPendantKind(d));
-            benchmark::DoNotOptimize(g_currentTheme->getPendantAnimationCount(d));
+            benchmark::DoNotOptimize(kindBits);
+            benchmark::DoNotOptimize(animationCount);
         }
     }
 }

@@ -27,6 +27,7 @@
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/host/unlockStylePages.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "model/theme/themeResource.h"
@@ -128,14 +129,14 @@ struct Fixture {
                 const std::string name = pendantName(i);
                 const std::string picture = base / (name + ".png");
                 zth::bench::WritePhotoPng(picture, kPendantSide, kPendantSide, i);
-                g_currentTheme->addPendant({{"src", picture},
-                                            {"name", name},
-                                            {"x", std::to_string((i % 6) * 175 + 20)},
-                                            {"y", std::to_string((i / 6) * 300 + 40)},
-                                            {"w", std::to_string(kPendantSide)},
-                                            {"h", std::to_string(kPendantSide)}});
+                AmazingLayoutAccess().addPendant({{"src", picture},
+                                                  {"name", name},
+                                                  {"x", std::to_string((i % 6) * 175 + 20)},
+                                                  {"y", std::to_string((i / 6) * 300 + 40)},
+                                                  {"w", std::to_string(kPendantSide)},
+                                                  {"h", std::to_string(kPendantSide)}});
             }
-            pendantThemeMade = g_currentTheme->commit({"unlock", "amazing"});
+            pendantThemeMade = AmazingLayoutAccess().commit();
         }
         reload();
         window.manager().SendNotify(window.manager().FindControl(L"ResEditUnlockChangeBtn"), DUI_MSGTYPE_CLICK);
@@ -150,7 +151,7 @@ struct Fixture {
         for (int i = 0; i < kPendants; ++i)
             if (amazing()->preview()->findItem(PendantKey(i, pendantName(i))) == nullptr)
                 return false;
-        return g_currentTheme->getPendantCount() == kPendants;
+        return AmazingLayoutAccess().pendantCount() == kPendants;
     }
     void paintAmazing() {
         const HWND hwnd = window.GetHWND();

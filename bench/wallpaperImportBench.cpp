@@ -15,6 +15,7 @@
 #include "bench/support/ratioReporter.h"
 #include "bench/support/takeInReference.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
@@ -83,7 +84,7 @@ struct Fixture {
     bool stored() const {
         std::vector<std::string> list1920;
         std::vector<std::string> list2160;
-        g_currentTheme->getWallpaperImages(list1920, list2160);
+        AmazingLayoutAccess().wallpaperPictures(list1920, list2160);
         return list1920.size() == kPairs && list2160.size() == kPairs && page->list1920().size() == kPairs;
     }
 };

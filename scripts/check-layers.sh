@@ -7,7 +7,11 @@
 # -> reminders -> actions -> shared -> pendants), a room including only the rooms below it. Test folders
 # follow the layer they test (a lock-screen test may reach every room) and may add tests/support. The
 # template generator (templates/) draws from the model, the picture layer and the pages' own tables,
-# never from a page. Usage: check-layers.sh [root folder], default the repository.
+# never from a page. The amazing lock-screen layout has one door above the model, its accessor
+# (lockscreen/pendants/amazingLayoutAccess*.cpp): no other file outside the model takes the layout
+# node from the theme manager or commits it, and no test outside the model's takes the open theme's
+# node but the accessor's own (a test may read a theme it opened again from its files).
+# Usage: check-layers.sh [root folder], default the repository.
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root"
@@ -103,6 +107,23 @@ check_folder() {  # folder, layer, extra allowed prefixes
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$folder" --include='*.h' --include='*.cpp' || true)
 }
 
+# The theme manager's lock-layout methods: the node getter and the commit of the layout's path.
+layout_call='(->|\.)[[:space:]]*amazing[[:space:]]*\(|commit[[:space:]]*\([[:space:]]*\{[[:space:]]*"unlock",[[:space:]]*"amazing"'
+open_layout_call='g_currentTheme[[:space:]]*->[[:space:]]*amazing[[:space:]]*\('
+check_layout_door() {  # pattern, what may not, folders...
+  local pattern=$1 what=$2 file line text
+  shift 2
+  while IFS=: read -r file line text; do
+    case $file in
+      lockscreen/pendants/amazingLayoutAccess*.cpp | tests/lockscreen/pendants/amazingLayoutAccessTest.cpp) continue ;;
+    esac
+    echo "$what reaches the lock-screen layout around its accessor (AmazingLayoutAccess): $file:$line"
+    status=1
+  done < <(for folder in "$@"; do
+             [[ -d $folder ]] && grep -rnE "$pattern" "$folder" --include='*.h' --include='*.cpp'
+           done || true)
+}
+
 for layer in $layers; do
   check_folder "$layer" "$layer" ""
   check_folder "tests/$layer" "$layer" "support"
@@ -112,4 +133,7 @@ check_folder templates templates ""
 for table in $generator_tables; do
   [[ -f $table ]] && check_file_as_generator "$table"
 done
+# Every folder but the model's and the tests', then the tests but the model's.
+check_layout_door "$layout_call" "code" platform ui app editkit export modules lockscreen templates bench
+check_layout_door "$open_layout_call" "a test" $(find tests -mindepth 1 -maxdepth 1 -type d ! -name model 2>/dev/null | sort)
 exit $status

@@ -100,7 +100,6 @@ inline constexpr const wchar_t* kNotifyPictureShowPendantListInfo = L"Notify_Pic
 inline constexpr const wchar_t* kNotifyReloadListPendant = L"Notify_reload_list_pendant";
 inline constexpr const wchar_t* kNotifyPendatnPlayStopMsg = L"Notify_Pendatn_Play_Stop_Msg";
 inline constexpr const wchar_t* kNotifyReloadPendants = L"NOTIFY_RELOAD_PENDANTS";
-inline constexpr const wchar_t* kReloadPendantRefreshRatio = L"Reload_pendant_refresh_ratio";
 
 // Amazing lock screen: adding and editing a pendant and its animation pages.
 inline constexpr const wchar_t* kAddReset = L"Add_Reset";

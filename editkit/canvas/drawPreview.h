@@ -29,6 +29,7 @@ class Graphics;
 
 class CDrawItem;
 class CDrawPendant;
+class ChargePictureAccess;
 
 class CDrawPreview : public CLabelUI, public INotifyUI, public IMessageFilterUI, public PreviewCanvas {
 public:
@@ -134,16 +135,18 @@ public:
     // width follows the height by `ratio` (height / width).
     void resizeSelection(int dx, int dy, float ratio);
 
-    // The lock screen's ten charge-level pictures in the open theme, which follow an item bound
-    // to them.
+    // The lock screen's ten charge-level pictures, which follow an item bound to them, reached
+    // through what the binding page lends (not owned; it outlives the canvas's use of it). Without
+    // it the pictures stay as they are.
     static constexpr int kChargeImageCount = 10;
-    static void moveChargeImages(int dx, int dy);
+    void setChargePictures(ChargePictureAccess* pictures) { _chargePictures = pictures; }
+    void moveChargeImages(int dx, int dy);
     // Height / width of each charge picture; 0 for an empty one or one without width.
-    static std::array<float, kChargeImageCount> buildChargeRatios();
+    std::array<float, kChargeImageCount> buildChargeRatios() const;
     // Moves the active edges of every charge picture as resizeSelection does, keeps each one's
     // own proportions when constrained (limited to B's right edge) and centres it on (cx, cy).
-    static void resizeChargeImages(int dx, int dy, bool left, bool top, bool right, bool bottom, int cx, int cy,
-                                   bool constrain, const RECT& B);
+    void resizeChargeImages(int dx, int dy, bool left, bool top, bool right, bool bottom, int cx, int cy,
+                            bool constrain, const RECT& B);
 
     // Plays the pendants until all have finished (then `stopTarget` is told with
     // "Notify_Pendatn_Play_Stop_Msg") or until stopped. Starting while playing starts anew.
@@ -285,6 +288,7 @@ private:
     // pictures' coordinates at the press.
     RECT _savedPictureRect{0, 0, 0, 0};
     std::array<StringMap, kChargeImageCount> _savedChargeImages;
+    ChargePictureAccess* _chargePictures = nullptr;
     bool _playbackRunning = false;
     bool _playbackTimerSet = false;
     CControlUI* _stopTarget = nullptr;

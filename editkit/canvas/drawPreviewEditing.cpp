@@ -1,6 +1,6 @@
 // Mouse editing of the preview canvas: selecting, moving and resizing items, the placement
 // tests and the charge-level pictures that follow an item bound to them.
-#include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/chargePictureAccess.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editkit/canvas/canvasGeometry.h"
+#include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/drawItem.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -180,9 +181,9 @@ void CDrawPreview::press(POINT point) {
         _savedPictureRect = hit->getPictureRect();
         for (int n = 0; n < kChargeImageCount; ++n) {
             _savedChargeImages[n].clear();
-            if (g_currentTheme == nullptr)
+            if (_chargePictures == nullptr)
                 continue;
-            const StringMap picture = g_currentTheme->getChargeImageAt(n);
+            const StringMap picture = _chargePictures->chargePicture(n);
             if (picture.empty())
                 continue;
             for (const char* key : {"x", "y", "w", "h"})
@@ -311,11 +312,11 @@ void CDrawPreview::refusePlacement(const std::string& key, bool virtualPos) {
         return;
     const RECT& p = _savedPictureRect;
     _selection->setPictureRect(p.left, p.top, p.right, p.bottom);
-    if (g_currentTheme == nullptr)
+    if (_chargePictures == nullptr)
         return;
     for (int n = 0; n < kChargeImageCount; ++n)
         if (!_savedChargeImages[n].empty())
-            g_currentTheme->setChargeImage(n, _savedChargeImages[n]);
+            _chargePictures->setChargePicture(n, _savedChargeImages[n]);
 }
 
 bool CDrawPreview::validateSelectedPlacement() {
@@ -424,23 +425,23 @@ bool CDrawPreview::isInUpUnlockArea(const CDrawItem* item) {
 }
 
 void CDrawPreview::moveChargeImages(int dx, int dy) {
-    if (g_currentTheme == nullptr)
+    if (_chargePictures == nullptr)
         return;
     for (int n = 0; n < kChargeImageCount; ++n) {
-        const StringMap picture = g_currentTheme->getChargeImageAt(n);
+        const StringMap picture = _chargePictures->chargePicture(n);
         if (picture.empty())
             continue;
-        g_currentTheme->setChargeImage(n, {{"x", std::to_string(getEntryNumber(picture, "x") + dx)},
-                                           {"y", std::to_string(getEntryNumber(picture, "y") + dy)}});
+        _chargePictures->setChargePicture(n, {{"x", std::to_string(getEntryNumber(picture, "x") + dx)},
+                                              {"y", std::to_string(getEntryNumber(picture, "y") + dy)}});
     }
 }
 
-std::array<float, CDrawPreview::kChargeImageCount> CDrawPreview::buildChargeRatios() {
+std::array<float, CDrawPreview::kChargeImageCount> CDrawPreview::buildChargeRatios() const {
     std::array<float, kChargeImageCount> ratios{};
-    if (g_currentTheme == nullptr)
+    if (_chargePictures == nullptr)
         return ratios;
     for (int n = 0; n < kChargeImageCount; ++n) {
-        const StringMap picture = g_currentTheme->getChargeImageAt(n);
+        const StringMap picture = _chargePictures->chargePicture(n);
         const int w = getEntryNumber(picture, "w");
         if (!picture.empty() && w != 0)
             ratios[n] = static_cast<float>(getEntryNumber(picture, "h")) / static_cast<float>(w);
@@ -450,11 +451,11 @@ std::array<float, CDrawPreview::kChargeImageCount> CDrawPreview::buildChargeRati
 
 void CDrawPreview::resizeChargeImages(int dx, int dy, bool left, bool top, bool right, bool bottom, int cx, int cy,
                                       bool constrain, const RECT& B) {
-    if (g_currentTheme == nullptr)
+    if (_chargePictures == nullptr)
         return;
     const std::array<float, kChargeImageCount> ratios = buildChargeRatios();
     for (int n = 0; n < kChargeImageCount; ++n) {
-        const StringMap picture = g_currentTheme->getChargeImageAt(n);
+        const StringMap picture = _chargePictures->chargePicture(n);
         if (picture.empty())
             continue;
         const int x = getEntryNumber(picture, "x");
@@ -471,9 +472,9 @@ void CDrawPreview::resizeChargeImages(int dx, int dy, bool left, bool top, bool 
         }
         const int w = width(r);
         const int h = height(r);
-        g_currentTheme->setChargeImage(n, {{"x", std::to_string(cx - w / 2)},
-                                           {"y", std::to_string(cy - h / 2)},
-                                           {"w", std::to_string(w)},
-                                           {"h", std::to_string(h)}});
+        _chargePictures->setChargePicture(n, {{"x", std::to_string(cx - w / 2)},
+                                              {"y", std::to_string(cy - h / 2)},
+                                              {"w", std::to_string(w)},
+                                              {"h", std::to_string(h)}});
     }
 }

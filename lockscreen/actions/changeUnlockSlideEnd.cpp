@@ -103,11 +103,11 @@ void CChangeUnlockSlideEnd::loadFromModel(UnlockPendantSet* set) {
         resetRows();
     if (g_currentTheme == nullptr)
         return;
-    const int count = g_currentTheme->getSlideEndPointCount();
+    const int count = AmazingLayoutAccess().slideEndPointCount();
     for (int i = 0; i < count; ++i) {
-        const std::string target = g_currentTheme->getSlideEndTargets(i);
+        const std::string target = AmazingLayoutAccess().slideEndTarget(i);
         StringMap area;
-        g_currentTheme->getSlideUnlockerAreas(target, area);
+        AmazingLayoutAccess().slideEndPointArea(target, area);
         int w = 0;
         int h = 0;
         GetPendantIntAttr(&area, "w", w);
@@ -229,9 +229,9 @@ void CChangeUnlockSlideEnd::onClick(CControlUI* sender) {
 }
 
 void CChangeUnlockSlideEnd::placeEndArea(const std::string& target, const RECT& area) {
-    g_currentTheme->ensureSlideUnlocker(target, RectAttributes(area));
+    AmazingLayoutAccess().placeSlideEndPoint(target, RectAttributes(area));
     // The theme drops every unlocker of a group it refuses: the mode is only set for a complete one.
-    if (g_currentTheme->checkUnlockerGroup(kSlideGroup) == 0)
+    if (AmazingLayoutAccess().checkUnlockerGroup(kSlideGroup) == 0)
         SwitchUnlockMode(_set, _sheet.unlockMode);
     else
         AmazingLayoutAccess().commit();
@@ -273,7 +273,7 @@ void CChangeUnlockSlideEnd::releaseTargetPendants(const std::string& target, int
 void CChangeUnlockSlideEnd::removeTarget(const std::string& target) {
     _targetsInUse[target] = false;
     // The EndPoint goes first, so the commits that hide its pendants leave no EndPoint behind.
-    g_currentTheme->removeSlideEndPoint(target);
+    AmazingLayoutAccess().removeSlideEndPoint(target);
     releaseTargetPendants(target, -1);
     _list->setApp(target, L"");
     _list->reload();
@@ -308,7 +308,7 @@ void CChangeUnlockSlideEnd::placeEndPendant(const PendantRecord& pendant, CLabel
     // Without a theme nothing of the model changes; the canvas and the list still show the choice.
     if (g_currentTheme != nullptr) {
         // The EndPoint moves first, so the commits that follow hold it beside its pendants.
-        g_currentTheme->ensureSlideUnlocker(target, RectAttributes(rect));
+        AmazingLayoutAccess().placeSlideEndPoint(target, RectAttributes(rect));
         releaseTargetPendants(target, id);
     }
     if (_endPendants.show(pendant, target, rect, true)) {

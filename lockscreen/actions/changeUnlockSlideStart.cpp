@@ -151,7 +151,7 @@ void CChangeUnlockSlideStart::initControls() {
 }
 
 std::string CChangeUnlockSlideStart::unlockerName() const {
-    return g_currentTheme != nullptr ? g_currentTheme->getUnlockerNameAt() : std::string();
+    return g_currentTheme != nullptr ? AmazingLayoutAccess().slideUnlockerName() : std::string();
 }
 
 void CChangeUnlockSlideStart::loadFromModel(UnlockPendantSet* set) {
@@ -347,14 +347,14 @@ bool CChangeUnlockSlideStart::startAreaAccepted(const RECT& rect) {
 }
 
 void CChangeUnlockSlideStart::placeStartArea(const RECT& area) {
-    g_currentTheme->setSlideStartArea(RectAttributes(area));
+    AmazingLayoutAccess().setSlideStartArea(RectAttributes(area));
     // The layout holds the slide unlocker only as the unlock mode places it: the area reaches the
     // file at once while the mode holds the slide unlocker and every group it places is complete;
     // else it waits, kept in the theme, for the mode the end page sets.
-    const int mode = g_currentTheme->getUnlockMode();
+    const int mode = AmazingLayoutAccess().unlockMode();
     const bool holdsSlide = mode == kUnlockModeSlide || mode == kUnlockModeFree;
-    if (holdsSlide && g_currentTheme->checkUnlockerGroup(kSlideGroup) == 0 &&
-        (mode == kUnlockModeSlide || g_currentTheme->checkUnlockerGroup(kClickGroup) == 0))
+    if (holdsSlide && AmazingLayoutAccess().checkUnlockerGroup(kSlideGroup) == 0 &&
+        (mode == kUnlockModeSlide || AmazingLayoutAccess().checkUnlockerGroup(kClickGroup) == 0))
         SwitchUnlockMode(_set, mode);
     else
         commitLayout();
@@ -455,10 +455,10 @@ void CChangeUnlockSlideStart::onItemMoved(CDrawItem* item) {
             _set->writeElementsGeometry({id});
             if (state.option == kVisibilityMoveWith && g_currentTheme != nullptr) {
                 item->setAreaChecked(true);
-                g_currentTheme->setSlideStartArea(RectAttributes(bounds));
+                AmazingLayoutAccess().setSlideStartArea(RectAttributes(bounds));
                 // The page's action, once the slide unlocker is complete (the switch would
                 // otherwise drop every unlocker of the file).
-                if (g_currentTheme->checkUnlockerGroup(kSlideGroup) == 0)
+                if (AmazingLayoutAccess().checkUnlockerGroup(kSlideGroup) == 0)
                     SwitchUnlockMode(_set, _sheet.unlockMode);
                 _set->writeElementGeometry(kVisibilityMoveWith, Utf8ToWstring(unlockerName()),
                                            {ElementRef{id, true, {}}});

@@ -2,8 +2,6 @@
 // dragged, each change written into the amazing layout at once.
 #include "lockscreen/actions/resEditChangeUnlockToApplication.h"
 
-#include <algorithm>
-
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
@@ -108,7 +106,7 @@ void CResEditChangeUnlockToApplication::addEndPendant(const std::string& target)
     if (_set == nullptr || _set->items().empty() || g_currentTheme == nullptr)
         return;
     StringMap area;
-    if (g_currentTheme->listClickUnlockers(target, area) != 0)
+    if (AmazingLayoutAccess().clickUnlockerArea(target, area) != 0)
         return;
     const std::vector<int> found = _endPendants.pendantsOnArea(area);
     const PendantRecord* pendant = found.empty() ? nullptr : _set->pendantAt(found.front());
@@ -164,9 +162,10 @@ void CResEditChangeUnlockToApplication::onTargetCheck(CCheckBoxUI* box, const st
 void CResEditChangeUnlockToApplication::removeTarget(const std::string& target) {
     _targetsInUse[target] = false;
     StringMap area;
-    const std::vector<int> onArea =
-        g_currentTheme->listClickUnlockers(target, area) == 0 ? _endPendants.pendantsOnArea(area) : std::vector<int>();
-    if (g_currentTheme->removeClickUnlocker(g_currentTheme->findClickUnlockerForTarget(target)) != 0)
+    const std::vector<int> onArea = AmazingLayoutAccess().clickUnlockerArea(target, area) == 0
+                                        ? _endPendants.pendantsOnArea(area)
+                                        : std::vector<int>();
+    if (AmazingLayoutAccess().removeClickUnlocker(AmazingLayoutAccess().clickUnlockerFor(target)) != 0)
         return;
     applyMode();
     _list->setApp(target, L"");
@@ -183,7 +182,7 @@ void CResEditChangeUnlockToApplication::chooseEndPendant(CLabelButtonUI* button,
         return;
     StringMap area;
     std::vector<int> previous;
-    if (g_currentTheme->listClickUnlockers(target, area) == 0) {
+    if (AmazingLayoutAccess().clickUnlockerArea(target, area) == 0) {
         _targetsInUse[target] = true;
         previous = _endPendants.pendantsOnArea(area);
     }
@@ -229,10 +228,10 @@ void CResEditChangeUnlockToApplication::placeEndPendant(const PendantRecord& pen
 }
 
 void CResEditChangeUnlockToApplication::writeClickArea(const std::string& target, const RECT& rect) {
-    std::string name = g_currentTheme->findClickUnlockerForTarget(target);
+    std::string name = AmazingLayoutAccess().clickUnlockerFor(target);
     if (name.empty())
-        g_currentTheme->addClickUnlocker(target, name);
-    g_currentTheme->setClickUnlocker(name, RectAttributes(rect));
+        AmazingLayoutAccess().addClickUnlocker(target, name);
+    AmazingLayoutAccess().setClickUnlockerArea(name, RectAttributes(rect));
 }
 
 void CResEditChangeUnlockToApplication::onItemMoved(CDrawItem* item) {
@@ -249,9 +248,9 @@ void CResEditChangeUnlockToApplication::onItemMoved(CDrawItem* item) {
     ShowLockElementExplain(item, false);
     const std::string target = record->target;
     const std::wstring name = Utf8ToWstring(record->name);
-    const std::string unlocker = g_currentTheme->findClickUnlockerForTarget(target);
+    const std::string unlocker = AmazingLayoutAccess().clickUnlockerFor(target);
     if (!unlocker.empty())
-        g_currentTheme->setClickUnlocker(unlocker, RectAttributes(bounds));
+        AmazingLayoutAccess().setClickUnlockerArea(unlocker, RectAttributes(bounds));
     _endPendants.follow(name, bounds);
     applyMode();
 }

@@ -1,6 +1,7 @@
 // The slide actions' OK rule for the unlock mode.
 #include "lockscreen/actions/slideModeConfirm.h"
 
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/unlockModeSwitch.h"
 #include "model/theme/themeResource.h"
 #include "ui/messageBoxByKeys.h"
@@ -23,11 +24,11 @@ bool ConfirmSlideUnlockMode(UnlockPendantSet* set, int mode) {
     if (g_currentTheme == nullptr)
         return true;
     // The theme drops every unlocker of a group it refuses: a mode is only set for a complete group.
-    if (g_currentTheme->checkUnlockerGroup(kSlideGroup) == 0) {
+    if (AmazingLayoutAccess().checkUnlockerGroup(kSlideGroup) == 0) {
         SwitchUnlockMode(set, mode);
         return true;
     }
-    if (g_currentTheme->checkUnlockerGroup(kClickGroup) == 0) {
+    if (AmazingLayoutAccess().checkUnlockerGroup(kClickGroup) == 0) {
         SwitchUnlockMode(set, kUnlockModeClick);
         warn(L"kWarn_slide_unlock_click_kept");
         return true;

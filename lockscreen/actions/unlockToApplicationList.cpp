@@ -3,6 +3,7 @@
 
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/actions/unlockToApplicationListItem.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
@@ -80,9 +81,9 @@ std::string CUnlockToApplicationList::targetOfRow(int row) {
 bool CUnlockToApplicationList::targetPresent(const std::string& target) const {
     StringMap area;
     if (_name == _sheet.clickListName)
-        return g_currentTheme->listClickUnlockers(target, area) == 0;
+        return AmazingLayoutAccess().clickUnlockerArea(target, area) == 0;
     // A slide end area without a size is no end area the phone can reach.
-    return g_currentTheme->getSlideUnlockerAreas(target, area) == 0 && !area.empty() && area["w"] != "0" &&
+    return AmazingLayoutAccess().slideEndPointArea(target, area) == 0 && !area.empty() && area["w"] != "0" &&
            area["h"] != "0";
 }
 

@@ -85,16 +85,18 @@ std::wstring CChangeUnlockTextList::previewText(const std::string& key, const st
 }
 
 StringMap CChangeUnlockTextList::readTextAttributes(const std::string& key) {
-    return g_currentTheme != nullptr ? g_currentTheme->getTextElement(key) : StringMap();
+    StringMap attributes;
+    AmazingLayoutAccess().getTextElementAttributes(key, attributes);
+    return attributes;
 }
 
 int CChangeUnlockTextList::writeTextAttributes(const std::string& key, const StringMap& attributes) {
-    return g_currentTheme != nullptr ? committed(g_currentTheme->setTextAttributes(key, attributes)) : -1;
+    return g_currentTheme != nullptr ? committed(AmazingLayoutAccess().setTextAttributes(key, attributes)) : -1;
 }
 
 int CChangeUnlockTextList::writeTextAttribute(const std::string& key, const std::string& name,
                                               const std::string& value) {
-    return g_currentTheme != nullptr ? committed(g_currentTheme->setTextAttribute(key, name, value)) : -1;
+    return g_currentTheme != nullptr ? committed(AmazingLayoutAccess().setTextAttribute(key, name, value)) : -1;
 }
 
 void CChangeUnlockTextList::reloadData() {

@@ -197,7 +197,7 @@ void CResEditChangeUnlockPicture::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
         if (msg.sType == kNotifyReloadDataMsg) {
             // The area is shown first: the combo inside a hidden one selects nothing.
-            const bool on = g_currentTheme != nullptr && g_currentTheme->isLockWallpaperEnabled();
+            const bool on = g_currentTheme != nullptr && AmazingLayoutAccess().lockWallpaperEnabled();
             if (_wallpaperArea != nullptr)
                 _wallpaperArea->SetVisible(on);
             reload();
@@ -273,7 +273,7 @@ void CResEditChangeUnlockPicture::loadWallpaperLists() {
     _list2160.clear();
     std::vector<std::string> paths1920;
     std::vector<std::string> paths2160;
-    g_currentTheme->getWallpaperImages(paths1920, paths2160);
+    AmazingLayoutAccess().wallpaperPictures(paths1920, paths2160);
     for (const std::string& path : paths1920)
         _list1920.push_back(listPicture(_grid1920, static_cast<int>(_list1920.size()), zth::sys::pathToWide(path)));
     for (const std::string& path : paths2160)
@@ -281,7 +281,7 @@ void CResEditChangeUnlockPicture::loadWallpaperLists() {
     refreshSingleWallpaperCell();
     if (!_list1920.empty() || !_list2160.empty())
         setSwitchState(true);
-    showPeriod(periodIndex(g_currentTheme->getWallpaperSequenceMode()));
+    showPeriod(periodIndex(AmazingLayoutAccess().wallpaperChangePeriod()));
     applyListLimits();
     updatePeriodCombo();
     for (const wchar_t* name : {L"ResEditUnlockChangewallpaperHint", L"ResEditUnlockChangePapersSwitch_Tip"})
@@ -393,8 +393,8 @@ void CResEditChangeUnlockPicture::onPeriodSelected(int index) {
     if (_showingPeriod || g_currentTheme == nullptr)
         return;
     const int minutes = periodMinutes(index);
-    g_currentTheme->setWallpaperSequenceMode(minutes);
-    const int stored = g_currentTheme->getWallpaperSequenceMode();
+    AmazingLayoutAccess().setWallpaperChangePeriod(minutes);
+    const int stored = AmazingLayoutAccess().wallpaperChangePeriod();
     if (stored != minutes) {
         WarnByKey(kPeriodRefusedKey);
         showPeriod(periodIndex(stored));
@@ -445,16 +445,17 @@ bool CResEditChangeUnlockPicture::appendWallpaper(ZResPicturePage* grid, const s
     if (g_currentTheme != nullptr) {
         std::vector<std::string> before1920;
         std::vector<std::string> before2160;
-        g_currentTheme->getWallpaperImages(before1920, before2160);
+        AmazingLayoutAccess().wallpaperPictures(before1920, before2160);
         const std::size_t before = is1920(grid) ? before1920.size() : before2160.size();
-        const std::string stored = g_currentTheme->getWallpaperImagePath(index, zth::sys::wideToUtf8(file), is1920(grid));
+        const std::string stored =
+            AmazingLayoutAccess().storeWallpaperPicture(index, zth::sys::wideToUtf8(file), is1920(grid));
         if (stored.empty()) {
             // The model names the new picture before it copies it: a failed copy takes the name out.
             std::vector<std::string> after1920;
             std::vector<std::string> after2160;
-            g_currentTheme->getWallpaperImages(after1920, after2160);
+            AmazingLayoutAccess().wallpaperPictures(after1920, after2160);
             if ((is1920(grid) ? after1920.size() : after2160.size()) > before)
-                g_currentTheme->removeLockWallpaperPictures(is1920(grid));
+                AmazingLayoutAccess().removeLastWallpaperPicture(is1920(grid));
             WarnByKey(kCopyFailedKey);
             return false;
         }
@@ -533,7 +534,7 @@ void CResEditChangeUnlockPicture::dropLastPicture(ZResPicturePage* grid) {
     grid->removeItemAt(static_cast<int>(list.size()) - 1);
     list.pop_back();
     if (g_currentTheme != nullptr)
-        g_currentTheme->removeLockWallpaperPictures(is1920(grid));
+        AmazingLayoutAccess().removeLastWallpaperPicture(is1920(grid));
 }
 
 void CResEditChangeUnlockPicture::showImportResult(int files, int imported) {
@@ -557,7 +558,8 @@ void CResEditChangeUnlockPicture::onReplacePicture(ZResPicturePage* grid, int in
     }
     std::wstring path = file;
     if (g_currentTheme != nullptr) {
-        const std::string stored = g_currentTheme->getWallpaperImagePath(index, zth::sys::wideToUtf8(file), is1920(grid));
+        const std::string stored =
+            AmazingLayoutAccess().storeWallpaperPicture(index, zth::sys::wideToUtf8(file), is1920(grid));
         if (stored.empty()) {
             WarnByKey(kCopyFailedKey);
             return;
@@ -663,7 +665,7 @@ void CResEditChangeUnlockPicture::showPictureInPreview(ZResPicturePage* grid, in
 
 void CResEditChangeUnlockPicture::showFirstWallpaper() {
     const bool lists = _list1920.size() >= 2 && _list2160.size() >= 2 && g_currentTheme != nullptr &&
-                       g_currentTheme->isLockWallpaperEnabled();
+                       AmazingLayoutAccess().lockWallpaperEnabled();
     showPictureInPreview(lists ? _grid1920 : _singleGrid, 0);
 }
 
@@ -681,7 +683,7 @@ void CResEditChangeUnlockPicture::onSwitchClick() {
     }
     // The switch is part of the layout: it is written at once like every other change.
     if (g_currentTheme != nullptr) {
-        g_currentTheme->setLockWallpaperEnabled(on);
+        AmazingLayoutAccess().setLockWallpaperEnabled(on);
         AmazingLayoutAccess().commit();
     }
     showFirstWallpaper();
@@ -698,7 +700,7 @@ void CResEditChangeUnlockPicture::showWallpaperArea(bool on) {
         return;
     _wallpaperArea->SetVisible(on);
     if (on && g_currentTheme != nullptr && _periodCombo != nullptr && _periodCombo->GetCurSel() < 0)
-        showPeriod(periodIndex(g_currentTheme->getWallpaperSequenceMode()));
+        showPeriod(periodIndex(AmazingLayoutAccess().wallpaperChangePeriod()));
 }
 
 void CResEditChangeUnlockPicture::setSwitchState(bool on) {

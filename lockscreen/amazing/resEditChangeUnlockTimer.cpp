@@ -175,7 +175,7 @@ void CResEditChangeUnlockTimer::reload() {
 void CResEditChangeUnlockTimer::buildClockPictures() {
     if (g_currentTheme == nullptr)
         return;
-    const std::vector<std::string> files = g_currentTheme->getClockImageFiles();
+    const std::vector<std::string> files = AmazingLayoutAccess().clockPictureFiles();
     const auto fileAt = [&files](std::size_t n) {
         return n < files.size() ? zth::sys::pathToWide(files[n]) : std::wstring();
     };
@@ -217,7 +217,7 @@ void CResEditChangeUnlockTimer::replaceClockPicture(int cell) {
     if (g_currentTheme == nullptr)
         return;
     // The cell shows the picture only once the theme holds it: a failed copy keeps the old one.
-    if (g_currentTheme->setClockPicture(item->index, zth::sys::wideToUtf8(file)) != 0) {
+    if (AmazingLayoutAccess().setClockPicture(item->index, zth::sys::wideToUtf8(file)) != 0) {
         WarnByKey(L"kWarn_upload_systemui_pic");
         return;
     }
@@ -261,7 +261,8 @@ void CResEditChangeUnlockTimer::rebuildClockPreview() {
     for (std::size_t i = 0; i < kClockParts.size(); ++i) {
         const ClockPart& part = kClockParts[i];
         RECT rect = part.defaultRect;
-        const StringMap attributes = g_currentTheme->getClockElement(part.bit);
+        StringMap attributes;
+        AmazingLayoutAccess().getClockElementAttributes(part.bit, attributes);
         if (!attributes.empty()) {
             rect = ElementPreviewRect(attributes);
             if (part.bit == kClockHour1) {
@@ -325,9 +326,12 @@ void CResEditChangeUnlockTimer::writeBack(CDrawItem* moved) {
 void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
     // A layout without a clock shows the default one; the model makes its default clock when the
     // clock's pictures are asked for, so that the moved clock lands in the layout.
+    AmazingLayoutAccess access;
     for (const ClockPart& part : kClockParts) {
-        if (g_currentTheme->getClockElement(part.bit).empty()) {
-            g_currentTheme->getClockImageFiles();
+        StringMap attributes;
+        access.getClockElementAttributes(part.bit, attributes);
+        if (attributes.empty()) {
+            access.clockPictureFiles();
             break;
         }
     }
@@ -348,9 +352,9 @@ void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
         {kClockMinute2, L + 3 * dW + cW, dW},
     };
     for (const auto& place : places)
-        g_currentTheme->setClockElement(place.bit, RectAttributes(RECT{place.x, bounds.top, place.x + place.w,
-                                                                       bounds.top + dH}));
-    AmazingLayoutAccess().commit();
+        access.setClockElementAttributes(place.bit,
+                                         RectAttributes(RECT{place.x, bounds.top, place.x + place.w, bounds.top + dH}));
+    access.commit();
 }
 
 void CResEditChangeUnlockTimer::showBatchSummary() {

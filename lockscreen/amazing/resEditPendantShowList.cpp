@@ -260,9 +260,12 @@ void CResEditPendantShowList::applyToWallpaper(CResEditPendantShowItem& cell) {
 
 bool CResEditPendantShowList::layoutHolds(const PendantRecord& record) const {
     const int d = record.displayIndex;
-    bool holds = g_currentTheme != nullptr && d >= 0 && d < g_currentTheme->getPendantCount();
+    StringMap summary;
+    StringMap attributes;
+    std::uint32_t kindBits = 0;
+    std::int32_t animationCount = 0;
+    bool holds = AmazingLayoutAccess().getPendantSummaryAt(d, summary, attributes, kindBits, animationCount);
     if (holds) {
-        const StringMap summary = g_currentTheme->getPendantSummary(d);
         const auto name = summary.find("name");
         // A nameless pendant is shown under its picture's title, which says nothing here.
         holds = name == summary.end() || name->second.empty() || Utf8ToWstring(name->second) == record.name;
@@ -279,7 +282,7 @@ bool CResEditPendantShowList::setWallpaperApplied(PendantRecord& record, bool ap
         return false;
     const int d = record.displayIndex;
     const std::string expression = applied ? BuildVisibilityExpression(kVisibilityAlways, L"") : "false";
-    if (g_currentTheme->setPendantVisibility(d, expression) != kResultOk) {
+    if (AmazingLayoutAccess().setPendantVisibility(d, expression) != kResultOk) {
         warn(kPendantWriteFailedKey);
         return false;
     }
@@ -287,9 +290,9 @@ bool CResEditPendantShowList::setWallpaperApplied(PendantRecord& record, bool ap
         // The commit warned; the model goes back to what the file still holds.
         const std::string& old = record.visibleExpression;
         if (old.empty())
-            g_currentTheme->clearPendantVisibility(d);
+            AmazingLayoutAccess().clearPendantVisibility(d);
         else
-            g_currentTheme->setPendantVisibility(d, old);
+            AmazingLayoutAccess().setPendantVisibility(d, old);
         return false;
     }
     record.inUse = applied;
@@ -320,13 +323,12 @@ void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
         edit->SetText(name.c_str());
     }
     AmazingLayoutAccess access;
-    const int kind = record->layerKind;
     bool written = layoutHolds(*record);
-    if (written && !access.setPendantAttributes(d, {{"name", WstringToUtf8(name)}}, kind)) {
+    if (written && !access.setPendantAttributes(d, {{"name", WstringToUtf8(name)}})) {
         warn(kPendantWriteFailedKey);
         written = false;
     } else if (written && !access.commit()) {
-        access.setPendantAttributes(d, {{"name", WstringToUtf8(old)}}, kind);
+        access.setPendantAttributes(d, {{"name", WstringToUtf8(old)}});
         written = false;
     }
     if (!written) {
@@ -383,7 +385,7 @@ void CResEditPendantShowList::swapRows(int from, int to) {
     const std::int32_t code = AmazingLayoutAccess().movePendantLayer(a, b);
     if (code == kResultFileNotWritable) {
         // The commit warned; the model goes back to what the file still holds.
-        g_currentTheme->swapPendants(a, b);
+        AmazingLayoutAccess().exchangePendants(a, b);
         return;
     }
     if (code != kResultOk) {

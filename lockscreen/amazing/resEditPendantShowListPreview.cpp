@@ -187,7 +187,7 @@ void CResEditPendantShowList::loadPendantAnimations(PendantRecord& record, CDraw
     access.getPendantAnimationSet(d, timing);
     std::vector<PendantAnimation> animations;
     bool timed = false;
-    const std::int32_t count = access.getPendantAnimationCount(d, access.listKind());
+    const std::int32_t count = access.getPendantAnimationCount(d);
     for (std::int32_t n = 0; n < count; ++n) {
         StringMap attrs;
         std::uint32_t bit = 0;

@@ -4,6 +4,7 @@
 #include "lockscreen/actions/resEditChangeUnlockActionFreedom.h"
 #include "lockscreen/actions/resEditChangeUnlockActionLauncher.h"
 #include "lockscreen/actions/resEditChangeUnlockActionSlideApply.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/unlockModeSwitch.h"
 #include "lockscreen/actions/resEditChangeUnlockToApplication.h"
 #include "model/theme/themeResource.h"
@@ -61,7 +62,7 @@ void CResEditChangeUnlockAction::markUnlockMode(CControlUI* sender) {
     if (sender == nullptr || sender->GetName() != L"ResEditUnlockChangeActionBtn" || g_currentTheme == nullptr)
         return;
     const wchar_t* box = nullptr;
-    switch (g_currentTheme->getUnlockMode()) {
+    switch (AmazingLayoutAccess().unlockMode()) {
         case kUnlockModeClick:
             box = L"UserItSelfUnlockDeblock_Click_Check";
             break;

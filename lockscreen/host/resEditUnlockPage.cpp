@@ -129,7 +129,6 @@ void CResEditUnlockPage::onClick(const CControlUI* sender) {
         if (_pendantAdd != nullptr)
             _pendantAdd->reset();
         returnToAmazing(false);
-        send(nullptr, kReloadPendantRefreshRatio);
     }
 }
 

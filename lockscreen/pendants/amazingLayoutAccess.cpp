@@ -1,4 +1,5 @@
-// The amazing layout accessor over the open theme's lock-screen operations.
+// The amazing layout accessor over the open theme's lock-screen layout node: pendants, their
+// animations and frames, the unlock mode, the preview's reads of clock, texts and music, and the commit.
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 
 #include <optional>
@@ -11,6 +12,7 @@
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/utf.h"
+#include "platform/sys/zassert.h"
 #include "ui/colorTexts.h"
 #include "ui/messageBoxByKeys.h"
 
@@ -33,105 +35,127 @@ constexpr int kSmartIconH = 38;
 
 }  // namespace
 
+AmazingUnlockNode* AmazingLayoutAccess::layout() {
+    if (g_currentTheme == nullptr)
+        return nullptr;
+    AmazingUnlockNode* node = g_currentTheme->amazing();
+    ZASSERT(node);
+    return node;
+}
+
 std::int32_t AmazingLayoutAccess::selectLayer(std::int32_t kind) {
-    if (g_currentTheme == nullptr || !isListKind(kind))
+    const AmazingUnlockNode* node = layout();
+    if (node == nullptr || !isListKind(kind))
         return 0;
     _listKind = kind;
-    return g_currentTheme->getPendantCount();
+    return node->pendantCount();
 }
 
 std::int32_t AmazingLayoutAccess::addPendant(const StringMap& attrs) {
     // Without a theme no index is valid: 0 would name a pendant.
-    if (g_currentTheme == nullptr)
-        return kResultNotDone;
-    return g_currentTheme->addPendant(attrs);
+    AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->addPendant(attrs) : kResultNotDone;
 }
 
-bool AmazingLayoutAccess::replacePendant(std::int32_t d, const StringMap& attrs, std::int32_t) {
-    return g_currentTheme != nullptr && g_currentTheme->replacePendant(d, attrs) == 0;
+bool AmazingLayoutAccess::replacePendant(std::int32_t d, const StringMap& attrs) {
+    AmazingUnlockNode* node = layout();
+    return node != nullptr && node->replacePendant(d, attrs) == kResultOk;
 }
 
-bool AmazingLayoutAccess::setPendantAttributes(std::int32_t d, const StringMap& attrs, std::int32_t) {
-    return g_currentTheme != nullptr && g_currentTheme->setPendantAttributes(d, attrs) == 0;
+bool AmazingLayoutAccess::setPendantAttributes(std::int32_t d, const StringMap& attrs) {
+    AmazingUnlockNode* node = layout();
+    return node != nullptr && node->setPendantAttributes(d, attrs) == kResultOk;
 }
 
 std::int32_t AmazingLayoutAccess::deletePendant(std::int32_t d, std::int32_t kind) {
-    if (g_currentTheme == nullptr || !isListKind(kind))
+    AmazingUnlockNode* node = layout();
+    if (node == nullptr || !isListKind(kind))
         return kResultNotDone;
-    const std::int32_t code = g_currentTheme->deletePendant(d);
+    const std::int32_t code = node->deletePendant(d);
     if (code != kResultOk)
         return code;
     return commit() ? kResultOk : kResultFileNotWritable;
 }
 
 std::shared_ptr<const Decoration> AmazingLayoutAccess::copyPendant(std::int32_t d) const {
-    return g_currentTheme != nullptr ? g_currentTheme->pendantCopy(d) : nullptr;
+    const AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->pendantCopy(d) : nullptr;
 }
 
 bool AmazingLayoutAccess::restorePendant(std::int32_t d, const Decoration& copy) {
-    return g_currentTheme != nullptr && g_currentTheme->restorePendant(d, copy) == 0;
+    AmazingUnlockNode* node = layout();
+    return node != nullptr && node->restorePendant(d, copy) == kResultOk;
 }
 
 bool AmazingLayoutAccess::removePendant(std::int32_t d) {
-    return g_currentTheme != nullptr && g_currentTheme->deletePendant(d) == 0;
+    AmazingUnlockNode* node = layout();
+    return node != nullptr && node->deletePendant(d) == kResultOk;
 }
 
 std::int32_t AmazingLayoutAccess::movePendantLayer(std::int32_t a, std::int32_t b) {
-    if (g_currentTheme == nullptr)
+    AmazingUnlockNode* node = layout();
+    if (node == nullptr)
         return kResultNotDone;
-    const std::int32_t code = g_currentTheme->swapPendants(a, b);
+    const std::int32_t code = node->swapPendants(a, b);
     if (code != kResultOk)
         return code;
     return commit() ? kResultOk : kResultFileNotWritable;
 }
 
 std::int32_t AmazingLayoutAccess::addPendantAnimation(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->addPendantAnimation(d, attrs) : 0;
+    AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->addPendantAnimation(d, attrs) : kResultNotDone;
 }
 
 std::int32_t AmazingLayoutAccess::setPendantAnimationSet(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->setPendantAnimationSet(d, attrs) : 0;
+    AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->setPendantAnimationSet(d, attrs) : kResultNotDone;
 }
 
 std::int32_t AmazingLayoutAccess::setPendantFrameAnimation(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->setPendantFrameAnimation(d, attrs) : 0;
+    AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->setPendantFrameAnimation(d, attrs) : kResultNotDone;
 }
 
 std::int32_t AmazingLayoutAccess::addPendantFrame(std::int32_t d, const StringMap& attrs) {
-    return g_currentTheme != nullptr ? g_currentTheme->addPendantFrame(d, attrs) : 0;
+    AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->addPendantFrame(d, attrs) : kResultNotDone;
 }
 
-std::int32_t AmazingLayoutAccess::getPendantAnimationCount(std::int32_t d, std::int32_t) const {
-    return g_currentTheme != nullptr ? g_currentTheme->getPendantAnimationCount(d) : 0;
+std::int32_t AmazingLayoutAccess::getPendantAnimationCount(std::int32_t d) const {
+    const AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->pendantAnimationCount(d) : 0;
 }
 
 void AmazingLayoutAccess::getPendantAnimation(std::int32_t d, std::int32_t n, StringMap& out,
                                               std::uint32_t& type) const {
-    if (g_currentTheme == nullptr)
+    const AmazingUnlockNode* node = layout();
+    if (node == nullptr)
         return;
-    type = g_currentTheme->getPendantAnimationType(d, n);
+    type = node->pendantAnimationType(d, n);
     const std::optional<PendantEffect> effect = AnimationEffectOfBit(type);
     if (!effect)
         return;
     // Each animation of the set has an attribute map of its own; the frames share theirs.
     if (IsAnimationSetEffect(*effect))
-        out = g_currentTheme->getPendantAnimationAt(d, n);
+        out = node->pendantAnimationAt(d, n);
     else
-        out = g_currentTheme->getPendantFrameAnimation(d);
+        out = node->pendantFrameAnimation(d);
 }
 
 void AmazingLayoutAccess::getPendantAnimationSet(std::int32_t d, StringMap& out) const {
-    if (g_currentTheme != nullptr)
-        out = g_currentTheme->getPendantAnimationSet(d);
+    if (const AmazingUnlockNode* node = layout())
+        out = node->pendantAnimationSet(d);
 }
 
 std::int32_t AmazingLayoutAccess::getPendantFrameCount(std::int32_t d) const {
-    return g_currentTheme != nullptr ? g_currentTheme->getPendantFrameCount(d) : 0;
+    const AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->pendantFrameCount(d) : 0;
 }
 
 void AmazingLayoutAccess::getPendantFrame(std::int32_t d, std::int32_t n, StringMap& out) const {
-    if (g_currentTheme != nullptr)
-        out = g_currentTheme->getPendantFrameAt(d, n);
+    if (const AmazingUnlockNode* node = layout())
+        out = node->pendantFrameAt(d, n);
 }
 
 bool AmazingLayoutAccess::getPendantSummaryAt(std::int32_t d, StringMap& summary, StringMap& attrs,
@@ -139,42 +163,40 @@ bool AmazingLayoutAccess::getPendantSummaryAt(std::int32_t d, StringMap& summary
     summary.clear();
     attrs.clear();
     kindBits = 0;
-    if (g_currentTheme == nullptr || d < 0 || d >= g_currentTheme->getPendantCount())
+    const AmazingUnlockNode* node = layout();
+    if (node == nullptr || d < 0 || d >= node->pendantCount())
         return false;
-    summary = g_currentTheme->getPendantSummary(d);
-    attrs = g_currentTheme->getPendantAt(d);
-    kindBits = g_currentTheme->getPendantKind(d);
-    animationCount = g_currentTheme->getPendantAnimationCount(d);
+    summary = node->pendantSummary(d);
+    attrs = node->pendantAt(d);
+    kindBits = node->pendantKind(d);
+    animationCount = node->pendantAnimationCount(d);
     return true;
 }
 
 std::int32_t AmazingLayoutAccess::getUnlockerCount(std::int32_t group, std::int32_t& count) const {
-    if (g_currentTheme == nullptr)
-        return -1;
+    const AmazingUnlockNode* node = layout();
+    if (node == nullptr)
+        return kResultNotDone;
     if (group == 1)
-        count = g_currentTheme->getClickUnlockerCount();
+        count = clickUnlockerCount();
     else if (group == 2)
-        count = g_currentTheme->getSlideEndPointCount();
-    return g_currentTheme->getUnlockMode();
+        count = slideEndPointCount();
+    return node->getUnlockMode();
 }
 
-void AmazingLayoutAccess::setUnlockMode(std::int32_t mode) {
-    if (g_currentTheme != nullptr)
-        g_currentTheme->setUnlockMode(mode);
+std::int32_t AmazingLayoutAccess::setUnlockMode(std::int32_t mode) {
+    AmazingUnlockNode* node = layout();
+    return node != nullptr ? node->setUnlockMode(mode) : kResultNotDone;
 }
 
 void AmazingLayoutAccess::getTextElementAttributes(const std::string& key, StringMap& out) const {
-    if (g_currentTheme == nullptr)
-        return;
-    out.clear();
-    out = g_currentTheme->getTextElement(key);
+    if (AmazingUnlockNode* node = layout())
+        out = node->textElementFor(key);
 }
 
 void AmazingLayoutAccess::getClockElementAttributes(std::uint32_t bit, StringMap& out) const {
-    if (g_currentTheme == nullptr)
-        return;
-    out.clear();
-    out = g_currentTheme->getClockElement(bit);
+    if (const AmazingUnlockNode* node = layout())
+        out = node->clockElement(bit);
 }
 
 bool AmazingLayoutAccess::readGeometry(const StringMap& attrs, int& x, int& y, int& w, int& h, std::wstring& src) {
@@ -189,9 +211,7 @@ bool AmazingLayoutAccess::readGeometry(const StringMap& attrs, int& x, int& y, i
 
 void AmazingLayoutAccess::getClockImageFiles(std::uint32_t bit, int& x, int& y, int& w, int& h,
                                              std::wstring& src) const {
-    if (g_currentTheme == nullptr)
-        return;
-    const std::vector<std::string> files = g_currentTheme->getClockImageFiles();
+    const std::vector<std::string> files = clockPictureFiles();
     if (files.size() < kMinClockFiles)
         return;
     StringMap attrs;
@@ -212,34 +232,36 @@ void AmazingLayoutAccess::getClockImageFiles(std::uint32_t bit, int& x, int& y, 
 }
 
 void AmazingLayoutAccess::getMusicButtons(bool show, int& x, int& y, int& w, int& h, std::wstring& src) const {
-    if (g_currentTheme == nullptr)
+    const AmazingUnlockNode* node = layout();
+    if (node == nullptr)
         return;
     StringMap attrs;
     if (show)
-        g_currentTheme->getMusicShowButton(attrs);
+        node->getMusicShowButton(attrs);
     else
-        g_currentTheme->getMusicHideButton(attrs);
+        node->getMusicHideButton(attrs);
     readGeometry(attrs, x, y, w, h, src);
 }
 
 void AmazingLayoutAccess::getMusicButtonImage(int n, int& x, int& y, int& w, int& h, std::wstring& src) const {
-    if (g_currentTheme == nullptr)
+    AmazingUnlockNode* node = layout();
+    if (node == nullptr)
         return;
-    const StringMap rect = g_currentTheme->getMusicButtonImageRect(n);
+    const StringMap rect = node->musicItemImageRect(n);
     if (rect.empty())
         return;
     readGeometry(rect, x, y, w, h, src);
-    src = zth::sys::pathToWide(g_currentTheme->getMusicButtonImagePath(n));
+    src = zth::sys::pathToWide(node->musicItemImagePath(n));
 }
 
 void AmazingLayoutAccess::getSmartIconColor(int& x, int& y, int& w, int& h, std::uint32_t& colour) const {
-    if (g_currentTheme == nullptr)
+    if (layout() == nullptr)
         return;
     x = kSmartIconX;
-    y = EvaluateScreenHeightExpression(g_currentTheme->getSmartIconAttribute("y"));
+    y = EvaluateScreenHeightExpression(smartIconAttribute("y"));
     w = kSmartIconW;
     h = kSmartIconH;
-    std::string text = g_currentTheme->getSmartIconAttribute("color");
+    std::string text = smartIconAttribute("color");
     colour = TextToColor(text);
 }
 
@@ -258,7 +280,9 @@ LayoutEditAction::LayoutEditAction() {
 LayoutEditAction::~LayoutEditAction() { --g_openActions; }
 
 bool AmazingLayoutAccess::commit() {
-    if (g_currentTheme == nullptr || g_currentTheme->commit(kAmazingPath))
+    if (g_currentTheme == nullptr)
+        return false;
+    if (g_currentTheme->commit(kAmazingPath))
         return true;
     if (g_openActions == 0 || !g_actionWarned)
         WarnByKey(L"kWarn_LockLayout_NotSaved");
@@ -287,5 +311,3 @@ void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string&
     std::string colourText = attrs["color"];
     colour = TextToColor(colourText);
 }
-
-bool commitAmazingLayoutFromReminders() { return AmazingLayoutAccess().commit(); }

@@ -8,6 +8,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "model/theme/themeResource.h"
 
@@ -96,7 +97,7 @@ void ResizeChargeImagesWithSelection(CPositionFrame* panel, int oldW, int oldH, 
 void ZoomChargeImageAboutCentre(int n, bool heightEdited, float factor, int cx, int cy, CDrawItem* selection) {
     if (g_currentTheme == nullptr)
         return;
-    const StringMap picture = g_currentTheme->getChargeImageAt(n);
+    const StringMap picture = AmazingLayoutAccess().chargePicture(n);
     if (picture.empty())
         return;
     int nh = truncateToInt(static_cast<float>(numberOf(picture, "h")) * factor);
@@ -107,10 +108,8 @@ void ZoomChargeImageAboutCentre(int n, bool heightEdited, float factor, int cx, 
         nw = 1;
     const int x = toInt(static_cast<long long>(cx) - nw / 2);
     const int y = toInt(static_cast<long long>(cy) - nh / 2);
-    g_currentTheme->setChargeImage(n, {{"x", std::to_string(x)},
-                                       {"y", std::to_string(y)},
-                                       {"w", std::to_string(nw)},
-                                       {"h", std::to_string(nh)}});
+    AmazingLayoutAccess().setChargePicture(
+        n, {{"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", std::to_string(nw)}, {"h", std::to_string(nh)}});
     if (selection != nullptr && selection->getGroupIndex() == n)
         selection->setPictureRect(x, y, toInt(static_cast<long long>(x) + nw), toInt(static_cast<long long>(y) + nh));
 }

@@ -408,7 +408,7 @@ void CResEditChangeUnlockPendantAdd::loadSource(const PendantRecord& source) {
     const std::int32_t displayIndex = source.displayIndex;
     const std::int32_t listKind = source.layerKind;
     AmazingLayoutAccess access;
-    const std::int32_t count = access.getPendantAnimationCount(displayIndex, listKind);
+    const std::int32_t count = access.getPendantAnimationCount(displayIndex);
     if (count == 0 && source.kindBits == PendantEffectBit(PendantEffect::Still)) {
         loadKind(kStaticKind, [](CDrawPendant&) { return true; });
         _states[kStaticKind] = KindCellState::Checked;

@@ -191,9 +191,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
             if (CControlUI* panel = paintManager()->FindSubControlByName(this, L"UnlockChangePendantPreviewPosition"))
                 panel->SetAttribute(L"pos", LockScreenIsTall() ? kPanelPosTall : kPanelPos);
         } else if (type == kReloadChangeUnlockPendantRatio) {
-            for (CEditUI* edit : positionFields())
-                if (edit != nullptr)
-                    edit->SetText(L"");
+            emptyPositionFields();
         }
         return;
     }
@@ -368,7 +366,7 @@ void CResEditChangeUnlockPendantEdit::loadPendantEffects(const PendantRecord& re
     if (_tabs == nullptr)
         return;
     AmazingLayoutAccess access;
-    _total = access.getPendantAnimationCount(_displayIndex, _listKind);
+    _total = access.getPendantAnimationCount(_displayIndex);
     _loaded = 0;
     _record = record;
     _info.name = record.name;
@@ -573,6 +571,12 @@ std::array<CEditUI*, 4> CResEditChangeUnlockPendantEdit::positionFields() const 
     return {_panel.xEdit, _panel.yEdit, _panel.widthEdit, _panel.heightEdit};
 }
 
+void CResEditChangeUnlockPendantEdit::emptyPositionFields() {
+    for (CEditUI* edit : positionFields())
+        if (edit != nullptr)
+            edit->SetText(L"");
+}
+
 void CResEditChangeUnlockPendantEdit::clearPositionPanel() {
     if (_canvas != nullptr)
         _canvas->setSelection(nullptr);
@@ -693,7 +697,7 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
         return;
     AmazingLayoutAccess access;
     LayoutEditAction action;
-    if (access.setPendantAttributes(_displayIndex, changed, _listKind) && access.commit())
+    if (access.setPendantAttributes(_displayIndex, changed) && access.commit())
         _layoutBounds = b;
 }
 
@@ -814,8 +818,7 @@ void CResEditChangeUnlockPendantEdit::close() {
     stopPlayback();
     if (_host != nullptr)
         paintManager()->SendNotify(_host, kNotifyPendantEditCloseMsg, reinterpret_cast<WPARAM>(this), 0, true);
-    paintManager()->SendNotify(nullptr, kReloadChangeUnlockPendantRatio);
-    paintManager()->SendNotify(nullptr, kReloadPendantRefreshRatio);
+    emptyPositionFields();
 }
 
 void CResEditChangeUnlockPendantEdit::reloadPreviewFrame() {

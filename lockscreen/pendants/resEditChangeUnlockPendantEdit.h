@@ -98,6 +98,9 @@ private:
 
     // x, y, w and h; each null when the skin lacks it.
     std::array<CEditUI*, 4> positionFields() const;
+    // The four fields emptied (when the page is closed or saved, and when the lock-screen pages
+    // say the pendant page starts anew).
+    void emptyPositionFields();
     // No selection; the four fields empty and, with the proportions toggle, disabled.
     void clearPositionPanel();
     // "x", "y", "w" and "h" of the rectangle.

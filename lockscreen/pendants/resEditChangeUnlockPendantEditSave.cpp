@@ -60,15 +60,13 @@ void CResEditChangeUnlockPendantEdit::save() {
     SaveSet set;
     if (!gatherSave(set) || !writeSave(set))
         return;
-    CPaintManagerUI* manager = paintManager();
-    manager->SendNotify(nullptr, kReloadChangeUnlockPendantRatio, 0, 0, true);
+    emptyPositionFields();
     warn(L"kWarn_save_theme_pendant_sucess");
-    manager->SendNotify(nullptr, kReloadPendantRefreshRatio);
     if (_canvas != nullptr)
         _canvas->removeAllItems();
     forgetPreviewItems();
     if (_host != nullptr)
-        manager->SendNotify(_host, kNotifySaveEidtPendantClick, reinterpret_cast<WPARAM>(this), 0, true);
+        paintManager()->SendNotify(_host, kNotifySaveEidtPendantClick, reinterpret_cast<WPARAM>(this), 0, true);
 }
 
 bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
@@ -142,7 +140,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         pendant["name"] = WstringToUtf8(_info.name);
         if (const std::string& visible = _record.visibleExpression; !visible.empty())
             pendant["visible"] = visible;
-        if (stored == nullptr || !access.replacePendant(d, pendant, _listKind)) {
+        if (stored == nullptr || !access.replacePendant(d, pendant)) {
             warn(kTypeWarning);
             return false;
         }

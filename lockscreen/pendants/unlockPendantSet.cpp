@@ -54,7 +54,9 @@ bool isNamedOption(int option) {
     return option == kVisibilityState0 || option == kVisibilityMoveWith || option == kVisibilityState1;
 }
 
-void hidePendant(int d) { g_currentTheme->setPendantVisibility(d, "false"); }
+void hidePendant(int d) {
+    AmazingLayoutAccess().setPendantVisibility(d, "false");
+}
 
 // The UTF-8 name, or empty when it may not stand in an expression.
 std::string expressionName(const std::wstring& name) {
@@ -90,7 +92,7 @@ void UnlockPendantSet::collectByVisibility(int option, std::vector<int>& ids) {
         return;
     const std::string expression =
         option == kVisibilityAlways ? std::string("true") : BuildVisibilityExpression(option, L"");
-    for (const int d : withItems(g_currentTheme->findPendantsVisibleWhen(expression))) {
+    for (const int d : withItems(AmazingLayoutAccess().pendantsVisibleWhen(expression))) {
         PendantRecord& item = *itemAt(d);
         // The always-visible list leaves out the pendants another option claims.
         if (option == kVisibilityAlways && item.inUse && item.visibilityOption != kVisibilityAlways)
@@ -115,18 +117,18 @@ bool UnlockPendantSet::writeElementGeometry(int option, const std::wstring& text
         PendantRecord& item = *found;
         if (ref.shown) {
             if (option == kVisibilityMoveWith) {
-                AmazingLayoutAccess().setPendantAttributes(ref.id, rectangleOf(item), item.layerKind);
-                g_currentTheme->bindPendantMove(ref.id, true, true, expression);
-                g_currentTheme->clearPendantVisibility(ref.id);
+                AmazingLayoutAccess().setPendantAttributes(ref.id, rectangleOf(item));
+                AmazingLayoutAccess().bindPendantMove(ref.id, true, true, expression);
+                AmazingLayoutAccess().clearPendantVisibility(ref.id);
             } else {
-                g_currentTheme->setPendantVisibility(ref.id, expression);
+                AmazingLayoutAccess().setPendantVisibility(ref.id, expression);
             }
             item.inUse = true;
             item.visibilityOption = option;
             item.stateName = ref.name;
         } else {
             if (option == kVisibilityMoveWith)
-                g_currentTheme->bindPendantMove(ref.id, false, false, expression);
+                AmazingLayoutAccess().bindPendantMove(ref.id, false, false, expression);
             item.inUse = false;
             item.visibilityOption = kVisibilityHidden;
             item.stateName.clear();
@@ -145,7 +147,7 @@ bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
         const PendantRecord* found = pendantAt(d);
         if (found == nullptr)
             continue;
-        access.setPendantAttributes(d, rectangleOf(*found), found->layerKind);
+        access.setPendantAttributes(d, rectangleOf(*found));
         ++matched;
     }
     access.commit();
@@ -156,7 +158,7 @@ void UnlockPendantSet::writeEndPendantGeometry(const UnlockArea& area, std::vect
     if (g_currentTheme == nullptr)
         return;
     const StringMap attrs = rectangleMap(area.left, area.top, area.right - area.left, area.bottom - area.top);
-    ids = withItems(g_currentTheme->findPendantsMatching(attrs));
+    ids = withItems(AmazingLayoutAccess().pendantsMatching(attrs));
     for (const int d : ids) {
         PendantRecord& item = *itemAt(d);
         item.inUse = show;
@@ -174,7 +176,7 @@ void UnlockPendantSet::writeStateVisibility(const std::wstring& name, std::vecto
     if (g_currentTheme == nullptr)
         return;
     const std::string utf8 = expressionName(name);
-    ids = utf8.empty() ? std::vector<int>() : withItems(g_currentTheme->getPendantsMovedBy(utf8));
+    ids = utf8.empty() ? std::vector<int>() : withItems(AmazingLayoutAccess().pendantsMovedBy(utf8));
     for (const int d : ids) {
         PendantRecord& item = *itemAt(d);
         item.inUse = show;
@@ -183,7 +185,7 @@ void UnlockPendantSet::writeStateVisibility(const std::wstring& name, std::vecto
         } else {
             // The binding is taken off under the unlocker's own name: the model refuses any
             // name that could not stand in the move terms.
-            g_currentTheme->bindPendantMove(d, false, false, utf8);
+            AmazingLayoutAccess().bindPendantMove(d, false, false, utf8);
             hidePendant(d);
             item.visibilityOption = kVisibilityHidden;
         }
@@ -196,7 +198,7 @@ void UnlockPendantSet::replaceStateExpressions(const std::wstring& name, int sta
         return;
     const std::string utf8 = expressionName(name);
     ids = utf8.empty() ? std::vector<int>()
-                       : withItems(g_currentTheme->findPendantsVisibleWhen(StateVisibilityExpression(utf8, state)));
+                       : withItems(AmazingLayoutAccess().pendantsVisibleWhen(StateVisibilityExpression(utf8, state)));
     for (const int d : ids) {
         PendantRecord& item = *itemAt(d);
         item.inUse = show;
@@ -213,24 +215,24 @@ void UnlockPendantSet::markClickAreaPendants(bool show) {
     for (const char* target : kUnlockActionTargets) {
         StringMap area;
         std::vector<int> scratch;
-        if (g_currentTheme->listClickUnlockers(target, area) == 0 && !area.empty())
+        if (AmazingLayoutAccess().clickUnlockerArea(target, area) == 0 && !area.empty())
             writeEndPendantGeometry(areaOf(area), scratch, show);
     }
 }
 
 void UnlockPendantSet::markSlideEndPendants(bool show) {
-    const int count = g_currentTheme->getSlideEndPointCount();
+    const int count = AmazingLayoutAccess().slideEndPointCount();
     for (int k = 0; k < count; ++k) {
         StringMap area;
         std::vector<int> scratch;
-        g_currentTheme->getSlideUnlockerAreas(g_currentTheme->getSlideEndTargets(k), area);
+        AmazingLayoutAccess().slideEndPointArea(AmazingLayoutAccess().slideEndTarget(k), area);
         if (!area.empty())
             writeEndPendantGeometry(areaOf(area), scratch, show);
     }
 }
 
 void UnlockPendantSet::markSlideStatePendants(bool show) {
-    const std::wstring name = Utf8ToWstring(g_currentTheme->getUnlockerNameAt());
+    const std::wstring name = Utf8ToWstring(AmazingLayoutAccess().slideUnlockerName());
     if (name.empty())
         return;
     std::vector<int> scratch;
@@ -242,7 +244,7 @@ void UnlockPendantSet::markSlideStatePendants(bool show) {
 bool UnlockPendantSet::applySlideUnlockMode() {
     // The model empties the click group before it checks the slide group: switching to an
     // incomplete slide group would leave the layout with no unlocker at all.
-    if (g_currentTheme == nullptr || g_currentTheme->checkUnlockerGroup(kSlideGroup) != 0)
+    if (g_currentTheme == nullptr || AmazingLayoutAccess().checkUnlockerGroup(kSlideGroup) != 0)
         return false;
     markClickAreaPendants(false);
     AmazingLayoutAccess access;
@@ -252,7 +254,7 @@ bool UnlockPendantSet::applySlideUnlockMode() {
 }
 
 bool UnlockPendantSet::applyClickUnlockMode() {
-    if (g_currentTheme == nullptr || g_currentTheme->checkUnlockerGroup(kClickGroup) != 0)
+    if (g_currentTheme == nullptr || AmazingLayoutAccess().checkUnlockerGroup(kClickGroup) != 0)
         return false;
     markSlideStatePendants(false);
     markSlideEndPendants(false);

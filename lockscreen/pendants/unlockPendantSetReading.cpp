@@ -41,7 +41,7 @@ std::wstring UnlockPendantSet::pendantLabel(std::uint32_t kindBits, bool& hasFra
     hasFrames = false;
     std::wstring text;
     for (int n = 0; n < animationCount; ++n) {
-        const std::uint32_t bit = g_currentTheme->getPendantAnimationType(d, n);
+        const std::uint32_t bit = AmazingLayoutAccess().getPendantAnimationType(d, n);
         const size_t label = labelIndexOf(bit);
         if (label == 0 || label >= _kindLabels.size())
             continue;
@@ -63,7 +63,7 @@ void UnlockPendantSet::refreshLabels() {
         PendantRecord& item = _items[i];
         const int d = static_cast<int>(i);
         bool hasFrames = false;
-        item.kindLabel = pendantLabel(item.kindBits, hasFrames, d, g_currentTheme->getPendantAnimationCount(d));
+        item.kindLabel = pendantLabel(item.kindBits, hasFrames, d, AmazingLayoutAccess().getPendantAnimationCount(d));
     }
 }
 

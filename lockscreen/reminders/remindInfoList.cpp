@@ -7,6 +7,7 @@
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/labelButtonUI.h"
 #include "lockscreen/actions/endPendantItems.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/shared/timerElementGeometry.h"
 #include "lockscreen/pendants/pendantRecord.h"
@@ -312,7 +313,7 @@ void CRemindInfoList::buildBatteryPreview(int level) {
     if (level < 0) {
         source = firstChargeImageSource(image, level);
     } else {
-        image = g_currentTheme->getChargeImageAt(level);
+        image = AmazingLayoutAccess().chargePicture(level);
         source = attributeText(image, "src");
     }
     if (source.empty())
@@ -327,6 +328,7 @@ void CRemindInfoList::buildBatteryPreview(int level) {
     canvas->removeItem(kBatteryKey);
     auto* item = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
     item->setGroupIndex(level);
+    canvas->setChargePictures(&LayoutChargePictures());
     // The largest charge picture, centred on this one, is what selects and drags the ten.
     const RECT largest = maxChargeImageSize();
     const int centreX = (rect.left + rect.right) / 2;

@@ -6,6 +6,7 @@
 #include "editkit/colours/fontSizeCombo.h"
 #include "editkit/pictures/labelButtonUI.h"
 #include "editkit/pictures/zResPicturePage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/combo.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
@@ -305,7 +306,7 @@ void CRemindInfoListItem::buildPictureSampleRow() {
     for (int n = 0; n < kBatteryLevels; ++n) {
         wchar_t label[8];
         std::swprintf(label, 8, L"%d%%", (n + 1) * 10);
-        const StringMap image = g_currentTheme->getChargeImageAt(n);
+        const StringMap image = AmazingLayoutAccess().chargePicture(n);
         const auto src = image.find("src");
         PictureItemInfo entry;
         entry.index = n;

@@ -338,12 +338,12 @@ std::wstring CRemindInfoList::uploadBatteryPicture(TNotifyUI& msg, int& index) {
         attributes["y"] = std::to_string(y);
         attributes["w"] = std::to_string(width);
         attributes["h"] = std::to_string(height);
-        const int code = g_currentTheme->setChargeImage(level, attributes);
+        const int code = AmazingLayoutAccess().setChargePicture(level, attributes);
         if (code != 0) {
             showChargePictureUploadError(code);
             return {};
         }
-        commitAmazingLayoutFromReminders();
+        AmazingLayoutAccess().commit();
         entry.filePath = file;
         answer = file;
         grid->updateItem(entry);

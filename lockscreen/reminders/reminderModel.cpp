@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "editkit/canvas/chargePictureAccess.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/theme/themeResource.h"
 #include "ui/messageBoxByKeys.h"
@@ -11,8 +12,14 @@
 namespace {
 
 StringMap chargeImage(int level) {
-    return g_currentTheme->getChargeImageAt(level);
+    return AmazingLayoutAccess().chargePicture(level);
 }
+
+class LayoutChargePictureAccess : public ChargePictureAccess {
+public:
+    StringMap chargePicture(int n) const override { return chargeImage(n); }
+    void setChargePicture(int n, const StringMap& attrs) override { AmazingLayoutAccess().setChargePicture(n, attrs); }
+};
 
 std::string sourceOf(const StringMap& attributes) {
     const auto src = attributes.find("src");
@@ -24,17 +31,16 @@ std::string sourceOf(const StringMap& attributes) {
 bool readTextAttributes(const std::string& elementKey, StringMap& attributes) {
     if (g_currentTheme == nullptr)
         return false;
-    attributes = g_currentTheme->getTextElement(elementKey);
+    AmazingLayoutAccess().getTextElementAttributes(elementKey, attributes);
     return !attributes.empty();
 }
 
 int writeTextAttribute(const std::string& elementKey, const std::string& attribute, const std::string& value) {
-    if (g_currentTheme == nullptr)
-        return -1;
-    const int code = g_currentTheme->setTextAttribute(elementKey, attribute, value);
+    AmazingLayoutAccess access;
+    const int code = access.setTextAttribute(elementKey, attribute, value);
     if (code != 0)
         return code;
-    return commitAmazingLayoutFromReminders() ? 0 : -1;
+    return access.commit() ? 0 : -1;
 }
 
 int attributeInt(const std::string& attribute, const StringMap& attributes) {
@@ -81,6 +87,11 @@ bool findChargeImageGeometry(StringMap& attributes) {
         }
     }
     return false;
+}
+
+ChargePictureAccess& LayoutChargePictures() {
+    static LayoutChargePictureAccess pictures;
+    return pictures;
 }
 
 void showChargePictureUploadError(int code) {

@@ -1,11 +1,14 @@
 // What the reminder lists read from and write into the open theme: the text reminders'
-// attributes (each write committed at once) and the ten charge-level battery pictures.
+// attributes (each write committed at once) and the ten charge-level battery pictures, which the
+// preview canvas also moves with the battery item.
 #pragma once
 
 #include <string>
 
 #include "model/utils/stringMap.h"
 #include "ui/duiNames.h"
+
+class ChargePictureAccess;
 
 // The attributes of the text element of the key (the known reminder keys get their default
 // element); false when the map is empty or no theme is open.
@@ -24,6 +27,9 @@ RECT maxChargeImageSize();
 std::string firstChargeImageSource(StringMap& attributes, int& level);
 // The first charge level whose "w" and "h" are both non-zero, its attributes in the map.
 bool findChargeImageGeometry(StringMap& attributes);
+// The charge pictures of the open theme's layout, uncommitted, for the canvas that shows the
+// battery item.
+ChargePictureAccess& LayoutChargePictures();
 // Warns that the model refused a battery picture: -5 a file name that is not printable ASCII,
 // -23 a format that is neither JPG nor PNG, any other code the general failure.
 void showChargePictureUploadError(int code);

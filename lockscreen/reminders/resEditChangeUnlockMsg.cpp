@@ -231,14 +231,15 @@ void CResEditChangeUnlockMsg::pickSwipeUpColour() {
     // Six digits for this pick: the swipe-up colour has no alpha.
     g_colorPickerArgbMode = false;
     if (g_currentTheme != nullptr) {
-        std::string stored = g_currentTheme->getSmartIconAttribute("color");
+        std::string stored = AmazingLayoutAccess().smartIconAttribute("color");
         std::string text = stored;
         LoadColorValueForPicker(stored.empty() ? kDefaultHintColour : TextToColor(text), stored);
     }
     const ColorStore store = CommittedColorStore([](const std::string& text) {
-        const int set = g_currentTheme->setSmartIconAttribute("color", text);
+        AmazingLayoutAccess access;
+        const int set = access.setSmartIconAttribute("color", text);
         // The layout is committed whatever the set answered.
-        const bool committed = commitAmazingLayoutFromReminders();
+        const bool committed = access.commit();
         return set != 0 ? set : committed ? 0 : -1;
     });
     PickAndStoreColor(g_mainWindowHandle, store, [this](std::uint32_t colour) {
@@ -274,10 +275,10 @@ void CResEditChangeUnlockMsg::buildSwipeUpPreview() {
     RECT box{(kScreenWidth - width) / 2, kHintTop, 0, 0};
     std::uint32_t colour = kDefaultHintColour;
     if (g_currentTheme != nullptr) {
-        std::string stored = g_currentTheme->getSmartIconAttribute("color");
+        std::string stored = AmazingLayoutAccess().smartIconAttribute("color");
         if (!stored.empty())
             colour = TextToColor(stored);
-        const std::string top = g_currentTheme->getSmartIconAttribute("y");
+        const std::string top = AmazingLayoutAccess().smartIconAttribute("y");
         if (!top.empty())
             box.top = std::max(0, std::atoi(top.c_str()));
     }
@@ -340,13 +341,13 @@ void CResEditChangeUnlockMsg::onPreviewItemChanged(CDrawItem* item) {
             continue;
         // The canvas has moved the ten charge pictures in the theme itself; the commit keeps them.
         if (key == kSmartIcon)
-            g_currentTheme->setSmartIconAttribute("y", std::to_string(bounds.top));
+            AmazingLayoutAccess().setSmartIconAttribute("y", std::to_string(bounds.top));
         else if (key != "battery")
-            g_currentTheme->setTextAttributes(key, values);
+            AmazingLayoutAccess().setTextAttributes(key, values);
         moved = true;
     }
     if (moved)
-        commitAmazingLayoutFromReminders();
+        AmazingLayoutAccess().commit();
 }
 
 void CResEditChangeUnlockMsg::removeTextPreviews() {

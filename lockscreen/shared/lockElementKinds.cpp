@@ -2,7 +2,7 @@
 #include "lockscreen/shared/lockElementKinds.h"
 
 #include "editkit/canvas/drawItem.h"
-#include "model/theme/themeResource.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "ui/colorHelpers.h"
 #include "ui/languageTables.h"
 
@@ -71,9 +71,8 @@ void SetTextElementKindFromExpression(const std::string& key, CDrawItem* item) {
 }
 
 void LoadTextElementColor(const std::string& key) {
-    if (g_currentTheme == nullptr)
-        return;
-    const StringMap attrs = g_currentTheme->getTextElement(key);
+    StringMap attrs;
+    AmazingLayoutAccess().getTextElementAttributes(key, attrs);
     if (attrs.empty())
         return;
     const auto found = attrs.find("color");

@@ -271,7 +271,7 @@ void LockPositionPanel::applyRect(CDrawItem& item, CEditUI* field) {
     if (item.getGroupIndex() != -1 && (dx != 0 || dy != 0)) {
         const RECT picture = item.getPictureRect();
         item.setPictureRect(picture.left + dx, picture.top + dy, picture.right + dx, picture.bottom + dy);
-        CDrawPreview::moveChargeImages(dx, dy);
+        _canvas->moveChargeImages(dx, dy);
     }
     item.setPos(rect.left, rect.top, rect.right, rect.bottom, 0, 0);
     _canvas->Invalidate();

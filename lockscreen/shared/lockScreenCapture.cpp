@@ -5,6 +5,7 @@
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/lockElementRecord.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/lockPreviewItem.h"
 #include "lockscreen/pendants/pendantOverlays.h"
@@ -74,13 +75,11 @@ LockCoverCapture::LockCoverCapture(const std::wstring& background)
     _canvas.SetFixedHeight(kLockPreviewHeight);
     _canvas.SetVisible(false);
     _canvas.setBackgroundPicture(background);
-    if (g_currentTheme != nullptr)
-        g_currentTheme->setScreenHeight(kLockScreenHeight);
+    AmazingLayoutAccess().setScreenHeight(kLockScreenHeight);
 }
 
 LockCoverCapture::~LockCoverCapture() {
-    if (g_currentTheme != nullptr)
-        g_currentTheme->setScreenHeight(LockScreenHeight());
+    AmazingLayoutAccess().setScreenHeight(LockScreenHeight());
 }
 
 void LockCoverCapture::addItems(const std::vector<LockPreviewItem>& records, bool centred) {

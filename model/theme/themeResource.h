@@ -1,5 +1,6 @@
-// The theme manager: the one object through which the pages reach the open theme. It owns the
-// model tree and the simple-mode tree, and keeps the theme's side file config/[theme]_config.txt.
+// The theme manager: the one object through which the pages reach the open theme (the amazing
+// lock-screen layout excepted, which has a door of its own above the model). It owns the model
+// tree and the simple-mode tree, and keeps the theme's side file config/[theme]_config.txt.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,6 @@
 #include "model/utils/zipResult.h"
 
 class AmazingUnlockNode;
-class Decoration;
 class ThemeNode;
 
 using ResultMap = std::map<std::string, int32_t>;
@@ -79,45 +79,6 @@ public:
     bool isDynamicWeather() const { return dynamicWeather; }
     bool isDynamicClock() const { return dynamicClock; }
 
-    // Music control of the amazing lock screen.
-    void ensureMusicHideButton();
-    void ensureMusicShowButton();
-    int32_t getMusicHideButton(StringMap& attrs) const;
-    int32_t getMusicShowButton(StringMap& attrs) const;
-    void setMusicHideButton(StringMap& attrs);
-    int32_t setMusicShowButton(StringMap& attrs);
-    void setMusicImagePicture(const std::string& source, int32_t number);
-    StringMap getMusicImage0Rect() const;
-    void setMusicImage(int32_t number, StringMap& attrs);
-    void getMusicImageFiles(std::string& path0, std::string& path1);
-    std::vector<std::string> getMusicImagePaths();
-    std::string getMusicButtonImagePath(int32_t n);
-    StringMap getMusicButtonRect(int32_t n) const;
-    StringMap getMusicButtonImageRect(int32_t n) const;
-    int32_t setMusicButton(int32_t n, const StringMap& attrs);
-    void setMusicButtonImage(int32_t n, const StringMap& attrs);
-    void setMusicButtonPicture(int32_t n, const std::string& source);
-    void removeMusicControl();
-
-    // Unlockers and unlock modes of the amazing lock screen.
-    int32_t getUnlockMode() const;
-    int32_t setUnlockMode(int32_t mode);
-    int32_t addClickUnlocker(const std::string& target, std::string& name);
-    int32_t removeClickUnlocker(const std::string& name);
-    int32_t setClickUnlocker(const std::string& name, const StringMap& area);
-    int32_t listClickUnlockers(const std::string& target, StringMap& area) const;
-    std::string findClickUnlockerForTarget(const std::string& target) const;
-    int32_t getClickUnlockerCount() const;
-    int32_t ensureSlideUnlocker(const std::string& target, const StringMap& area);
-    int32_t setSlideStartArea(const StringMap& area);
-    int32_t getSlideUnlockerAreas(const std::string& target, StringMap& area) const;
-    std::string getSlideEndTargets(int32_t n) const;
-    int32_t getSlideEndPointCount() const;
-    std::string getUnlockerNameAt() const;
-    // The node's group check: 0 when the group's first unlocker has a usable start and end area.
-    int32_t checkUnlockerGroup(int32_t group) const;
-    int32_t removeSlideEndPoint(const std::string& target);
-
     // Value access by node path and resource name.
     std::string getValue(const NodePath& path, const std::string& name) const;
     int32_t setValue(const NodePath& path, const std::string& name, const std::string& value);
@@ -170,66 +131,6 @@ public:
     void setSimpleModeValue(const NodePath& keyPath, const std::string& value);
     bool commitSimpleMode(const NodePath& keyPath);
 
-    // The amazing lock screen, handed to its node at {"unlock","amazing"}: the screen height that
-    // its geometry conversions use, 1920 or 2160 (-9 for any other).
-    int32_t setScreenHeight(int32_t height);
-
-    // Pendants of the amazing lock screen, by display index d (the node gives each operation's
-    // results).
-    int32_t getPendantCount() const;
-    StringMap getPendantAt(int32_t d) const;
-    StringMap getPendantSummary(int32_t d) const;
-    uint32_t getPendantKind(int32_t d) const;
-    int32_t addPendant(const StringMap& attrs);
-    int32_t replacePendant(int32_t d, const StringMap& attrs);
-    std::shared_ptr<const Decoration> pendantCopy(int32_t d) const;
-    int32_t restorePendant(int32_t d, const Decoration& copy);
-    int32_t deletePendant(int32_t d);
-    int32_t swapPendants(int32_t d1, int32_t d2);
-    int32_t setPendantAttributes(int32_t d, const StringMap& attrs);
-    std::vector<int32_t> findPendantsMatching(const StringMap& attrs) const;
-    int32_t setPendantVisibility(int32_t d, const std::string& expression);
-    int32_t clearPendantVisibility(int32_t d);
-    std::vector<int32_t> findPendantsVisibleWhen(const std::string& expression) const;
-    int32_t bindPendantMove(int32_t d, bool followX, bool followY, const std::string& name);
-    std::vector<int32_t> getPendantsMovedBy(const std::string& name) const;
-    int32_t addPendantAnimation(int32_t d, const StringMap& attrs);
-    int32_t removePendantAnimation(int32_t d, int32_t n);
-    int32_t getPendantAnimationCount(int32_t d) const;
-    uint32_t getPendantAnimationType(int32_t d, int32_t n) const;
-    StringMap getPendantAnimationAt(int32_t d, int32_t n) const;
-    int32_t setPendantAnimationAt(int32_t d, int32_t n, const StringMap& attrs);
-    StringMap getPendantAnimationSet(int32_t d) const;
-    int32_t setPendantAnimationSet(int32_t d, const StringMap& attrs);
-    int32_t setPendantFrameAnimation(int32_t d, const StringMap& attrs);
-    int32_t updatePendantFrameAnimation(int32_t d, const StringMap& attrs);
-    StringMap getPendantFrameAnimation(int32_t d) const;
-    int32_t addPendantFrame(int32_t d, const StringMap& attrs);
-    int32_t getPendantFrameCount(int32_t d) const;
-    StringMap getPendantFrameAt(int32_t d, int32_t n) const;
-    int32_t setPendantFrameAt(int32_t d, int32_t n, const StringMap& attrs);
-
-    // Clock, texts, charge pictures, smart icon and lock wallpaper of the amazing lock screen.
-    std::vector<std::string> getClockImageFiles();
-    StringMap getClockElement(uint32_t bit) const;
-    int32_t setClockElement(uint32_t bit, const StringMap& attrs);
-    int32_t setClockPicture(int32_t n, const std::string& source);
-    StringMap getTextElement(const std::string& binding);
-    int32_t setTextAttribute(const std::string& binding, const std::string& name, const std::string& value);
-    int32_t setTextAttributes(const std::string& binding, const StringMap& attrs);
-    StringMap getChargeImageAt(int32_t n) const;
-    int32_t setChargeImage(int32_t n, const StringMap& attrs);
-    std::string getSmartIconAttribute(const std::string& name);
-    int32_t setSmartIconAttribute(const std::string& name, const std::string& value);
-    bool isLockWallpaperEnabled() const;
-    void setLockWallpaperEnabled(bool enabled);
-    int32_t getWallpaperSequenceMode() const;
-    // A period that the picture lists do not allow is ignored.
-    void setWallpaperSequenceMode(int32_t minutes);
-    void getWallpaperImages(std::vector<std::string>& list1920, std::vector<std::string>& list2160) const;
-    std::string getWallpaperImagePath(int32_t n, const std::string& source, bool list1920);
-    void removeLockWallpaperPictures(bool list1920);
-
     // The theme check, and the .zth package: export, import, removal and the theme list's queries.
     // The static icon that a theme may lack: checked and packed only when it has a value.
     static constexpr const char* kOptionalStaticIcon = "com.quelta.smartlens.png";
@@ -277,6 +178,8 @@ public:
 
     ThemeNode* tree() const { return resTree.get(); }
     ResNode* simpleMode() const { return simpleModeTree.get(); }
+    // The amazing lock-screen layout at {"unlock","amazing"}; the pages reach it only through the
+    // lock-screen layout accessor, which also commits it.
     AmazingUnlockNode* amazing() const { return amazingNode; }
 
 private:

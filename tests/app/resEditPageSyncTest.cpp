@@ -19,6 +19,7 @@
 
 #include "app/shellPages.h"
 #include "editkit/device/consoleSession.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
@@ -228,7 +229,7 @@ const Answer kCancel{kMessageBoxCancel, {}};
 TEST_F(ResEditPageSyncTest, ChangingLockWallpapersWithoutTwoPicturesDoNotStartTheSync) {
     openEditSide();
     startCase(kVersionVexo91);
-    theme->setLockWallpaperEnabled(true);
+    AmazingLayoutAccess().setLockWallpaperEnabled(true);
     sync({kOk});
     EXPECT_EQ(boxes, (std::vector<Box>{{L"kTransformation_lock_picture_wallpapers_output", false}}));
     EXPECT_EQ(waits, 0) << "neither checked nor packed";

@@ -12,6 +12,7 @@
 
 #include "app/shellPages.h"
 #include "export/resEditOutPutDlg.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -392,10 +393,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, ResEditPageExportTest,
 TEST_F(ResEditPageTest, ChangingLockWallpapersWithoutTwoPicturesStopTheExportAndClearTheOpenFlag) {
     ThemeResource* theme = openTemplateTheme(kVersionVexo91);
     ASSERT_NE(theme, nullptr);
-    theme->setLockWallpaperEnabled(true);
+    AmazingLayoutAccess().setLockWallpaperEnabled(true);
     std::vector<std::string> list1920;
     std::vector<std::string> list2160;
-    theme->getWallpaperImages(list1920, list2160);
+    AmazingLayoutAccess().wallpaperPictures(list1920, list2160);
     ASSERT_LT(list1920.size(), 2u);
     ASSERT_LT(list2160.size(), 2u);
     openEditSide();

@@ -20,6 +20,7 @@
 #include "editkit/pictures/pictureItemInfo.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/host/resEditUnlockPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAddCells.h"
 #include "lockscreen/pendants/pendantKindChoice.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantAdd.h"
@@ -210,7 +211,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
         "the amazing page again",
         [&] {
             return messageBox() == nullptr && shownTab(L"ResEditUnlockModule") == UnlockPageTabs::kAmazingTab &&
-                   g_currentTheme->getPendantCount() == 1;
+                   AmazingLayoutAccess().pendantCount() == 1;
         },
         nullptr, clickNamed(L"ResEditUnlockChangeActionBtn"));
     step(
@@ -253,7 +254,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
         [&] { clickOn(picker, managerOf(picker).FindControl(L"ResPendantDlgOKBtn")); });
     step(
         "the camera's pendant",
-        [&] { return !IsWindow(picker) && !g_currentTheme->findClickUnlockerForTarget("camera").empty(); },
+        [&] { return !IsWindow(picker) && !AmazingLayoutAccess().clickUnlockerFor("camera").empty(); },
         "camera-pendant", clickNamed(L"ResUnlockChange_ClickToApply_OK_Btn"));
     step(
         "the action chooser again", [&] { return showing(L"ResEditUnlockAction_ClickBtn"); }, nullptr,

@@ -21,6 +21,20 @@ run_case() {  # expected (pass|fail), file, included header
   fi
 }
 
+run_code_case() {  # expected (pass|fail), file, line of code
+  local expected=$1 file=$2 code=$3 tree="$scratch/tree"
+  rm -rf "$tree"
+  mkdir -p "$tree/$(dirname "$file")"
+  printf '%s\n' "$code" > "$tree/$file"
+  local got=pass
+  "$checker" "$tree" > "$scratch/out" 2>&1 || got=fail
+  if [[ $got != "$expected" ]]; then
+    echo "FAILED: $file with $code: expected $expected, got $got"
+    cat "$scratch/out"
+    failures=$((failures + 1))
+  fi
+}
+
 # Every direction the order forbids.
 run_case fail platform/sys/a.cpp platform/gdiplus/image.h
 run_case fail platform/gdiplus/a.cpp platform/win/window.h
@@ -76,6 +90,18 @@ run_case pass tests/editkit/canvas/a.cpp editkit/simple/simplePageFixture.h
 run_case pass app/a.cpp modules/contacts/resEditContactsPage.h
 run_case pass tests/ui/a.cpp support/tempDir.h
 run_case pass ui/a.cpp gtest/gtest.h
+
+# The lock-screen layout reached around its accessor, and the calls that stay allowed.
+run_code_case fail lockscreen/amazing/a.cpp 'int n = g_currentTheme->amazing()->pendantCount();'
+run_code_case fail app/a.cpp 'ThemeResource* theme = g_currentTheme; theme->amazing()->getUnlockMode();'
+run_code_case fail editkit/canvas/a.cpp 'StringMap m = g_currentTheme -> amazing ()->chargeImageAt(0);'
+run_code_case fail bench/a.cpp 'g_currentTheme->commit({"unlock", "amazing"});'
+run_code_case fail tests/lockscreen/host/aTest.cpp 'EXPECT_EQ(g_currentTheme->amazing()->getUnlockMode(), 1);'
+run_code_case pass lockscreen/pendants/amazingLayoutAccessWallpaper.cpp 'AmazingUnlockNode* node = g_currentTheme->amazing();'
+run_code_case pass model/theme/a.cpp 'return theme.amazing()->pendantCount();'
+run_code_case pass tests/model/theme/aTest.cpp 'EXPECT_EQ(g_currentTheme->amazing()->pendantCount(), 0);'
+run_code_case pass tests/lockscreen/actions/aTest.cpp 'EXPECT_EQ(stored()->amazing()->getUnlockMode(), 2);'
+run_code_case pass lockscreen/host/a.cpp 'AmazingLayoutAccess().commit(); CResEditChangeUnlock* page = host->amazingPage();'
 
 [[ $failures -eq 0 ]] && echo "layer check: every case as expected"
 exit $((failures > 0))

@@ -52,7 +52,7 @@ TEST(CanvasGeometry, ClampsWhatComesInBeforeAddingToIt) {
     EXPECT_EQ(ClampCanvasCoordinate(std::nan("")), 0);
 }
 
-PendantAnimation hostileAnimation(int type) {
+PendantAnimation hostileAnimation(PendantEffect type) {
     PendantAnimation a;
     a.type = type;
     a.fromX = a.fromY = a.fromValue = -3e38f;
@@ -120,10 +120,11 @@ TEST_F(HostileCanvas, ExtremeGeometryAndTimingPaintMoveResizeAndPlay) {
         add(container)->setPos(r.left, r.top, r.right, r.bottom, 0, 0);
         items.push_back(container);
 
-        auto* pendant = add(new CDrawPendant(1, 0, 0, 0, 0));
+        auto* pendant = add(new CDrawPendant(PendantEffect::Scale, 0, 0, 0, 0));
         pendant->setGeometry(r.left, r.top, r.right, r.bottom);
         pendant->setAllTiming(INT_MAX, INT_MAX, INT_MIN, INT_MAX);
-        for (int type = 1; type <= 5; ++type)
+        for (PendantEffect type : {PendantEffect::Scale, PendantEffect::Translate, PendantEffect::Alpha,
+                                   PendantEffect::Rotate, PendantEffect::Frames})
             pendant->addAnimation(hostileAnimation(type));
         PictureItemInfo frame;
         frame.filePath = zth::sys::utf8ToWide(picture);
@@ -185,7 +186,7 @@ TEST(CanvasCopies, NoCopyIsKeptLargerThanThePictureOrTheRender) {
          false},
         {"a playing pendant 100,000 wide and 100 high",
          [] {
-             auto* pendant = new CDrawPendant(1, 0, 0, 0, 0);
+             auto* pendant = new CDrawPendant(PendantEffect::Scale, 0, 0, 0, 0);
              pendant->setGeometry(0, 0, 100000, 100);
              pendant->setPlaying(true);
              return static_cast<CDrawItem*>(pendant);

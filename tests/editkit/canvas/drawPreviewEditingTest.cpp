@@ -2,14 +2,16 @@
 // (one window pixel is two design pixels), items pressed, dragged and released like a user does,
 // the warnings read from the message box, the notifications from the window's notifiers, and the
 // charge pictures from the open theme.
-#include "editkit/canvas/drawPreview.h"
+#include "editkit/canvas/chargePictureAccess.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "editkit/canvas/drawPreview.h"
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawItem.h"
 #include "model/theme/themeResource.h"
@@ -283,37 +285,47 @@ TEST_F(CanvasEditing, ItemDeletedWhileDraggedLeavesNoDrag) {
     EXPECT_EQ(show(other->getBounds()), show({400, 400, 600, 600}));
 }
 
+// The ten charge pictures as a layout keeps them: a write merges its non-empty values.
+class PictureSlots : public ChargePictureAccess {
+public:
+    StringMap chargePicture(int n) const override { return slots.at(static_cast<size_t>(n)); }
+    void setChargePicture(int n, const StringMap& attrs) override {
+        for (const auto& [key, value] : attrs)
+            if (!value.empty())
+                slots.at(static_cast<size_t>(n))[key] = value;
+    }
+
+    std::array<StringMap, CDrawPreview::kChargeImageCount> slots;
+};
+
 class ChargePictures : public CanvasEditing {
 protected:
     // Picture n at (100 + 10n, 100 + 20n), 100 wide and 50 + 10n high; `empty` left without a map.
     void setPictures(int empty = -1) {
-        ThemeResource* theme = openTemplateTheme(kVersionVexo80, false, true, "t" + std::to_string(++_themes));
-        ASSERT_NE(theme, nullptr);
         for (int n = 0; n < CDrawPreview::kChargeImageCount; ++n) {
+            pictures.slots[n].clear();
             if (n != empty) {
-                ASSERT_EQ(theme->setChargeImage(n, {{"x", std::to_string(100 + 10 * n)},
-                                                    {"y", std::to_string(100 + 20 * n)},
-                                                    {"w", "100"},
-                                                    {"h", std::to_string(50 + 10 * n)}}),
-                          0);
+                pictures.setChargePicture(n, {{"x", std::to_string(100 + 10 * n)},
+                                              {"y", std::to_string(100 + 20 * n)},
+                                              {"w", "100"},
+                                              {"h", std::to_string(50 + 10 * n)}});
             }
         }
     }
 
-    static int number(int n, const char* key) {
-        return CDrawPreview::getEntryNumber(g_currentTheme->getChargeImageAt(n), key);
-    }
+    int number(int n, const char* key) const { return CDrawPreview::getEntryNumber(pictures.chargePicture(n), key); }
 
-    // The item bound to the group, zone-checked.
+    // The item bound to the group, zone-checked, with the pictures lent to the canvas as the
+    // binding page lends them.
     CDrawItem* addGroupItem(const RECT& r) {
         CDrawItem* item = addItem(r);
         item->setGroupIndex(0);
         item->setZoneChecked(true);
+        canvas->setChargePictures(&pictures);
         return item;
     }
 
-private:
-    int _themes = 0;
+    PictureSlots pictures;
 };
 
 TEST_F(ChargePictures, MoveShiftsAllTenAndARefusedDragLeavesThem) {
@@ -355,7 +367,7 @@ TEST_F(ChargePictures, ConstrainedResizeUsesEachPicturesOwnRatio) {
     // Bottom-right corner down by 50: the item becomes 550 x 550 with its centre at (375, 375).
     drag({295, 295}, {295, 320});
     ASSERT_EQ(show(item->getBounds()), show({100, 100, 650, 650}));
-    EXPECT_TRUE(g_currentTheme->getChargeImageAt(4).empty());
+    EXPECT_TRUE(pictures.chargePicture(4).empty());
     for (int n = 0; n < CDrawPreview::kChargeImageCount; ++n) {
         if (n == 4)
             continue;

@@ -135,7 +135,7 @@ TEST_F(CanvasPlayback, DeletedPendantLeavesThePlayback) {
 TEST_F(CanvasPlayback, FrameLoopShowsEveryFrame) {
     using namespace zth::test::canvas;
     zth::test::TempDir dir;
-    auto* pendant = new CDrawPendant(5, 0, 0, 0, 0);
+    auto* pendant = new CDrawPendant(PendantEffect::Frames, 0, 0, 0, 0);
     pendant->setGeometry(100, 100, 200, 200);
     const std::vector<zth::gdiplus::ARGB> colours = {kRed, kGreen, kBlue, 0xFFFFFF00};
     for (zth::gdiplus::ARGB colour : colours) {
@@ -147,7 +147,7 @@ TEST_F(CanvasPlayback, FrameLoopShowsEveryFrame) {
         pendant->addFramePicture(frame);
     }
     PendantAnimation frames;
-    frames.type = 5;
+    frames.type = PendantEffect::Frames;
     pendant->addAnimation(frames);
     pendant->setTiming(0, 0, 0);
     canvas->addChildItem(pendant);

@@ -12,6 +12,7 @@
 #include "lockscreen/shared/lockScreenFixture.h"
 #include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "support/messageBoxScript.h"
 #include "support/pictureHeaderBytes.h"
 #include "ui/languageTables.h"
@@ -78,7 +79,7 @@ protected:
     StringMap storedClickArea(const std::string& target) {
         StringMap area;
         if (auto theme = stored())
-            theme->listClickUnlockers(target, area);
+            theme->amazing()->listClickUnlockers(target, area);
         return area;
     }
     PendantRecord& pendant(int displayIndex) {

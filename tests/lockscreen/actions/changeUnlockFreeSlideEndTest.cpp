@@ -8,6 +8,8 @@
 
 #include "lockscreen/actions/changeUnlockFreeSlideStart.h"
 #include "lockscreen/actions/resEditChangeUnlockFreeOfSlideActionPressApply.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "slideHostFixture.h"
 #include "ui/languageTables.h"
 
@@ -86,8 +88,8 @@ TEST_F(ChangeUnlockFreeSlideEndTest, AnEndPendantChosenOnTheFreeEndPageIsTheSlid
     EXPECT_EQ(freeEnd->endPendantsOf("camera"), std::vector<int>{kE1});
     EXPECT_EQ(storedEndArea("camera"), (StringMap{{"x", "700"}, {"y", "1300"}, {"w", "100"}, {"h", "100"}}));
     auto theme = stored();
-    EXPECT_EQ(theme->getUnlockMode(), 3);
-    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1") << "the click part stays";
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+    EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), "unlocker1") << "the click part stays";
 
     showHost(1);
     showEndTab();
@@ -129,9 +131,9 @@ TEST_F(ChangeUnlockFreeSlideEndTest, EachFreeOkKeepsModeThreeAndClearsBothPages)
         sent(kNotifyResetCheck);
         EXPECT_TRUE(okBoxes(ok, 0).empty());
         auto theme = stored();
-        EXPECT_EQ(theme->getUnlockMode(), 3);
-        EXPECT_FALSE(theme->getUnlockerNameAt().empty());
-        EXPECT_FALSE(theme->findClickUnlockerForTarget("camera").empty());
+        EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+        EXPECT_FALSE(theme->amazing()->unlockerNameAt(2, 0).empty());
+        EXPECT_FALSE(theme->amazing()->findClickUnlockerForTarget("camera").empty());
         EXPECT_EQ(tabs->GetCurSel(), 0);
         EXPECT_TRUE(sent(kNotifyResetCheck).empty());
         EXPECT_EQ(endItem(kE1, "camera"), nullptr);
@@ -157,9 +159,9 @@ TEST_F(ChangeUnlockFreeSlideEndTest, EachFreeOkWithoutAnEndPendantFallsBackToCli
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0], GetLanguageText(L"kWarn_slide_unlock_click_kept"));
         auto theme = stored();
-        EXPECT_EQ(theme->getUnlockMode(), 1);
-        EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
-        EXPECT_TRUE(theme->getUnlockerNameAt().empty());
+        EXPECT_EQ(theme->amazing()->getUnlockMode(), 1);
+        EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), "unlocker1");
+        EXPECT_TRUE(theme->amazing()->unlockerNameAt(2, 0).empty());
         EXPECT_EQ(tabs->GetCurSel(), 0);
     }
 }
@@ -175,8 +177,8 @@ TEST_F(ChangeUnlockFreeSlideEndTest, DraggingAFreeEndPendantMovesItsEndPointAndK
     ASSERT_NE(moved.left, 700) << "the end pendant was not moved";
     EXPECT_EQ(storedEndArea("camera"), areaOf(moved));
     auto theme = stored();
-    EXPECT_EQ(theme->getUnlockMode(), 3);
-    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+    EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), "unlocker1");
 }
 
 // Before the host links the pages, the start page's OK is the OK rule with mode 3 and its own
@@ -194,9 +196,9 @@ TEST_F(ChangeUnlockFreeSlideEndTest, TheStartPagesOkBeforeTheEndPageIsLinkedRuns
     ASSERT_NE(stateItem(kK, kVisibilityMoveWith), nullptr);
     EXPECT_TRUE(okBoxes(kFreeStartOk, 0).empty());
     auto theme = stored();
-    EXPECT_EQ(theme->getUnlockMode(), 3);
-    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
-    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+    EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(theme->amazing()->unlockerNameAt(2, 0), "unlocker2");
     EXPECT_EQ(tabs->GetCurSel(), 0);
     EXPECT_EQ(stateItem(kK, kVisibilityMoveWith), nullptr);
     EXPECT_TRUE(alone->active());
@@ -232,7 +234,7 @@ TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithoutAPendantSetKeepsTheTargetsAsT
     pm().SendNotify(nullptr, kNotifyReloadDataMsg);
     backend->pumpUntilIdle();
     EXPECT_TRUE(freeEnd->targetInUse("camera"));
-    EXPECT_TRUE(stored()->getUnlockerNameAt().empty()) << "nothing written without a set";
+    EXPECT_TRUE(stored()->amazing()->unlockerNameAt(2, 0).empty()) << "nothing written without a set";
 }
 
 TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithThePendantSetShowsTheRowsOfTheFile) {
@@ -242,7 +244,7 @@ TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithThePendantSetShowsTheRowsOfTheFi
     click(freeRowBox(0));
     backend->pumpUntilIdle();
     ASSERT_TRUE(freeEnd->targetInUse("default"));
-    g_currentTheme->removeSlideEndPoint("default");
+    AmazingLayoutAccess().removeSlideEndPoint("default");
     pm().SendNotify(nullptr, kNotifyReloadDataMsg);
     backend->pumpUntilIdle();
     EXPECT_FALSE(freeRowBox(0)->GetCheck());

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "lockscreen/pendants/visibilityExpression.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "slideHostFixture.h"
 
 namespace zth::test {
@@ -35,11 +36,11 @@ TEST_F(ChangeUnlockSlideEndTest, ChoosingAnEndPendantCompletesTheSlideUnlockerIn
     EXPECT_EQ(storedEndArea("camera"), kE1Area);
     EXPECT_EQ(storedStartArea(), (StringMap{{"x", "400"}, {"y", "300"}, {"w", "100"}, {"h", "100"}}));
     const std::string layout = layoutText();
-    const std::string name = stored()->getUnlockerNameAt();
+    const std::string name = stored()->amazing()->unlockerNameAt(2, 0);
     EXPECT_EQ(visibleOf(layout, "E1"), alwaysVisible());
     EXPECT_NE(layout.find("400+system." + name + "_moveX"), std::string::npos) << "S follows the drag";
     EXPECT_EQ(visibleOf(layout, "S"), "");
-    EXPECT_EQ(stored()->getUnlockMode(), 2);
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), 2);
     EXPECT_NE(endItem(kE1, "camera"), nullptr);
     EXPECT_EQ(endPage->endPendantsOf("camera"), std::vector<int>{kE1});
     EXPECT_TRUE(rowBox(kCameraRow)->GetCheck());
@@ -51,9 +52,9 @@ TEST_F(ChangeUnlockSlideEndTest, DraggingAnEndPendantMovesItsEndPointInTheFile) 
     ASSERT_NE(moved.left, 700) << "the item was not moved";
     EXPECT_EQ(storedEndArea("camera"), areaOf(moved));
     auto theme = stored();
-    std::vector<int> onArea = theme->findPendantsMatching(areaOf(moved));
+    std::vector<int> onArea = theme->amazing()->pendantsMatching(areaOf(moved));
     EXPECT_EQ(onArea, std::vector<int>{kE1}) << "E1 lies on its EndPoint in the file";
-    EXPECT_EQ(theme->getUnlockMode(), 2);
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 2);
 }
 
 TEST_F(ChangeUnlockSlideEndTest, SwitchingATargetOffRemovesItsEndPointItemAndPicture) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "slideStartPageFixture.h"
 
 namespace zth::test {
@@ -65,17 +67,17 @@ TEST_F(ChangeUnlockSlideStartTest, WithoutASlideUnlockerTheChoiceMakesOneAndLeav
     open(false);
     EXPECT_FALSE(afterPressButton()->IsEnabled()) << "no start pendant yet";
     pick(beforeButton(), {L"S"});
-    const std::string name = g_currentTheme->getUnlockerNameAt();
+    const std::string name = AmazingLayoutAccess().slideUnlockerName();
     ASSERT_FALSE(name.empty());
     EXPECT_EQ(attrOf(layoutText(), "S", "x"), "400+system." + name + "_moveX");
     EXPECT_TRUE(afterPressButton()->IsEnabled());
     // No end pendant yet: dragging the start pendant leaves the click unlockers and the mode.
-    const int mode = stored()->getUnlockMode();
+    const int mode = stored()->amazing()->getUnlockMode();
     dragCanvasItem(*canvas, stateItem(kS, kVisibilityMoveWith));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
-    EXPECT_EQ(theme->getUnlockMode(), mode);
+    EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), mode);
     EXPECT_EQ(visibleOf(layoutText(), "P"), "system.ownerinfo.show or !system.ownerinfo.show");
 }
 
@@ -143,7 +145,7 @@ TEST_F(ChangeUnlockSlideStartTest, DraggingTheStartPendantMovesTheStartArea) {
         storedStartArea(),
         (StringMap{{"x", std::to_string(moved.left)}, {"y", std::to_string(moved.top)}, {"w", "100"}, {"h", "100"}}));
     EXPECT_EQ(attrOf(layoutText(), "S", "x"), std::to_string(moved.left) + "+system.unlocker2_moveX");
-    EXPECT_EQ(stored()->getUnlockMode(), 2);
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), 2);
 }
 
 // Without a theme no start pendant can be bound, so the present one is not released either.

@@ -7,6 +7,7 @@
 #include "actionPageFixture.h"
 #include "editkit/canvas/drawItem.h"
 #include "lockscreen/shared/lockElementKinds.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/textUtils.h"
 
 namespace zth::test {
@@ -127,7 +128,7 @@ TEST_F(EndPendantItemsTest, FollowWritesThePendantsNewGeometryAndKeepsItMarked) 
     EXPECT_EQ(pendant(0).height, 150);
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    const StringMap attrs = theme->getPendantAt(0);
+    const StringMap attrs = theme->amazing()->pendantAt(0);
     EXPECT_EQ(attrs.at("x"), "200");
     EXPECT_EQ(attrs.at("w"), "130");
     EXPECT_EQ(visibleOf(layoutText(), "P"), "system.ownerinfo.show or !system.ownerinfo.show");

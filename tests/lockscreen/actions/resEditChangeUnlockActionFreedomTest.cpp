@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "actionHostFixture.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/visibilityExpression.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/textUtils.h"
 #include "ui/languageTables.h"
 
@@ -90,9 +92,9 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, OkWritesModeThreeWithBothGroups) {
     EXPECT_TRUE(clickAnswering(control(L"ResEditUnlock_FreedomGroup_StartPendant_OKBtn"), true, 0).empty());
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getUnlockMode(), 3);
-    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
-    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+    EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(theme->amazing()->unlockerNameAt(2, 0), "unlocker2");
 }
 
 // Setting mode 3 without a slide unlocker would leave no unlocker of it: the click unlockers are
@@ -110,8 +112,8 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, OkWithoutASlideUnlockerKeepsClickAn
     pm().RemoveNotifier(&recorder);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], GetLanguageText(L"kWarn_slide_unlock_click_kept"));
-    EXPECT_EQ(stored()->getUnlockMode(), 1);
-    EXPECT_EQ(stored()->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), 1);
+    EXPECT_EQ(stored()->amazing()->findClickUnlockerForTarget("camera"), "unlocker1");
     EXPECT_EQ(actionTabs()->GetCurSel(), 0);
     EXPECT_EQ(recorder.endItemShownAtReset.size(), 1u);
 }
@@ -178,8 +180,8 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, DraggingTheFreeStartPendantKeepsMod
     ASSERT_NE(moved.left, 300) << "the knob was not moved";
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getUnlockMode(), 3);
-    EXPECT_FALSE(theme->findClickUnlockerForTarget("camera").empty());
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+    EXPECT_FALSE(theme->amazing()->findClickUnlockerForTarget("camera").empty());
     EXPECT_NE(layoutText().find("x=\"" + std::to_string(moved.left) + "\""), std::string::npos);
 }
 
@@ -202,7 +204,7 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, TheStartPagesOkCommitsModeThreeClea
     EXPECT_EQ(knobItem(), nullptr);
     EXPECT_TRUE(startPage()->active());
     EXPECT_TRUE(recorder.endItemShownAtReset.empty());
-    EXPECT_EQ(g_currentTheme->getUnlockMode(), 3);
+    EXPECT_EQ(AmazingLayoutAccess().unlockMode(), 3);
     EXPECT_NE(layoutText().find("unlocker2"), std::string::npos) << "the slide unlocker stays in the file";
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "lockscreen/actions/changeUnlockSlideStart.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "slideHostFixture.h"
 #include "ui/languageTables.h"
 
@@ -30,7 +31,7 @@ protected:
             clickNamed(L"ResEditUnlock_SlideToApp_StartBtn");
         sent(kNotifyResetCheck);
         EXPECT_TRUE(okBoxes(ok, 0).empty());
-        EXPECT_EQ(stored()->getUnlockMode(), 2);
+        EXPECT_EQ(stored()->amazing()->getUnlockMode(), 2);
         EXPECT_EQ(tabs->GetCurSel(), 0);
         EXPECT_EQ(sent(kNotifyResetCheck), std::vector<std::string>{sender});
         EXPECT_FALSE(page->active() || endPage->active());
@@ -44,7 +45,7 @@ protected:
 
 TEST_F(ResEditChangeUnlockActionSlideApplyTest, ASlideActionBuiltStepByStepHoldsInTheFile) {
     setUpSlideAction();
-    const std::string name = stored()->getUnlockerNameAt();
+    const std::string name = stored()->amazing()->unlockerNameAt(2, 0);
     ASSERT_FALSE(name.empty());
     std::string layout = layoutText();
     EXPECT_EQ(visibleOf(layout, "A"), "system." + name + "_state eq 0");
@@ -59,7 +60,7 @@ TEST_F(ResEditChangeUnlockActionSlideApplyTest, ASlideActionBuiltStepByStepHolds
     EXPECT_EQ(storedStartArea(), areaOf(start));
 
     EXPECT_TRUE(okBoxes(kEndOk, 0).empty());
-    EXPECT_EQ(stored()->getUnlockMode(), 2);
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), 2);
     EXPECT_EQ(tabs->GetCurSel(), 0);
     EXPECT_EQ(endItem(kE1, "camera"), nullptr);
     EXPECT_EQ(stateItem(kS, kVisibilityMoveWith), nullptr);
@@ -113,9 +114,9 @@ TEST_F(ResEditChangeUnlockActionSlideApplyTest, OkWithoutAnEndPendantKeepsTheCli
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], GetLanguageText(L"kWarn_slide_unlock_click_kept"));
     auto theme = stored();
-    EXPECT_EQ(theme->getUnlockMode(), 1);
-    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), "unlocker1");
-    EXPECT_TRUE(theme->getUnlockerNameAt().empty()) << "no slide unlocker left";
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 1);
+    EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), "unlocker1");
+    EXPECT_TRUE(theme->amazing()->unlockerNameAt(2, 0).empty()) << "no slide unlocker left";
     EXPECT_EQ(tabs->GetCurSel(), 0);
 }
 
@@ -147,7 +148,7 @@ TEST_F(ResEditChangeUnlockActionSlideApplyTest, AnEndPointOfAPackageNameHasNoRow
     drag(endItem(kE1, "camera"));
     EXPECT_TRUE(okBoxes(kEndOk, 0).empty());
     EXPECT_EQ(storedEndArea("com.example.notes"), (StringMap{{"x", "100"}, {"y", "1500"}, {"w", "90"}, {"h", "90"}}));
-    EXPECT_EQ(stored()->getUnlockMode(), 2);
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), 2);
 }
 
 }  // namespace

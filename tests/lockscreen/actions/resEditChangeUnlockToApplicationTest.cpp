@@ -7,6 +7,7 @@
 
 #include "clickPageFixture.h"
 #include "lockscreen/shared/timerElementGeometry.h"
+#include "model/amazing/amazingUnlockNode.h"
 
 namespace zth::test {
 namespace {
@@ -27,10 +28,10 @@ protected:
     void expectModeAndSlide() {
         auto theme = stored();
         ASSERT_NE(theme, nullptr);
-        EXPECT_EQ(theme->getUnlockMode(), pageMode());
-        EXPECT_EQ(theme->getUnlockerNameAt().empty(), !GetParam()) << "the free page keeps the slide";
+        EXPECT_EQ(theme->amazing()->getUnlockMode(), pageMode());
+        EXPECT_EQ(theme->amazing()->unlockerNameAt(2, 0).empty(), !GetParam()) << "the free page keeps the slide";
         StringMap package;
-        theme->listClickUnlockers("com.example.notes", package);
+        theme->amazing()->listClickUnlockers("com.example.notes", package);
         EXPECT_EQ(package, kPackageArea) << "the unlocker of another program stays";
     }
     void pickQForMessage() {
@@ -89,7 +90,7 @@ TEST_P(ClickPagesTest, DraggingTheEndPendantMovesItsAreaAndGeometry) {
     EXPECT_EQ(storedClickArea("message"), RectAttributes(moved));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    const StringMap q = theme->getPendantAt(1);
+    const StringMap q = theme->amazing()->pendantAt(1);
     EXPECT_EQ(q.at("x"), std::to_string(moved.left));
     EXPECT_EQ(q.at("y"), std::to_string(moved.top));
     EXPECT_EQ(q.at("w"), "120");
@@ -175,8 +176,8 @@ TEST_F(ClickPageTest, PickingBesideASlideUnlockerHidesTheSlideAndSwitchesToClick
     ASSERT_TRUE(pick(1, L"Q"));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getUnlockMode(), 1);
-    EXPECT_TRUE(theme->getUnlockerNameAt().empty());
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 1);
+    EXPECT_TRUE(theme->amazing()->unlockerNameAt(2, 0).empty());
     EXPECT_EQ(visibleOf(layoutText(), "K"), "false");
     EXPECT_EQ(storedClickArea("message"), kQArea);
 }

@@ -12,6 +12,7 @@
 #include "lockscreen/actions/changeUnlockSlideEnd.h"
 #include "lockscreen/actions/resEditChangeUnlockActionSlideApply.h"
 #include "lockscreen/actions/unlockToApplicationListItem.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "slideStartPageFixture.h"
 
 namespace zth::test {
@@ -121,7 +122,7 @@ protected:
     StringMap storedEndArea(const std::string& target) {
         StringMap area;
         if (auto theme = stored())
-            theme->getSlideUnlockerAreas(target, area);
+            theme->amazing()->slideUnlockerAreas(target, area);
         return area;
     }
     static StringMap areaOf(const RECT& rect) {

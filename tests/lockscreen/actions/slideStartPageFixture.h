@@ -16,6 +16,7 @@
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/pendants/visibilityExpression.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "model/amazing/screenHeightForm.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/optionUI.h"
@@ -173,7 +174,7 @@ protected:
     // The slide unlocker's start area in the layout read back, "y" in pixels; empty for none.
     StringMap storedStartArea() {
         auto theme = stored();
-        const std::string name = theme != nullptr ? theme->getUnlockerNameAt() : std::string();
+        const std::string name = theme != nullptr ? theme->amazing()->unlockerNameAt(2, 0) : std::string();
         if (name.empty())
             return {};
         const std::string text = layoutText();

@@ -13,6 +13,7 @@
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/previewEntries.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/gdiplus/brush.h"
@@ -132,8 +133,8 @@ protected:
     std::vector<std::string> storedNames() {
         std::vector<std::string> names;
         if (auto theme = stored())
-            for (int d = 0; d < theme->getPendantCount(); ++d)
-                names.push_back(theme->getPendantSummary(d)["name"]);
+            for (int d = 0; d < theme->amazing()->pendantCount(); ++d)
+                names.push_back(theme->amazing()->pendantSummary(d)["name"]);
         return names;
     }
 

@@ -10,6 +10,7 @@
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/pendants/pendantKey.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "ui/notifyTypes.h"
 #include "wallpaperPageFixture.h"
 
@@ -38,7 +39,7 @@ protected:
     }
     StringMap storedPendant(int displayIndex) {
         auto theme = stored();
-        return theme != nullptr ? theme->getPendantAt(displayIndex) : StringMap();
+        return theme != nullptr ? theme->amazing()->pendantAt(displayIndex) : StringMap();
     }
 };
 

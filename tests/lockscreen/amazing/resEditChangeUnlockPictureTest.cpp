@@ -10,6 +10,8 @@
 
 #include "editkit/pictures/pictureViewCell.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/resultCodes.h"
 #include "platform/duilib/listLabelElementUI.h"
 #include "platform/sys/utf.h"
@@ -262,7 +264,7 @@ TEST_F(WallpaperPageTest, AFailedCopyWarnsAndLeavesTheLists) {
     {
         auto probe = stored();
         ASSERT_NE(probe, nullptr);
-        next = probe->getWallpaperImagePath(2, sys::wideToUtf8(small(9)), true);
+        next = probe->amazing()->wallpaperImagePath(2, sys::wideToUtf8(small(9)), true);
         ASSERT_FALSE(next.empty());
     }
     std::filesystem::remove(next);
@@ -278,7 +280,7 @@ TEST_F(WallpaperPageTest, AFailedCopyWarnsAndLeavesTheLists) {
     expectLists(2, 2);
     std::vector<std::string> list1920;
     std::vector<std::string> list2160;
-    g_currentTheme->getWallpaperImages(list1920, list2160);
+    AmazingLayoutAccess().wallpaperPictures(list1920, list2160);
     EXPECT_EQ(list1920.size(), 2u) << "the model names no third picture";
     EXPECT_EQ(list2160.size(), 2u);
     EXPECT_EQ(layoutText(), layout);
@@ -295,7 +297,7 @@ TEST_F(WallpaperPageTest, ReplacingPictureZeroSurvivesAReopen) {
     ASSERT_NE(theme, nullptr);
     std::vector<std::string> list1920;
     std::vector<std::string> list2160;
-    theme->getWallpaperImages(list1920, list2160);
+    theme->amazing()->wallpaperImages(list1920, list2160);
     ASSERT_EQ(list1920.size(), 3u);
     EXPECT_EQ(TempDir::read(list1920[0]), TempDir::read(sys::wideToUtf8(file)));
     reloadPage();

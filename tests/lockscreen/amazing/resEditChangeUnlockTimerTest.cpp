@@ -9,6 +9,7 @@
 
 #include "editkit/canvas/drawContainer.h"
 #include "editkit/pictures/zResPicturePage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "model/amazing/amazingUnlockNode.h"
@@ -56,7 +57,7 @@ protected:
         return boxesOf([&] { click(shown->replaceButton()); }, expectedBoxes);
     }
     std::string storedPicture(int number) {
-        const std::vector<std::string> files = g_currentTheme->getClockImageFiles();
+        const std::vector<std::string> files = AmazingLayoutAccess().clockPictureFiles();
         return TempDir::read(files.at(static_cast<std::size_t>(number)));
     }
     CDrawContainer* group() { return dynamic_cast<CDrawContainer*>(item("ItemTimeShow")); }
@@ -112,9 +113,9 @@ TEST_F(TimerPageClockTest, AnAcceptedPictureIsCopiedAndShownByTheClock) {
     openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500));
     const std::wstring file = picture("eight.png", 90, 180);
     replaceCell(9, file);
-    const std::string stored = g_currentTheme->getClockImageFiles().at(8);
+    const std::string stored = AmazingLayoutAccess().clockPictureFiles().at(8);
     EXPECT_EQ(std::filesystem::path(stored).parent_path(),
-              std::filesystem::path(g_currentTheme->getClockImageFiles().at(0)).parent_path());
+              std::filesystem::path(AmazingLayoutAccess().clockPictureFiles().at(0)).parent_path());
     EXPECT_EQ(TempDir::read(stored), TempDir::read(sys::wideToUtf8(file)));
     ASSERT_NE(group(), nullptr);
     const auto& parts = group()->getChildren();
@@ -126,7 +127,7 @@ TEST_F(TimerPageClockTest, AnAcceptedPictureIsCopiedAndShownByTheClock) {
 // A copy that fails leaves the cell on the theme's picture and says so.
 TEST_F(TimerPageClockTest, AFailedCopyWarnsAndKeepsTheCell) {
     openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500));
-    const std::string colon = g_currentTheme->getClockImageFiles().at(10);
+    const std::string colon = AmazingLayoutAccess().clockPictureFiles().at(10);
     const std::wstring before = grid()->items()[0].filePath;
     std::filesystem::remove(colon);
     std::filesystem::create_directory(colon);

@@ -10,7 +10,9 @@
 
 #include "editkit/canvas/canvasGeometry.h"
 #include "editkit/pictures/labelButtonUI.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantKey.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/textUtils.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "pendantShowListFixture.h"
@@ -29,13 +31,23 @@ protected:
         openPendants();
     }
 
+    // The visibility text of pendant d in the open theme's layout.
+    static std::string openVisible(int d) {
+        StringMap summary;
+        StringMap attributes;
+        std::uint32_t kindBits = 0;
+        std::int32_t animationCount = 0;
+        AmazingLayoutAccess().getPendantSummaryAt(d, summary, attributes, kindBits, animationCount);
+        return attributes["visible"];
+    }
     std::string storedVisible(const std::string& name) {
         auto theme = stored();
         if (theme == nullptr)
             return {};
-        for (int d = 0; d < theme->getPendantCount(); ++d)
-            if (theme->getPendantSummary(d)["name"] == name)
-                return theme->getPendantAt(d)["visible"];
+        const AmazingUnlockNode& layout = *theme->amazing();
+        for (int d = 0; d < layout.pendantCount(); ++d)
+            if (layout.pendantSummary(d)["name"] == name)
+                return layout.pendantAt(d)["visible"];
         return "(none)";
     }
     // Presses the left button at one point, moves over and releases it at another.
@@ -318,7 +330,7 @@ TEST_F(PendantShowListPanelTest, OnlyADragFromRowToRowReorders) {
 // A write the layout refuses is warned about and changes neither the record nor the row.
 TEST_F(PendantShowListPanelTest, ARefusedWriteLeavesRecordAndRow) {
     openPanel();
-    ASSERT_EQ(g_currentTheme->deletePendant(1), 0);
+    ASSERT_TRUE(AmazingLayoutAccess().removePendant(1));
     const std::string layout = layoutText();
     const std::vector<std::wstring> boxes = boxesOf([&] { clickIn(1, applyBox); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
@@ -333,7 +345,7 @@ TEST_F(PendantShowListPanelTest, ARefusedWriteLeavesRecordAndRow) {
 // the row, the record, the canvas and the model keep what the file holds.
 TEST_F(PendantShowListPanelTest, AnApplyTheLayoutCannotTakeWarnsAndLeavesTheRow) {
     openPanel();
-    const std::string before = g_currentTheme->getPendantAt(1)["visible"];
+    const std::string before = openVisible(1);
     std::filesystem::remove(programFolder() + kLayoutFile);
     std::filesystem::create_directory(programFolder() + kLayoutFile);
     const std::vector<std::wstring> boxes = boxesOf([&] { clickIn(1, applyBox); }, 1);
@@ -343,7 +355,7 @@ TEST_F(PendantShowListPanelTest, AnApplyTheLayoutCannotTakeWarnsAndLeavesTheRow)
     EXPECT_FALSE(row(1)->showBox()->GetCheck());
     EXPECT_TRUE(row(1)->showBox()->IsEnabled());
     EXPECT_FALSE(set.items()[1].inUse);
-    EXPECT_EQ(g_currentTheme->getPendantAt(1)["visible"], before);
+    EXPECT_EQ(openVisible(1), before);
     EXPECT_TRUE(entries.empty());
 }
 
@@ -395,7 +407,7 @@ TEST_F(PendantShowListPanelTest, PlayRunsTheFirstAnimationOnTheCanvasTimer) {
 // The layout keeps the repeat interval and the delay on the animation set: the played pendant
 // takes them from there.
 TEST_F(PendantShowListPanelTest, PlayTakesTheTimingOfTheAnimationSet) {
-    ASSERT_EQ(g_currentTheme->setPendantAnimationSet(3, {{"interval", "300"}, {"delay", "40"}}), 0);
+    ASSERT_EQ(AmazingLayoutAccess().setPendantAnimationSet(3, {{"interval", "300"}, {"delay", "40"}}), 0);
     openPanel();
     clickIn(3, showBox);
     click(playButton());

@@ -18,6 +18,7 @@
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "lockscreen/amazing/timerPreviewItems.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/sys/timeSource.h"
@@ -99,11 +100,11 @@ protected:
     StringMap storedText(const std::string& key) {
         const auto reopened = ThemeResource::open("t", true, "");
         EXPECT_NE(reopened, nullptr);
-        return reopened != nullptr ? reopened->getTextElement(key) : StringMap();
+        return reopened != nullptr ? reopened->amazing()->textElementFor(key) : StringMap();
     }
     StringMap storedClock(std::uint32_t bit) {
         const auto reopened = ThemeResource::open("t", true, "");
-        return reopened != nullptr ? reopened->getClockElement(bit) : StringMap();
+        return reopened != nullptr ? reopened->amazing()->clockElement(bit) : StringMap();
     }
 
     CChangeUnlockTextList* list() { return page->textList(); }

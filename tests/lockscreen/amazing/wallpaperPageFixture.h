@@ -17,6 +17,7 @@
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/editUI.h"
@@ -52,8 +53,8 @@ protected:
         addPictures(0, pairs, true);
         addPictures(0, pairs, false);
         if (minutes > 0)
-            g_currentTheme->setWallpaperSequenceMode(minutes);
-        g_currentTheme->setLockWallpaperEnabled(enabled);
+            AmazingLayoutAccess().setWallpaperChangePeriod(minutes);
+        AmazingLayoutAccess().setLockWallpaperEnabled(enabled);
         ASSERT_TRUE(AmazingLayoutAccess().commit());
         delete g_currentTheme;
         g_currentTheme = ThemeResource::open("t", true, "").release();
@@ -72,7 +73,9 @@ protected:
     }
     void addPictures(int from, int to, bool list1920) {
         for (int i = from; i < to; ++i)
-            ASSERT_NE(g_currentTheme->getWallpaperImagePath(i, sys::wideToUtf8(list1920 ? small(i) : big(i)), list1920), "");
+            ASSERT_NE(
+                AmazingLayoutAccess().storeWallpaperPicture(i, sys::wideToUtf8(list1920 ? small(i) : big(i)), list1920),
+                "");
     }
 
     // The window with the canvas, the save button and the page, then the main window's reload.
@@ -118,18 +121,18 @@ protected:
         std::vector<std::string> list1920;
         std::vector<std::string> list2160;
         if (auto theme = stored())
-            theme->getWallpaperImages(list1920, list2160);
+            theme->amazing()->wallpaperImages(list1920, list2160);
         return {list1920.size(), list2160.size()};
     }
     // The switch as the theme keeps it: written with the theme's settings when it is closed.
     bool switchAfterClosing() {
         delete g_currentTheme;
         g_currentTheme = ThemeResource::open("t", true, "").release();
-        return g_currentTheme != nullptr && g_currentTheme->isLockWallpaperEnabled();
+        return g_currentTheme != nullptr && AmazingLayoutAccess().lockWallpaperEnabled();
     }
     int storedPeriod() {
         auto theme = stored();
-        return theme != nullptr ? theme->getWallpaperSequenceMode() : -2;
+        return theme != nullptr ? theme->amazing()->wallpaperChangePeriod() : -2;
     }
     // The counts the page shows; the reopened theme holds their pairs.
     void expectLists(std::size_t n1920, std::size_t n2160) {

@@ -8,6 +8,8 @@
 #include <tuple>
 
 #include "lockscreen/actions/actionHostFixture.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "ui/languageTables.h"
 
 namespace zth::test {
@@ -53,7 +55,7 @@ TEST_F(ResEditChangeUnlockActionTest, ModesZeroAndFourTickNothingAndUntickNothin
     openHost();
     for (const int mode : {0, 4}) {
         slideBox()->SetCheck(true);
-        g_currentTheme->setUnlockMode(mode);
+        AmazingLayoutAccess().setUnlockMode(mode);
         openActionsTab(&set);
         EXPECT_EQ(ticked(), "slide") << mode;
     }
@@ -139,7 +141,7 @@ TEST_P(ChoiceTableTest, TheChoiceWarnsAndSwitchesAsTheTableSays) {
     if (c.warning != nullptr) {
         EXPECT_EQ(shown, std::vector<std::wstring>{GetLanguageText(c.warning)});
     }
-    EXPECT_EQ(stored()->getUnlockMode(), c.storedMode);
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), c.storedMode);
     EXPECT_EQ(actionTabs()->GetCurSel(), c.tab);
     EXPECT_EQ(ticked(), c.ticked);
 }
@@ -156,7 +158,7 @@ TEST_P(ChooserTest, FreeIsSetInMemoryOnlySoTheFileKeepsItsMode) {
     const std::string before = layoutText();
     click(control(GetParam() ? kFreeCheck : kFreeBtn));
     backend->pumpUntilIdle();
-    EXPECT_EQ(g_currentTheme->getUnlockMode(), 3);
+    EXPECT_EQ(AmazingLayoutAccess().unlockMode(), 3);
     EXPECT_EQ(layoutText(), before);
 }
 
@@ -169,7 +171,7 @@ TEST_P(ChooserTest, CancellingTheSlideWarningChangesNeitherTabNorBoxNorModel) {
     EXPECT_EQ(clickAnswering(control(GetParam() ? kSlideCheck : kSlideBtn), false, 1).size(), 1u);
     EXPECT_EQ(actionTabs()->GetCurSel(), 0);
     EXPECT_EQ(ticked(), "free");
-    EXPECT_EQ(g_currentTheme->getUnlockMode(), 3);
+    EXPECT_EQ(AmazingLayoutAccess().unlockMode(), 3);
     EXPECT_EQ(layoutText(), before);
 }
 
@@ -179,7 +181,7 @@ TEST_P(ChooserTest, CancellingTheClickWarningWithNoBoxTickedLeavesNoneTicked) {
     EXPECT_EQ(clickAnswering(control(GetParam() ? kClickCheck : kClickBtn), false, 1).size(), 1u);
     EXPECT_EQ(actionTabs()->GetCurSel(), 0);
     EXPECT_EQ(ticked(), "");
-    EXPECT_EQ(stored()->getUnlockMode(), 2);
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), 2);
 }
 
 // Without the pendant set the layout cannot be switched: tab and box still change.
@@ -205,7 +207,7 @@ TEST_P(ChooserTest, ChoosingClickTwiceTakesUpTheEndPendantsEachTime) {
         EXPECT_NE(canvas->findItem(EndPendantItems::itemName(pendant(0), "camera")), nullptr) << round;
         EXPECT_TRUE(host->clickPage()->reloadFlag());
     }
-    EXPECT_EQ(stored()->getUnlockMode(), 1);
+    EXPECT_EQ(stored()->amazing()->getUnlockMode(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(ButtonOrBox, ChooserTest, testing::Bool(),

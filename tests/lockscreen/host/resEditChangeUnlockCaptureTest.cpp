@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "amazingPageFixture.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/programFolder.h"
 
@@ -38,7 +39,7 @@ protected:
     }
     StringMap storedText(const std::string& key) {
         const auto reopened = ThemeResource::open(themeName, true, "");
-        return reopened != nullptr ? reopened->getTextElement(key) : StringMap();
+        return reopened != nullptr ? reopened->amazing()->textElementFor(key) : StringMap();
     }
     std::string themeName = "t";
 };

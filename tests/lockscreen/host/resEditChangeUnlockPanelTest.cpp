@@ -10,6 +10,8 @@
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "support/pictureHeaderBytes.h"
 
 namespace zth::test {
@@ -54,7 +56,7 @@ protected:
     }
     StringMap storedText(const std::string& key) {
         auto theme = stored();
-        return theme != nullptr ? theme->getTextElement(key) : StringMap();
+        return theme != nullptr ? theme->amazing()->textElementFor(key) : StringMap();
     }
 };
 
@@ -136,7 +138,7 @@ TEST_F(AmazingPanelTest, KeepingTheRatioRewritesTheOtherSideFirstAndTheSizeIsSto
     backend->pumpUntilIdle();
     EXPECT_EQ(show(star->getBounds()), show({100, 300, 400, 450}));
     EXPECT_EQ(resizesTold(), 1u);
-    const StringMap stars = stored()->getPendantAt(0);
+    const StringMap stars = stored()->amazing()->pendantAt(0);
     EXPECT_EQ(stars.count("w") != 0 ? stars.at("w") : "", "300");
     EXPECT_EQ(stars.count("h") != 0 ? stars.at("h") : "", "150");
 }
@@ -226,12 +228,12 @@ TEST_F(AmazingPanelTest, TheSwipeUpHintIsRefusedOutsideItsBand) {
 TEST_F(AmazingPanelTest, AZoneRefusedTextMovesNothingAndTheBatteryMovesTheChargePictures) {
     ASSERT_NE(openLayout(kVersionVexo91, kChargeText), nullptr);
     for (int level = 0; level < 2; ++level) {
-        const std::string picture = writeProgramFile("designer/battery" + std::to_string(level) + ".png",
-                                                     wholePng(100, 50));
-        ASSERT_EQ(g_currentTheme->setChargeImage(
-                      level, {{"src", picture}, {"x", "100"}, {"y", std::to_string(600 + level)}, {"w", "100"},
-                              {"h", "50"}}),
-                  0);
+        const std::string picture =
+            writeProgramFile("designer/battery" + std::to_string(level) + ".png", wholePng(100, 50));
+        ASSERT_EQ(
+            AmazingLayoutAccess().setChargePicture(
+                level, {{"src", picture}, {"x", "100"}, {"y", std::to_string(600 + level)}, {"w", "100"}, {"h", "50"}}),
+            0);
     }
     openHost(-1, 0, 1184, 720);
     clickNamed(L"ResEditUnlockChangeBtn");
@@ -243,7 +245,7 @@ TEST_F(AmazingPanelTest, AZoneRefusedTextMovesNothingAndTheBatteryMovesTheCharge
               std::vector<std::wstring>{GetLanguageText(L"kWarn_SafeArea_duplication_text")});
     EXPECT_EQ(show(charging->getBounds()), show({400, 300, 700, 360}));
     EXPECT_EQ(text(L"positiony"), L"300");
-    EXPECT_EQ(g_currentTheme->getChargeImageAt(0).at("y"), "600");
+    EXPECT_EQ(AmazingLayoutAccess().chargePicture(0).at("y"), "600");
 
     CDrawItem* battery = item("battery");
     ASSERT_NE(battery, nullptr);
@@ -258,8 +260,8 @@ TEST_F(AmazingPanelTest, AZoneRefusedTextMovesNothingAndTheBatteryMovesTheCharge
     EXPECT_EQ(show(battery->getPictureRect()),
               show({picture.left + 50, picture.top + 20, picture.right + 50, picture.bottom + 20}));
     for (int level = 0; level < 2; ++level) {
-        EXPECT_EQ(g_currentTheme->getChargeImageAt(level).at("x"), "150") << level;
-        EXPECT_EQ(g_currentTheme->getChargeImageAt(level).at("y"), std::to_string(620 + level)) << level;
+        EXPECT_EQ(AmazingLayoutAccess().chargePicture(level).at("x"), "150") << level;
+        EXPECT_EQ(AmazingLayoutAccess().chargePicture(level).at("y"), std::to_string(620 + level)) << level;
     }
 }
 

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "amazingPageFixture.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/reminders/remindInfoList.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
 #include "lockscreen/reminders/reminderPreviewItems.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/comboUI.h"
 #include "support/pictureHeaderBytes.h"
 
@@ -36,12 +38,11 @@ protected:
     void storeCharge(int level, int x, int y) {
         const std::string picture =
             writeProgramFile("designer/battery" + std::to_string(level) + ".png", wholePng(100, 50));
-        ASSERT_EQ(g_currentTheme->setChargeImage(level, {{"src", picture},
-                                                         {"x", std::to_string(x)},
-                                                         {"y", std::to_string(y)},
-                                                         {"w", "100"},
-                                                         {"h", "50"}}),
-                  0);
+        ASSERT_EQ(
+            AmazingLayoutAccess().setChargePicture(
+                level,
+                {{"src", picture}, {"x", std::to_string(x)}, {"y", std::to_string(y)}, {"w", "100"}, {"h", "50"}}),
+            0);
     }
     // Selected as a click on the preview selects it, the panel showing its place.
     void select(CDrawItem* target) {
@@ -136,7 +137,7 @@ TEST_F(AmazingReminderTabTest, TheChargingTextIsWrittenAndTheBatteryPictureWrite
     enter(L"positiony", L"320");
     enter(L"positionw", L"280");
     enter(L"positionh", L"70");
-    const StringMap written = stored()->getTextElement("system.charge.text");
+    const StringMap written = stored()->amazing()->textElementFor("system.charge.text");
     ASSERT_FALSE(written.empty()) << layoutText();
     EXPECT_EQ(written.at("x"), "120");
     EXPECT_EQ(written.at("y"), "320");
@@ -149,8 +150,8 @@ TEST_F(AmazingReminderTabTest, TheChargingTextIsWrittenAndTheBatteryPictureWrite
     const RECT before = battery->getBounds();
     enter(L"positionx", std::to_wstring(before.left + 40));
     EXPECT_EQ(battery->getBounds().left, before.left + 40);
-    EXPECT_TRUE(stored()->getTextElement("battery").empty());
-    EXPECT_EQ(g_currentTheme->getChargeImageAt(0).at("x"), "540");
+    EXPECT_TRUE(stored()->amazing()->textElementFor("battery").empty());
+    EXPECT_EQ(AmazingLayoutAccess().chargePicture(0).at("x"), "540");
 }
 
 // Switching the charging style to text hides the picture row; back to pictures, it shows again

@@ -51,7 +51,8 @@ TEST_F(UnlockHostTest, EachTabButtonShowsItsTabAndCaptureButtonsAndTellsInOrder)
          {"Reload_change_unlock_ratio", "Notify_main_refresh_changeunlock", "Notify_Get_Pendant_List_Info_Msg"}},
         {L"ResEditUnlockChangePendantPic_AddBTN", 4, kCapturesHidden, {}},
         // The add page's close button, on the add page.
-        {L"ResEditUnlockChangePendantAddItemCloseBtn", 2, kCapturesShown, {"Reload_pendant_refresh_ratio"}},
+        // The refresh notice it sent had no listener: it is sent no more.
+        {L"ResEditUnlockChangePendantAddItemCloseBtn", 2, kCapturesShown, {}},
         {L"ResEditUnlockVideoBtn", 3, kCapturesShown, {"Notify_main_refresh_videounlock"}},
         {L"ResEditUnlockSlideBtn", 0, kCapturesShown, {}},
     };

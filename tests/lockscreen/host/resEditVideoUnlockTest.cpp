@@ -12,6 +12,7 @@
 #include "lockscreen/amazing/timerPreviewItems.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/editUI.h"
 #include "platform/sys/programFolder.h"
 #include "support/layoutSweep.h"
@@ -89,7 +90,7 @@ protected:
     std::string themeName = "t";
     StringMap storedText(const std::string& key) {
         const auto reopened = ThemeResource::open(themeName, true, "");
-        return reopened != nullptr ? reopened->getTextElement(key) : StringMap();
+        return reopened != nullptr ? reopened->amazing()->textElementFor(key) : StringMap();
     }
 };
 

@@ -88,7 +88,7 @@ TEST_F(AmazingLayoutAccessTest, SummariesOfAStillAnAnimatedAndAFramedPendant) {
         EXPECT_EQ(bits, c.bits) << c.d;
         EXPECT_EQ(count, c.count) << c.d;
         EXPECT_EQ(attrs.at("y"), c.y) << c.d;
-        EXPECT_EQ(access.getPendantAnimationCount(c.d, 1), c.count);
+        EXPECT_EQ(access.getPendantAnimationCount(c.d), c.count);
     }
 
     StringMap summary{{"stale", "1"}};
@@ -146,8 +146,8 @@ TEST_F(AmazingLayoutAccessTest, WritesReachTheFileOnceCommitted) {
     EXPECT_EQ(access.selectLayer(1), 4);
     EXPECT_EQ(summaryAt(3).at("name"), "new");
 
-    EXPECT_TRUE(access.replacePendant(3, {{"src", star}, {"name", "replaced"}}, 1));
-    EXPECT_TRUE(access.setPendantAttributes(0, {{"x", "77"}}, 1));
+    EXPECT_TRUE(access.replacePendant(3, {{"src", star}, {"name", "replaced"}}));
+    EXPECT_TRUE(access.setPendantAttributes(0, {{"x", "77"}}));
     EXPECT_EQ(access.addPendantAnimation(0, {{"type", "alpha"}, {"fromAlpha", "0"}}), 0);
     EXPECT_EQ(access.setPendantFrameAnimation(0, {{"repeat", "2"}}), 0);
     EXPECT_EQ(access.addPendantFrame(0, {{"src", star}}), 0);
@@ -181,8 +181,8 @@ TEST_F(AmazingLayoutAccessTest, WritesReachTheFileOnceCommitted) {
 // The model's refusal reaches the caller; a pendant that is not there takes no attributes.
 TEST_F(AmazingLayoutAccessTest, RefusedAttributesAnswerFalse) {
     openPendants();
-    EXPECT_FALSE(access.setPendantAttributes(9, {{"x", "1"}}, 1));
-    EXPECT_FALSE(access.replacePendant(9, {{"name", "x"}}, 1));
+    EXPECT_FALSE(access.setPendantAttributes(9, {{"x", "1"}}));
+    EXPECT_FALSE(access.replacePendant(9, {{"name", "x"}}));
 }
 
 // A delete or exchange the model refuses answers its code and commits nothing; a done one
@@ -223,7 +223,7 @@ TEST_F(AmazingLayoutAccessTest, ClockWithoutColonPictureShowsNoDigitForIt) {
                                              imageXml("dots/colon.png") + imageXml(digitSrc("min1")) +
                                              imageXml(digitSrc("min2"))),
               nullptr);
-    ASSERT_EQ(g_currentTheme->getClockImageFiles().size(), 10u);
+    ASSERT_EQ(g_currentTheme->amazing()->clockImageFiles().size(), 10u);
     std::wstring src = L"kept";
     int x = 0, y = 0, w = 0, h = 0;
     access.getClockImageFiles(kClockMinute2, x, y, w, h, src);
@@ -263,26 +263,32 @@ TEST_F(AmazingLayoutAccessTest, SmartIconRectangleIsFixed) {
 TEST_F(AmazingLayoutAccessTest, UnlockerCountsAndMode) {
     openPendants();
     int32_t count = -5;
-    EXPECT_EQ(access.getUnlockerCount(1, count), g_currentTheme->getUnlockMode());
-    EXPECT_EQ(count, g_currentTheme->getClickUnlockerCount());
+    EXPECT_EQ(access.getUnlockerCount(1, count), g_currentTheme->amazing()->getUnlockMode());
+    EXPECT_EQ(count, g_currentTheme->amazing()->unlockerCount(1));
     count = -5;
     access.getUnlockerCount(3, count);
     EXPECT_EQ(count, -5);
 }
 
-// Without a theme every operation answers its "nothing" value and changes no output; addPendant
-// answers -1, as no index would be valid, and the attribute writes answer false.
+// Without a theme every operation does nothing and says so one way: a code is kResultNotDone (no
+// index is valid, no animation was added), a yes or no is false, a commit is no success, and no
+// output changes.
 TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     access.setListKind(2);
     EXPECT_EQ(access.selectLayer(1), 0);
     EXPECT_EQ(access.listKind(), 2);
     EXPECT_EQ(access.addPendant({{"name", "a"}}), kResultNotDone);
-    EXPECT_FALSE(access.replacePendant(0, {}, 1));
-    EXPECT_FALSE(access.setPendantAttributes(0, {{"x", "1"}}, 1));
-    EXPECT_EQ(access.addPendantAnimation(0, {}), 0);
-    EXPECT_EQ(access.setPendantFrameAnimation(0, {}), 0);
-    EXPECT_EQ(access.addPendantFrame(0, {}), 0);
-    EXPECT_EQ(access.getPendantAnimationCount(0, 1), 0);
+    EXPECT_FALSE(access.replacePendant(0, {}));
+    EXPECT_FALSE(access.setPendantAttributes(0, {{"x", "1"}}));
+    EXPECT_EQ(access.deletePendant(0, 1), kResultNotDone);
+    EXPECT_EQ(access.movePendantLayer(0, 1), kResultNotDone);
+    EXPECT_EQ(access.copyPendant(0), nullptr);
+    EXPECT_FALSE(access.removePendant(0));
+    EXPECT_EQ(access.addPendantAnimation(0, {}), kResultNotDone);
+    EXPECT_EQ(access.setPendantAnimationSet(0, {}), kResultNotDone);
+    EXPECT_EQ(access.setPendantFrameAnimation(0, {}), kResultNotDone);
+    EXPECT_EQ(access.addPendantFrame(0, {}), kResultNotDone);
+    EXPECT_EQ(access.getPendantAnimationCount(0), 0);
     EXPECT_EQ(access.getPendantFrameCount(0), 0);
     const StringMap kept{{"kept", "1"}};
     StringMap out = kept;
@@ -295,8 +301,9 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     EXPECT_EQ(out, kept);
     EXPECT_EQ(type, 9u);
     int32_t count = 4;
-    EXPECT_EQ(access.getUnlockerCount(1, count), -1);
+    EXPECT_EQ(access.getUnlockerCount(1, count), kResultNotDone);
     EXPECT_EQ(count, 4);
+    EXPECT_EQ(access.setUnlockMode(1), kResultNotDone);
     int x = 1, y = 2, w = 3, h = 4;
     std::wstring src = L"kept";
     uint32_t colour = 6;
@@ -307,11 +314,59 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     EXPECT_EQ(std::vector<int>({x, y, w, h}), std::vector<int>({1, 2, 3, 4}));
     EXPECT_EQ(src, L"kept");
     EXPECT_EQ(colour, 6u);
-    access.deletePendant(0, 1);
-    access.movePendantLayer(0, 1);
-    access.setUnlockMode(1);
-    access.commit();
-    commitAmazingLayoutFromReminders();
+    EXPECT_FALSE(access.commit()) << "nothing was written";
+
+    EXPECT_EQ(access.pendantCount(), 0);
+    EXPECT_EQ(access.setPendantVisibility(0, "false"), kResultNotDone);
+    EXPECT_EQ(access.clearPendantVisibility(0), kResultNotDone);
+    EXPECT_EQ(access.bindPendantMove(0, true, true, "unlocker1"), kResultNotDone);
+    EXPECT_EQ(access.exchangePendants(0, 1), kResultNotDone);
+    EXPECT_TRUE(access.pendantsVisibleWhen("true").empty());
+    EXPECT_TRUE(access.pendantsMovedBy("unlocker1").empty());
+    EXPECT_TRUE(access.pendantsMatching({{"x", "1"}}).empty());
+    EXPECT_EQ(access.getPendantAnimationType(0, 0), 0u);
+
+    EXPECT_EQ(access.unlockMode(), kResultNotDone);
+    EXPECT_EQ(access.checkUnlockerGroup(1), kResultNotDone);
+    EXPECT_EQ(access.clickUnlockerCount(), 0);
+    EXPECT_EQ(access.clickUnlockerFor("camera"), "");
+    std::string name = "kept";
+    EXPECT_EQ(access.addClickUnlocker("camera", name), kResultNotDone);
+    EXPECT_EQ(name, "kept");
+    EXPECT_EQ(access.setClickUnlockerArea("unlocker1", {{"x", "1"}}), kResultNotDone);
+    StringMap area = kept;
+    EXPECT_EQ(access.clickUnlockerArea("camera", area), kResultNotDone);
+    EXPECT_EQ(access.slideEndPointArea("camera", area), kResultNotDone);
+    EXPECT_EQ(area, kept);
+    EXPECT_EQ(access.removeClickUnlocker("unlocker1"), kResultNotDone);
+    EXPECT_EQ(access.slideUnlockerName(), "");
+    EXPECT_EQ(access.setSlideStartArea({{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.placeSlideEndPoint("camera", {{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.removeSlideEndPoint("camera"), kResultNotDone);
+    EXPECT_EQ(access.slideEndTarget(0), "");
+    EXPECT_EQ(access.slideEndPointCount(), 0);
+
+    EXPECT_TRUE(access.clockPictureFiles().empty());
+    EXPECT_EQ(access.setClockPicture(0, "p.png"), kResultNotDone);
+    EXPECT_EQ(access.setClockElementAttributes(kClockHour1, {{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.setTextAttribute("system.date", "size", "9"), kResultNotDone);
+    EXPECT_EQ(access.setTextAttributes("system.date", {{"size", "9"}}), kResultNotDone);
+    EXPECT_TRUE(access.chargePicture(0).empty());
+    EXPECT_EQ(access.setChargePicture(0, {{"x", "1"}}), kResultNotDone);
+    EXPECT_EQ(access.smartIconAttribute("y"), "");
+    EXPECT_EQ(access.setSmartIconAttribute("y", "1"), kResultNotDone);
+    EXPECT_EQ(access.setScreenHeight(2160), kResultNotDone);
+
+    EXPECT_FALSE(access.lockWallpaperEnabled());
+    access.setLockWallpaperEnabled(true);
+    EXPECT_EQ(access.wallpaperChangePeriod(), kResultNotDone);
+    access.setWallpaperChangePeriod(10);
+    std::vector<std::string> list1920{"kept"};
+    std::vector<std::string> list2160;
+    access.wallpaperPictures(list1920, list2160);
+    EXPECT_EQ(list1920, std::vector<std::string>{"kept"});
+    EXPECT_EQ(access.storeWallpaperPicture(0, "p.jpg", true), "");
+    access.removeLastWallpaperPicture(true);
 }
 
 // A layout refused on reading is never overwritten; the designer learns that nothing was saved,

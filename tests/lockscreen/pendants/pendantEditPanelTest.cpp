@@ -45,6 +45,17 @@ TEST_F(PendantEditPanelTest, AStillPendantOpensWithOneStaticEffectAndNoPlay) {
     EXPECT_EQ(fieldText(L"h"), L"100");
 }
 
+// The page empties its own fields on close, with no notice that only it would answer.
+TEST_F(PendantEditPanelTest, ClosingEmptiesThePositionFieldsWithoutANotice) {
+    openSelected();
+    ASSERT_EQ(fieldText(L"x"), L"100");
+    recorder.seen.clear();
+    clickNamed(L"ResEditUnlockChangePendantEditCloseBtn");
+    for (const wchar_t* side : {L"x", L"y", L"w", L"h"})
+        EXPECT_TRUE(fieldText(side).empty()) << static_cast<char>(*side);
+    EXPECT_TRUE(recorder.of("Reload_change_unlock_pendant_ratio").empty());
+}
+
 TEST_F(PendantEditPanelTest, AWidthOf0WithFixedProportionsGivesAHeightOf1) {
     openSelected();
     typeInto(field(L"w"), L"0");

@@ -1,9 +1,10 @@
 // Proportional resizing from the position panel, with the charge pictures that follow a selection
 // bound to them.
-#include "lockscreen/pendants/pendantResize.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 #include <gtest/gtest.h>
 
+#include "lockscreen/pendants/pendantResize.h"
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
@@ -65,8 +66,8 @@ TEST_F(PendantResizeTest, OtherSideFollowsTheEditedOne) {
 
 TEST_F(PendantResizeTest, ChargePicturesZoomAboutTheNewCentre) {
     ASSERT_NE(openTemplateTheme(kVersionVexo80), nullptr);
-    ASSERT_EQ(g_currentTheme->setChargeImage(0, {{"x", "400"}, {"y", "600"}, {"w", "80"}, {"h", "40"}}), 0);
-    ASSERT_EQ(g_currentTheme->setChargeImage(1, {{"x", "0"}, {"y", "0"}, {"w", "1"}, {"h", "1"}}), 0);
+    ASSERT_EQ(AmazingLayoutAccess().setChargePicture(0, {{"x", "400"}, {"y", "600"}, {"w", "80"}, {"h", "40"}}), 0);
+    ASSERT_EQ(AmazingLayoutAccess().setChargePicture(1, {{"x", "0"}, {"y", "0"}, {"w", "1"}, {"h", "1"}}), 0);
     CDrawPreview canvas(1080, 1920, false);
     auto* item = new CDrawItem(400, 600, 480, 640);
     item->setGroupIndex(0);
@@ -77,13 +78,13 @@ TEST_F(PendantResizeTest, ChargePicturesZoomAboutTheNewCentre) {
     type(L"400", L"600", L"160", L"");
     ResizePendantProportionally(&panel, 80, 40, false, &canvas);
     EXPECT_EQ(h.GetText().str(), L"80");
-    const StringMap first = g_currentTheme->getChargeImageAt(0);
+    const StringMap first = AmazingLayoutAccess().chargePicture(0);
     EXPECT_EQ((StringMap{{"x", first.at("x")}, {"y", first.at("y")}, {"w", first.at("w")}, {"h", first.at("h")}}),
               (StringMap{{"x", "400"}, {"y", "600"}, {"w", "160"}, {"h", "80"}}));
     const RECT picture = item->getPictureRect();
     EXPECT_EQ(std::vector<long>({picture.left, picture.top, picture.right, picture.bottom}),
               std::vector<long>({400, 600, 560, 680}));
-    const StringMap second = g_currentTheme->getChargeImageAt(1);
+    const StringMap second = AmazingLayoutAccess().chargePicture(1);
     EXPECT_EQ((std::vector<std::string>{second.at("x"), second.at("y"), second.at("w"), second.at("h")}),
               (std::vector<std::string>{"479", "639", "2", "2"}));
 
@@ -91,7 +92,7 @@ TEST_F(PendantResizeTest, ChargePicturesZoomAboutTheNewCentre) {
     item->setGroupIndex(-1);
     type(L"400", L"600", L"320", L"");
     ResizePendantProportionally(&panel, 80, 40, false, &canvas);
-    EXPECT_EQ(g_currentTheme->getChargeImageAt(0).at("w"), "160");
+    EXPECT_EQ(AmazingLayoutAccess().chargePicture(0).at("w"), "160");
 }
 
 }  // namespace

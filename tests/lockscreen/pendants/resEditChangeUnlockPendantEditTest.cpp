@@ -126,7 +126,7 @@ TEST_F(PendantEditSaveTest, ANewPendantSavesItsOneEffect) {
     delete g_currentTheme;
     g_currentTheme = ThemeResource::open("t", true, "").release();
     ASSERT_NE(g_currentTheme, nullptr);
-    EXPECT_EQ(g_currentTheme->getPendantCount(), 4);
+    EXPECT_EQ(AmazingLayoutAccess().pendantCount(), 4);
 }
 
 // Every value is checked before the first write: an empty one warns and writes nothing.
@@ -137,7 +137,7 @@ TEST_F(PendantEditSaveTest, AnEmptyIntervalWarnsAndWritesNothing) {
     typeInto(effectInput(0, L"ResEditUnlockChangeRotateIntervalEdt"), L"");
     EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text("kWarn_parameter_cannot_empty")});
     EXPECT_EQ(layoutText(), before);
-    EXPECT_EQ(g_currentTheme->getPendantCount(), 1);
+    EXPECT_EQ(AmazingLayoutAccess().pendantCount(), 1);
 }
 
 TEST_F(PendantEditSaveTest, OnlyTheAddEntryWarnsAndLeavesTheFile) {
@@ -347,7 +347,7 @@ TEST_F(PendantEditSaveTest, AFramePictureRemovedBeforeTheSaveLeavesTheLayoutAsIt
         const std::string before = layoutText();
         EXPECT_EQ(saveWith(1), std::vector<std::wstring>{text("kWarn_edit_theme_pendant_type_warning")});
         EXPECT_EQ(layoutText(), before);
-        EXPECT_EQ(g_currentTheme->getPendantCount(), 1);
+        EXPECT_EQ(AmazingLayoutAccess().pendantCount(), 1);
         // A later commit writes the layout as it was read.
         ASSERT_TRUE(AmazingLayoutAccess().commit());
         LayoutFile file(layoutText());
@@ -434,8 +434,8 @@ TEST_F(PendantEditPlayTest, CloseStopsThePlaybackAndHandsThePageBack) {
     EXPECT_FALSE(edit->canvas()->isPlaybackRunning());
     EXPECT_EQ(playText(), GetLanguageText(L"kUnlock_change_unlock_play_pendant"));
     EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
-    EXPECT_EQ(sent({"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}),
-              (std::vector<std::string>{"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}));
+    // Neither notice had a listener but the page itself: the page empties its fields directly.
+    EXPECT_TRUE(sent({"Reload_change_unlock_pendant_ratio", "Reload_pendant_refresh_ratio"}).empty());
     EXPECT_EQ(layoutText(), before);
 }
 

@@ -248,7 +248,7 @@ TEST_F(UnlockPendantSetTest, WriteElementGeometryCases) {
     EXPECT_EQ(item(3).visibilityOption, 4);
 
     // An empty list commits what the model holds and answers true.
-    g_currentTheme->setPendantVisibility(1, "system.time.showamp");
+    AmazingLayoutAccess().setPendantVisibility(1, "system.time.showamp");
     EXPECT_TRUE(set.writeElementGeometry(3, L"", {}));
     EXPECT_EQ(filePendant("spin")["visible"], "system.time.showamp");
 }
@@ -336,7 +336,7 @@ TEST_F(UnlockPendantSetTest, SlideModeHidesClickAreaPendantsAndDropsClickUnlocke
     EXPECT_EQ(filePendant("frames")["visible"], "false");
     EXPECT_EQ(fileUnlockers(), (std::vector<std::string>{"unlocker2"}));
     reopen();
-    EXPECT_EQ(g_currentTheme->getUnlockMode(), 2);
+    EXPECT_EQ(AmazingLayoutAccess().unlockMode(), 2);
 }
 
 TEST_F(UnlockPendantSetTest, SlideModeWithoutClickUnlockersStillSwitches) {
@@ -358,7 +358,7 @@ TEST_F(UnlockPendantSetTest, ClickModeReleasesTheSlidePendantsAndDropsTheSlideUn
     EXPECT_EQ(fileUnlockers(), (std::vector<std::string>{"unlocker1", "unlocker3"}));
     EXPECT_EQ(marks(), (Marks{{true, 2}, {false, 0}, {true, 9}, {false, 0}, {false, 0}, {false, 0}}));
     reopen();
-    EXPECT_EQ(g_currentTheme->getUnlockMode(), 1);
+    EXPECT_EQ(AmazingLayoutAccess().unlockMode(), 1);
 }
 
 // The model would empty the other group before it checks the chosen one and write a layout with
@@ -370,7 +370,7 @@ TEST_F(UnlockPendantSetTest, SwitchToAnIncompleteGroupChangesNothing) {
     EXPECT_FALSE(set.applySlideUnlockMode());
     EXPECT_EQ(layoutText(), before);
     EXPECT_EQ(marks(), marksBefore);
-    EXPECT_EQ(g_currentTheme->getUnlockMode(), 1);
+    EXPECT_EQ(AmazingLayoutAccess().unlockMode(), 1);
 
     openPendants("", kSlideUnlocker);
     const std::string slideOnly = layoutText();
@@ -386,7 +386,7 @@ TEST_F(UnlockPendantSetTest, PendantsAddedAfterAReloadAreSkipped) {
     const int added = AmazingLayoutAccess().addPendant({{"src", star}, {"x", "100"}, {"y", "800"}, {"w", "80"},
                                                         {"h", "80"}});
     ASSERT_EQ(added, 4);
-    g_currentTheme->bindPendantMove(added, true, true, "unlocker2");
+    AmazingLayoutAccess().bindPendantMove(added, true, true, "unlocker2");
     std::vector<int> ids;
     set.collectByVisibility(2, ids);
     EXPECT_EQ(ids, (std::vector<int>{0}));
@@ -394,7 +394,7 @@ TEST_F(UnlockPendantSetTest, PendantsAddedAfterAReloadAreSkipped) {
     EXPECT_EQ(ids, (std::vector<int>{2}));
     set.writeStateVisibility(L"unlocker2", ids, false);
     EXPECT_EQ(ids, (std::vector<int>{3}));
-    g_currentTheme->setPendantVisibility(added, "system.unlocker2_state eq 1");
+    AmazingLayoutAccess().setPendantVisibility(added, "system.unlocker2_state eq 1");
     set.replaceStateExpressions(L"unlocker2", 1, ids, true);
     EXPECT_TRUE(ids.empty());
     EXPECT_FALSE(set.writeElementGeometry(3, L"", {ElementRef{added, true}}));
@@ -435,7 +435,7 @@ TEST_F(UnlockPendantSetTest, MarksAreCarriedOnlyWhenTheListDidNotShrink) {
     EXPECT_TRUE(item(1).inUse);
 
     item(0).previewed = true;
-    g_currentTheme->deletePendant(3);
+    AmazingLayoutAccess().removePendant(3);
     set.refresh(true);
     ASSERT_EQ(set.items().size(), 3u);
     EXPECT_FALSE(item(0).previewed);

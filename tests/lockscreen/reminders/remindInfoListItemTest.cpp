@@ -7,6 +7,7 @@
 
 #include "editkit/pictures/labelButtonUI.h"
 #include "editkit/pictures/zResPicturePage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/lockScreenFixture.h"
 #include "lockscreen/shared/combo.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
@@ -32,7 +33,9 @@ protected:
     void storeCharge(int level, const std::string& x, const std::string& y, const std::string& w,
                      const std::string& h) {
         const std::string picture = designerPicture("battery" + std::to_string(level) + ".png");
-        ASSERT_EQ(g_currentTheme->setChargeImage(level, {{"src", picture}, {"x", x}, {"y", y}, {"w", w}, {"h", h}}), 0);
+        ASSERT_EQ(
+            AmazingLayoutAccess().setChargePicture(level, {{"src", picture}, {"x", x}, {"y", y}, {"w", w}, {"h", h}}),
+            0);
     }
     // The four rows one above the other in a window, each at its list's row height.
     void openRows(bool pictureStyle) {

@@ -14,11 +14,13 @@
 #include "editkit/canvas/positionFrame.h"
 #include "editkit/pictures/labelButtonUI.h"
 #include "editkit/pictures/pictureViewCell.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/reminders/remindInfoList.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
 #include "lockscreen/reminders/reminderPreviewItems.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
@@ -156,11 +158,11 @@ protected:
     // A charge-level picture of the designer's, w x h pixels, stored at that place.
     void storeCharge(int level, int x, int y, int w, int h) {
         const std::string picture = designerPng("battery" + std::to_string(level) + ".png", w, h);
-        ASSERT_EQ(g_currentTheme->setChargeImage(level, {{"src", picture},
-                                                         {"x", std::to_string(x)},
-                                                         {"y", std::to_string(y)},
-                                                         {"w", std::to_string(w)},
-                                                         {"h", std::to_string(h)}}),
+        ASSERT_EQ(AmazingLayoutAccess().setChargePicture(level, {{"src", picture},
+                                                                 {"x", std::to_string(x)},
+                                                                 {"y", std::to_string(y)},
+                                                                 {"w", std::to_string(w)},
+                                                                 {"h", std::to_string(h)}}),
                   0);
     }
     std::string designerPng(const std::string& name, int w, int h) {
@@ -187,11 +189,11 @@ protected:
     // The element as the layout file holds it, read by a theme opened anew.
     StringMap storedText(const std::string& key) {
         auto theme = stored();
-        return theme != nullptr ? theme->getTextElement(key) : StringMap();
+        return theme != nullptr ? theme->amazing()->textElementFor(key) : StringMap();
     }
     StringMap storedCharge(int level) {
         auto theme = stored();
-        return theme != nullptr ? theme->getChargeImageAt(level) : StringMap();
+        return theme != nullptr ? theme->amazing()->chargeImageAt(level) : StringMap();
     }
 
     // Types over the whole text of the row's size edit, key by key, and leaves the edit.

@@ -10,6 +10,7 @@
 #include "editkit/canvas/drawContainer.h"
 #include "editkit/canvas/drawItem.h"
 #include "lockscreen/shared/combo.h"
+#include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/win/messages.h"
@@ -46,7 +47,7 @@ protected:
     }
     std::string storedSmartIcon(const std::string& attribute) {
         auto theme = stored();
-        return theme != nullptr ? theme->getSmartIconAttribute(attribute) : std::string();
+        return theme != nullptr ? theme->amazing()->smartIconAttribute(attribute) : std::string();
     }
 };
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "lockscreen/actions/actionPageFixture.h"
+#include "model/amazing/amazingUnlockNode.h"
 
 namespace zth::test {
 namespace {
@@ -15,9 +16,9 @@ TEST_F(UnlockModeSwitchTest, ClickBesideASlideUnlockerHidesTheSlidePendantsAndDr
     EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeClick));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getUnlockMode(), 1);
-    EXPECT_TRUE(theme->getUnlockerNameAt().empty());
-    EXPECT_FALSE(theme->findClickUnlockerForTarget("camera").empty());
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 1);
+    EXPECT_TRUE(theme->amazing()->unlockerNameAt(2, 0).empty());
+    EXPECT_FALSE(theme->amazing()->findClickUnlockerForTarget("camera").empty());
     EXPECT_EQ(visibleOf(layoutText(), "K"), "false") << "the knob is not left bound to a slide that is gone";
 }
 
@@ -26,9 +27,9 @@ TEST_F(UnlockModeSwitchTest, FreeKeepsBothGroups) {
     EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeFree));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getUnlockMode(), 3);
-    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
-    EXPECT_FALSE(theme->findClickUnlockerForTarget("camera").empty());
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+    EXPECT_EQ(theme->amazing()->unlockerNameAt(2, 0), "unlocker2");
+    EXPECT_FALSE(theme->amazing()->findClickUnlockerForTarget("camera").empty());
 }
 
 TEST_F(UnlockModeSwitchTest, SlideBesideClickUnlockersHidesTheirEndPendants) {
@@ -36,8 +37,8 @@ TEST_F(UnlockModeSwitchTest, SlideBesideClickUnlockersHidesTheirEndPendants) {
     EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeSlide));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getUnlockMode(), 2);
-    EXPECT_EQ(theme->getClickUnlockerCount(), 0);
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 2);
+    EXPECT_EQ(theme->amazing()->unlockerCount(1), 0);
     EXPECT_EQ(visibleOf(layoutText(), "P"), "false");
 }
 
@@ -46,8 +47,8 @@ TEST_F(UnlockModeSwitchTest, ClickAloneIsWrittenAsItIs) {
     EXPECT_TRUE(SwitchUnlockMode(&set, kUnlockModeClick));
     auto theme = stored();
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getUnlockMode(), 1);
-    EXPECT_EQ(theme->getClickUnlockerCount(), 2);
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 1);
+    EXPECT_EQ(theme->amazing()->unlockerCount(1), 2);
 }
 
 // Without the pendant set the other group's pendants could not be hidden: nothing is switched.

@@ -339,7 +339,7 @@ TEST(AmazingMusicControl, RemovingTheControlKeepsEveryPendantsDisplayIndex) {
     EXPECT_EQ(elements.size(), 6u);
 }
 
-TEST(AmazingMusicControl, ThemeManagerHandsTheOperationsToTheNode) {
+TEST(AmazingMusicControl, AnOpenedThemesNodeTakesTheOperations) {
     TempDir dir;
     dir.write("res/t/unlock/layout-hdpi/layout1.xml", zth::test::layoutXml(""));
     const std::string source = dir.write("designer/play.png", "play");
@@ -347,17 +347,18 @@ TEST(AmazingMusicControl, ThemeManagerHandsTheOperationsToTheNode) {
     ASSERT_NE(theme, nullptr);
     ASSERT_NE(theme->amazing(), nullptr);
 
-    theme->setMusicButtonPicture(2, source);
-    theme->ensureMusicShowButton();
-    EXPECT_EQ(theme->getMusicButtonImagePath(2), theme->amazing()->imagePath("music_play.png"));
-    EXPECT_EQ(theme->getMusicImagePaths().at(5), theme->amazing()->imagePath("music_play.png"));
-    EXPECT_EQ(theme->getMusicButtonRect(2), (StringMap{{"h", "130"}, {"w", "130"}, {"x", "478"}, {"y", "825"}}));
+    theme->amazing()->setMusicItemPicture(2, source);
+    theme->amazing()->ensureMusicShowButton();
+    EXPECT_EQ(theme->amazing()->musicItemImagePath(2), theme->amazing()->imagePath("music_play.png"));
+    EXPECT_EQ(theme->amazing()->musicItemImagePaths().at(5), theme->amazing()->imagePath("music_play.png"));
+    EXPECT_EQ(theme->amazing()->musicButtonRect(2),
+              (StringMap{{"h", "130"}, {"w", "130"}, {"x", "478"}, {"y", "825"}}));
     StringMap incomplete{{"x", "1"}};
-    EXPECT_EQ(theme->setMusicShowButton(incomplete), -11);
+    EXPECT_EQ(theme->amazing()->setMusicShowButton(incomplete), -11);
     StringMap shown;
-    EXPECT_EQ(theme->getMusicShowButton(shown), 0);
-    EXPECT_EQ(theme->getMusicHideButton(shown), -14);
-    theme->removeMusicControl();
-    EXPECT_EQ(theme->getMusicButtonImagePath(2), "");
-    EXPECT_EQ(theme->getMusicShowButton(shown), -14);
+    EXPECT_EQ(theme->amazing()->getMusicShowButton(shown), 0);
+    EXPECT_EQ(theme->amazing()->getMusicHideButton(shown), -14);
+    theme->amazing()->removeMusicControl();
+    EXPECT_EQ(theme->amazing()->musicItemImagePath(2), "");
+    EXPECT_EQ(theme->amazing()->getMusicShowButton(shown), -14);
 }

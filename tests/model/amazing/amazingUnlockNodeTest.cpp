@@ -90,14 +90,14 @@ TEST(AmazingUnlockNode, SetScreenHeightTakesOnlyTheHeightsTheConversionsKnow) {
     }
 }
 
-TEST(AmazingUnlockNode, ThemeManagerHandsTheScreenHeightToTheNode) {
+TEST(AmazingUnlockNode, AnOpenedThemesNodeTakesTheScreenHeight) {
     TempDir dir;
     dir.write("res/t/description.xml", "<ZrTheme><version>8.0.1</version></ZrTheme>");
     auto theme = ThemeResource::open("t", true, dir.path());
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->setScreenHeight(2160), 0);
+    EXPECT_EQ(theme->amazing()->setScreenHeight(2160), 0);
     EXPECT_EQ(Access::screenHeight(*theme->amazing()), 2160);
-    EXPECT_EQ(theme->setScreenHeight(1919), -9);
+    EXPECT_EQ(theme->amazing()->setScreenHeight(1919), -9);
     EXPECT_EQ(Access::screenHeight(*theme->amazing()), 2160);
 }
 

@@ -408,32 +408,32 @@ TEST(AmazingUnlockers, ClickAreasByNameAndTarget) {
               R"(</EndPoint></unlocker>)");
 }
 
-TEST(AmazingUnlockers, ThemeManagerHandsTheOperationsToTheNode) {
+TEST(AmazingUnlockers, AnOpenedThemesNodeTakesTheOperations) {
     TempDir dir;
     dir.write("res/t/unlock/layout-hdpi/layout1.xml", zth::test::layoutXml(""));
     auto theme = ThemeResource::open("t", true, dir.path());
     ASSERT_NE(theme, nullptr);
     ASSERT_NE(theme->amazing(), nullptr);
 
-    EXPECT_EQ(theme->getUnlockMode(), -1);
-    EXPECT_EQ(theme->getUnlockerNameAt(), "");
-    EXPECT_EQ(theme->getSlideEndPointCount(), -1);
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), -1);
+    EXPECT_EQ(theme->amazing()->unlockerNameAt(2, 0), "");
+    EXPECT_EQ(theme->amazing()->slideEndPointCount(), -1);
     std::string name;
-    EXPECT_EQ(theme->addClickUnlocker("camera", name), 0);
-    EXPECT_EQ(theme->findClickUnlockerForTarget("camera"), name);
-    EXPECT_EQ(theme->setClickUnlocker(name, area("1", "2", "3", "4")), 0);
-    EXPECT_EQ(theme->getClickUnlockerCount(), 1);
+    EXPECT_EQ(theme->amazing()->addClickUnlocker("camera", name), 0);
+    EXPECT_EQ(theme->amazing()->findClickUnlockerForTarget("camera"), name);
+    EXPECT_EQ(theme->amazing()->setClickUnlocker(name, area("1", "2", "3", "4")), 0);
+    EXPECT_EQ(theme->amazing()->unlockerCount(1), 1);
     StringMap shown;
-    EXPECT_EQ(theme->listClickUnlockers("camera", shown), 0);
-    EXPECT_EQ(theme->ensureSlideUnlocker("music", area("5", "6", "7", "8")), 0);
-    EXPECT_EQ(theme->setSlideStartArea(area("1", "1", "9", "9")), 0);
-    EXPECT_EQ(theme->getSlideEndTargets(1), "music");
-    EXPECT_EQ(theme->getSlideUnlockerAreas("music", shown), 0);
-    EXPECT_EQ(theme->getSlideEndPointCount(), 2);
-    EXPECT_EQ(theme->getUnlockerNameAt(), "unlocker2");
-    EXPECT_EQ(theme->removeSlideEndPoint("default"), 0);
-    EXPECT_EQ(theme->setUnlockMode(3), 0);
-    EXPECT_EQ(theme->getUnlockMode(), 3);
-    EXPECT_EQ(theme->removeClickUnlocker(name), 0);
-    EXPECT_EQ(theme->getClickUnlockerCount(), 0);
+    EXPECT_EQ(theme->amazing()->listClickUnlockers("camera", shown), 0);
+    EXPECT_EQ(theme->amazing()->ensureSlideUnlocker("music", area("5", "6", "7", "8")), 0);
+    EXPECT_EQ(theme->amazing()->setSlideStartArea(area("1", "1", "9", "9")), 0);
+    EXPECT_EQ(theme->amazing()->slideEndTargets(1), "music");
+    EXPECT_EQ(theme->amazing()->slideUnlockerAreas("music", shown), 0);
+    EXPECT_EQ(theme->amazing()->slideEndPointCount(), 2);
+    EXPECT_EQ(theme->amazing()->unlockerNameAt(2, 0), "unlocker2");
+    EXPECT_EQ(theme->amazing()->removeSlideEndPoint("default"), 0);
+    EXPECT_EQ(theme->amazing()->setUnlockMode(3), 0);
+    EXPECT_EQ(theme->amazing()->getUnlockMode(), 3);
+    EXPECT_EQ(theme->amazing()->removeClickUnlocker(name), 0);
+    EXPECT_EQ(theme->amazing()->unlockerCount(1), 0);
 }

@@ -1,5 +1,6 @@
-// The theme manager's pendant, clock, text, smart-icon and lock-wallpaper operations on an open
-// theme: handed to the amazing lock-screen node, written when the page commits the node.
+// The amazing lock-screen node of a theme the manager opened: its pendant, clock, text, smart-icon
+// and lock-wallpaper operations, the switch stored in the side file, and the layout written when
+// the manager commits the node.
 #include "model/theme/themeResource.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ void writeTheme(const TempDir& dir, const std::string& type, const std::string& 
 
 }  // namespace
 
-TEST(ThemeResourcePendants, PendantAddedThroughTheManagerIsWrittenBeforeTheClock) {
+TEST(ThemeResourcePendants, PendantAddedToTheOpenedThemeIsWrittenBeforeTheClock) {
     TempDir dir;
     writeTheme(dir, kVexo80Type, clockXml());
     TempDir designer;
@@ -38,27 +39,27 @@ TEST(ThemeResourcePendants, PendantAddedThroughTheManagerIsWrittenBeforeTheClock
     {
         auto theme = ThemeResource::open("t", true, dir.path());
         ASSERT_NE(theme, nullptr);
-        EXPECT_EQ(theme->addPendant({{"src", star}, {"name", "star"}, {"x", "100"}, {"y", "1700"}}), 0);
-        EXPECT_EQ(theme->addPendant({{"name", "moon"}, {"src", star}, {"x", "50"}}), 1);
-        EXPECT_EQ(theme->bindPendantMove(1, true, false, "star"), 0);
-        EXPECT_EQ(theme->setPendantVisibility(1, "system.press"), 0);
+        EXPECT_EQ(theme->amazing()->addPendant({{"src", star}, {"name", "star"}, {"x", "100"}, {"y", "1700"}}), 0);
+        EXPECT_EQ(theme->amazing()->addPendant({{"name", "moon"}, {"src", star}, {"x", "50"}}), 1);
+        EXPECT_EQ(theme->amazing()->bindPendantMove(1, true, false, "star"), 0);
+        EXPECT_EQ(theme->amazing()->setPendantVisibility(1, "system.press"), 0);
         ASSERT_TRUE(theme->commit({"unlock", "amazing"}));
     }
     auto theme = ThemeResource::open("t", true, dir.path());
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getPendantCount(), 2);
-    const StringMap first = theme->getPendantAt(0);
+    EXPECT_EQ(theme->amazing()->pendantCount(), 2);
+    const StringMap first = theme->amazing()->pendantAt(0);
     EXPECT_EQ(first.at("y"), "1700");
     EXPECT_EQ(first.at("src"), dir / "res/t/unlock/drawable-hdpi/star.png");
-    EXPECT_EQ(theme->getPendantsMovedBy("star"), std::vector<int32_t>{1});
-    EXPECT_EQ(theme->findPendantsVisibleWhen("system.press"), std::vector<int32_t>{1});
-    EXPECT_EQ(theme->findPendantsVisibleWhen("true"), std::vector<int32_t>{0});
-    EXPECT_EQ(theme->findPendantsMatching({{"name", "star"}}), std::vector<int32_t>{0});
-    EXPECT_EQ(theme->getClockElement(kClockHour1).at("x"), "10");
+    EXPECT_EQ(theme->amazing()->pendantsMovedBy("star"), std::vector<int32_t>{1});
+    EXPECT_EQ(theme->amazing()->pendantsVisibleWhen("system.press"), std::vector<int32_t>{1});
+    EXPECT_EQ(theme->amazing()->pendantsVisibleWhen("true"), std::vector<int32_t>{0});
+    EXPECT_EQ(theme->amazing()->pendantsMatching({{"name", "star"}}), std::vector<int32_t>{0});
+    EXPECT_EQ(theme->amazing()->clockElement(kClockHour1).at("x"), "10");
     const std::string layout = TempDir::read(dir / "res/t/unlock/layout-hdpi/layout1.xml");
     EXPECT_LT(layout.find("moon"), layout.find("system.time.hour1")) << layout;
-    EXPECT_EQ(theme->deletePendant(0), 0);
-    EXPECT_EQ(theme->getPendantSummary(0).at("name"), "moon");
+    EXPECT_EQ(theme->amazing()->deletePendant(0), 0);
+    EXPECT_EQ(theme->amazing()->pendantSummary(0).at("name"), "moon");
 }
 
 TEST(ThemeResourcePendants, StoredLockWallpaperSwitchCreatesTheWallpaperOnOpen) {
@@ -66,54 +67,54 @@ TEST(ThemeResourcePendants, StoredLockWallpaperSwitchCreatesTheWallpaperOnOpen) 
     writeTheme(dir, kVexo80Type, clockXml(), "lock wallpaper=true\r\n");
     auto theme = ThemeResource::open("t", true, dir.path());
     ASSERT_NE(theme, nullptr);
-    EXPECT_TRUE(theme->isLockWallpaperEnabled());
-    EXPECT_EQ(theme->getWallpaperSequenceMode(), 1);
-    EXPECT_EQ(theme->getPendantCount(), 0);
+    EXPECT_TRUE(theme->amazing()->isLockWallpaperEnabled());
+    EXPECT_EQ(theme->amazing()->wallpaperChangePeriod(), 1);
+    EXPECT_EQ(theme->amazing()->pendantCount(), 0);
 
-    // Two pictures per screen allow a period; the manager ignores a refused one.
+    // Two pictures per screen allow a period; a refused one is ignored.
     TempDir designer;
     const std::string source = designer.write("bg.jpg", "bg");
     for (bool list1920 : {true, false}) {
-        EXPECT_NE(theme->getWallpaperImagePath(0, source, list1920), "");
-        theme->setWallpaperSequenceMode(60);
-        EXPECT_EQ(theme->getWallpaperSequenceMode(), 1);
-        EXPECT_NE(theme->getWallpaperImagePath(1, source, list1920), "");
+        EXPECT_NE(theme->amazing()->wallpaperImagePath(0, source, list1920), "");
+        theme->amazing()->setWallpaperChangePeriod(60);
+        EXPECT_EQ(theme->amazing()->wallpaperChangePeriod(), 1);
+        EXPECT_NE(theme->amazing()->wallpaperImagePath(1, source, list1920), "");
     }
-    theme->setWallpaperSequenceMode(60);
-    EXPECT_EQ(theme->getWallpaperSequenceMode(), 60);
+    theme->amazing()->setWallpaperChangePeriod(60);
+    EXPECT_EQ(theme->amazing()->wallpaperChangePeriod(), 60);
     std::vector<std::string> list1920;
     std::vector<std::string> list2160;
-    theme->getWallpaperImages(list1920, list2160);
+    theme->amazing()->wallpaperImages(list1920, list2160);
     EXPECT_EQ(list1920.size(), 2u);
     EXPECT_EQ(list2160.size(), 2u);
     for (int n = 0; n < 2; ++n) {
-        theme->removeLockWallpaperPictures(true);
-        theme->removeLockWallpaperPictures(false);
+        theme->amazing()->removeLockWallpaperPicture(true);
+        theme->amazing()->removeLockWallpaperPicture(false);
     }
-    EXPECT_EQ(theme->getWallpaperSequenceMode(), -1) << "the wallpaper went with its last picture";
-    EXPECT_TRUE(theme->isLockWallpaperEnabled());
+    EXPECT_EQ(theme->amazing()->wallpaperChangePeriod(), -1) << "the wallpaper went with its last picture";
+    EXPECT_TRUE(theme->amazing()->isLockWallpaperEnabled());
 }
 
-TEST(ThemeResourcePendants, ClockTextsChargeAndSmartIconThroughTheManager) {
+TEST(ThemeResourcePendants, ClockTextsChargeAndSmartIconOfTheOpenedTheme) {
     TempDir dir;
     writeTheme(dir, kVexo91Type, "");
     auto theme = ThemeResource::open("t", true, dir.path());
     ASSERT_NE(theme, nullptr);
-    EXPECT_EQ(theme->getClockImageFiles().size(), 11u);
-    EXPECT_EQ(theme->setClockElement(kClockColon, {{"x", "220"}}), 0);
-    EXPECT_EQ(theme->getClockElement(kClockColon).at("x"), "220");
+    EXPECT_EQ(theme->amazing()->clockImageFiles().size(), 11u);
+    EXPECT_EQ(theme->amazing()->setClockElement(kClockColon, {{"x", "220"}}), 0);
+    EXPECT_EQ(theme->amazing()->clockElement(kClockColon).at("x"), "220");
     TempDir designer;
     const std::string picture = designer.write("p.png", "p");
-    EXPECT_EQ(theme->setClockPicture(10, picture), 0);
-    EXPECT_EQ(theme->getTextElement("system.call.text").at("y"), "system.screen_height-1240");
-    EXPECT_EQ(theme->getTextElement("system.call.text").at("y"), "920");
-    EXPECT_EQ(theme->setTextAttribute("system.call.text", "size", "16"), 0);
-    EXPECT_EQ(theme->setTextAttributes("system.call.text", {{"color", "#ff0000"}}), 0);
-    EXPECT_EQ(theme->getTextElement("system.call.text").at("color"), "#ff0000");
-    EXPECT_EQ(theme->setChargeImage(0, {{"src", picture}}), 0);
-    EXPECT_EQ(theme->getChargeImageAt(0).at("src"), dir / "res/t/unlock/drawable-hdpi/p.png");
-    EXPECT_EQ(theme->setSmartIconAttribute("y", "300"), 0);
-    EXPECT_EQ(theme->getSmartIconAttribute("y"), "300");
-    theme->setLockWallpaperEnabled(true);
-    EXPECT_TRUE(theme->isLockWallpaperEnabled());
+    EXPECT_EQ(theme->amazing()->setClockPicture(10, picture), 0);
+    EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("y"), "system.screen_height-1240");
+    EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("y"), "920");
+    EXPECT_EQ(theme->amazing()->setTextAttribute("system.call.text", "size", "16"), 0);
+    EXPECT_EQ(theme->amazing()->setTextAttributes("system.call.text", {{"color", "#ff0000"}}), 0);
+    EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("color"), "#ff0000");
+    EXPECT_EQ(theme->amazing()->setChargeImage(0, {{"src", picture}}), 0);
+    EXPECT_EQ(theme->amazing()->chargeImageAt(0).at("src"), dir / "res/t/unlock/drawable-hdpi/p.png");
+    EXPECT_EQ(theme->amazing()->setSmartIconAttribute("y", "300"), 0);
+    EXPECT_EQ(theme->amazing()->smartIconAttribute("y"), "300");
+    theme->amazing()->setLockWallpaperEnabled(true);
+    EXPECT_TRUE(theme->amazing()->isLockWallpaperEnabled());
 }
