@@ -7,11 +7,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/benchPictures.h"
 #include "bench/support/ratioReporter.h"
-#include "model/amazing/amazingUnlockNode.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/theme/themeNode.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/fileUtils.h"
@@ -54,8 +55,13 @@ public:
     }
 
     ThemeResource* theme() const { return _theme.get(); }
-    // The theme's pendant count as the model read it.
-    int pendants() const { return _theme != nullptr ? _theme->amazing()->pendantCount() : 0; }
+    // The theme's pendant count as the model read it, through the accessor of the open theme.
+    int pendants() const {
+        ThemeResource* const open = std::exchange(g_currentTheme, _theme.get());
+        const int count = AmazingLayoutAccess().pendantCount();
+        g_currentTheme = open;
+        return count;
+    }
     std::string package() const { return _base / "out/bench.zth"; }
     std::string work() const { return _base / "tmp/"; }
 
