@@ -19,7 +19,18 @@ using zth::duilib::TextLayout;
 using zth::duilib::TextLimits;
 using zth::duilib::TextRange;
 
-ZLinesView::ZLinesView() { _starts.push_back(0); }
+namespace {
+
+// The view is as high as its lines, far beyond a control's usual greatest height: ten thousand
+// report lines are half a million pixels.
+constexpr int kGreatestHeight = 1 << 30;
+
+}  // namespace
+
+ZLinesView::ZLinesView() {
+    _starts.push_back(0);
+    SetMaxHeight(kGreatestHeight);
+}
 
 ZLinesView::~ZLinesView() = default;
 

@@ -2,8 +2,8 @@
 // wrap at the view's width, and each is laid out only when it comes into view, its height measured
 // once, so that ten thousand lines show, scroll and follow the mouse at the cost of the lines on
 // the screen. As in a read-only text area, the mouse and the keyboard select and copy the text
-// (Ctrl+A, Ctrl+C and the edits' context menu). The view is as high as its owner makes it; the
-// container around it scrolls it.
+// (Ctrl+A, Ctrl+C and the edits' context menu). The view is as high as its owner makes it, with no
+// greatest height; the container around it scrolls it.
 #pragma once
 
 #include <cstddef>

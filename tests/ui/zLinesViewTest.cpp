@@ -25,11 +25,12 @@ std::wstring numberedLines(int count) {
 
 class LinesViewTest : public ControlTest {
 protected:
-    // The view, 300 wide and as high as its owner makes it, in a column that scrolls it.
+    // The view, 300 wide and as high as its owner makes it, in a white column that scrolls it.
     void openView(int viewHeight) {
         view = fixed(new ZLinesView, L"lines", 300, viewHeight);
         column = new CVerticalLayoutUI;
         column->ApplyAttributeList(L"vscrollbar='true'");
+        column->SetBkColor(kWhite);
         column->Add(view);
         openWith(column, 320, 300);
     }
@@ -46,20 +47,25 @@ TEST_F(LinesViewTest, LaysOutOnlyTheLinesItShowsAndEachOnce) {
     struct Case {
         const char* what;
         int scrollTo;
+        bool further;  // below every line measured before
     };
-    const Case cases[] = {{"the top", 0}, {"a tenth down", kLines * 4}, {"back at the top", 0}};
+    const Case cases[] = {{"the top", 0, true}, {"a tenth down", kLines * 4, true}, {"back at the top", 0, false}};
     std::size_t before = 0;
     for (const Case& c : cases) {
         column->SetScrollPos(SIZE{0, c.scrollTo});
         backend->pumpUntilIdle();
+        EXPECT_EQ(column->GetScrollPos().cy, c.scrollTo) << c.what << ": the column scrolls the whole view";
         const std::size_t measured = view->measuredLines();
-        // A screen of lines, less than 20 pixels each, around the place scrolled to.
-        EXPECT_GT(measured, before) << c.what;
-        EXPECT_LE(measured, static_cast<std::size_t>(c.scrollTo / 10 + 40)) << c.what;
+        if (c.further) {
+            // The lines down to the place scrolled to and a screen of them, 10 pixels or more each.
+            EXPECT_GT(measured, before) << c.what;
+            EXPECT_LE(measured, static_cast<std::size_t>(c.scrollTo / 10 + 40)) << c.what;
+        } else {
+            EXPECT_EQ(measured, before) << c.what << ": lines measured once are not measured again";
+        }
         before = std::max(before, measured);
         EXPECT_NE(ink(column->GetPos(), kWhite).right, 0) << c.what << ": lines drawn";
     }
-    EXPECT_EQ(view->measuredLines(), before) << "lines measured once are not measured again";
 }
 
 TEST_F(LinesViewTest, ALongLineWrapsAtTheViewsWidth) {
@@ -79,10 +85,10 @@ TEST_F(LinesViewTest, SelectsWithTheMouseAndTheKeysAndCopies) {
     view->SetText(L"one\ntwo\nthree\n");
     backend->pumpUntilIdle();
     const RECT pos = view->GetPos();
+    const int lineHeight = (ink(pos, kWhite).bottom - pos.top) / 3;
     // A drag from the start of the first line to the right end of the second.
     backend->mouseMove(hwnd, pos.left + 1, pos.top + 2);
     backend->mouseDown(hwnd, pos.left + 1, pos.top + 2);
-    const int lineHeight = (ink(pos, kWhite).bottom - pos.top) / 3;
     backend->mouseMove(hwnd, pos.left + 200, pos.top + lineHeight + lineHeight / 2);
     backend->mouseUp(hwnd, pos.left + 200, pos.top + lineHeight + lineHeight / 2);
     EXPECT_EQ(view->GetSel(), (TextRange{0, 7}));
