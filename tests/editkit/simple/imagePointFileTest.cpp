@@ -158,8 +158,12 @@ TEST(ImagePointFile, KeptFuzzInputsKeepTheirInvariants) {
 // are put back afterwards.
 class PointTableTest : public ::testing::Test {
 protected:
-    // The program folder has its skin folder, as the program's has.
-    PointTableTest() : _programFolder(_folder.path()) { fs::create_directories(_folder / "skin/ZRThemeDesign"); }
+    // The program folder has its skin folder, as the program's has; the table starts empty, whatever
+    // the pages tested before left in it.
+    PointTableTest() : _programFolder(_folder.path()) {
+        fs::create_directories(_folder / "skin/ZRThemeDesign");
+        g_imagePointTable.clear();
+    }
     ~PointTableTest() override {
         CloseLogFile();
         g_imagePointTable.clear();
