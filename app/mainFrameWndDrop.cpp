@@ -54,14 +54,16 @@ constexpr DropArea kDropAreas[] = {
      L"kWarn_upload_correct_wallpaper_pic_2160", false},
 };
 
+// The area of the control under the pointer or of the nearest area around it: an area holds the
+// thumbnail of its picture.
 const DropArea* dropAreaOf(const CControlUI* target) {
-    if (target == nullptr)
-        return nullptr;
     // Without an open theme the areas take the pictures of the VEXO5.0 and VEXO8.0 screen.
     const bool tall = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-    for (const DropArea& area : kDropAreas) {
-        if (area.tallScreen == tall && target->GetName() == area.target)
-            return &area;
+    for (const CControlUI* control = target; control != nullptr; control = control->GetParent()) {
+        for (const DropArea& area : kDropAreas) {
+            if (area.tallScreen == tall && control->GetName() == area.target)
+                return &area;
+        }
     }
     return nullptr;
 }
