@@ -439,15 +439,17 @@ TEST_F(FrameAnimationPageTest, FramesPlayInOrderAndLoopWhenTheBoxIsChecked) {
         recorder.seen.clear();
         canvas->startPlayback(canvas);
         std::vector<std::uint32_t> shown;
-        for (int tick = 0; tick < 5; ++tick) {
+        for (int tick = 0; tick < 7; ++tick) {
             backend->advanceClock(20);
             shown.push_back(pixel(origin.left + 150, origin.top + 150));
         }
-        const std::vector<std::uint32_t> played = {colours[0], colours[0], colours[1], colours[1]};
-        EXPECT_EQ(std::vector<std::uint32_t>(shown.begin(), shown.begin() + 4), played) << "loop " << loop;
+        // Every frame shows for its time, the last one too.
+        const std::vector<std::uint32_t> played = {colours[0], colours[0], colours[1],
+                                                   colours[1], colours[2], colours[2]};
+        EXPECT_EQ(std::vector<std::uint32_t>(shown.begin(), shown.begin() + 6), played) << "loop " << loop;
         EXPECT_EQ(recorder.of("Notify_Pendatn_Play_Stop_Msg").size(), loop ? 0u : 1u) << "loop " << loop;
         if (loop) {
-            EXPECT_EQ(shown[4], colours[0]) << "the first frame again after the second";
+            EXPECT_EQ(shown[6], colours[0]) << "the first frame again after the last";
         }
         canvas->stopPlayback();
         canvas->deleteItem(pendant);
