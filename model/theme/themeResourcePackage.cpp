@@ -203,6 +203,12 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath) {
     errno = 0;
     if (!removeDir(work))
         return {ZipResultCode::kWriteFile, 0, errno};
+    // The work folder only serves this export: it goes whatever the outcome, so that no copy of
+    // the theme stays behind in the program folder.
+    struct WorkFolderRemoval {
+        const std::string& folder;
+        ~WorkFolderRemoval() { removeDir(folder); }
+    } const removal{work};
     // The module folders that become archives are packed straight from what their nodes write,
     // held in memory: written to the disk and deleted once packed, they made the export wait for
     // disks that discard the blocks a deletion frees.

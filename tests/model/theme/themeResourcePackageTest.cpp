@@ -173,26 +173,23 @@ TEST_F(ThemePackageSuite, PackageStoresTheNestedArchives) {
     }
 }
 
-// The export's work folder ends as the package's top level: the description, the plain module
-// folders and every other module as its archive; no module folder is left behind.
-TEST_F(ThemePackageSuite, WorkFolderHoldsTheModuleArchives) {
-    auto theme = zth::test::makeTheme(*base, "work", kVersionVexo80, true);
-    ASSERT_NE(theme, nullptr);
-    ASSERT_TRUE(theme->exportPackage(*base / "work.zth"));
-    const std::string work = *base / "tmp/work/";
-    for (const std::string& folder : listFolders(work))
-        EXPECT_TRUE(folder == "preview" || folder == "unlock" || folder == "wallpaper") << folder;
-    const std::vector<std::string> listed = listFiles(work);
-    const std::set<std::string> files(listed.begin(), listed.end());
-    std::set<std::string> packed;
-    for (const auto& [entry, data] : archiveEntries(*base / "work.zth")) {
-        if (entry.find('/') != std::string::npos)
-            continue;
-        packed.insert(entry);
-        EXPECT_EQ(TempDir::read(work + entry), data) << entry;
+// The export's work folder tmp/[theme]/ goes once the export is over, whether the package was
+// written or not (it used to stay, a copy of the theme in the program folder after every export).
+TEST_F(ThemePackageSuite, ExportRemovesItsWorkFolderWhateverTheOutcome) {
+    struct Case {
+        const char* name;
+        bool broken;
+    };
+    for (const Case& c : {Case{"workWhole", false}, Case{"workBroken", true}}) {
+        auto theme = zth::test::makeTheme(*base, c.name, kVersionVexo80, true);
+        ASSERT_NE(theme, nullptr);
+        if (c.broken)
+            ASSERT_TRUE(removeFile(theme->tree()->findByPath({"preview", "cover.jpg"})->value()));
+        const std::string package = *base / (std::string(c.name) + ".zth");
+        EXPECT_EQ(theme->exportPackage(package).ok(), !c.broken) << c.name;
+        EXPECT_EQ(pathExists(package), !c.broken) << c.name;
+        EXPECT_FALSE(pathExists(*base / ("tmp/" + std::string(c.name) + "/"))) << c.name;
     }
-    EXPECT_EQ(files, packed);
-    EXPECT_EQ(files.count("icons"), 1u);
 }
 
 TEST_F(ThemePackageSuite, FailedExportWritesNoPackage) {
