@@ -185,7 +185,7 @@ void CDrawPendant::stepFrames(PendantAnimation& a) {
     const int count = static_cast<int>(_frames.size());
     if (count == 0)
         return;
-    if (a.frameIndex >= count - 1) {
+    if (a.frameIndex >= count) {
         a.duration = 0;
         a.elapsed = 0;
         a.frameIndex = 0;
@@ -200,7 +200,8 @@ void CDrawPendant::stepFrames(PendantAnimation& a) {
     if (!stepAnimation(a, kPaintStepMs, _startDelay, _repeatInterval))
         return;
     a.frameLoaded = false;
-    if (a.frameIndex >= count - 1) {
+    // Finished once the last frame has shown for its time; the item keeps it as its picture.
+    if (a.frameIndex >= count) {
         a.elapsed = 0;
         a.duration = 0;
         a.frameIndex = 0;

@@ -128,8 +128,8 @@ TEST_F(PendantPaint, AlphaMultipliesAllFourChannels) {
     EXPECT_EQ(pixel & 0xFFFF, 0u);
 }
 
-// Kept as designed: the last frame of a frame animation is never shown.
-TEST_F(PendantPaint, FramesShowEachButTheLastForTheirTime) {
+// Every frame shows for its display time, the last one included (it used to be skipped).
+TEST_F(PendantPaint, FramesShowEachForTheirTimeTheLastIncluded) {
     auto p = pendant(animation(5, 0, 0, 0));
     for (zth::gdiplus::ARGB colour : {kRed, kGreen, kBlue}) {
         PictureItemInfo frame;
@@ -141,7 +141,8 @@ TEST_F(PendantPaint, FramesShowEachButTheLastForTheirTime) {
         zth::gdiplus::ARGB shown;
         bool finished;
     };
-    const Case cases[] = {{kRed, false}, {kRed, false}, {kGreen, false}, {kGreen, true}};
+    const Case cases[] = {{kRed, false},   {kRed, false},  {kGreen, false},
+                          {kGreen, false}, {kBlue, false}, {kBlue, true}};
     int paintNumber = 0;
     for (const Case& c : cases) {
         const auto picture = paint(*p);
@@ -167,10 +168,10 @@ TEST_F(PendantPaint, FramesSetAgainReplaceTheFormerOnes) {
     p->setFramePictures(frames);
     ASSERT_EQ(p->framePictures().size(), 3u);
     EXPECT_EQ(p->framePictures()[0].filePath, frames[0].filePath);
-    const zth::gdiplus::ARGB shown[] = {kRed, kRed, kGreen, kGreen};
-    for (int n = 0; n < 4; ++n)
+    const zth::gdiplus::ARGB shown[] = {kRed, kRed, kGreen, kGreen, kBlue, kBlue};
+    for (int n = 0; n < 6; ++n)
         EXPECT_EQ(pixelOf(*paint(*p), 250, 350), shown[n]) << "paint " << n + 1;
-    EXPECT_TRUE(p->allAnimationsFinished()) << "after the second frame, as with three frames";
+    EXPECT_TRUE(p->allAnimationsFinished()) << "after the third frame, as with three frames";
 }
 
 TEST(PendantAnimations, TranslationAndRotationAreOrderedFirst) {

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
+#include "canvasFixtures.h"
 #include "editkit/canvas/drawPendant.h"
+#include "platform/sys/utf.h"
 #include "support/controlFixture.h"
+#include "support/tempDir.h"
 #include "ui/notifyTypes.h"
 
 namespace {
@@ -124,6 +128,38 @@ TEST_F(CanvasPlayback, DeletedPendantLeavesThePlayback) {
     backend->advanceClock(500);
     EXPECT_TRUE(stays->isPlaying());
     canvas->stopPlayback();
+}
+
+// A repeating four-frame pendant sampled at every tick on the canvas shows each of its frames,
+// the last one included.
+TEST_F(CanvasPlayback, FrameLoopShowsEveryFrame) {
+    using namespace zth::test::canvas;
+    zth::test::TempDir dir;
+    auto* pendant = new CDrawPendant(5, 0, 0, 0, 0);
+    pendant->setGeometry(100, 100, 200, 200);
+    const std::vector<zth::gdiplus::ARGB> colours = {kRed, kGreen, kBlue, 0xFFFFFF00};
+    for (zth::gdiplus::ARGB colour : colours) {
+        const std::string path = dir / (std::to_string(colour) + ".png");
+        writeSolidPng(path, 200, 200, colour);
+        PictureItemInfo frame;
+        frame.filePath = zth::sys::utf8ToWide(path);
+        frame.value = 100;
+        pendant->addFramePicture(frame);
+    }
+    PendantAnimation frames;
+    frames.type = 5;
+    pendant->addAnimation(frames);
+    pendant->setTiming(0, 0, 0);
+    canvas->addChildItem(pendant);
+    canvas->startPlayback(canvas);
+    std::set<DWORD> seen;
+    for (int sample = 0; sample < 60; ++sample) {
+        backend->advanceClock(20);
+        seen.insert(pixel(100, 100));
+    }
+    canvas->stopPlayback();
+    for (zth::gdiplus::ARGB colour : colours)
+        EXPECT_TRUE(seen.count(colour)) << std::hex << colour;
 }
 
 }  // namespace
