@@ -419,7 +419,7 @@ bool CResEditChangeUnlockPicture::acceptFile(ZResPicturePage* grid, const std::w
     }
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(file, width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckPictureIntake(file, kLockWallpaperRule, width, height))
         return false;
     const wchar_t* refusal = nullptr;
     if (grid == _grid1920 && (width != kLockScreenWidth || height != kLockScreenHeight))

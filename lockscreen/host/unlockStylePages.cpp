@@ -93,7 +93,6 @@ const UnlockStyleSheet kMagazineSheet{
 
 constexpr const wchar_t* kWarningTitle = L"kDialog_Title_Waning_Info";
 constexpr wchar_t kJpgFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
-constexpr int kMaxWallpaperKB = 1024;
 constexpr RECT kPreviewPadding{100, 7, 0, 0};
 const NodePath kWallpaperPath{"wallpaper", "image"};
 constexpr const char* kLockWallpaper = "unlock_wallpaper_1.jpg";
@@ -249,7 +248,7 @@ void CUnlockStylePage::uploadWallpaper() {
         return;
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(file, width, height, true, kMaxWallpaperKB, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckPictureIntake(file, kLockWallpaperRule, width, height))
         return;
     if (g_currentTheme == nullptr)
         return;
