@@ -99,9 +99,10 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     if (sizeKB > rule.maxKB)
         return GetLanguageText(rule.sizeKey);
     const bool endingTaken = endsWith(path, L"jpg") || (!jpegOnly && endsWith(path, L"png"));
-    if (!endingTaken)
-        return GetLanguageText(endsWith(path, L"JPG") || (!jpegOnly && endsWith(path, L"PNG")) ? L"kWarn_upload_pic_lower"
-                                                                                                 : kindKey);
+    if (!endingTaken) {
+        const bool upperCase = endsWith(path, L"JPG") || (!jpegOnly && endsWith(path, L"PNG"));
+        return GetLanguageText(upperCase ? L"kWarn_upload_pic_lower" : kindKey);
+    }
     std::string bytes;
     if (!readWhole(path, bytes, zth::gdiplus::kMaxPictureFileBytes))
         return GetLanguageText(L"kWarn_upload_unreadable_file");
