@@ -114,10 +114,11 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     const bool withinRule = header.withinBounds() && header.width <= static_cast<std::uint32_t>(rule.maxWidth) &&
                             header.height <= static_cast<std::uint32_t>(rule.maxHeight);
     if (!withinRule)
-        return FormatIntegersChecked(GetLanguageText(L"kWarn_upload_pixel_bound"),
-                                     std::vector<int>{static_cast<int>(std::min<std::uint32_t>(header.width, INT32_MAX)),
-                                                      static_cast<int>(std::min<std::uint32_t>(header.height, INT32_MAX)),
-                                                      rule.maxWidth, rule.maxHeight});
+        return FormatIntegersChecked(
+            GetLanguageText(L"kWarn_upload_pixel_bound"),
+            std::vector<int>{static_cast<int>(std::min<std::uint32_t>(header.width, INT32_MAX)),
+                             static_cast<int>(std::min<std::uint32_t>(header.height, INT32_MAX)), rule.maxWidth,
+                             rule.maxHeight});
     if (!header.complete || header.width == 0 || header.height == 0 || !zth::sys::isWholePicture(bytes))
         return GetLanguageText(L"kWarn_upload_damaged_pic");
     width = static_cast<int>(header.width);

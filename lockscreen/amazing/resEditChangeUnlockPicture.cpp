@@ -474,9 +474,9 @@ void CResEditChangeUnlockPicture::importWallpaperPairs(const std::vector<std::ws
         else if (width == kLockScreenWidth && height == kLockScreenHeightTall)
             files2160.push_back(file);
         else
-            notAdded.push_back(FileRefusalText(
-                file, FormatIntegersChecked(GetLanguageText(L"kWarn_wallpaper_batch_size"),
-                                            std::vector<int>{width, height})));
+            notAdded.push_back(
+                FileRefusalText(file, FormatIntegersChecked(GetLanguageText(L"kWarn_wallpaper_batch_size"),
+                                                            std::vector<int>{width, height})));
     }
     // The lists are shown in pairs: both end as long as each other, within the period's limit.
     const std::size_t have1920 = replace ? 0 : _list1920.size();
@@ -519,8 +519,9 @@ void CResEditChangeUnlockPicture::importWallpaperPairs(const std::vector<std::ws
     for (const auto& [chosen, added] : {std::pair{&files1920, added1920}, std::pair{&files2160, added2160}}) {
         for (std::size_t n = added; n < chosen->size(); ++n) {
             const std::wstring& file = (*chosen)[n];
-            notAdded.push_back(FileRefusalText(file, GetLanguageText(written(file) ? L"kWarn_wallpaper_batch_unpaired"
-                                                                                   : L"kWarn_wallpaper_batch_not_written")));
+            notAdded.push_back(
+                FileRefusalText(file, GetLanguageText(written(file) ? L"kWarn_wallpaper_batch_unpaired"
+                                                                    : L"kWarn_wallpaper_batch_not_written")));
         }
     }
     showImportResult(static_cast<int>(added1920), static_cast<int>(added2160), notAdded);
@@ -545,8 +546,9 @@ void CResEditChangeUnlockPicture::showImportResult(int added1920, int added2160,
     std::wstring text = FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_added"),
                                               std::vector<int>{added1920 + added2160, added1920, added2160});
     if (!notAdded.empty()) {
-        text += L"\n" + FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_not_added"),
-                                              std::vector<int>{static_cast<int>(notAdded.size())});
+        text +=
+            L"\n" + FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_not_added"),
+                                          std::vector<int>{static_cast<int>(notAdded.size())});
         for (const std::wstring& reason : notAdded)
             text += L"\n" + reason;
     }

@@ -247,8 +247,8 @@ TEST_F(VideoUnlockPageTest, OnlyWholeNumbersApplyAndARefusalPutsTheOldValueBack)
         const wchar_t* field;
         const wchar_t* typed;
     };
-    const Case cases[] = {{L"videopositionw", L""},    {L"videopositionw", L"0"},   {L"videopositionw", L"abc"},
-                          {L"videopositionh", L"-5"},  {L"videopositionx", L""},    {L"videopositionx", L"1.5"},
+    const Case cases[] = {{L"videopositionw", L""},    {L"videopositionw", L"0"}, {L"videopositionw", L"abc"},
+                          {L"videopositionh", L"-5"},  {L"videopositionx", L""},  {L"videopositionx", L"1.5"},
                           {L"videopositiony", L"12a"}, {L"videopositiony", L""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(sys::wideToUtf8(c.field) + " \"" + sys::wideToUtf8(c.typed) + "\"");

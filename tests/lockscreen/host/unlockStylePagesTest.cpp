@@ -180,7 +180,8 @@ TEST_F(UnlockStylePageTest, APictureOfAnotherKindIsRefusedByNameAndKind) {
     };
     for (const auto& c : cases) {
         const auto boxes = upload(0, c.path, 1);
-        EXPECT_EQ(boxes, std::vector<std::wstring>{FileRefusalText(sys::utf8ToWide(c.path), GetLanguageText(c.causeKey))})
+        EXPECT_EQ(boxes,
+                  std::vector<std::wstring>{FileRefusalText(sys::utf8ToWide(c.path), GetLanguageText(c.causeKey))})
             << c.path;
         EXPECT_EQ(bytesOf(storedWallpaper()), stored) << c.path;
         EXPECT_EQ(background(0), shown) << c.path;

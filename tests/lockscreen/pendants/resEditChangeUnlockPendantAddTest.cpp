@@ -200,9 +200,10 @@ TEST_F(PendantAddPageTest, APictureFileNamesThePendantAndSizesEveryPreview) {
     };
     for (const auto& r : refused) {
         const std::wstring file = sys::utf8ToWide(r.file);
-        const std::wstring cause = r.causeKey != nullptr ? GetLanguageText(r.causeKey)
-                                                         : FormatIntegersChecked(GetLanguageText(L"kWarn_upload_pixel_bound"),
-                                                                                 std::vector<int>{8000, 8000, 1080, 2160});
+        const std::wstring cause = r.causeKey != nullptr
+                                       ? GetLanguageText(r.causeKey)
+                                       : FormatIntegersChecked(GetLanguageText(L"kWarn_upload_pixel_bound"),
+                                                               std::vector<int>{8000, 8000, 1080, 2160});
         EXPECT_EQ(choosePicture(r.file, 1), std::vector<std::wstring>{FileRefusalText(file, cause)}) << r.file;
         EXPECT_EQ(nameShown(), L"sun 1") << r.file;
         EXPECT_EQ(page->previewPendant(kFade)->getImagePath(), path) << r.file;

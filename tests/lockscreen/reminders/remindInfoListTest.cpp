@@ -9,9 +9,9 @@
 #include "lockscreen/shared/combo.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/comboUI.h"
+#include "platform/sys/utf.h"
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
-#include "platform/sys/utf.h"
 #include "remindListFixture.h"
 #include "ui/checkUploadImage.h"
 #include "ui/colorPicker.h"
@@ -194,13 +194,13 @@ TEST_F(RemindListsTest, ARefusedBatteryPictureChangesNothing) {
         bool named;
     };
     const std::string png = wholePng(20, 20);
-    const Case cases[] = {{"x/number_3.png", png, false, L"kWarn_without_music_number", false},
-                          {"big.png", png + std::string(2 * 1024 * 1024, '\0'), false,
-                           L"kWarn_upload_lessthenoneM_png_pic", true},
-                          {"moving.gif", png, false, L"kWarn_upload_kind_png_jpg", true},
-                          {"gone.png", png, true, L"kTransformation_customlock_upload_failed", false},
-                          {"电池.png", png, false, L"kTransformation_customlock_upload_failed_reason", false},
-                          {"broken.png", "not a picture", false, L"kWarn_upload_kind_png_jpg", true}};
+    const Case cases[] = {
+        {"x/number_3.png", png, false, L"kWarn_without_music_number", false},
+        {"big.png", png + std::string(2 * 1024 * 1024, '\0'), false, L"kWarn_upload_lessthenoneM_png_pic", true},
+        {"moving.gif", png, false, L"kWarn_upload_kind_png_jpg", true},
+        {"gone.png", png, true, L"kTransformation_customlock_upload_failed", false},
+        {"电池.png", png, false, L"kTransformation_customlock_upload_failed_reason", false},
+        {"broken.png", "not a picture", false, L"kWarn_upload_kind_png_jpg", true}};
     ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
     storeCharge(0, 400, 600, 80, 40);
     openLists(kVersionVexo80);
