@@ -183,8 +183,9 @@ TEST_F(ThemePackageSuite, ExportRemovesItsWorkFolderWhateverTheOutcome) {
     for (const Case& c : {Case{"workWhole", false}, Case{"workBroken", true}}) {
         auto theme = zth::test::makeTheme(*base, c.name, kVersionVexo80, true);
         ASSERT_NE(theme, nullptr);
-        if (c.broken)
+        if (c.broken) {
             ASSERT_TRUE(removeFile(theme->tree()->findByPath({"preview", "cover.jpg"})->value()));
+        }
         const std::string package = *base / (std::string(c.name) + ".zth");
         EXPECT_EQ(theme->exportPackage(package).ok(), !c.broken) << c.name;
         EXPECT_EQ(pathExists(package), !c.broken) << c.name;
