@@ -1,14 +1,21 @@
 // Upload checks of picture files.
 #include "ui/checkUploadImage.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
 #include "platform/sys/pictureHeader.h"
+#include "platform/sys/pictureWhole.h"
+#include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/uiHelpers.h"
 
 namespace {
 
@@ -22,10 +29,14 @@ bool endsWith(const std::wstring& text, const wchar_t* tail) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
+bool hasDoubleByteName(const std::wstring& path) {
+    return HasDoubleByteChar(WstringToAnsi(GetFileNameW(path)).c_str()) != 0;
+}
+
 // The name step of both checks: true when it is skipped or the file's own name holds no
 // double-byte character; otherwise the warning is shown.
 bool passesNameCheck(const std::wstring& path, bool skipNameCheck) {
-    if (skipNameCheck || HasDoubleByteChar(WstringToAnsi(GetFileNameW(path)).c_str()) == 0)
+    if (skipNameCheck || !hasDoubleByteName(path))
         return true;
     WarnByKey(L"kWarn_upload_include_ch");
     return false;
@@ -48,6 +59,73 @@ bool sizeInKB(const std::wstring& path, long long& sizeKB) {
     return true;
 }
 
+// The file's bytes; false when it cannot be read or is larger than `maxBytes`.
+bool readWhole(const std::wstring& path, std::string& bytes, std::uintmax_t maxBytes) {
+    std::ifstream in(fs::path(WstringToUtf8(path)), std::ios::binary | std::ios::ate);
+    if (!in)
+        return false;
+    const std::streamoff length = in.tellg();
+    if (length < 0 || static_cast<std::uintmax_t>(length) > maxBytes)
+        return false;
+    bytes.assign(static_cast<std::size_t>(length), '\0');
+    in.seekg(0);
+    return static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
+}
+
+// The language text of the key with each "%s" replaced by the next value, in order.
+std::wstring languageTextWith(const wchar_t* key, std::initializer_list<std::wstring> values) {
+    std::wstring text = GetLanguageText(key);
+    std::size_t at = 0;
+    for (const std::wstring& value : values) {
+        at = text.find(L"%s", at);
+        if (at == std::wstring::npos)
+            break;
+        text.replace(at, 2, value);
+        at += value.size();
+    }
+    return text;
+}
+
+// The cause of a refusal by the intake rule, as language text; empty when the file is taken.
+std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height) {
+    using zth::sys::PictureFormat;
+    const bool jpegOnly = rule.kinds == PictureKinds::Jpeg;
+    const wchar_t* kindKey = jpegOnly ? L"kWarn_upload_kind_jpg" : L"kWarn_upload_kind_png_jpg";
+    if (rule.nameCheck && hasDoubleByteName(path))
+        return GetLanguageText(L"kWarn_upload_include_ch");
+    long long sizeKB = 0;
+    if (!sizeInKB(path, sizeKB))
+        return GetLanguageText(L"kWarn_upload_unreadable_file");
+    if (sizeKB > rule.maxKB)
+        return GetLanguageText(rule.sizeKey);
+    const bool endingTaken = endsWith(path, L"jpg") || (!jpegOnly && endsWith(path, L"png"));
+    if (!endingTaken) {
+        const bool upperCase = endsWith(path, L"JPG") || (!jpegOnly && endsWith(path, L"PNG"));
+        return GetLanguageText(upperCase ? L"kWarn_upload_pic_lower" : kindKey);
+    }
+    std::string bytes;
+    if (!readWhole(path, bytes, zth::gdiplus::kMaxPictureFileBytes))
+        return GetLanguageText(L"kWarn_upload_unreadable_file");
+    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
+    const bool kindTaken = header.format == PictureFormat::Jpeg || (!jpegOnly && header.format == PictureFormat::Png);
+    if (!kindTaken)
+        return GetLanguageText(kindKey);
+    // The bound before the wholeness: inflating a huge picture's data to see it whole takes long.
+    const bool withinRule = header.withinBounds() && header.width <= static_cast<std::uint32_t>(rule.maxWidth) &&
+                            header.height <= static_cast<std::uint32_t>(rule.maxHeight);
+    if (!withinRule)
+        return FormatIntegersChecked(
+            GetLanguageText(L"kWarn_upload_pixel_bound"),
+            std::vector<int>{static_cast<int>(std::min<std::uint32_t>(header.width, INT32_MAX)),
+                             static_cast<int>(std::min<std::uint32_t>(header.height, INT32_MAX)), rule.maxWidth,
+                             rule.maxHeight});
+    if (!header.complete || header.width == 0 || header.height == 0 || !zth::sys::isWholePicture(bytes))
+        return GetLanguageText(L"kWarn_upload_damaged_pic");
+    width = static_cast<int>(header.width);
+    height = static_cast<int>(header.height);
+    return {};
+}
+
 }  // namespace
 
 int HasDoubleByteChar(const char* text) {
@@ -63,15 +141,8 @@ int HasDoubleByteChar(const char* text) {
 void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     width = 0;
     height = 0;
-    std::ifstream in(fs::path(WstringToUtf8(path)), std::ios::binary | std::ios::ate);
-    if (!in)
-        return;
-    const std::streamoff length = in.tellg();
-    if (length < 0 || static_cast<std::uintmax_t>(length) > zth::gdiplus::kMaxPictureFileBytes)
-        return;
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    in.seekg(0);
-    if (!in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+    std::string bytes;
+    if (!readWhole(path, bytes, zth::gdiplus::kMaxPictureFileBytes))
         return;
     const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
     if (header.format == zth::sys::PictureFormat::Unknown || !header.complete || !header.withinBounds())
@@ -131,4 +202,25 @@ bool CheckLowerCaseExtension(const std::wstring& path) {
         }
     }
     return true;
+}
+
+std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height) {
+    width = 0;
+    height = 0;
+    const std::wstring cause = intakeCause(path, rule, width, height);
+    if (cause.empty())
+        return {};
+    return FileRefusalText(path, cause);
+}
+
+std::wstring FileRefusalText(const std::wstring& path, const std::wstring& cause) {
+    return languageTextWith(L"kWarn_upload_file_refused", {GetFileNameW(path), cause});
+}
+
+bool CheckPictureIntake(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height) {
+    const std::wstring refusal = PictureIntakeRefusal(path, rule, width, height);
+    if (refusal.empty())
+        return true;
+    WarnByKey(refusal);
+    return false;
 }

@@ -1,6 +1,7 @@
 // The checks every picture the designer brings into the theme passes first: a file name without
 // double-byte characters, a size limit in KB, the picture's ending and its case, and the pixel size
-// read from the picture's header. A refusal is shown in a warning box by language key.
+// read from the picture's header. A refusal is shown in a warning box by language key. The intake
+// check of the lock-screen pages adds the picture's content: its kind, wholeness and pixel size.
 #pragma once
 
 #include <string>
@@ -36,3 +37,44 @@ bool CheckUploadImageGif(const std::wstring& path, int& width, int& height, bool
 // False, with the warning "kWarn_upload_pic_lower", for a path ending in "jpg" or "png" with any
 // upper-case letter; every other path passes. Pages call it on a dropped or chosen file first.
 bool CheckLowerCaseExtension(const std::wstring& path);
+
+// The kinds of picture a page takes, by content and by the file's ending.
+enum class PictureKinds { PngOrJpeg, Jpeg };
+
+// What a page takes of a picture: its kinds, the file size limit with the key of its warning, the
+// largest pixel size it draws, and whether the file's own name is tested.
+struct PictureIntakeRule {
+    PictureKinds kinds = PictureKinds::PngOrJpeg;
+    int maxKB = 1024;
+    const wchar_t* sizeKey = L"kWarn_upload_lessthenoneM_pic";
+    int maxWidth = 0;
+    int maxHeight = 0;
+    bool nameCheck = false;
+};
+
+// Pictures drawn on the lock screen: PNG or JPEG of at most 1 MB and no larger than the tallest
+// lock screen of the versions, 1080 x 2160. The pendant pages (pendants and their frames) test the
+// file's own name too; the clock and reminder pictures warn of a PNG that is too large.
+inline constexpr PictureIntakeRule kPendantPictureRule{PictureKinds::PngOrJpeg, 1024,
+                                                       L"kWarn_upload_lessthenoneM_pic", 1080, 2160, true};
+inline constexpr PictureIntakeRule kClockAndReminderPictureRule{
+    PictureKinds::PngOrJpeg, 1024, L"kWarn_upload_lessthenoneM_png_pic", 1080, 2160, false};
+// Lock wallpapers: JPEG of at most 1 MB, no larger than the tallest lock screen.
+inline constexpr PictureIntakeRule kLockWallpaperRule{PictureKinds::Jpeg, 1024, L"kWarn_upload_lessthenoneM_pic",
+                                                      1080, 2160, false};
+
+// The text of the refusal of the file by the rule, empty when the file is taken (`width` and
+// `height` then hold its size). In order, the first failing step deciding: the name (as
+// CheckUploadImage), a readable regular file, the size in KB, a lower-case ending of a kind the
+// rule takes, a content of such a kind, a size within the rule's pixel bound, and a whole picture
+// (every pixel its header promises is in the file). The text names the file and the cause in the
+// UI language.
+std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height);
+
+// The refusal of the file with the cause: "The file "[name]" was not taken: [cause]", in the UI
+// language.
+std::wstring FileRefusalText(const std::wstring& path, const std::wstring& cause);
+
+// The same check at the moment a file is chosen: a refusal is shown in the warning box, before the
+// page writes anything.
+bool CheckPictureIntake(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height);

@@ -227,8 +227,12 @@ std::wstring ZResPicturePage::runFrameImport() {
         for (const std::wstring& name : names) {
             int width = 0;
             int height = 0;
-            if (!CheckUploadImageGif(folder + name, width, height, false, kFrameLimitKB,
-                                     L"kWarn_upload_lessthenoneM_pic"))
+            // A still frame is drawn as a pendant is: whole, of a kind and within the bound of one.
+            const bool taken = extensionOf(name) == L"gif"
+                                   ? CheckUploadImageGif(folder + name, width, height, false, kFrameLimitKB,
+                                                         L"kWarn_upload_lessthenoneM_pic")
+                                   : CheckPictureIntake(folder + name, kPendantPictureRule, width, height);
+            if (!taken)
                 return {};
         }
         _frameFiles = names;

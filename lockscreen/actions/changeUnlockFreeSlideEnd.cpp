@@ -19,10 +19,10 @@ const SlideEndSheet kFreeSlideEndSheet{
     L"ResEditUnlock_FreeOfSlideToApp_EndPendant_OKBtn",
     L"ResEditUnlock_FreeOfSlideToApp_EndPendant_Page_Hor",
     makeFreeList,
-    // The header and the four rows whole, within the free action page's slide part.
-    410,
+    495,
     L"UserItSelfUnlockDeblock_FreeDom_Check",
     kUnlockModeFree,
+    true,
     true,
 };
 

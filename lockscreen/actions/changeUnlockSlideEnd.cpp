@@ -61,6 +61,7 @@ const SlideEndSheet kSlideEndSheet{
     L"UserItSelfUnlockDeblock_Slide_Check",
     kUnlockModeSlide,
     false,
+    false,
 };
 
 CChangeUnlockSlideEnd::CChangeUnlockSlideEnd(CPaintManagerUI* manager, CDrawPreview* canvas, const SlideEndSheet& sheet)
@@ -238,7 +239,8 @@ void CChangeUnlockSlideEnd::placeEndArea(const std::string& target, const RECT& 
 }
 
 void CChangeUnlockSlideEnd::onTargetCheck(CCheckBoxUI* box, const std::string& target, int row) {
-    if (box == nullptr || g_currentTheme == nullptr || _list == nullptr)
+    if (box == nullptr || g_currentTheme == nullptr || _list == nullptr ||
+        (_sheet.plainItemsOnCheck && _canvas == nullptr))
         return;
     // The box still shows its old state.
     const bool on = !box->GetCheck();
@@ -250,6 +252,11 @@ void CChangeUnlockSlideEnd::onTargetCheck(CCheckBoxUI* box, const std::string& t
     _targetsInUse[target] = true;
     // A target switched on without end pendants waits for its first choice.
     const RECT area = showTargetPendants(target);
+    if (_sheet.plainItemsOnCheck) {
+        for (const auto& [name, record] : _endPendants.records())
+            if (record.target == target && record.item != nullptr)
+                record.item->pageMark = CDrawItem::PageMark::UnlockerPendant;
+    }
     _list->reload();
     if (area.right > area.left)
         placeEndArea(target, area);

@@ -10,7 +10,6 @@
 #include <span>
 
 #include "editkit/canvas/drawPreview.h"
-#include "editkit/pictures/pictureBatchImporter.h"
 #include "editkit/pictures/pictureUploadReport.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
@@ -53,7 +52,6 @@ constexpr std::array<int, 3> kPeriodMinutes{1, 10, 60};
 constexpr int kTenMinutesIndex = 1;
 constexpr int kListLimit = 10;
 constexpr int kTenMinutesLimit = 6;
-constexpr int kUploadLimitKB = 1024;
 constexpr int kWideScreen = 1280;
 // The pendant list's columns and its border.
 constexpr int kPanelWidth = 500;
@@ -242,9 +240,7 @@ void CResEditChangeUnlockPicture::onPageNotify(TNotifyUI& msg) {
     if (grid == nullptr || (grid != _singleGrid && grid != _grid1920 && grid != _grid2160))
         return;
     const int index = static_cast<int>(msg.lParam);
-    if (msg.sType == kAddPictureNotify)
-        onAddPicture(grid);
-    else if (msg.sType == kReplacePictureNotify)
+    if (msg.sType == kReplacePictureNotify)
         onReplacePicture(grid, index);
     else if (msg.sType == kDelPictureNotify)
         onDeletePicture(grid, index);
@@ -341,17 +337,11 @@ void CResEditChangeUnlockPicture::applyListLimits() {
         const int limit = period == kTenMinutesIndex ? kTenMinutesLimit : kListLimit;
         if (n2160 > n1920 && n2160 < limit) {
             _grid2160->setAddAllowed(false);
-            _grid1920->setMultiFileAdd(false);
-            _grid2160->setMultiFileAdd(false);
         } else if (n2160 < n1920 && n1920 < limit) {
             _grid1920->setAddAllowed(false);
-            _grid1920->setMultiFileAdd(false);
-            _grid2160->setMultiFileAdd(false);
         } else if (n2160 == n1920 && n1920 < limit) {
-            for (ZResPicturePage* grid : {_grid1920, _grid2160}) {
+            for (ZResPicturePage* grid : {_grid1920, _grid2160})
                 grid->setAddAllowed(true);
-                grid->setMultiFileAdd(true);
-            }
         }
         for (ZResPicturePage* grid : {_grid1920, _grid2160}) {
             const bool below = static_cast<int>(listOf(grid)->size()) < limit;
@@ -404,13 +394,6 @@ void CResEditChangeUnlockPicture::onPeriodSelected(int index) {
     reload();
 }
 
-void CResEditChangeUnlockPicture::onAddPicture(ZResPicturePage* grid) {
-    const std::wstring file = grid->chosenFile();
-    if (file.empty() || listOf(grid) == nullptr || !acceptFile(grid, file))
-        return;
-    appendWallpaper(grid, file);
-}
-
 bool CResEditChangeUnlockPicture::acceptFile(ZResPicturePage* grid, const std::wstring& file) {
     if (!readableFile(file)) {
         // The language files hold the result codes' own texts under their numbers.
@@ -419,7 +402,7 @@ bool CResEditChangeUnlockPicture::acceptFile(ZResPicturePage* grid, const std::w
     }
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(file, width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckPictureIntake(file, kLockWallpaperRule, width, height))
         return false;
     const wchar_t* refusal = nullptr;
     if (grid == _grid1920 && (width != kLockScreenWidth || height != kLockScreenHeight))
@@ -476,51 +459,73 @@ void CResEditChangeUnlockPicture::commitIfBalanced() {
 void CResEditChangeUnlockPicture::importWallpaperPairs(const std::vector<std::wstring>& files, bool replace) {
     if (_grid1920 == nullptr || _grid2160 == nullptr)
         return;
-    PictureBatchImporter importer;
-    const int limit = _periodCombo != nullptr && _periodCombo->GetCurSel() == kTenMinutesIndex ? kTenMinutesLimit
-                                                                                                 : kListLimit;
-    const PictureImportMap judged1920 =
-        importer.importSizedFiles(kLockScreenWidth, kLockScreenHeight, kUploadLimitKB, files);
-    const PictureImportMap judged2160 =
-        importer.importSizedFiles(kLockScreenWidth, kLockScreenHeightTall, kUploadLimitKB, files);
-    const auto accepted = [&files, limit](const PictureImportMap& judged) {
-        std::vector<std::wstring> taken;
-        for (const std::wstring& file : files) {
-            const auto found = judged.find(file);
-            if (found != judged.end() && found->second.code == kImportAccepted &&
-                static_cast<int>(taken.size()) < limit)
-                taken.push_back(file);
+    const auto limit = static_cast<std::size_t>(
+        _periodCombo != nullptr && _periodCombo->GetCurSel() == kTenMinutesIndex ? kTenMinutesLimit : kListLimit);
+    std::vector<std::wstring> files1920;
+    std::vector<std::wstring> files2160;
+    std::vector<std::wstring> notAdded;
+    for (const std::wstring& file : files) {
+        int width = 0;
+        int height = 0;
+        const std::wstring refusal = PictureIntakeRefusal(file, kLockWallpaperRule, width, height);
+        if (!refusal.empty())
+            notAdded.push_back(refusal);
+        else if (width == kLockScreenWidth && height == kLockScreenHeight)
+            files1920.push_back(file);
+        else if (width == kLockScreenWidth && height == kLockScreenHeightTall)
+            files2160.push_back(file);
+        else
+            notAdded.push_back(
+                FileRefusalText(file, FormatIntegersChecked(GetLanguageText(L"kWarn_wallpaper_batch_size"),
+                                                            std::vector<int>{width, height})));
+    }
+    // The lists are shown in pairs: both end as long as each other, within the period's limit.
+    const std::size_t have1920 = replace ? 0 : _list1920.size();
+    const std::size_t have2160 = replace ? 0 : _list2160.size();
+    const std::size_t target = std::min({have1920 + files1920.size(), have2160 + files2160.size(), limit});
+    const std::size_t add1920 = target > have1920 ? target - have1920 : 0;
+    const std::size_t add2160 = target > have2160 ? target - have2160 : 0;
+    std::size_t added1920 = 0;
+    std::size_t added2160 = 0;
+    std::vector<std::wstring> notWritten;
+    if (add1920 + add2160 > 0) {
+        if (replace) {
+            clearList(_grid1920);
+            clearList(_grid2160);
         }
-        return taken;
+        // A picture the theme could not take ends its list's part; what its twin list took beyond
+        // the other goes again, so that the lists stay pairs.
+        const auto append = [&](ZResPicturePage* grid, const std::vector<std::wstring>& chosen, std::size_t count) {
+            std::size_t added = 0;
+            while (added < count && appendWallpaper(grid, chosen[added]))
+                ++added;
+            if (added < count)
+                notWritten.push_back(chosen[added]);
+            return added;
+        };
+        added1920 = append(_grid1920, files1920, add1920);
+        const std::size_t reached = std::min(target, have1920 + added1920);
+        added2160 = append(_grid2160, files2160, reached > have2160 ? reached - have2160 : 0);
+        while (added1920 > 0 && _list1920.size() > _list2160.size()) {
+            dropLastPicture(_grid1920);
+            --added1920;
+        }
+        if (replace)
+            showFirstWallpaper();
+        updatePeriodCombo();
+    }
+    const auto written = [&notWritten](const std::wstring& file) {
+        return std::find(notWritten.begin(), notWritten.end(), file) == notWritten.end();
     };
-    const std::vector<std::wstring> files1920 = accepted(judged1920);
-    const std::vector<std::wstring> files2160 = accepted(judged2160);
-    int pairs = static_cast<int>(std::min(files1920.size(), files2160.size()));
-    if (pairs == 0) {
-        showImportResult(static_cast<int>(files.size()), 0);
-        return;
+    for (const auto& [chosen, added] : {std::pair{&files1920, added1920}, std::pair{&files2160, added2160}}) {
+        for (std::size_t n = added; n < chosen->size(); ++n) {
+            const std::wstring& file = (*chosen)[n];
+            notAdded.push_back(
+                FileRefusalText(file, GetLanguageText(written(file) ? L"kWarn_wallpaper_batch_unpaired"
+                                                                    : L"kWarn_wallpaper_batch_not_written")));
+        }
     }
-    if (replace) {
-        clearList(_grid1920);
-        clearList(_grid2160);
-    }
-    pairs = std::min(pairs, std::max(0, limit - static_cast<int>(_list1920.size())));
-    // Pictures come in pairs: a picture the theme could not take ends the import, and a small
-    // picture whose twin it could not take goes again.
-    const std::size_t start1920 = _list1920.size();
-    int taken = 0;
-    while (taken < pairs && appendWallpaper(_grid1920, files1920[static_cast<std::size_t>(taken)]))
-        ++taken;
-    int twins = 0;
-    while (twins < taken && appendWallpaper(_grid2160, files2160[static_cast<std::size_t>(twins)]))
-        ++twins;
-    while (_list1920.size() > start1920 + static_cast<std::size_t>(twins))
-        dropLastPicture(_grid1920);
-    const int imported = 2 * twins;
-    if (replace)
-        showFirstWallpaper();
-    updatePeriodCombo();
-    showImportResult(static_cast<int>(files.size()), imported);
+    showImportResult(static_cast<int>(added1920), static_cast<int>(added2160), notAdded);
 }
 
 void CResEditChangeUnlockPicture::clearList(ZResPicturePage* grid) {
@@ -537,13 +542,19 @@ void CResEditChangeUnlockPicture::dropLastPicture(ZResPicturePage* grid) {
         AmazingLayoutAccess().removeLastWallpaperPicture(is1920(grid));
 }
 
-void CResEditChangeUnlockPicture::showImportResult(int files, int imported) {
-    const bool all = files == imported;
-    const std::wstring key = all ? L"kTransformation_lock_picture_wallpapers_batch_result_suc"
-                                 : L"kTransformation_lock_picture_wallpapers_batch_result";
-    const std::array<int, 3> values{files, imported, files - imported};
-    const std::wstring text = FormatIntegersChecked(GetLanguageText(key), std::span<const int>(values.data(), all ? 2 : 3));
-    zth::win::MessageBoxW(g_mainWindowHandle, text.c_str(), GetLanguageText(L"vexo_message_text_color").c_str(),
+void CResEditChangeUnlockPicture::showImportResult(int added1920, int added2160,
+                                                   const std::vector<std::wstring>& notAdded) {
+    std::wstring text = FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_added"),
+                                              std::vector<int>{added1920 + added2160, added1920, added2160});
+    if (!notAdded.empty()) {
+        text +=
+            L"\n" + FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_not_added"),
+                                          std::vector<int>{static_cast<int>(notAdded.size())});
+        for (const std::wstring& reason : notAdded)
+            text += L"\n" + reason;
+    }
+    zth::win::MessageBoxW(g_mainWindowHandle, text.c_str(),
+                          GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_title").c_str(),
                           zth::win::MB_OK);
 }
 

@@ -87,17 +87,18 @@ private:
     void showPeriod(int index);
     void onPeriodSelected(int index);
 
-    void onAddPicture(ZResPicturePage* grid);
     // False, with a warning, when the file cannot be read or has not the grid's exact size.
     bool acceptFile(ZResPicturePage* grid, const std::wstring& file);
     // Appends the file to the grid's list and stores it in the theme; false, with nothing
     // changed, when the theme could not take it.
     bool appendWallpaper(ZResPicturePage* grid, const std::wstring& file);
+    // Adds the files of the lists' two sizes in pairs, both lists ending as long as each other,
+    // and reports how many were added and why each other file was not.
     void importWallpaperPairs(const std::vector<std::wstring>& files, bool replace);
     void clearList(ZResPicturePage* grid);
     // The list's last picture out of the list, the grid and the theme (its file too).
     void dropLastPicture(ZResPicturePage* grid);
-    void showImportResult(int files, int imported);
+    void showImportResult(int added1920, int added2160, const std::vector<std::wstring>& notAdded);
     void onReplacePicture(ZResPicturePage* grid, int index);
     // Stores the single wallpaper and shows it; false, with a warning, when the theme refused it.
     bool storeSingleWallpaper(const std::wstring& file);

@@ -40,7 +40,6 @@ constexpr int kColonPicture = 10;
 constexpr int kColonMaxWidth = 60;
 constexpr int kDigitMaxWidth = 200;
 constexpr int kClockMaxHeight = 400;
-constexpr int kUploadLimitKB = 1024;
 // Widths below a full-screen client width of 1280, at 1024 and scaled above it.
 constexpr int kWideScreen = 1280;
 constexpr int kNarrowScreen = 1024;
@@ -207,7 +206,7 @@ void CResEditChangeUnlockTimer::replaceClockPicture(int cell) {
         return;
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(file, width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_png_pic"))
+    if (!CheckPictureIntake(file, kClockAndReminderPictureRule, width, height))
         return;
     const int maxWidth = cell == 0 ? kColonMaxWidth : kDigitMaxWidth;
     if (width > maxWidth || height > kClockMaxHeight) {

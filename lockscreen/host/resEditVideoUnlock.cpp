@@ -127,6 +127,8 @@ void CResEditVideoUnlock::initControls() {
     setup.manager = manager;
     setup.ratioPicture = find(L"Res_Unlock_video_picture");
     setup.restoreType = kSetVideoSourceRectValue;
+    // As on the amazing page: an empty or mistyped field must not apply as 0 and hide the element.
+    setup.strictFields = true;
     _panel = std::make_unique<LockPositionPanel>(setup);
     CPositionFrame& frame = _panel->frame();
     frame.findControls(manager, this,

@@ -95,7 +95,6 @@ const UnlockStyleSheet kMagazineSheet{
 
 constexpr const wchar_t* kWarningTitle = L"kDialog_Title_Waning_Info";
 constexpr wchar_t kJpgFilter[] = L"jpg文件(*.jpg)\0*.jpg\0";
-constexpr int kMaxWallpaperKB = 1024;
 // The upload area's picture of the wallpaper: as high as the area, as wide as the screen's
 // proportions give (1080 x 1920 and 1080 x 2160).
 constexpr int kThumbHeight = 118;
@@ -270,7 +269,7 @@ void CUnlockStylePage::uploadWallpaper() {
         return;
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(file, width, height, true, kMaxWallpaperKB, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckPictureIntake(file, kLockWallpaperRule, width, height))
         return;
     if (g_currentTheme == nullptr)
         return;

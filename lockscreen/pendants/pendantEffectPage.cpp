@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kGridCellSide = 80;
-constexpr int kPictureLimitKB = 1024;
 constexpr int kHelpWidth = 220;
 // FitControlToScreen caps at this width less its margin.
 constexpr int kFitBaseWidth = 520;
@@ -116,7 +115,7 @@ void CPendantEffectPage::showGridPicture(const std::wstring& path) {
 }
 
 bool CPendantEffectPage::checkPendantPicture(const std::wstring& path, int& width, int& height) {
-    return CheckUploadImage(path, width, height, false, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic");
+    return CheckPictureIntake(path, kPendantPictureRule, width, height);
 }
 
 bool CPendantEffectPage::acceptChosenPicture(std::wstring& path, int& width, int& height) const {

@@ -39,7 +39,6 @@ constexpr int kPickerOk = 1;
 constexpr int kPreviewSide = 256;
 constexpr int kPreviewDuration = 3000;
 constexpr int kPreviewInterval = 100;
-constexpr int kPictureLimitKb = 1024;
 // The module tabs of the add page and the edit page, which hide the capture buttons.
 constexpr int kAddTab = 4;
 constexpr int kEditTab = 5;
@@ -359,7 +358,7 @@ void CResEditChangeUnlockPendantAdd::choosePictureFile() {
     }
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(path, width, height, false, kPictureLimitKb, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckPictureIntake(path, kPendantPictureRule, width, height))
         return;
     _picturePath = path;
     restore();

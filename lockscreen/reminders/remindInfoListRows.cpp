@@ -43,7 +43,6 @@ namespace {
 
 constexpr int kPickerOk = 1;
 constexpr int kLastRow = 3;
-constexpr int kBatteryPictureMaxKB = 1024;
 // Where a battery picture goes while no charge level has a place: centred at x 540.
 constexpr int kScreenCentreX = 540;
 constexpr int kBatteryY = 640;
@@ -315,13 +314,7 @@ std::wstring CRemindInfoList::uploadBatteryPicture(TNotifyUI& msg, int& index) {
     if (g_currentTheme != nullptr && !readable(file)) {
         // The upload check passes over a file it cannot read without a word.
         showChargePictureUploadError(kResultFileMissing);
-    } else if (g_currentTheme != nullptr &&
-               CheckUploadImage(file, width, height, true, kBatteryPictureMaxKB, L"kWarn_upload_lessthenoneM_png_pic")) {
-        if (width <= 0 || height <= 0) {
-            // A picture whose size cannot be read would be stored without a place on the screen.
-            showChargePictureUploadError(kResultPixelSizeUnreadable);
-            return {};
-        }
+    } else if (g_currentTheme != nullptr && CheckPictureIntake(file, kClockAndReminderPictureRule, width, height)) {
         StringMap placed;
         int x = 0;
         int y = 0;

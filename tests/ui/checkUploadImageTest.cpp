@@ -10,6 +10,7 @@
 
 #include "model/utils/textUtils.h"
 #include "support/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
 #include "uploadWarnings.h"
 #include "wallpaperFixtures.h"
 
@@ -279,6 +280,95 @@ TEST_F(CheckUploadImageGifTest, WhatCannotBeOpenedIsRefusedSilently) {
         EXPECT_EQ(width, -1) << file;
     }
     EXPECT_TRUE(warnings.empty());
+}
+
+// The intake check of the lock-screen pages looks at the content too: a file that holds no picture
+// of a kind the page takes, a damaged one and one beyond the page's pixel bound are refused (the
+// upload check took the first two as 0 x 0 pictures and the third whole), and every refusal names
+// the file and its cause, in both languages.
+TEST_F(CheckUploadImageTest, IntakeRefusesByContentAndNamesFileAndCause) {
+    using zth::test::Damage;
+    _folder.write("ok.png", zth::test::wholePng(300, 200));
+    _folder.write("ok.jpg", zth::test::wholeJpeg(100, 50));
+    _folder.write("wall.jpg", zth::test::wholeJpeg(1080, 1920));
+    _folder.write("wall.png", zth::test::wholePng(1080, 1920));
+    _folder.write("png-inside.jpg", zth::test::wholePng(1080, 1920));
+    _folder.write("text.png", "no picture at all");
+    _folder.write("empty.png", "");
+    _folder.write("cut.png", zth::test::damagedPicture(Damage::PngCutInImageData, 40, 40));
+    _folder.write("cut.jpg", zth::test::damagedPicture(Damage::JpegCutWithEndMarker, 40, 40));
+    _folder.write("huge.png", zth::test::wholePng(8000, 8000));
+    _folder.write("wide.jpg", zth::test::wholeJpeg(1081, 16));
+    _folder.write("big.png", zth::test::paddedTo(zth::test::wholePng(8, 8), 1025 * 1024));
+    _folder.write("a.PNG", zth::test::wholePng(8, 8));
+    _folder.write("anim.gif", zth::test::gifBytes(4, 4, {{0, 0, 4, 4, 10, std::vector<std::uint8_t>(16, 0)}}));
+    _folder.write("\xE5\x9B\xBE.png", zth::test::wholePng(8, 8));
+    struct Case {
+        const char* file;
+        const PictureIntakeRule& rule;
+        const wchar_t* causeKey;  // null: taken
+        int width;
+        int height;
+    };
+    const Case cases[] = {
+        {"ok.png", kPendantPictureRule, nullptr, 300, 200},
+        {"ok.jpg", kPendantPictureRule, nullptr, 100, 50},
+        {"wall.jpg", kLockWallpaperRule, nullptr, 1080, 1920},
+        {"wall.png", kLockWallpaperRule, L"kWarn_upload_kind_jpg", 0, 0},
+        {"png-inside.jpg", kLockWallpaperRule, L"kWarn_upload_kind_jpg", 0, 0},
+        {"text.png", kPendantPictureRule, L"kWarn_upload_kind_png_jpg", 0, 0},
+        {"empty.png", kPendantPictureRule, L"kWarn_upload_kind_png_jpg", 0, 0},
+        {"cut.png", kPendantPictureRule, L"kWarn_upload_damaged_pic", 0, 0},
+        {"cut.jpg", kClockAndReminderPictureRule, L"kWarn_upload_damaged_pic", 0, 0},
+        {"huge.png", kPendantPictureRule, L"kWarn_upload_pixel_bound", 0, 0},
+        {"wide.jpg", kClockAndReminderPictureRule, L"kWarn_upload_pixel_bound", 0, 0},
+        {"big.png", kClockAndReminderPictureRule, L"kWarn_upload_lessthenoneM_png_pic", 0, 0},
+        {"a.PNG", kPendantPictureRule, L"kWarn_upload_pic_lower", 0, 0},
+        {"anim.gif", kPendantPictureRule, L"kWarn_upload_kind_png_jpg", 0, 0},
+        {"missing.png", kPendantPictureRule, L"kWarn_upload_unreadable_file", 0, 0},
+        {"\xE5\x9B\xBE.png", kPendantPictureRule, L"kWarn_upload_include_ch", 0, 0},
+        {"\xE5\x9B\xBE.png", kLockWallpaperRule, L"kWarn_upload_kind_jpg", 0, 0},
+    };
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        for (const Case& c : cases) {
+            int width = -1;
+            int height = -1;
+            const std::wstring name = Utf8ToWstring(c.file);
+            const std::wstring refusal = PictureIntakeRefusal(Utf8ToWstring(_folder / c.file), c.rule, width, height);
+            const std::string context = std::string(c.file) + " in language " + std::to_string(language);
+            EXPECT_EQ(width, c.width) << context;
+            EXPECT_EQ(height, c.height) << context;
+            if (c.causeKey == nullptr) {
+                EXPECT_TRUE(refusal.empty()) << context << ": " << sys::wideToUtf8(refusal);
+                continue;
+            }
+            EXPECT_NE(refusal.find(name), std::wstring::npos) << context << ": " << sys::wideToUtf8(refusal);
+            EXPECT_EQ(refusal.find(L'%'), std::wstring::npos) << context << ": " << sys::wideToUtf8(refusal);
+            const std::wstring cause = GetLanguageText(c.causeKey);
+            ASSERT_FALSE(cause.empty()) << context;
+            if (std::wstring(c.causeKey) == L"kWarn_upload_pixel_bound") {
+                EXPECT_NE(refusal.find(L"1080 x 2160"), std::wstring::npos) << context << ": the bound";
+                EXPECT_NE(refusal.find(c.file[0] == 'h' ? L"8000 x 8000" : L"1081 x 16"), std::wstring::npos)
+                    << context << ": the picture's size";
+            } else {
+                EXPECT_NE(refusal.find(cause), std::wstring::npos) << context << ": " << sys::wideToUtf8(refusal);
+            }
+        }
+    }
+}
+
+// At the moment of choice the refusal is one warning box with the file and its cause.
+TEST_F(CheckUploadImageTest, IntakeShowsItsRefusalInAWarningBox) {
+    _folder.write("text.png", "no picture at all");
+    const std::wstring path = Utf8ToWstring(_folder / "text.png");
+    int width = -1;
+    int height = -1;
+    const std::wstring refusal = PictureIntakeRefusal(path, kPendantPictureRule, width, height);
+    expectWarning();
+    EXPECT_FALSE(CheckPictureIntake(path, kPendantPictureRule, width, height));
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_EQ(warnings[0], (ShownWarning{GetLanguageText(L"kDialog_Title_Waning_Info"), refusal, false}));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "lockscreen/actions/resEditChangeUnlockFreeOfSlideActionPressApply.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/amazing/amazingUnlockNode.h"
+#include "lockscreen/actions/unlockToApplicationList.h"
 #include "slideHostFixture.h"
 #include "ui/languageTables.h"
 
@@ -20,10 +21,12 @@ class ChangeUnlockFreeSlideEndTest : public SlideHostTest {
 protected:
     // The window with the free slide part and the slide host, each a tab of an inner tab layout
     // (the free part shown), the free choice ticked and the free action chosen.
-    void openFreeHost(UnlockPendantSet* handed = nullptr) {
-        openWindow(0, [this](CDrawPreview* preview) {
-            freeHost = new CResEditChangeUnlockFreeOfSlideActionPressApply(&pm(), preview, nullptr);
-            host = new CResEditChangeUnlockActionSlideApply(&pm(), preview, nullptr);
+    // Without `withCanvas` the pages get no canvas.
+    void openFreeHost(UnlockPendantSet* handed = nullptr, bool withCanvas = true) {
+        openWindow(0, [this, withCanvas](CDrawPreview* preview) {
+            CDrawPreview* given = withCanvas ? preview : nullptr;
+            freeHost = new CResEditChangeUnlockFreeOfSlideActionPressApply(&pm(), given, nullptr);
+            host = new CResEditChangeUnlockActionSlideApply(&pm(), given, nullptr);
             hosts = new CTabLayoutUI;
             hosts->Add(freeHost);
             hosts->Add(host);
@@ -251,6 +254,35 @@ TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithThePendantSetShowsTheRowsOfTheFi
     EXPECT_FALSE(freeEnd->targetInUse("default"));
     EXPECT_TRUE(freeRowBox(kCameraRow)->GetCheck());
     EXPECT_NE(endItem(kE1, "camera"), nullptr) << "drawn again while free is chosen";
+}
+
+// The free end page's target list is 495 high (it was 410) and lies whole in its page.
+TEST_F(ChangeUnlockFreeSlideEndTest, TheTargetListIs495High) {
+    openHostLayout();
+    openFreeHost(&set);
+    showFreeEndTab();
+    ASSERT_NE(freeEnd->targetList(), nullptr);
+    EXPECT_EQ(freeEnd->targetList()->GetFixedHeight(), 495);
+    EXPECT_TRUE(freeRowBox(3)->IsVisible());
+}
+
+// Unlike the slide action's end page, the free one switches no target on while it has no canvas
+// to show the target's end pendants on.
+TEST_F(ChangeUnlockFreeSlideEndTest, ATargetCheckNeedsTheCanvas) {
+    openHostLayout();
+    openFreeHost(&set, false);
+    showFreeEndTab();
+    ASSERT_NE(freeRowBox(kCameraRow), nullptr);
+    click(freeRowBox(kCameraRow));
+    backend->pumpUntilIdle();
+    EXPECT_FALSE(freeRowBox(kCameraRow)->GetCheck());
+    EXPECT_FALSE(freeEnd->targetInUse("camera"));
+    showHost(1);
+    host->activate();
+    backend->pumpUntilIdle();
+    showEndTab();
+    clickRowBox(kCameraRow);
+    EXPECT_TRUE(endPage->targetInUse("camera")) << "the slide action's end page takes it";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/sys/utf.h"
 #include "platform/win/shellDrop.h"
 #include "support/layoutSweep.h"
+#include "ui/checkUploadImage.h"
 #include "ui/themePicturePaths.h"
 #include "ui/uiHelpers.h"
 #include "ui/wallpaperBrightness.h"
@@ -25,19 +26,30 @@
 namespace zth::test {
 namespace {
 
-std::wstring resultText(int files, int imported) {
-    if (files == imported)
-        return FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_result_suc"),
-                                     std::vector<int>{files, imported});
-    return FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_result"),
-                                 std::vector<int>{files, imported, files - imported});
+// A file left out of an import with the cause of the key.
+std::wstring because(const std::wstring& file, const wchar_t* causeKey) {
+    return FileRefusalText(file, GetLanguageText(causeKey));
+}
+
+// The import's report: how many pictures were added to each list, then each file left out with
+// its cause, in the order the page judged them.
+std::wstring reportText(int added1920, int added2160, const std::vector<std::wstring>& notAdded) {
+    std::wstring text = FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_added"),
+                                              std::vector<int>{added1920 + added2160, added1920, added2160});
+    if (!notAdded.empty())
+        text +=
+            L"\n" + FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_not_added"),
+                                          std::vector<int>{static_cast<int>(notAdded.size())});
+    for (const std::wstring& reason : notAdded)
+        text += L"\n" + reason;
+    return text;
 }
 
 // Removes the file as the grid tells the page of it: the file is gone between the dialog and the add.
 struct FileTakenAway {
     std::string path;
     bool onNotify(void* param) {
-        if (static_cast<TNotifyUI*>(param)->sType == kAddPictureNotify)
+        if (static_cast<TNotifyUI*>(param)->sType == kAddMultiWallpaperNotify)
             std::filesystem::remove(path);
         return true;
     }
@@ -64,14 +76,29 @@ TEST_F(WallpaperPageTest, ALongerSmallListRefusesItsAddAndTheBigListAddsOneFile)
     EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_upload_big_wallpaper_pic_first"));
     expectLists(3, 2);
     backend->answerOpenFile({big(7)});
+    backend->answerMessageBox(1);
     click(addButton(page->grid2160()));
     backend->pumpUntilIdle();
-    ASSERT_FALSE(backend->dialogs().empty());
-    EXPECT_FALSE(backend->dialogs().back().multiSelect) << "one file at a time";
+    ASSERT_GE(backend->dialogs().size(), 2u);
+    EXPECT_TRUE(backend->dialogs()[backend->dialogs().size() - 2].multiSelect);
     expectLists(3, 3);
+    EXPECT_EQ(lastSystemBox(), reportText(0, 1, {}));
     const std::wstring copy = page->list2160()[2].filePath;
     EXPECT_NE(copy, big(7));
     EXPECT_EQ(TempDir::read(sys::wideToUtf8(copy)), TempDir::read(sys::wideToUtf8(big(7))));
+}
+
+// Every add of a list takes several files (it took one at a time while the lists were unequal, or
+// with no period chosen): the shorter list is made up first, then both grow in pairs.
+TEST_F(WallpaperPageTest, UnequalListsAreMadeUpAndFilledWithSeveralFilesAtOnce) {
+    openTheme(kVersionVexo80, 3, 2, 1);
+    openPage();
+    backend->answerOpenFile({big(7), small(8), big(8), big(9)});
+    backend->answerMessageBox(1);
+    click(addButton(page->grid2160()));
+    backend->pumpUntilIdle();
+    expectLists(4, 4);
+    EXPECT_EQ(lastSystemBox(), reportText(1, 2, {because(big(9), L"kWarn_wallpaper_batch_unpaired")}));
 }
 
 TEST_F(WallpaperPageTest, AddCellsHideAtTheLimitOfThePeriod) {
@@ -109,8 +136,8 @@ TEST_F(WallpaperPageTest, ImportsTakePairsAndReportTheCounts) {
     click(addButton(page->grid1920()));
     backend->pumpUntilIdle();
     expectLists(2, 2);
-    EXPECT_EQ(lastSystemBox(), resultText(4, 4));
-    EXPECT_EQ(backend->dialogs().back().title, GetLanguageText(L"vexo_message_text_color"));
+    EXPECT_EQ(lastSystemBox(), reportText(2, 2, {}));
+    EXPECT_EQ(backend->dialogs().back().title, GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_title"));
 }
 
 // Two of one size and one of the other make one pair.
@@ -122,10 +149,11 @@ TEST_F(WallpaperPageTest, AnImportWithoutTwinsReportsTheFilesLeftOut) {
     click(addButton(page->grid2160()));
     backend->pumpUntilIdle();
     expectLists(1, 1);
-    EXPECT_EQ(lastSystemBox(), resultText(3, 2));
+    EXPECT_EQ(lastSystemBox(), reportText(1, 1, {because(small(3), L"kWarn_wallpaper_batch_unpaired")}));
 }
 
-// A picture whose header gives the right size but whose image data is cut short is left out.
+// A picture whose header gives the right size but whose image data is cut short is left out, and so
+// are a PNG and a JPEG of neither size; the report names each file with its cause.
 TEST_F(WallpaperPageTest, AnImportLeavesOutPicturesCutShort) {
     openTheme(kVersionVexo80, 0, 0);
     openPage();
@@ -133,12 +161,20 @@ TEST_F(WallpaperPageTest, AnImportLeavesOutPicturesCutShort) {
         return sys::utf8ToWide(
             writeProgramFile("designer/" + name, damagedPicture(Damage::JpegCutWithEndMarker, 1080, height)));
     };
-    backend->answerOpenFile({small(0), cut("cs.jpg", 1920), big(0), cut("cb.jpg", 2160), small(1)});
+    const std::wstring png = sys::utf8ToWide(writeProgramFile("designer/p.png", wholePng(1080, 1920)));
+    const std::wstring odd = jpeg("odd.jpg", 1000, 1000);
+    backend->answerOpenFile({small(0), cut("cs.jpg", 1920), big(0), cut("cb.jpg", 2160), small(1), png, odd});
     backend->answerMessageBox(1);
     click(addButton(page->grid1920()));
     backend->pumpUntilIdle();
     expectLists(1, 1);
-    EXPECT_EQ(lastSystemBox(), resultText(5, 2));
+    const std::wstring oddSize = FileRefusalText(
+        odd, FormatIntegersChecked(GetLanguageText(L"kWarn_wallpaper_batch_size"), std::vector<int>{1000, 1000}));
+    EXPECT_EQ(lastSystemBox(), reportText(1, 1,
+                                          {because(cut("cs.jpg", 1920), L"kWarn_upload_damaged_pic"),
+                                           because(cut("cb.jpg", 2160), L"kWarn_upload_damaged_pic"),
+                                           because(png, L"kWarn_upload_kind_jpg"), oddSize,
+                                           because(small(1), L"kWarn_wallpaper_batch_unpaired")}));
 }
 
 // The limit follows the change period: ten pairs changed every minute, six every ten minutes.
@@ -164,7 +200,11 @@ TEST_F(WallpaperPageTest, AnImportStopsAtTheListLimitOfThePeriod) {
         click(addButton(page->grid1920()));
         backend->pumpUntilIdle();
         expectLists(c.limit, c.limit);
-        EXPECT_EQ(lastSystemBox(), resultText(16, 2 * (c.limit - 5)));
+        std::vector<std::wstring> leftOut;
+        for (const bool smallOnes : {true, false})
+            for (int i = 10 + c.limit - 5; i < 18; ++i)
+                leftOut.push_back(because(smallOnes ? small(i) : big(i), L"kWarn_wallpaper_batch_unpaired"));
+        EXPECT_EQ(lastSystemBox(), reportText(c.limit - 5, c.limit - 5, leftOut));
         EXPECT_EQ(addButton(page->grid1920()), nullptr);
     }
 }
@@ -235,23 +275,26 @@ TEST_F(WallpaperPageTest, APeriodTheModelRefusesIsWarnedAndUndone) {
     EXPECT_EQ(storedPeriod(), 60);
 }
 
-TEST_F(WallpaperPageTest, RefusedAddsWarnAndChangeNothing) {
+// A picture of the other list's size, or a file gone between the dialog and the add, is left out
+// and told in the report; nothing changes.
+TEST_F(WallpaperPageTest, RefusedAddsAreReportedAndChangeNothing) {
     openTheme(kVersionVexo80, 3, 2, 1);
     openPage();
     const std::string layout = layoutText();
     // A 1080 x 1920 picture in the big list.
     backend->answerOpenFile({small(5)});
-    std::vector<std::wstring> boxes = boxesOf([&] { click(addButton(page->grid2160())); }, 1);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_upload_correct_unlock_wallpaper_pic"));
-    // A file gone between the dialog and the add is told, not passed over.
+    backend->answerMessageBox(1);
+    click(addButton(page->grid2160()));
+    backend->pumpUntilIdle();
+    EXPECT_EQ(lastSystemBox(), reportText(0, 0, {because(small(5), L"kWarn_wallpaper_batch_unpaired")}));
     FileTakenAway taker{sys::wideToUtf8(big(6))};
     page->OnNotify += duilib::MakeDelegate(&taker, &FileTakenAway::onNotify);
     backend->answerOpenFile({big(6)});
-    boxes = boxesOf([&] { click(addButton(page->grid2160())); }, 1);
+    backend->answerMessageBox(1);
+    click(addButton(page->grid2160()));
+    backend->pumpUntilIdle();
     page->OnNotify -= duilib::MakeDelegate(&taker, &FileTakenAway::onNotify);
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], GetLanguageText(std::to_wstring(kResultFileMissing)));
+    EXPECT_EQ(lastSystemBox(), reportText(0, 0, {because(big(6), L"kWarn_upload_unreadable_file")}));
     EXPECT_EQ(layoutText(), layout);
     expectLists(3, 2);
 }
@@ -276,7 +319,9 @@ TEST_F(WallpaperPageTest, AFailedCopyWarnsAndLeavesTheLists) {
     const std::vector<std::wstring> boxes = boxesOf([&] { click(addButton(page->grid1920())); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_unlock_wallpaper_copy_failed"));
-    EXPECT_EQ(lastSystemBox(), resultText(2, 0));
+    EXPECT_EQ(lastSystemBox(), reportText(0, 0,
+                                          {because(small(8), L"kWarn_wallpaper_batch_not_written"),
+                                           because(big(8), L"kWarn_wallpaper_batch_unpaired")}));
     expectLists(2, 2);
     std::vector<std::string> list1920;
     std::vector<std::string> list2160;
@@ -363,7 +408,7 @@ TEST_F(WallpaperPageTest, TheSwitchIsStoredAndDropsFollowIt) {
     ASSERT_TRUE(backend->dropFiles(hwnd, {small(2), big(2), small(3), big(3)}, inside.x, inside.y));
     backend->pumpUntilIdle();
     expectLists(2, 2);
-    EXPECT_EQ(lastSystemBox(), resultText(4, 4));
+    EXPECT_EQ(lastSystemBox(), reportText(2, 2, {}));
     EXPECT_TRUE(switchAfterClosing());
     click(switchBox());
     backend->pumpUntilIdle();

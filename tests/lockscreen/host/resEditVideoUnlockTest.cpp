@@ -233,6 +233,37 @@ TEST_F(VideoUnlockPageTest, EnterAppliesThePanelAndALostFocusNever) {
     EXPECT_EQ(storedText("system.date")["y"], "700");
 }
 
+// As on the amazing page, a field that holds no whole number, or a width or height below 1, is
+// not applied (it applied as 0 and hid the element) and the old value comes back into the field.
+TEST_F(VideoUnlockPageTest, OnlyWholeNumbersApplyAndARefusalPutsTheOldValueBack) {
+    openVideo(kVersionVexo80);
+    placeOutside();
+    select(item("system.date"));
+    enter(L"videopositionx", L"100");
+    enter(L"videopositiony", L"300");
+    enter(L"videopositionw", L"200");
+    enter(L"videopositionh", L"100");
+    ASSERT_EQ(show(item("system.date")->getBounds()), show({100, 300, 300, 400}));
+    struct Case {
+        const wchar_t* field;
+        const wchar_t* typed;
+    };
+    const Case cases[] = {{L"videopositionw", L""},    {L"videopositionw", L"0"}, {L"videopositionw", L"abc"},
+                          {L"videopositionh", L"-5"},  {L"videopositionx", L""},  {L"videopositionx", L"1.5"},
+                          {L"videopositiony", L"12a"}, {L"videopositiony", L""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(sys::wideToUtf8(c.field) + " \"" + sys::wideToUtf8(c.typed) + "\"");
+        enter(c.field, c.typed);
+        EXPECT_EQ(show(item("system.date")->getBounds()), show({100, 300, 300, 400}));
+        EXPECT_EQ(text(L"videopositionx"), L"100");
+        EXPECT_EQ(text(L"videopositiony"), L"300");
+        EXPECT_EQ(text(L"videopositionw"), L"200");
+        EXPECT_EQ(text(L"videopositionh"), L"100");
+    }
+    EXPECT_EQ(storedText("system.date")["x"], "100");
+    EXPECT_EQ(storedText("system.date")["y"], "300");
+}
+
 TEST_F(VideoUnlockPageTest, TheLockedRatioKeepsTheReferenceSize) {
     openVideo(kVersionVexo80);
     select(item("system.date"));

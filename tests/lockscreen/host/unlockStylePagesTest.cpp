@@ -14,6 +14,7 @@
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/savedPicture.h"
+#include "ui/checkUploadImage.h"
 #include "ui/themePicturePaths.h"
 #include "unlockHostFixture.h"
 
@@ -173,6 +174,32 @@ TEST_F(UnlockStylePageTest, UploadStoresAndShowsOnlyARightSizePictureTheThemeToo
             EXPECT_EQ(background(c.tab), shown);
             EXPECT_TRUE(recorder.of("Notify_deep_tint_Msg").empty());
         }
+    }
+}
+
+// A lock wallpaper that is no JPEG picture is refused when it is chosen, with the file and the
+// cause named (a 1080 x 1920 PNG got "could not be uploaded; check its format and size" from the
+// store); nothing is stored or shown.
+TEST_F(UnlockStylePageTest, APictureOfAnotherKindIsRefusedByNameAndKind) {
+    openHost(kVersionVexo80);
+    const std::string stored = bytesOf(storedWallpaper());
+    const std::string shown = background(0);
+    const struct {
+        std::string path;
+        const wchar_t* causeKey;
+    } cases[] = {
+        {writeProgramFile("designer/wall.png", wholePng(1080, 1920)), L"kWarn_upload_kind_jpg"},
+        {writeProgramFile("designer/inside.jpg", wholePng(1080, 1920)), L"kWarn_upload_kind_jpg"},
+        {writeProgramFile("designer/cut.jpg", damagedPicture(Damage::JpegCutWithEndMarker, 1080, 1920)),
+         L"kWarn_upload_damaged_pic"},
+    };
+    for (const auto& c : cases) {
+        const auto boxes = upload(0, c.path, 1);
+        EXPECT_EQ(boxes,
+                  std::vector<std::wstring>{FileRefusalText(sys::utf8ToWide(c.path), GetLanguageText(c.causeKey))})
+            << c.path;
+        EXPECT_EQ(bytesOf(storedWallpaper()), stored) << c.path;
+        EXPECT_EQ(background(0), shown) << c.path;
     }
 }
 

@@ -9,8 +9,10 @@
 #include "pendantAddPageFixture.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/win/timers.h"
+#include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
 #include "ui/themePicturePaths.h"
+#include "ui/uiHelpers.h"
 
 namespace zth::test {
 namespace {
@@ -185,10 +187,27 @@ TEST_F(PendantAddPageTest, APictureFileNamesThePendantAndSizesEveryPreview) {
     EXPECT_EQ(choosePicture(digits, 1), std::vector<std::wstring>{GetLanguageText(L"kWarn_without_music_number")});
     std::string big = wholePng(8, 8);
     big.resize(1049600, '\0');
-    const std::string large = writeProgramFile("designer/large.png", big);
-    EXPECT_EQ(choosePicture(large, 1), std::vector<std::wstring>{GetLanguageText(L"kWarn_upload_lessthenoneM_pic")});
-    EXPECT_EQ(nameShown(), L"sun 1");
-    EXPECT_EQ(page->previewPendant(kFade)->getImagePath(), path);
+    // A file that holds no picture, an empty one and one far beyond the screen were taken as
+    // 0 x 0 or whole pendants; each is refused at once, with the file and the cause named.
+    const struct {
+        std::string file;
+        const wchar_t* causeKey;
+    } refused[] = {
+        {writeProgramFile("designer/large.png", big), L"kWarn_upload_lessthenoneM_pic"},
+        {writeProgramFile("designer/text.png", "no picture at all"), L"kWarn_upload_kind_png_jpg"},
+        {writeProgramFile("designer/empty.png", ""), L"kWarn_upload_kind_png_jpg"},
+        {writeProgramFile("designer/huge.png", wholePng(8000, 8000)), nullptr},
+    };
+    for (const auto& r : refused) {
+        const std::wstring file = sys::utf8ToWide(r.file);
+        const std::wstring cause = r.causeKey != nullptr
+                                       ? GetLanguageText(r.causeKey)
+                                       : FormatIntegersChecked(GetLanguageText(L"kWarn_upload_pixel_bound"),
+                                                               std::vector<int>{8000, 8000, 1080, 2160});
+        EXPECT_EQ(choosePicture(r.file, 1), std::vector<std::wstring>{FileRefusalText(file, cause)}) << r.file;
+        EXPECT_EQ(nameShown(), L"sun 1") << r.file;
+        EXPECT_EQ(page->previewPendant(kFade)->getImagePath(), path) << r.file;
+    }
 }
 
 TEST_F(PendantAddPageTest, ASourceWithScaleAndRotateChecksBothAndDisablesStaticAndFrame) {

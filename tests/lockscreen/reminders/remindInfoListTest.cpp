@@ -9,9 +9,11 @@
 #include "lockscreen/shared/combo.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/comboUI.h"
+#include "platform/sys/utf.h"
 #include "platform/win/messages.h"
 #include "platform/win/standardControls.h"
 #include "remindListFixture.h"
+#include "ui/checkUploadImage.h"
 #include "ui/colorPicker.h"
 
 namespace zth::test {
@@ -180,23 +182,25 @@ TEST_F(RemindListsTest, ABatteryPictureIsCentredOnTheFirstPlacedLevel) {
     uploadLevel4(true, 390, 590);
 }
 
-// A file that is gone by the time it is stored is refused with a message, not silently; so is a
-// picture whose size cannot be read.
+// A file that is gone by the time it is stored is refused with a message, not silently; a file
+// that holds no picture of a kind the list takes is refused at once with the file and the cause
+// named (one that held no picture at all passed the upload check as 0 x 0).
 TEST_F(RemindListsTest, ARefusedBatteryPictureChangesNothing) {
     struct Case {
         std::string file;
         std::string bytes;
         bool vanish;
         const wchar_t* key;
+        bool named;
     };
     const std::string png = wholePng(20, 20);
-    const Case cases[] = {{"x/number_3.png", png, false, L"kWarn_without_music_number"},
-                          {"big.png", png + std::string(2 * 1024 * 1024, '\0'), false, L"kWarn_upload_lessthenoneM_png_pic"},
-                          {"moving.gif", png, false, L"kWarn_upload_jpgorpng_pic"},
-                          {"gone.png", png, true, L"kTransformation_customlock_upload_failed"},
-                          {"电池.png", png, false, L"kTransformation_customlock_upload_failed_reason"},
-                          // A picture whose size cannot be read would have no place on the screen.
-                          {"broken.png", "not a picture", false, L"KWarn_upload_JPGPNG"}};
+    const Case cases[] = {
+        {"x/number_3.png", png, false, L"kWarn_without_music_number", false},
+        {"big.png", png + std::string(2 * 1024 * 1024, '\0'), false, L"kWarn_upload_lessthenoneM_png_pic", true},
+        {"moving.gif", png, false, L"kWarn_upload_kind_png_jpg", true},
+        {"gone.png", png, true, L"kTransformation_customlock_upload_failed", false},
+        {"电池.png", png, false, L"kTransformation_customlock_upload_failed_reason", false},
+        {"broken.png", "not a picture", false, L"kWarn_upload_kind_png_jpg", true}};
     ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
     storeCharge(0, 400, 600, 80, 40);
     openLists(kVersionVexo80);
@@ -207,7 +211,9 @@ TEST_F(RemindListsTest, ARefusedBatteryPictureChangesNothing) {
                 std::filesystem::remove(path);
         };
         const std::vector<std::wstring> shown = replaceBattery(2, path, 1);
-        EXPECT_EQ(shown, std::vector<std::wstring>{GetLanguageText(c.key)}) << c.file;
+        const std::wstring expected =
+            c.named ? FileRefusalText(sys::utf8ToWide(path), GetLanguageText(c.key)) : GetLanguageText(c.key);
+        EXPECT_EQ(shown, std::vector<std::wstring>{expected}) << c.file;
         EXPECT_EQ(storedCharge(2).count("src"), 0u) << c.file;
         EXPECT_FALSE(std::filesystem::is_regular_file(row(kSample)->batteryPicturePage->items()[2].filePath));
         EXPECT_EQ(item("battery")->getGroupIndex(), 0);
