@@ -19,7 +19,8 @@ const SlideEndSheet kFreeSlideEndSheet{
     L"ResEditUnlock_FreeOfSlideToApp_EndPendant_OKBtn",
     L"ResEditUnlock_FreeOfSlideToApp_EndPendant_Page_Hor",
     makeFreeList,
-    495,
+    // The header and the four rows whole, within the free action page's slide part.
+    410,
     L"UserItSelfUnlockDeblock_FreeDom_Check",
     kUnlockModeFree,
     true,

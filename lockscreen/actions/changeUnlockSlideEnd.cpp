@@ -239,8 +239,7 @@ void CChangeUnlockSlideEnd::placeEndArea(const std::string& target, const RECT& 
 }
 
 void CChangeUnlockSlideEnd::onTargetCheck(CCheckBoxUI* box, const std::string& target, int row) {
-    if (box == nullptr || g_currentTheme == nullptr || _list == nullptr ||
-        (_sheet.plainItemsOnCheck && _canvas == nullptr))
+    if (box == nullptr || g_currentTheme == nullptr || _list == nullptr)
         return;
     // The box still shows its old state.
     const bool on = !box->GetCheck();

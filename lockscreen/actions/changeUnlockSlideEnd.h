@@ -38,8 +38,8 @@ struct SlideEndSheet {
     // A load unchecks the rows and the targets in use itself (else a reload does, before loading),
     // so a reload without a pendant set leaves them as they were.
     bool resetsRowsOnLoad;
-    // A target switched on by its check box needs the canvas (without it the click does nothing),
-    // and the end pendants shown then are plain items, never marked as frame animations.
+    // The end pendants shown when a check box switches their target on are plain items, never
+    // marked as frame animations.
     bool plainItemsOnCheck;
 };
 extern const SlideEndSheet kSlideEndSheet;

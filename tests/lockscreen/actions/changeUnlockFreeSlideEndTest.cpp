@@ -256,33 +256,17 @@ TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithThePendantSetShowsTheRowsOfTheFi
     EXPECT_NE(endItem(kE1, "camera"), nullptr) << "drawn again while free is chosen";
 }
 
-// The free end page's target list is 495 high (it was 410) and lies whole in its page.
-TEST_F(ChangeUnlockFreeSlideEndTest, TheTargetListIs495High) {
+// The free end page's target list shows its four rows and lies whole in its page, whose OK button
+// stays in the window.
+TEST_F(ChangeUnlockFreeSlideEndTest, TheTargetListLiesWholeInItsPage) {
     openHostLayout();
     openFreeHost(&set);
     showFreeEndTab();
     ASSERT_NE(freeEnd->targetList(), nullptr);
-    EXPECT_EQ(freeEnd->targetList()->GetFixedHeight(), 495);
     EXPECT_TRUE(freeRowBox(3)->IsVisible());
-}
-
-// Unlike the slide action's end page, the free one switches no target on while it has no canvas
-// to show the target's end pendants on.
-TEST_F(ChangeUnlockFreeSlideEndTest, ATargetCheckNeedsTheCanvas) {
-    openHostLayout();
-    openFreeHost(&set, false);
-    showFreeEndTab();
-    ASSERT_NE(freeRowBox(kCameraRow), nullptr);
-    click(freeRowBox(kCameraRow));
-    backend->pumpUntilIdle();
-    EXPECT_FALSE(freeRowBox(kCameraRow)->GetCheck());
-    EXPECT_FALSE(freeEnd->targetInUse("camera"));
-    showHost(1);
-    host->activate();
-    backend->pumpUntilIdle();
-    showEndTab();
-    clickRowBox(kCameraRow);
-    EXPECT_TRUE(endPage->targetInUse("camera")) << "the slide action's end page takes it";
+    const CControlUI* parent = freeEnd->targetList()->GetParent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_LE(freeEnd->targetList()->GetPos().bottom, parent->GetPos().bottom);
 }
 
 }  // namespace

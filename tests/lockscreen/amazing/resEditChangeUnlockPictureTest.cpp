@@ -372,7 +372,7 @@ TEST_F(WallpaperPageTest, TheSingleCellShowsTheTemplateForAWrongSizeWallpaper) {
     EXPECT_EQ(page->singleGrid()->items()[0].filePath, GetTemplateWallpaperPath(kVersionVexo91, false));
 }
 
-// Any refusal of the model is told, not only a wrong format, and cell and preview stay.
+// A refused wallpaper is told, by name and cause, and cell and preview stay.
 TEST_F(WallpaperPageTest, AnyRefusedSingleWallpaperWarnsAndKeepsCellAndPreview) {
     openTheme(kVersionVexo80, 0, 0);
     openPage();
@@ -382,7 +382,7 @@ TEST_F(WallpaperPageTest, AnyRefusedSingleWallpaperWarnsAndKeepsCellAndPreview) 
     const std::vector<std::wstring> boxes =
         boxesOf([&] { click(hoverCell(page->singleGrid(), 0)->replaceButton()); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_upload_systemui_pic"));
+    EXPECT_EQ(boxes[0], FileRefusalText(png, GetLanguageText(L"kWarn_upload_kind_jpg")));
     EXPECT_EQ(page->singleGrid()->items()[0].filePath, cellBefore);
     EXPECT_NE(canvas->backgroundPicture(), png);
 }
