@@ -131,6 +131,8 @@ void LockPositionPanel::select(CDrawItem* item, const Rule& rule) {
     _textSelected = rule.text;
     if (rule.deselect)
         deselect(*item);
+    else
+        showBounds(item->getBounds());
     enableFields(rule.x, rule.y, rule.w, rule.h);
     setRatioSwitchEnabled(rule.ratioSwitch);
     if (rule.ratio != Ratio::Kept)
@@ -289,10 +291,14 @@ void LockPositionPanel::restoreRefusedField() {
     const RECT& b = _savedBounds;
     item->setPos(b.left, b.top, b.right, b.bottom, 0, 0);
     // Every field shows the item again: with the ratio kept, the refused side rewrote the other.
-    setNumber(_frame.xEdit, b.left);
-    setNumber(_frame.yEdit, b.top);
-    setNumber(_frame.widthEdit, b.right - b.left);
-    setNumber(_frame.heightEdit, b.bottom - b.top);
+    showBounds(b);
+}
+
+void LockPositionPanel::showBounds(const RECT& bounds) {
+    setNumber(_frame.xEdit, bounds.left);
+    setNumber(_frame.yEdit, bounds.top);
+    setNumber(_frame.widthEdit, bounds.right - bounds.left);
+    setNumber(_frame.heightEdit, bounds.bottom - bounds.top);
 }
 
 void LockPositionPanel::enableFields(bool x, bool y, bool w, bool h) {

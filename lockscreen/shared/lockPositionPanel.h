@@ -68,7 +68,8 @@ public:
     // Keeping the ratio on or off: the picture and the canvas's constrained resizing follow.
     void setKeepRatio(bool on);
     void showLook(Look look);
-    // Sets the panel up for the item reported selected by the rule of its class.
+    // Sets the panel up for the item reported selected by the rule of its class; the fields show
+    // the place of an item that stays selected.
     void select(CDrawItem* item, const Rule& rule);
     // The three buttons, the fields' edits and the owner's restore; false for any other
     // notification (a lost focus is recorded all the same).
@@ -86,6 +87,7 @@ private:
     // The fields and the item go back to the saved bounds once the owner's notification comes.
     void refuse();
     void restoreRefusedField();
+    void showBounds(const RECT& bounds);
     void enableFields(bool x, bool y, bool w, bool h);
     void setRatioSwitchEnabled(bool on);
 
