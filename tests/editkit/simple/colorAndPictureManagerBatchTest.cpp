@@ -166,6 +166,8 @@ TEST_F(BatchUploadTest, NinePatchFilesAreCrunchedInSlicesAndImportedOnceAfterThe
         for (int i = 0; i < c.files; ++i)
             files.push_back(picture("n" + std::to_string(c.files) + "_" + std::to_string(i) + ".9.png"));
         upload(files);
+        // The crunching worker tells the reload after the last slice's report has started the import.
+        backend->pumpUntil([this] { return !recorder.of("Notify_ReloadDataMsg").empty(); });
         EXPECT_EQ(sliceReports(), c.slices) << c.files;
         // One import, after every slice had reported.
         EXPECT_EQ(reportsBeforeImport, std::vector<std::size_t>{c.slices.size()}) << c.files;
