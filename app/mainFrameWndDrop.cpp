@@ -54,17 +54,15 @@ constexpr DropArea kDropAreas[] = {
      L"kWarn_upload_correct_wallpaper_pic_2160", false},
 };
 
-// The area of the control under the pointer or of the nearest area around it: an area holds the
-// thumbnail of its picture.
+// The area of the control the picture was dropped on, or of the nearest control around it that is
+// one: an area holds controls of its own (the thumbnail of the wallpaper and the room beside it).
 const DropArea* dropAreaOf(const CControlUI* target) {
     // Without an open theme the areas take the pictures of the VEXO5.0 and VEXO8.0 screen.
     const bool tall = g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
-    for (const CControlUI* control = target; control != nullptr; control = control->GetParent()) {
-        for (const DropArea& area : kDropAreas) {
-            if (area.tallScreen == tall && control->GetName() == area.target)
+    for (; target != nullptr; target = target->GetParent())
+        for (const DropArea& area : kDropAreas)
+            if (area.tallScreen == tall && target->GetName() == area.target)
                 return &area;
-        }
-    }
     return nullptr;
 }
 

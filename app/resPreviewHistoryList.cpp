@@ -194,10 +194,13 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     card.exportButton = makeBarButton(L"file='png\\export0.png' dest='0,0,20,20'", L"15,2,0,0");
     card.settingsButton = makeBarButton(L"file='png\\Setup.png' dest='1,6,19,20'", L"19,3,0,0");
     card.deleteButton = makeBarButton(L"file='png\\delete1.png' dest='8,7,20,20'", L"15,4,0,0");
+    // The separators take the rest of the bar's width with their stroke in the middle, so that
+    // the longest English caption before one ("Export") stays apart from it.
     CControlUI* const barItems[] = {card.exportButton, nullptr, card.settingsButton, nullptr, card.deleteButton};
     for (CControlUI* item : barItems) {
         if (item == nullptr) {
-            item = makeLabel(4, 24, {0, 4, 0, 0});
+            item = makeLabel(6, 24, {0, 4, 0, 0});
+            item->SetAttribute(L"align", L"center");
             item->SetText(L"|");
             item->SetName(uniqueName(L"Btn").c_str());
         } else {

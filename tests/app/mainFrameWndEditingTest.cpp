@@ -301,8 +301,9 @@ protected:
 
     RecordingCanvasUI* canvas(const wchar_t* name) { return static_cast<RecordingCanvasUI*>(named(name)); }
 
-    // Drops the files on the middle of the control, its module shown.
-    void dropOn(const wchar_t* target, const std::vector<std::string>& files) {
+    // Drops the files on the middle of the control (or that far from its left edge), its module
+    // shown.
+    void dropOn(const wchar_t* target, const std::vector<std::string>& files, int fromLeft = -1) {
         const bool wallpaper = std::wstring(target).find(L"Wallpaper") != std::wstring::npos;
         static_cast<CTabLayoutUI*>(named(L"TabLayoutModule"))->SelectItem(wallpaper ? 1 : 0);
         backend->pumpUntilIdle();
@@ -311,7 +312,8 @@ protected:
         for (const std::string& file : files)
             paths.push_back(sys::utf8ToWide(file));
         recorder.seen.clear();
-        ASSERT_TRUE(backend->dropFiles(mainHwnd(), paths, (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2));
+        const int x = fromLeft < 0 ? (rc.left + rc.right) / 2 : rc.left + fromLeft;
+        ASSERT_TRUE(backend->dropFiles(mainHwnd(), paths, x, (rc.top + rc.bottom) / 2));
         backend->pumpUntilIdle();
         EXPECT_EQ(backend->pendingModalActions(), 0u) << "every box expected was shown";
     }
@@ -334,15 +336,25 @@ protected:
     void SetUp() override { MainFrameWndEditingTest::SetUp(); }
 };
 
+// The area holds the wallpaper's thumbnail in its middle and room on either side: a drop on
+// either is a drop on the area.
 TEST_F(RealUnlockPageDropTest, APictureDroppedOnTheSlideAreaShowsOnItsCanvas) {
     ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
     startOnEditingSide();
-    const std::string file = picture("lock.jpg", wholeJpeg(1080, 1920));
-    dropOn(L"ResEditUnlockSlideUploadPicLab", {file});
-    auto* canvas = dynamic_cast<CDrawPreview*>(named(L"SlideUnlockDrawPreview"));
-    ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(sys::wideToUtf8(canvas->backgroundPicture()), file);
-    EXPECT_EQ(readFile(g_currentTheme->getValue({"wallpaper", "image"}, "unlock_wallpaper_1.jpg")), readFile(file));
+    const struct {
+        const char* what;
+        int fromLeft;
+    } drops[] = {{"on the thumbnail", -1}, {"beside it", 8}};
+    for (const auto& drop : drops) {
+        SCOPED_TRACE(drop.what);
+        // A file of its own name each time: the canvas shows which one it took.
+        const std::string file = picture("lock" + std::to_string(drop.fromLeft) + ".jpg", wholeJpeg(1080, 1920));
+        dropOn(L"ResEditUnlockSlideUploadPicLab", {file}, drop.fromLeft);
+        auto* canvas = dynamic_cast<CDrawPreview*>(named(L"SlideUnlockDrawPreview"));
+        ASSERT_NE(canvas, nullptr);
+        EXPECT_EQ(sys::wideToUtf8(canvas->backgroundPicture()), file);
+        EXPECT_EQ(readFile(g_currentTheme->getValue({"wallpaper", "image"}, "unlock_wallpaper_1.jpg")), readFile(file));
+    }
 }
 
 TEST_F(DroppedPictureTest, APictureOfTheRightSizeAndTypeBecomesTheWallpaperAndOthersAreWarnedAbout) {

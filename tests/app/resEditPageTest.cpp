@@ -227,10 +227,12 @@ TEST_F(ResEditPageTest, EachModuleButtonShowsItsModuleInBothTabLayoutsAndSendsIt
 }
 
 // The right-hand column takes room only while the module's page there holds a control: the
-// module pages take the whole width beside empty ones.
+// module pages take the whole width beside empty ones. The contacts page of the column is empty in
+// the skin ("Hor_editpage_Contacts" is the contacts module's own sub-page bar); the test fills it.
 TEST_F(ResEditPageTest, TheRightColumnShowsOnlyWhatHoldsAControl) {
     openEditSide();
-    auto* contactsColumn = static_cast<CContainerUI*>(named(L"Hor_editpage_Contacts"));
+    auto* contactsColumn = static_cast<CContainerUI*>(named(L"ResEditContactsSecond"));
+    ASSERT_EQ(contactsColumn->GetParent(), named(L"TabLayoutSecondModule"));
     contactsColumn->Add(new CLabelUI);
     for (int index : {1, 5, 0, 7, 5}) {
         SCOPED_TRACE(index);

@@ -14,6 +14,7 @@
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/duilib/uiEvents.h"
 #include "platform/sys/utf.h"
 #include "support/pageFixture.h"
 #include "support/moduleLayoutSweep.h"
@@ -70,8 +71,10 @@ protected:
         this->openTemplateTheme(version, false, true, themeName);
         this->reload();
         // As the designer opens the module: its button in the main window, then the editing
-        // page's opening notification.
-        this->click(this->moduleButton);
+        // page's opening notification. The fixture's stand-in for the button is hidden, so it
+        // is selected and tells its click as the button does.
+        this->moduleButton->Selected(true);
+        this->sendFrom(this->moduleButton, DUI_MSGTYPE_CLICK);
         this->openModule();
         std::vector<std::string> blank;
         for (const ModuleTabButton& button : this->sheet().buttons) {

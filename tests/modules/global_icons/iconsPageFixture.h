@@ -29,7 +29,8 @@ namespace zth::test {
 
 // A stand-in for the editing page: its module buttons and capture button and the video option of
 // the lock-screen side, over the icons module page, which it makes while "windowinit" is being
-// delivered.
+// delivered. The module buttons are as wide as the editing page's, which the language relabels
+// with their texts by name ("Wallpaper" needs more than 40 pixels).
 class IconsHost : public ZLayoutPage {
 public:
     explicit IconsHost(CPaintManagerUI* manager) : ZLayoutPage(manager, kLayout) {}
@@ -45,8 +46,8 @@ protected:
 private:
     static constexpr const wchar_t* kLayout =
         L"<VerticalLayout><HorizontalLayout height=\"24\">"
-        L"<Option name=\"ResEditIconBtn\" width=\"40\" group=\"ResEditModule\" selected=\"true\" />"
-        L"<Option name=\"ResEditWallpaperBtn\" width=\"40\" group=\"ResEditModule\" />"
+        L"<Option name=\"ResEditIconBtn\" width=\"96\" group=\"ResEditModule\" selected=\"true\" />"
+        L"<Option name=\"ResEditWallpaperBtn\" width=\"96\" group=\"ResEditModule\" />"
         L"<Option name=\"UserItSelfUnlockVideo_Check\" width=\"40\" />"
         L"<Button name=\"ScreenCaptureBtn\" width=\"40\" visible=\"false\" />"
         L"</HorizontalLayout><VerticalLayout name=\"testIconsModule\" /></VerticalLayout>";
