@@ -1,8 +1,12 @@
 // Building, fitting, version rules, swatches and colour picks of the colour selection pages.
 #include "editkit/modulePage/colorSelectPage.h"
 
+#include <map>
+#include <set>
+
 #include "editkit/colours/colorPick.h"
 #include "model/theme/themeResource.h"
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/uiEvents.h"
 #include "platform/sys/utf.h"
@@ -87,6 +91,42 @@ void CColorSelectPage::onNotify(TNotifyUI& msg) {
 void CColorSelectPage::ShowRowsForVersion() {
     if (_sheet.versionRule != nullptr)
         ApplyVersionLineRule(*_sheet.versionRule, _list, paintManager());
+    if (selfHandling())
+        ShowLinesOfHeldResources();
+}
+
+void CColorSelectPage::ShowLinesOfHeldResources() {
+    auto* lines = _list != nullptr ? static_cast<CContainerUI*>(_list->GetInterface(L"Container")) : nullptr;
+    if (lines == nullptr)
+        return;
+    // Without a theme every line shows, as the version rule shows its own.
+    const StringMap held =
+        g_currentTheme != nullptr ? g_currentTheme->getChildren(nodePathOf(_sheet.nodePath)) : StringMap();
+    std::map<CControlUI*, bool> lineHeld;
+    for (std::size_t k = 1; k <= _buttons.size(); ++k) {
+        if (CControlUI* line = lineOf(_buttons[k - 1]))
+            lineHeld[line] = lineHeld[line] || g_currentTheme == nullptr || held.contains(_sheet.resources[k - 1]);
+    }
+    std::set<CControlUI*> ruleLines;
+    if (_sheet.versionRule != nullptr) {
+        for (int row : _sheet.versionRule->rows)
+            ruleLines.insert(lines->GetItemAt(row));
+    }
+    // A line of the version rule is shown as the rule says; this only takes away what the theme
+    // does not hold.
+    for (const auto& [line, anyHeld] : lineHeld) {
+        if (!anyHeld)
+            line->SetVisible(false);
+        else if (ruleLines.count(line) == 0)
+            line->SetVisible(true);
+    }
+}
+
+CControlUI* CColorSelectPage::lineOf(CControlUI* button) const {
+    CControlUI* line = button;
+    while (line != nullptr && line->GetParent() != _list)
+        line = line->GetParent();
+    return line;
 }
 
 void CColorSelectPage::ReloadColors() {

@@ -77,7 +77,13 @@ protected:
 private:
     bool selfHandling() const { return !_sheet.resources.empty(); }
     void FitListToScreen();
+    // The version rule, then, on a self-handling page, the lines whose swatches edit only
+    // resources the open theme does not hold (another skin version's) hidden: a colour picked
+    // there would not be the theme's.
     void ShowRowsForVersion();
+    void ShowLinesOfHeldResources();
+    // The line of the list that holds the button; null outside the list.
+    CControlUI* lineOf(CControlUI* button) const;
     // The version rows, then every button's swatch from the theme.
     void ReloadColors();
     void OnClick(TNotifyUI& msg);

@@ -127,6 +127,7 @@ ConfigResLayout ConfigResNode::layoutOf(const ResourceGroups& groups, const Stri
 
 void ConfigResNode::buildChildren(const ConfigResLayout& layout) {
     for (const ConfigResLayout::Resource& resource : layout.resources) {
+        _defaultValues[resource.name] = resource.defaultValue;
         if (resource.color)
             addChild(new ColorTextResNode(resource.mask, resource.name, resource.defaultValue));
         else
@@ -185,9 +186,13 @@ bool ConfigResNode::save(bool allVersions) {
     tinyxml2::XMLElement* rootElement = document.NewElement(_rootElementName.c_str());
     document.InsertEndChild(rootElement);
     const uint32_t themeMask = rootFlags();
+    const uint32_t themeVersions = themeMask & kFlagsAllVersions;
     bool anyElement = false;
     for (ResNode* child = _firstChild; child != nullptr; child = child->next()) {
         if (!allVersions && !child->hasFlags(themeMask))
+            continue;
+        if (themeVersions != 0 && (child->flags() & themeVersions) == 0 &&
+            child->value() == _defaultValues[child->name()])
             continue;
         const std::string elementName = elementNameOf(child->name());
         if (!ZASSERT(!elementName.empty()))

@@ -43,8 +43,12 @@ public:
                   const std::string& defaultElementName, const StringMap& elementMap, const std::string& folder);
 
     // Writes theme.xml from the children; without allVersions only the resources of the open
-    // theme. Nothing to write leaves an existing file untouched. true on success. A file that was
-    // there but could not be read is never written over: false, with its cause recorded.
+    // theme. With allVersions also those of its other editions and sizes, but of another skin
+    // version only a resource whose value is not its default: a value set while the theme was of
+    // that version, kept for an export as that version; the defaults of other versions would only
+    // make the theme's file hold more than its package. Nothing to write leaves an existing file
+    // untouched. true on success. A file that was there but could not be read is never written
+    // over: false, with its cause recorded.
     bool save(bool allVersions) override;
     // 0, or why the theme's theme.xml could not be read when the node was built (-42 not
     // well-formed, -48 nested too deep, -43 too large, -1 unreadable), also recorded as the node's error; the
@@ -70,5 +74,6 @@ private:
     std::string _rootElementName = "resources";
     std::string _defaultElementName;
     StringMap _elementMap;
+    StringMap _defaultValues;
     int32_t _readResult = 0;
 };

@@ -212,11 +212,12 @@ TEST(ConfigResNode, ReadsTheThemesFileOverTheDefaultsAndWritesItBackWhole) {
     ASSERT_TRUE(module.text->save(true));
     const auto [rootName, elements] = readColorFile(module.filePath());
     EXPECT_EQ(rootName, "resources");
+    // Of the other versions' resources only the values that are not their defaults: the refused
+    // title_color kept its default and is left out.
     const std::vector<Element> expected = {
         {"color", "accent", "#FF0064CC"},
         {"bool", "text_switch", "false"},
         {"color", "bubble", "#80242424"},
-        {"color", "title_color", "#242424"},
         {"drawable", "text_color_black", "@drawable/black & white"},
     };
     EXPECT_EQ(elements, expected);

@@ -150,26 +150,29 @@ TEST(ModuleNodes, ColourFilesFollowTheirTables) {
     }
 }
 
-// The colour files written with every version: all resources of the module once.
-TEST(ModuleNodes, ColourFilesWithAllVersionsHoldEveryResource) {
+// The colour files written with every version, as a commit writes them: the resources of the
+// theme's version, and of another version only a value set while the theme was of that version.
+// Every resource of every version used to be written, which the theme's package leaves out.
+TEST(ModuleNodes, ColourFilesWithAllVersionsHoldTheThemesVersionAndValuesSetForOthers) {
     struct Case {
         NodePath path;
         std::string file;
         ElementCounts counts;
     };
     const Case cases[] = {
-        {{"launcher", "text"}, "com.quelta.android.launcher/theme.xml", {{"color", 35}, {"bool", 3}}},
-        {{"contacts", "text"}, "com.android.contacts/theme.xml", {{"color", 95}}},
-        {{"phone", "text"}, "com.android.phone/theme.xml", {{"color", 8}}},
-        {{"recorder", "text"}, "com.android.phone.recorder/theme.xml", {{"color", 6}}},
-        {{"systemui", "text"}, "com.android.systemui/theme.xml", {{"color", 34}}},
-        {{"mms", "text"}, "com.android.mms/theme.xml", {{"color", 234}, {"drawable", 1}}},
-        {{"mms", "commonSetting", "text"},
-         "com.android.mms/framework-res-zrext/theme.xml",
-         {{"color", 131}, {"bool", 1}}},
+        {{"launcher", "text"}, "com.quelta.android.launcher/theme.xml", {{"color", 15}, {"bool", 3}}},
+        {{"contacts", "text"}, "com.android.contacts/theme.xml", {{"color", 70}}},
+        // No resource of these is of VEXO5.0: no file.
+        {{"phone", "text"}, "com.android.phone/theme.xml", {}},
+        {{"recorder", "text"}, "com.android.phone.recorder/theme.xml", {}},
+        {{"systemui", "text"}, "com.android.systemui/theme.xml", {{"color", 20}}},
+        // The 87 colours of VEXO5.0 and the VEXO9.1 colour set below.
+        {{"mms", "text"}, "com.android.mms/theme.xml", {{"color", 88}, {"drawable", 1}}},
+        {{"mms", "commonSetting", "text"}, "com.android.mms/framework-res-zrext/theme.xml", {{"color", 55}}},
     };
     TempDir dir;
     ThemeNode root(kBigVexo50, dir.path());
+    ASSERT_EQ(root.findByPathAndName({"mms", "text"}, "duoqu_link_color")->setValue("#ff123456"), 0);
     for (const Case& c : cases) {
         ASSERT_TRUE(root.findByPath(c.path)->save(true)) << c.file;
         const ElementCounts written = countElements(dir / c.file);

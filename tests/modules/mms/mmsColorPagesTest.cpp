@@ -207,24 +207,41 @@ TEST_F(MmsColorPageTest, RowsOfLaterVersionsFollowTheOpenTheme) {
             ->SelectItem(tabs[static_cast<std::size_t>(id)]);
         backend->pumpUntilIdle();
     };
+    // Whether one of the page's swatches in the line edits a resource the open theme holds.
+    const auto offersHeld = [&](MmsColorPageId id, CControlUI* line) {
+        const ColorSelectPageSheet& sheet = MmsColorPageSheetOf(id);
+        const StringMap held = g_currentTheme->getChildren(kColourNode);
+        for (std::size_t k = 1; k <= sheet.resources.size(); ++k) {
+            for (CControlUI* at = named(buttonName(sheet, k)); at != nullptr; at = at->GetParent())
+                if (at == line && held.contains(sheet.resources[k - 1]))
+                    return true;
+        }
+        return false;
+    };
     for (int version : {kVersionVexo50, kVersionVexo80, kVersionVexo50, kVersionVexo91}) {
         SCOPED_TRACE(version);
         openTheme(version);
         const bool shown = version != kVersionVexo50;
+        // Beside the rule, a line whose resources the version lacks is not offered: a colour
+        // picked there used to be refused without a word.
         for (const Row& row : versionRows) {
             inFront(row.page);
             for (int index : row.rows) {
-                ASSERT_NE(rowOf(row.page, index), nullptr);
-                EXPECT_EQ(rowOf(row.page, index)->IsVisible(), shown) << index;
+                CControlUI* line = rowOf(row.page, index);
+                ASSERT_NE(line, nullptr);
+                EXPECT_EQ(line->IsVisible(), shown && offersHeld(row.page, line)) << index;
             }
             for (const wchar_t* name : row.names)
-                EXPECT_EQ(named(name)->IsVisible(), shown) << sys::wideToUtf8(name);
+                EXPECT_EQ(named(name)->IsVisible(), shown && offersHeld(row.page, named(name)))
+                    << sys::wideToUtf8(name);
         }
-        // The neighbours of the rows stay.
+        // The neighbours of the rows stay: resources of every version.
         inFront(MmsColorPageId::dialogueA);
         EXPECT_TRUE(rowOf(MmsColorPageId::dialogueA, 17)->IsVisible());
         inFront(MmsColorPageId::listA);
-        EXPECT_TRUE(rowOf(MmsColorPageId::listA, 3)->IsVisible());
+        EXPECT_TRUE(rowOf(MmsColorPageId::listA, 6)->IsVisible());
+        // Tips background is of VEXO8.0 alone.
+        EXPECT_EQ(rowOf(MmsColorPageId::listA, 3)->IsVisible(), version == kVersionVexo80);
     }
 }
 

@@ -253,19 +253,24 @@ TEST_F(MmsSubPageTest, RowsVexo50LacksFollowTheOpenTheme) {
         int selection;
         MmsColorPageId page;
         std::vector<int> hidden;
+        // Beside the rule's rows, the page hides those of resources VEXO5.0 lacks: a colour
+        // picked there used to be refused without a word.
+        std::vector<int> lacked;
         std::vector<int> kept;
         bool onOpening;
     };
     const Row rows[] = {
-        {&kSetting, 3, MmsColorPageId::settingC, {2, 4, 5, 6}, {0, 1, 3, 7, 8}, false},
-        {&kSmart, 2, MmsColorPageId::smartC, {0}, {1, 2, 3}, true},
+        {&kSetting, 3, MmsColorPageId::settingC, {2, 4, 5, 6}, {1, 7, 8}, {0, 3}, false},
+        {&kSmart, 2, MmsColorPageId::smartC, {0}, {}, {1, 2, 3}, true},
     };
-    const auto expectRows = [&](const Row& row, bool hiddenShown, const char* when) {
+    const auto expectRows = [&](const Row& row, bool hiddenShown, bool lackedShown, const char* when) {
         bringToFront(*row.sub, row.selection);
         for (int index : row.hidden) {
             ASSERT_NE(listOf(row.page)->GetItemAt(index), nullptr);
             EXPECT_EQ(listOf(row.page)->GetItemAt(index)->IsVisible(), hiddenShown) << when << " row " << index;
         }
+        for (int index : row.lacked)
+            EXPECT_EQ(listOf(row.page)->GetItemAt(index)->IsVisible(), lackedShown) << when << " row " << index;
         for (int index : row.kept)
             EXPECT_TRUE(listOf(row.page)->GetItemAt(index)->IsVisible()) << when << " row " << index;
     };
@@ -279,7 +284,7 @@ TEST_F(MmsSubPageTest, RowsVexo50LacksFollowTheOpenTheme) {
             openTheme(version);
         }
         for (const Row& row : rows)
-            expectRows(row, version != kVersionVexo50, "after the reload");
+            expectRows(row, version != kVersionVexo50, version != kVersionVexo50, "after the reload");
     }
     // The module's opening on a VEXO5.0 theme, the rows shown before it.
     openTheme(kVersionVexo50);
@@ -288,7 +293,7 @@ TEST_F(MmsSubPageTest, RowsVexo50LacksFollowTheOpenTheme) {
             listOf(row.page)->GetItemAt(index)->SetVisible(true);
     openModule();
     for (const Row& row : rows)
-        expectRows(row, !row.onOpening, "after the opening");
+        expectRows(row, !row.onOpening, false, "after the opening");
 }
 
 // Lists shorter than the rows: the positions they lack are skipped, the others still hidden.
@@ -311,8 +316,9 @@ TEST_F(MmsSubPageTest, ShortListsSkipTheMissingRows) {
     openTheme(kVersionVexo50);
     openModule();
     bringToFront(kSetting, 3);
+    // Row 1 edits a resource VEXO5.0 lacks.
     for (int index = 0; index < 5; ++index)
-        EXPECT_EQ(settings->GetItemAt(index)->IsVisible(), index != 2 && index != 4) << index;
+        EXPECT_EQ(settings->GetItemAt(index)->IsVisible(), index != 1 && index != 2 && index != 4) << index;
     EXPECT_EQ(smart->GetCount(), 0);
 }
 
