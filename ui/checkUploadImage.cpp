@@ -8,6 +8,7 @@
 #include <fstream>
 #include <vector>
 
+#include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
@@ -59,19 +60,6 @@ bool sizeInKB(const std::wstring& path, long long& sizeKB) {
     return true;
 }
 
-// The file's bytes; false when it cannot be read or is larger than `maxBytes`.
-bool readWhole(const std::wstring& path, std::string& bytes, std::uintmax_t maxBytes) {
-    std::ifstream in(fs::path(WstringToUtf8(path)), std::ios::binary | std::ios::ate);
-    if (!in)
-        return false;
-    const std::streamoff length = in.tellg();
-    if (length < 0 || static_cast<std::uintmax_t>(length) > maxBytes)
-        return false;
-    bytes.assign(static_cast<std::size_t>(length), '\0');
-    in.seekg(0);
-    return static_cast<bool>(in.read(bytes.data(), static_cast<std::streamsize>(bytes.size())));
-}
-
 // The language text of the key with each "%s" replaced by the next value, in order.
 std::wstring languageTextWith(const wchar_t* key, std::initializer_list<std::wstring> values) {
     std::wstring text = GetLanguageText(key);
@@ -104,7 +92,7 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
         return GetLanguageText(upperCase ? L"kWarn_upload_pic_lower" : kindKey);
     }
     std::string bytes;
-    if (!readWhole(path, bytes, zth::gdiplus::kMaxPictureFileBytes))
+    if (!readBoundedFile(WstringToUtf8(path), zth::gdiplus::kMaxPictureFileBytes, bytes))
         return GetLanguageText(L"kWarn_upload_unreadable_file");
     const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
     const bool kindTaken = header.format == PictureFormat::Jpeg || (!jpegOnly && header.format == PictureFormat::Png);
@@ -142,7 +130,7 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     width = 0;
     height = 0;
     std::string bytes;
-    if (!readWhole(path, bytes, zth::gdiplus::kMaxPictureFileBytes))
+    if (!readBoundedFile(WstringToUtf8(path), zth::gdiplus::kMaxPictureFileBytes, bytes))
         return;
     const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
     if (header.format == zth::sys::PictureFormat::Unknown || !header.complete || !header.withinBounds())

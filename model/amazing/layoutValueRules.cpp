@@ -10,6 +10,7 @@
 #include "model/amazing/amazingChild.h"
 #include "model/amazing/intExpression.h"
 #include "model/amazing/srcPictureNames.h"
+#include "model/utils/fileUtils.h"
 #include "model/utils/resultCodes.h"
 
 namespace {
@@ -21,10 +22,6 @@ constexpr size_t kShownValueBytes = 40;
 const std::string kUnknownOperand = "0?";
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool allDigits(const std::string& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), isDigit);
-}
 
 // A pendant's drag offset: "system." name "_moveX" or "_moveY", then any number of '.'. It is
 // 0 while nobody drags, which is what the bounds are judged at.
@@ -47,7 +44,7 @@ std::optional<std::optional<int64_t>> evaluate(const intexpr::TokenList& postfix
         if (!intexpr::isOperatorToken(token)) {
             if (token == kUnknownOperand) {
                 stack.emplace_back();
-            } else if (allDigits(token)) {
+            } else if (isAllDigits(token)) {
                 // Eleven digits or more are held like any larger value.
                 stack.emplace_back(token.size() > 10 ? kHeld : std::min<int64_t>(std::stoll(token), kHeld));
             } else {
@@ -98,7 +95,7 @@ std::optional<intexpr::TokenList> operands(const std::string& value, int32_t scr
         const bool opensTerm = tokens.empty() || tokens.back() == "(" || intexpr::isOperatorToken(tokens.back());
         if (intexpr::isOperatorToken(token) && opensTerm)
             tokens.emplace_back("0");
-        if (intexpr::isOperatorToken(token) || token == "(" || token == ")" || allDigits(token)) {
+        if (intexpr::isOperatorToken(token) || token == "(" || token == ")" || isAllDigits(token)) {
             tokens.push_back(std::move(token));
         } else if (token == kScreenHeightName) {
             tokens.push_back(std::to_string(screenHeight));
@@ -204,7 +201,7 @@ int32_t typedRectRefusal(int64_t x, int64_t y, int64_t width, int64_t height) {
 
 int32_t timingRefusal(const std::string& value) {
     // More digits than the bound has are beyond it whatever they say.
-    if (!allDigits(value) || value.size() > 10 || std::stoll(value) > kMaxAnimationMillis)
+    if (!isAllDigits(value) || value.size() > 10 || std::stoll(value) > kMaxAnimationMillis)
         return kResultTimingUnusable;
     return 0;
 }
@@ -216,7 +213,7 @@ bool isTimingAttribute(const std::string& name) { return name == "duration" || n
 std::string boundedPixels(const std::string& name, const std::string& pixels) {
     const bool negative = !pixels.empty() && pixels[0] == '-';
     const std::string digits = negative ? pixels.substr(1) : pixels;
-    if (!allDigits(digits))
+    if (!isAllDigits(digits))
         return pixels;
     const int64_t low = isSize(name) ? 0 : -kMaxLayoutPlace;
     const int64_t high = isSize(name) ? kMaxLayoutSize : kMaxLayoutPlace;

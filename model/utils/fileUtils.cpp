@@ -106,40 +106,6 @@ bool removeContents(int folderFd) {
     return ok;
 }
 
-// Reads a whole regular file of at most maxSize bytes.
-bool readBoundedFile(const std::string& path, uint64_t maxSize, std::string& contents) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxSize;
-    if (ok) {
-        // Room for the size the file has now and one byte more, grown (up to one byte past the
-        // limit) when the file grew meanwhile, so that a file that outgrew the limit is refused.
-        contents.resize(static_cast<size_t>(st.st_size) + 1);
-        size_t filled = 0;
-        for (;;) {
-            if (filled == contents.size()) {
-                if (filled > maxSize)
-                    break;
-                contents.resize(static_cast<size_t>(std::min<uint64_t>(maxSize + 1, uint64_t{filled} * 2)));
-            }
-            const ssize_t n = ::read(fd, contents.data() + filled, contents.size() - filled);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                ok = n == 0;
-                break;
-            }
-            filled += static_cast<size_t>(n);
-        }
-        contents.resize(filled);
-        ok = ok && filled <= maxSize;
-    }
-    ::close(fd);
-    return ok;
-}
-
 // A failure the zip library reported: its own code, and errno when a system call caused it.
 ZipResult libraryFailure(ZipResultCode code, zip_error_t* error) {
     const bool systemCause = zip_error_system_type(error) == ZIP_ET_SYS;
@@ -429,6 +395,39 @@ ZipResult extractEntry(zip_t* archive, zip_uint64_t index, const std::string& na
 }
 
 }  // namespace
+
+bool readBoundedFile(const std::string& path, uint64_t maxSize, std::string& contents) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && static_cast<uint64_t>(st.st_size) <= maxSize;
+    if (ok) {
+        // Room for the size the file has now and one byte more, grown (up to one byte past the
+        // limit) when the file grew meanwhile, so that a file that outgrew the limit is refused.
+        contents.resize(static_cast<size_t>(st.st_size) + 1);
+        size_t filled = 0;
+        for (;;) {
+            if (filled == contents.size()) {
+                if (filled > maxSize)
+                    break;
+                contents.resize(static_cast<size_t>(std::min<uint64_t>(maxSize + 1, uint64_t{filled} * 2)));
+            }
+            const ssize_t n = ::read(fd, contents.data() + filled, contents.size() - filled);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0) {
+                ok = n == 0;
+                break;
+            }
+            filled += static_cast<size_t>(n);
+        }
+        contents.resize(filled);
+        ok = ok && filled <= maxSize;
+    }
+    ::close(fd);
+    return ok;
+}
 
 std::wstring utf8ToUtf16(const std::string& text) { return zth::sys::utf8ToWide(text); }
 

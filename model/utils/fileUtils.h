@@ -28,6 +28,8 @@ bool isWritableFolder(const std::string& folder);
 bool isPrintableAscii(const std::string& text);
 bool isPrintableAsciiFileName(const std::string& path);
 bool isAllDigits(const std::string& text);
+// Reads a whole regular file of at most maxSize bytes (one that grows past it while read is refused).
+bool readBoundedFile(const std::string& path, uint64_t maxSize, std::string& contents);
 std::string parentDirOf(const std::string& path);
 std::string fileNameOf(const std::string& path);
 std::string fileStemOf(const std::string& path);
