@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "editkit/simple/ninePatchPicture.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -182,6 +183,8 @@ void CDrawPictrue::draw(cairo_surface_t* surface, double scaleX, double scaleY, 
 }
 
 Bitmap CDrawPictrue::pictureAt(const std::wstring& path, int width, int height) const {
+    if (auto ninePatch = StretchedNinePatch(path, width, height, _pixelScaleX, _pixelScaleY))
+        return Bitmap(std::move(ninePatch));
     if (_pixelScaleX == 1 && _pixelScaleY == 1)
         return Bitmap(path);
     // A copy at the size it shows, kept by the picture cache without the whole picture.

@@ -57,7 +57,8 @@ private:
     void draw(cairo_surface_t* surface, double scaleX, double scaleY, double pixelScaleX, double pixelScaleY);
     // Puts the picture, drawn at the control's size and the display's scale, on the device context.
     void showCanvas(HDC hDC, int width, int height);
-    // The picture file at the device size of a design rectangle of width x height.
+    // The picture file at the device size of a design rectangle of width x height; a source-form
+    // 9-patch stretched there by its marks.
     zth::gdiplus::Bitmap pictureAt(const std::wstring& path, int width, int height) const;
     void drawItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);
     void drawColouredItem(zth::gdiplus::Graphics& graphics, const SimpleItem& item);

@@ -5,11 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "editkit/canvas/canvasFixtures.h"
+#include "editkit/simple/ninePatchPicture.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -284,6 +289,114 @@ TEST_F(DrawPictrueTest, LookupsFindTheFirstVisibleMatch) {
 }
 
 // Copies of the records own their lists.
+// A source-form 9-patch of one colour: its border clear but for black marks, the stretch marks
+// (top, left) over its middle third and the padding marks (bottom, right) over its middle half.
+void writeNinePatchPng(const std::string& path, int side, ARGB body) {
+    Bitmap picture(side, side);
+    for (int y = 1; y < side - 1; ++y)
+        for (int x = 1; x < side - 1; ++x)
+            picture.SetPixel(x, y, zth::gdiplus::Color(body));
+    const zth::gdiplus::Color mark(0xFF000000);
+    for (int i = side / 3; i < side * 2 / 3; ++i) {
+        picture.SetPixel(i, 0, mark);
+        picture.SetPixel(0, i, mark);
+    }
+    for (int i = side / 4; i < side * 3 / 4; ++i) {
+        picture.SetPixel(i, side - 1, mark);
+        picture.SetPixel(side - 1, i, mark);
+    }
+    ASSERT_EQ(picture.Save(path, zth::gdiplus::makeEncoderClassId(5)), zth::gdiplus::Ok) << path;
+}
+
+// Whether each channel of the two colours differs by at most `tolerance`.
+bool near(ARGB a, ARGB b, unsigned tolerance) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int difference = static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF);
+        if (static_cast<unsigned>(std::abs(difference)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+// A sample's background and a slot showing 9-patch pictures of the theme's template form, shown at
+// device scale 2: the marks of their border are left out, so the preview's left edge and the band
+// along its top (where the title of a screen shows) keep the picture's own colour instead of the
+// dark blurred bars of the marks stretched with the picture.
+TEST_F(DrawPictrueTest, NinePatchMarksStayOutOfThePreviewAtScale2) {
+    constexpr ARGB kBody = 0xFF8CA0B4;
+    writeNinePatchPng(_folder / "background_vexo.9.png", 74, kBody);
+    zth::gdiplus::PictureCache::instance().clear();
+    CDrawPictrue picture(1080, 2160);
+    picture.info().items.emplace_back("background_vexo.9.png", picturePath("background_vexo.9.png"), 0, 0, 1080, 2160,
+                                      false, 0, false, false);
+    picture.info().hotspots.emplace_back("title", picturePath("background_vexo.9.png"), 0, 0, 1080, 215, false);
+    // 108 x 216 control pixels on a surface of twice as many device pixels each way, scaled before
+    // the device context draws on it.
+    HDC dc = zth::win::CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, 216, 432);
+    cairo_surface_set_device_scale(zth::win::GetBitmapSurface(bitmap), 2, 2);
+    zth::win::SelectObject(dc, bitmap);
+    picture.SetPos(RECT{0, 0, 108, 216}, false);
+    picture.DoPaint(dc, RECT{0, 0, 108, 216});
+    // Device pixels as drawn (premultiplied: the body is opaque, so they are its own colour).
+    cairo_surface_t* surface = zth::win::GetBitmapSurface(bitmap);
+    cairo_surface_flush(surface);
+    ASSERT_EQ(cairo_image_surface_get_width(surface), 216);
+    const auto pixelAt = [&](int x, int y) {
+        const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+        return reinterpret_cast<const std::uint32_t*>(row)[x];
+    };
+    const auto expectBody = [&](int x, int y, const char* where) {
+        EXPECT_TRUE(near(pixelAt(x, y), kBody, 4)) << where << " at " << x << "," << y << ": " << std::hex
+                                                   << pixelAt(x, y);
+    };
+    for (int y = 0; y < 432; y += 3)
+        expectBody(0, y, "left edge");
+    for (int x = 0; x < 216; x += 3)
+        for (int y = 0; y < 22; y += 3)
+            expectBody(x, y, "title band");
+    for (int y = 0; y < 432; y += 3)
+        expectBody(215, y, "right edge");
+    zth::win::DeleteDC(dc);
+    zth::win::DeleteObject(bitmap);
+}
+
+// Only a picture whose border holds nothing but black marks and clear pixels, with stretch marks
+// on its top and left, is taken for a source-form 9-patch; a compiled one is drawn as it is.
+TEST(NinePatchPicture, TellsTheSourceFormByItsBorder) {
+    constexpr std::uint32_t kMark = 0xFF000000;
+    constexpr std::uint32_t kBody = 0xFF336699;
+    struct Case {
+        const char* what;
+        std::uint32_t topMark;
+        std::uint32_t leftMark;
+        std::uint32_t corner;
+        bool source;
+    };
+    const Case cases[] = {
+        {"marks on top and left", kMark, kMark, 0, true},
+        {"no stretch mark on the left", kMark, 0, 0, false},
+        {"no stretch mark on top", 0, kMark, 0, false},
+        {"a grey mark", 0xFF101010, kMark, 0, false},
+        {"a body-coloured corner (a compiled picture's edge)", kMark, kMark, kBody, false},
+        {"a half-clear mark", 0x80000000, kMark, 0, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint32_t> pixels(5 * 5, kBody);
+        for (int i = 0; i < 5; ++i) {
+            pixels[i] = 0;
+            pixels[static_cast<std::size_t>(i) * 5] = 0;
+            pixels[20 + i] = 0;
+            pixels[static_cast<std::size_t>(i) * 5 + 4] = 0;
+        }
+        pixels[2] = c.topMark;
+        pixels[10] = c.leftMark;
+        pixels[0] = c.corner;
+        EXPECT_EQ(IsSourceNinePatch(pixels.data(), 5, 5), c.source) << c.what;
+    }
+    EXPECT_FALSE(IsSourceNinePatch(std::vector<std::uint32_t>(4, kMark).data(), 2, 2)) << "no body";
+}
+
 TEST(SimplePageRecords, CopiesAreDeep) {
     SimpleItem source("a", L"a.png", 0, 0, 1, 1, true, 0, false, false);
     source.resourceNames = {"x"};
