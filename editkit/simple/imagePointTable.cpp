@@ -2,13 +2,13 @@
 #include "editkit/simple/imagePointTable.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <numeric>
 #include <optional>
@@ -102,50 +102,44 @@ std::string recolouredName(zth::gdiplus::ARGB colour, const ImagePointRuns& poin
            std::to_string(points.fingerprint());
 }
 
-// Up to kMaxPointFileBytes of a file, read straight into a buffer of their own.
-struct PointFileBytes {
-    std::unique_ptr<char[]> data;
-    std::size_t size = 0;
-    std::string_view view() const { return {data.get(), size}; }
-};
-
-// A read of the file takes this much at a time: the bytes just read are still in the cache as
-// the records they complete are taken in.
-constexpr std::size_t kPointFileReadSize = 256u << 10;
-
-// Empty when the file cannot be read. arrived(bytes) is called after each read with all the bytes
-// read so far.
-template <typename Arrived>
-PointFileBytes readPointFile(const std::string& path, Arrived&& arrived) {
-    PointFileBytes bytes;
-    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return bytes;
-    struct stat info {};
-    // A byte more than the file holds, so that a file grown since is read to its end too.
-    std::size_t room = fstat(fd, &info) == 0 && info.st_size > 0
-                           ? std::min(static_cast<std::size_t>(info.st_size) + 1, kMaxPointFileBytes)
-                           : kPointFileReadSize;
-    bytes.data = std::make_unique_for_overwrite<char[]>(room);
-    for (;;) {
-        if (bytes.size == room) {
-            if (room == kMaxPointFileBytes)
-                break;
-            room = std::min(room * 2, kMaxPointFileBytes);
-            std::unique_ptr<char[]> larger = std::make_unique_for_overwrite<char[]>(room);
-            std::memcpy(larger.get(), bytes.data.get(), bytes.size);
-            bytes.data = std::move(larger);
+// Up to kMaxPointFileBytes of a file, mapped for reading. The file's pages are read where they
+// lie in the page cache: read into a buffer of its own, a file of tens of megabytes costs the
+// copy and, far more, the first touch of as many new pages. The program writes the file only by
+// appending to it or by renaming a new file over it, so the mapped bytes stay in place.
+class PointFileBytes {
+public:
+    // Nothing mapped (an empty view) when the file cannot be read or is no regular file.
+    explicit PointFileBytes(const std::string& path) {
+        const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0)
+            return;
+        struct stat info {};
+        if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
+            const std::size_t size = std::min(static_cast<std::size_t>(info.st_size), kMaxPointFileBytes);
+            void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+            if (mapped != MAP_FAILED) {
+                // Read front to back once.
+                madvise(mapped, size, MADV_SEQUENTIAL);
+                _data = static_cast<const char*>(mapped);
+                _size = size;
+            }
         }
-        const ssize_t got =
-            read(fd, bytes.data.get() + bytes.size, std::min(room - bytes.size, kPointFileReadSize));
-        if (got <= 0)
-            break;
-        bytes.size += static_cast<std::size_t>(got);
-        arrived(bytes.view());
+        close(fd);
     }
-    close(fd);
-    return bytes;
-}
+    ~PointFileBytes() {
+        if (_data != nullptr)
+            munmap(const_cast<char*>(_data), _size);
+    }
+    PointFileBytes(const PointFileBytes&) = delete;
+    PointFileBytes& operator=(const PointFileBytes&) = delete;
+
+    std::size_t size() const { return _size; }
+    std::string_view view() const { return {_data, _size}; }
+
+private:
+    const char* _data = nullptr;
+    std::size_t _size = 0;
+};
 
 // Hands the picture's record to the writer; only pictures under the skin folder are recorded, by
 // their path from "skin" on.
@@ -319,35 +313,31 @@ void LoadImageInfoDesc() {
     std::error_code error;
     const auto written = std::filesystem::last_write_time(path, error);
     const std::wstring folder = GetModuleDir();
-    // Each record goes into the table as soon as its bytes are read, its points straight from
-    // them into runs. A file of whole records, each of a name of its own, of pictures unchanged
-    // since, stays.
-    bool cleared = false;
+    // Each record's points go straight from the file's bytes into runs. A file of whole records,
+    // each of a name of its own, of pictures unchanged since, stays.
+    const PointFileBytes file(path);
+    // A missing or empty file leaves the table as it is.
+    if (file.size() == 0)
+        return;
+    g_imagePointTable.clear();
+    state.names.clear();
     std::vector<bool> keep;
     std::size_t whole = 0;
     bool rewrite = false;
-    const PointFileBytes file = readPointFile(path, [&](std::string_view bytes) {
-        // A missing or empty file leaves the table as it is.
-        if (!cleared) {
-            g_imagePointTable.clear();
-            state.names.clear();
-            cleared = true;
-        }
-        for (const ImagePointRecordBytes& record : SplitImagePointRecords(bytes.substr(whole))) {
-            std::string name(record.name);
-            whole += record.size();
-            const bool kept = state.names.count(name) == 0 &&
-                              (error || !changedSince(folder + zth::sys::utf8ToWide(name), written));
-            keep.push_back(kept);
-            // A record of no points is not written again.
-            rewrite = rewrite || !kept || record.count() == 0;
-            if (!kept)
-                continue;
-            g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(name), ImagePointRuns(record));
-            state.names.insert(std::move(name));
-        }
-    });
-    if (file.size == 0 || (!rewrite && whole == file.size))
+    for (const ImagePointRecordBytes& record : SplitImagePointRecords(file.view())) {
+        std::string name(record.name);
+        whole += record.size();
+        const bool kept = state.names.count(name) == 0 &&
+                          (error || !changedSince(folder + zth::sys::utf8ToWide(name), written));
+        keep.push_back(kept);
+        // A record of no points is not written again.
+        rewrite = rewrite || !kept || record.count() == 0;
+        if (!kept)
+            continue;
+        g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(name), ImagePointRuns(record));
+        state.names.insert(std::move(name));
+    }
+    if (!rewrite && whole == file.size())
         return;
     const std::vector<ImagePointRecordBytes> records = SplitImagePointRecords(file.view());
     std::string kept;
