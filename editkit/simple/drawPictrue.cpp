@@ -226,17 +226,23 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
         const auto atScale = [](std::uint32_t value, double scale) {
             return scale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(value * scale)));
         };
-        if (auto recoloured = RecolouredPicture(_pointTable, item.picturePath, colour,
-                                                atScale(size.width, _pixelScaleX), atScale(size.height, _pixelScaleY))) {
-            picture.emplace(std::move(recoloured));
-        } else {
+        const auto recolouredCopy = [&] {
+            return RecolouredPicture(_pointTable, item.picturePath, colour, atScale(size.width, _pixelScaleX),
+                                     atScale(size.height, _pixelScaleY));
+        };
+        auto recoloured = recolouredCopy();
+        if (recoloured == nullptr) {
             // A picture that did not load has nothing to recolour; one not yet in the table is
-            // scanned.
+            // scanned, and then drawn as on every later paint: from its copy recoloured at the
+            // size it shows. One that gave no points is drawn as it is.
             Bitmap& loaded = picture.emplace(item.picturePath);
             pictureWidth = static_cast<int>(loaded.GetWidth());
             SetPictureColor(_pointTable, item.picturePath, hasSize(loaded) ? &loaded : nullptr, colour, item.width,
                             item.height);
+            recoloured = recolouredCopy();
         }
+        if (recoloured != nullptr)
+            picture.emplace(std::move(recoloured));
         // The region of the item's size, 1 : 1 with the picture's own pixels.
         const double region = pictureWidth > 0 ? static_cast<double>(picture->GetWidth()) / pictureWidth : 1;
         const auto inRegion = [region](int value) {

@@ -232,6 +232,44 @@ TEST_F(DrawPictrueTest, ARecolouredPartDrawsItsRegionAndItsAreas) {
     EXPECT_EQ(table.at(picturePath("dot.png")).size(), 400u) << "the 20 x 20 region was scanned";
 }
 
+// A picture first met on a paint is scanned for its points, then drawn from its copy recoloured at
+// the size it shows, as on every later paint (thin strokes of the full picture scaled by the
+// drawing's filter would thin out or vanish at a sixth of their size).
+TEST_F(DrawPictrueTest, AScannedPictureShowsOnItsFirstPaintAsOnLaterOnes) {
+    {
+        // Strokes one pixel high, six apart: a sixth of the size averages each into a pale row.
+        Bitmap strokes(600, 600);
+        for (int y = 0; y < 600; y += 6)
+            for (int x = 0; x < 600; ++x)
+                strokes.SetPixel(x, y, zth::gdiplus::Color(0xFF000000));
+        ASSERT_EQ(strokes.Save(_folder / "strokes.png", zth::gdiplus::makeEncoderClassId(5)), zth::gdiplus::Ok);
+    }
+    ImagePointTable table;
+    CDrawPictrue picture(600, 600);
+    picture.pointTableSlot() = &table;
+    SimpleItem& item =
+        picture.info().items.emplace_back("strokes", picturePath("strokes.png"), 0, 0, 600, 600, true, kBlue, false, false);
+    item.hasColour = true;
+    const auto shownColumn = [&] {
+        RenderTarget target(100, 100);
+        picture.SetPos(RECT{0, 0, 100, 100}, false);
+        picture.DoPaint(target.dc(), RECT{0, 0, 100, 100});
+        const std::unique_ptr<Bitmap> shown = target.picture();
+        std::vector<ARGB> column;
+        for (int y = 0; y < 100; ++y)
+            column.push_back(pixelOf(*shown, 50, y));
+        return column;
+    };
+    zth::gdiplus::PictureCache::instance().clear();
+    const std::vector<ARGB> first = shownColumn();
+    ASSERT_EQ(table.count(picturePath("strokes.png")), 1u) << "scanned on the first paint";
+    picture.drawnFlag() = false;
+    zth::gdiplus::PictureCache::instance().clear();
+    const std::vector<ARGB> later = shownColumn();
+    EXPECT_EQ(first, later);
+    EXPECT_NE(later[50], kWhite) << "the strokes show, averaged";
+}
+
 TEST_F(DrawPictrueTest, TheAlternateColourWinsWhileItIsOn) {
     CDrawPictrue picture(300, 300);
     SimpleItem& item = picture.info().items.emplace_back("fill", L"", 0, 0, 50, 50, true, kBlue, true, false);
