@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdlib>
 #include <filesystem>
@@ -102,13 +103,17 @@ std::string recolouredName(zth::gdiplus::ARGB colour, const ImagePointRuns& poin
            std::to_string(points.fingerprint());
 }
 
-// Up to kMaxPointFileBytes of a file, mapped for reading. The file's pages are read where they
-// lie in the page cache: read into a buffer of its own, a file of tens of megabytes costs the
-// copy and, far more, the first touch of as many new pages. The program writes the file only by
-// appending to it or by renaming a new file over it, so the mapped bytes stay in place.
+// A file of up to this size is read into a buffer, whose pages the allocator mostly has already;
+// a larger one is mapped instead: a new buffer of tens of megabytes costs the copy and, far more,
+// the first touch of as many new pages, while a mapping reads the file's pages where they lie in
+// the page cache (mapping and unmapping cost more than reading a small file).
+constexpr std::size_t kMaxReadPointFileBytes = 8u << 20;
+
+// Up to kMaxPointFileBytes of a file. The program writes the file only by appending to it or by
+// renaming a new file over it, so mapped bytes stay in place.
 class PointFileBytes {
 public:
-    // Nothing mapped (an empty view) when the file cannot be read or is no regular file.
+    // Empty when the file cannot be read or is no regular file.
     explicit PointFileBytes(const std::string& path) {
         const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0)
@@ -116,18 +121,15 @@ public:
         struct stat info {};
         if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0) {
             const std::size_t size = std::min(static_cast<std::size_t>(info.st_size), kMaxPointFileBytes);
-            void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
-            if (mapped != MAP_FAILED) {
-                // Read front to back once.
-                madvise(mapped, size, MADV_SEQUENTIAL);
-                _data = static_cast<const char*>(mapped);
-                _size = size;
-            }
+            if (size <= kMaxReadPointFileBytes)
+                read(fd, size);
+            else
+                map(fd, size);
         }
         close(fd);
     }
     ~PointFileBytes() {
-        if (_data != nullptr)
+        if (_mapped)
             munmap(const_cast<char*>(_data), _size);
     }
     PointFileBytes(const PointFileBytes&) = delete;
@@ -137,8 +139,34 @@ public:
     std::string_view view() const { return {_data, _size}; }
 
 private:
+    void read(int fd, std::size_t size) {
+        _buffer = std::make_unique_for_overwrite<char[]>(size);
+        std::size_t done = 0;
+        while (done < size) {
+            const ssize_t got = ::read(fd, _buffer.get() + done, size - done);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += static_cast<std::size_t>(got);
+        }
+        _data = _buffer.get();
+        _size = done;
+    }
+    void map(int fd, std::size_t size) {
+        // Mapped whole at once: a fault for each page as it is first read costs more.
+        void* mapped = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+        if (mapped == MAP_FAILED)
+            return;
+        _data = static_cast<const char*>(mapped);
+        _size = size;
+        _mapped = true;
+    }
+
+    std::unique_ptr<char[]> _buffer;
     const char* _data = nullptr;
     std::size_t _size = 0;
+    bool _mapped = false;
 };
 
 // Hands the picture's record to the writer; only pictures under the skin folder are recorded, by
