@@ -156,8 +156,9 @@ CDrawItem* CDrawPreview::findItem(const std::string& name) const {
 
 bool CDrawPreview::holdsItem(const std::string& name, const std::string& signature) const {
     const auto entry = _entries.find(name);
+    // An item moved or resized since (a drag not written back) is made again as well.
     return entry != _entries.end() && entry->second.item != nullptr && !signature.empty() &&
-           entry->second.signature == signature;
+           entry->second.signature == signature && entry->second.item->getBounds() == entry->second.rect;
 }
 
 std::string CDrawPreview::getItemName(const CDrawItem* item) const {

@@ -59,7 +59,8 @@ public:
     // Attaches an item with no name (a pendant's part, a page's own overlay) unless it is there.
     void addChildItem(CDrawItem* item);
     CDrawItem* findItem(const std::string& name) const;
-    // Whether the entry of the name holds an item made of this (non-empty) signature.
+    // Whether the entry of the name holds an item made of this (non-empty) signature that still
+    // stands on the entry's rectangle.
     bool holdsItem(const std::string& name, const std::string& signature) const;
     // The name of the first entry, in name order, that holds the item; empty for none.
     std::string getItemName(const CDrawItem* item) const;
