@@ -14,6 +14,7 @@
 #include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "ui/languageTables.h"
 
@@ -53,11 +54,12 @@ std::unique_ptr<zth::gdiplus::Bitmap> decodeBounded(const std::string& bytes) {
     return picture;
 }
 
-// The answers already found, by the picture's bytes and the region: every page asks again for the
-// same wallpaper on each reload, and a full-screen decode costs far more than reading the file.
+// The answers already found, by the picture file, its state and the region: every page asks again
+// for the same wallpaper on each reload, and neither the file is read nor the picture decoded again
+// while the file stays as it was.
 struct RegionAnswerKey {
-    std::size_t bytesHash;
-    std::size_t byteCount;
+    std::string path;
+    std::string stamp;
     int x;
     int y;
     int width;
@@ -139,13 +141,14 @@ bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region)
     // An empty region has no light pixels to outnumber the dark ones; nothing to decode.
     if (region.x < 0 || region.y < 0 || region.width <= 0 || region.height <= 0)
         return false;
+    const std::string file = WstringToUtf8(path);
+    // The state before the read: a file changed while it is read is asked about again.
+    const RegionAnswerKey key{file, zth::sys::StampText(file), region.x, region.y, region.width, region.height};
+    if (const std::optional<bool> known = regionAnswers().find(key))
+        return *known;
     const std::optional<std::string> bytes = readBounded(path);
     if (!bytes)
         return false;
-    const RegionAnswerKey key{std::hash<std::string>{}(*bytes), bytes->size(), region.x, region.y, region.width,
-                              region.height};
-    if (const std::optional<bool> known = regionAnswers().find(key))
-        return *known;
     const bool light = countLight(*bytes, region);
     regionAnswers().remember(key, light);
     return light;
@@ -175,6 +178,11 @@ std::wstring GetBrightnessWallpaperPath(const ThemeResource& theme, bool home, b
         return !side.empty() && pathExists(side) ? AnsiToWstring(side) : GetTemplateWallpaperPath(theme.getVersion(), home);
     }
     return AnsiToWstring(theme.getValue(kWallpaperImages, home ? "home_wallpaper_0.jpg" : "unlock_wallpaper_1.jpg"));
+}
+
+std::string GetBrightnessWallpaperState(const ThemeResource& theme, bool home, bool sidePicture) {
+    const std::string file = WstringToUtf8(GetBrightnessWallpaperPath(theme, home, sidePicture));
+    return file + '|' + zth::sys::StampText(file);
 }
 
 bool CheckUnlockPictureRegion(const ThemeResource* theme, bool home, bool sidePicture, int showType) {

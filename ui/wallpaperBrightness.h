@@ -44,6 +44,10 @@ PictureRegion GetBrightnessRegion(int showType, int version);
 // {"wallpaper", "image"} "home_wallpaper_0.jpg" or "unlock_wallpaper_1.jpg" as stored.
 std::wstring GetBrightnessWallpaperPath(const ThemeResource& theme, bool home, bool sidePicture);
 
+// The path and file state of that wallpaper: what a preview made of its brightness stays right
+// while this stays the same.
+std::string GetBrightnessWallpaperState(const ThemeResource& theme, bool home, bool sidePicture);
+
 // True when the style's region of the chosen wallpaper is light. False at once for a side
 // picture with style 4 and for the lock screen with style 3, and without a theme.
 bool CheckUnlockPictureRegion(const ThemeResource* theme, bool home, bool sidePicture, int showType);

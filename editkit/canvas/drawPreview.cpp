@@ -17,6 +17,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/notifyTypes.h"
@@ -153,6 +154,13 @@ CDrawItem* CDrawPreview::findItem(const std::string& name) const {
     return entry == _entries.end() ? nullptr : entry->second.item;
 }
 
+bool CDrawPreview::holdsItem(const std::string& name, const std::string& signature) const {
+    const auto entry = _entries.find(name);
+    // An item moved or resized since (a drag not written back) is made again as well.
+    return entry != _entries.end() && entry->second.item != nullptr && !signature.empty() &&
+           entry->second.signature == signature && entry->second.item->getBounds() == entry->second.rect;
+}
+
 std::string CDrawPreview::getItemName(const CDrawItem* item) const {
     for (const auto& [name, record] : _entries)
         if (record.item == item)
@@ -228,9 +236,15 @@ int CDrawPreview::getEntryNumber(const StringMap& attributes, const std::string&
 }
 
 void CDrawPreview::setBackgroundPicture(const std::wstring& path) {
+    const std::string file = zth::sys::wideToUtf8(ResolveModulePath(path));
     std::error_code error;
-    const bool exists = std::filesystem::exists(zth::sys::wideToUtf8(ResolveModulePath(path)), error);
-    _backgroundPath = exists ? path : std::wstring();
+    const bool exists = std::filesystem::exists(file, error);
+    const std::wstring shown = exists ? path : std::wstring();
+    const std::string stamp = exists ? zth::sys::StampText(file) : "-";
+    if (shown == _backgroundPath && stamp == _backgroundStamp)
+        return;
+    _backgroundPath = shown;
+    _backgroundStamp = stamp;
     contentChanged();
 }
 
@@ -243,13 +257,14 @@ void CDrawPreview::addFixedPicture(const std::string& name, const RECT& rect, co
         delete item;
 }
 
-void CDrawPreview::setScreenHeight1920() {
-    _designRect.bottom = kScreenHeight1920;
-    contentChanged();
-}
+void CDrawPreview::setScreenHeight1920() { setScreenHeight(kScreenHeight1920); }
 
-void CDrawPreview::setScreenHeight2160() {
-    _designRect.bottom = kScreenHeight2160;
+void CDrawPreview::setScreenHeight2160() { setScreenHeight(kScreenHeight2160); }
+
+void CDrawPreview::setScreenHeight(int height) {
+    if (_designRect.bottom == height)
+        return;
+    _designRect.bottom = height;
     contentChanged();
 }
 

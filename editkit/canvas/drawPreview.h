@@ -59,6 +59,9 @@ public:
     // Attaches an item with no name (a pendant's part, a page's own overlay) unless it is there.
     void addChildItem(CDrawItem* item);
     CDrawItem* findItem(const std::string& name) const;
+    // Whether the entry of the name holds an item made of this (non-empty) signature that still
+    // stands on the entry's rectangle.
+    bool holdsItem(const std::string& name, const std::string& signature) const;
     // The name of the first entry, in name order, that holds the item; empty for none.
     std::string getItemName(const CDrawItem* item) const;
     void setItemText(const std::string& name, const std::wstring& text);
@@ -77,7 +80,8 @@ public:
     static int getEntryNumber(const StringMap& attributes, const std::string& key);
     CDrawItem* getSelection() const { return _selection; }
 
-    // An existing file becomes the background; a missing one leaves none.
+    // An existing file becomes the background; a missing one leaves none. The same file, not
+    // changed since, changes nothing and asks for no repaint.
     void setBackgroundPicture(const std::wstring& path) override;
     // The background's file; empty for none.
     const std::wstring& backgroundPicture() const { return _backgroundPath; }
@@ -86,7 +90,10 @@ public:
     void setScreenHeight1920();
     void setScreenHeight2160();
     void setDesignRect(int left, int top, int right, int bottom) {
-        _designRect = {left, top, right, bottom};
+        const RECT rect{left, top, right, bottom};
+        if (rect == _designRect)
+            return;
+        _designRect = rect;
         ++_contentVersion;
     }
     RECT designRect() const { return _designRect; }
@@ -95,6 +102,8 @@ public:
     RECT getPaintRegion() const { return _paintRegion; }
     // The background at its own size in place of the 110 % zoom.
     void setExactBackground(bool on) {
+        if (on == _exactBackground)
+            return;
         _exactBackground = on;
         ++_contentVersion;
     }
@@ -228,6 +237,8 @@ private:
 
     // Counts a change of what the canvas shows and asks for its repaint.
     void contentChanged();
+    // The design height, repainted only when it changes.
+    void setScreenHeight(int height);
     // Sets the value on every item whose own differs; true when one did.
     template <class Value>
     bool setOnItems(Value value, Value (CDrawItem::*get)() const, void (CDrawItem::*set)(Value));
@@ -256,6 +267,8 @@ private:
     SIZE _renderPixels{0, 0};
     unsigned long long _contentVersion = 0;
     std::wstring _backgroundPath;
+    // The background file's state when it was set ("-" for none).
+    std::string _backgroundStamp = "-";
     POINT _lastPoint{0, 0};
     bool _regionMode = false;
     RECT _paintRegion;

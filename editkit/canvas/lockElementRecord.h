@@ -21,4 +21,8 @@ struct LockElementRecord {
     int elementId = -1;
     // The action target ("default", "message", "camera", "calllog") of an end pendant's record.
     std::string target;
+    // What the page made the item of (its place, pictures and their file stamps, texts): a page
+    // that finds the same under the name on a reload keeps the item instead of making it again.
+    // Empty: the item is made again every time.
+    std::string signature;
 };

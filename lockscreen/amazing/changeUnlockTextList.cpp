@@ -14,6 +14,7 @@
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
+#include "lockscreen/pendants/previewSignature.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/editUI.h"
@@ -111,21 +112,31 @@ void CChangeUnlockTextList::reloadData() {
         _previewTexts[row.key] = previewText(row.key, name);
         _keys.emplace_back(row.key);
     }
+    bool placed = false;
     for (const std::string& key : _keys) {
         const StringMap attributes = readTextAttributes(key);
         if (!attributes.empty())
-            placeItem(key, attributes);
+            placed = placeItem(key, attributes) || placed;
     }
     _listView->reloadData(true);
-    _preview->Invalidate();
+    if (placed)
+        _preview->Invalidate();
 }
 
-void CChangeUnlockTextList::placeItem(const std::string& key, const StringMap& attributes) {
+bool CChangeUnlockTextList::placeItem(const std::string& key, const StringMap& attributes) {
     const RECT rect = ElementPreviewRect(attributes);
+    const bool zoneChecked = g_currentTheme->getVersion() == kVersionVexo91;
+    // The element's attributes, its text and the marks the item takes from the screen.
+    std::string signature = RectText(rect) + (zoneChecked ? "|zone|" : "||") +
+                            zth::sys::wideToUtf8(_previewTexts[key]);
+    for (const auto& [name, value] : attributes)
+        signature += '|' + name + '=' + value;
+    if (_preview->holdsItem(key, signature))
+        return false;
     _preview->removeItem(key);
     auto* item = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
     SetTextElementKindFromExpression(key, item);
-    item->setZoneChecked(g_currentTheme->getVersion() == kVersionVexo91);
+    item->setZoneChecked(zoneChecked);
     item->pageMark = CDrawItem::PageMark::Text;
     item->videoItem = _sheet.video;
     const auto found = [&attributes](const char* name) {
@@ -138,14 +149,17 @@ void CChangeUnlockTextList::placeItem(const std::string& key, const StringMap& a
     item->setText(_previewTexts[key].c_str());
     item->setAlign(found("align"));
     _preview->registerItemName(key);
-    if (!_preview->addItem(LockElementRecord{rect, key, item})) {
+    LockElementRecord record{rect, key, item};
+    record.signature = signature;
+    if (!_preview->addItem(record)) {
         // A rectangle the canvas refuses (a negative place) shows no item.
         _preview->unregisterName(key);
         delete item;
-        return;
+        return true;
     }
     item->setZOrder(CDrawItem::kTopZOrder);
     _sheet.registry->set(key, item);
+    return true;
 }
 
 ZListCell* CChangeUnlockTextList::cellForRow(int, int row) {

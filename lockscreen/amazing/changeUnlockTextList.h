@@ -62,7 +62,9 @@ private:
     // list; null otherwise.
     CChangeUnlockTextListItem* rowOf(CControlUI* control) const;
     bool holds(const CControlUI* control) const;
-    void placeItem(const std::string& key, const StringMap& attributes);
+    // Puts the element's text item on the preview unless the one there is made of the same; true
+    // when the preview changed.
+    bool placeItem(const std::string& key, const StringMap& attributes);
     void selectRow(int row);
     void chooseColor(CChangeUnlockTextListItem& row);
     void chooseAlignment(CChangeUnlockTextListItem& row, CControlUI* button);

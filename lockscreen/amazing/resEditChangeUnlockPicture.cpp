@@ -653,17 +653,18 @@ void CResEditChangeUnlockPicture::showPictureInPreview(ZResPicturePage* grid, in
     if (_preview == nullptr)
         return;
     const bool tall = LockScreenIsTall();
-    _preview->setExactBackground(false);
+    const unsigned long long before = _preview->contentVersion();
+    const bool listPicture = grid == _grid2160 || grid == _grid1920;
+    _preview->setExactBackground(listPicture);
     ZResPicturePage* shown = grid;
-    if (grid == _grid2160 || grid == _grid1920) {
-        _preview->setExactBackground(true);
-        if (grid == _grid2160 && !tall)
-            shown = _grid1920;
-        else if (grid == _grid1920 && tall)
-            shown = _grid2160;
-    }
+    if (grid == _grid2160 && !tall)
+        shown = _grid1920;
+    else if (grid == _grid1920 && tall)
+        shown = _grid2160;
     _preview->setDesignRect(0, 0, kLockScreenWidth, tall ? kLockScreenHeightTall : kLockScreenHeight);
-    _preview->Invalidate();
+    // The same wallpaper shown again (every reload shows the first one) is not painted again.
+    if (_preview->contentVersion() != before)
+        _preview->Invalidate();
     if (shown == nullptr || index < 0 || index >= static_cast<int>(shown->items().size()))
         return;
     const std::wstring& path = shown->items()[static_cast<std::size_t>(index)].filePath;

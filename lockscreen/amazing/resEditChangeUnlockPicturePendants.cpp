@@ -3,6 +3,8 @@
 // selected there, and a pendant moved there written back into the layout.
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 
+#include <set>
+
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/positionFrame.h"
@@ -77,13 +79,19 @@ void CResEditChangeUnlockPicture::showPendantListLayout() {
 }
 
 void CResEditChangeUnlockPicture::createPreviewPendants() {
+    // Only pendants that are new, changed or gone change the preview; the others stay drawn.
+    bool changed = false;
     if (_pendantItems != nullptr && _panel != nullptr) {
         _panel->setData(_pendantItems, &_previewEntries);
+        std::set<std::wstring> shown;
         for (int i = 0; i < static_cast<int>(_pendantItems->size()); ++i) {
             const PendantRecord& record = (*_pendantItems)[static_cast<std::size_t>(i)];
-            if (record.previewed || record.visibilityOption == kVisibilityAlways)
-                _panel->addPendantToPreview(i, record);
+            if (record.previewed || record.visibilityOption == kVisibilityAlways) {
+                shown.insert(keyOf(record));
+                changed = _panel->addPendantToPreview(i, record) || changed;
+            }
         }
+        changed = _panel->removePreviewPendantsExcept(shown) || changed;
     }
     if (_panel != nullptr)
         _panel->reload();
@@ -94,7 +102,8 @@ void CResEditChangeUnlockPicture::createPreviewPendants() {
     CheckThemePictureUpload(zth::sys::wideToUtf8(wallpaper), wallpaper, _preview, kThemePictureLockWallpaper);
     refreshSingleWallpaperCell();
     showFirstWallpaper();
-    _preview->Invalidate();
+    if (changed)
+        _preview->Invalidate();
 }
 
 void CResEditChangeUnlockPicture::removePreviewPendants() {

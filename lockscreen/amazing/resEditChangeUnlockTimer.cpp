@@ -1,6 +1,7 @@
 // The text and clock page: its clock picture grid, clock preview, text list and the geometry of
 // its elements moved on the canvas.
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
+#include "lockscreen/pendants/previewSignature.h"
 
 #include <algorithm>
 #include <array>
@@ -256,14 +257,17 @@ void CResEditChangeUnlockTimer::rebuildClockPreview() {
     *metrics.digitWidth = 100;
     *metrics.digitHeight = 200;
     *metrics.colonWidth = 100;
-    std::array<CDrawItem*, kClockParts.size()> parts{};
+    std::array<RECT, kClockParts.size()> rects{};
+    std::array<std::wstring, kClockParts.size()> pictures;
+    const bool zoneChecked = g_currentTheme->getVersion() == kVersionVexo91;
+    std::string signature = zoneChecked ? "zone" : "";
     for (std::size_t i = 0; i < kClockParts.size(); ++i) {
         const ClockPart& part = kClockParts[i];
-        RECT rect = part.defaultRect;
+        rects[i] = part.defaultRect;
         StringMap attributes;
         AmazingLayoutAccess().getClockElementAttributes(part.bit, attributes);
         if (!attributes.empty()) {
-            rect = ElementPreviewRect(attributes);
+            rects[i] = ElementPreviewRect(attributes);
             if (part.bit == kClockHour1) {
                 *metrics.digitWidth = ElementWidth(attributes);
                 *metrics.digitHeight = ElementHeight(attributes);
@@ -271,22 +275,29 @@ void CResEditChangeUnlockTimer::rebuildClockPreview() {
                 *metrics.colonWidth = ElementWidth(attributes);
             }
         }
-        parts[i] = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
         for (const PictureItemInfo& picture : _clockPictures)
             if (picture.resourceName == part.picture)
-                parts[i]->setImagePath(picture.filePath);
+                pictures[i] = picture.filePath;
+        signature += '|' + RectText(rects[i]) + ' ' + PictureFileState(pictures[i]);
     }
-    const RECT first = parts.front()->getBounds();
-    const RECT last = parts.back()->getBounds();
-    const RECT rect{first.left, first.top, last.right, last.bottom};
+    // The clock as it is drawn already.
+    if (_preview->holdsItem(_sheet.clockGroupName, signature))
+        return;
+    const RECT rect{rects.front().left, rects.front().top, rects.back().right, rects.back().bottom};
     _preview->removeItem(_sheet.clockGroupName);
     auto* group = new CDrawContainer(rect.left, rect.top, rect.right, rect.bottom);
     group->screenChecked = true;
-    group->setZoneChecked(g_currentTheme->getVersion() == kVersionVexo91);
-    for (CDrawItem* part : parts)
+    group->setZoneChecked(zoneChecked);
+    for (std::size_t i = 0; i < kClockParts.size(); ++i) {
+        auto* part = new CDrawItem(rects[i].left, rects[i].top, rects[i].right, rects[i].bottom);
+        if (!pictures[i].empty())
+            part->setImagePath(pictures[i]);
         group->addChild(part);
+    }
     _preview->registerItemName(_sheet.clockGroupName);
-    if (!_preview->addItem(LockElementRecord{rect, _sheet.clockGroupName, group})) {
+    LockElementRecord record{rect, _sheet.clockGroupName, group};
+    record.signature = signature;
+    if (!_preview->addItem(record)) {
         // A rectangle the canvas refuses (a negative place) shows no clock.
         _preview->unregisterName(_sheet.clockGroupName);
         delete group;

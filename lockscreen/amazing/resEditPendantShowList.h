@@ -7,6 +7,7 @@
 // step with the rows).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,13 @@ public:
     enum Column { kApplyColumn, kNameColumn, kPictureColumn, kKindColumn, kEditColumn, kShowColumn };
 
     // Canvas work (resEditPendantShowListPreview.cpp). Draws the record's pendant and marks the
-    // record of the row shown.
-    void addPendantToPreview(int row, const PendantRecord& record);
+    // record of the row shown; a pendant drawn already of the same record stays as it is, one of
+    // another record (moved, resized, its picture replaced) is drawn anew. True when the canvas
+    // changed.
+    bool addPendantToPreview(int row, const PendantRecord& record);
+    // Takes every pendant whose key (keyOf) is not among the keys off the canvas; true when one
+    // was.
+    bool removePreviewPendantsExcept(const std::set<std::wstring>& keys);
     // Stops the playback and forgets every entry; the caller removes the canvas items.
     void clearPreviewEntries();
     // After the pendant edit page: the current row's item shows the record's picture.

@@ -12,6 +12,7 @@
 #include "lockscreen/pendants/pendantAnimationAttributes.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "lockscreen/pendants/pendantRecord.h"
+#include "lockscreen/pendants/previewSignature.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/sourcePendantAnimation.h"
@@ -26,35 +27,77 @@ std::string keyOf(const PendantRecord& record) {
     return PendantKey(record.displayIndex, WstringToUtf8(record.name));
 }
 
+// What the pendant's item is made of: its place, its picture file, whether it only moves and
+// whether it is locked.
+std::string signatureOf(const PendantRecord& record, const RECT& rect, bool framesOnly, bool locked) {
+    return RectText(rect) + '|' + PictureFileState(record.picturePath) + (framesOnly ? "|frames" : "|") +
+           (locked ? "|locked" : "|");
+}
+
 }  // namespace
 
-void CResEditPendantShowList::addPendantToPreview(int row, const PendantRecord& record) {
+bool CResEditPendantShowList::addPendantToPreview(int row, const PendantRecord& record) {
+    bool changed = false;
     if (_canvas != nullptr && _entries != nullptr && recordOfRow(row) != nullptr) {
         LockElementRecord entry;
         entry.rect = CanvasRectOfSize(record.x, record.y, record.width, record.height);
         entry.elementId = record.displayIndex;
         entry.name = keyOf(record);
+        const bool framesOnly = IsFrameAnimationName(record.kindLabel);
+        const bool locked = record.inUse && record.visibilityOption != kVisibilityAlways;
+        entry.signature = signatureOf(record, entry.rect, framesOnly, locked);
+        if (_canvas->holdsItem(entry.name, entry.signature)) {
+            setRecordShown(row, true);
+            return false;
+        }
+        // Drawn of another record: that item goes, the new one takes its name.
+        if (_canvas->findItem(entry.name) != nullptr) {
+            if (_playing)
+                stopPlayback();
+            _canvas->removeItem(entry.name);
+            _entries->erase(Utf8ToWstring(entry.name));
+        }
+        changed = true;
         auto* item = new CDrawPendant(PendantEffect::Still, entry.rect.left, entry.rect.top, entry.rect.right, entry.rect.bottom);
         item->pageValue = kLockElementPendant;
         item->elementId = entry.elementId;
         // A wallpaper pendant is a plain item; one of frames only moves.
-        if (IsFrameAnimationName(record.kindLabel))
+        if (framesOnly)
             item->pageMark = CDrawItem::PageMark::UnlockerFramePendant;
         item->setImagePath(record.picturePath);
-        if (record.inUse && record.visibilityOption != kVisibilityAlways)
+        if (locked)
             item->setLocked();
         entry.item = item;
         if (_canvas->registerItemName(entry.name)) {
             // Drawn already: no second item under the name.
             delete item;
         } else if (_canvas->addItem(entry)) {
-            _entries->emplace(Utf8ToWstring(entry.name), entry);
+            _entries->insert_or_assign(Utf8ToWstring(entry.name), entry);
         } else {
             _canvas->unregisterName(entry.name);
             delete item;
         }
     }
     setRecordShown(row, true);
+    return changed;
+}
+
+bool CResEditPendantShowList::removePreviewPendantsExcept(const std::set<std::wstring>& keys) {
+    if (_canvas == nullptr || _entries == nullptr)
+        return false;
+    bool removed = false;
+    for (auto entry = _entries->begin(); entry != _entries->end();) {
+        if (keys.count(entry->first) != 0) {
+            ++entry;
+            continue;
+        }
+        if (_playing)
+            stopPlayback();
+        _canvas->removeItem(entry->second.name);
+        entry = _entries->erase(entry);
+        removed = true;
+    }
+    return removed;
 }
 
 void CResEditPendantShowList::setRecordShown(int index, bool shown) {

@@ -292,15 +292,22 @@ void CResEditChangeUnlock::reloadWallpaper() {
 void CResEditChangeUnlock::rebuildPreview() {
     if (_previewHost == nullptr || _preview == nullptr)
         return;
-    if (LockScreenIsTall())
-        _preview->setScreenHeight2160();
-    else
-        _preview->setScreenHeight1920();
-    _preview->SetFixedWidth(LockScreenIsTall() ? kLockPreviewWidthTall : kLockPreviewWidth);
+    FitLockPreview(*_preview);
+    const std::wstring picture = tintPicture();
+    const std::string frame = LockFrameSignature(picture);
+    if (_preview->holdsItem(kTintItem, frame)) {
+        // The frame stays, and the sub-pages keep what they find unchanged; as after a rebuild,
+        // nothing stays selected.
+        if (CDrawItem* selection = _preview->getSelection()) {
+            selection->setSelected(false);
+            _preview->setSelection(nullptr);
+        }
+        return;
+    }
     if (_wallpaperPage != nullptr)
         _wallpaperPage->clearPreviewPendants();
     _preview->removeAllItems();
-    addTintItem();
+    addTintItem(picture, frame);
     addZoneMarks();
 }
 
@@ -315,13 +322,13 @@ void CResEditChangeUnlock::layoutPreviewHost() {
     }
 }
 
-void CResEditChangeUnlock::addTintItem() {
+void CResEditChangeUnlock::addTintItem(const std::wstring& picture, const std::string& signature) {
     LockElementRecord record;
     record.name = kTintItem;
     record.rect = {0, 0, kLockScreenWidth, LockScreenHeight()};
+    record.signature = signature;
     _preview->registerItemName(record.name);
     record.item = new CDrawItem(0, 0, kLockScreenWidth, LockScreenHeight());
-    const std::wstring picture = tintPicture();
     AddMaskPreviewItems(_preview, false, false, kAmazingShowType, true);
     record.item->pageMark = CDrawItem::PageMark::TintOverlay;
     record.item->setImagePath(picture);

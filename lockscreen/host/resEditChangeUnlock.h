@@ -80,8 +80,8 @@ private:
     void reloadWallpaper();
     void rebuildPreview();
     void layoutPreviewHost();
-    // "changeUnlockItem" over the whole screen with the masks.
-    void addTintItem();
+    // "changeUnlockItem" over the whole screen with the masks, made of the frame's signature.
+    void addTintItem(const std::wstring& picture, const std::string& signature);
     void retint();
     // The hot-zone mark, and on VEXO9.1 the safe-zone mark.
     void addZoneMarks();

@@ -267,21 +267,23 @@ void CResEditVideoUnlock::buildVideoItem() {
     if (g_currentTheme == nullptr || _preview == nullptr)
         return;
     const bool nine = LockScreenIsTall();
-    if (nine)
-        _preview->setScreenHeight2160();
-    else
-        _preview->setScreenHeight1920();
-    _preview->SetFixedWidth(nine ? kLockPreviewWidthTall : kLockPreviewWidth);
+    FitLockPreview(*_preview);
     _preview->wallpaperMode = nine;
-    // The register of the texts and the clock empties with the canvas.
-    _preview->removeAllItems();
+    const std::wstring picture = overlayPicture(L"change_tint_2160_9.png", L"change_tint_1920_9.png");
     LockElementRecord record;
     record.name = kVideoItem;
+    record.signature = LockFrameSignature(picture);
+    // The overlay and the zone marks as they are made already: the text and clock page keeps its
+    // unchanged items too.
+    if (_preview->holdsItem(record.name, record.signature))
+        return;
+    // The register of the texts and the clock empties with the canvas.
+    _preview->removeAllItems();
     record.rect = {0, 0, kLockScreenWidth, LockScreenHeight()};
     _preview->registerItemName(record.name);
     record.item = new CDrawItem(0, 0, kLockScreenWidth, LockScreenHeight());
     record.item->pageMark = CDrawItem::PageMark::Background;
-    record.item->setImagePath(overlayPicture(L"change_tint_2160_9.png", L"change_tint_1920_9.png"));
+    record.item->setImagePath(picture);
     record.item->setFixed(true);
     if (!_preview->addItem(record))
         delete record.item;

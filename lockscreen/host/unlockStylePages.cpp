@@ -194,27 +194,26 @@ void CUnlockStylePage::showWallpaperInUploadArea() {
 }
 
 void CUnlockStylePage::buildPreview() {
-    const bool nine = LockScreenIsTall();
     if (_canvas == nullptr) {
         _canvas = new CDrawPreview(kLockScreenWidth, kLockScreenHeight, true);
         _canvas->SetFixedWidth(kLockPreviewWidth);
         _canvas->SetFixedHeight(kLockPreviewHeight);
         _canvas->SetName(_sheet.canvasName);
         _canvas->setBackgroundPicture(zth::sys::pathToWide(syncStyleChecks()));
-    } else if (nine) {
-        _canvas->setScreenHeight2160();
-        _canvas->SetFixedWidth(kLockPreviewWidthTall);
     } else {
-        _canvas->setScreenHeight1920();
-        _canvas->SetFixedWidth(kLockPreviewWidth);
+        FitLockPreview(*_canvas);
     }
-    _canvas->removeAllItems();
+    const std::wstring picture = stylePicture(_sheet.overlayPictures, _sheet.showType);
     LockElementRecord record;
     record.name = _sheet.overlayEntry;
-    record.rect = {0, 0, kLockScreenWidth, nine ? kLockScreenHeightTall : kLockScreenHeight};
+    record.signature = LockFrameSignature(picture);
+    // The overlay and the masks as they are made already: nothing to make or paint again.
+    if (_canvas->holdsItem(record.name, record.signature))
+        return;
+    _canvas->removeAllItems();
+    record.rect = {0, 0, kLockScreenWidth, LockScreenHeight()};
     _canvas->registerItemName(record.name);
     record.item = new CDrawItem(record.rect.left, record.rect.top, record.rect.right, record.rect.bottom);
-    const std::wstring picture = stylePicture(_sheet.overlayPictures, _sheet.showType);
     AddMaskPreviewItems(_canvas, false, false, _sheet.showType, false);
     record.item->setImagePath(picture);
     if (!_canvas->addItem(record))

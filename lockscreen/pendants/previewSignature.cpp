@@ -1,0 +1,17 @@
+// Rectangles and picture files as parts of canvas item signatures.
+#include "lockscreen/pendants/previewSignature.h"
+
+#include "model/utils/pathUtils.h"
+#include "platform/sys/fileStamp.h"
+#include "platform/sys/utf.h"
+
+std::string RectText(const RECT& rect) {
+    return std::to_string(rect.left) + ',' + std::to_string(rect.top) + ',' + std::to_string(rect.right) + ',' +
+           std::to_string(rect.bottom);
+}
+
+std::string PictureFileState(const std::wstring& path) {
+    if (path.empty())
+        return {};
+    return zth::sys::wideToUtf8(path) + '@' + zth::sys::StampText(zth::sys::wideToUtf8(ResolveModulePath(path)));
+}
