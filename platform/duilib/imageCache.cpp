@@ -45,17 +45,16 @@ PictureCache::Made makeImage(const SharedPixels& pixels, DWORD mask, int scale) 
     if (cairo_surface_status(info->surface) == CAIRO_STATUS_SUCCESS) {
         unsigned char* data = cairo_image_surface_get_data(info->surface);
         const int stride = cairo_image_surface_get_stride(info->surface);
-        // No straight pixel has an alpha above 0xFF: without a mask nothing matches.
+        // No pixel has an alpha above 0xFF: without a mask nothing matches. An opaque pixel is
+        // the same in both forms.
         const std::uint64_t maskPixel = mask != 0 ? 0xFF000000u | (mask & 0x00FFFFFF) : std::uint64_t{1} << 32;
-        const std::uint32_t* source = pixels.straight();
         for (int y = 0; y < height; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            pixels.copyPremultipliedRow(y, row);
             for (int x = 0; x < width; ++x) {
-                std::uint32_t pixel = source[static_cast<std::size_t>(y) * width + x];
-                if (pixel == maskPixel)
-                    pixel = 0;
-                info->bAlpha = info->bAlpha || (pixel >> 24) != 0xFF;
-                row[x] = gdiplus::Premultiply(pixel);
+                if (row[x] == maskPixel)
+                    row[x] = 0;
+                info->bAlpha = info->bAlpha || (row[x] >> 24) != 0xFF;
             }
         }
         cairo_surface_mark_dirty(info->surface);

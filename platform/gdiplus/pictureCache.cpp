@@ -146,11 +146,17 @@ PictureCache::Made PictureCache::scale(const std::string& path, const Stamp& sta
         const std::lock_guard lock(_mutex);
         whole = keptItem(path, stamp, "");
     }
+    Made made;
     if (whole != nullptr) {
         const auto& pixels = *std::static_pointer_cast<const SharedPixels>(whole);
-        return madeOf(ScalePixels(pixels.straight(), pixels.width(), pixels.height(), width, height));
+        made = madeOf(ScalePixels(pixels.straight(), pixels.width(), pixels.height(), width, height));
+    } else {
+        made = decode(path, width, height, nullptr);
     }
-    return decode(path, width, height, nullptr);
+    // A copy at the size shown is there to be drawn.
+    if (made.value != nullptr)
+        made = madeOf(SharedPixels::forDrawing(std::static_pointer_cast<const SharedPixels>(made.value)));
+    return made;
 }
 
 sys::PixelSize PictureCache::pictureSize(const std::string& path) {

@@ -76,7 +76,8 @@ public:
     std::shared_ptr<const SharedPixels> picture(const std::string& path, Status& status,
                                                 std::unique_ptr<DecodedPicture>* animated = nullptr);
     // The picture scaled to width x height (both above 0) as ScalePixels scales (pictureScale.h);
-    // of an animated picture its first frame. Made from the kept picture when there is one,
+    // of an animated picture its first frame. The copy is there to be drawn: with transparency it
+    // holds its premultiplied pixels alone (SharedPixels::forDrawing). Made from the kept picture when there is one,
     // otherwise decoded for that size without keeping the whole picture (a JPEG shrunk while it
     // is decoded).
     std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status);
@@ -152,8 +153,8 @@ private:
     // Decodes the file into shared pixels of its first frame, scaled to a size when one is given.
     Made decode(const std::string& path, int scaledWidth, int scaledHeight,
                 std::unique_ptr<DecodedPicture>* animated);
-    // The picture at width x height, not kept: made from the kept whole picture when there is one,
-    // otherwise decoded for that size.
+    // The picture at width x height, not kept, held for drawing (SharedPixels::forDrawing): made
+    // from the kept whole picture when there is one, otherwise decoded for that size.
     Made scale(const std::string& path, const Stamp& stamp, int width, int height);
     // The item `name` of the file: kept, being made by another thread, or made now by `make`
     // (a callable given the file's stamp and giving Made).

@@ -437,6 +437,23 @@ std::vector<std::uint32_t> copyOf(const std::shared_ptr<const SharedPixels>& pix
     return {pixels->straight(), pixels->straight() + static_cast<std::size_t>(pixels->width()) * pixels->height()};
 }
 
+// A copy at the size a page shows is there to be drawn: with transparency it holds its
+// premultiplied pixels alone, half of what a picture holding both forms takes.
+TEST(PictureCache, ACopyWithTransparencyHoldsItsPremultipliedPixelsAlone) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string path = writePng(dir, "a.png", 16, 16, 0x80FF0000);
+    Status status = GenericError;
+    const auto copy = cache.scaled(path, 8, 8, status);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(cache.usedBytes(), 8u * 8 * 4);
+    EXPECT_EQ(copy->premultiplied()[0], 0x80800000u);
+    EXPECT_EQ(copy->straight()[0], 0x80FF0000u);
+    const auto whole = cache.picture(path, status);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->bytes(), 16u * 16 * 4 * 2) << "a whole picture is read as stored and drawn";
+}
+
 // The pages of a theme, each drawing its pictures at the size it shows them, and whole pictures
 // for a few: once the others have gone past the full-size share, the first page shown again
 // decodes nothing and shows what it showed.
