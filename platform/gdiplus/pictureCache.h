@@ -49,9 +49,10 @@ public:
         Status status = Ok;
     };
 
-    // The budget for kept bytes. The shown-size copies of every module page of a theme (icons, cells
-    // and previews at the size they show) take a few MiB per page; 40 MiB keeps all of them with
-    // room for the larger previews, so that a page shown again decodes nothing.
+    // The budget for kept bytes. What the eight module pages of a theme show at the size they show
+    // it (icons, cells, previews, tinted and control pictures) measured 30 MiB together on a theme
+    // of phone-size pictures; 40 MiB keeps all of it with room for a larger theme, so that a page
+    // shown again decodes nothing.
     static constexpr std::size_t kBudget = std::size_t{40} * 1024 * 1024;
     // Full-size pictures take at most this share of the budget (10 MiB of 40): one phone-screen
     // picture (1080 x 2340 x 4 bytes, 9.6 MiB) that a page draws whole, but not a second one.
