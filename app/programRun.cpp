@@ -11,6 +11,7 @@
 #include "model/utils/processUtils.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/crashHandler.h"
+#include "platform/sys/freedMemory.h"
 #include "platform/sys/programFolder.h"
 #include "platform/win/screen.h"
 #include "ui/languageTables.h"
@@ -65,6 +66,7 @@ ProgramRun::ProgramRun(bool writeCrashReports) : _writeCrashReports(writeCrashRe
 ProgramRun::~ProgramRun() = default;
 
 bool ProgramRun::startUp() {
+    zth::sys::ReturnLargeBlocksWhenFreed();
     // Without a usable lock folder the program runs unguarded.
     if (_lock.acquire(kSingleInstanceName) == zth::sys::SingleInstanceLock::Result::HeldElsewhere) {
         tellAlreadyRunning();

@@ -17,6 +17,7 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/win/screen.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
@@ -150,6 +151,8 @@ void CResEditPage::onNotify(TNotifyUI& msg) {
 }
 
 void CResEditPage::selectModule(int index) {
+    // The page left holds no full-size pictures; what it shows at the size it shows stays kept.
+    zth::gdiplus::PictureCache::instance().releaseFullSize();
     if (_moduleTab != nullptr)
         _moduleTab->SelectItem(index);
     if (_secondModuleTab != nullptr)

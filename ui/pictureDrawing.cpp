@@ -53,12 +53,11 @@ RECT GetFittedPictureRect(int pictureWidth, int pictureHeight, const RECT& rect,
 }
 
 void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHeight, bool fitByWidth, HDC dc) {
-    const std::wstring file = ResolveModulePath(path);
-    Bitmap picture(file);
-    if (picture.GetLastStatus() != zth::gdiplus::Ok)
-        return;
-    const RECT drawn = GetFittedPictureRect(static_cast<int>(picture.GetWidth()), static_cast<int>(picture.GetHeight()),
-                                            rect, fitByHeight, fitByWidth);
+    const std::string file = zth::sys::wideToUtf8(ResolveModulePath(path));
+    // The size from the header: a picture shown at another size is not decoded whole.
+    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(file);
+    const RECT drawn = GetFittedPictureRect(static_cast<int>(size.width), static_cast<int>(size.height), rect,
+                                            fitByHeight, fitByWidth);
     const int width = drawn.right - drawn.left;
     const int height = drawn.bottom - drawn.top;
     if (width < 1 || height < 1)
@@ -66,10 +65,13 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
 
     // Cells and buttons draw the same pictures at the same sizes on every paint: the cache keeps
     // each scaled copy, which is then drawn pixel for pixel.
-    std::optional<Bitmap> scaled;
-    if (width != static_cast<int>(picture.GetWidth()) || height != static_cast<int>(picture.GetHeight()))
-        scaled.emplace(zth::sys::wideToUtf8(file), width, height);
-    Bitmap* drawnPicture = scaled && scaled->GetLastStatus() == zth::gdiplus::Ok ? &*scaled : &picture;
+    std::optional<Bitmap> picture;
+    if (width != static_cast<int>(size.width) || height != static_cast<int>(size.height))
+        picture.emplace(file, width, height);
+    else
+        picture.emplace(file);
+    if (picture->GetLastStatus() != zth::gdiplus::Ok)
+        return;
     const HDC memory = CreateCompatibleDC(dc);
     const HBITMAP block = CreateCompatibleBitmap(dc, width, height);
     const HGDIOBJ previous = SelectObject(memory, block);
@@ -77,7 +79,7 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
         Graphics graphics(GetBitmapSurface(block));
         const zth::gdiplus::SolidBrush backdrop(zth::gdiplus::Color(kBackdrop, kBackdrop, kBackdrop));
         graphics.FillRectangle(&backdrop, 0, 0, width, height);
-        graphics.DrawImage(drawnPicture, 0, 0, width, height);
+        graphics.DrawImage(&*picture, 0, 0, width, height);
     }
     SetStretchBltMode(dc, HALFTONE);
     StretchBlt(dc, drawn.left, drawn.top, width, height, memory, 0, 0, width, height, SRCCOPY);

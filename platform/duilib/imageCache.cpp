@@ -1,10 +1,10 @@
 // The controls' pictures over the picture cache.
 #include "platform/duilib/imageCache.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
-#include "platform/gdiplus/decodedPicture.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/win/screen.h"
@@ -16,20 +16,6 @@ namespace {
 using gdiplus::PictureCache;
 using gdiplus::SharedPixels;
 
-// The file's still picture, or the first frame of an animated one (which the picture cache does
-// not keep).
-std::shared_ptr<const SharedPixels> firstFrame(const std::string& path) {
-    gdiplus::Status status = gdiplus::Ok;
-    std::unique_ptr<gdiplus::DecodedPicture> animated;
-    std::shared_ptr<const SharedPixels> pixels = PictureCache::instance().picture(path, status, &animated);
-    if (pixels != nullptr || animated == nullptr)
-        return pixels;
-    gdiplus::PixelVector frame(static_cast<std::size_t>(animated->width()) * animated->height());
-    if (!animated->copyFrame(0, frame.data()))
-        return nullptr;
-    return std::make_shared<const SharedPixels>(animated->width(), animated->height(), std::move(frame));
-}
-
 // The name of a picture's version drawn at twice the size ("close.png" -> "close@2x.png").
 std::string twiceSizeName(const std::string& path) {
     const std::size_t dot = path.rfind('.');
@@ -39,53 +25,41 @@ std::string twiceSizeName(const std::string& path) {
     return path.substr(0, dot) + "@2x" + path.substr(dot);
 }
 
-// Without a mask the surface draws from the shared pixels in place; with one it is a copy with
-// the mask colour cleared. A picture of `scale` pixels per logical pixel gets that device scale,
-// so that it draws at its logical size with all of its pixels.
-PictureCache::Made makeImage(const std::string& path, DWORD mask, int scale) {
+// The surface of a picture, made of its pixels (the file's or a copy at the size shown) with the
+// mask colour cleared: premultiplied pixels of its own, so that the straight ones they were made
+// of need not be kept beside them. A picture of `scale` pixels per logical pixel gets that device
+// scale, so that it draws at its logical size with all of its pixels.
+PictureCache::Made makeImage(const SharedPixels& pixels, DWORD mask, int scale) {
     PictureCache::Made made;
-    std::shared_ptr<const SharedPixels> pixels = firstFrame(path);
-    if (pixels == nullptr || pixels->width() < scale || pixels->height() < scale) {
+    const int width = pixels.width();
+    const int height = pixels.height();
+    if (width < scale || height < scale) {
         made.status = gdiplus::UnknownImageFormat;
         return made;
     }
-    const int width = pixels->width();
-    const int height = pixels->height();
     auto info = std::make_shared<TImageInfo>();
     info->nX = width / scale;
     info->nY = height / scale;
     info->dwMask = mask;
-    if (mask == 0 && scale == 1) {
-        info->surface = pixels->surfaceForThisThread();
-        info->bAlpha = !pixels->opaque();
-        info->pixels = pixels;
-    } else if (mask == 0) {
-        // A surface of its own over the shared pixels: the device scale is not the shared one's.
-        auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels->premultiplied()));
-        info->surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, width, height, width * 4);
-        info->bAlpha = !pixels->opaque();
-        info->pixels = pixels;
-    } else {
-        info->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-        if (cairo_surface_status(info->surface) == CAIRO_STATUS_SUCCESS) {
-            unsigned char* data = cairo_image_surface_get_data(info->surface);
-            const int stride = cairo_image_surface_get_stride(info->surface);
-            const std::uint32_t maskRgb = mask & 0x00FFFFFF;
-            const std::uint32_t* source = pixels->premultiplied();
-            for (int y = 0; y < height; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-                for (int x = 0; x < width; ++x) {
-                    std::uint32_t pixel = source[static_cast<std::size_t>(y) * width + x];
-                    if ((pixel >> 24) == 0xFF && (pixel & 0x00FFFFFF) == maskRgb)
-                        pixel = 0;
-                    info->bAlpha = info->bAlpha || (pixel >> 24) != 0xFF;
-                    row[x] = pixel;
-                }
+    info->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    if (cairo_surface_status(info->surface) == CAIRO_STATUS_SUCCESS) {
+        unsigned char* data = cairo_image_surface_get_data(info->surface);
+        const int stride = cairo_image_surface_get_stride(info->surface);
+        // No pixel has an alpha above 0xFF: without a mask nothing matches. An opaque pixel is
+        // the same in both forms.
+        const std::uint64_t maskPixel = mask != 0 ? 0xFF000000u | (mask & 0x00FFFFFF) : std::uint64_t{1} << 32;
+        for (int y = 0; y < height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            pixels.copyPremultipliedRow(y, row);
+            for (int x = 0; x < width; ++x) {
+                if (row[x] == maskPixel)
+                    row[x] = 0;
+                info->bAlpha = info->bAlpha || (row[x] >> 24) != 0xFF;
             }
-            cairo_surface_mark_dirty(info->surface);
         }
-        made.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+        cairo_surface_mark_dirty(info->surface);
     }
+    made.bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     if (info->surface == nullptr || cairo_surface_status(info->surface) != CAIRO_STATUS_SUCCESS) {
         made.status = gdiplus::OutOfMemory;
         return made;
@@ -110,9 +84,9 @@ void ImageCache::endPaint() {
         _thisPaint.clear();
 }
 
-std::shared_ptr<const TImageInfo> ImageCache::get(const std::string& path, DWORD mask) {
+std::shared_ptr<const TImageInfo> ImageCache::get(const std::string& path, DWORD mask, SIZE shown) {
     mask &= 0x00FFFFFF;
-    const auto key = std::make_pair(path, mask);
+    const Key key{path, mask, shown.cx, shown.cy};
     if (_paintDepth > 0) {
         const auto found = _thisPaint.find(key);
         if (found != _thisPaint.end())
@@ -130,11 +104,28 @@ std::shared_ptr<const TImageInfo> ImageCache::get(const std::string& path, DWORD
             scale = 2;
         }
     }
-    char name[32];
-    std::snprintf(name, sizeof name, "control picture %06x", static_cast<unsigned>(mask));
+    // A picture shown smaller than it is is made at the device size it shows: neither the whole
+    // picture is kept nor shrunk on every paint.
+    int width = 0;
+    int height = 0;
+    if (shown.cx > 0 && shown.cy > 0) {
+        const int device = std::max(1, win::GetDisplayScale());
+        const sys::PixelSize size = PictureCache::instance().pictureSize(file);
+        const std::int64_t shownWidth = std::int64_t{shown.cx} * device;
+        const std::int64_t shownHeight = std::int64_t{shown.cy} * device;
+        if (shownWidth <= size.width && shownHeight <= size.height &&
+            (shownWidth < size.width || shownHeight < size.height)) {
+            width = static_cast<int>(shownWidth);
+            height = static_cast<int>(shownHeight);
+            scale = device;
+        }
+    }
+    char name[64];
+    std::snprintf(name, sizeof name, "control picture %06x %dx%d", static_cast<unsigned>(mask), width, height);
     gdiplus::Status status = gdiplus::Ok;
-    auto image = std::static_pointer_cast<const TImageInfo>(
-        PictureCache::instance().derived(file, name, [&] { return makeImage(file, mask, scale); }, status));
+    auto image = std::static_pointer_cast<const TImageInfo>(PictureCache::instance().derivedFromPicture(
+        file, name, [&](const SharedPixels& pixels) { return makeImage(pixels, mask, scale); }, status, width,
+        height));
     if (_paintDepth > 0)
         _thisPaint.emplace(key, image);
     return image;
@@ -143,7 +134,7 @@ std::shared_ptr<const TImageInfo> ImageCache::get(const std::string& path, DWORD
 void ImageCache::remove(const std::string& path) {
     PictureCache::instance().remove(path);
     PictureCache::instance().remove(twiceSizeName(path));
-    std::erase_if(_thisPaint, [&](const auto& entry) { return entry.first.first == path; });
+    std::erase_if(_thisPaint, [&](const auto& entry) { return entry.first.path == path; });
 }
 
 void ImageCache::clear() {

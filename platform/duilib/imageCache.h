@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include "platform/duilib/renderEngine.h"
 
@@ -21,8 +22,9 @@ public:
     // none) made transparent; null when the file cannot be read or decoded. A picture replaced on
     // disk shows at the next paint. On a display scaled to 200% or more, a file beside it named
     // with "@2x" before the extension is taken in its place, at half its pixel size (nX, nY)
-    // with a device scale of 2.
-    std::shared_ptr<const TImageInfo> get(const std::string& path, DWORD mask);
+    // with a device scale of 2. With the size (logical pixels) at which the whole picture is
+    // shown, a picture larger than that is made at that size (nX, nY) of device pixels instead.
+    std::shared_ptr<const TImageInfo> get(const std::string& path, DWORD mask, SIZE shown = {0, 0});
     void remove(const std::string& path);
     void clear();
 
@@ -33,8 +35,17 @@ public:
 
 private:
     int _paintDepth = 0;
-    // What this paint has drawn, by path and mask.
-    std::map<std::pair<std::string, DWORD>, std::shared_ptr<const TImageInfo>> _thisPaint;
+    struct Key {
+        std::string path;
+        DWORD mask;
+        LONG width;
+        LONG height;
+        bool operator<(const Key& other) const {
+            return std::tie(path, mask, width, height) < std::tie(other.path, other.mask, other.width, other.height);
+        }
+    };
+    // What this paint has drawn, by path, mask and size shown.
+    std::map<Key, std::shared_ptr<const TImageInfo>> _thisPaint;
 };
 
 }  // namespace zth::duilib

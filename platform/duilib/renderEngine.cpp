@@ -352,12 +352,6 @@ bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RE
         return false;
     if (pStrModify != nullptr)
         applyImageAttributes(pStrModify, info);
-    const std::string path = sys::wideToUtf8(ResolveImagePath(info.sImageName).str());
-    const std::shared_ptr<const TImageInfo> image =
-        pManager != nullptr ? pManager->GetImageEx(info.sImageName, info.dwMask)
-                            : ImageCache::instance().get(path, info.dwMask);
-    if (image == nullptr)
-        return false;
     RECT dest = rcItem;
     if (!isNull(info.rcDest)) {
         dest = RECT{rcItem.left + info.rcDest.left, rcItem.top + info.rcDest.top, rcItem.left + info.rcDest.right,
@@ -365,6 +359,14 @@ bool CRenderEngine::DrawImageString(HDC hDC, CPaintManagerUI* pManager, const RE
         dest.right = std::min(dest.right, rcItem.right);
         dest.bottom = std::min(dest.bottom, rcItem.bottom);
     }
+    // The whole picture stretched over dest is drawn from a copy at that size.
+    SIZE shown{0, 0};
+    if (isNull(info.rcSource) && isNull(info.rcCorner) && !info.bTiledX && !info.bTiledY)
+        shown = SIZE{dest.right - dest.left, dest.bottom - dest.top};
+    const std::shared_ptr<const TImageInfo> image =
+        ImageCache::instance().get(sys::wideToUtf8(ResolveImagePath(info.sImageName).str()), info.dwMask, shown);
+    if (image == nullptr)
+        return false;
     RECT source{0, 0, image->nX, image->nY};
     if (!isNull(info.rcSource)) {
         source = info.rcSource;

@@ -135,19 +135,28 @@ std::shared_ptr<const SharedPixels> PictureCache::scaled(const std::string& path
         status = InvalidParameter;
         return nullptr;
     }
-    const auto make = [&](const Stamp& stamp) {
-        std::shared_ptr<const void> whole;
-        {
-            const std::lock_guard lock(_mutex);
-            whole = keptItem(path, stamp, "");
-        }
-        if (whole != nullptr) {
-            const auto& pixels = *std::static_pointer_cast<const SharedPixels>(whole);
-            return madeOf(ScalePixels(pixels.straight(), pixels.width(), pixels.height(), width, height));
-        }
-        return decode(path, width, height, nullptr);
-    };
-    return std::static_pointer_cast<const SharedPixels>(item(path, scaledName(width, height), make, status));
+    return std::static_pointer_cast<const SharedPixels>(item(
+        path, scaledName(width, height), [&](const Stamp& stamp) { return scale(path, stamp, width, height); },
+        status));
+}
+
+PictureCache::Made PictureCache::scale(const std::string& path, const Stamp& stamp, int width, int height) {
+    std::shared_ptr<const void> whole;
+    {
+        const std::lock_guard lock(_mutex);
+        whole = keptItem(path, stamp, "");
+    }
+    Made made;
+    if (whole != nullptr) {
+        const auto& pixels = *std::static_pointer_cast<const SharedPixels>(whole);
+        made = madeOf(ScalePixels(pixels.straight(), pixels.width(), pixels.height(), width, height));
+    } else {
+        made = decode(path, width, height, nullptr);
+    }
+    // A copy at the size shown is there to be drawn.
+    if (made.value != nullptr)
+        made = madeOf(SharedPixels::forDrawing(std::static_pointer_cast<const SharedPixels>(made.value)));
+    return made;
 }
 
 sys::PixelSize PictureCache::pictureSize(const std::string& path) {
@@ -181,22 +190,32 @@ std::shared_ptr<const void> PictureCache::derived(const std::string& path, const
 
 std::shared_ptr<const void> PictureCache::derivedFromPicture(const std::string& path, const std::string& name,
                                                              const std::function<Made(const SharedPixels&)>& make,
-                                                             Status& status) {
+                                                             Status& status, int width, int height) {
+    if ((width > 0) != (height > 0)) {
+        status = InvalidParameter;
+        return nullptr;
+    }
     return item(path, '\n' + name, [&](const Stamp& stamp) {
-        std::shared_ptr<const void> whole;
+        const bool scaling = width > 0;
+        std::shared_ptr<const void> kept;
         {
             const std::lock_guard lock(_mutex);
-            whole = keptItem(path, stamp, "");
+            kept = keptItem(path, stamp, scaling ? scaledName(width, height) : "");
         }
-        if (whole != nullptr)
-            return make(*std::static_pointer_cast<const SharedPixels>(whole));
-        std::unique_ptr<DecodedPicture> animated;
-        Made decoded = decode(path, 0, 0, &animated);
-        if (animated != nullptr)
-            decoded = firstFrameOf(*animated);
-        if (decoded.value == nullptr)
-            return decoded;
-        return make(*std::static_pointer_cast<const SharedPixels>(decoded.value));
+        if (kept != nullptr)
+            return make(*std::static_pointer_cast<const SharedPixels>(kept));
+        Made pixels;
+        if (scaling) {
+            pixels = scale(path, stamp, width, height);
+        } else {
+            std::unique_ptr<DecodedPicture> animated;
+            pixels = decode(path, 0, 0, &animated);
+            if (animated != nullptr)
+                pixels = firstFrameOf(*animated);
+        }
+        if (pixels.value == nullptr)
+            return pixels;
+        return make(*std::static_pointer_cast<const SharedPixels>(pixels.value));
     }, status);
 }
 
@@ -293,14 +312,34 @@ void PictureCache::keep(const std::string& path, const Stamp& stamp, const std::
     Kept& kept = entry->second.items[name];
     entry->second.bytes += made.bytes - kept.bytes;
     _usedBytes += made.bytes - kept.bytes;
+    if (name.empty())
+        _fullSizeBytes += made.bytes - kept.bytes;
     kept = Kept{made.value, made.bytes};
     trim();
 }
 
 void PictureCache::dropEntry(std::unordered_map<std::string, Entry>::iterator entry) {
     _usedBytes -= entry->second.bytes;
+    const auto whole = entry->second.items.find("");
+    if (whole != entry->second.items.end())
+        _fullSizeBytes -= whole->second.bytes;
     _recent.erase(entry->second.recent);
     _entries.erase(entry);
+}
+
+bool PictureCache::dropFullSize(std::unordered_map<std::string, Entry>::iterator entry) {
+    const auto whole = entry->second.items.find("");
+    if (whole == entry->second.items.end() || whole->second.value.use_count() > 1)
+        return false;
+    if (entry->second.items.size() == 1) {
+        dropEntry(entry);
+        return true;
+    }
+    entry->second.bytes -= whole->second.bytes;
+    _usedBytes -= whole->second.bytes;
+    _fullSizeBytes -= whole->second.bytes;
+    entry->second.items.erase(whole);
+    return false;
 }
 
 bool PictureCache::held(const Entry& entry) {
@@ -311,9 +350,20 @@ bool PictureCache::held(const Entry& entry) {
 }
 
 void PictureCache::trim() {
-    // Least recently used first. A picture a caller holds stays: dropping it would free nothing
-    // and decode it again at its next load. The newest entry stays even when it alone exceeds the
-    // budget.
+    // Full-size pictures first, least recently used first: down to their share of the budget, and
+    // all of them before any copy a page shows. One a caller holds stays.
+    const auto overFullSize = [this] {
+        return _fullSizeBytes > 0 && (_fullSizeBytes > _budget / kFullSizeShare || _usedBytes > _budget);
+    };
+    for (auto candidate = _recent.end(); overFullSize() && candidate != _recent.begin();) {
+        const auto current = std::prev(candidate);
+        // A dropped entry leaves the list: the one before it comes next all the same.
+        if (!dropFullSize(_entries.find(*current)))
+            candidate = current;
+    }
+    // Then whole files, least recently used first. A picture a caller holds stays: dropping it
+    // would free nothing and decode it again at its next load. The newest entry stays even when it
+    // alone exceeds the budget.
     auto candidate = _recent.end();
     while (_usedBytes > _budget && candidate != _recent.begin()) {
         --candidate;
@@ -339,6 +389,7 @@ void PictureCache::clear() {
     _entries.clear();
     _recent.clear();
     _usedBytes = 0;
+    _fullSizeBytes = 0;
 }
 
 void PictureCache::releaseUnheld() {
@@ -351,12 +402,20 @@ void PictureCache::releaseUnheld() {
                 return false;
             entry->second.bytes -= item.second.bytes;
             _usedBytes -= item.second.bytes;
+            if (item.first.empty())
+                _fullSizeBytes -= item.second.bytes;
             return true;
         });
         if (entry->second.items.empty())
             dropEntry(entry);
         entry = next;
     }
+}
+
+void PictureCache::releaseFullSize() {
+    const std::lock_guard lock(_mutex);
+    for (auto entry = _entries.begin(); entry != _entries.end();)
+        dropFullSize(entry++);
 }
 
 void PictureCache::setBudget(std::size_t bytes) {
@@ -373,6 +432,11 @@ std::size_t PictureCache::budget() const {
 std::size_t PictureCache::usedBytes() const {
     const std::lock_guard lock(_mutex);
     return _usedBytes;
+}
+
+std::size_t PictureCache::fullSizeBytes() const {
+    const std::lock_guard lock(_mutex);
+    return _fullSizeBytes;
 }
 
 }  // namespace zth::gdiplus

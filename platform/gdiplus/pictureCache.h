@@ -4,11 +4,16 @@
 // file). The file is looked at again at most once per kRecheckMs on the program's clock, so a
 // file changed on disk by another program is decoded again at its first load after that; after a
 // file change of this program (fileChanges.h) the files are looked at again at their next load,
-// and a picture the program saves itself (Image::Save) is dropped at once. Beside the picture the cache keeps what callers make of
-// it (copies scaled to a size, the control library's masked pictures, the size its header
-// declares), dropped with it. The pictures least recently used go first once the kept bytes pass
-// the budget; a picture still held by a caller (being drawn) stays. Any thread may load;
-// a file that several threads ask for at once is decoded once, the others waiting for it.
+// and a picture the program saves itself (Image::Save) is dropped at once. Beside the picture the
+// cache keeps what callers make of it (copies scaled to a size, tinted copies, the control
+// library's pictures, the size its header declares), dropped with it.
+// What is kept of a file falls in two kinds: the whole picture at its own size (full size), and
+// what pages show at the size they show it (everything else). The pages visited keep what they
+// show; a whole picture is only a step towards that, so full-size pictures go first: once they
+// pass their share of the budget, once the kept bytes pass the budget (before any shown-size
+// copy), and when the page that drew them is hidden (releaseFullSize). Within a kind the files
+// least recently used go first; a picture still held by a caller (being drawn) stays. Any thread
+// may load; a file that several threads ask for at once is decoded once, the others waiting for it.
 #pragma once
 
 #include <atomic>
@@ -44,6 +49,15 @@ public:
         Status status = Ok;
     };
 
+    // The budget for kept bytes. What the eight module pages of a theme show at the size they show
+    // it (icons, cells, previews, tinted and control pictures) measured 30 MiB together on a theme
+    // of phone-size pictures; 40 MiB keeps all of it with room for a larger theme, so that a page
+    // shown again decodes nothing.
+    static constexpr std::size_t kBudget = std::size_t{40} * 1024 * 1024;
+    // Full-size pictures take at most this share of the budget (10 MiB of 40): one phone-screen
+    // picture (1080 x 2340 x 4 bytes, 9.6 MiB) that a page draws whole, but not a second one.
+    static constexpr std::size_t kFullSizeShare = 4;
+
     // How long a kept picture is trusted without looking at its file: changes made outside the
     // program show within half a second, while a canvas repainting 60 times a second looks at each
     // of its files once in 30 paints instead of on every one.
@@ -63,7 +77,8 @@ public:
     std::shared_ptr<const SharedPixels> picture(const std::string& path, Status& status,
                                                 std::unique_ptr<DecodedPicture>* animated = nullptr);
     // The picture scaled to width x height (both above 0) as ScalePixels scales (pictureScale.h);
-    // of an animated picture its first frame. Made from the kept picture when there is one,
+    // of an animated picture its first frame. The copy is there to be drawn: with transparency it
+    // holds its premultiplied pixels alone (SharedPixels::forDrawing). Made from the kept picture when there is one,
     // otherwise decoded for that size without keeping the whole picture (a JPEG shrunk while it
     // is decoded).
     std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status);
@@ -75,10 +90,12 @@ public:
     std::shared_ptr<const void> derived(const std::string& path, const std::string& name,
                                         const std::function<Made()>& make, Status& status);
     // The same, made of the file's picture (of an animated picture its first frame): the kept
-    // picture when there is one, otherwise one decoded for `make` alone and not kept.
+    // picture when there is one, otherwise one decoded for `make` alone and not kept. With a size
+    // (both above 0), made of the picture at that size as `scaled` gives it, from a kept copy or
+    // one made for `make` alone and not kept.
     std::shared_ptr<const void> derivedFromPicture(const std::string& path, const std::string& name,
                                                    const std::function<Made(const SharedPixels&)>& make,
-                                                   Status& status);
+                                                   Status& status, int width = 0, int height = 0);
 
     // A picture the cache keeps of a file: the whole picture (size 0 x 0) or a copy scaled to a size.
     struct KeptPicture {
@@ -97,12 +114,17 @@ public:
     // Drops every kept picture and copy that no caller holds, whatever the budget: the program
     // has left the pages that drew them.
     void releaseUnheld();
+    // Drops every full-size picture that no caller holds, keeping what was made of them: the page
+    // that drew them is hidden.
+    void releaseFullSize();
 
-    // The budget for kept bytes (64 MiB at start: pages draw copies at the size they show, and a
-    // few phone-screen pictures for the captures).
+    // The budget for kept bytes (kBudget at start), of which full-size pictures take at most a
+    // kFullSizeShare-th.
     void setBudget(std::size_t bytes);
     std::size_t budget() const;
     std::size_t usedBytes() const;
+    // The bytes of the full-size pictures kept.
+    std::size_t fullSizeBytes() const;
     // How many pictures were decoded from files since the program started.
     std::uint64_t decodeCount() const { return _decodes.load(); }
     // How many pictures, copies and other items were made and kept since the program started.
@@ -132,6 +154,9 @@ private:
     // Decodes the file into shared pixels of its first frame, scaled to a size when one is given.
     Made decode(const std::string& path, int scaledWidth, int scaledHeight,
                 std::unique_ptr<DecodedPicture>* animated);
+    // The picture at width x height, not kept, held for drawing (SharedPixels::forDrawing): made
+    // from the kept whole picture when there is one, otherwise decoded for that size.
+    Made scale(const std::string& path, const Stamp& stamp, int width, int height);
     // The item `name` of the file: kept, being made by another thread, or made now by `make`
     // (a callable given the file's stamp and giving Made).
     template <class Make>
@@ -148,6 +173,9 @@ private:
     void keep(const std::string& path, const Stamp& stamp, const std::string& name, const Made& made,
               const Check& checked);
     void dropEntry(std::unordered_map<std::string, Entry>::iterator entry);
+    // Drops the entry's whole picture unless a caller holds it; the entry goes with it when
+    // nothing else is left in it. Whether it was dropped.
+    bool dropFullSize(std::unordered_map<std::string, Entry>::iterator entry);
     // Whether a caller holds one of the entry's items.
     static bool held(const Entry& entry);
     void trim();
@@ -157,7 +185,9 @@ private:
     // Paths, most recently used first.
     std::list<std::string> _recent;
     std::size_t _usedBytes = 0;
-    std::size_t _budget = std::size_t{64} * 1024 * 1024;
+    // Of which full-size pictures.
+    std::size_t _fullSizeBytes = 0;
+    std::size_t _budget = kBudget;
     // Items being made, by path and name.
     std::map<std::string, std::shared_future<Made>> _making;
     std::atomic<std::uint64_t> _decodes{0};

@@ -32,6 +32,20 @@ SharedPixels::SharedPixels(int width, int height, PixelVector straight)
     _opaque = std::all_of(_straight.begin(), _straight.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
 }
 
+SharedPixels::SharedPixels(int width, int height, PixelVector premultiplied, Premultiplied)
+    : _width(width), _height(height), _opaque(false), _premultipliedFirst(true),
+      _premultiplied(std::move(premultiplied)) {}
+
+std::shared_ptr<const SharedPixels> SharedPixels::forDrawing(std::shared_ptr<const SharedPixels> pixels) {
+    if (pixels == nullptr || pixels->_opaque || pixels->_premultipliedFirst)
+        return pixels;
+    // Unset: every value is written.
+    PixelVector premultiplied(pixels->_straight.size());
+    std::transform(pixels->_straight.begin(), pixels->_straight.end(), premultiplied.begin(), Premultiply);
+    return std::shared_ptr<const SharedPixels>(
+        new SharedPixels(pixels->_width, pixels->_height, std::move(premultiplied), Premultiplied{}));
+}
+
 SharedPixels::~SharedPixels() {
     if (_surface != nullptr)
         cairo_surface_destroy(_surface);
@@ -57,18 +71,38 @@ cairo_surface_t* SharedPixels::surfaceForThisThread() const {
     return make();
 }
 
+const std::uint32_t* SharedPixels::straight() const {
+    if (_premultipliedFirst)
+        std::call_once(_otherFormOnce, [this] {
+            _straight.resize(_premultiplied.size());
+            std::transform(_premultiplied.begin(), _premultiplied.end(), _straight.begin(), Unpremultiply);
+        });
+    return _straight.data();
+}
+
 const std::uint32_t* SharedPixels::premultiplied() const {
     if (_opaque)
         return _straight.data();
-    std::call_once(_premultipliedOnce, [this] {
-        _premultiplied.resize(_straight.size());
-        std::transform(_straight.begin(), _straight.end(), _premultiplied.begin(), Premultiply);
-    });
+    if (!_premultipliedFirst)
+        std::call_once(_otherFormOnce, [this] {
+            _premultiplied.resize(_straight.size());
+            std::transform(_straight.begin(), _straight.end(), _premultiplied.begin(), Premultiply);
+        });
     return _premultiplied.data();
 }
 
+void SharedPixels::copyPremultipliedRow(int y, std::uint32_t* into) const {
+    const std::size_t start = static_cast<std::size_t>(y) * static_cast<std::size_t>(_width);
+    if (_premultipliedFirst)
+        std::copy_n(_premultiplied.begin() + static_cast<std::ptrdiff_t>(start), _width, into);
+    else
+        std::transform(_straight.begin() + static_cast<std::ptrdiff_t>(start),
+                       _straight.begin() + static_cast<std::ptrdiff_t>(start) + _width, into, Premultiply);
+}
+
 std::size_t SharedPixels::bytes() const {
-    return (_straight.size() + (_opaque ? 0 : _straight.size())) * sizeof(std::uint32_t);
+    const std::size_t count = static_cast<std::size_t>(_width) * static_cast<std::size_t>(_height);
+    return (_opaque || _premultipliedFirst ? count : 2 * count) * sizeof(std::uint32_t);
 }
 
 }  // namespace zth::gdiplus

@@ -1,6 +1,8 @@
 // The pixels of a decoded picture as the picture cache hands them out to every picture made from
 // the same file: straight (not premultiplied) ARGB, never changed once made, so that any thread
-// may read them; their premultiplied form for drawing is made once, on first use.
+// may read them; their premultiplied form for drawing is made once, on first use. A copy made to
+// be drawn (one scaled to the size a page shows) holds its premultiplied form alone instead, and
+// makes the straight one only if it is read: the two forms are not kept side by side for it.
 #pragma once
 
 #include <cairo.h>
@@ -44,18 +46,25 @@ class SharedPixels {
 public:
     // Row after row, width x height values; missing ones are 0.
     SharedPixels(int width, int height, PixelVector straight);
+    // The same pixels held premultiplied alone, for a copy that is drawn; an opaque picture is
+    // handed back as it is. Straight values read from it are the premultiplied ones unmultiplied,
+    // which may round the colour of a faint pixel.
+    static std::shared_ptr<const SharedPixels> forDrawing(std::shared_ptr<const SharedPixels> pixels);
     ~SharedPixels();
     SharedPixels(const SharedPixels&) = delete;
     SharedPixels& operator=(const SharedPixels&) = delete;
 
     int width() const { return _width; }
     int height() const { return _height; }
-    const std::uint32_t* straight() const { return _straight.data(); }
+    const std::uint32_t* straight() const;
     // Premultiplied ARGB in cairo's ARGB32 layout with rows of width x 4 bytes; for an opaque
     // picture these are the straight pixels themselves.
     const std::uint32_t* premultiplied() const;
+    // Row y premultiplied into `into` (width values), from the form held, so that a caller making
+    // a surface of its own leaves no second form behind.
+    void copyPremultipliedRow(int y, std::uint32_t* into) const;
     bool opaque() const { return _opaque; }
-    // The memory the pixels take, both forms.
+    // The memory the pixels take: both forms, or for a copy to be drawn its premultiplied form.
     std::size_t bytes() const;
 
     // A cairo surface that draws from the premultiplied pixels, to be used as a source only and
@@ -65,11 +74,16 @@ public:
     cairo_surface_t* surfaceForThisThread() const;
 
 private:
+    struct Premultiplied {};
+    SharedPixels(int width, int height, PixelVector premultiplied, Premultiplied);
+
     int _width;
     int _height;
-    PixelVector _straight;
     bool _opaque;
-    mutable std::once_flag _premultipliedOnce;
+    // Which form was given; the other is made from it once, when it is asked for.
+    bool _premultipliedFirst = false;
+    mutable std::once_flag _otherFormOnce;
+    mutable PixelVector _straight;
     mutable PixelVector _premultiplied;
     mutable std::mutex _surfaceMutex;
     mutable cairo_surface_t* _surface = nullptr;

@@ -251,24 +251,62 @@ TEST_F(RenderEngineDrawTest, APictureReplacedOnDiskShowsAtTheNextDraw) {
     EXPECT_FALSE(CRenderEngine::DrawImageString(canvas.dc(), &window.manager(), item, item, L"icon.png"));
 }
 
-// Controls, pictures loaded by path and a second mask of the same file share one decode.
-TEST_F(RenderEngineDrawTest, ControlsAndLoadedPicturesShareOneDecodeOfAFile) {
+// A control's picture keeps only the surface it draws: one decode for each mask, none when drawn
+// again, and no whole picture kept beside it (its straight pixels would double what it holds).
+TEST_F(RenderEngineDrawTest, AControlPictureIsDecodedOnceAndKeepsNoWholePictureBesideItsSurface) {
     zth::test::TempDir skin;
     const std::string path = skin / "icon.png";
-    writePng(path, 8, 8, [](int x, int) { return x < 4 ? 0xFFFF00FF : 0xFF00FF00; });
+    writePng(path, 8, 8, [](int x, int) { return x < 4 ? 0xFFFF00FF : 0x8000FF00; });
     ResourcePathGuard guard(skin.path());
     const RECT item{0, 0, 8, 8};
-    const std::uint64_t before = gdiplus::PictureCache::instance().decodeCount();
+    gdiplus::PictureCache& cache = gdiplus::PictureCache::instance();
+    const std::uint64_t before = cache.decodeCount();
     Canvas plain(8, 8);
+    ASSERT_TRUE(CRenderEngine::DrawImageString(plain.dc(), nullptr, item, item, L"icon.png"));
     ASSERT_TRUE(CRenderEngine::DrawImageString(plain.dc(), nullptr, item, item, L"icon.png"));
     Canvas masked(8, 8);
     ASSERT_TRUE(CRenderEngine::DrawImageString(masked.dc(), nullptr, item, item, L"file='icon.png' mask='#FFFF00FF'"));
-    const gdiplus::Bitmap loaded(path);
-    EXPECT_EQ(gdiplus::PictureCache::instance().decodeCount() - before, 1u);
+    EXPECT_EQ(cache.decodeCount() - before, 2u);
+    for (const gdiplus::PictureCache::KeptPicture& kept : cache.keptPictures())
+        EXPECT_NE(kept.path, path);
     EXPECT_EQ(hex(plain.pixel(1, 1)), hex(0xFFFF00FF));
     EXPECT_EQ(hex(masked.pixel(1, 1)), hex(0xFFFFFFFF)) << "the mask colour is transparent over white";
-    EXPECT_EQ(hex(masked.pixel(6, 1)), hex(0xFF00FF00));
-    gdiplus::PictureCache::instance().remove(path);
+    EXPECT_EQ(hex(masked.pixel(6, 1)), hex(0xFF7FFF7F)) << "half green over white";
+    cache.remove(path);
+}
+
+// A whole picture shown smaller than it is comes from a copy at the size shown, made without
+// keeping the picture; the copy follows the file when it changes on disk.
+TEST_F(RenderEngineDrawTest, APictureShownSmallerIsDrawnFromACopyAtThatSizeThatFollowsTheFile) {
+    zth::test::TempDir skin;
+    const std::string path = skin / "screen.png";
+    const auto halves = [](ARGB left, ARGB right) { return [=](int x, int) { return x < 40 ? left : right; }; };
+    writePng(path, 80, 40, halves(0xFFFF0000, 0xFF0000FF));
+    ResourcePathGuard guard(skin.path());
+    HostWindow window;
+    ASSERT_NE(open(window, new CControlUI, 10, 10), nullptr);
+    const RECT item{0, 0, 20, 10};
+    const auto drawn = [&] {
+        Canvas canvas(20, 10);
+        CRenderEngine::DrawImageString(canvas.dc(), &window.manager(), item, item, L"screen.png");
+        return hex(canvas.pixel(2, 5)) + ' ' + hex(canvas.pixel(17, 5));
+    };
+    gdiplus::PictureCache& cache = gdiplus::PictureCache::instance();
+    EXPECT_EQ(drawn(), hex(0xFFFF0000) + ' ' + hex(0xFF0000FF));
+    for (const gdiplus::PictureCache::KeptPicture& kept : cache.keptPictures())
+        EXPECT_NE(kept.path, path) << "neither the whole picture nor a copy besides the control's is kept";
+    const std::uint64_t before = cache.decodeCount();
+    EXPECT_EQ(drawn(), hex(0xFFFF0000) + ' ' + hex(0xFF0000FF));
+    EXPECT_EQ(cache.decodeCount(), before);
+
+    writePng(path, 80, 40, halves(0xFF00FF00, 0xFFFF0000));
+    struct stat info {};
+    ::stat(path.c_str(), &info);
+    const timespec later[2] = {info.st_atim, {info.st_mtim.tv_sec + 2, info.st_mtim.tv_nsec}};
+    ::utimensat(AT_FDCWD, path.c_str(), later, 0);
+    backend->clock().advance(gdiplus::PictureCache::kRecheckMs);
+    EXPECT_EQ(drawn(), hex(0xFF00FF00) + ' ' + hex(0xFFFF0000));
+    cache.remove(path);
 }
 
 // In a window: the control keeps its image string, and a plain repaint shows the new file.

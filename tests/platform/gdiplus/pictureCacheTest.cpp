@@ -148,25 +148,25 @@ TEST(PictureCache, APictureTheModelReplacesIsLookedAtAgainAtTheNextLoad) {
     EXPECT_EQ(cache.decodeCount(), decodes + 1) << "an unchanged file is not decoded again";
 }
 
-TEST(PictureCache, TheByteBudgetDropsThePictureLeastRecentlyUsed) {
+TEST(PictureCache, TheByteBudgetDropsTheCopyLeastRecentlyUsed) {
     const TempDir dir;
     PictureCache cache;
-    // Opaque 16 x 16 pictures: 1 KiB each.
+    // Copies of opaque 16 x 16 pictures at their own size: 1 KiB each.
     const std::string a = writePng(dir, "a.png", 16, 16, 0xFFFF0000);
     const std::string b = writePng(dir, "b.png", 16, 16, 0xFF00FF00);
     const std::string c = writePng(dir, "c.png", 16, 16, 0xFF0000FF);
     cache.setBudget(2 * 1024);
     Status status = Ok;
-    cache.picture(a, status);
-    cache.picture(b, status);
-    cache.picture(a, status);
-    cache.picture(c, status);
+    cache.scaled(a, 16, 16, status);
+    cache.scaled(b, 16, 16, status);
+    cache.scaled(a, 16, 16, status);
+    cache.scaled(c, 16, 16, status);
     EXPECT_EQ(cache.usedBytes(), 2u * 1024);
     const std::uint64_t before = cache.decodeCount();
-    cache.picture(a, status);
-    cache.picture(c, status);
+    cache.scaled(a, 16, 16, status);
+    cache.scaled(c, 16, 16, status);
     EXPECT_EQ(cache.decodeCount(), before) << "a and c were kept";
-    cache.picture(b, status);
+    cache.scaled(b, 16, 16, status);
     EXPECT_EQ(cache.decodeCount(), before + 1) << "b was dropped";
 }
 
@@ -419,6 +419,149 @@ TEST(PictureCache, AnAnimatedPictureIsHandedOverNotKept) {
     EXPECT_EQ(cache.decodeCount() - before, 2u);
     EXPECT_EQ(second.GetFrameCount(), 2u);
     EXPECT_EQ(second.SelectActiveFrame(1), Ok);
+}
+
+// A width x height PNG whose pixels differ from place to place and from picture to picture.
+std::string writeGradient(const TempDir& dir, const std::string& name, int width, int height, std::uint32_t seed) {
+    auto bitmap = makeBitmap(width, height, [seed](int x, int y) {
+        return 0xFF000000u | (seed * 0x2F1B3Du + static_cast<std::uint32_t>(x) * 0x0405u + static_cast<std::uint32_t>(y) * 0x090000u) % 0x1000000u;
+    });
+    const std::string path = dir / name;
+    EXPECT_EQ(bitmap->Save(path, zth::test::encoderFor(L"image/png")), Ok);
+    return path;
+}
+
+std::vector<std::uint32_t> copyOf(const std::shared_ptr<const SharedPixels>& pixels) {
+    if (pixels == nullptr)
+        return {};
+    return {pixels->straight(), pixels->straight() + static_cast<std::size_t>(pixels->width()) * pixels->height()};
+}
+
+// A copy at the size a page shows is there to be drawn: with transparency it holds its
+// premultiplied pixels alone, half of what a picture holding both forms takes.
+TEST(PictureCache, ACopyWithTransparencyHoldsItsPremultipliedPixelsAlone) {
+    const TempDir dir;
+    PictureCache cache;
+    const std::string path = writePng(dir, "a.png", 16, 16, 0x80FF0000);
+    Status status = GenericError;
+    const auto copy = cache.scaled(path, 8, 8, status);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(cache.usedBytes(), 8u * 8 * 4);
+    EXPECT_EQ(copy->premultiplied()[0], 0x80800000u);
+    EXPECT_EQ(copy->straight()[0], 0x80FF0000u);
+    const auto whole = cache.picture(path, status);
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->bytes(), 16u * 16 * 4 * 2) << "a whole picture is read as stored and drawn";
+}
+
+// The pages of a theme, each drawing its pictures at the size it shows them, and whole pictures
+// for a few: once the others have gone past the full-size share, the first page shown again
+// decodes nothing and shows what it showed.
+TEST(PictureCache, APageShownAgainAfterTheOthersDecodesNothingAndShowsTheSamePixels) {
+    const TempDir dir;
+    PictureCache cache;
+    // Full-size pictures get 64 KiB: four 64 x 64 opaque pictures of 16 KiB.
+    cache.setBudget(256 * 1024);
+    Status status = GenericError;
+    const auto showPage = [&](const std::vector<std::string>& pictures, bool whole) {
+        std::vector<std::vector<std::uint32_t>> shown;
+        for (const std::string& path : pictures) {
+            if (whole)
+                cache.picture(path, status);
+            shown.push_back(copyOf(cache.scaled(path, 16, 16, status)));
+            const auto corner = cache.derivedFromPicture(path, "corner", [](const SharedPixels& pixels) {
+                return PictureCache::Made{std::make_shared<std::uint32_t>(pixels.straight()[0]), sizeof(std::uint32_t), Ok};
+            }, status, 8, 8);
+            shown.back().push_back(corner != nullptr ? *std::static_pointer_cast<const std::uint32_t>(corner) : 0);
+        }
+        return shown;
+    };
+    std::vector<std::vector<std::string>> pages(5);
+    for (std::size_t page = 0; page < pages.size(); ++page)
+        for (int i = 0; i < 4; ++i)
+            pages[page].push_back(writeGradient(dir, std::to_string(page) + '-' + std::to_string(i) + ".png", 64, 64,
+                                                static_cast<std::uint32_t>(page * 4 + i)));
+    const auto first = showPage(pages[0], true);
+    // Four more pages, each with its pictures whole: 256 KiB of full-size pictures in all.
+    for (std::size_t page = 1; page < pages.size(); ++page)
+        showPage(pages[page], true);
+    EXPECT_LE(cache.fullSizeBytes(), cache.budget() / PictureCache::kFullSizeShare);
+
+    const std::uint64_t before = cache.decodeCount();
+    EXPECT_EQ(showPage(pages[0], false), first);
+    EXPECT_EQ(cache.decodeCount(), before);
+}
+
+// A file changed on disk shows at the first load after the recheck time, though copies of the old
+// one were kept and its whole picture was not.
+TEST(PictureCache, AFileChangedOnDiskShowsAfterTheRecheckWhileItsCopiesAreKept) {
+    const TempDir dir;
+    ScopedClock time;
+    PictureCache cache;
+    const std::string path = writePng(dir, "a.png", 32, 32, 0xFFFF0000);
+    Status status = GenericError;
+    const auto cornerOf = [&] {
+        const auto corner = cache.derivedFromPicture(path, "corner", [](const SharedPixels& pixels) {
+            return PictureCache::Made{std::make_shared<std::uint32_t>(pixels.straight()[0]), sizeof(std::uint32_t), Ok};
+        }, status, 8, 8);
+        return corner != nullptr ? *std::static_pointer_cast<const std::uint32_t>(corner) : 0;
+    };
+    cache.picture(path, status);
+    EXPECT_EQ(firstPixel(cache.scaled(path, 8, 8, status)), 0xFFFF0000u);
+    EXPECT_EQ(cornerOf(), 0xFFFF0000u);
+    cache.releaseFullSize();
+    EXPECT_EQ(cache.fullSizeBytes(), 0u);
+    ASSERT_EQ(cache.keptPictures().size(), 1u) << "the copy is kept";
+
+    writePng(dir, "a.png", 32, 32, 0xFF00FF00);
+    time.clock.advance(PictureCache::kRecheckMs);
+    EXPECT_EQ(firstPixel(cache.scaled(path, 8, 8, status)), 0xFF00FF00u);
+    EXPECT_EQ(cornerOf(), 0xFF00FF00u);
+}
+
+// Over the budget, every full-size picture no caller holds goes before any copy at the size a page
+// shows, even when the copies were used less recently; a hidden page's full-size pictures go
+// at once.
+TEST(PictureCache, TheBudgetDropsFullSizePicturesBeforeRetainedCopies) {
+    const TempDir dir;
+    PictureCache cache;
+    // Full-size pictures get 16 KiB.
+    cache.setBudget(64 * 1024);
+    Status status = GenericError;
+    std::vector<std::string> copied;
+    // 56 KiB of copies, 4 KiB each, first.
+    for (int i = 0; i < 14; ++i) {
+        copied.push_back(writePng(dir, "copied" + std::to_string(i) + ".png", 64, 64, 0xFF000000u + i));
+        cache.scaled(copied.back(), 32, 32, status);
+    }
+    // Then three whole pictures of 4 KiB, within the full-size share: the third passes the budget.
+    std::vector<std::string> whole;
+    for (int i = 0; i < 3; ++i) {
+        whole.push_back(writePng(dir, "whole" + std::to_string(i) + ".png", 32, 32, 0xFF000000u + i));
+        cache.picture(whole.back(), status);
+    }
+    EXPECT_EQ(cache.usedBytes(), 64u * 1024);
+    EXPECT_EQ(cache.fullSizeBytes(), 8u * 1024);
+    std::uint64_t before = cache.decodeCount();
+    for (const std::string& path : copied)
+        cache.scaled(path, 32, 32, status);
+    EXPECT_EQ(cache.decodeCount(), before) << "every copy was kept";
+    cache.picture(whole[2], status);
+    cache.picture(whole[1], status);
+    EXPECT_EQ(cache.decodeCount(), before) << "the two newest whole pictures were kept";
+    cache.picture(whole[0], status);
+    EXPECT_EQ(cache.decodeCount(), before + 1) << "the oldest whole picture went";
+
+    // Hidden, the page keeps its copies and the whole picture still held.
+    const std::shared_ptr<const SharedPixels> held = cache.picture(whole[1], status);
+    cache.releaseFullSize();
+    EXPECT_EQ(cache.fullSizeBytes(), 4u * 1024);
+    before = cache.decodeCount();
+    EXPECT_EQ(cache.picture(whole[1], status), held);
+    cache.scaled(copied.front(), 32, 32, status);
+    EXPECT_EQ(cache.decodeCount(), before);
+    cache.picture(whole[2], status);
+    EXPECT_EQ(cache.decodeCount(), before + 1);
 }
 
 }  // namespace
