@@ -88,21 +88,52 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
     DeleteDC(memory);
 }
 
-void DrawImageFileScaled(int width, int height, int x, int y, Graphics* target, const std::wstring& path,
-                         int partWidth, int partHeight, double pixelScaleX, double pixelScaleY) {
-    if (target == nullptr || width < 1 || height < 1 || partWidth < 1 || partHeight < 1)
+namespace {
+
+int atScale(int value, double scale) {
+    return scale == 1 ? value : std::max(1, static_cast<int>(std::lround(value * scale)));
+}
+
+// Draws the part of the file's copy: the picture itself at its own size, else the cache's scaled copy.
+void drawCopyPart(Graphics& target, const std::string& path, const PictureCopyPart& copy, int pictureWidth,
+                  int pictureHeight, const zth::gdiplus::Rect& dest, const zth::gdiplus::ImageAttributes* attributes) {
+    if (copy.width < 1 || copy.height < 1)
         return;
-    const auto atScale = [](int value, double scale) {
-        return scale == 1 ? value : std::max(1, static_cast<int>(std::lround(value * scale)));
-    };
+    if (copy.width == pictureWidth && copy.height == pictureHeight) {
+        zth::gdiplus::Image picture(path);
+        if (picture.GetLastStatus() == zth::gdiplus::Ok)
+            target.DrawImage(&picture, dest, copy.source.X, copy.source.Y, copy.source.Width, copy.source.Height,
+                             attributes);
+        return;
+    }
     // The canvas draws the same pictures at the same sizes on every paint: the cache keeps each
     // scaled copy.
-    Bitmap scaled(zth::sys::wideToUtf8(path), atScale(width, pixelScaleX), atScale(height, pixelScaleY));
-    if (scaled.GetLastStatus() != zth::gdiplus::Ok)
-        return;
+    Bitmap scaled(path, copy.width, copy.height);
+    if (scaled.GetLastStatus() == zth::gdiplus::Ok)
+        target.DrawImage(&scaled, dest, copy.source.X, copy.source.Y, copy.source.Width, copy.source.Height,
+                         attributes);
+}
+
+}  // namespace
+
+PictureCopyPart ScaledPartCopy(int width, int height, int x, int y, int partWidth, int partHeight, double pixelScaleX,
+                               double pixelScaleY) {
+    if (width < 1 || height < 1 || partWidth < 1 || partHeight < 1)
+        return {};
     const auto offset = [](int value, double scale) { return static_cast<int>(std::lround(value * scale)); };
-    target->DrawImage(&scaled, zth::gdiplus::Rect(0, 0, partWidth, partHeight), offset(x, pixelScaleX),
-                      offset(y, pixelScaleY), atScale(partWidth, pixelScaleX), atScale(partHeight, pixelScaleY));
+    return {atScale(width, pixelScaleX), atScale(height, pixelScaleY),
+            zth::gdiplus::Rect{offset(x, pixelScaleX), offset(y, pixelScaleY), atScale(partWidth, pixelScaleX),
+                               atScale(partHeight, pixelScaleY)}};
+}
+
+void DrawImageFileScaled(int width, int height, int x, int y, Graphics* target, const std::wstring& path,
+                         int partWidth, int partHeight, double pixelScaleX, double pixelScaleY) {
+    if (target == nullptr)
+        return;
+    const PictureCopyPart copy = ScaledPartCopy(width, height, x, y, partWidth, partHeight, pixelScaleX, pixelScaleY);
+    // Never the picture itself: a copy is made even at the picture's own size.
+    drawCopyPart(*target, zth::sys::wideToUtf8(path), copy, 0, 0, zth::gdiplus::Rect(0, 0, partWidth, partHeight),
+                 nullptr);
 }
 
 bool CopyWithinBounds(int copyWidth, int copyHeight, int pictureWidth, int pictureHeight, SIZE largest) {
@@ -110,38 +141,51 @@ bool CopyWithinBounds(int copyWidth, int copyHeight, int pictureWidth, int pictu
            (largest.cy <= 0 || copyHeight <= largest.cy);
 }
 
+PictureCopyPart ScaledIntoCopy(int pictureWidth, int pictureHeight, int destWidth, int destHeight, double pixelScaleX,
+                               double pixelScaleY, SIZE largestCopy) {
+    if (pictureWidth < 1 || pictureHeight < 1 || destWidth < 1 || destHeight < 1)
+        return {};
+    const int shownWidth = std::max(1, static_cast<int>(std::lround(destWidth * pixelScaleX)));
+    const int shownHeight = std::max(1, static_cast<int>(std::lround(destHeight * pixelScaleY)));
+    if (CopyWithinBounds(shownWidth, shownHeight, pictureWidth, pictureHeight, largestCopy))
+        return {shownWidth, shownHeight, zth::gdiplus::Rect{0, 0, shownWidth, shownHeight}};
+    // Shown larger than the picture or the render: the picture itself, of which cairo draws only
+    // what the render shows.
+    return {pictureWidth, pictureHeight, zth::gdiplus::Rect{0, 0, pictureWidth, pictureHeight}};
+}
+
+PictureCopyPart PartCopy(int pictureWidth, int pictureHeight, const zth::gdiplus::Rect& dest,
+                         const zth::gdiplus::Rect& source, double pixelScaleX, double pixelScaleY, SIZE largestCopy) {
+    if (source.Width < 1 || source.Height < 1 || dest.Width == 0 || dest.Height == 0 || pictureWidth < 1 ||
+        pictureHeight < 1)
+        return {};
+    const PictureCopyPart whole{pictureWidth, pictureHeight, source};
+    // Device pixels of the copy per pixel of the picture.
+    const double kx = std::abs(static_cast<double>(dest.Width)) * pixelScaleX / source.Width;
+    const double ky = std::abs(static_cast<double>(dest.Height)) * pixelScaleY / source.Height;
+    // A picture shown at its own size or larger is drawn from itself: a copy would be larger.
+    if ((pixelScaleX == 1 && pixelScaleY == 1) || kx >= 1 || ky >= 1)
+        return whole;
+    const auto scaled = [](double value, double k) { return static_cast<int>(std::lround(value * k)); };
+    const int copyWidth = std::max(1, scaled(pictureWidth, kx));
+    const int copyHeight = std::max(1, scaled(pictureHeight, ky));
+    if (!CopyWithinBounds(copyWidth, copyHeight, pictureWidth, pictureHeight, largestCopy))
+        return whole;
+    return {copyWidth, copyHeight,
+            zth::gdiplus::Rect{scaled(source.X, kx), scaled(source.Y, ky), std::max(1, scaled(source.Width, kx)),
+                               std::max(1, scaled(source.Height, ky))}};
+}
+
 void DrawImageFilePart(Graphics& target, const std::string& path, const zth::gdiplus::Rect& dest, int srcX, int srcY,
                        int srcWidth, int srcHeight, double pixelScaleX, double pixelScaleY,
                        const zth::gdiplus::ImageAttributes* attributes, SIZE largestCopy) {
     if (srcWidth < 1 || srcHeight < 1 || dest.Width == 0 || dest.Height == 0)
         return;
-    const auto drawWhole = [&] {
-        zth::gdiplus::Image picture(path);
-        if (picture.GetLastStatus() == zth::gdiplus::Ok)
-            target.DrawImage(&picture, dest, srcX, srcY, srcWidth, srcHeight, attributes);
-    };
-    // Device pixels of the copy per pixel of the picture.
-    const double kx = std::abs(static_cast<double>(dest.Width)) * pixelScaleX / srcWidth;
-    const double ky = std::abs(static_cast<double>(dest.Height)) * pixelScaleY / srcHeight;
-    // A picture shown at its own size or larger is drawn from itself: a copy would be larger.
-    if ((pixelScaleX == 1 && pixelScaleY == 1) || kx >= 1 || ky >= 1) {
-        drawWhole();
-        return;
-    }
     const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
-    if (size.width == 0 || size.height == 0)
-        return;
-    const auto atScale = [](double value, double k) { return static_cast<int>(std::lround(value * k)); };
-    const int copyWidth = std::max(1, atScale(size.width, kx));
-    const int copyHeight = std::max(1, atScale(size.height, ky));
-    if (!CopyWithinBounds(copyWidth, copyHeight, static_cast<int>(size.width), static_cast<int>(size.height),
-                          largestCopy)) {
-        drawWhole();
-        return;
-    }
-    Bitmap copy(path, copyWidth, copyHeight);
-    if (copy.GetLastStatus() != zth::gdiplus::Ok)
-        return;
-    target.DrawImage(&copy, dest, atScale(srcX, kx), atScale(srcY, ky), std::max(1, atScale(srcWidth, kx)),
-                     std::max(1, atScale(srcHeight, ky)), attributes);
+    const int width = static_cast<int>(size.width);
+    const int height = static_cast<int>(size.height);
+    drawCopyPart(target, path,
+                 PartCopy(width, height, dest, zth::gdiplus::Rect{srcX, srcY, srcWidth, srcHeight}, pixelScaleX,
+                          pixelScaleY, largestCopy),
+                 width, height, dest, attributes);
 }

@@ -1,13 +1,9 @@
 // Containers of the preview canvas.
 #include "editkit/canvas/drawContainer.h"
 
-#include "model/utils/pathUtils.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
-#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pen.h"
-#include "platform/sys/utf.h"
-#include "ui/pictureDrawing.h"
 
 using zth::gdiplus::Color;
 
@@ -42,12 +38,11 @@ void CDrawContainer::paint(zth::gdiplus::Graphics& graphics) {
         const zth::gdiplus::SolidBrush fill{Color(getFillColor())};
         graphics.FillRectangle(&fill, bounds.left, bounds.top, width, height);
     }
-    const std::string path = zth::sys::wideToUtf8(ResolveModulePath(getImagePath()));
-    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
+    const zth::sys::PixelSize size = pictureSize();
     const int pictureWidth = static_cast<int>(size.width);
     const int pictureHeight = static_cast<int>(size.height);
-    DrawImageFilePart(graphics, path, {bounds.left, bounds.top, pictureWidth, pictureHeight}, 0, 0, pictureWidth,
-                      pictureHeight, pixelScaleX(), pixelScaleY(), nullptr, largestCopy());
+    drawPicturePart(graphics, size, {bounds.left, bounds.top, pictureWidth, pictureHeight},
+                    {0, 0, pictureWidth, pictureHeight});
     if (isSelected()) {
         const zth::gdiplus::Pen frame(Color(getFrameColor()), 2);
         graphics.DrawRectangle(&frame, bounds.left, bounds.top, width, height);
@@ -56,6 +51,12 @@ void CDrawContainer::paint(zth::gdiplus::Graphics& graphics) {
         child->setCenterPicture(true);
         child->paintBody(graphics);
     }
+}
+
+void CDrawContainer::releaseHeldPictures() {
+    CDrawItem::releaseHeldPictures();
+    for (CDrawItem* child : _children)
+        child->releaseHeldPictures();
 }
 
 void CDrawContainer::addChild(CDrawItem* child) {

@@ -18,6 +18,8 @@ public:
     // Fill, picture at its own size, a thin frame when selected, then the children, each centred
     // in its bounds.
     void paint(zth::gdiplus::Graphics& graphics) override;
+    // Its own and its children's.
+    void releaseHeldPictures() override;
 
     // The child joins the container's canvas and is appended; a null child is ignored.
     void addChild(CDrawItem* child);

@@ -257,49 +257,32 @@ bool CDrawItem::ownerReshaping() const { return _owner != nullptr && _owner->isR
 double CDrawItem::pixelScaleX() const { return _owner != nullptr ? _owner->pixelScaleX() : 1; }
 double CDrawItem::pixelScaleY() const { return _owner != nullptr ? _owner->pixelScaleY() : 1; }
 
-std::pair<int, int> CDrawItem::deviceSize(const RECT& dest) const {
-    return {std::max(1, static_cast<int>(std::lround(width(dest) * pixelScaleX()))),
-            std::max(1, static_cast<int>(std::lround(height(dest) * pixelScaleY())))};
-}
-
-void CDrawItem::drawShown(Graphics& graphics, Bitmap& shown, const RECT& dest) const {
-    if (!loaded(shown))
-        return;
-    if (pixelScaleX() == 1 && pixelScaleY() == 1)
-        graphics.DrawImage(&shown, static_cast<int>(dest.left), static_cast<int>(dest.top));
-    else
-        graphics.DrawImage(&shown, toRect(dest));
-}
-
 SIZE CDrawItem::largestCopy() const { return _owner != nullptr ? _owner->renderPixels() : SIZE{0, 0}; }
 
-bool CDrawItem::keepsCopyAt(const std::string& path, int shownWidth, int shownHeight) const {
-    const zth::sys::PixelSize picture = zth::gdiplus::PictureCache::instance().pictureSize(path);
-    return CopyWithinBounds(shownWidth, shownHeight, static_cast<int>(picture.width),
-                            static_cast<int>(picture.height), largestCopy());
+zth::sys::PixelSize CDrawItem::pictureSize() {
+    return _shownPicture.size(_picturePath, _owner != nullptr ? _owner->pictureCheck()
+                                                              : zth::gdiplus::PictureCache::instance().now());
 }
 
-void CDrawItem::drawScaled(Graphics& graphics, const std::string& path, const RECT& dest) const {
-    if (width(dest) < 1 || height(dest) < 1)
-        return;
-    const auto [shownWidth, shownHeight] = deviceSize(dest);
-    if (keepsCopyAt(path, shownWidth, shownHeight)) {
-        // The scaled copy is kept by the picture cache.
-        Bitmap scaled(path, shownWidth, shownHeight);
-        drawShown(graphics, scaled, dest);
-        return;
-    }
-    // Shown larger than the picture or the render: the picture itself, of which cairo draws only
-    // what the render shows.
-    zth::gdiplus::Image picture(path);
-    if (loaded(picture))
-        graphics.DrawImage(&picture, toRect(dest));
+void CDrawItem::releaseHeldPictures() { _shownPicture.release(); }
+
+void CDrawItem::drawPicturePart(Graphics& graphics, zth::sys::PixelSize picture, const zth::gdiplus::Rect& dest,
+                                const zth::gdiplus::Rect& source, const zth::gdiplus::ImageAttributes* attributes) {
+    _shownPicture.draw(graphics,
+                       PartCopy(static_cast<int>(picture.width), static_cast<int>(picture.height), dest, source,
+                                pixelScaleX(), pixelScaleY(), largestCopy()),
+                       dest, attributes);
 }
 
-void CDrawItem::drawPart(Graphics& graphics, const std::string& path, const RECT& dest, int width,
-                         int height) const {
-    DrawImageFilePart(graphics, path, toRect(dest), 0, 0, width, height, pixelScaleX(), pixelScaleY(), nullptr,
-                      largestCopy());
+void CDrawItem::drawScaled(Graphics& graphics, zth::sys::PixelSize picture, const RECT& dest) {
+    _shownPicture.draw(graphics,
+                       ScaledIntoCopy(static_cast<int>(picture.width), static_cast<int>(picture.height), width(dest),
+                                      height(dest), pixelScaleX(), pixelScaleY(), largestCopy()),
+                       toRect(dest));
+}
+
+void CDrawItem::drawPart(Graphics& graphics, zth::sys::PixelSize picture, const RECT& dest, int width, int height) {
+    drawPicturePart(graphics, picture, toRect(dest), zth::gdiplus::Rect{0, 0, width, height});
 }
 
 void CDrawItem::measureText() {
@@ -378,55 +361,51 @@ void CDrawItem::paintPicture(Graphics& graphics) {
 }
 
 void CDrawItem::paintSinglePicture(Graphics& graphics) {
-    const std::string path = zth::sys::wideToUtf8(ResolveModulePath(_picturePath));
-    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
-    const int pictureWidth = static_cast<int>(size.width);
-    const int pictureHeight = static_cast<int>(size.height);
+    const zth::sys::PixelSize picture = pictureSize();
+    const int pictureWidth = static_cast<int>(picture.width);
+    const int pictureHeight = static_cast<int>(picture.height);
     if (pictureWidth < 1 || pictureHeight < 1)
         return;
     if (_normalStyle) {
         if (_fixed || fillBounds || _centerPicture || _keepPictureAspect)
-            paintFitted(graphics, pictureWidth, pictureHeight, path);
+            paintFitted(graphics, picture);
         else if (_groupIndex != -1)
-            drawScaled(graphics, path, _pictureRect);
+            drawScaled(graphics, picture, _pictureRect);
         else if (noResize)
-            drawPart(graphics, path, _bounds, width(_bounds), height(_bounds));
+            drawPart(graphics, picture, _bounds, width(_bounds), height(_bounds));
         else
-            drawScaled(graphics, path, _bounds);
+            drawScaled(graphics, picture, _bounds);
     } else if (fillBounds) {
-        drawTintedInto(graphics, path, _bounds);
+        drawTintedInto(graphics, picture, _bounds);
     } else if (!_fixed) {
-        drawPart(graphics, path,
+        drawPart(graphics, picture,
                  {_pictureRect.left, _pictureRect.top, _pictureRect.left + pictureWidth, _pictureRect.top + pictureHeight},
                  pictureWidth, pictureHeight);
     } else {
-        drawTintedInto(graphics, path, _pictureRect);
+        drawTintedInto(graphics, picture, _pictureRect);
     }
 }
 
-void CDrawItem::drawTintedInto(Graphics& graphics, const std::string& path, const RECT& dest) {
+void CDrawItem::drawTintedInto(Graphics& graphics, zth::sys::PixelSize picture, const RECT& dest) {
     if (!_tintEnabled) {
-        drawScaled(graphics, path, dest);
+        drawScaled(graphics, picture, dest);
         return;
     }
-    if (width(dest) < 1 || height(dest) < 1)
+    const PictureCopyPart copy =
+        ScaledIntoCopy(static_cast<int>(picture.width), static_cast<int>(picture.height), width(dest), height(dest),
+                       pixelScaleX(), pixelScaleY(), largestCopy());
+    if (copy.width < 1)
         return;
-    const auto [shownWidth, shownHeight] = deviceSize(dest);
-    if (keepsCopyAt(path, shownWidth, shownHeight)) {
-        Bitmap tinted(recolouredCopy(path, _tintColor, shownWidth, shownHeight));
-        drawShown(graphics, tinted, dest);
-        return;
-    }
-    // Shown larger than the picture or the render: the recoloured picture at its own size, scaled.
-    const zth::sys::PixelSize picture = zth::gdiplus::PictureCache::instance().pictureSize(path);
-    if (picture.width == 0 || picture.height == 0)
-        return;
-    Bitmap tinted(recolouredCopy(path, _tintColor, static_cast<int>(picture.width), static_cast<int>(picture.height)));
+    // Recoloured at the size it shows, or at its own when shown larger than itself or the render.
+    Bitmap tinted(recolouredCopy(zth::sys::wideToUtf8(ResolveModulePath(_picturePath)), _tintColor, copy.width,
+                                 copy.height));
     if (loaded(tinted))
         graphics.DrawImage(&tinted, toRect(dest));
 }
 
-void CDrawItem::paintFitted(Graphics& graphics, int pictureWidth, int pictureHeight, const std::string& path) {
+void CDrawItem::paintFitted(Graphics& graphics, zth::sys::PixelSize picture) {
+    const int pictureWidth = static_cast<int>(picture.width);
+    const int pictureHeight = static_cast<int>(picture.height);
     const int boundsWidth = width(_bounds);
     const int boundsHeight = height(_bounds);
     if (boundsWidth < 1 || boundsHeight < 1 || pictureWidth < 1 || pictureHeight < 1)
@@ -435,7 +414,7 @@ void CDrawItem::paintFitted(Graphics& graphics, int pictureWidth, int pictureHei
     if (fitsInside && _centerPicture) {
         const LONG left = _bounds.left + static_cast<int>((boundsWidth - pictureWidth) * 0.5);
         const LONG top = _bounds.top + static_cast<int>((boundsHeight - pictureHeight) * 0.5);
-        drawPart(graphics, path, {left, top, left + pictureWidth, top + pictureHeight}, pictureWidth, pictureHeight);
+        drawPart(graphics, picture, {left, top, left + pictureWidth, top + pictureHeight}, pictureWidth, pictureHeight);
         return;
     }
     const float rx = static_cast<float>(static_cast<double>(boundsWidth) / pictureWidth);
@@ -461,7 +440,7 @@ void CDrawItem::paintFitted(Graphics& graphics, int pictureWidth, int pictureHei
     }
     const LONG left = _bounds.left + (boundsWidth - drawnWidth) / 2;
     const LONG top = _bounds.top + (boundsHeight - drawnHeight) / 2;
-    drawScaled(graphics, path, {left, top, left + drawnWidth, top + drawnHeight});
+    drawScaled(graphics, picture, {left, top, left + drawnWidth, top + drawnHeight});
 }
 
 void CDrawItem::paintLayered(Graphics& graphics) {

@@ -7,14 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "editkit/canvas/shownPicture.h"
 #include "platform/gdiplus/color.h"
 #include "ui/duiNames.h"
 
 namespace zth::gdiplus {
-class Bitmap;
 class Font;
 class Graphics;
-class Image;
+class ImageAttributes;
 }  // namespace zth::gdiplus
 
 class CDrawPreview;
@@ -43,6 +43,9 @@ public:
     // Background, picture, text and selection frame, in that order: the item's own painting,
     // which a container also uses for its children whatever their kind.
     void paintBody(zth::gdiplus::Graphics& graphics);
+    // Lets go of the copies of its pictures that the item holds for its paints (after a render at
+    // another size than the one shown, a capture's).
+    virtual void releaseHeldPictures();
 
     void setImagePath(const std::wstring& path) { _picturePath = path; }
     void setImagePathByValue(std::wstring path) { _picturePath = std::move(path); }
@@ -109,6 +112,10 @@ public:
     void setZOrder(int zOrder) { _zOrder = zOrder; }
     int getZOrder() const { return _zOrder; }
     void setOwner(CDrawPreview* canvas) { _owner = canvas; }
+    // Where the item's last paint into its canvas's shown picture reached, in that picture's
+    // pixels; kept by the canvas to repaint part of its picture.
+    void setDrawnExtent(const RECT& extent) { _drawnExtent = extent; }
+    const RECT& drawnExtent() const { return _drawnExtent; }
     CDrawPreview* getOwner() const { return _owner; }
     int getKind() const { return _kind; }
     bool isResizeLocked() const { return _resizeLocked; }
@@ -163,30 +170,29 @@ protected:
     // The largest copy of a picture kept for the render being made: the render's device size; no
     // bound (0 x 0) without an owner.
     SIZE largestCopy() const;
+    const std::wstring& imagePath() const { return _picturePath; }
+    // The size of the item's picture (its header's); 0 x 0 for none.
+    zth::sys::PixelSize pictureSize();
+    // The source part of the item's picture (pixels of the picture, of the size pictureSize gave)
+    // drawn into dest, from the held copy at the size it shows (DrawImageFilePart's choice).
+    void drawPicturePart(zth::gdiplus::Graphics& graphics, zth::sys::PixelSize picture, const zth::gdiplus::Rect& dest,
+                         const zth::gdiplus::Rect& source, const zth::gdiplus::ImageAttributes* attributes = nullptr);
 
 private:
     void paintPicture(zth::gdiplus::Graphics& graphics);
     void paintSinglePicture(zth::gdiplus::Graphics& graphics);
     // The picture scaled into the rectangle, recoloured at its foot when the tint is on; the
     // recoloured copy at the size it shows is kept by the picture cache.
-    void drawTintedInto(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest);
+    void drawTintedInto(zth::gdiplus::Graphics& graphics, zth::sys::PixelSize picture, const RECT& dest);
     void paintLayered(zth::gdiplus::Graphics& graphics);
-    // The picture, of the size given, fitted into the bounds by `centerPicture` and
-    // `keepPictureAspect`.
-    void paintFitted(zth::gdiplus::Graphics& graphics, int pictureWidth, int pictureHeight, const std::string& path);
-    // The rectangle's size in device pixels (each side at least 1).
-    std::pair<int, int> deviceSize(const RECT& dest) const;
-    // A copy made at the rectangle's device size, drawn into it.
-    void drawShown(zth::gdiplus::Graphics& graphics, zth::gdiplus::Bitmap& shown, const RECT& dest) const;
-    // Whether the picture is drawn from a copy at the size it shows: only when that copy is no
-    // larger than the picture nor the render.
-    bool keepsCopyAt(const std::string& path, int shownWidth, int shownHeight) const;
-    // The picture scaled into the rectangle, from the picture cache's copy at the size it shows
-    // when keepsCopyAt allows one, otherwise from the picture itself.
-    void drawScaled(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest) const;
+    // The picture fitted into the bounds by `centerPicture` and `keepPictureAspect`.
+    void paintFitted(zth::gdiplus::Graphics& graphics, zth::sys::PixelSize picture);
+    // The picture scaled into the rectangle, from the held copy at the size it shows when
+    // ScaledIntoCopy allows one, otherwise from the picture itself.
+    void drawScaled(zth::gdiplus::Graphics& graphics, zth::sys::PixelSize picture, const RECT& dest);
     // The part of the picture (its own pixels) drawn into the rectangle, at the size it shows.
-    void drawPart(zth::gdiplus::Graphics& graphics, const std::string& path, const RECT& dest, int width,
-                  int height) const;
+    void drawPart(zth::gdiplus::Graphics& graphics, zth::sys::PixelSize picture, const RECT& dest, int width,
+                  int height);
     void paintText(zth::gdiplus::Graphics& graphics);
     void paintSelectionFrame(zth::gdiplus::Graphics& graphics);
     // Whether the owner asks for a new layout at this paint (a resize or move being dragged).
@@ -247,4 +253,6 @@ private:
     bool _selected = false;
     CDrawPreview* _owner = nullptr;
     int _kind = kKindItem;
+    ShownPicture _shownPicture;
+    RECT _drawnExtent{0, 0, 0, 0};
 };

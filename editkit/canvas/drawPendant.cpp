@@ -5,14 +5,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <numbers>
 #include <utility>
 
 #include "editkit/canvas/canvasGeometry.h"
-#include "model/utils/pathUtils.h"
+#include "editkit/canvas/drawPreview.h"
 #include "platform/gdiplus/graphics.h"
-#include "platform/gdiplus/pictureCache.h"
-#include "platform/sys/utf.h"
-#include "ui/pictureDrawing.h"
 
 using zth::gdiplus::Graphics;
 
@@ -69,6 +68,25 @@ int lastOf(const std::vector<PendantAnimation>& animations, PendantEffect kind) 
         if (animations[static_cast<std::size_t>(i)].type == kind)
             return i;
     return -1;
+}
+
+cairo_matrix_t translation(double dx, double dy) {
+    cairo_matrix_t matrix;
+    cairo_matrix_init_translate(&matrix, dx, dy);
+    return matrix;
+}
+
+// Applies `change` before the transform, as Graphics does with a new transform: a change that is
+// not finite or that cannot be inverted is left out.
+void prependTransform(cairo_matrix_t& transform, const cairo_matrix_t& change) {
+    const double values[] = {change.xx, change.yx, change.xy, change.yy, change.x0, change.y0};
+    if (!std::all_of(std::begin(values), std::end(values), [](double v) { return std::isfinite(v); }))
+        return;
+    cairo_matrix_t result;
+    cairo_matrix_multiply(&result, &change, &transform);
+    cairo_matrix_t inverse = result;
+    if (cairo_matrix_invert(&inverse) == CAIRO_STATUS_SUCCESS)
+        transform = result;
 }
 
 }  // namespace
@@ -223,10 +241,17 @@ void CDrawPendant::paint(Graphics& graphics) {
         CDrawItem::paint(graphics);
         return;
     }
+    // A canvas repainting part of its picture shows the other pendants as they were.
+    if (!_poseKept && (getOwner() == nullptr || !getOwner()->isRepaintingPart()))
+        advance();
+    _poseKept = false;
+    drawPose(graphics);
+}
+
+void CDrawPendant::advance() {
     orderAnimations();
-    int dx = 0;
-    int dy = 0;
-    bool transformed = false;
+    Pose pose;
+    cairo_matrix_init_identity(&pose.transform);
     for (PendantAnimation& a : _animations) {
         if (a.type == PendantEffect::Frames) {
             stepFrames(a);
@@ -238,14 +263,16 @@ void CDrawPendant::paint(Graphics& graphics) {
         if (a.type == PendantEffect::Scale) {
             const float cx = _baseX + _pictureWidth / 2.0f;
             const float cy = _baseY + _pictureHeight / 2.0f;
-            graphics.TranslateTransform(cx, cy);
-            graphics.ScaleTransform(between(a.fromX, a.toX, p), between(a.fromY, a.toY, p));
-            graphics.TranslateTransform(-cx, -cy);
-            graphics.SetInterpolationMode(zth::gdiplus::InterpolationModeHighQualityBilinear);
-            transformed = true;
+            prependTransform(pose.transform, translation(cx, cy));
+            cairo_matrix_t scale;
+            cairo_matrix_init_scale(&scale, between(a.fromX, a.toX, p), between(a.fromY, a.toY, p));
+            prependTransform(pose.transform, scale);
+            prependTransform(pose.transform, translation(-cx, -cy));
+            pose.smooth = true;
+            pose.transformed = true;
         } else if (a.type == PendantEffect::Translate) {
-            dx = ClampCanvasCoordinate(std::trunc(double{between(a.fromX, a.toX, p)}));
-            dy = ClampCanvasCoordinate(std::trunc(double{between(a.fromY, a.toY, p)}));
+            pose.dx = ClampCanvasCoordinate(std::trunc(double{between(a.fromX, a.toX, p)}));
+            pose.dy = ClampCanvasCoordinate(std::trunc(double{between(a.fromY, a.toY, p)}));
         } else if (a.type == PendantEffect::Alpha) {
             const float alpha = between(a.fromValue, a.toValue, p);
             if (!a.matrixReady) {
@@ -263,20 +290,69 @@ void CDrawPendant::paint(Graphics& graphics) {
                 a.colorMatrix[i][i] = matrix.m[i][i] = alpha;
             _imageAttributes.SetColorMatrix(&matrix);
         } else if (a.type == PendantEffect::Rotate) {
-            const float px = static_cast<float>(_baseX + dx) + a.pivotX;
-            const float py = static_cast<float>(_baseY + dy) + a.pivotY;
-            graphics.ResetTransform();
-            graphics.TranslateTransform(px, py);
-            graphics.RotateTransform(between(a.fromValue, a.toValue, p));
-            graphics.TranslateTransform(-px, -py);
-            transformed = true;
+            const float px = static_cast<float>(_baseX + pose.dx) + a.pivotX;
+            const float py = static_cast<float>(_baseY + pose.dy) + a.pivotY;
+            // The rotation replaces what came before it.
+            cairo_matrix_init_identity(&pose.transform);
+            prependTransform(pose.transform, translation(px, py));
+            cairo_matrix_t rotation;
+            cairo_matrix_init_rotate(&rotation, between(a.fromValue, a.toValue, p) * std::numbers::pi / 180.0);
+            prependTransform(pose.transform, rotation);
+            prependTransform(pose.transform, translation(-px, -py));
+            pose.transformed = true;
         }
     }
+    _pose = pose;
+    _poseKept = true;
+}
 
-    const std::string path = zth::sys::wideToUtf8(ResolveModulePath(getImagePath()));
-    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(path);
+bool CDrawPendant::poseChanged() const {
+    const auto sameMatrix = [](const cairo_matrix_t& a, const cairo_matrix_t& b) {
+        return a.xx == b.xx && a.yx == b.yx && a.xy == b.xy && a.yy == b.yy && a.x0 == b.x0 && a.y0 == b.y0;
+    };
+    const zth::gdiplus::ColorMatrix* colours = _imageAttributes.colorMatrix();
+    const bool sameColours =
+        (colours == nullptr) == !_drawn.faded &&
+        (colours == nullptr || std::equal(&colours->m[0][0], &colours->m[0][0] + 25, &_drawn.colours.m[0][0]));
+    return !_drawn.valid || _pose.dx != _drawn.pose.dx || _pose.dy != _drawn.pose.dy ||
+           _pose.transformed != _drawn.pose.transformed || _pose.smooth != _drawn.pose.smooth ||
+           !sameMatrix(_pose.transform, _drawn.pose.transform) || !sameColours || imagePath() != _drawn.path ||
+           getBounds() != _drawn.bounds;
+}
+
+zth::gdiplus::Rect CDrawPendant::poseExtent(const cairo_matrix_t& designToRender) {
+    const zth::sys::PixelSize size = pictureSize();
+    const RECT bounds = getBounds();
+    if (size.width == 0 || size.height == 0 || bounds.right <= bounds.left || bounds.bottom <= bounds.top)
+        return {};
+    cairo_matrix_t toRender = designToRender;
+    if (_pose.transformed)
+        cairo_matrix_multiply(&toRender, &_pose.transform, &designToRender);
+    const double left = _baseX + _pose.dx;
+    const double top = _baseY + _pose.dy;
+    const double right = left + (bounds.right - bounds.left);
+    const double bottom = top + (bounds.bottom - bounds.top);
+    double xs[4] = {left, right, left, right};
+    double ys[4] = {top, top, bottom, bottom};
+    for (int i = 0; i < 4; ++i)
+        cairo_matrix_transform_point(&toRender, &xs[i], &ys[i]);
+    // Two pixels more on each side: the smoothing of the edges and the rounding of the render.
+    const int x1 = static_cast<int>(std::floor(*std::min_element(xs, xs + 4))) - 2;
+    const int y1 = static_cast<int>(std::floor(*std::min_element(ys, ys + 4))) - 2;
+    const int x2 = static_cast<int>(std::ceil(*std::max_element(xs, xs + 4))) + 2;
+    const int y2 = static_cast<int>(std::ceil(*std::max_element(ys, ys + 4))) + 2;
+    return {x1, y1, x2 - x1, y2 - y1};
+}
+
+void CDrawPendant::drawPose(Graphics& graphics) {
+    const zth::gdiplus::InterpolationMode interpolation = graphics.GetInterpolationMode();
+    if (_pose.smooth)
+        graphics.SetInterpolationMode(zth::gdiplus::InterpolationModeHighQualityBilinear);
+    if (_pose.transformed)
+        graphics.MultiplyTransform(_pose.transform);
+    const zth::sys::PixelSize size = pictureSize();
+    const RECT bounds = getBounds();
     if (size.width > 0 && size.height > 0) {
-        const RECT bounds = getBounds();
         const int boundsWidth = bounds.right - bounds.left;
         const int boundsHeight = bounds.bottom - bounds.top;
         const bool framesLast = !_animations.empty() && _animations.back().type == PendantEffect::Frames;
@@ -284,10 +360,20 @@ void CDrawPendant::paint(Graphics& graphics) {
         _pictureHeight = framesLast ? boundsHeight : static_cast<int>(size.height);
         // Drawn from a copy at the size the canvas shows; an animation's scale and rotation apply
         // to that copy.
-        DrawImageFilePart(graphics, path, zth::gdiplus::Rect{_baseX + dx, _baseY + dy, boundsWidth, boundsHeight}, 0,
-                          0, _pictureWidth, _pictureHeight, pixelScaleX(), pixelScaleY(), &_imageAttributes,
-                          largestCopy());
+        drawPicturePart(graphics, size,
+                        zth::gdiplus::Rect{_baseX + _pose.dx, _baseY + _pose.dy, boundsWidth, boundsHeight},
+                        zth::gdiplus::Rect{0, 0, _pictureWidth, _pictureHeight}, &_imageAttributes);
     }
-    if (transformed)
+    if (_pose.transformed)
         graphics.ResetTransform();
+    // The smoothing of a scale is the pendant's own: the items after it draw as they would without it.
+    graphics.SetInterpolationMode(interpolation);
+    _drawn.valid = true;
+    _drawn.pose = _pose;
+    const zth::gdiplus::ColorMatrix* colours = _imageAttributes.colorMatrix();
+    _drawn.faded = colours != nullptr;
+    if (colours != nullptr)
+        _drawn.colours = *colours;
+    _drawn.path = imagePath();
+    _drawn.bounds = bounds;
 }

@@ -3,11 +3,15 @@
 // time at every paint, and paints as a plain item otherwise.
 #pragma once
 
+#include <cairo.h>
+
+#include <string>
 #include <vector>
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/pendantAnimation.h"
 #include "editkit/pictures/pictureItemInfo.h"
+#include "platform/gdiplus/geometry.h"
 #include "platform/gdiplus/imageAttributes.h"
 
 class CDrawPendant : public CDrawItem {
@@ -18,8 +22,22 @@ public:
     // `animationType` is kept for the pages: each animation record carries its own type.
     CDrawPendant(PendantEffect animationType, int left, int top, int right, int bottom);
 
-    // Plain item painting, or the animated picture while playing.
+    // Plain item painting, or the animated picture while playing: the pose advance() kept, or,
+    // with none kept, the next one (each paint advances the animations), or, while the canvas
+    // repaints part of its picture, the one drawn last.
     void paint(zth::gdiplus::Graphics& graphics) override;
+    // One animated paint's step of the animations (kPaintStepMs), its pose kept for the paint
+    // that draws it. The canvas's playback advances its pendants before it asks for a repaint,
+    // so that it knows where they go.
+    void advance();
+    bool hasKeptPose() const { return _poseKept; }
+    // The kept pose draws what the last paint drew: it is taken as drawn.
+    void dropKeptPose() { _poseKept = false; }
+    // Whether the pose to draw differs from the one drawn last (or none was drawn).
+    bool poseChanged() const;
+    // The box of render pixels the pose to draw reaches, for a render that maps design pixels by
+    // `designToRender`; empty when it draws nothing.
+    zth::gdiplus::Rect poseExtent(const cairo_matrix_t& designToRender);
 
     // The picture's position and size; the bounds follow without repaint.
     void setGeometry(int x, int y, int w, int h);
@@ -52,7 +70,12 @@ public:
     const std::vector<PictureItemInfo>& framePictures() const { return _frames; }
 
     PendantEffect getAnimationType() const { return _animationType; }
-    void setPlaying(bool on) { _playing = on; }
+    // A pendant starting or ending to play has no pose kept nor drawn.
+    void setPlaying(bool on) {
+        _playing = on;
+        _poseKept = false;
+        _drawn.valid = false;
+    }
     bool isPlaying() const { return _playing; }
     // True without animations or when every one has finished.
     bool allAnimationsFinished() const;
@@ -64,8 +87,30 @@ public:
     void orderAnimations();
 
 private:
+    // Where and how an animated paint draws the picture.
+    struct Pose {
+        // The translation's offset.
+        int dx = 0;
+        int dy = 0;
+        // The scale and rotation, from design pixels to those before the canvas's transform.
+        cairo_matrix_t transform{1, 0, 0, 1, 0, 0};
+        bool transformed = false;
+        // A scale draws with high-quality smoothing.
+        bool smooth = false;
+    };
+    // What the last animated paint drew.
+    struct Drawn {
+        bool valid = false;
+        Pose pose;
+        bool faded = false;
+        zth::gdiplus::ColorMatrix colours;
+        std::wstring path;
+        RECT bounds{0, 0, 0, 0};
+    };
+
     // One animated paint's step of a frame animation.
     void stepFrames(PendantAnimation& animation);
+    void drawPose(zth::gdiplus::Graphics& graphics);
 
     std::vector<PictureItemInfo> _frames;
     PendantEffect _animationType;
@@ -82,4 +127,7 @@ private:
     bool _playing = false;
     zth::gdiplus::ImageAttributes _imageAttributes;
     std::vector<PendantAnimation> _animations;
+    Pose _pose;
+    bool _poseKept = false;
+    Drawn _drawn;
 };

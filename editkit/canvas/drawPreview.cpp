@@ -27,6 +27,15 @@ using zth::gdiplus::Graphics;
 
 namespace {
 
+// Whether the item is painted when the render repaints `part` only: a pendant that moved since
+// the last render, or an item whose last paint reached into it.
+bool crossesPart(CDrawItem* item, const RECT& part) {
+    if (item->getKind() == CDrawItem::kKindPendant && static_cast<CDrawPendant*>(item)->hasKeptPose())
+        return true;
+    RECT common;
+    return IntersectRect(&common, item->drawnExtent(), part);
+}
+
 // A phone picture is 1080 wide and 1920 or 2160 high; a home wallpaper twice as wide.
 constexpr int kPhoneWidth = 1080;
 constexpr int kScreenHeight1920 = 1920;
@@ -74,6 +83,11 @@ void CDrawPreview::DoInit() {
         m_pManager->AddNotifier(this);
         m_pManager->AddMessageFilter(this);
     }
+}
+
+void CDrawPreview::Invalidate() {
+    _wholeRepaint = true;
+    CLabelUI::Invalidate();
 }
 
 void CDrawPreview::DoPaint(HDC hDC, const RECT&) {
@@ -374,15 +388,25 @@ void CDrawPreview::paintBuffer(HDC hDC, const RECT& target) {
     cairo_surface_get_device_scale(cairo_get_target(context), &scaleX, &scaleY);
     const int pixelsWide = static_cast<int>(std::lround(targetWidth * scaleX));
     const int pixelsHigh = static_cast<int>(std::lround(targetHeight * scaleY));
+    bool fresh = false;
     if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
         cairo_image_surface_get_height(_shown) != pixelsHigh) {
         releaseBuffer();
         _shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
         cairo_surface_set_device_scale(_shown, scaleX, scaleY);
+        fresh = true;
     }
-    render(_shown, static_cast<double>(targetWidth) / designWidth, static_cast<double>(targetHeight) / designHeight,
-           static_cast<double>(pixelsWide) / designWidth, static_cast<double>(pixelsHigh) / designHeight,
-           designHeight);
+    const double renderScaleX = static_cast<double>(targetWidth) / designWidth;
+    const double renderScaleY = static_cast<double>(targetHeight) / designHeight;
+    const bool part = !fresh && keptPictureCurrent() && renderScaleX == _shownScaleX && renderScaleY == _shownScaleY &&
+                      !IsRectEmpty(_damage);
+    render(_shown, renderScaleX, renderScaleY, static_cast<double>(pixelsWide) / designWidth,
+           static_cast<double>(pixelsHigh) / designHeight, designHeight, part ? &_damage : nullptr, true);
+    _shownVersion = _contentVersion;
+    _shownScaleX = renderScaleX;
+    _shownScaleY = renderScaleY;
+    _wholeRepaint = false;
+    _damage = {0, 0, 0, 0};
     _rendered = true;
     cairo_save(context);
     cairo_rectangle(context, target.left, target.top, targetWidth, targetHeight);
@@ -405,22 +429,35 @@ void CDrawPreview::paintBuffer(HDC hDC, const RECT& target) {
 }
 
 void CDrawPreview::render(cairo_surface_t* surface, double scaleX, double scaleY, double pixelScaleX,
-                          double pixelScaleY, int designHeight) {
+                          double pixelScaleY, int designHeight, const RECT* part, bool keepDrawn) {
     _pixelScaleX = pixelScaleX;
     _pixelScaleY = pixelScaleY;
     _renderPixels = {static_cast<LONG>(std::lround(_designRect.right * pixelScaleX)),
                      static_cast<LONG>(std::lround(designHeight * pixelScaleY))};
+    _pictureCheck = zth::gdiplus::PictureCache::instance().now();
     cairo_t* context = cairo_create(surface);
+    if (part != nullptr) {
+        cairo_rectangle(context, part->left, part->top, part->right - part->left, part->bottom - part->top);
+        cairo_clip(context);
+    }
     // Set before the Graphics is made, so that an item resetting its transform comes back to it.
     cairo_scale(context, scaleX, scaleY);
     {
         Graphics graphics(context);
-        graphics.Clear(zth::gdiplus::Color(0, 0, 0, 0));
         paintBackground(graphics, designHeight);
         reorderItems();
-        for (CDrawItem* item : _items)
-            if (item != nullptr)
-                item->paint(graphics);
+        _repaintingPart = part != nullptr;
+        graphics.TrackDrawn(keepDrawn);
+        for (CDrawItem* item : _items) {
+            if (item == nullptr || (part != nullptr && !crossesPart(item, *part)))
+                continue;
+            item->paint(graphics);
+            if (keepDrawn) {
+                const zth::gdiplus::Rect drawn = graphics.TakeDrawn();
+                item->setDrawnExtent({drawn.X, drawn.Y, drawn.X + drawn.Width, drawn.Y + drawn.Height});
+            }
+        }
+        _repaintingPart = false;
     }
     cairo_destroy(context);
     _pixelScaleX = 1;
@@ -429,43 +466,54 @@ void CDrawPreview::render(cairo_surface_t* surface, double scaleX, double scaleY
 }
 
 void CDrawPreview::paintBackground(Graphics& graphics, int bitmapHeight) {
-    const std::wstring path = ResolveModulePath(_backgroundPath);
-    const std::string file = zth::sys::wideToUtf8(path);
-    const zth::sys::PixelSize size = zth::gdiplus::PictureCache::instance().pictureSize(file);
+    const zth::sys::PixelSize size = _background.size(_backgroundPath, _pictureCheck);
     const int pw = static_cast<int>(size.width);
     const int ph = static_cast<int>(size.height);
-    if (pw == 0 || ph == 0)
-        return;
-    const auto drawPart = [&](const zth::gdiplus::Rect& dest, int x, int y, int width, int height) {
-        DrawImageFilePart(graphics, file, dest, x, y, width, height, _pixelScaleX, _pixelScaleY);
+    // The copy of the picture and where its part goes; none for a picture of no size the canvas shows.
+    PictureCopyPart copy;
+    zth::gdiplus::Rect dest;
+    const auto part = [&](const zth::gdiplus::Rect& into, int x, int y, int width, int height) {
+        copy = PartCopy(pw, ph, into, zth::gdiplus::Rect{x, y, width, height}, _pixelScaleX, _pixelScaleY, {0, 0});
+        dest = into;
     };
-    const auto drawScaled = [&](int width, int height, int x, int y, int partWidth, int partHeight) {
-        DrawImageFileScaled(width, height, x, y, &graphics, path, partWidth, partHeight, _pixelScaleX, _pixelScaleY);
+    const auto scaled = [&](int width, int height, int x, int y, int partWidth, int partHeight) {
+        copy = ScaledPartCopy(width, height, x, y, partWidth, partHeight, _pixelScaleX, _pixelScaleY);
+        dest = zth::gdiplus::Rect{0, 0, partWidth, partHeight};
     };
-    if (_regionMode) {
+    if (pw == 0 || ph == 0) {
+        // No background.
+    } else if (_regionMode) {
         const int rw = _paintRegion.right - _paintRegion.left;
         const int rh = _paintRegion.bottom - _paintRegion.top;
         const int sourceX = iconWallpaperMode ? kIconRegionSourceX : static_cast<int>(_paintRegion.left);
-        drawPart(zth::gdiplus::Rect{0, 0, rw, rh}, sourceX, _paintRegion.top, rw, rh);
-        return;
-    }
-    if (pw == kPhoneWidth && (ph == kScreenHeight1920 || ph == kScreenHeight2160)) {
+        part(zth::gdiplus::Rect{0, 0, rw, rh}, sourceX, _paintRegion.top, rw, rh);
+    } else if (pw == kPhoneWidth && (ph == kScreenHeight1920 || ph == kScreenHeight2160)) {
         if (wallpaperMode || iconWallpaperMode) {
             if (g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91)
-                drawScaled(kWideWallpaperWidth, kScreenHeight2160, kWideWallpaperCut, 0, kPhoneWidth, kScreenHeight2160);
+                scaled(kWideWallpaperWidth, kScreenHeight2160, kWideWallpaperCut, 0, kPhoneWidth, kScreenHeight2160);
             else
-                drawScaled(kPhoneWidth, kScreenHeight1920, 0, 0, kPhoneWidth, kScreenHeight1920);
+                scaled(kPhoneWidth, kScreenHeight1920, 0, 0, kPhoneWidth, kScreenHeight1920);
         } else if (_exactBackground) {
-            drawPart(zth::gdiplus::Rect{0, 0, pw, ph}, 0, 0, pw, ph);
+            part(zth::gdiplus::Rect{0, 0, pw, ph}, 0, 0, pw, ph);
         } else {
             // A 110 % zoom, cut in the middle.
-            drawScaled(static_cast<int>(pw * 1.1), static_cast<int>(ph * 1.1), static_cast<int>(pw * 0.05),
-                       static_cast<int>(ph * 0.05), pw, ph);
+            scaled(static_cast<int>(pw * 1.1), static_cast<int>(ph * 1.1), static_cast<int>(pw * 0.05),
+                   static_cast<int>(ph * 0.05), pw, ph);
         }
     } else if (pw == kHomeWallpaperWidth) {
-        drawPart(zth::gdiplus::Rect{0, 0, kPhoneWidth, bitmapHeight}, (pw - kPhoneWidth) / 2, 0, kPhoneWidth,
-                 bitmapHeight);
+        part(zth::gdiplus::Rect{0, 0, kPhoneWidth, bitmapHeight}, (pw - kPhoneWidth) / 2, 0, kPhoneWidth,
+             bitmapHeight);
     }
+    // A background over the whole picture takes the place of what the last render left there:
+    // every pixel of it is covered whole, so it shows as it does over a cleared picture.
+    const bool covers = dest.X <= 0 && dest.Y <= 0 && dest.X + dest.Width >= _designRect.right &&
+                        dest.Y + dest.Height >= bitmapHeight && copy.source.X >= 0 && copy.source.Y >= 0 &&
+                        copy.source.X + copy.source.Width <= copy.width &&
+                        copy.source.Y + copy.source.Height <= copy.height;
+    if (covers && _background.draw(graphics, copy, dest, nullptr, true))
+        return;
+    graphics.Clear(zth::gdiplus::Color(0, 0, 0, 0));
+    _background.draw(graphics, copy, dest);
 }
 
 void CDrawPreview::reorderItems() {
@@ -501,6 +549,13 @@ bool CDrawPreview::captureToJpeg(const std::wstring& path, int quality) {
     const HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, designWidth, designHeight);
     zth::win::SelectObject(dc, bitmap);
     render(zth::win::GetBitmapSurface(bitmap), 1, 1, 1, 1, designHeight);
+    // Playing pendants moved on in this render: the shown picture is rendered whole next time.
+    _wholeRepaint = true;
+    // The copies at the design size are not held while the canvas shows its own size.
+    _background.release();
+    for (CDrawItem* item : _items)
+        if (item != nullptr)
+            item->releaseHeldPictures();
     zth::gdiplus::Bitmap picture(zth::win::GetBitmapSurface(bitmap));
     zth::gdiplus::ClassId jpeg{};
     const bool saved = GetEncoderClsid(L"image/jpeg", &jpeg) >= 0 && picture.GetLastStatus() == zth::gdiplus::Ok &&

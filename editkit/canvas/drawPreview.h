@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "editkit/canvas/lockElementRecord.h"
+#include "editkit/canvas/shownPicture.h"
 #include "model/utils/stringMap.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/gdiplus/color.h"
@@ -42,6 +43,9 @@ public:
     void DoInit() override;
     // Renders into the control's rectangle, then the control's own decoration.
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
+    // The whole picture is rendered again at the next paint. The items and the pages ask the
+    // canvas itself for a repaint; the control's own Invalidate (its layout's) changes no content.
+    void Invalidate();
     // The playback's timer, then, with mouse editing on, press, drag and release.
     void DoEvent(TEventUI& event) override;
     void Notify(TNotifyUI&) override {}
@@ -185,8 +189,12 @@ public:
 
     // Renders the background and the items, the design rectangle scaled to the target rectangle
     // of the device context, at the device's pixels. A target without width or height renders
-    // nothing.
+    // nothing. When only the playback's pendants moved since the last render of that size, only
+    // the part of the picture they left and reached is rendered again, with the items that cross
+    // it; the kept picture holds the rest.
     void paintBuffer(HDC hDC, const RECT& target);
+    // Whether the render being made repaints part of the picture only.
+    bool isRepaintingPart() const { return _repaintingPart; }
     // Renders the screen at its design size and saves it as a JPEG of the quality (0 to 100).
     // False when nothing was rendered yet or the file could not be written.
     bool captureToJpeg(const std::wstring& path, int quality);
@@ -197,6 +205,9 @@ public:
     // The device pixels of the render being made: no item keeps a copy of a picture larger than
     // this. 0 x 0 between renders.
     SIZE renderPixels() const { return _renderPixels; }
+    // The moment the render being made started, against which the items check the copies of
+    // pictures they hold (PictureCache::current).
+    const zth::gdiplus::PictureCache::Freshness& pictureCheck() const { return _pictureCheck; }
     // After the next render the canvas queues "Notify_ScreenCapture_VideoUnlockMsg" (kinds 3 and
     // 4) or "Notify_ScreenCapture_ChangeUnlockMsg" with the kind, once.
     void requestCapture(int kind, bool pending);
@@ -232,6 +243,11 @@ private:
     void queueNotify(const wchar_t* type);
     // One tick of the playback: restarts, the end, the repaint.
     void playbackTick();
+    // Advances the playing pendants and asks for the repaint of the part of the picture that
+    // those that changed left and reach; false when the kept picture cannot be repainted in part.
+    bool invalidatePlayingPendants();
+    // Whether the picture kept from the last render may be repainted in part.
+    bool keptPictureCurrent() const;
     // Timer killed, pendants still, list empty.
     void endPlayback();
 
@@ -248,8 +264,12 @@ private:
     int bufferHeight() const;
     // Renders into the surface, whose user space is `scaleX` x `scaleY` per design pixel and whose
     // device pixels are `pixelScaleX` x `pixelScaleY` per design pixel.
+    // With `part` (in the surface's pixels, before its device scale) only that part is rendered,
+    // with the items that cross it; otherwise the whole picture, the place each item drew kept
+    // when `keepDrawn`.
     void render(cairo_surface_t* surface, double scaleX, double scaleY, double pixelScaleX, double pixelScaleY,
-                int designHeight);
+                int designHeight, const RECT* part = nullptr, bool keepDrawn = false);
+    // Every pixel of the picture: the background picture, transparent where it does not reach.
     void paintBackground(zth::gdiplus::Graphics& graphics, int bitmapHeight);
     // Elements in order of their ids, then the top and always-on-top items last.
     void reorderItems();
@@ -265,6 +285,17 @@ private:
     double _pixelScaleX = 1;
     double _pixelScaleY = 1;
     SIZE _renderPixels{0, 0};
+    zth::gdiplus::PictureCache::Freshness _pictureCheck;
+    ShownPicture _background;
+    // What the kept picture was rendered for: the content's version and the design-to-pixel
+    // scales; and whether something asked for a whole new one since.
+    unsigned long long _shownVersion = 0;
+    double _shownScaleX = 0;
+    double _shownScaleY = 0;
+    bool _wholeRepaint = true;
+    // The part of the kept picture to render again (the surface's pixels); empty for none.
+    RECT _damage{0, 0, 0, 0};
+    bool _repaintingPart = false;
     unsigned long long _contentVersion = 0;
     std::wstring _backgroundPath;
     // The background file's state when it was set ("-" for none).

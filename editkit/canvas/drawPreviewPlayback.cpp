@@ -3,6 +3,9 @@
 // for a repaint, which advances the animations.
 #include "editkit/canvas/drawPreview.h"
 
+#include <cmath>
+#include <vector>
+
 #include "editkit/canvas/drawPendant.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "ui/notifyTypes.h"
@@ -67,7 +70,8 @@ void CDrawPreview::playbackTick() {
         allFinished = allFinished && finished;
     }
     if (!allFinished) {
-        Invalidate();
+        if (!invalidatePlayingPendants())
+            Invalidate();
         return;
     }
     _playbackRunning = false;
@@ -75,4 +79,56 @@ void CDrawPreview::playbackTick() {
     // Told once the run's end is complete, so that the handler may start another.
     if (_stopTarget != nullptr && m_pManager != nullptr)
         m_pManager->SendNotify(_stopTarget, kNotifyPendatnPlayStopMsg, reinterpret_cast<WPARAM>(this), 0, false);
+}
+
+bool CDrawPreview::keptPictureCurrent() const {
+    return _shown != nullptr && !_wholeRepaint && _shownVersion == _contentVersion && _shownScaleX > 0 &&
+           _shownScaleY > 0;
+}
+
+bool CDrawPreview::invalidatePlayingPendants() {
+    if (!keptPictureCurrent())
+        return false;
+    cairo_matrix_t toRender;
+    cairo_matrix_init_scale(&toRender, _shownScaleX, _shownScaleY);
+    RECT damage = _damage;
+    const auto add = [&damage](const RECT& rect) {
+        if (!IsRectEmpty(rect))
+            UnionRect(&damage, damage, rect);
+    };
+    std::vector<CDrawPendant*> advanced;
+    for (CDrawPendant* pendant : _playbackList) {
+        // Advanced by an earlier tick whose repaint has not come yet.
+        if (pendant->hasKeptPose())
+            continue;
+        pendant->advance();
+        if (!pendant->poseChanged()) {
+            pendant->dropKeptPose();
+            continue;
+        }
+        advanced.push_back(pendant);
+        add(pendant->drawnExtent());
+        const zth::gdiplus::Rect reached = pendant->poseExtent(toRender);
+        add({reached.X, reached.Y, reached.X + reached.Width, reached.Y + reached.Height});
+    }
+    // The picture's own pixels, before its device scale, as the render's clip takes them.
+    double deviceScaleX = 1;
+    double deviceScaleY = 1;
+    cairo_surface_get_device_scale(_shown, &deviceScaleX, &deviceScaleY);
+    const RECT picture{0, 0, static_cast<LONG>(std::lround(cairo_image_surface_get_width(_shown) / deviceScaleX)),
+                       static_cast<LONG>(std::lround(cairo_image_surface_get_height(_shown) / deviceScaleY))};
+    if (!IntersectRect(&_damage, damage, picture)) {
+        // Nothing of them shows: their poses count as drawn, and the next tick moves them on.
+        for (CDrawPendant* pendant : advanced)
+            pendant->dropKeptPose();
+        return true;
+    }
+    RECT window;
+    if (IsVisible() && m_pManager != nullptr &&
+        IntersectRect(&window,
+                      {m_rcItem.left + _damage.left, m_rcItem.top + _damage.top, m_rcItem.left + _damage.right,
+                       m_rcItem.top + _damage.bottom},
+                      m_rcItem))
+        m_pManager->Invalidate(window);
+    return true;
 }

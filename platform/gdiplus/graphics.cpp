@@ -41,13 +41,13 @@ Rect visiblePart(const Rect& source, int width, int height) {
 
 // A premultiplied copy of part of a picture with the colour matrix applied to its straight
 // channels; null when it cannot be made.
-cairo_surface_t* applyColorMatrix(PixelBuffer& pixels, const Rect& part, const ColorMatrix& matrix) {
+cairo_surface_t* applyColorMatrix(const std::uint32_t* source, int sourceWidth, const Rect& part,
+                                  const ColorMatrix& matrix) {
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, part.Width, part.Height);
     if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
         cairo_surface_destroy(surface);
         return nullptr;
     }
-    const std::uint32_t* source = pixels.readPixels();
     unsigned char* data = cairo_image_surface_get_data(surface);
     const int stride = cairo_image_surface_get_stride(surface);
     // Without offsets a fully transparent pixel stays one, and needs no arithmetic.
@@ -55,7 +55,7 @@ cairo_surface_t* applyColorMatrix(PixelBuffer& pixels, const Rect& part, const C
     // A value in 0..255 rounded half up, as lround does for it, without the library call.
     const auto rounded = [](float v) { return static_cast<std::uint32_t>(v + 0.5f); };
     for (int y = 0; y < part.Height; ++y) {
-        const std::uint32_t* in = source + static_cast<std::size_t>(part.Y + y) * pixels.width() + part.X;
+        const std::uint32_t* in = source + static_cast<std::size_t>(part.Y + y) * sourceWidth + part.X;
         auto* out = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < part.Width; ++x) {
             const std::uint32_t argb = in[x];
@@ -216,6 +216,50 @@ Status Graphics::ResetTransform() {
     return Ok;
 }
 
+Status Graphics::MultiplyTransform(const cairo_matrix_t& matrix, MatrixOrder order) {
+    if (!std::isfinite(matrix.xx) || !std::isfinite(matrix.yx) || !std::isfinite(matrix.xy) ||
+        !std::isfinite(matrix.yy) || !std::isfinite(matrix.x0) || !std::isfinite(matrix.y0))
+        return InvalidParameter;
+    return transform(matrix, order);
+}
+
+void Graphics::noteDrawnDevice(double left, double top, double right, double bottom) {
+    if (right <= left || bottom <= top)
+        return;
+    if (_drawnRight <= _drawnLeft) {
+        _drawnLeft = left;
+        _drawnTop = top;
+        _drawnRight = right;
+        _drawnBottom = bottom;
+        return;
+    }
+    _drawnLeft = std::min(_drawnLeft, left);
+    _drawnTop = std::min(_drawnTop, top);
+    _drawnRight = std::max(_drawnRight, right);
+    _drawnBottom = std::max(_drawnBottom, bottom);
+}
+
+void Graphics::noteDrawn(cairo_t* context, double x1, double y1, double x2, double y2) {
+    double xs[4] = {x1, x2, x1, x2};
+    double ys[4] = {y1, y1, y2, y2};
+    for (int i = 0; i < 4; ++i)
+        cairo_user_to_device(context, &xs[i], &ys[i]);
+    // A pixel more on each side for the smoothing of edges.
+    noteDrawnDevice(std::floor(*std::min_element(xs, xs + 4)) - 1, std::floor(*std::min_element(ys, ys + 4)) - 1,
+                    std::ceil(*std::max_element(xs, xs + 4)) + 1, std::ceil(*std::max_element(ys, ys + 4)) + 1);
+}
+
+Rect Graphics::TakeDrawn() {
+    Rect drawn;
+    if (_drawnRight > _drawnLeft && _drawnBottom > _drawnTop) {
+        const auto clamped = [](double value) { return static_cast<int>(std::clamp(value, -1e9, 1e9)); };
+        drawn = Rect{clamped(_drawnLeft), clamped(_drawnTop), clamped(_drawnRight) - clamped(_drawnLeft),
+                     clamped(_drawnBottom) - clamped(_drawnTop)};
+    }
+    _drawnLeft = _drawnTop = _drawnRight = _drawnBottom = 0;
+    return drawn;
+}
+
 Status Graphics::Clear(const Color& color) {
     cairo_t* context = begin();
     if (context == nullptr)
@@ -246,6 +290,11 @@ Status Graphics::fill(const Brush* brush, double x, double y, double width, doub
         cairo_rectangle(context, x, y, width, height);
     }
     setSourceColor(context, brush->GetColor());
+    if (_tracking) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_fill_extents(context, &x1, &y1, &x2, &y2);
+        noteDrawn(context, x1, y1, x2, y2);
+    }
     cairo_fill(context);
     cairo_restore(context);
     return finish();
@@ -289,6 +338,11 @@ Status Graphics::stroke(const Pen* pen, double x, double y, double width, double
     if (total > 0)
         cairo_set_dash(context, dashes.data(), static_cast<int>(dashes.size()), 0);
     setSourceColor(context, pen->GetColor());
+    if (_tracking) {
+        double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        cairo_stroke_extents(context, &x1, &y1, &x2, &y2);
+        noteDrawn(context, x1, y1, x2, y2);
+    }
     cairo_stroke(context);
     cairo_restore(context);
     return finish();
@@ -341,26 +395,39 @@ Status Graphics::DrawImage(Image* image, const Rect& dest, int srcX, int srcY, i
     if (image == nullptr || image->pixels() == nullptr)
         return InvalidParameter;
     PixelBuffer& pixels = *image->pixels();
+    const ColorMatrix* matrix = attributes != nullptr ? attributes->colorMatrix() : nullptr;
+    // The straight pixels are read only for a colour matrix that is no fade.
+    const bool readsPixels = matrix != nullptr && !fadeOf(*matrix);
+    return drawRecoloured(pixels.surfaceForReading(), readsPixels ? pixels.readPixels() : nullptr, pixels.width(),
+                          pixels.height(), dest, Rect{srcX, srcY, srcWidth, srcHeight}, matrix, Blend::Over);
+}
+
+Status Graphics::DrawPixels(const SharedPixels& pixels, cairo_surface_t* surface, const Rect& dest, const Rect& source,
+                            const ImageAttributes* attributes, bool replace) {
+    if (surface == nullptr)
+        return InvalidParameter;
+    return drawRecoloured(surface, pixels.straight(), pixels.width(), pixels.height(), dest, source,
+                          attributes != nullptr ? attributes->colorMatrix() : nullptr,
+                          replace ? Blend::Copy : Blend::Over);
+}
+
+Status Graphics::drawRecoloured(cairo_surface_t* surface, const std::uint32_t* straight, int width, int height,
+                                const Rect& dest, const Rect& source, const ColorMatrix* matrix, Blend blend) {
     const cairo_filter_t filter =
         _interpolation == InterpolationModeHighQualityBilinear ? CAIRO_FILTER_GOOD : CAIRO_FILTER_BILINEAR;
-    const Rect source{srcX, srcY, srcWidth, srcHeight};
-    const ColorMatrix* matrix = attributes != nullptr ? attributes->colorMatrix() : nullptr;
     if (matrix == nullptr)
-        return drawPicture(pixels.surfaceForReading(), pixels.width(), pixels.height(), dest, source, Blend::Over,
-                           filter);
+        return drawPicture(surface, width, height, dest, source, blend, filter);
     if (const std::optional<Fade> fade = fadeOf(*matrix))
-        return drawPicture(pixels.surfaceForReading(), pixels.width(), pixels.height(), dest, source, Blend::Over,
-                           filter, &*fade);
-    const Rect part = visiblePart(source, pixels.width(), pixels.height());
+        return drawPicture(surface, width, height, dest, source, blend, filter, &*fade);
+    const Rect part = visiblePart(source, width, height);
     if (part.Width == 0)
         return begin() != nullptr ? Ok : _status;
-    cairo_surface_t* recoloured = applyColorMatrix(pixels, part, *matrix);
+    cairo_surface_t* recoloured = applyColorMatrix(straight, width, part, *matrix);
     if (recoloured == nullptr)
         return OutOfMemory;
     // The recoloured copy stands for the visible part only; its origin is that part's corner.
     const Rect shifted{source.X - part.X, source.Y - part.Y, source.Width, source.Height};
-    const Status status =
-        drawPicture(recoloured, part.Width, part.Height, dest, shifted, Blend::Over, filter);
+    const Status status = drawPicture(recoloured, part.Width, part.Height, dest, shifted, blend, filter);
     cairo_surface_destroy(recoloured);
     return status;
 }
@@ -433,6 +500,8 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
         const double top = std::floor(*std::min_element(ys, ys + 4)) - 1;
         const double right = std::ceil(*std::max_element(xs, xs + 4)) + 1;
         const double bottom = std::ceil(*std::max_element(ys, ys + 4)) + 1;
+        if (_tracking)
+            noteDrawnDevice(left, top, right, bottom);
         cairo_identity_matrix(context);
         cairo_rectangle(context, left, top, right - left, bottom - top);
         cairo_clip(context);
@@ -443,6 +512,8 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
         }
     } else {
         cairo_rectangle(context, part.X, part.Y, part.Width, part.Height);
+        if (_tracking)
+            noteDrawn(context, part.X, part.Y, part.X + part.Width, part.Y + part.Height);
     }
     if (fade != nullptr) {
         // The picture in a group, its colours darkened there, the group then painted at the
@@ -488,6 +559,17 @@ Status Graphics::DrawString(const std::wstring& text, const Font* font, const Po
         return Ok;
     cairo_save(context);
     PangoLayout* layout = makeLayout(context, text, *font);
+    if (_tracking) {
+        PangoRectangle ink;
+        PangoRectangle logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        // The ink box and the line boxes both: a glyph may reach out of either.
+        const double left = std::min(ink.x, logical.x);
+        const double top = std::min(ink.y, logical.y);
+        const double right = std::max(ink.x + ink.width, logical.x + logical.width);
+        const double bottom = std::max(ink.y + ink.height, logical.y + logical.height);
+        noteDrawn(context, origin.X + left, origin.Y + top, origin.X + right, origin.Y + bottom);
+    }
     cairo_move_to(context, origin.X, origin.Y);
     setSourceColor(context, brush->GetColor());
     pango_cairo_show_layout(context, layout);

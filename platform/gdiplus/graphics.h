@@ -18,9 +18,12 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 namespace zth::gdiplus {
+
+class SharedPixels;
 
 enum InterpolationMode {
     // Bilinear between the nearest source pixels.
@@ -62,6 +65,15 @@ public:
     Status RotateTransform(float angle, MatrixOrder order = MatrixOrderPrepend);
     // Back to the transform the Graphics started with.
     Status ResetTransform();
+    // A whole transform at once (as a cairo matrix from the coordinates given to those before).
+    Status MultiplyTransform(const cairo_matrix_t& matrix, MatrixOrder order = MatrixOrderPrepend);
+
+    // While on, the box of target pixels that the shapes, pictures and text drawn reach (more
+    // than they cover, never less) is kept, for a caller that repaints part of its drawing; the
+    // pixels are those of the context's device space (cairo_user_to_device), before a surface's
+    // device scale. TakeDrawn hands it over and starts an empty one.
+    void TrackDrawn(bool on) { _tracking = on; }
+    Rect TakeDrawn();
 
     // Replaces every pixel, alpha included, with the colour.
     Status Clear(const Color& color);
@@ -82,6 +94,12 @@ public:
     // of the source outside the picture draws nothing; edge pixels are not faded at the borders.
     Status DrawImage(Image* image, const Rect& dest, int srcX, int srcY, int srcWidth, int srcHeight,
                      const ImageAttributes* attributes = nullptr);
+    // The same for a picture cache's pixels, drawn from the surface of them that the caller holds
+    // (SharedPixels::surfaceForThisThread): a picture drawn on every paint makes no Image for it.
+    // With `replace` the part replaces the pixels it covers (alpha included) instead of being
+    // blended over them.
+    Status DrawPixels(const SharedPixels& pixels, cairo_surface_t* surface, const Rect& dest, const Rect& source,
+                      const ImageAttributes* attributes = nullptr, bool replace = false);
 
     // The halftone stretch: the source part copied into dest, replacing the pixels there (alpha
     // included) rather than blending, each target pixel the average of the source pixels it
@@ -111,11 +129,26 @@ private:
     Status transform(const cairo_matrix_t& change, MatrixOrder order);
     Status fill(const Brush* brush, double x, double y, double width, double height, bool ellipse);
     Status stroke(const Pen* pen, double x, double y, double width, double height, bool ellipse);
+    // The source part of a picture of width x height through the colour matrix (none: unchanged);
+    // `straight`, its pixels not premultiplied, is read for a matrix that is no fade only.
+    Status drawRecoloured(cairo_surface_t* surface, const std::uint32_t* straight, int width, int height,
+                          const Rect& dest, const Rect& source, const ColorMatrix* matrix, Blend blend);
     Status drawPicture(cairo_surface_t* surface, int surfaceWidth, int surfaceHeight, const Rect& dest,
                        const Rect& source, Blend blend, cairo_filter_t filter, const Fade* fade = nullptr);
 
+    // The box of user-space corners (x1, y1)-(x2, y2) in device pixels, added to the drawn box.
+    void noteDrawn(cairo_t* context, double x1, double y1, double x2, double y2);
+    // The same for a box already in device pixels.
+    void noteDrawnDevice(double left, double top, double right, double bottom);
+
     Image* _target = nullptr;
     cairo_t* _context = nullptr;
+    bool _tracking = false;
+    // The drawn box; empty while right <= left.
+    double _drawnLeft = 0;
+    double _drawnTop = 0;
+    double _drawnRight = 0;
+    double _drawnBottom = 0;
     cairo_matrix_t _initialTransform{};
     InterpolationMode _interpolation = InterpolationModeDefault;
     Status _status = Ok;

@@ -47,14 +47,29 @@ PictureCache& PictureCache::instance() {
     return cache;
 }
 
+PictureCache::Freshness PictureCache::now() const {
+    return {sys::timeSource().tickCount(), sys::fileChangeCount(), _drops.load()};
+}
+
+bool PictureCache::current(const Freshness& handedAt, const Freshness& now) {
+    // A clock set back (another time source) gives a huge difference: the file is looked at.
+    return now.drops == handedAt.drops && now.fileChanges == handedAt.fileChanges &&
+           now.checkedMs - handedAt.checkedMs < kRecheckMs;
+}
+
 template <class Make>
 std::shared_ptr<const void> PictureCache::item(const std::string& path, const std::string& name, const Make& make,
-                                               Status& status) {
+                                               Status& status, Freshness* handedAt) {
     // Read before the file is looked at, so a change noted meanwhile makes the next load look again.
     const Check now{sys::timeSource().tickCount(), sys::fileChangeCount()};
+    const std::uint64_t drops = _drops.load();
     Stamp stamp;
     bool checkedRecently = false;
     Check checked = now;
+    const auto hand = [&](const Check& at) {
+        if (handedAt != nullptr)
+            *handedAt = {at.ms, at.fileChanges, drops};
+    };
     {
         const std::lock_guard lock(_mutex);
         if (Entry* entry = recentEntry(path, now)) {
@@ -62,6 +77,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
             if (found != entry->items.end()) {
                 _recent.splice(_recent.begin(), _recent, entry->recent);
                 status = Ok;
+                hand(entry->checked);
                 return found->second.value;
             }
             stamp = entry->stamp;
@@ -75,6 +91,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
             remove(path);
             const Made made = make(Stamp{});
             status = made.status;
+            hand(now);
             return made.value;
         }
         stamp = *found;
@@ -89,6 +106,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
             confirm(path, stamp, now);
         if (std::shared_ptr<const void> kept = keptItem(path, stamp, name)) {
             status = Ok;
+            hand(checked);
             return kept;
         }
         const auto found = _making.find(key);
@@ -103,6 +121,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     if (!maker) {
         const Made& made = pending.get();
         status = made.status;
+        hand(checked);
         return made.value;
     }
     const Made made = make(stamp);
@@ -116,13 +135,15 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     }
     promise.set_value(made);
     status = made.status;
+    hand(checked);
     return made.value;
 }
 
 std::shared_ptr<const SharedPixels> PictureCache::picture(const std::string& path, Status& status,
-                                                          std::unique_ptr<DecodedPicture>* animated) {
+                                                          std::unique_ptr<DecodedPicture>* animated,
+                                                          Freshness* handedAt) {
     auto pixels = std::static_pointer_cast<const SharedPixels>(
-        item(path, "", [&](const Stamp&) { return decode(path, 0, 0, animated); }, status));
+        item(path, "", [&](const Stamp&) { return decode(path, 0, 0, animated); }, status, handedAt));
     // Another thread was decoding the same animated picture: it kept that one for itself.
     if (pixels == nullptr && status == Ok && animated != nullptr && *animated == nullptr)
         *animated = DecodedPicture::fromFile(path, status);
@@ -130,14 +151,14 @@ std::shared_ptr<const SharedPixels> PictureCache::picture(const std::string& pat
 }
 
 std::shared_ptr<const SharedPixels> PictureCache::scaled(const std::string& path, int width, int height,
-                                                         Status& status) {
+                                                         Status& status, Freshness* handedAt) {
     if (width < 1 || height < 1) {
         status = InvalidParameter;
         return nullptr;
     }
     return std::static_pointer_cast<const SharedPixels>(item(
         path, scaledName(width, height), [&](const Stamp& stamp) { return scale(path, stamp, width, height); },
-        status));
+        status, handedAt));
 }
 
 PictureCache::Made PictureCache::scale(const std::string& path, const Stamp& stamp, int width, int height) {
@@ -319,6 +340,7 @@ void PictureCache::keep(const std::string& path, const Stamp& stamp, const std::
 }
 
 void PictureCache::dropEntry(std::unordered_map<std::string, Entry>::iterator entry) {
+    ++_drops;
     _usedBytes -= entry->second.bytes;
     const auto whole = entry->second.items.find("");
     if (whole != entry->second.items.end())
@@ -390,6 +412,7 @@ void PictureCache::clear() {
     _recent.clear();
     _usedBytes = 0;
     _fullSizeBytes = 0;
+    ++_drops;
 }
 
 void PictureCache::releaseUnheld() {

@@ -66,6 +66,21 @@ public:
     // The one cache of the program.
     static PictureCache& instance();
 
+    // When a caller that keeps what the cache handed out (a copy it draws on every paint) has to
+    // ask again: the moment the cache last looked at the file, and the counts of the program's
+    // file changes and of the cache's dropped pictures then.
+    struct Freshness {
+        std::uint64_t checkedMs = 0;
+        std::uint64_t fileChanges = 0;
+        std::uint64_t drops = 0;
+    };
+    // The moment now, as `current` compares it (one look at the clock).
+    Freshness now() const;
+    // Whether the cache, asked `now`, would still hand out what it handed out `handedAt` without
+    // looking at the file: no file change of the program and no dropped picture since, and the
+    // file looked at less than kRecheckMs before.
+    static bool current(const Freshness& handedAt, const Freshness& now);
+
     PictureCache() = default;
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
@@ -75,13 +90,16 @@ public:
     // animated GIF) is not kept: it is handed to the caller in `animated` when that is given,
     // and the result is null with status Ok.
     std::shared_ptr<const SharedPixels> picture(const std::string& path, Status& status,
-                                                std::unique_ptr<DecodedPicture>* animated = nullptr);
+                                                std::unique_ptr<DecodedPicture>* animated = nullptr,
+                                                Freshness* handedAt = nullptr);
     // The picture scaled to width x height (both above 0) as ScalePixels scales (pictureScale.h);
     // of an animated picture its first frame. The copy is there to be drawn: with transparency it
     // holds its premultiplied pixels alone (SharedPixels::forDrawing). Made from the kept picture when there is one,
     // otherwise decoded for that size without keeping the whole picture (a JPEG shrunk while it
     // is decoded).
-    std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status);
+    // `handedAt`, when given, gets the moment the result stands for (see current).
+    std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status,
+                                               Freshness* handedAt = nullptr);
     // The size the file's header declares (as sys::readPictureHeader reads it, for a whole
     // picture within the decoding bounds); 0 x 0 otherwise. Nothing is decoded.
     sys::PixelSize pictureSize(const std::string& path);
@@ -158,10 +176,11 @@ private:
     // from the kept whole picture when there is one, otherwise decoded for that size.
     Made scale(const std::string& path, const Stamp& stamp, int width, int height);
     // The item `name` of the file: kept, being made by another thread, or made now by `make`
-    // (a callable given the file's stamp and giving Made).
+    // (a callable given the file's stamp and giving Made); `handedAt`, when given, gets the moment
+    // the result stands for.
     template <class Make>
     std::shared_ptr<const void> item(const std::string& path, const std::string& name, const Make& make,
-                                     Status& status);
+                                     Status& status, Freshness* handedAt = nullptr);
     // The lock is held for these. The entry of the file if its stamp was checked less than
     // kRecheckMs before `now` and no file change was noted since, else null.
     Entry* recentEntry(const std::string& path, const Check& now);
@@ -192,6 +211,9 @@ private:
     std::map<std::string, std::shared_future<Made>> _making;
     std::atomic<std::uint64_t> _decodes{0};
     std::atomic<std::uint64_t> _makes{0};
+    // Pictures dropped (a file found changed, a picture removed, trimmed or cleared): what a caller
+    // keeps of one may be out of date.
+    std::atomic<std::uint64_t> _drops{0};
 };
 
 }  // namespace zth::gdiplus

@@ -12,6 +12,7 @@
 #include "editkit/canvas/drawPendant.h"
 #include "platform/sys/utf.h"
 #include "support/controlFixture.h"
+#include "support/pictureFixtures.h"
 #include "support/tempDir.h"
 #include "ui/notifyTypes.h"
 
@@ -128,6 +129,107 @@ TEST_F(CanvasPlayback, DeletedPendantLeavesThePlayback) {
     backend->advanceClock(500);
     EXPECT_TRUE(stays->isPlaying());
     canvas->stopPlayback();
+}
+
+// An item that counts its paints over a fill of its own.
+class CountingItem : public CDrawItem {
+public:
+    CountingItem(int left, int top, int right, int bottom, int& paints)
+        : CDrawItem(left, top, right, bottom), _paints(paints) {
+        setFillColor(0xFF336699);
+    }
+    void paint(zth::gdiplus::Graphics& graphics) override {
+        ++_paints;
+        CDrawItem::paint(graphics);
+    }
+
+private:
+    int& _paints;
+};
+
+// A tick repaints only the part of the picture that the moving pendants left and reached, with
+// the items that cross it; the window then shows what it shows when every tick repaints the whole
+// picture of the same state.
+TEST_F(CanvasPlayback, APartRepaintShowsWhatAWholeRepaintShows) {
+    zth::test::TempDir dir;
+    const std::string background = dir / "background.png";
+    ASSERT_EQ(zth::test::makeBitmap(1080, 1920, [](int x, int y) {
+                  return 0xFF000000u | static_cast<std::uint32_t>(x * 255 / 1080) << 16 |
+                         static_cast<std::uint32_t>(y * 255 / 1920) << 8 | static_cast<std::uint32_t>((x ^ y) & 0x3F);
+              })->Save(background, zth::test::encoderFor(L"image/png")),
+              zth::gdiplus::Ok);
+    const std::string disc = dir / "disc.png";
+    ASSERT_EQ(zth::test::makeBitmap(160, 160, [](int x, int y) {
+                  const int dx = x - 80;
+                  const int dy = y - 80;
+                  const std::uint32_t alpha = dx * dx + dy * dy < 70 * 70 ? 0xFF : dx * dx + dy * dy < 80 * 80 ? 0x80 : 0;
+                  return alpha << 24 | static_cast<std::uint32_t>(x * 255 / 160) << 16 |
+                         static_cast<std::uint32_t>(y * 255 / 160);
+              })->Save(disc, zth::test::encoderFor(L"image/png")),
+              zth::gdiplus::Ok);
+    const auto animation = [](PendantEffect type, float from, float to, int duration) {
+        PendantAnimation a;
+        a.type = type;
+        a.fromX = a.fromY = a.fromValue = from;
+        a.toX = a.toY = a.toValue = to;
+        a.pivotX = a.pivotY = 80;
+        a.duration = duration;
+        return a;
+    };
+    int farPaints = 0;
+    const auto play = [&](bool whole) {
+        canvas->removeAllItems();
+        canvas->setBackgroundPicture(zth::sys::utf8ToWide(background));
+        auto* moving = new CDrawPendant(PendantEffect::Translate, 100, 300, 260, 460);
+        moving->setGeometry(100, 300, 160, 160);
+        moving->addAnimation(animation(PendantEffect::Translate, 0, 300, 1000));
+        auto* turning = new CDrawPendant(PendantEffect::Rotate, 600, 900, 760, 1060);
+        turning->setGeometry(600, 900, 160, 160);
+        turning->addAnimation(animation(PendantEffect::Rotate, 0, 90, 600));
+        turning->addAnimation(animation(PendantEffect::Scale, 1, 1.5f, 600));
+        turning->addAnimation(animation(PendantEffect::Alpha, 1, 0.3f, 600));
+        turning->setTiming(0, 0, 0);
+        auto* waiting = new CDrawPendant(PendantEffect::Translate, 300, 1300, 460, 1460);
+        waiting->setGeometry(300, 1300, 160, 160);
+        waiting->addAnimation(animation(PendantEffect::Translate, 0, -200, 400));
+        waiting->setTiming(-1, 300, 0);
+        auto* still = new CDrawPendant(PendantEffect::Still, 700, 100, 860, 260);
+        for (CDrawPendant* pendant : {moving, turning, waiting, still})
+            pendant->setImagePath(zth::sys::utf8ToWide(disc));
+        // Crossed by the moving pendant, and far from every pendant.
+        auto* crossed = new CDrawItem(200, 250, 600, 600);
+        crossed->setFillColor(0x80FFFFFF);
+        crossed->setFontSize(40);
+        crossed->setText(L"12:45");
+        canvas->addChildItem(crossed);
+        for (CDrawPendant* pendant : {moving, turning, waiting, still})
+            canvas->addChildItem(pendant);
+        canvas->addChildItem(new CountingItem(800, 1700, 1000, 1850, farPaints));
+        backend->pumpUntilIdle();
+        farPaints = 0;
+        canvas->startPlayback(canvas);
+        for (int tick = 0; tick < 25; ++tick) {
+            // A change that shows nothing new: the tick repaints the whole picture.
+            if (whole)
+                canvas->setDesignRect(0, 0, 1080, 1920);
+            backend->advanceClock(20);
+        }
+        std::vector<DWORD> shown;
+        for (int y = 0; y < 960; ++y)
+            for (int x = 0; x < 540; ++x)
+                shown.push_back(pixel(x, y));
+        canvas->stopPlayback();
+        return shown;
+    };
+    const std::vector<DWORD> wholes = play(true);
+    EXPECT_GE(farPaints, 25);
+    const std::vector<DWORD> parts = play(false);
+    EXPECT_EQ(farPaints, 0) << "an item no moving pendant crosses is not painted again";
+    ASSERT_EQ(parts.size(), wholes.size());
+    int differing = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        differing += parts[i] != wholes[i] ? 1 : 0;
+    EXPECT_EQ(differing, 0);
 }
 
 // A repeating four-frame pendant sampled at every tick on the canvas shows each of its frames,

@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +17,7 @@
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawItem.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
 #include "support/pictureFixtures.h"
 #include "platform/win/gdi.h"
@@ -207,6 +210,40 @@ TEST(DrawPreview, ReplacedPictureFileShowsAtTheNextPaint) {
     EXPECT_EQ(pixelOf(*rendered(canvas, 1080, 1920), 40, 40), kGreen);
 }
 
+// An item draws the copy of its picture that it holds (the cache keeps it while it does) without
+// looking at the file; a file another program rewrites shows once the cache looks at it again.
+TEST(DrawPreview, AFileRewrittenOnDiskShowsAfterTheCachesRecheck) {
+    zth::test::TempDir dir;
+    struct ScopedClock {
+        zth::sys::ManualTimeSource clock;
+        ScopedClock() { zth::sys::setTimeSource(&clock); }
+        ~ScopedClock() { zth::sys::setTimeSource(nullptr); }
+    } time;
+    const std::string shown = dir / "shown.png";
+    const std::string green = dir / "green.png";
+    writeSolidPng(shown, 400, 400, kRed);
+    writeSolidPng(green, 400, 400, kGreen);
+    auto& cache = zth::gdiplus::PictureCache::instance();
+    CDrawPreview canvas(1080, 1920, false);
+    auto* item = new CDrawItem(0, 0, 400, 400);
+    item->setImagePath(zth::sys::utf8ToWide(shown));
+    canvas.addChildItem(item);
+    EXPECT_EQ(pixelOf(*rendered(canvas, 108, 192), 20, 20), kRed);
+    cache.releaseUnheld();
+    const auto kept = cache.keptPictures();
+    EXPECT_TRUE(std::any_of(kept.begin(), kept.end(), [&](const auto& k) {
+        return k.path == shown && k.size.width == 40 && k.size.height == 40;
+    })) << "the copy the item holds stays";
+    // Rewritten by another program: no save of this one tells the cache.
+    std::filesystem::copy_file(green, shown, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::last_write_time(shown, std::filesystem::last_write_time(shown) + std::chrono::seconds(5));
+    const std::uint64_t decodes = cache.decodeCount();
+    EXPECT_EQ(pixelOf(*rendered(canvas, 108, 192), 20, 20), kRed) << "trusted until the recheck";
+    EXPECT_EQ(cache.decodeCount(), decodes);
+    time.clock.advance(zth::gdiplus::PictureCache::kRecheckMs);
+    EXPECT_EQ(pixelOf(*rendered(canvas, 108, 192), 20, 20), kGreen);
+}
+
 TEST(DrawPreview, RenderPaintsElementsByIdAndTopItemsLast) {
     struct Entry {
         std::string name;
@@ -353,6 +390,37 @@ TEST(DrawPreview, WallpaperModeOnTheTallScreenRendersItsFullHeight) {
 }
 
 class DrawPreviewInWindow : public zth::duilib::test::ControlTest {};
+
+// On a display at 2x the canvas draws its pictures from copies at the display's pixels, so that
+// they stay sharp: the window shows, pixel for pixel, the picture scaled once to that size.
+TEST_F(DrawPreviewInWindow, AtTwiceTheScalePicturesAreDrawnFromCopiesAtTheDevicePixels) {
+    zth::test::TempDir dir;
+    const std::string path = dir / "detail.png";
+    const auto detail = zth::test::makeBitmap(400, 400, [](int x, int y) {
+        return 0xFF000000u | static_cast<std::uint32_t>((x * 97 + y * 31) % 256) << 16 |
+               static_cast<std::uint32_t>((x * y) % 256) << 8 | static_cast<std::uint32_t>((x ^ y) & 0xFF);
+    });
+    ASSERT_EQ(detail->Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    zth::gdiplus::PictureCache::instance().clear();
+    backend->setScale(2);
+    auto* canvas = new CDrawPreview(1080, 1920, false);
+    auto* item = new CDrawItem(100, 100, 500, 500);
+    item->setImagePath(zth::sys::utf8ToWide(path));
+    canvas->addChildItem(item);
+    // A quarter of the design in logical pixels: the item's 400 design pixels are 200 device ones.
+    openWith(canvas, 270, 480);
+    pixel(0, 0);
+    bool copyAtDevicePixels = false;
+    for (const auto& kept : zth::gdiplus::PictureCache::instance().keptPictures())
+        copyAtDevicePixels = copyAtDevicePixels || (kept.path == path && kept.size.width == 200 && kept.size.height == 200);
+    EXPECT_TRUE(copyAtDevicePixels);
+    const Bitmap expected(path, 200, 200);
+    int differing = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            differing += pixel(50 + x, 50 + y) != pixelOf(expected, x, y) ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
 
 TEST_F(DrawPreviewInWindow, PendingCaptureQueuesItsNotificationOnce) {
     struct Case {
