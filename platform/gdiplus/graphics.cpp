@@ -406,9 +406,12 @@ Status Graphics::DrawPixels(const SharedPixels& pixels, cairo_surface_t* surface
                             const ImageAttributes* attributes, bool replace) {
     if (surface == nullptr)
         return InvalidParameter;
-    return drawRecoloured(surface, pixels.straight(), pixels.width(), pixels.height(), dest, source,
-                          attributes != nullptr ? attributes->colorMatrix() : nullptr,
-                          replace ? Blend::Copy : Blend::Over);
+    const ColorMatrix* matrix = attributes != nullptr ? attributes->colorMatrix() : nullptr;
+    // As for an image: the straight pixels are read (and, of a copy held premultiplied, made) only
+    // for a colour matrix that is no fade.
+    const bool readsPixels = matrix != nullptr && !fadeOf(*matrix);
+    return drawRecoloured(surface, readsPixels ? pixels.straight() : nullptr, pixels.width(), pixels.height(), dest,
+                          source, matrix, replace ? Blend::Copy : Blend::Over);
 }
 
 Status Graphics::drawRecoloured(cairo_surface_t* surface, const std::uint32_t* straight, int width, int height,
