@@ -209,9 +209,9 @@ TEST_F(CanvasPlayback, APartRepaintShowsWhatAWholeRepaintShows) {
         farPaints = 0;
         canvas->startPlayback(canvas);
         for (int tick = 0; tick < 25; ++tick) {
-            // A change that shows nothing new: the tick repaints the whole picture.
+            // The canvas asked to repaint as a whole: the tick repaints the whole picture.
             if (whole)
-                canvas->setDesignRect(0, 0, 1080, 1920);
+                canvas->Invalidate();
             backend->advanceClock(20);
         }
         std::vector<DWORD> shown;
