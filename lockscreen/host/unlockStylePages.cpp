@@ -190,7 +190,11 @@ void CUnlockStylePage::showWallpaperInUploadArea() {
     const bool stored = !path.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
     thumb->SetFixedWidth(LockScreenIsTall() ? kThumbWidthTall : kThumbWidth);
     thumb->SetFixedHeight(kThumbHeight);
-    thumb->SetBkImage(stored ? zth::sys::utf8ToWide(path).c_str() : L"");
+    // Named whole: the control library reads a relative name from the skin folder, not from the
+    // working folder the theme's paths are relative to.
+    const std::filesystem::path whole = stored ? std::filesystem::absolute(std::filesystem::u8path(path), error)
+                                               : std::filesystem::path();
+    thumb->SetBkImage(stored && !whole.empty() ? zth::sys::pathToWide(whole.string()).c_str() : L"");
 }
 
 void CUnlockStylePage::buildPreview() {

@@ -9,6 +9,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/previewCapture.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/sys/programFolder.h"
 #include "support/layoutSweep.h"
 #include "support/pictureFixtures.h"
@@ -57,11 +58,17 @@ protected:
             boxes);
     }
     std::string background(int tab) { return sys::wideToUtf8(page(tab)->canvas()->backgroundPicture()); }
-    // The picture in the page's upload area, and its width there.
+    // The picture in the page's upload area: the stored wallpaper when the file the control library
+    // reads for it is that file, else the file it reads; and its width there.
     std::string uploadAreaPicture(int tab) {
-        return sys::wideToUtf8(
+        const std::wstring shown =
             named(tab == 0 ? L"ResEditUnlockSlideUploadPicThumb" : L"ResEditUnlockMagazineUploadPicThumb")
-                ->GetBkImage());
+                ->GetBkImage();
+        const std::string read = sys::wideToUtf8(CRenderEngine::ResolveImagePath(shown.c_str()).str());
+        std::error_code error;
+        const bool storedFile = std::filesystem::equivalent(std::filesystem::u8path(read),
+                                                            std::filesystem::u8path(storedWallpaper()), error);
+        return storedFile ? storedWallpaper() : read;
     }
     int uploadAreaPictureWidth(int tab) {
         const RECT& rc =
