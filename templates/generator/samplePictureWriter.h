@@ -32,6 +32,11 @@ struct SamplePictureFile {
     int width = 0;
     int height = 0;
     SamplePictureRole role = SamplePictureRole::shape;
+    // Where the picture lies on the 1080-wide screen, for layers lined up with the screen's rows.
+    int x = 0;
+    int y = 0;
+    // The screen shows the dial pad, which no list row crosses.
+    bool dialPad = false;
 };
 
 struct SamplePicturePage {

@@ -54,12 +54,15 @@ bool shownIn(SampleLanguage language, bool chinese) {
 std::vector<SamplePictureFile> collectPage(const Page& page, bool chinese) {
     using Role = SamplePictureRole;
     std::vector<SamplePictureFile> files;
+    bool dialPad = false;
     const auto add = [&](const char* module, const std::string& sample, const std::string& file, int width, int height,
-                         Role role) {
-        files.push_back({module, sample, file, width, height, role});
+                         Role role, int x = 0, int y = 0) {
+        files.push_back({module, sample, file, width, height, role, x, y, dialPad});
     };
     for (const SampleTable& table : page.samples) {
         const std::string sample = table.sample;
+        dialPad = std::any_of(table.rows, table.rows + table.rowCount,
+                              [](const SampleItemRow& row) { return row.kind == SampleRowKind::dialKeys; });
         for (std::size_t i = 0; i < table.rowCount; ++i) {
             const SampleItemRow& row = table.rows[i];
             const std::string overlay = sample + "_bg1.png";
@@ -86,17 +89,18 @@ std::vector<SamplePictureFile> collectPage(const Page& page, bool chinese) {
             if (!shownIn(row.language, chinese) || row.picture == SamplePicture::theme)
                 continue;
             const std::string file = std::string(row.name) + ".png";
+            const SampleRect& rect = row.rect;
             if (row.picture == SamplePicture::other)
-                add(page.otherModule, sample, file, row.rect.width, row.rect.height, Role::shape);
+                add(page.otherModule, sample, file, rect.width, rect.height, Role::shape, rect.x, rect.y);
             // The label rule, the colour links and the loaded colours give an item the picture
             // of its name from the page's own folder.
             if (row.picture != SamplePicture::other || row.colour.later != SampleLater::none)
-                add(page.module, sample, file, row.rect.width, row.rect.height, Role::shape);
+                add(page.module, sample, file, rect.width, rect.height, Role::shape, rect.x, rect.y);
             for (int a = 0; a < row.areaCount; ++a) {
                 const SampleArea& area = row.areas[static_cast<std::size_t>(a)];
                 if (area.key != nullptr)
                     add(page.module, sample, std::string(area.key) + ".png", area.rect.width, area.rect.height,
-                        Role::shape);
+                        Role::shape, area.rect.x, area.rect.y);
             }
         }
     }
@@ -107,16 +111,96 @@ bool contains(const std::string& text, const char* part) {
     return text.find(part) != std::string::npos;
 }
 
-// The strokes of a recoloured picture, by what its name says it shows.
-void drawShape(cairo_t* cairo, const std::string& name, double width, double height) {
+// The screen's list rows, which the tall layers line up with: each draws its strokes in the lane
+// of its kind in every row it crosses, so that layers drawn over one another read as one list (an
+// accent icon, a title, a grey detail line under it, a highlighted mark on the right) instead of
+// piling bars on bars.
+constexpr double kRowTop = 360;
+constexpr double kRowHeight = 200;
+
+enum class Lane { icon, title, detail, mark };
+
+Lane laneOf(const std::string& name) {
+    if (contains(name, "highlight"))
+        return Lane::mark;
+    if (contains(name, "gray") || contains(name, "grey") || contains(name, "secondary"))
+        return Lane::detail;
+    if (contains(name, "primary") && !contains(name, "text"))
+        return Lane::icon;
+    return Lane::title;
+}
+
+// Where the list rows end: above the dial pad on a screen that shows it.
+double rowsEnd(bool dialPad) {
+    return dialPad ? kDialPadKeys[0].y - 40 : kScreenHeight;
+}
+
+// The lane's strokes in the rows that the picture at (x, y) on the screen crosses; a lane that
+// misses the picture's columns is drawn across the picture's own width.
+void drawLanes(cairo_t* cairo, const std::string& name, double x, double y, double width, double height,
+               bool dialPad) {
+    const Lane lane = laneOf(name);
+    const unsigned hash = hashOf(name);
+    cairo_rectangle(cairo, 0, 0, width, height);
+    cairo_clip(cairo);
+    // From here on in screen pixels.
+    cairo_translate(cairo, -x, -y);
+    // The lane's columns within the picture, or the picture's own when the lane misses them.
+    bool own = false;
+    const auto span = [&](double left, double right) {
+        const double from = std::max(left, x + 24);
+        const double to = std::min(right, x + width - 24);
+        own = to - from < 16;
+        return own ? std::pair{x + 24, x + width - 24} : std::pair{from, to};
+    };
+    const int firstRow = std::max(0, static_cast<int>(std::floor((y - kRowTop) / kRowHeight)));
+    const double end = std::min(y + height, rowsEnd(dialPad));
+    for (int row = firstRow; kRowTop + (row + 1) * kRowHeight <= end + kRowHeight / 2; ++row) {
+        const double top = kRowTop + row * kRowHeight;
+        const double share = 0.45 + ((hash >> (row % 8)) % 5) * 0.1;
+        switch (lane) {
+            case Lane::icon: {
+                const auto [left, right] = span(44, 124);
+                const double radius = std::min(40.0, (right - left) / 2);
+                cairo_arc(cairo, (left + right) / 2, top + kRowHeight / 2, radius, 0, 2 * std::numbers::pi);
+                break;
+            }
+            case Lane::title: {
+                const auto [left, right] = span(160, 840);
+                roundedRectangle(cairo, left, top + 58, std::max(16.0, (right - left) * share), 34, 17);
+                break;
+            }
+            case Lane::detail: {
+                const auto [left, right] = span(160, 840);
+                roundedRectangle(cairo, left, top + 118, std::max(16.0, (right - left) * share * 0.7), 26, 13);
+                break;
+            }
+            case Lane::mark: {
+                // On the right of the row, or, in a column of its own, under the row's icon.
+                const auto [left, right] = span(900, 1036);
+                if (own)
+                    roundedRectangle(cairo, left, top + 152, right - left, 20, 10);
+                else
+                    roundedRectangle(cairo, left, top + 86, right - left, 28, 14);
+                break;
+            }
+        }
+        cairo_fill(cairo);
+    }
+}
+
+// The strokes of a recoloured picture at (x, y) on the screen, by what its name says it shows.
+void drawShape(cairo_t* cairo, const std::string& name, double x, double y, double width, double height,
+               bool dialPad) {
     cairo_set_source_rgba(cairo, 0.2, 0.2, 0.2, 1.0);
     if (contains(name, "line") || contains(name, "separator")) {
-        // Separators between list rows.
+        // Separators between the screen's list rows.
         if (height <= 30) {
             cairo_rectangle(cairo, 0, 0, width, height);
         } else {
-            for (double y = 20; y < height; y += 180)
-                cairo_rectangle(cairo, 24, y, width - 48, 3);
+            for (double line = kRowTop; line < std::min(y + height, rowsEnd(dialPad)); line += kRowHeight)
+                if (line >= y)
+                    cairo_rectangle(cairo, 24, line - y, width - 48, 3);
         }
         cairo_fill(cairo);
         return;
@@ -130,24 +214,16 @@ void drawShape(cairo_t* cairo, const std::string& name, double width, double hei
         cairo_fill(cairo);
         return;
     }
-    // Text: rows of words, and a round icon before the rows of large pictures.
-    const unsigned hash = hashOf(name);
-    const double rowHeight = height < 200 ? height : 150 + (hash % 4) * 20;
-    const double barHeight = std::min(34.0, rowHeight * 0.45);
-    const bool icons = width > 600 && height > 400;
-    int row = 0;
-    for (double top = (rowHeight - barHeight) / 2; top + barHeight <= height; top += rowHeight, ++row) {
-        double left = 24;
-        if (icons) {
-            cairo_arc(cairo, left + 40, top + barHeight / 2, 40, 0, 2 * std::numbers::pi);
-            cairo_fill(cairo);
-            left += 120;
-        }
-        const double share = 0.35 + ((hash >> (row % 8)) % 5) * 0.1;
-        const double words = std::max(8.0, (width - left - 24) * share);
-        roundedRectangle(cairo, left, top, words, barHeight, barHeight / 2);
-        cairo_fill(cairo);
+    if (height >= kRowHeight) {
+        drawLanes(cairo, name, x, y, width, height, dialPad);
+        return;
     }
+    // A single line of words across a short picture (a button's text, a label).
+    const double barHeight = std::min(34.0, height * 0.45);
+    const double share = 0.35 + (hashOf(name) % 5) * 0.1;
+    roundedRectangle(cairo, 24, (height - barHeight) / 2, std::max(8.0, (width - 48) * share), barHeight,
+                     barHeight / 2);
+    cairo_fill(cairo);
 }
 
 void drawScreen(cairo_t* cairo) {
@@ -215,7 +291,8 @@ bool drawPicture(const std::string& path, const SamplePictureFile& file, bool ch
             drawStatusBar(cairo, file.role == SamplePictureRole::statusLight);
             break;
         default:
-            drawShape(cairo, file.file.substr(0, file.file.size() - 4), file.width, file.height);
+            drawShape(cairo, file.file.substr(0, file.file.size() - 4), file.x, file.y, file.width, file.height,
+                      file.dialPad);
             break;
     }
     cairo_destroy(cairo);

@@ -1,0 +1,129 @@
+// The simple pages' sample screens as the designer sees them: the recoloured layers that span
+// several list rows, each drawn where its screen places it, stroke rows that read as one list
+// instead of piling bars over one another, and none of them reaches over the dial pad.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "editkit/simple/dialPadHotspots.h"
+#include "modules/contacts/simpleContactsSamples.h"
+#include "modules/global_icons/simpleGobleSamples.h"
+#include "platform/gdiplus/bitmap.h"
+#include "support/buildFolders.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 2160;
+// A layer this tall spans list rows.
+constexpr int kTallLayer = 200;
+
+struct Layer {
+    std::string path;
+    SampleRect rect;
+    int width = 0;
+    int height = 0;
+    std::vector<zth::gdiplus::ARGB> pixels;
+
+    // Whether the layer, stretched over its place as the preview draws it, strokes the screen pixel.
+    bool covers(int x, int y) const {
+        if (x < rect.x || y < rect.y || x >= rect.x + rect.width || y >= rect.y + rect.height)
+            return false;
+        const int px = static_cast<int>(static_cast<long long>(x - rect.x) * width / rect.width);
+        const int py = static_cast<int>(static_cast<long long>(y - rect.y) * height / rect.height);
+        return pixels[static_cast<std::size_t>(py) * width + px] >> 24 != 0;
+    }
+};
+
+// The tall recoloured layers of the sample that the program folder holds, in the language's folder.
+std::vector<Layer> tallLayers(const char* module, const char* otherModule, const SampleTable& table,
+                              const char* language) {
+    std::vector<Layer> layers;
+    const std::string folder = zth::test::ProgramFolder() + "/skin/ZRThemeDesign/simplepic/" + language + "/";
+    for (const SampleItemRow& row : std::span(table.rows, table.rowCount)) {
+        if (row.kind != SampleRowKind::item || row.solid || row.rect.height < kTallLayer ||
+            (row.picture != SamplePicture::own && row.picture != SamplePicture::other))
+            continue;
+        const std::string path = folder + (row.picture == SamplePicture::other ? otherModule : module) + "/" +
+                                 table.sample + "/" + row.name + ".png";
+        if (!std::filesystem::exists(path))
+            continue;
+        zth::gdiplus::Bitmap bitmap(path);
+        const zth::gdiplus::ARGB* argb = bitmap.WritablePixels();
+        if (argb == nullptr)
+            continue;
+        Layer layer{path, row.rect, static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight()), {}};
+        layer.pixels.assign(argb, argb + static_cast<std::size_t>(layer.width) * layer.height);
+        layers.push_back(std::move(layer));
+    }
+    return layers;
+}
+
+struct Page {
+    const char* module;
+    const char* otherModule;
+    std::span<const SampleTable> samples;
+};
+
+const Page kPages[] = {{"contacts", "commonSetting", contacts_samples::kSamples},
+                       {"commonSetting", "contacts", goble_samples::kSamples}};
+
+TEST(SimpleSamplePictures, TallLayersOfAScreenStrokeFewPixelsInCommon) {
+    int screens = 0;
+    for (const Page& page : kPages)
+        for (const SampleTable& table : page.samples)
+            for (const char* language : {"cn", "en"}) {
+                const std::vector<Layer> layers = tallLayers(page.module, page.otherModule, table, language);
+                if (layers.size() < 2)
+                    continue;
+                ++screens;
+                // On a grid of every other pixel: the pixels that two or more layers of different
+                // pictures stroke.
+                long long stroked = 0;
+                long long shared = 0;
+                for (int y = 0; y < kScreenHeight; y += 2)
+                    for (int x = 0; x < kScreenWidth; x += 2) {
+                        int count = 0;
+                        for (const Layer& layer : layers)
+                            count += layer.covers(x, y) ? 1 : 0;
+                        stroked += count > 0 ? 1 : 0;
+                        shared += count > 1 ? 1 : 0;
+                    }
+                // Layers stroking the same row lanes overlap where their strokes of one kind meet;
+                // a pile of bars over bars shares a large part of what is stroked.
+                EXPECT_LE(shared * 10, stroked) << table.sample << " (" << language << ", " << page.module << "): "
+                                                << shared << " of " << stroked << " stroked pixels shared";
+            }
+    EXPECT_GT(screens, 0) << "no sample screen with two tall layers was found";
+}
+
+TEST(SimpleSamplePictures, NoTallLayerStrokesTheDialPad) {
+    const int padLeft = kDialPadKeys[0].x;
+    const int padTop = kDialPadKeys[0].y;
+    const int padRight = kDialPadKeys[2].x + kDialKeyWidth;
+    const int padBottom = kDialPadKeys[11].y + kDialKeyHeight;
+    int screens = 0;
+    for (const Page& page : kPages)
+        for (const SampleTable& table : page.samples) {
+            const auto rows = std::span(table.rows, table.rowCount);
+            if (std::none_of(rows.begin(), rows.end(),
+                             [](const SampleItemRow& row) { return row.kind == SampleRowKind::dialKeys; }))
+                continue;
+            for (const char* language : {"cn", "en"})
+                for (const Layer& layer : tallLayers(page.module, page.otherModule, table, language)) {
+                    ++screens;
+                    int stroked = 0;
+                    for (int y = padTop; y < padBottom; y += 2)
+                        for (int x = padLeft; x < padRight; x += 2)
+                            stroked += layer.covers(x, y) ? 1 : 0;
+                    EXPECT_EQ(stroked, 0) << layer.path << " strokes the dial pad's keys";
+                }
+        }
+    EXPECT_GT(screens, 0) << "no dial sample with a tall layer was found";
+}
+
+}  // namespace
