@@ -149,33 +149,74 @@ bool contains(const std::string& name, const char* part) {
     return name.find(part) != std::string::npos;
 }
 
-// A colour layer's shape inside the area: text lines, dots, lines, pills or a panel, by its name.
-void drawShape(Canvas& canvas, const std::string& name, const SampleRect& area) {
+// The list rows of the screens, centred on the frame's round pictures: the tall text and grey
+// layers stroke the rows they cross at these heights, so that layers drawn over one another read
+// as one list (a title line, a detail line under it, the time on the right, an unread dot).
+constexpr double kFirstRowCentre = 330;
+constexpr double kRowStep = 200;
+
+// The centres of the rows that lie in the screen's span from top to bottom.
+std::vector<double> rowCentres(double top, double bottom) {
+    std::vector<double> centres;
+    for (double centre = kFirstRowCentre; centre + 40 <= bottom; centre += kRowStep)
+        if (centre - 40 >= top)
+            centres.push_back(centre);
+    return centres;
+}
+
+// A colour layer's shape inside the area (in the picture's pixels; the picture lies at `origin`
+// on the screen): text lines, dots, lines, pills or a panel, by its name.
+void drawShape(Canvas& canvas, const std::string& name, const SampleRect& area, const SampleRect& origin) {
     canvas.colour(kShape);
     const double x = area.x;
     const double y = area.y;
     const double w = area.width;
     const double h = area.height;
+    // The rows the area crosses, in the picture's pixels.
+    std::vector<double> rows = rowCentres(origin.y + y, origin.y + y + h);
+    for (double& centre : rows)
+        centre -= origin.y;
+    // The text column of a row within the area, or the area's own width when it lies beside it.
+    const auto column = [&](double left, double right) {
+        const double from = std::max(left - origin.x, x + 24);
+        const double to = std::min(right - origin.x, x + w - 24);
+        return to - from >= 16 ? std::pair{from, to} : std::pair{x + 24, x + w - 24};
+    };
     if (contains(name, "text") && h > 120) {
-        // Rows of a list: a title line and a shorter line under it.
-        const double row = std::min(200.0, h / 3);
-        for (double top = y + row * 0.3; top + row * 0.5 < y + h; top += row) {
-            canvas.roundRect(x + w * 0.18, top, w * 0.5, row * 0.16, 10);
-            canvas.roundRect(x + w * 0.18, top + row * 0.3, w * 0.32, row * 0.12, 8);
+        // A title line per row, or, for secondary text, the shorter line under it.
+        const bool secondary = contains(name, "secondary");
+        const auto [left, right] = column(180, 860);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const double share = 0.55 + static_cast<double>(i % 3) * 0.15;
+            if (secondary)
+                canvas.roundRect(left, rows[i] + 14, (right - left) * share * 0.6, 24, 12);
+            else
+                canvas.roundRect(left, rows[i] - 42, (right - left) * share, 32, 16);
         }
     } else if (contains(name, "text")) {
         canvas.roundRect(x + w * 0.05, y + h * 0.3, w * 0.9, h * 0.4, h * 0.2);
     } else if (contains(name, "divider") || contains(name, "separator")) {
         canvas.roundRect(x + 8, y + h / 2 - 3, w - 16, 6, 3);
-    } else if (contains(name, "highlight") || contains(name, "accent") || contains(name, "primary")) {
-        // Switches that are on, down the right side, and the mark under the selected tab.
-        const double pillWidth = std::min(150.0, w * 0.3);
-        const double pillHeight = pillWidth * 0.45;
-        const int pills = std::clamp(static_cast<int>(h / 300), 1, 3);
-        for (int i = 0; i < pills; ++i)
-            canvas.roundRect(x + w - pillWidth - 24, y + (i + 0.5) * h / pills - pillHeight / 2, pillWidth,
-                             pillHeight, pillHeight / 2);
+    } else if (contains(name, "gray_1")) {
+        // The search field at the top of the list.
+        canvas.roundRect(x + 4, y + 4, w - 8, std::min(h - 8, 96.0), 48);
+    } else if (contains(name, "gray") && h > 120 && !rows.empty()) {
+        // The time at the right end of each row.
+        const auto [left, right] = column(900, 1056);
+        for (const double centre : rows)
+            canvas.roundRect(left, centre - 40, right - left, 24, 12);
+    } else if ((contains(name, "highlight") || contains(name, "accent") || contains(name, "primary")) && h > 120 &&
+               !rows.empty()) {
+        // An unread dot on each row's round picture, and the mark under the selected tab.
+        const auto [left, right] = column(140, 172);
+        for (const double centre : rows)
+            canvas.circle((left + right) / 2, centre - 40, 14);
         canvas.roundRect(x + 24, y + h - 18, std::min(220.0, w * 0.3), 10, 5);
+    } else if (contains(name, "highlight") || contains(name, "accent") || contains(name, "primary")) {
+        // A switch that is on, on the right.
+        const double pillWidth = std::min(150.0, w * 0.3);
+        const double pillHeight = std::min(pillWidth * 0.45, h * 0.6);
+        canvas.roundRect(x + w - pillWidth - 24, y + h / 2 - pillHeight / 2, pillWidth, pillHeight, pillHeight / 2);
     } else if (contains(name, "icon") || contains(name, "switch")) {
         const int count = std::max(1, static_cast<int>(h / std::max(w, 1.0) + 0.5));
         const double step = h / count;
@@ -186,13 +227,13 @@ void drawShape(Canvas& canvas, const std::string& name, const SampleRect& area) 
     }
 }
 
-bool writeColourLayer(const std::string& path, const std::string& name, int width, int height) {
-    Canvas canvas(width, height);
+bool writeColourLayer(const std::string& path, const std::string& name, const SampleRect& place) {
+    Canvas canvas(place.width, place.height);
     const auto full = fullScreenShapes().find(name);
     if (full != fullScreenShapes().end())
-        drawShape(canvas, name, full->second);
+        drawShape(canvas, name, full->second, SampleRect{0, 0, kCanvasWidth, kCanvasHeight});
     else
-        drawShape(canvas, name, SampleRect{0, 0, width, height});
+        drawShape(canvas, name, SampleRect{0, 0, place.width, place.height}, place);
     return canvas.save(path);
 }
 
@@ -251,8 +292,8 @@ std::vector<SamplePictureFile> collectPage(const SimplePageTables& tables) {
     using Role = SamplePictureRole;
     std::vector<SamplePictureFile> files;
     for (const SampleScreen& screen : tables.screens) {
-        const auto add = [&](const std::string& file, int width, int height, Role role) {
-            files.push_back({tables.moduleKey, screen.key, file, width, height, role});
+        const auto add = [&](const std::string& file, int width, int height, Role role, int x = 0, int y = 0) {
+            files.push_back({tables.moduleKey, screen.key, file, width, height, role, x, y});
         };
         bool statusBar = false;
         for (const SampleLayer& layer : screen.layers) {
@@ -260,7 +301,8 @@ std::vector<SamplePictureFile> collectPage(const SimplePageTables& tables) {
                 case SampleLayerType::Colour:
                 case SampleLayerType::TextColour:
                 case SampleLayerType::PlainUntilColour:
-                    add(layer.name + ".png", layer.rect.width, layer.rect.height, Role::shape);
+                    add(layer.name + ".png", layer.rect.width, layer.rect.height, Role::shape, layer.rect.x,
+                        layer.rect.y);
                     break;
                 case SampleLayerType::SamplePicture:
                     add(layer.name, kCanvasWidth, kCanvasHeight, Role::plain);
@@ -297,7 +339,8 @@ bool drawPicture(const std::string& path, const SamplePictureFile& file, bool ch
         case SamplePictureRole::plain:
             return writeOverlay(path, file.file, chinese);
         default:
-            return writeColourLayer(path, file.file.substr(0, file.file.size() - 4), file.width, file.height);
+            return writeColourLayer(path, file.file.substr(0, file.file.size() - 4),
+                                    SampleRect{file.x, file.y, file.width, file.height});
     }
 }
 

@@ -1,6 +1,7 @@
 // The simple pages' sample screens as the designer sees them: the recoloured layers that span
 // several list rows, each drawn where its screen places it, stroke rows that read as one list
-// instead of piling bars over one another, and none of them reaches over the dial pad.
+// instead of piling bars over one another (contacts, global settings, messaging), and none of them
+// reaches over the dial pad.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "editkit/simple/dialPadHotspots.h"
 #include "modules/contacts/simpleContactsSamples.h"
 #include "modules/global_icons/simpleGobleSamples.h"
+#include "modules/mms/simpleMmsTables.h"
 #include "platform/gdiplus/bitmap.h"
 #include "support/buildFolders.h"
 
@@ -39,28 +41,69 @@ struct Layer {
     }
 };
 
+// The layer's picture, when the program folder holds it.
+bool load(Layer& layer) {
+    if (!std::filesystem::exists(layer.path))
+        return false;
+    zth::gdiplus::Bitmap bitmap(layer.path);
+    const zth::gdiplus::ARGB* argb = bitmap.WritablePixels();
+    if (argb == nullptr)
+        return false;
+    layer.width = static_cast<int>(bitmap.GetWidth());
+    layer.height = static_cast<int>(bitmap.GetHeight());
+    layer.pixels.assign(argb, argb + static_cast<std::size_t>(layer.width) * layer.height);
+    return true;
+}
+
+std::string sampleFolder(const char* language) {
+    return zth::test::ProgramFolder() + "/skin/ZRThemeDesign/simplepic/" + language + "/";
+}
+
 // The tall recoloured layers of the sample that the program folder holds, in the language's folder.
 std::vector<Layer> tallLayers(const char* module, const char* otherModule, const SampleTable& table,
                               const char* language) {
     std::vector<Layer> layers;
-    const std::string folder = zth::test::ProgramFolder() + "/skin/ZRThemeDesign/simplepic/" + language + "/";
     for (const SampleItemRow& row : std::span(table.rows, table.rowCount)) {
         if (row.kind != SampleRowKind::item || row.solid || row.rect.height < kTallLayer ||
             (row.picture != SamplePicture::own && row.picture != SamplePicture::other))
             continue;
-        const std::string path = folder + (row.picture == SamplePicture::other ? otherModule : module) + "/" +
-                                 table.sample + "/" + row.name + ".png";
-        if (!std::filesystem::exists(path))
-            continue;
-        zth::gdiplus::Bitmap bitmap(path);
-        const zth::gdiplus::ARGB* argb = bitmap.WritablePixels();
-        if (argb == nullptr)
-            continue;
-        Layer layer{path, row.rect, static_cast<int>(bitmap.GetWidth()), static_cast<int>(bitmap.GetHeight()), {}};
-        layer.pixels.assign(argb, argb + static_cast<std::size_t>(layer.width) * layer.height);
-        layers.push_back(std::move(layer));
+        Layer layer{sampleFolder(language) + (row.picture == SamplePicture::other ? otherModule : module) + "/" +
+                        table.sample + "/" + row.name + ".png",
+                    row.rect};
+        if (load(layer))
+            layers.push_back(std::move(layer));
     }
     return layers;
+}
+
+// The same for a messaging screen: its tall text and grey colour layers.
+std::vector<Layer> tallLayers(const SimplePageTables& tables, const SampleScreen& screen) {
+    std::vector<Layer> layers;
+    for (const SampleLayer& row : screen.layers) {
+        const bool lines = row.name.find("text") != std::string::npos || row.name.find("gray_7") != std::string::npos;
+        if (row.type != SampleLayerType::Colour || row.rect.height < kTallLayer || !lines)
+            continue;
+        Layer layer{sampleFolder("en") + tables.moduleKey + "/" + screen.key + "/" + row.name + ".png", row.rect};
+        if (load(layer))
+            layers.push_back(std::move(layer));
+    }
+    return layers;
+}
+
+// Of the pixels that the layers stroke, on a grid of every other pixel: how many, and how many of
+// them two or more layers stroke.
+std::pair<long long, long long> strokedAndShared(const std::vector<Layer>& layers) {
+    long long stroked = 0;
+    long long shared = 0;
+    for (int y = 0; y < kScreenHeight; y += 2)
+        for (int x = 0; x < kScreenWidth; x += 2) {
+            int count = 0;
+            for (const Layer& layer : layers)
+                count += layer.covers(x, y) ? 1 : 0;
+            stroked += count > 0 ? 1 : 0;
+            shared += count > 1 ? 1 : 0;
+        }
+    return {stroked, shared};
 }
 
 struct Page {
@@ -81,24 +124,29 @@ TEST(SimpleSamplePictures, TallLayersOfAScreenStrokeFewPixelsInCommon) {
                 if (layers.size() < 2)
                     continue;
                 ++screens;
-                // On a grid of every other pixel: the pixels that two or more layers of different
-                // pictures stroke.
-                long long stroked = 0;
-                long long shared = 0;
-                for (int y = 0; y < kScreenHeight; y += 2)
-                    for (int x = 0; x < kScreenWidth; x += 2) {
-                        int count = 0;
-                        for (const Layer& layer : layers)
-                            count += layer.covers(x, y) ? 1 : 0;
-                        stroked += count > 0 ? 1 : 0;
-                        shared += count > 1 ? 1 : 0;
-                    }
+                const auto [stroked, shared] = strokedAndShared(layers);
                 // Layers stroking the same row lanes overlap where their strokes of one kind meet;
                 // a pile of bars over bars shares a large part of what is stroked.
                 EXPECT_LE(shared * 10, stroked) << table.sample << " (" << language << ", " << page.module << "): "
                                                 << shared << " of " << stroked << " stroked pixels shared";
             }
     EXPECT_GT(screens, 0) << "no sample screen with two tall layers was found";
+}
+
+TEST(SimpleSamplePictures, MessagingListLayersStrokeFewPixelsInCommon) {
+    const SimplePageTables& tables = SimpleMmsTables();
+    int screens = 0;
+    for (const SampleScreen& screen : tables.screens) {
+        const std::vector<Layer> layers = tallLayers(tables, screen);
+        if (layers.size() < 2)
+            continue;
+        ++screens;
+        const auto [stroked, shared] = strokedAndShared(layers);
+        // Title, detail and time lines take rows of their own: they hardly meet.
+        EXPECT_LE(shared * 50, stroked) << screen.key << ": " << shared << " of " << stroked
+                                        << " stroked pixels shared";
+    }
+    EXPECT_GT(screens, 0) << "no messaging screen with two tall list layers was found";
 }
 
 TEST(SimpleSamplePictures, NoTallLayerStrokesTheDialPad) {
