@@ -1,6 +1,7 @@
 // A designer's first look at a new theme of VEXO9.1 and of VEXO8.0 on a real X display: the icons
 // module's home screen and the other apps' icons, the lock screen in its first style and with the
-// amazing style on, and the contacts module (its simple page alone on VEXO9.1), each page showing
+// amazing style on, the contacts module (its simple page alone on VEXO9.1), the messaging and the
+// global settings modules, each page showing
 // the templates' pictures (screenshots new91-*.png and new80-*.png for a person to look at). The
 // theme is closed unsaved.
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@ namespace {
 
 // The pages of the main window's module tabs, in the order of the module buttons.
 constexpr int kIconsModule = 2;
+constexpr int kGlobalSettingsModule = 4;
 constexpr int kContactsModule = 5;
+constexpr int kMessagingModule = 6;
 // The contacts module's simple page among its sub-pages.
 constexpr int kContactsSimplePage = 7;
 
@@ -46,7 +49,13 @@ protected:
                 return shownTab(L"ResEditContactsModule") == kContactsSimplePage && !showing(L"ResEditContactsDialBtn");
             return showing(L"ResEditContactsDialBtn");
         };
-        step("the contacts module", contactsShown, "contacts", clickNamed(L"closebtn"));
+        step("the contacts module", contactsShown, "contacts", clickNamed(L"ResEditMmsBtn"));
+        step(
+            "the messaging module", [&] { return shownTab(L"TabLayoutModule") == kMessagingModule; }, "messages",
+            clickNamed(L"ResEditGobleSetBtn"));
+        step(
+            "the global settings module", [&] { return shownTab(L"TabLayoutModule") == kGlobalSettingsModule; },
+            "settings", clickNamed(L"closebtn"));
         closeSteps();
         playSteps();
     }
