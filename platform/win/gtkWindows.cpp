@@ -138,7 +138,8 @@ void GtkTopLevel::painted(const RECT& rect, cairo_surface_t* part) {
             return;
         // What a newer part covers whole is never drawn.
         std::erase_if(_parts, [&](const Part& older) { return contains(rect, older.rect); });
-        _parts.push_back({rect, detail::SurfacePtr(cairo_surface_reference(part))});
+        // Painted while drawing, it is drawn now; what the draw leaves out is asked for after it.
+        _parts.push_back({rect, detail::SurfacePtr(cairo_surface_reference(part)), !_drawing});
         if (_drawing)
             return;
     }
@@ -283,15 +284,26 @@ void GtkTopLevel::drawParts(cairo_t* cr, const detail::Window& record, const cai
         cairo_paint(cr);
         cairo_restore(cr);
     }
-    // Drawn whole: the desktop asks again for whatever it shows anew.
-    const cairo_rectangle_int_t client{0, 0, static_cast<int>(width(record.client)),
-                                       static_cast<int>(height(record.client))};
-    std::erase_if(_parts, [&](const Part& part) {
-        cairo_rectangle_int_t rect = toCairo(part.rect);
-        if (!gdk_rectangle_intersect(&rect, &client, &rect))
-            return true;
-        return cairo_region_contains_rectangle(clip, &rect) == CAIRO_REGION_OVERLAP_IN;
+    // The pixels the desktop can show: the client area within the window's shape.
+    cairo_region_t* visible = gdk_window_get_visible_region(gtk_widget_get_window(_window));
+    cairo_region_translate(visible, -record.client.left, -record.client.top);
+    std::erase_if(_parts, [&](Part& part) {
+        const cairo_rectangle_int_t rect = toCairo(part.rect);
+        cairo_region_t* left = cairo_region_create_rectangle(&rect);
+        cairo_region_intersect(left, visible);
+        cairo_region_subtract(left, clip);
+        const bool drawn = cairo_region_is_empty(left);
+        if (!drawn && !part.asked) {
+            cairo_rectangle_int_t extents;
+            cairo_region_get_extents(left, &extents);
+            gtk_widget_queue_draw_area(_window, extents.x + record.client.left, extents.y + record.client.top,
+                                       extents.width, extents.height);
+            part.asked = true;
+        }
+        cairo_region_destroy(left);
+        return drawn;
     });
+    cairo_region_destroy(visible);
 }
 
 gboolean GtkTopLevel::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {

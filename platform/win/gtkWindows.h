@@ -51,13 +51,16 @@ private:
     // Has the window paint what the draw's clip (client coordinates) needs and no part waiting
     // covers; true when it painted.
     bool paintMissing(const cairo_region_t* clip);
-    // Draws the parts waiting, the newest last, and lets go of those the clip takes in whole.
+    // Draws the parts waiting, the newest last, and lets go of those whose visible pixels the
+    // clip takes in whole; the rest waits for a draw asked for.
     void drawParts(cairo_t* cr, const detail::Window& record, const cairo_region_t* clip);
 
-    // A part of the client area painted and not yet drawn; the newest last.
+    // A part of the client area painted and not yet drawn whole; the newest last.
     struct Part {
         RECT rect;
         detail::SurfacePtr pixels;
+        // A draw of its area has been asked of the desktop.
+        bool asked = false;
     };
 
     HWND _hwnd;
