@@ -10,6 +10,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "platform/win/xPutImage.h"
 
 namespace zth::win {
 
@@ -276,6 +277,10 @@ bool GtkTopLevel::paintMissing(const cairo_region_t* clip) {
 
 void GtkTopLevel::drawParts(cairo_t* cr, const detail::Window& record, const cairo_region_t* clip) {
     for (const Part& part : _parts) {
+        // Without cairo's upload, which keeps a shared-memory segment the size of the largest part.
+        if (PutImageOnXTarget(cr, part.pixels.get(), part.rect.left + record.client.left,
+                              part.rect.top + record.client.top))
+            continue;
         cairo_save(cr);
         cairo_rectangle(cr, part.rect.left + record.client.left, part.rect.top + record.client.top, width(part.rect),
                         height(part.rect));
