@@ -31,8 +31,20 @@ bool PutImageOnXTarget(cairo_t* cr, cairo_surface_t* image, double x, double y) 
     double top = y;
     double right = x + width / scaleX;
     double bottom = y + height / scaleY;
+    // The transformation of `cr`, then the target's device scale and offset (the latter placing a
+    // buffer of part of a window).
     cairo_user_to_device(cr, &left, &top);
     cairo_user_to_device(cr, &right, &bottom);
+    double targetScaleX = 1;
+    double targetScaleY = 1;
+    double offsetX = 0;
+    double offsetY = 0;
+    cairo_surface_get_device_scale(target, &targetScaleX, &targetScaleY);
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    left = left * targetScaleX + offsetX;
+    right = right * targetScaleX + offsetX;
+    top = top * targetScaleY + offsetY;
+    bottom = bottom * targetScaleY + offsetY;
     if (left != std::floor(left) || top != std::floor(top) || right - left != width || bottom - top != height)
         return false;
     cairo_surface_flush(image);
