@@ -4,6 +4,8 @@
 // backend what changed; the backend feeds input back through input.h.
 #pragma once
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -63,8 +65,16 @@ public:
     virtual void windowDestroyed(HWND) {}
     // `changes` is a set of WindowChange bits.
     virtual void windowChanged(HWND, unsigned /*changes*/) {}
-    // New pixels in the window's surface (client coordinates of the top-level window).
-    virtual void windowPainted(HWND, const RECT&) {}
+    // Whether top-level windows keep a surface of their whole client area between paints. A
+    // backend that reads the pixels back whenever it likes keeps them (the headless one saves
+    // them); one whose desktop asks for the pixels when it shows them keeps none: a window then
+    // paints into a surface of the painted area alone, made for that paint and handed over with
+    // windowPainted, and the desktop has the window paint again whatever it shows anew. Layered
+    // windows keep theirs either way: their pixels come from UpdateLayeredWindow, not from WM_PAINT.
+    virtual bool keepsWindowSurfaces() const { return true; }
+    // New pixels of a top-level window (client coordinates of it): in its own surface, or in
+    // `part` (drawn at client coordinates, covering the rectangle) when it keeps none.
+    virtual void windowPainted(HWND, const RECT&, cairo_surface_t* /*part*/) {}
     virtual void captureChanged(HWND /*newCapture*/) {}
     // SetCursor gave the pointer a new shape (see cursors.h; null hides it).
     virtual void cursorChanged(HCURSOR) {}

@@ -43,6 +43,8 @@ struct DeviceContext {
     int stretchMode = 1;
     // Of a DC from BeginPaint: the area painted, in the window's client coordinates.
     RECT paintRect;
+    // The DC draws on a surface of its area alone, made for it: the window keeps none.
+    bool part = false;
 
     ~DeviceContext() {
         if (cairo != nullptr)
@@ -124,13 +126,28 @@ RECT clientBounds(const detail::Window& window) {
     return {0, 0, window.client.right - window.client.left, window.client.bottom - window.client.top};
 }
 
-// A DC on the window's part of its top-level surface. `whole` takes the whole window rather than
-// the client area; `clip` narrows it further (client coordinates).
+// A transparent surface for `area` of a top-level window (its client coordinates) at the scale
+// the window was fitted to, on which client coordinates draw where they lie in the area.
+cairo_surface_t* partSurface(const detail::Window& top, const RECT& area) {
+    const int scale = top.fittedScale;
+    cairo_surface_t* surface =
+        detail::scaledSurface(std::max(area.right - area.left, LONG{1}), std::max(area.bottom - area.top, LONG{1}), scale);
+    cairo_surface_set_device_offset(surface, -static_cast<double>(area.left) * scale,
+                                    -static_cast<double>(area.top) * scale);
+    return surface;
+}
+
+// A DC on the window's part of its top-level surface, or on a surface of its own when the
+// top-level window keeps none. `whole` takes the whole window rather than the client area; `clip`
+// narrows it further (client coordinates).
 HDC windowDc(HWND hwnd, bool whole, const RECT* clip) {
     detail::Window* window = detail::find(hwnd);
     detail::Window* top = detail::find(detail::topLevelOf(hwnd));
-    if (window == nullptr || top == nullptr || top->surface == nullptr)
+    if (window == nullptr || top == nullptr)
         return nullptr;
+    // Made layered after it was created.
+    if (top->surface == nullptr && detail::keepsSurface(*top))
+        detail::fitSurface(*top);
     auto dc = std::make_unique<DeviceContext>();
     dc->hwnd = hwnd;
     POINT origin = detail::originInTopLevel(*window);
@@ -142,7 +159,14 @@ HDC windowDc(HWND hwnd, bool whole, const RECT* clip) {
     }
     if (clip != nullptr)
         area = intersect(area, *clip);
-    attach(*dc, top->surface.get(), origin, &area);
+    if (top->surface != nullptr) {
+        attach(*dc, top->surface.get(), origin, &area);
+    } else {
+        const detail::SurfacePtr part(partSurface(
+            *top, {area.left + origin.x, area.top + origin.y, area.right + origin.x, area.bottom + origin.y}));
+        attach(*dc, part.get(), origin, &area);
+        dc->part = true;
+    }
     return store(std::move(dc));
 }
 
@@ -150,8 +174,10 @@ void reportPainted(HWND hwnd, const DeviceContext& dc, const RECT& area) {
     const HWND top = detail::topLevelOf(hwnd);
     if (top == nullptr || empty(area))
         return;
-    detail::backend().windowPainted(top, {area.left + dc.origin.x, area.top + dc.origin.y,
-                                          area.right + dc.origin.x, area.bottom + dc.origin.y});
+    detail::backend().windowPainted(top,
+                                    {area.left + dc.origin.x, area.top + dc.origin.y, area.right + dc.origin.x,
+                                     area.bottom + dc.origin.y},
+                                    dc.part ? dc.surface.get() : nullptr);
 }
 
 cairo_surface_t* objectSurface(HGDIOBJ object) {
@@ -252,11 +278,23 @@ cairo_surface_t* scaledSurface(int width, int height, int scale) {
     return surface;
 }
 
+bool keepsSurface(const Window& window) {
+    return backend().keepsWindowSurfaces() || (window.exStyle & WS_EX_LAYERED) != 0;
+}
+
 void fitSurface(Window& window) {
     if (window.parent != nullptr)
         return;
     const int width = window.client.right - window.client.left;
     const int height = window.client.bottom - window.client.top;
+    if (!keepsSurface(window)) {
+        window.surface.reset();
+        window.fittedScale = std::max(backend().screenMetrics().scale, 1);
+        if (width > 0 && height > 0 && !(window.fittedSize == SIZE{width, height}))
+            window.invalid = RECT{0, 0, width, height};
+        window.fittedSize = {width, height};
+        return;
+    }
     if (width <= 0 || height <= 0) {
         if (window.surface == nullptr)
             window.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));

@@ -211,10 +211,10 @@ void GtkBackend::windowChanged(HWND hwnd, unsigned changes) {
         it->second->apply(changes, gtkWindow(GetWindow(hwnd, GW_OWNER)));
 }
 
-void GtkBackend::windowPainted(HWND hwnd, const RECT& rect) {
+void GtkBackend::windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) {
     const auto it = _windows.find(hwnd);
     if (it != _windows.end())
-        it->second->painted(rect);
+        it->second->painted(rect, part);
 }
 
 void GtkBackend::captureChanged(HWND newCapture) {

@@ -31,7 +31,9 @@ public:
     void windowCreated(HWND hwnd) override;
     void windowDestroyed(HWND hwnd) override;
     void windowChanged(HWND hwnd, unsigned changes) override;
-    void windowPainted(HWND hwnd, const RECT& rect) override;
+    // The desktop asks for a window's pixels when it shows them: windows keep no surface.
+    bool keepsWindowSurfaces() const override { return false; }
+    void windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) override;
     void captureChanged(HWND newCapture) override;
     // The pointer takes the shape over every window of the program: it is over one at a time.
     void cursorChanged(HCURSOR cursor) override;

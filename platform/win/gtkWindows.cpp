@@ -2,6 +2,7 @@
 #include "platform/win/gtkWindows.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/sys/utf.h"
 #include "platform/win/backend.h"
@@ -9,6 +10,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "platform/win/xPutImage.h"
 
 namespace zth::win {
 
@@ -19,6 +21,40 @@ LONG width(const RECT& r) {
 }
 LONG height(const RECT& r) {
     return r.bottom - r.top;
+}
+
+// The region of the draw's clip (widget coordinates) in the window's client coordinates, within
+// the client area.
+cairo_region_t* clipInClient(cairo_t* cr, const detail::Window& record) {
+    const cairo_rectangle_int_t client{0, 0, static_cast<int>(width(record.client)),
+                                       static_cast<int>(height(record.client))};
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
+    cairo_region_t* region = cairo_region_create();
+    if (clip->status != CAIRO_STATUS_SUCCESS) {
+        cairo_region_union_rectangle(region, &client);
+    } else {
+        for (int i = 0; i < clip->num_rectangles; ++i) {
+            const cairo_rectangle_t& r = clip->rectangles[i];
+            const int left = static_cast<int>(std::floor(r.x)) - record.client.left;
+            const int top = static_cast<int>(std::floor(r.y)) - record.client.top;
+            const int right = static_cast<int>(std::ceil(r.x + r.width)) - record.client.left;
+            const int bottom = static_cast<int>(std::ceil(r.y + r.height)) - record.client.top;
+            const cairo_rectangle_int_t rect{left, top, right - left, bottom - top};
+            cairo_region_union_rectangle(region, &rect);
+        }
+    }
+    cairo_rectangle_list_destroy(clip);
+    cairo_region_intersect_rectangle(region, &client);
+    return region;
+}
+
+cairo_rectangle_int_t toCairo(const RECT& r) {
+    return {static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(width(r)), static_cast<int>(height(r))};
+}
+
+bool contains(const RECT& outer, const RECT& inner) {
+    return outer.left <= inner.left && outer.top <= inner.top && outer.right >= inner.right &&
+           outer.bottom >= inner.bottom;
 }
 
 // A window that never becomes active (a tooltip) is a popup: the desktop neither decorates,
@@ -93,10 +129,21 @@ void GtkTopLevel::apply(unsigned changes, GtkWindow* owner) {
         applyZOrder();
 }
 
-void GtkTopLevel::painted(const RECT& rect) {
+void GtkTopLevel::painted(const RECT& rect, cairo_surface_t* part) {
     const detail::Window* record = detail::find(_hwnd);
     if (record == nullptr)
         return;
+    if (part != nullptr) {
+        // A hidden window paints anew when it shows.
+        if (!gtk_widget_get_visible(_window))
+            return;
+        // What a newer part covers whole is never drawn.
+        std::erase_if(_parts, [&](const Part& older) { return contains(rect, older.rect); });
+        // Painted while drawing, it is drawn now; what the draw leaves out is asked for after it.
+        _parts.push_back({rect, detail::SurfacePtr(cairo_surface_reference(part)), !_drawing});
+        if (_drawing)
+            return;
+    }
     gtk_widget_queue_draw_area(_window, rect.left + record->client.left, rect.top + record->client.top, width(rect),
                                height(rect));
 }
@@ -168,6 +215,7 @@ void GtkTopLevel::applyVisibility() {
         return;
     }
     gtk_widget_hide(_window);
+    _parts.clear();
     // A window shown again is placed afresh.
     _placed.reset();
     _requested.reset();
@@ -204,17 +252,89 @@ void GtkTopLevel::applyZOrder() {
         gdk_window_lower(gdkWindow);
 }
 
+bool GtkTopLevel::paintMissing(const cairo_region_t* clip) {
+    cairo_region_t* missing = cairo_region_copy(clip);
+    for (const Part& part : _parts) {
+        const cairo_rectangle_int_t rect = toCairo(part.rect);
+        cairo_region_subtract_rectangle(missing, &rect);
+    }
+    cairo_rectangle_int_t extents;
+    cairo_region_get_extents(missing, &extents);
+    const bool painting = !cairo_region_is_empty(missing);
+    cairo_region_destroy(missing);
+    if (!painting)
+        return false;
+    const HWND hwnd = _hwnd;
+    const RECT area{extents.x, extents.y, extents.x + extents.width, extents.y + extents.height};
+    InvalidateRect(hwnd, &area, true);
+    _drawing = true;
+    UpdateWindow(hwnd);
+    // A window ended by its paint took this object with it.
+    if (detail::find(hwnd) != nullptr)
+        _drawing = false;
+    return true;
+}
+
+void GtkTopLevel::drawParts(cairo_t* cr, const detail::Window& record, const cairo_region_t* clip) {
+    for (const Part& part : _parts) {
+        // Without cairo's upload, which keeps a shared-memory segment the size of the largest part.
+        if (PutImageOnXTarget(cr, part.pixels.get(), part.rect.left + record.client.left,
+                              part.rect.top + record.client.top))
+            continue;
+        cairo_save(cr);
+        cairo_rectangle(cr, part.rect.left + record.client.left, part.rect.top + record.client.top, width(part.rect),
+                        height(part.rect));
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, part.pixels.get(), record.client.left, record.client.top);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    // The pixels the desktop can show: the client area within the window's shape.
+    cairo_region_t* visible = gdk_window_get_visible_region(gtk_widget_get_window(_window));
+    cairo_region_translate(visible, -record.client.left, -record.client.top);
+    std::erase_if(_parts, [&](Part& part) {
+        const cairo_rectangle_int_t rect = toCairo(part.rect);
+        cairo_region_t* left = cairo_region_create_rectangle(&rect);
+        cairo_region_intersect(left, visible);
+        cairo_region_subtract(left, clip);
+        const bool drawn = cairo_region_is_empty(left);
+        if (!drawn && !part.asked) {
+            cairo_rectangle_int_t extents;
+            cairo_region_get_extents(left, &extents);
+            gtk_widget_queue_draw_area(_window, extents.x + record.client.left, extents.y + record.client.top,
+                                       extents.width, extents.height);
+            part.asked = true;
+        }
+        cairo_region_destroy(left);
+        return drawn;
+    });
+    cairo_region_destroy(visible);
+}
+
 gboolean GtkTopLevel::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {
     auto* self = static_cast<GtkTopLevel*>(data);
-    const detail::Window* record = detail::find(self->_hwnd);
-    cairo_surface_t* surface = GetWindowSurface(self->_hwnd);
+    const HWND hwnd = self->_hwnd;
+    const detail::Window* record = detail::find(hwnd);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    if (record == nullptr || surface == nullptr) {
+    if (record != nullptr && record->surface == nullptr) {
+        cairo_region_t* clip = clipInClient(cr, *record);
+        // The window's paint may end it, and this record with it.
+        if (self->paintMissing(clip))
+            record = detail::find(hwnd);
+        if (record != nullptr) {
+            cairo_set_source_rgba(cr, 0, 0, 0, 0);
+            cairo_paint(cr);
+            self->drawParts(cr, *record, clip);
+        }
+        cairo_region_destroy(clip);
+        return true;
+    }
+    if (record == nullptr) {
         cairo_set_source_rgba(cr, 0, 0, 0, 0);
     } else {
         // Outside the surface (the non-client part) the source is transparent.
-        cairo_surface_flush(surface);
-        cairo_set_source_surface(cr, surface, record->client.left, record->client.top);
+        cairo_surface_flush(record->surface.get());
+        cairo_set_source_surface(cr, record->surface.get(), record->client.left, record->client.top);
     }
     cairo_paint(cr);
     return true;

@@ -1,6 +1,6 @@
-// One undecorated GtkWindow for each top-level window of the layer: drawn from the window's
-// cairo surface, placed, stacked and shaped as the layer's record says, and telling the layer
-// when the desktop moves, sizes, minimises or closes it.
+// One undecorated GtkWindow for each top-level window of the layer: drawn from what the window
+// painted last (or from its surface, where it keeps one), placed, stacked and shaped as the
+// layer's record says, and telling the layer when the desktop moves, sizes, minimises or closes it.
 #pragma once
 
 #include <gtk/gtk.h>
@@ -31,8 +31,9 @@ public:
     // Brings the GtkWindow in line with the layer's record for the WindowChange bits given;
     // `owner` is the GtkWindow of the window's owner, if any.
     void apply(unsigned changes, GtkWindow* owner);
-    // New pixels in the surface (client coordinates).
-    void painted(const RECT& rect);
+    // New pixels (client coordinates): in the window's surface, or in `part` when it keeps none;
+    // the part is shown by the next draw, then let go.
+    void painted(const RECT& rect, cairo_surface_t* part);
     // Asks the desktop to give the window the keyboard focus.
     void present();
 
@@ -47,6 +48,20 @@ private:
     void applyVisibility();
     void applyShape();
     void applyZOrder();
+    // Has the window paint what the draw's clip (client coordinates) needs and no part waiting
+    // covers; true when it painted.
+    bool paintMissing(const cairo_region_t* clip);
+    // Draws the parts waiting, the newest last, and lets go of those whose visible pixels the
+    // clip takes in whole; the rest waits for a draw asked for.
+    void drawParts(cairo_t* cr, const detail::Window& record, const cairo_region_t* clip);
+
+    // A part of the client area painted and not yet drawn whole; the newest last.
+    struct Part {
+        RECT rect;
+        detail::SurfacePtr pixels;
+        // A draw of its area has been asked of the desktop.
+        bool asked = false;
+    };
 
     HWND _hwnd;
     GtkInputShared& _shared;
@@ -58,6 +73,9 @@ private:
     // The placement the desktop and the layer agree on.
     std::optional<RECT> _placed;
     bool _iconified = false;
+    std::vector<Part> _parts;
+    // Set while the draw handler has the window paint: the parts are drawn at once.
+    bool _drawing = false;
 };
 
 }  // namespace zth::win

@@ -76,8 +76,11 @@ struct Window {
     std::optional<RECT> invalid;
     // The drawing surface of a top-level window, the size of its client area in logical pixels
     // at the display's scale (its device scale); children draw into their top-level window's
-    // surface.
+    // surface. Null for a window that keeps none (see Backend::keepsWindowSurfaces).
     SurfacePtr surface;
+    // The client size and the display scale the top-level window was last fitted to.
+    SIZE fittedSize;
+    int fittedScale = 1;
     std::optional<RegionShape> region;
     bool trackLeave = false;
     bool destroying = false;
@@ -222,8 +225,11 @@ HWND deepestChildAt(HWND hwnd, POINT screen);
 
 // A transparent surface of width x height logical pixels drawn at `scale` device pixels each.
 cairo_surface_t* scaledSurface(int width, int height, int scale);
+// Whether the top-level window keeps a surface of its client area between paints.
+bool keepsSurface(const Window& window);
 // Makes the top-level window's surface the size of its client area at the display's scale; a
-// new surface starts transparent and wholly invalid.
+// new surface starts transparent and wholly invalid. A window that keeps no surface is made
+// wholly invalid when its size changes.
 void fitSurface(Window& window);
 
 }  // namespace zth::win::detail

@@ -79,6 +79,39 @@ protected:
         gdk_display_sync(gdk_display_get_default());
     }
 
+    // Clicks into the edit and types "zth" with real key events.
+    void typeIntoTheEdit() {
+        xClick(screenOf(window->edit(), {5, 5}));
+        xType("zth");
+        ASSERT_TRUE(window->pumpUntil([&] { return GetWindowTextString(window->edit()) == L"zth"; }));
+    }
+
+    // Saves the screenshot of the window as `shotName`, then renders the same window on the
+    // headless backend as `renderedName` (the desktop's window system ends) and compares the two.
+    void expectLikeTheHeadlessRendering(const std::string& shotName, const std::string& renderedName) {
+        const std::string folder = outputFolder();
+        GdkPixbuf* shot = screenshotOf(window->hwnd());
+        ASSERT_NE(shot, nullptr);
+        ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + shotName).c_str(), "png", nullptr, nullptr));
+
+        window.reset();
+        HeadlessBackend* headless = StartHeadlessAtDesktopScale();
+        ASSERT_NE(headless, nullptr);
+        SmokeWindow::registerClass();
+        window = std::make_unique<SmokeWindow>();
+        window->create(kWindowRect);
+        SetWindowTextW(window->edit(), L"zth");
+        // Clicked into on the desktop, the edit shows its focus there.
+        SetFocus(window->edit());
+        ASSERT_TRUE(headless->saveWindowPng(window->hwnd(), folder + renderedName));
+
+        GdkPixbuf* rendered = gdk_pixbuf_new_from_file((folder + renderedName).c_str(), nullptr);
+        ASSERT_NE(rendered, nullptr);
+        expectAlike(shot, rendered);
+        g_object_unref(shot);
+        g_object_unref(rendered);
+    }
+
     GtkBackend* backend = nullptr;
     std::unique_ptr<SmokeWindow> window;
     DrawCounter drawn;
@@ -383,31 +416,30 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
 
 TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
     showWindow();
-    xClick(screenOf(window->edit(), {5, 5}));
-    xType("zth");
-    ASSERT_TRUE(window->pumpUntil([&] { return GetWindowTextString(window->edit()) == L"zth"; }));
+    typeIntoTheEdit();
     waitForDrawn();
-    const std::string folder = outputFolder();
-    GdkPixbuf* shot = screenshotOf(window->hwnd());
-    ASSERT_NE(shot, nullptr);
-    ASSERT_TRUE(gdk_pixbuf_save(shot, (folder + "gtk.png").c_str(), "png", nullptr, nullptr));
+    expectLikeTheHeadlessRendering("gtk.png", "headless.png");
+}
 
-    window.reset();
-    HeadlessBackend* headless = StartHeadlessAtDesktopScale();
-    ASSERT_NE(headless, nullptr);
-    SmokeWindow::registerClass();
-    window = std::make_unique<SmokeWindow>();
-    window->create(kWindowRect);
-    SetWindowTextW(window->edit(), L"zth");
-    // Clicked into on the desktop, the edit shows its focus there.
-    SetFocus(window->edit());
-    ASSERT_TRUE(headless->saveWindowPng(window->hwnd(), folder + "headless.png"));
-
-    GdkPixbuf* rendered = gdk_pixbuf_new_from_file((folder + "headless.png").c_str(), nullptr);
-    ASSERT_NE(rendered, nullptr);
-    expectAlike(shot, rendered);
-    g_object_unref(shot);
-    g_object_unref(rendered);
+// On the desktop the window keeps no copy of its pixels: the edit's text is painted in parts, and
+// what a window lying over it uncovers is painted anew when the desktop asks for it; together
+// they show the whole window as the headless backend renders it.
+TEST_F(GuiSmokeTest, PartsPaintedAndAnAreaUncoveredShowWhatTheHeadlessBackendRenders) {
+    showWindow();
+    typeIntoTheEdit();
+    int before = drawn.draws;
+    ASSERT_TRUE(window->pumpUntil([&] { return drawn.draws > before; }));
+    GtkWidget* cover = gtk_window_new(GTK_WINDOW_POPUP);
+    gtk_window_move(GTK_WINDOW(cover), kWindowRect.left + 10, kWindowRect.top + 40);
+    gtk_window_resize(GTK_WINDOW(cover), 150, 100);
+    gtk_widget_show(cover);
+    ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(cover); }));
+    gdk_display_sync(gdk_display_get_default());
+    before = drawn.draws;
+    gtk_widget_destroy(cover);
+    ASSERT_TRUE(window->pumpUntil([&] { return drawn.draws > before; }));
+    gdk_display_sync(gdk_display_get_default());
+    expectLikeTheHeadlessRendering("gtk-uncovered.png", "headless-uncovered.png");
 }
 
 // The control library's window built from its XML layout, on the desktop.
