@@ -6,16 +6,21 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/pictureWhole.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/rememberedAnswers.h"
 #include "ui/uiHelpers.h"
 
 namespace {
@@ -114,6 +119,21 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     return {};
 }
 
+// The sizes already read, by file and its state: the pages check the same wallpaper on every
+// reload, and the file is not read again while it stays as it was.
+struct PictureSizeKey {
+    std::string path;
+    std::string stamp;
+    auto operator<=>(const PictureSizeKey&) const = default;
+};
+// The pictures of a few themes; beyond this the sizes are forgotten at once.
+constexpr std::size_t kMaxRememberedSizes = 256;
+
+RememberedAnswers<PictureSizeKey, std::pair<int, int>, kMaxRememberedSizes>& pictureSizes() {
+    static RememberedAnswers<PictureSizeKey, std::pair<int, int>, kMaxRememberedSizes> sizes;
+    return sizes;
+}
+
 }  // namespace
 
 int HasDoubleByteChar(const char* text) {
@@ -129,14 +149,22 @@ int HasDoubleByteChar(const char* text) {
 void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     width = 0;
     height = 0;
+    const std::string file = WstringToUtf8(path);
+    // The state before the read: a file changed while it is read is read again next time.
+    const PictureSizeKey key{file, zth::sys::StampText(file)};
+    if (const std::optional<std::pair<int, int>> known = pictureSizes().find(key)) {
+        std::tie(width, height) = *known;
+        return;
+    }
     std::string bytes;
-    if (!readBoundedFile(WstringToUtf8(path), zth::gdiplus::kMaxPictureFileBytes, bytes))
+    if (!readBoundedFile(file, zth::gdiplus::kMaxPictureFileBytes, bytes))
         return;
     const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
-    if (header.format == zth::sys::PictureFormat::Unknown || !header.complete || !header.withinBounds())
-        return;
-    width = static_cast<int>(header.width);
-    height = static_cast<int>(header.height);
+    if (header.format != zth::sys::PictureFormat::Unknown && header.complete && header.withinBounds()) {
+        width = static_cast<int>(header.width);
+        height = static_cast<int>(header.height);
+    }
+    pictureSizes().remember(key, {width, height});
 }
 
 bool CheckUploadImage(const std::wstring& path, int& width, int& height, bool skipNameCheck, int maxKB,
