@@ -20,6 +20,7 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
 #include "ui/checkThemePictureUpload.h"
@@ -178,7 +179,6 @@ void CUnlockStylePage::refreshOnShow() {
     const std::string path = syncStyleChecks();
     CheckThemePictureUpload(path, zth::sys::pathToWide(path), _canvas, kThemePictureLockWallpaper);
     showWallpaperInUploadArea();
-    Invalidate();
 }
 
 void CUnlockStylePage::showWallpaperInUploadArea() {
@@ -195,6 +195,12 @@ void CUnlockStylePage::showWallpaperInUploadArea() {
     const std::filesystem::path whole = stored ? std::filesystem::absolute(std::filesystem::u8path(path), error)
                                                : std::filesystem::path();
     thumb->SetBkImage(stored && !whole.empty() ? zth::sys::pathToWide(whole.string()).c_str() : L"");
+    // The same name over a picture replaced since shows the new one.
+    std::string state = stored ? zth::sys::StampText(path) : "-";
+    if (state != _thumbState) {
+        _thumbState = std::move(state);
+        thumb->Invalidate();
+    }
 }
 
 void CUnlockStylePage::buildPreview() {
