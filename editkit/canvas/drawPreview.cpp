@@ -257,9 +257,15 @@ void CDrawPreview::setBackgroundPicture(const std::wstring& path) {
     const std::string stamp = exists ? zth::sys::StampText(file) : "-";
     if (shown == _backgroundPath && stamp == _backgroundStamp)
         return;
+    // The same file under another name (the theme's relative name and the whole one) shows the
+    // same picture: the name is taken, nothing is painted again.
+    const bool sameFile = exists && stamp == _backgroundStamp;
     _backgroundPath = shown;
     _backgroundStamp = stamp;
-    contentChanged();
+    if (sameFile)
+        ++_contentVersion;
+    else
+        contentChanged();
 }
 
 void CDrawPreview::addFixedPicture(const std::string& name, const RECT& rect, const std::wstring& picture) {
