@@ -15,6 +15,7 @@
 #include "editkit/pictures/pictureViewCell.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
@@ -99,7 +100,20 @@ void ZResPicturePage::Notify(TNotifyUI& msg) {
         onButtonClick(msg.pSender);
 }
 
+ZResPicturePage::BuiltCells ZResPicturePage::builtCellsNow() const {
+    BuiltCells built{_dataSource, GetUiLanguage(), {}};
+    for (const auto* items : {&_dataSource.firstItems, &_dataSource.secondItems})
+        for (const PictureItemInfo& item : *items)
+            built.fileStates.push_back(zth::sys::StampText(zth::sys::wideToUtf8(item.filePath)));
+    return built;
+}
+
 void ZResPicturePage::rebuildCells() {
+    BuiltCells now = builtCellsNow();
+    // The cells of the same entries over the same files stay: nothing is built or painted again.
+    if (_builtCells == now)
+        return;
+    _builtCells = std::move(now);
     _flowView->reloadData();
     _flowView->Invalidate();
     if (!_frameMode)
