@@ -15,11 +15,11 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
-#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/pictureWhole.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/recentFileState.h"
 #include "ui/rememberedAnswers.h"
 #include "ui/uiHelpers.h"
 
@@ -151,7 +151,7 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     height = 0;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is read again next time.
-    const PictureSizeKey key{file, zth::sys::StampText(file)};
+    const PictureSizeKey key{file, RecentFileState(file)};
     if (const std::optional<std::pair<int, int>> known = pictureSizes().find(key)) {
         std::tie(width, height) = *known;
         return;

@@ -15,7 +15,6 @@
 #include "editkit/pictures/pictureViewCell.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
-#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
@@ -24,6 +23,7 @@
 #include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "ui/recentFileState.h"
 #include "ui/shellState.h"
 #include "ui/zMenuUI.h"
 #include "ui/messageBoxByKeys.h"
@@ -104,7 +104,7 @@ ZResPicturePage::BuiltCells ZResPicturePage::builtCellsNow() const {
     BuiltCells built{_dataSource, GetUiLanguage(), {}};
     for (const auto* items : {&_dataSource.firstItems, &_dataSource.secondItems})
         for (const PictureItemInfo& item : *items)
-            built.fileStates.push_back(zth::sys::StampText(zth::sys::wideToUtf8(item.filePath)));
+            built.fileStates.push_back(RecentFileState(zth::sys::wideToUtf8(item.filePath)));
     return built;
 }
 

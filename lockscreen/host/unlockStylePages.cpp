@@ -20,7 +20,6 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
-#include "platform/sys/fileStamp.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
 #include "ui/checkThemePictureUpload.h"
@@ -29,6 +28,7 @@
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 #include "ui/previewMasks.h"
+#include "ui/recentFileState.h"
 #include "ui/resourceDisplayNames.h"
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
@@ -196,7 +196,7 @@ void CUnlockStylePage::showWallpaperInUploadArea() {
                                                : std::filesystem::path();
     thumb->SetBkImage(stored && !whole.empty() ? zth::sys::pathToWide(whole.string()).c_str() : L"");
     // The same name over a picture replaced since shows the new one.
-    std::string state = stored ? zth::sys::StampText(path) : "-";
+    std::string state = stored ? RecentFileState(path) : "-";
     if (state != _thumbState) {
         _thumbState = std::move(state);
         thumb->Invalidate();
