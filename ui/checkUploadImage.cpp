@@ -48,20 +48,37 @@ bool passesNameCheck(const std::wstring& path, bool skipNameCheck) {
     return false;
 }
 
+// The sizes in KB of files already opened, by file and its state (-1: not readable): the pages
+// check the same wallpaper on every reload.
+struct FileKey {
+    std::string path;
+    std::string state;
+    auto operator<=>(const FileKey&) const = default;
+};
+constexpr std::size_t kMaxRememberedFiles = 256;
+
+RememberedAnswers<FileKey, long long, kMaxRememberedFiles>& fileSizes() {
+    static RememberedAnswers<FileKey, long long, kMaxRememberedFiles> sizes;
+    return sizes;
+}
+
 // The file's size in whole KB (rounded down); false when the path is no readable regular file.
 // A folder opens for reading on this system; it is no picture file all the same.
 bool sizeInKB(const std::wstring& path, long long& sizeKB) {
-    const fs::path file(WstringToUtf8(path));
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
+    const std::string name = WstringToUtf8(path);
+    const FileKey key{name, RecentFileState(name)};
+    if (key.state == "-")
         return false;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
+    std::optional<long long> known = fileSizes().find(key);
+    if (!known) {
+        std::ifstream in(fs::path(name), std::ios::binary | std::ios::ate);
+        const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        known = length < 0 ? -1 : static_cast<long long>(length / 1024);
+        fileSizes().remember(key, *known);
+    }
+    if (*known < 0)
         return false;
-    const std::streamoff length = in.tellg();
-    if (length < 0)
-        return false;
-    sizeKB = static_cast<long long>(length / 1024);
+    sizeKB = *known;
     return true;
 }
 
@@ -119,18 +136,10 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     return {};
 }
 
-// The sizes already read, by file and its state: the pages check the same wallpaper on every
-// reload, and the file is not read again while it stays as it was.
-struct PictureSizeKey {
-    std::string path;
-    std::string stamp;
-    auto operator<=>(const PictureSizeKey&) const = default;
-};
-// The pictures of a few themes; beyond this the sizes are forgotten at once.
-constexpr std::size_t kMaxRememberedSizes = 256;
-
-RememberedAnswers<PictureSizeKey, std::pair<int, int>, kMaxRememberedSizes>& pictureSizes() {
-    static RememberedAnswers<PictureSizeKey, std::pair<int, int>, kMaxRememberedSizes> sizes;
+// The pixel sizes already read, by file and its state: the file is not read again while it stays
+// as it was.
+RememberedAnswers<FileKey, std::pair<int, int>, kMaxRememberedFiles>& pictureSizes() {
+    static RememberedAnswers<FileKey, std::pair<int, int>, kMaxRememberedFiles> sizes;
     return sizes;
 }
 
@@ -151,7 +160,7 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     height = 0;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is read again next time.
-    const PictureSizeKey key{file, RecentFileState(file)};
+    const FileKey key{file, RecentFileState(file)};
     if (const std::optional<std::pair<int, int>> known = pictureSizes().find(key)) {
         std::tie(width, height) = *known;
         return;
