@@ -15,11 +15,11 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/pictureWhole.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
-#include "ui/recentFileState.h"
 #include "ui/rememberedAnswers.h"
 #include "ui/uiHelpers.h"
 
@@ -66,7 +66,7 @@ RememberedAnswers<FileKey, long long, kMaxRememberedFiles>& fileSizes() {
 // A folder opens for reading on this system; it is no picture file all the same.
 bool sizeInKB(const std::wstring& path, long long& sizeKB) {
     const std::string name = WstringToUtf8(path);
-    const FileKey key{name, RecentFileState(name)};
+    const FileKey key{name, zth::sys::StampText(name)};
     if (key.state == "-")
         return false;
     std::optional<long long> known = fileSizes().find(key);
@@ -160,7 +160,7 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     height = 0;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is read again next time.
-    const FileKey key{file, RecentFileState(file)};
+    const FileKey key{file, zth::sys::StampText(file)};
     if (const std::optional<std::pair<int, int>> known = pictureSizes().find(key)) {
         std::tie(width, height) = *known;
         return;

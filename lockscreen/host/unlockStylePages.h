@@ -91,7 +91,9 @@ private:
     CControlUI* _uploadButton = nullptr;
     CContainerUI* _previewContainer = nullptr;
     CDrawPreview* _canvas = nullptr;
-    // The state of the wallpaper file the upload area shows ("-" for none).
+    // The wallpaper (the theme's name for it) the upload area shows and the state of its file
+    // ("-" for none).
+    std::string _thumbPath;
     std::string _thumbState = "-";
 };
 
