@@ -2,6 +2,7 @@
 #include "ui/checkUploadImage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
@@ -52,9 +53,16 @@ bool passesNameCheck(const std::wstring& path, bool skipNameCheck) {
 // check the same wallpaper on every reload.
 struct FileKey {
     std::string path;
-    std::string state;
+    std::int64_t modifiedNs = -1;
+    std::int64_t changedNs = -1;
+    std::int64_t size = -1;
+    std::uint64_t inode = 0;
     auto operator<=>(const FileKey&) const = default;
 };
+
+FileKey keyOf(const std::string& path, const zth::sys::FileStamp& stamp) {
+    return {path, stamp.modifiedNs, stamp.changedNs, stamp.size, stamp.inode};
+}
 constexpr std::size_t kMaxRememberedFiles = 256;
 
 RememberedAnswers<FileKey, long long, kMaxRememberedFiles>& fileSizes() {
@@ -66,9 +74,10 @@ RememberedAnswers<FileKey, long long, kMaxRememberedFiles>& fileSizes() {
 // A folder opens for reading on this system; it is no picture file all the same.
 bool sizeInKB(const std::wstring& path, long long& sizeKB) {
     const std::string name = WstringToUtf8(path);
-    const FileKey key{name, zth::sys::StampText(name)};
-    if (key.state == "-")
+    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(name);
+    if (!stamp)
         return false;
+    const FileKey key = keyOf(name, *stamp);
     std::optional<long long> known = fileSizes().find(key);
     if (!known) {
         std::ifstream in(fs::path(name), std::ios::binary | std::ios::ate);
@@ -136,6 +145,9 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     return {};
 }
 
+// A file last changed this long ago is taken to stay as its stamp says.
+constexpr std::int64_t kSettledNs = 1'000'000'000;
+
 // The pixel sizes already read, by file and its state: the file is not read again while it stays
 // as it was.
 RememberedAnswers<FileKey, std::pair<int, int>, kMaxRememberedFiles>& pictureSizes() {
@@ -160,8 +172,15 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     height = 0;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is read again next time.
-    const FileKey key{file, zth::sys::StampText(file)};
-    if (const std::optional<std::pair<int, int>> known = pictureSizes().find(key)) {
+    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(file);
+    // File times are coarse: a file changed within the last second may be written again under the
+    // same stamp with other pixels, so its size is read each time until it settles.
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const bool settled = stamp && now - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
+    const FileKey key = stamp ? keyOf(file, *stamp) : FileKey{file};
+    if (const std::optional<std::pair<int, int>> known = settled ? pictureSizes().find(key) : std::nullopt) {
         std::tie(width, height) = *known;
         return;
     }
@@ -173,7 +192,8 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
         width = static_cast<int>(header.width);
         height = static_cast<int>(header.height);
     }
-    pictureSizes().remember(key, {width, height});
+    if (settled)
+        pictureSizes().remember(key, {width, height});
 }
 
 bool CheckUploadImage(const std::wstring& path, int& width, int& height, bool skipNameCheck, int maxKB,

@@ -169,9 +169,9 @@ private:
         CPictureViewDataSource source;
         int language = -1;
         std::vector<std::string> fileStates;
-        bool operator==(const BuiltCells&) const = default;
     };
-    BuiltCells builtCellsNow() const;
+    // The state of each entry's file, in grid order.
+    std::vector<std::string> fileStatesNow() const;
 
     int _frameCount = 0;
     int _frameTotal = 0;

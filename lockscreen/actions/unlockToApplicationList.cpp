@@ -4,12 +4,10 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/actions/unlockToApplicationListItem.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/previewSignature.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
-#include "platform/sys/utf.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/zListView.h"
@@ -98,20 +96,6 @@ ZListCell* CUnlockToApplicationList::cellForRow(int, int row) {
         cell->applyTargetState(targetPresent(target), picture != _pictures.end() ? picture->second : std::wstring());
     }
     return cell;
-}
-
-std::string CUnlockToApplicationList::contentSignature() {
-    std::string signature = std::to_string(GetUiLanguage()) + ' ' + zth::sys::wideToUtf8(_name);
-    for (std::size_t row = 0; row < _labels.size() && row < _rowStates.size(); ++row) {
-        signature += '\n' + zth::sys::wideToUtf8(_labels[row]) + (_rowStates[row] ? "|on|" : "||");
-        if (g_currentTheme == nullptr)
-            continue;
-        const std::string target = targetOfRow(static_cast<int>(row));
-        const auto picture = _pictures.find(target);
-        signature += (targetPresent(target) ? "present|" : "|") +
-                     (picture != _pictures.end() ? PictureFileState(picture->second) : std::string());
-    }
-    return signature;
 }
 
 CControlUI* CUnlockToApplicationList::listHeaderView() {

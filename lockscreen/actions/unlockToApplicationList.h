@@ -72,8 +72,6 @@ public:
     ZListCell* cellForRow(int section, int row) override;
     int listHeaderHeight() override { return 45; }
     CControlUI* listHeaderView() override;
-    // Each row's label, state, target and picture (with its file's state), and the language.
-    std::string contentSignature() override;
 
     // The list itself reacts to no notification.
     void Notify(TNotifyUI&) override {}
