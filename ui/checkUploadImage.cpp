@@ -2,20 +2,26 @@
 #include "ui/checkUploadImage.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
 #include "model/utils/textUtils.h"
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "platform/sys/pictureWhole.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/rememberedAnswers.h"
 #include "ui/uiHelpers.h"
 
 namespace {
@@ -43,20 +49,45 @@ bool passesNameCheck(const std::wstring& path, bool skipNameCheck) {
     return false;
 }
 
+// The sizes in KB of files already opened, by file and its state (-1: not readable): the pages
+// check the same wallpaper on every reload.
+struct FileKey {
+    std::string path;
+    std::int64_t modifiedNs = -1;
+    std::int64_t changedNs = -1;
+    std::int64_t size = -1;
+    std::uint64_t inode = 0;
+    auto operator<=>(const FileKey&) const = default;
+};
+
+FileKey keyOf(const std::string& path, const zth::sys::FileStamp& stamp) {
+    return {path, stamp.modifiedNs, stamp.changedNs, stamp.size, stamp.inode};
+}
+constexpr std::size_t kMaxRememberedFiles = 256;
+
+RememberedAnswers<FileKey, long long, kMaxRememberedFiles>& fileSizes() {
+    static RememberedAnswers<FileKey, long long, kMaxRememberedFiles> sizes;
+    return sizes;
+}
+
 // The file's size in whole KB (rounded down); false when the path is no readable regular file.
 // A folder opens for reading on this system; it is no picture file all the same.
 bool sizeInKB(const std::wstring& path, long long& sizeKB) {
-    const fs::path file(WstringToUtf8(path));
-    std::error_code error;
-    if (!fs::is_regular_file(file, error))
+    const std::string name = WstringToUtf8(path);
+    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(name);
+    if (!stamp)
         return false;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in)
+    const FileKey key = keyOf(name, *stamp);
+    std::optional<long long> known = fileSizes().find(key);
+    if (!known) {
+        std::ifstream in(fs::path(name), std::ios::binary | std::ios::ate);
+        const std::streamoff length = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+        known = length < 0 ? -1 : static_cast<long long>(length / 1024);
+        fileSizes().remember(key, *known);
+    }
+    if (*known < 0)
         return false;
-    const std::streamoff length = in.tellg();
-    if (length < 0)
-        return false;
-    sizeKB = static_cast<long long>(length / 1024);
+    sizeKB = *known;
     return true;
 }
 
@@ -114,6 +145,16 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     return {};
 }
 
+// A file last changed this long ago is taken to stay as its stamp says.
+constexpr std::int64_t kSettledNs = 1'000'000'000;
+
+// The pixel sizes already read, by file and its state: the file is not read again while it stays
+// as it was.
+RememberedAnswers<FileKey, std::pair<int, int>, kMaxRememberedFiles>& pictureSizes() {
+    static RememberedAnswers<FileKey, std::pair<int, int>, kMaxRememberedFiles> sizes;
+    return sizes;
+}
+
 }  // namespace
 
 int HasDoubleByteChar(const char* text) {
@@ -129,14 +170,30 @@ int HasDoubleByteChar(const char* text) {
 void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     width = 0;
     height = 0;
+    const std::string file = WstringToUtf8(path);
+    // The state before the read: a file changed while it is read is read again next time.
+    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(file);
+    // File times are coarse: a file changed within the last second may be written again under the
+    // same stamp with other pixels, so its size is read each time until it settles.
+    const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+    const bool settled = stamp && now - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
+    const FileKey key = stamp ? keyOf(file, *stamp) : FileKey{file};
+    if (const std::optional<std::pair<int, int>> known = settled ? pictureSizes().find(key) : std::nullopt) {
+        std::tie(width, height) = *known;
+        return;
+    }
     std::string bytes;
-    if (!readBoundedFile(WstringToUtf8(path), zth::gdiplus::kMaxPictureFileBytes, bytes))
+    if (!readBoundedFile(file, zth::gdiplus::kMaxPictureFileBytes, bytes))
         return;
     const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
-    if (header.format == zth::sys::PictureFormat::Unknown || !header.complete || !header.withinBounds())
-        return;
-    width = static_cast<int>(header.width);
-    height = static_cast<int>(header.height);
+    if (header.format != zth::sys::PictureFormat::Unknown && header.complete && header.withinBounds()) {
+        width = static_cast<int>(header.width);
+        height = static_cast<int>(header.height);
+    }
+    if (settled)
+        pictureSizes().remember(key, {width, height});
 }
 
 bool CheckUploadImage(const std::wstring& path, int& width, int& height, bool skipNameCheck, int maxKB,

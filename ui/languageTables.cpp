@@ -4,6 +4,7 @@
 #include <fstream>
 #include <map>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/duilib/controlUI.h"
@@ -20,8 +21,9 @@ namespace {
 // like a missing one rather than read into memory whole.
 constexpr std::size_t kMaxSkinFileBytes = 4u * 1024u * 1024u;
 
-// Written and read on the UI thread only.
-std::map<std::wstring, std::wstring> g_languageMap;
+// Written and read on the UI thread only. The texts are only looked up, many times on each
+// reload; the key map is walked in order.
+std::unordered_map<std::wstring, std::wstring> g_languageMap;
 std::map<std::wstring, std::vector<std::wstring>> g_keyMap;
 int g_languageIndex = 0;
 CPaintManagerUI* g_languagePaintManager = nullptr;

@@ -4,9 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 #include "model/utils/fileUtils.h"
@@ -17,6 +15,7 @@
 #include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "ui/languageTables.h"
+#include "ui/rememberedAnswers.h"
 
 namespace {
 
@@ -69,27 +68,8 @@ struct RegionAnswerKey {
 // Wallpapers of a few themes and regions; beyond this the answers are forgotten at once.
 constexpr std::size_t kMaxRememberedAnswers = 64;
 
-class RegionAnswers {
-public:
-    std::optional<bool> find(const RegionAnswerKey& key) {
-        const std::lock_guard lock(_mutex);
-        const auto found = _answers.find(key);
-        return found != _answers.end() ? std::optional<bool>(found->second) : std::nullopt;
-    }
-    void remember(const RegionAnswerKey& key, bool light) {
-        const std::lock_guard lock(_mutex);
-        if (_answers.size() >= kMaxRememberedAnswers)
-            _answers.clear();
-        _answers[key] = light;
-    }
-
-private:
-    std::mutex _mutex;
-    std::map<RegionAnswerKey, bool> _answers;
-};
-
-RegionAnswers& regionAnswers() {
-    static RegionAnswers answers;
+RememberedAnswers<RegionAnswerKey, bool, kMaxRememberedAnswers>& regionAnswers() {
+    static RememberedAnswers<RegionAnswerKey, bool, kMaxRememberedAnswers> answers;
     return answers;
 }
 

@@ -26,6 +26,9 @@ public:
     // owns it.
     virtual CControlUI* sectionSeparator(int /*width*/) { return nullptr; }
 
+    // A source holds no state of its own here: sources compare by what they add.
+    bool operator==(const ZFlowViewDataSource&) const = default;
+
 protected:
     ~ZFlowViewDataSource() = default;
 };

@@ -100,12 +100,17 @@ void ZListView::buildListHeader(bool showContainer) {
 }
 
 void ZListView::reloadData(bool reloadHeader, bool) {
+    ZListBody* listBody = body();
+    std::string signature = _dataSource != nullptr ? _dataSource->contentSignature() : std::string();
+    if (listBody != nullptr && !signature.empty() && signature == _builtSignature)
+        return;
     if (reloadHeader && _headerContainer != nullptr) {
         _headerContainer->RemoveAll();
         buildListHeader(true);
     }
-    if (ZListBody* listBody = body())
+    if (listBody != nullptr)
         listBody->reloadRows();
+    _builtSignature = listBody != nullptr && reloadHeader ? std::move(signature) : std::string();
 }
 
 ZListBody* ZListView::body() {

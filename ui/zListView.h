@@ -28,13 +28,17 @@ public:
     virtual void initScrollBar();
 
     // Not owned; takes effect with the next reload.
-    void setDataSource(ZListViewDataSource* dataSource) { _dataSource = dataSource; }
+    void setDataSource(ZListViewDataSource* dataSource) {
+        _dataSource = dataSource;
+        _builtSignature.clear();
+    }
     // Whether the body scrolls vertically; read once by createContent.
     void setVerticalScrollBar(bool enable) { _verticalScrollBar = enable; }
     // Builds the header and the body once; later calls do nothing.
     void createContent();
     // Asks the source again: the list header when `reloadHeader`, then the body's rows. Only
-    // after createContent. The second flag is kept for callers and changes nothing.
+    // after createContent, and not when the source's content signature is the one built last.
+    // The second flag is kept for callers and changes nothing.
     void reloadData(bool reloadHeader, bool unused = false);
 
     // Null before createContent.
@@ -63,4 +67,6 @@ private:
     CContainerUI* _headerContainer = nullptr;
     bool _created = false;
     ZListViewDataSource* _dataSource = nullptr;
+    // The source's content signature when the rows were built last; empty for none.
+    std::string _builtSignature;
 };

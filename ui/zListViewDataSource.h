@@ -2,6 +2,8 @@
 // row controls. Sections and rows count from 0.
 #pragma once
 
+#include <string>
+
 #include "ui/duiNames.h"
 
 class ZListCell;
@@ -22,6 +24,9 @@ public:
     virtual int listHeaderHeight() = 0;
     // Null: the list has no header.
     virtual CControlUI* listHeaderView() = 0;
+    // What the header and the rows are made of, in text: a reload that finds the same (not empty)
+    // keeps the controls it built and repaints nothing. Empty: they are built anew on each reload.
+    virtual std::string contentSignature() { return {}; }
 
 protected:
     // A source is never destroyed through this interface.

@@ -195,18 +195,24 @@ bool CDrawItem::canMoveTo(int left, int top, int right, int bottom) const {
 }
 
 void CDrawItem::setText(const wchar_t* text) {
-    if (text != nullptr)
-        _text = text;
+    if (text == nullptr || _text == text)
+        return;
+    _text = text;
     invalidate();
 }
 
 void CDrawItem::setTextColor(ARGB argb) {
+    if (_textColor == argb)
+        return;
     _textColor = argb;
     invalidate();
 }
 
 void CDrawItem::setTextRect(int left, int top, int right, int bottom) {
-    _textRect = CanvasRect(left, top, right, bottom);
+    const RECT rect = CanvasRect(left, top, right, bottom);
+    if (_textRect == rect)
+        return;
+    _textRect = rect;
     invalidate();
 }
 
@@ -223,6 +229,8 @@ void CDrawItem::setFontSize(int size) {
 }
 
 void CDrawItem::setFillColor(ARGB argb) {
+    if (_fillColor == argb)
+        return;
     _fillColor = argb;
     invalidate();
 }
@@ -230,15 +238,20 @@ void CDrawItem::setFillColor(ARGB argb) {
 void CDrawItem::setBounds(int left, int top, int right, int bottom) { _bounds = CanvasRect(left, top, right, bottom); }
 
 void CDrawItem::setPictureRect(int left, int top, int right, int bottom) {
-    _pictureRect = CanvasRect(left, top, right, bottom);
+    const RECT rect = CanvasRect(left, top, right, bottom);
+    if (_pictureRect == rect)
+        return;
+    _pictureRect = rect;
     invalidate();
 }
 
 void CDrawItem::setSelected(bool on) {
+    const bool changed = _selected != on;
     _selected = on;
     if (on && _owner != nullptr)
         _owner->setSelection(this);
-    invalidate();
+    if (changed)
+        invalidate();
 }
 
 const char* CDrawItem::alignName() const {

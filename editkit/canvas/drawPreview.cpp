@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
 
 #include "editkit/canvas/canvasGeometry.h"
 #include "editkit/canvas/drawItem.h"
@@ -17,11 +16,11 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
-#include "platform/sys/fileStamp.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/notifyTypes.h"
 #include "ui/pictureDrawing.h"
+#include "ui/recentFileState.h"
 
 using zth::gdiplus::Graphics;
 
@@ -250,16 +249,20 @@ int CDrawPreview::getEntryNumber(const StringMap& attributes, const std::string&
 }
 
 void CDrawPreview::setBackgroundPicture(const std::wstring& path) {
-    const std::string file = zth::sys::wideToUtf8(ResolveModulePath(path));
-    std::error_code error;
-    const bool exists = std::filesystem::exists(file, error);
+    const std::string stamp = RecentFileState(zth::sys::wideToUtf8(ResolveModulePath(path)));
+    const bool exists = stamp != "-";
     const std::wstring shown = exists ? path : std::wstring();
-    const std::string stamp = exists ? zth::sys::StampText(file) : "-";
     if (shown == _backgroundPath && stamp == _backgroundStamp)
         return;
+    // The same file under another name (the theme's relative name and the whole one) shows the
+    // same picture: the name is taken, nothing is painted again.
+    const bool sameFile = exists && stamp == _backgroundStamp;
     _backgroundPath = shown;
     _backgroundStamp = stamp;
-    contentChanged();
+    if (sameFile)
+        ++_contentVersion;
+    else
+        contentChanged();
 }
 
 void CDrawPreview::addFixedPicture(const std::string& name, const RECT& rect, const std::wstring& picture) {

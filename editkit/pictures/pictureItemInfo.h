@@ -43,4 +43,6 @@ struct PictureItemInfo {
     // Tooltip of the cell's picture; an empty one leaves the picture's tooltip as it was.
     std::wstring toolTip;
     std::wstring extraText;
+
+    bool operator==(const PictureItemInfo&) const = default;
 };

@@ -27,6 +27,9 @@ public:
     // The entry at a grid index: the first list's, then the second's; null outside both.
     PictureItemInfo* entryAt(int index);
 
+    // The same entries and flags make the same cells.
+    bool operator==(const CPictureViewDataSource&) const = default;
+
     std::vector<PictureItemInfo> firstItems;
     std::vector<PictureItemInfo> secondItems;
     // Grey behind the pictures of regular cells.

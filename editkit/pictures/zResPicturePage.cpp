@@ -179,6 +179,8 @@ void ZResPicturePage::setFirstPictureFixed(bool on) { _dataSource.firstPictureFi
 void ZResPicturePage::setReservedOption(bool on) { _dataSource.reservedOption = on; }
 
 void ZResPicturePage::setAllCellsFlag(bool on) {
+    // The cells made by the next reload do not carry the flag.
+    _builtCells.reset();
     for (int i = 0; i < _flowView->cellCount(); ++i)
         if (auto* cell = dynamic_cast<CPictureViewCell*>(_flowView->cellAt(i)))
             cell->setNoHoverButtons(on);

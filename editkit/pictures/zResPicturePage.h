@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -160,8 +161,17 @@ private:
     void onPress(POINT pt);
     void onRelease(POINT pt);
     bool usesMenu() const;
-    // "Reload_Picture_Lists": the cells rebuilt, and the frames counted in frame mode.
+    // "Reload_Picture_Lists": the cells rebuilt, and the frames counted in frame mode; unless the
+    // entries, flags, language and picture files are those the cells were built of.
     void rebuildCells();
+    // What the cells were built of: the source, the language and the state of each entry's file.
+    struct BuiltCells {
+        CPictureViewDataSource source;
+        int language = -1;
+        std::vector<std::string> fileStates;
+    };
+    // The state of each entry's file, in grid order.
+    std::vector<std::string> fileStatesNow() const;
 
     int _frameCount = 0;
     int _frameTotal = 0;
@@ -170,6 +180,8 @@ private:
     bool _slotsMatched = false;
     CPictureViewDataSource _dataSource;
     ZFlowView* _flowView;
+    // Empty until the cells are built by rebuildCells.
+    std::optional<BuiltCells> _builtCells;
     // What the add, replace, delete and drag actions read.
     int _fileFilterKind = 0;
     std::vector<int> _batchResult;

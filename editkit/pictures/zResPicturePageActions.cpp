@@ -23,6 +23,7 @@
 #include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "ui/recentFileState.h"
 #include "ui/shellState.h"
 #include "ui/zMenuUI.h"
 #include "ui/messageBoxByKeys.h"
@@ -99,7 +100,22 @@ void ZResPicturePage::Notify(TNotifyUI& msg) {
         onButtonClick(msg.pSender);
 }
 
+std::vector<std::string> ZResPicturePage::fileStatesNow() const {
+    std::vector<std::string> states;
+    for (const auto* items : {&_dataSource.firstItems, &_dataSource.secondItems})
+        for (const PictureItemInfo& item : *items)
+            states.push_back(RecentFileState(zth::sys::wideToUtf8(item.filePath)));
+    return states;
+}
+
 void ZResPicturePage::rebuildCells() {
+    std::vector<std::string> states = fileStatesNow();
+    const int language = GetUiLanguage();
+    // The cells of the same entries over the same files stay: nothing is built or painted again.
+    if (_builtCells && _builtCells->language == language && _builtCells->fileStates == states &&
+        _builtCells->source == _dataSource)
+        return;
+    _builtCells = BuiltCells{_dataSource, language, std::move(states)};
     _flowView->reloadData();
     _flowView->Invalidate();
     if (!_frameMode)
@@ -404,6 +420,8 @@ void ZResPicturePage::swapItems(int a, int b) {
     std::swap(first[static_cast<std::size_t>(a)], first[static_cast<std::size_t>(b)]);
     first[static_cast<std::size_t>(a)].index = a;
     first[static_cast<std::size_t>(b)].index = b;
+    // The cells are bound anew here; the next reload builds them anew as well.
+    _builtCells.reset();
     for (int i = 0; i < _flowView->cellCount(); ++i) {
         CPictureViewCell* cell = pictureCellOf(_flowView->cellAt(i));
         if (cell != nullptr && (cell->index() == a || cell->index() == b))

@@ -66,7 +66,6 @@ void CUnlockToApplicationList::reload() {
     if (_rowStates.empty())
         _rowStates.assign(_labels.size(), false);
     _listView->reloadData(true);
-    _canvas->Invalidate();
 }
 
 void CUnlockToApplicationList::setRowChecked(int row, bool checked) {

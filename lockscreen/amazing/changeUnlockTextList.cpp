@@ -113,8 +113,12 @@ void CChangeUnlockTextList::reloadData() {
         _keys.emplace_back(row.key);
     }
     bool placed = false;
+    _rowsSignature = std::to_string(GetUiLanguage());
     for (const std::string& key : _keys) {
         const StringMap attributes = readTextAttributes(key);
+        _rowsSignature += '\n' + key + '|' + _labels[key];
+        for (const auto& [name, value] : attributes)
+            _rowsSignature += '|' + name + '=' + value;
         if (!attributes.empty())
             placed = placeItem(key, attributes) || placed;
     }

@@ -54,6 +54,8 @@ public:
     ZListCell* cellForRow(int section, int row) override;
     int listHeaderHeight() override { return 45; }
     CControlUI* listHeaderView() override;
+    // The language, and each row's label and stored attributes, as the last reload read them.
+    std::string contentSignature() override { return _rowsSignature; }
 
     void Notify(TNotifyUI& msg) override;
 
@@ -75,6 +77,7 @@ private:
 
     ZListView* _listView;
     std::vector<std::string> _keys;
+    std::string _rowsSignature;
     std::map<std::string, std::string> _labels;
     std::map<std::string, std::wstring> _previewTexts;
     CDrawPreview* _preview;

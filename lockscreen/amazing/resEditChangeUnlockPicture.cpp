@@ -280,9 +280,6 @@ void CResEditChangeUnlockPicture::loadWallpaperLists() {
     showPeriod(periodIndex(AmazingLayoutAccess().wallpaperChangePeriod()));
     applyListLimits();
     updatePeriodCombo();
-    for (const wchar_t* name : {L"ResEditUnlockChangewallpaperHint", L"ResEditUnlockChangePapersSwitch_Tip"})
-        if (CControlUI* control = paintManager()->FindControl(name))
-            control->SetFixedWidth(control->GetFixedWidth());
     if (CControlUI* tip = paintManager()->FindControl(L"ResEditUnlockChangePapersSwitch_Tip"))
         tip->SetToolTip(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch").c_str());
 }

@@ -28,6 +28,7 @@
 #include "ui/linesAndBoxes.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
+#include "ui/recentFileState.h"
 #include "ui/themePicturePaths.h"
 #include "ui/uiHelpers.h"
 
@@ -191,7 +192,7 @@ void CResEditChangeUnlockTimer::buildClockPictures() {
     if (_grid == nullptr)
         return;
     for (PictureItemInfo& item : _clockPictures)
-        if (!fileExists(zth::sys::wideToUtf8(item.filePath)))
+        if (RecentFileState(zth::sys::wideToUtf8(item.filePath)) == "-")
             item.filePath = GetDefaultAmazingDrawablePath(fileNameOf(item.filePath));
     _grid->setBatchReplaceNotify(true);
     _grid->setItems(_clockPictures, false);

@@ -11,6 +11,7 @@
 #include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantNames.h"
 #include "lockscreen/pendants/pendantPlayButton.h"
+#include "lockscreen/pendants/previewSignature.h"
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
@@ -19,6 +20,7 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/messageBoxByKeys.h"
@@ -124,6 +126,18 @@ ZListCell* CResEditPendantShowList::cellForRow(int, int row) {
     auto* cell = new CResEditPendantShowItem;
     cell->setData(row, *record, _namePrefix);
     return cell;
+}
+
+std::string CResEditPendantShowList::contentSignature() {
+    std::string signature = std::to_string(GetUiLanguage()) + ' ' + zth::sys::wideToUtf8(_namePrefix);
+    if (_records == nullptr)
+        return signature;
+    for (const PendantRecord& record : *_records) {
+        signature += '\n' + zth::sys::wideToUtf8(record.name) + '|' + zth::sys::wideToUtf8(record.kindLabel) + '|' +
+                     std::to_string(record.visibilityOption) + (record.previewed ? "|shown|" : "||") +
+                     (record.inUse ? "used|" : "|") + PictureFileState(record.picturePath);
+    }
+    return signature;
 }
 
 CControlUI* CResEditPendantShowList::listHeaderView() {

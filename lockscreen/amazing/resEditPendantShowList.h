@@ -84,6 +84,8 @@ public:
     ZListCell* cellForRow(int section, int row) override;
     int listHeaderHeight() override { return 36; }
     CControlUI* listHeaderView() override;
+    // What each row shows of its record (its picture file's state included) and the language.
+    std::string contentSignature() override;
 
     // The drag that reorders rows; never marks a message handled.
     LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;

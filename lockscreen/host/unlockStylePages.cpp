@@ -28,6 +28,7 @@
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
 #include "ui/previewMasks.h"
+#include "ui/recentFileState.h"
 #include "ui/resourceDisplayNames.h"
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
@@ -113,8 +114,7 @@ std::wstring stylePicture(const wchar_t* const (&names)[4], int showType) {
     bool light = false;
     const std::wstring path =
         GetResourcePicturePath(names[0], names[1], names[2], names[3], light, false, false, showType);
-    std::error_code error;
-    if (path.empty() || !std::filesystem::exists(std::filesystem::u8path(zth::sys::wideToUtf8(path)), error))
+    if (path.empty() || RecentFileState(zth::sys::wideToUtf8(path)) == "-")
         return GetMissingPicturePath();
     return path;
 }
@@ -178,7 +178,6 @@ void CUnlockStylePage::refreshOnShow() {
     const std::string path = syncStyleChecks();
     CheckThemePictureUpload(path, zth::sys::pathToWide(path), _canvas, kThemePictureLockWallpaper);
     showWallpaperInUploadArea();
-    Invalidate();
 }
 
 void CUnlockStylePage::showWallpaperInUploadArea() {
@@ -186,15 +185,23 @@ void CUnlockStylePage::showWallpaperInUploadArea() {
     if (thumb == nullptr)
         return;
     const std::string path = g_currentTheme != nullptr ? g_currentTheme->getValue(kWallpaperPath, kLockWallpaper) : "";
-    std::error_code error;
-    const bool stored = !path.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
+    std::string state = path.empty() ? "-" : RecentFileState(path);
     thumb->SetFixedWidth(LockScreenIsTall() ? kThumbWidthTall : kThumbWidth);
     thumb->SetFixedHeight(kThumbHeight);
+    if (path == _thumbPath && state == _thumbState)
+        return;
+    const bool stored = state != "-";
     // Named whole: the control library reads a relative name from the skin folder, not from the
     // working folder the theme's paths are relative to.
+    std::error_code error;
     const std::filesystem::path whole = stored ? std::filesystem::absolute(std::filesystem::u8path(path), error)
                                                : std::filesystem::path();
     thumb->SetBkImage(stored && !whole.empty() ? zth::sys::pathToWide(whole.string()).c_str() : L"");
+    // The same name over a picture replaced since shows the new one.
+    if (state != _thumbState)
+        thumb->Invalidate();
+    _thumbPath = path;
+    _thumbState = std::move(state);
 }
 
 void CUnlockStylePage::buildPreview() {

@@ -61,7 +61,7 @@ public:
     // Mirrors the open theme's active style in the style switches, tells the wallpaper module
     // which page to show, and gives the lock wallpaper's stored value (empty without a theme).
     std::string syncStyleChecks();
-    // The switches mirrored and the preview's wallpaper checked again; the page repainted.
+    // The switches mirrored and the preview's wallpaper checked again; what changed repainted.
     void refreshOnShow();
 
     CDrawPreview* canvas() const { return _canvas; }
@@ -91,6 +91,10 @@ private:
     CControlUI* _uploadButton = nullptr;
     CContainerUI* _previewContainer = nullptr;
     CDrawPreview* _canvas = nullptr;
+    // The wallpaper (the theme's name for it) the upload area shows and the state of its file
+    // ("-" for none).
+    std::string _thumbPath;
+    std::string _thumbState = "-";
 };
 
 class CResEditSlideUnlock : public CUnlockStylePage {

@@ -2,8 +2,8 @@
 #include "lockscreen/pendants/previewSignature.h"
 
 #include "model/utils/pathUtils.h"
-#include "platform/sys/fileStamp.h"
 #include "platform/sys/utf.h"
+#include "ui/recentFileState.h"
 
 std::string RectText(const RECT& rect) {
     return std::to_string(rect.left) + ',' + std::to_string(rect.top) + ',' + std::to_string(rect.right) + ',' +
@@ -13,5 +13,5 @@ std::string RectText(const RECT& rect) {
 std::string PictureFileState(const std::wstring& path) {
     if (path.empty())
         return {};
-    return zth::sys::wideToUtf8(path) + '@' + zth::sys::StampText(zth::sys::wideToUtf8(ResolveModulePath(path)));
+    return zth::sys::wideToUtf8(path) + '@' + RecentFileState(zth::sys::wideToUtf8(ResolveModulePath(path)));
 }

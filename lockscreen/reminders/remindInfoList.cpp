@@ -12,6 +12,7 @@
 #include "lockscreen/shared/timerElementGeometry.h"
 #include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/pendantKey.h"
+#include "lockscreen/pendants/previewSignature.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
 #include "lockscreen/reminders/reminderModel.h"
@@ -215,6 +216,7 @@ int CRemindInfoList::applyPictureMode(int styleIndex) {
 void CRemindInfoList::rebuildPreviews() {
     if (canvas == nullptr)
         return;
+    const unsigned long long before = canvas->contentVersion();
     rowTexts.clear();
     rowKeys.clear();
     if (isMessageRow(rowName)) {
@@ -232,7 +234,8 @@ void CRemindInfoList::rebuildPreviews() {
         SetVisible(pictureStyle);
     }
     canvas->setNotifyEnabled(true);
-    canvas->Invalidate();
+    if (canvas->contentVersion() != before)
+        canvas->Invalidate();
 }
 
 void CRemindInfoList::readChargeTextStyle(RECT& rect, DWORD& colour, int& size, std::string& align) {
@@ -269,7 +272,18 @@ void CRemindInfoList::buildTextPreview() {
     }
     textPreviewRecord.name = key;
     textPreviewRecord.rect = rect;
+    const bool zoneChecked = charging && g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91;
+    textPreviewRecord.signature = RectText(rect) + ' ' + std::to_string(colour) + ' ' + std::to_string(size) + ' ' +
+                                  align + (zoneChecked ? " zone " : " ") + zth::sys::wideToUtf8(rowTexts[key]);
+    // The reminder as it is drawn already stays; none is drawn while the tab is hidden.
+    if (previewShown && canvas->holdsItem(key, textPreviewRecord.signature)) {
+        textPreviewRecord.item = canvas->findItem(key);
+        setReminderPreviewItem(key, textPreviewRecord.item);
+        return;
+    }
     canvas->removeItem(key);
+    if (!previewShown)
+        return;
     auto* item = new CDrawItem(rect.left, rect.top, rect.right, rect.bottom);
     item->pageValue = reminder->kind;
     item->setTextColor(colour);
@@ -280,7 +294,7 @@ void CRemindInfoList::buildTextPreview() {
     item->pageMark = CDrawItem::PageMark::Text;
     if (reminder->filled)
         item->setFillColor(kMessageFill);
-    if (charging && g_currentTheme != nullptr && g_currentTheme->getVersion() == kVersionVexo91)
+    if (zoneChecked)
         item->setZoneChecked(true);
     textPreviewRecord.item = item;
     canvas->registerItemName(key);
@@ -308,6 +322,10 @@ void CRemindInfoList::showChargeText(bool on) {
 void CRemindInfoList::buildBatteryPreview(int level) {
     if (canvas == nullptr || g_currentTheme == nullptr || !pictureStyle)
         return;
+    if (!previewShown) {
+        canvas->removeItem(sampleRecord);
+        return;
+    }
     StringMap image;
     std::string source;
     if (level < 0) {

@@ -81,6 +81,10 @@ public:
     bool isPictureStyle() const { return pictureStyle; }
     // The charging row's style (pictures or text), which its combo shows when the row is made.
     void setChargingStyle(bool pictures) { pictureStyle = pictures; }
+    // Whether the row's reminder is put on the canvas when the previews are built; off while the
+    // reminders tab is hidden, whose previews the canvas does not show (the rows are built all
+    // the same).
+    void setPreviewShown(bool shown) { previewShown = shown; }
 
     // A battery grid cell clicked ("Notify_ClickPictures" of the grid): the preview shows it.
     void onBatteryPictureClicked(TNotifyUI& msg);
@@ -135,6 +139,7 @@ private:
     CDrawPreview* canvas;
     std::wstring rowName;
     bool pictureStyle = false;
+    bool previewShown = true;
     // The row's text reminder (the message, call or charging text).
     LockElementRecord textPreviewRecord;
     // The battery picture "battery".

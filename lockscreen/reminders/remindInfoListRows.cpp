@@ -85,14 +85,16 @@ void CRemindInfoList::Notify(TNotifyUI& msg) {
 bool CRemindInfoList::onRowControlEvent(TNotifyUI& msg, const std::wstring& name) {
     // The row is the cell above the sender that the sender carries as its tag; a tag is trusted
     // only so, as other controls carry numbers in theirs.
-    CRemindInfoListItem* cell = nullptr;
+    // Every notification of the window comes here: the cell is looked for only under this list.
     bool inList = false;
-    for (CControlUI* above = msg.pSender; above != nullptr; above = above->GetParent()) {
-        if (cell == nullptr)
-            cell = dynamic_cast<CRemindInfoListItem*>(above);
-        inList = inList || above == this;
-    }
-    if (cell == nullptr || !inList || msg.pSender->GetTag() != reinterpret_cast<UINT_PTR>(cell) ||
+    for (CControlUI* above = msg.pSender; above != nullptr && !inList; above = above->GetParent())
+        inList = above == this;
+    if (!inList)
+        return true;
+    CRemindInfoListItem* cell = nullptr;
+    for (CControlUI* above = msg.pSender; above != nullptr && cell == nullptr; above = above->GetParent())
+        cell = dynamic_cast<CRemindInfoListItem*>(above);
+    if (cell == nullptr || msg.pSender->GetTag() != reinterpret_cast<UINT_PTR>(cell) ||
         cell->GetName() != rowName)
         return true;
     const int row = cell->rowIndex();

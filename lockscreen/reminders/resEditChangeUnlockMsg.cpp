@@ -384,10 +384,17 @@ void CResEditChangeUnlockMsg::onAddControls() {
 }
 
 void CResEditChangeUnlockMsg::onReloadData() {
-    onAddControls();
     auto* tabs = dynamic_cast<CTabLayoutUI*>(paintManager()->FindControl(L"ResEditUnlockChangeModule"));
-    // The previews live only while this tab is shown.
-    if (tabs != nullptr && tabs->GetCurSel() != kReminderTab)
+    // The previews live only while this tab is shown: the rows are built, their previews not.
+    const bool shown = tabs == nullptr || tabs->GetCurSel() == kReminderTab;
+    for (CRemindInfoList* list : {messageList, callList, chargeList, pictureList})
+        if (list != nullptr)
+            list->setPreviewShown(shown);
+    onAddControls();
+    for (CRemindInfoList* list : {messageList, callList, chargeList, pictureList})
+        if (list != nullptr)
+            list->setPreviewShown(true);
+    if (!shown)
         removeTextPreviews();
     for (CControlUI* label : informationLabels)
         if (label != nullptr)

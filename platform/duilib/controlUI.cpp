@@ -142,6 +142,8 @@ void CControlUI::SetBorderSize(int nSize) {
 }
 
 void CControlUI::SetBorderSize(RECT rc) {
+    if (m_rcBorderSize == rc)
+        return;
     m_rcBorderSize = rc;
     Invalidate();
 }
@@ -176,6 +178,8 @@ int CControlUI::GetY() const { return m_rcItem.top; }
 RECT CControlUI::GetPadding() const { return m_rcPadding; }
 
 void CControlUI::SetPadding(RECT rcPadding) {
+    if (m_rcPadding == rcPadding)
+        return;
     m_rcPadding = rcPadding;
     NeedParentUpdate();
 }
@@ -183,6 +187,8 @@ void CControlUI::SetPadding(RECT rcPadding) {
 SIZE CControlUI::GetFixedXY() const { return m_cXY; }
 
 void CControlUI::SetFixedXY(SIZE szXY) {
+    if (m_cXY == szXY)
+        return;
     m_cXY = szXY;
     NeedParentUpdate();
 }
@@ -190,7 +196,7 @@ void CControlUI::SetFixedXY(SIZE szXY) {
 int CControlUI::GetFixedWidth() const { return m_cxyFixed.cx; }
 
 void CControlUI::SetFixedWidth(int cx) {
-    if (cx < 0)
+    if (cx < 0 || m_cxyFixed.cx == cx)
         return;
     m_cxyFixed.cx = cx;
     NeedParentUpdate();
@@ -199,7 +205,7 @@ void CControlUI::SetFixedWidth(int cx) {
 int CControlUI::GetFixedHeight() const { return m_cxyFixed.cy; }
 
 void CControlUI::SetFixedHeight(int cy) {
-    if (cy < 0)
+    if (cy < 0 || m_cxyFixed.cy == cy)
         return;
     m_cxyFixed.cy = cy;
     NeedParentUpdate();
@@ -343,14 +349,14 @@ void CControlUI::NeedUpdate() {
 }
 
 void CControlUI::NeedParentUpdate() {
+    // A parent that shows asks the manager for the layout itself; one hidden is laid out when it
+    // shows again, so a change inside a hidden page repaints nothing.
     if (m_pParent != nullptr) {
         m_pParent->NeedUpdate();
         m_pParent->Invalidate();
     } else {
         NeedUpdate();
     }
-    if (m_pManager != nullptr)
-        m_pManager->NeedUpdate();
 }
 
 void CControlUI::Init() {

@@ -59,6 +59,9 @@ LPVOID CLabelUI::GetInterface(LPCTSTR pstrName) {
 }
 
 void CLabelUI::SetText(LPCTSTR pstrText) {
+    // The same text measures the same.
+    if (m_sText == pstrText)
+        return;
     CControlUI::SetText(pstrText);
     updateAutoWidth();
 }
@@ -69,27 +72,37 @@ void CLabelUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool b
 }
 
 void CLabelUI::SetTextStyle(UINT uStyle) {
+    if (m_uTextStyle == uStyle)
+        return;
     m_uTextStyle = uStyle;
     Invalidate();
 }
 
 void CLabelUI::SetTextColor(DWORD dwTextColor) {
+    if (m_dwTextColor == dwTextColor)
+        return;
     m_dwTextColor = dwTextColor;
     Invalidate();
 }
 
 void CLabelUI::SetDisabledTextColor(DWORD dwTextColor) {
+    if (m_dwDisabledTextColor == dwTextColor)
+        return;
     m_dwDisabledTextColor = dwTextColor;
     Invalidate();
 }
 
 void CLabelUI::SetFont(int index) {
+    if (m_iFont == index)
+        return;
     m_iFont = index;
     updateAutoWidth();
     Invalidate();
 }
 
 void CLabelUI::SetTextPadding(RECT rc) {
+    if (m_rcTextPadding == rc)
+        return;
     m_rcTextPadding = rc;
     updateAutoWidth();
     Invalidate();

@@ -1,7 +1,13 @@
 // Byte-level writers of the test pictures.
 #include "support/pictureFixtures.h"
 
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/gdiplus/graphics.h"
+#include "platform/sys/fileChanges.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 
@@ -134,6 +140,18 @@ std::vector<std::uint32_t> pixelsOf(const gdiplus::Bitmap& bitmap) {
         }
     }
     return pixels;
+}
+
+void writePictureAsProgram(const std::string& path, int width, int height, gdiplus::ARGB colour,
+                           const wchar_t* mimeType) {
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    gdiplus::Bitmap picture(width, height);
+    {
+        gdiplus::Graphics graphics(&picture);
+        graphics.Clear(gdiplus::Color(colour));
+    }
+    ASSERT_EQ(picture.Save(path, encoderFor(mimeType)), gdiplus::Ok) << path;
+    sys::noteFileChanged();
 }
 
 }  // namespace zth::test

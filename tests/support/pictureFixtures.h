@@ -56,4 +56,9 @@ bool decodes(const std::string& bytes);
 // Every pixel of the picture's active frame, row after row.
 std::vector<std::uint32_t> pixelsOf(const gdiplus::Bitmap& bitmap);
 
+// A picture of one colour written to the path (its folders made) as the program writes its
+// files, so that the picture cache looks at it again at once.
+void writePictureAsProgram(const std::string& path, int width, int height, gdiplus::ARGB colour,
+                           const wchar_t* mimeType);
+
 }  // namespace zth::test

@@ -275,6 +275,36 @@ TEST_F(ZListViewTest, AReloadFollowsASourceWhoseCountsChanged) {
     EXPECT_EQ(*source.live, body->GetCount());
 }
 
+// A source that signs its content: a reload that finds the signature the rows were built of
+// keeps them; another signature, or none, builds them anew.
+TEST_F(ZListViewTest, AReloadOfTheSameSignedContentKeepsTheRows) {
+    class SignedSource : public TableSource {
+    public:
+        using TableSource::TableSource;
+        std::string contentSignature() override { return signature; }
+        std::string signature = "first";
+    };
+    SignedSource source(oneSection(3, 30));
+    source.listHeader = 20;
+    ZListView* view = openView(&source, 200, 150);
+    view->reloadData(true);
+    ZListBody* body = view->body();
+    struct Case {
+        const char* signature;
+        bool kept;
+    };
+    const Case cases[] = {{"first", true}, {"second", false}, {"second", true}, {"", false}, {"", false}};
+    for (const Case& c : cases) {
+        // A row built anew carries no mark.
+        body->GetItemAt(0)->SetUserData(L"built before");
+        source.signature = c.signature;
+        view->reloadData(true);
+        EXPECT_EQ(body->GetItemAt(0)->GetUserData() == L"built before", c.kept) << '"' << c.signature << '"';
+    }
+    backend->pumpUntilIdle();
+    EXPECT_EQ(*source.live, body->GetCount());
+}
+
 TEST_F(ZListViewTest, APressSelectsTheCellUnderThePointer) {
     // Body 150 high: header 0-20, rows 20-50, 50-90, nothing below 90.
     TableSource source({SectionShape{20, true, {30, 40}, {}}});

@@ -22,6 +22,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/fileChanges.h"
 #include "support/pageFixture.h"
 #include "support/savedPicture.h"
 #include "support/tempDir.h"
@@ -179,6 +180,38 @@ private:
 };
 
 void withAddCell(ZResPicturePage& page) { page.setShowAddCell(true); }
+
+// A reload of the same entries and flags over the same picture files keeps the cells it built;
+// an entry, a flag or a picture file replaced under its name builds them anew.
+TEST_F(ZResPicturePageTest, AReloadKeepsTheCellsUntilAnEntryAFlagOrAPictureFileChanges) {
+    const Grid grid = openGrid(nullptr, entries(2));
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"NothingChanged", [] {}, true},
+        {"ACaption", [&] { grid.page->items()[0].sizeText = L"80*80"; }, false},
+        {"AFlag", [&] { grid.page->setShowAddCell(!grid.page->showsAddCell()); }, false},
+        {"APictureFile",
+         [&] {
+             solidPng(_pictures, "p0.png", 40, 40, 0xFFC03070);
+             sys::noteFileChanged();
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        // A cell built anew carries no mark.
+        ASSERT_NE(pictureCells(grid)[0], nullptr) << c.name;
+        pictureCells(grid)[0]->SetUserData(L"built before");
+        c.change();
+        grid.page->reload();
+        backend->pumpUntilIdle();
+        ASSERT_NE(pictureCells(grid)[0], nullptr) << c.name;
+        EXPECT_EQ(pictureCells(grid)[0]->GetUserData() == L"built before", c.kept) << c.name;
+    }
+}
 
 TEST_F(ZResPicturePageTest, AnEmptyListWithTheAddCellShowsTheAddCellAlone) {
     const Grid grid = openGrid(withAddCell, {});

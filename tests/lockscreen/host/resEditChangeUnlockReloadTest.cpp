@@ -11,13 +11,14 @@
 #include "amazingPageFixture.h"
 #include "editkit/canvas/canvasFixtures.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
+#include "lockscreen/amazing/resEditPendantShowItem.h"
+#include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
-#include "platform/sys/fileChanges.h"
 #include "support/pictureFixtures.h"
 
 namespace zth::test {
@@ -34,19 +35,6 @@ constexpr gdiplus::ARGB kGrey = 0xFF808080;
 constexpr const char* kPendants = R"(<image name="star" src="star.png" x="100" y="600" w="300" h="300"/>)"
                                   R"(<image name="moon" src="moon.png" x="600" y="1300" w="200" h="200"/>)";
 
-// A picture of one colour written as the program writes its files, so that the picture cache
-// looks at it again.
-void writePicture(const std::string& path, int width, int height, gdiplus::ARGB colour, const wchar_t* mime) {
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    gdiplus::Bitmap picture(width, height);
-    {
-        gdiplus::Graphics graphics(&picture);
-        graphics.Clear(gdiplus::Color(colour));
-    }
-    ASSERT_EQ(picture.Save(path, encoderFor(mime)), gdiplus::Ok) << path;
-    sys::noteFileChanged();
-}
-
 class AmazingReloadTest : public AmazingPageTest {
 protected:
     // A VEXO9.1 theme of two pendants, a red star and a green moon, over a grey lock wallpaper,
@@ -54,9 +42,9 @@ protected:
     void SetUp() override {
         AmazingPageTest::SetUp();
         ASSERT_NE(openLayout(kVersionVexo91, kPendants), nullptr);
-        writePicture(drawable("star.png"), 300, 300, kRed, L"image/png");
-        writePicture(drawable("moon.png"), 200, 200, kGreen, L"image/png");
-        writePicture(wallpaper(), 1080, 2160, kGrey, L"image/jpeg");
+        writePictureAsProgram(drawable("star.png"), 300, 300, kRed, L"image/png");
+        writePictureAsProgram(drawable("moon.png"), 200, 200, kGreen, L"image/png");
+        writePictureAsProgram(wallpaper(), 1080, 2160, kGrey, L"image/jpeg");
         openAmazing(-1);
         ASSERT_TRUE(pendantsShown());
     }
@@ -127,16 +115,16 @@ protected:
             ASSERT_TRUE(access.commit());
             break;
         case Edit::ReplacePendantPicture:
-            writePicture(drawable("star.png"), 300, 300, kBlue, L"image/png");
+            writePictureAsProgram(drawable("star.png"), 300, 300, kBlue, L"image/png");
             break;
         case Edit::RemovePendant:
             ASSERT_EQ(access.deletePendant(pendant("moon")->displayIndex, pendant("moon")->layerKind), 0);
             break;
         case Edit::ReplaceWallpaper:
-            writePicture(wallpaper(), 1080, 2160, kBlue, L"image/jpeg");
+            writePictureAsProgram(wallpaper(), 1080, 2160, kBlue, L"image/jpeg");
             break;
         case Edit::ResizeWallpaper:
-            writePicture(wallpaper(), 720, 1280, kRed, L"image/jpeg");
+            writePictureAsProgram(wallpaper(), 720, 1280, kRed, L"image/jpeg");
             break;
         }
     }
@@ -186,6 +174,23 @@ TEST_F(AmazingReloadTest, AReloadWithNothingChangedKeepsTheItemsAndDecodesNothin
     const std::vector<CDrawItem*> after = {item("changeUnlockItem"), item("changeUnlockHotRect"), item("system.date"),
                                            pendantItem("star"), pendantItem("moon")};
     EXPECT_EQ(after, kept);
+}
+
+// The pendant list keeps the rows it built over a reload that finds every pendant as it was, and
+// builds them anew when a pendant's picture was replaced under its name.
+TEST_F(AmazingReloadTest, ThePendantListKeepsItsRowsUntilAPendantChanges) {
+    CResEditPendantShowList* list = page()->wallpaperPage()->pendantPanel();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->cellOfRow(0), nullptr);
+    // A row built anew carries no mark.
+    list->cellOfRow(0)->SetUserData(L"built before");
+    reload();
+    ASSERT_NE(list->cellOfRow(0), nullptr);
+    EXPECT_TRUE(list->cellOfRow(0)->GetUserData() == L"built before");
+    writePictureAsProgram(drawable("star.png"), 300, 300, kBlue, L"image/png");
+    reload();
+    ASSERT_NE(list->cellOfRow(0), nullptr);
+    EXPECT_FALSE(list->cellOfRow(0)->GetUserData() == L"built before");
 }
 
 }  // namespace

@@ -176,12 +176,14 @@ TEST_F(ReminderPageTest, ChargingStyleTextThenPicturesShowsThePictureRowAgain) {
     backend->pumpUntilIdle();
     EXPECT_FALSE(lists[kSample]->IsVisible());
     EXPECT_EQ(item("battery"), nullptr);
-    const CRemindInfoListItem* before = row(kSample);
+    // A row built anew carries no mark (its address may be the old one's).
+    ASSERT_NE(row(kSample), nullptr);
+    row(kSample)->SetUserData(L"built before");
     row(kCharging)->styleCombo->SelectItem(0);
     backend->pumpUntilIdle();
     EXPECT_TRUE(lists[kSample]->IsVisible());
     ASSERT_NE(row(kSample), nullptr);
-    EXPECT_NE(row(kSample), before);
+    EXPECT_FALSE(row(kSample)->GetUserData() == L"built before");
     EXPECT_TRUE(row(kSample)->IsVisible());
     EXPECT_NE(item("battery"), nullptr);
 }
