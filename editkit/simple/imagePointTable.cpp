@@ -214,20 +214,21 @@ std::optional<bool> knownCoverage(const std::string& file, const ImagePointRuns&
     return known->second.covers;
 }
 
-// Recolours every non-transparent pixel of the region and records it, column by column. The
-// pixels are read row after row (down a column every pixel would be a memory line of its own,
+// Records every non-transparent pixel of the region, column by column; whether any was recorded.
+// The pixels are read row after row (down a column every pixel would be a memory line of its own,
 // on a page of its own): each column's points are counted first, then put in their place.
-void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::Bitmap& bitmap,
-                zth::gdiplus::ARGB colour, int width, int height) {
+bool scanPoints(ImagePointTable& table, const std::wstring& path, const zth::gdiplus::Bitmap& bitmap, int width,
+                int height) {
     if (width < 0 || width > kMaxScanWidth || height < 0 || height > kMaxScanHeight)
-        return;
+        return false;
     if (width > static_cast<int>(bitmap.GetWidth()) || height > static_cast<int>(bitmap.GetHeight())) {
         std::cerr << "\r\n 尺寸存在问题图片 " << zth::sys::wideToUtf8(path) << "\r\n";
-        return;
+        return false;
     }
-    zth::gdiplus::ARGB* pixels = width > 0 && height > 0 ? bitmap.WritablePixels() : nullptr;
+    // Read where they lie: a picture shared with the picture cache is not copied for the scan.
+    const zth::gdiplus::ARGB* pixels = width > 0 && height > 0 ? bitmap.ReadablePixels() : nullptr;
     if (pixels == nullptr)
-        return;
+        return false;
     const std::size_t stride = bitmap.GetWidth();
     const auto rowOf = [&](int y) { return pixels + static_cast<std::size_t>(y) * stride; };
     // Where each column's points go: after those of the columns before it.
@@ -239,16 +240,14 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
     }
     std::partial_sum(next.begin(), next.end(), next.begin());
     if (next.back() == 0)
-        return;
+        return false;
     ImagePoints points(next.back());
     for (int y = 0; y < height; ++y) {
-        zth::gdiplus::ARGB* row = rowOf(y);
+        const zth::gdiplus::ARGB* row = rowOf(y);
         for (int x = 0; x < width; ++x) {
             const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
-            if (alpha == 0)
-                continue;
-            row[x] = recolouredValue(colour, scaledAlpha(alpha, colour));
-            points[next[static_cast<std::size_t>(x)]++] = {x, y, alpha};
+            if (alpha != 0)
+                points[next[static_cast<std::size_t>(x)]++] = {x, y, alpha};
         }
     }
     ImagePointRuns runs(points);
@@ -257,6 +256,7 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
     if (width == static_cast<int>(bitmap.GetWidth()) && height == static_cast<int>(bitmap.GetHeight()))
         rememberCoverage(zth::sys::wideToUtf8(path), runs, true);
     table.emplace(path, std::move(runs));
+    return true;
 }
 
 // Whether the points are exactly the picture's non-transparent pixels, each with its alpha, in
@@ -386,10 +386,11 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
                      zth::gdiplus::ARGB colour, int width, int height) {
     if (path.empty() || bitmap == nullptr || table == nullptr)
         return false;
-    const auto found = table->find(path);
+    auto found = table->find(path);
     if (found == table->end()) {
-        scanPoints(*table, path, *bitmap, colour, width, height);
-        return true;
+        if (!scanPoints(*table, path, *bitmap, width, height))
+            return true;
+        found = table->find(path);
     }
     zth::gdiplus::ARGB* pixels = bitmap->WritablePixels();
     if (pixels == nullptr)
@@ -401,6 +402,13 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
             pixels[y * bitmapWidth + x] = recolouredValue(colour, scaledAlpha(alpha, colour));
     });
     return true;
+}
+
+bool RecordPicturePoints(ImagePointTable* table, const std::wstring& path, const zth::gdiplus::Bitmap* bitmap,
+                         int width, int height) {
+    if (path.empty() || bitmap == nullptr || table == nullptr || table->count(path) != 0)
+        return false;
+    return scanPoints(*table, path, *bitmap, width, height);
 }
 
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,

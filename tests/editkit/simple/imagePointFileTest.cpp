@@ -317,6 +317,34 @@ TEST_F(PointTableTest, AScannedPictureIsWrittenAndReadBack) {
     EXPECT_EQ(g_imagePointTable.at(path), ImagePointRuns(expected));
 }
 
+// Recording alone gives the points SetPictureColor records, and reads a picture loaded from a
+// file where the picture cache keeps it: no copy is made and nothing is recoloured.
+TEST_F(PointTableTest, RecordingPointsReadsThePictureWithoutCopyingOrRecolouringIt) {
+    const std::wstring path = full("skin/ZRThemeDesign/simplepic/grey.png");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    GreyPicture grey;
+    grey.SetPixel(3, 0, zth::gdiplus::Color(0));
+    ASSERT_EQ(grey.Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    const zth::gdiplus::Bitmap loaded(path);
+    const zth::gdiplus::ARGB* before = loaded.ReadablePixels();
+    ImagePointTable recorded;
+    ASSERT_TRUE(RecordPicturePoints(&recorded, path, &loaded, 4, 3));
+    EXPECT_EQ(loaded.ReadablePixels(), before);
+    EXPECT_EQ(pixel(loaded, 1, 1), 0x80102030u);
+    zth::gdiplus::Bitmap scanned(path);
+    ImagePointTable set;
+    ASSERT_TRUE(SetPictureColor(&set, path, &scanned, 0xFFFF0000, 4, 3));
+    ASSERT_EQ(recorded.count(path), 1u);
+    EXPECT_EQ(recorded.at(path), set.at(path));
+    EXPECT_EQ(recorded.at(path).size(), 11u);
+    // Already in the table, or nothing to record: false, and the table as it was.
+    EXPECT_FALSE(RecordPicturePoints(&recorded, path, &loaded, 4, 3));
+    const zth::gdiplus::Bitmap clear(2, 2);
+    EXPECT_FALSE(RecordPicturePoints(&recorded, L"/p/clear.png", &clear, 2, 2));
+    EXPECT_FALSE(RecordPicturePoints(&recorded, L"/p/small.png", &clear, 3, 3));
+    EXPECT_EQ(recorded.size(), 1u);
+}
+
 TEST_F(PointTableTest, PicturesOutsideTheSkinFolderOrWithLongNamesStayInMemory) {
     const std::wstring outside = L"/elsewhere/x.png";
     const std::wstring longName = full("skin/" + std::string(300, 'n') + ".png");
