@@ -295,19 +295,19 @@ zth::gdiplus::PixelVector recolouredPixels(const zth::gdiplus::SharedPixels& pic
 }
 
 // Every non-transparent pixel of the picture in the colour, its alpha scaled by the colour's as a
-// point's is; one left with no alpha is transparent black, as averaging leaves it.
-std::shared_ptr<const zth::gdiplus::SharedPixels> tinted(const zth::gdiplus::SharedPixels& picture,
+// point's is; one left with no alpha is transparent black, as averaging leaves it. The pixels may
+// be straight or premultiplied: only their alphas are read, which both forms share.
+std::shared_ptr<const zth::gdiplus::SharedPixels> tinted(const std::uint32_t* pixels, int width, int height,
                                                          zth::gdiplus::ARGB colour) {
     std::array<std::uint32_t, 256> byAlpha{};
     for (unsigned alpha = 1; alpha < byAlpha.size(); ++alpha) {
         const std::uint8_t scaled = scaledAlpha(static_cast<std::uint8_t>(alpha), colour);
         byAlpha[alpha] = scaled != 0 ? recolouredValue(colour, scaled) : 0;
     }
-    const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
-    zth::gdiplus::PixelVector pixels(count);
-    std::transform(picture.straight(), picture.straight() + count, pixels.begin(),
-                   [&](std::uint32_t p) { return byAlpha[p >> 24]; });
-    return std::make_shared<const zth::gdiplus::SharedPixels>(picture.width(), picture.height(), std::move(pixels));
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    zth::gdiplus::PixelVector tint(count);
+    std::transform(pixels, pixels + count, tint.begin(), [&](std::uint32_t p) { return byAlpha[p >> 24]; });
+    return std::make_shared<const zth::gdiplus::SharedPixels>(width, height, std::move(tint));
 }
 
 zth::gdiplus::PictureCache::Made madeOf(std::shared_ptr<const zth::gdiplus::SharedPixels> pixels,
@@ -437,6 +437,24 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
                           zth::gdiplus::OutOfMemory);
         }, status));
     name += ' ' + std::to_string(width) + 'x' + std::to_string(height);
+    // Points known in this run to be all the picture's non-transparent pixels, of a picture that
+    // shrinks by area: its copy at that size, tinted. The copy is the one the cache keeps for that
+    // size (decoded at that size when the whole picture is not kept), so a page shown after the
+    // whole picture was let go decodes no whole picture again. Made either way, the recoloured
+    // copy is kept under one name: a kept one is handed out at once.
+    const auto fromCopy = cache.derived(file, name, [&] {
+        const zth::sys::PixelSize size = cache.pictureSize(file);
+        if (!zth::gdiplus::ScalesByArea(static_cast<int>(size.width), static_cast<int>(size.height), width, height) ||
+            knownCoverage(file, points) != true)
+            return PictureCache::Made{};
+        zth::gdiplus::Status scaled = zth::gdiplus::Ok;
+        const auto copy = cache.scaled(file, width, height, scaled);
+        // The copy is held premultiplied for drawing: its alphas are read as they are.
+        return madeOf(copy != nullptr ? tinted(copy->premultiplied(), width, height, colour) : nullptr,
+                      scaled != zth::gdiplus::Ok ? scaled : zth::gdiplus::UnknownImageFormat);
+    }, status);
+    if (fromCopy != nullptr)
+        return std::static_pointer_cast<const SharedPixels>(fromCopy);
     // Made of the picture of its own size, which is kept only if it was.
     const auto recoloured = cache.derivedFromPicture(file, name, [&](const SharedPixels& picture) {
         std::optional<bool> covered;
@@ -451,7 +469,8 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
         if (covered == true) {
             const auto copy = zth::gdiplus::ScalePixels(picture.straight(), picture.width(), picture.height(), width,
                                                         height);
-            return madeOf(copy != nullptr ? tinted(*copy, colour) : nullptr, zth::gdiplus::OutOfMemory);
+            return madeOf(copy != nullptr ? tinted(copy->straight(), width, height, colour) : nullptr,
+                          zth::gdiplus::OutOfMemory);
         }
         const zth::gdiplus::PixelVector pixels = recolouredPixels(picture, points, colour);
         return madeOf(zth::gdiplus::ScalePixels(pixels.data(), picture.width(), picture.height(), width, height),

@@ -18,6 +18,7 @@
 #include "editkit/simple/imagePointTable.h"
 #include "fuzz/pointFileTargets.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
@@ -343,6 +344,47 @@ TEST_F(PointTableTest, RecordingPointsReadsThePictureWithoutCopyingOrRecolouring
     EXPECT_FALSE(RecordPicturePoints(&recorded, L"/p/clear.png", &clear, 2, 2));
     EXPECT_FALSE(RecordPicturePoints(&recorded, L"/p/small.png", &clear, 3, 3));
     EXPECT_EQ(recorded.size(), 1u);
+}
+
+// Points scanned from the whole picture in this run are all its non-transparent pixels: its
+// recoloured copy at a size is made from the copy the cache decodes at that size, the same as one
+// made from the whole picture, and the whole picture, once let go, is not decoded again for it.
+TEST_F(PointTableTest, ACoveredPictureIsRecolouredAtASizeWithoutItsWholePicture) {
+    std::filesystem::create_directories(_folder / "skin/ZRThemeDesign/simplepic");
+    const auto soft = zth::test::makeBitmap(40, 30, [](int x, int y) {
+        return static_cast<zth::gdiplus::ARGB>((x + y) % 7 == 0 ? 0 : (60 + x * 4 + y) << 24 | 0x123456);
+    });
+    const std::wstring scanned = full("skin/ZRThemeDesign/simplepic/soft.png");
+    const std::wstring unknown = full("skin/ZRThemeDesign/simplepic/soft-copy.png");
+    for (const std::wstring& path : {scanned, unknown})
+        ASSERT_EQ(soft->Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    ImagePointTable table;
+    {
+        const zth::gdiplus::Bitmap loaded(scanned);
+        ASSERT_TRUE(RecordPicturePoints(&table, scanned, &loaded, 40, 30));
+    }
+    // The same points for a file of the same pixels whose coverage this run does not know.
+    table.emplace(unknown, table.at(scanned));
+    auto& cache = zth::gdiplus::PictureCache::instance();
+    cache.releaseFullSize();
+    const std::uint64_t decodes = cache.decodeCount();
+    const auto fromCopy = RecolouredPicture(&table, scanned, 0xC0FF8000, 13, 9);
+    ASSERT_NE(fromCopy, nullptr);
+    // One decode, of the copy at that size, which is kept; the whole picture is not.
+    EXPECT_EQ(cache.decodeCount() - decodes, 1u);
+    bool copyKept = false;
+    for (const auto& kept : cache.keptPictures())
+        if (kept.path == zth::sys::wideToUtf8(scanned)) {
+            EXPECT_NE(kept.size.width, 0u) << "whole picture kept";
+            copyKept = copyKept || (kept.size.width == 13 && kept.size.height == 9);
+        }
+    EXPECT_TRUE(copyKept);
+    const auto fromWhole = RecolouredPicture(&table, unknown, 0xC0FF8000, 13, 9);
+    ASSERT_NE(fromWhole, nullptr);
+    ASSERT_EQ(fromCopy->width(), 13);
+    ASSERT_EQ(fromCopy->height(), 9);
+    EXPECT_TRUE(std::equal(fromCopy->straight(), fromCopy->straight() + 13 * 9, fromWhole->straight()));
+    EXPECT_EQ(RecolouredPicture(&table, scanned, 0xC0FF8000, 13, 9), fromCopy);
 }
 
 TEST_F(PointTableTest, PicturesOutsideTheSkinFolderOrWithLongNamesStayInMemory) {
