@@ -437,24 +437,24 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
                           zth::gdiplus::OutOfMemory);
         }, status));
     name += ' ' + std::to_string(width) + 'x' + std::to_string(height);
+    // A recoloured copy kept is handed out at once, however it was made.
+    if (auto kept = cache.derived(file, name, [] { return PictureCache::Made{}; }, status))
+        return std::static_pointer_cast<const SharedPixels>(kept);
     // Points known in this run to be all the picture's non-transparent pixels, of a picture that
-    // shrinks by area: its copy at that size, tinted. The copy is the one the cache keeps for that
-    // size (decoded at that size when the whole picture is not kept), so a page shown after the
-    // whole picture was let go decodes no whole picture again. Made either way, the recoloured
-    // copy is kept under one name: a kept one is handed out at once.
-    const auto fromCopy = cache.derived(file, name, [&] {
-        const zth::sys::PixelSize size = cache.pictureSize(file);
-        if (!zth::gdiplus::ScalesByArea(static_cast<int>(size.width), static_cast<int>(size.height), width, height) ||
-            knownCoverage(file, points) != true)
-            return PictureCache::Made{};
-        zth::gdiplus::Status scaled = zth::gdiplus::Ok;
-        const auto copy = cache.scaled(file, width, height, scaled);
-        // The copy is held premultiplied for drawing: its alphas are read as they are.
-        return madeOf(copy != nullptr ? tinted(copy->premultiplied(), width, height, colour) : nullptr,
-                      scaled != zth::gdiplus::Ok ? scaled : zth::gdiplus::UnknownImageFormat);
-    }, status);
-    if (fromCopy != nullptr)
-        return std::static_pointer_cast<const SharedPixels>(fromCopy);
+    // shrinks by area: the picture at that size, tinted. That copy is made as the cache makes its
+    // copies (from the whole picture when that is kept, otherwise decoded at that size) and is not
+    // kept beside the tinted one, so a page shown after the whole picture was let go decodes no
+    // whole picture again.
+    const zth::sys::PixelSize size = cache.pictureSize(file);
+    if (zth::gdiplus::ScalesByArea(static_cast<int>(size.width), static_cast<int>(size.height), width, height) &&
+        knownCoverage(file, points) == true) {
+        const auto tint = [&](const SharedPixels& copy) {
+            // The copy is held premultiplied for drawing: its alphas are read as they are.
+            return madeOf(tinted(copy.premultiplied(), width, height, colour), zth::gdiplus::OutOfMemory);
+        };
+        return std::static_pointer_cast<const SharedPixels>(
+            cache.derivedFromPicture(file, name, tint, status, width, height));
+    }
     // Made of the picture of its own size, which is kept only if it was.
     const auto recoloured = cache.derivedFromPicture(file, name, [&](const SharedPixels& picture) {
         std::optional<bool> covered;

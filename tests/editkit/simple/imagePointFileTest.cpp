@@ -347,8 +347,8 @@ TEST_F(PointTableTest, RecordingPointsReadsThePictureWithoutCopyingOrRecolouring
 }
 
 // Points scanned from the whole picture in this run are all its non-transparent pixels: its
-// recoloured copy at a size is made from the copy the cache decodes at that size, the same as one
-// made from the whole picture, and the whole picture, once let go, is not decoded again for it.
+// recoloured copy at a size is made from the picture decoded at that size, the same as one made
+// from the whole picture, and the whole picture, once let go, is not kept again for it.
 TEST_F(PointTableTest, ACoveredPictureIsRecolouredAtASizeWithoutItsWholePicture) {
     std::filesystem::create_directories(_folder / "skin/ZRThemeDesign/simplepic");
     const auto soft = zth::test::makeBitmap(40, 30, [](int x, int y) {
@@ -370,15 +370,10 @@ TEST_F(PointTableTest, ACoveredPictureIsRecolouredAtASizeWithoutItsWholePicture)
     const std::uint64_t decodes = cache.decodeCount();
     const auto fromCopy = RecolouredPicture(&table, scanned, 0xC0FF8000, 13, 9);
     ASSERT_NE(fromCopy, nullptr);
-    // One decode, of the copy at that size, which is kept; the whole picture is not.
+    // One decode, and neither the whole picture nor a plain copy beside the recoloured one is kept.
     EXPECT_EQ(cache.decodeCount() - decodes, 1u);
-    bool copyKept = false;
     for (const auto& kept : cache.keptPictures())
-        if (kept.path == zth::sys::wideToUtf8(scanned)) {
-            EXPECT_NE(kept.size.width, 0u) << "whole picture kept";
-            copyKept = copyKept || (kept.size.width == 13 && kept.size.height == 9);
-        }
-    EXPECT_TRUE(copyKept);
+        EXPECT_NE(kept.path, zth::sys::wideToUtf8(scanned)) << kept.size.width << " x " << kept.size.height;
     const auto fromWhole = RecolouredPicture(&table, unknown, 0xC0FF8000, 13, 9);
     ASSERT_NE(fromWhole, nullptr);
     ASSERT_EQ(fromCopy->width(), 13);
