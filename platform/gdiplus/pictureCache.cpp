@@ -46,13 +46,14 @@ PictureCache::Made firstFrameOf(DecodedPicture& decoded) {
 // picture is made on the way. Null with NotImplemented for any other picture or size, and with the
 // reader's status for a PNG it cannot read (which the whole-picture decoder then judges).
 std::shared_ptr<const SharedPixels> shrunkPng(std::string_view bytes, int width, int height, Status& status) {
-    const sys::PictureHeader header = DecodedPicture::checkedHeader(bytes, status);
-    if (status != Ok)
-        return nullptr;
-    if (header.format != sys::PictureFormat::Png) {
+    // Any other picture is looked at once, by the whole-picture decoder.
+    if (!PngRowReader::isPng(bytes)) {
         status = NotImplemented;
         return nullptr;
     }
+    DecodedPicture::checkedHeader(bytes, status);
+    if (status != Ok)
+        return nullptr;
     PngRowReader reader(bytes);
     status = reader.status();
     if (status != Ok)

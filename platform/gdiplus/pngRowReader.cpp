@@ -106,6 +106,12 @@ PngRowReader::PngRowReader(std::string_view bytes) : _png(std::make_unique<Png>(
 
 PngRowReader::~PngRowReader() = default;
 
+bool PngRowReader::isPng(std::string_view bytes) {
+    constexpr std::size_t kSignatureBytes = 8;
+    return bytes.size() >= kSignatureBytes &&
+           png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, kSignatureBytes) == 0;
+}
+
 bool PngRowReader::readRow(std::uint32_t* argb) {
     if (_status != Ok || _rowsRead >= _height)
         return false;

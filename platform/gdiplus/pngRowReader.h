@@ -24,6 +24,9 @@ public:
     PngRowReader(const PngRowReader&) = delete;
     PngRowReader& operator=(const PngRowReader&) = delete;
 
+    // Whether the bytes start as a PNG does (its signature alone is looked at).
+    static bool isPng(std::string_view bytes);
+
     Status status() const { return _status; }
     int width() const { return _width; }
     int height() const { return _height; }
