@@ -22,6 +22,7 @@
 
 #include "bench/support/pageRound.h"
 #include "bench/support/ratioReporter.h"
+#include "editkit/simple/imagePointTable.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
@@ -104,6 +105,10 @@ void BM_firstShows(benchmark::State& state) {
         g_round.reset();
         g_decodings.clear();
         g_decodes.clear();
+        // The folder of a repetition before goes first: it gives back the program folder it took.
+        // The colour points scanned then are forgotten, as by a program started anew.
+        g_folder.reset();
+        g_imagePointTable.clear();
         g_folder = std::make_unique<zth::bench::RoundFolder>();
         g_round = zth::bench::PageRound::headless();
         auto before = std::make_shared<KeptPictures>();

@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  libtinyxml2-dev libzip-dev zlib1g-dev libjpeg-dev zip unzip
+  libtinyxml2-dev libzip-dev zlib1g-dev libjpeg-dev libpng-dev zip unzip
   libgtk-3-dev librsvg2-bin fonts-wqy-microhei fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev lld ccache

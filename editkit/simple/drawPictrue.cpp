@@ -233,13 +233,16 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
         auto recoloured = recolouredCopy();
         if (recoloured == nullptr) {
             // A picture that did not load has nothing to recolour; one not yet in the table is
-            // scanned, and then drawn as on every later paint: from its copy recoloured at the
-            // size it shows. One that gave no points is drawn as it is.
+            // scanned (read where the picture cache keeps it, not copied), and then drawn as on
+            // every later paint: from its copy recoloured at the size it shows. One that gave no
+            // points is drawn as it is, one that has no such copy recoloured in place.
             Bitmap& loaded = picture.emplace(item.picturePath);
             pictureWidth = static_cast<int>(loaded.GetWidth());
-            SetPictureColor(_pointTable, item.picturePath, hasSize(loaded) ? &loaded : nullptr, colour, item.width,
-                            item.height);
+            const bool recorded = RecordPicturePoints(_pointTable, item.picturePath,
+                                                      hasSize(loaded) ? &loaded : nullptr, item.width, item.height);
             recoloured = recolouredCopy();
+            if (recoloured == nullptr && recorded)
+                SetPictureColor(_pointTable, item.picturePath, &loaded, colour, item.width, item.height);
         }
         if (recoloured != nullptr)
             picture.emplace(std::move(recoloured));

@@ -214,20 +214,21 @@ std::optional<bool> knownCoverage(const std::string& file, const ImagePointRuns&
     return known->second.covers;
 }
 
-// Recolours every non-transparent pixel of the region and records it, column by column. The
-// pixels are read row after row (down a column every pixel would be a memory line of its own,
+// Records every non-transparent pixel of the region, column by column; whether any was recorded.
+// The pixels are read row after row (down a column every pixel would be a memory line of its own,
 // on a page of its own): each column's points are counted first, then put in their place.
-void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::Bitmap& bitmap,
-                zth::gdiplus::ARGB colour, int width, int height) {
+bool scanPoints(ImagePointTable& table, const std::wstring& path, const zth::gdiplus::Bitmap& bitmap, int width,
+                int height) {
     if (width < 0 || width > kMaxScanWidth || height < 0 || height > kMaxScanHeight)
-        return;
+        return false;
     if (width > static_cast<int>(bitmap.GetWidth()) || height > static_cast<int>(bitmap.GetHeight())) {
         std::cerr << "\r\n 尺寸存在问题图片 " << zth::sys::wideToUtf8(path) << "\r\n";
-        return;
+        return false;
     }
-    zth::gdiplus::ARGB* pixels = width > 0 && height > 0 ? bitmap.WritablePixels() : nullptr;
+    // Read where they lie: a picture shared with the picture cache is not copied for the scan.
+    const zth::gdiplus::ARGB* pixels = width > 0 && height > 0 ? bitmap.ReadablePixels() : nullptr;
     if (pixels == nullptr)
-        return;
+        return false;
     const std::size_t stride = bitmap.GetWidth();
     const auto rowOf = [&](int y) { return pixels + static_cast<std::size_t>(y) * stride; };
     // Where each column's points go: after those of the columns before it.
@@ -239,16 +240,14 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
     }
     std::partial_sum(next.begin(), next.end(), next.begin());
     if (next.back() == 0)
-        return;
+        return false;
     ImagePoints points(next.back());
     for (int y = 0; y < height; ++y) {
-        zth::gdiplus::ARGB* row = rowOf(y);
+        const zth::gdiplus::ARGB* row = rowOf(y);
         for (int x = 0; x < width; ++x) {
             const auto alpha = static_cast<std::uint8_t>(row[x] >> 24);
-            if (alpha == 0)
-                continue;
-            row[x] = recolouredValue(colour, scaledAlpha(alpha, colour));
-            points[next[static_cast<std::size_t>(x)]++] = {x, y, alpha};
+            if (alpha != 0)
+                points[next[static_cast<std::size_t>(x)]++] = {x, y, alpha};
         }
     }
     ImagePointRuns runs(points);
@@ -257,6 +256,7 @@ void scanPoints(ImagePointTable& table, const std::wstring& path, zth::gdiplus::
     if (width == static_cast<int>(bitmap.GetWidth()) && height == static_cast<int>(bitmap.GetHeight()))
         rememberCoverage(zth::sys::wideToUtf8(path), runs, true);
     table.emplace(path, std::move(runs));
+    return true;
 }
 
 // Whether the points are exactly the picture's non-transparent pixels, each with its alpha, in
@@ -295,19 +295,19 @@ zth::gdiplus::PixelVector recolouredPixels(const zth::gdiplus::SharedPixels& pic
 }
 
 // Every non-transparent pixel of the picture in the colour, its alpha scaled by the colour's as a
-// point's is; one left with no alpha is transparent black, as averaging leaves it.
-std::shared_ptr<const zth::gdiplus::SharedPixels> tinted(const zth::gdiplus::SharedPixels& picture,
+// point's is; one left with no alpha is transparent black, as averaging leaves it. The pixels may
+// be straight or premultiplied: only their alphas are read, which both forms share.
+std::shared_ptr<const zth::gdiplus::SharedPixels> tinted(const std::uint32_t* pixels, int width, int height,
                                                          zth::gdiplus::ARGB colour) {
     std::array<std::uint32_t, 256> byAlpha{};
     for (unsigned alpha = 1; alpha < byAlpha.size(); ++alpha) {
         const std::uint8_t scaled = scaledAlpha(static_cast<std::uint8_t>(alpha), colour);
         byAlpha[alpha] = scaled != 0 ? recolouredValue(colour, scaled) : 0;
     }
-    const std::size_t count = static_cast<std::size_t>(picture.width()) * picture.height();
-    zth::gdiplus::PixelVector pixels(count);
-    std::transform(picture.straight(), picture.straight() + count, pixels.begin(),
-                   [&](std::uint32_t p) { return byAlpha[p >> 24]; });
-    return std::make_shared<const zth::gdiplus::SharedPixels>(picture.width(), picture.height(), std::move(pixels));
+    const std::size_t count = static_cast<std::size_t>(width) * height;
+    zth::gdiplus::PixelVector tint(count);
+    std::transform(pixels, pixels + count, tint.begin(), [&](std::uint32_t p) { return byAlpha[p >> 24]; });
+    return std::make_shared<const zth::gdiplus::SharedPixels>(width, height, std::move(tint));
 }
 
 zth::gdiplus::PictureCache::Made madeOf(std::shared_ptr<const zth::gdiplus::SharedPixels> pixels,
@@ -386,10 +386,11 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
                      zth::gdiplus::ARGB colour, int width, int height) {
     if (path.empty() || bitmap == nullptr || table == nullptr)
         return false;
-    const auto found = table->find(path);
+    auto found = table->find(path);
     if (found == table->end()) {
-        scanPoints(*table, path, *bitmap, colour, width, height);
-        return true;
+        if (!scanPoints(*table, path, *bitmap, width, height))
+            return true;
+        found = table->find(path);
     }
     zth::gdiplus::ARGB* pixels = bitmap->WritablePixels();
     if (pixels == nullptr)
@@ -401,6 +402,13 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
             pixels[y * bitmapWidth + x] = recolouredValue(colour, scaledAlpha(alpha, colour));
     });
     return true;
+}
+
+bool RecordPicturePoints(ImagePointTable* table, const std::wstring& path, const zth::gdiplus::Bitmap* bitmap,
+                         int width, int height) {
+    if (path.empty() || bitmap == nullptr || table == nullptr || table->count(path) != 0)
+        return false;
+    return scanPoints(*table, path, *bitmap, width, height);
 }
 
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,
@@ -429,6 +437,24 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
                           zth::gdiplus::OutOfMemory);
         }, status));
     name += ' ' + std::to_string(width) + 'x' + std::to_string(height);
+    // A recoloured copy kept is handed out at once, however it was made.
+    if (auto kept = cache.derived(file, name, [] { return PictureCache::Made{}; }, status))
+        return std::static_pointer_cast<const SharedPixels>(kept);
+    // Points known in this run to be all the picture's non-transparent pixels, of a picture that
+    // shrinks by area: the picture at that size, tinted. That copy is made as the cache makes its
+    // copies (from the whole picture when that is kept, otherwise decoded at that size) and is not
+    // kept beside the tinted one, so a page shown after the whole picture was let go decodes no
+    // whole picture again.
+    const zth::sys::PixelSize size = cache.pictureSize(file);
+    if (zth::gdiplus::ScalesByArea(static_cast<int>(size.width), static_cast<int>(size.height), width, height) &&
+        knownCoverage(file, points) == true) {
+        const auto tint = [&](const SharedPixels& copy) {
+            // The copy is held premultiplied for drawing: its alphas are read as they are.
+            return madeOf(tinted(copy.premultiplied(), width, height, colour), zth::gdiplus::OutOfMemory);
+        };
+        return std::static_pointer_cast<const SharedPixels>(
+            cache.derivedFromPicture(file, name, tint, status, width, height));
+    }
     // Made of the picture of its own size, which is kept only if it was.
     const auto recoloured = cache.derivedFromPicture(file, name, [&](const SharedPixels& picture) {
         std::optional<bool> covered;
@@ -443,7 +469,8 @@ std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImageP
         if (covered == true) {
             const auto copy = zth::gdiplus::ScalePixels(picture.straight(), picture.width(), picture.height(), width,
                                                         height);
-            return madeOf(copy != nullptr ? tinted(*copy, colour) : nullptr, zth::gdiplus::OutOfMemory);
+            return madeOf(copy != nullptr ? tinted(copy->straight(), width, height, colour) : nullptr,
+                          zth::gdiplus::OutOfMemory);
         }
         const zth::gdiplus::PixelVector pixels = recolouredPixels(picture, points, colour);
         return madeOf(zth::gdiplus::ScalePixels(pixels.data(), picture.width(), picture.height(), width, height),

@@ -44,6 +44,13 @@ void CloseLogFile();
 // empty path, a null bitmap or a null table.
 bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdiplus::Bitmap* bitmap,
                      zth::gdiplus::ARGB colour, int width, int height);
+// The points of a picture not yet in the table, scanned and recorded as SetPictureColor records
+// them, with the bitmap only read (pixels it shares with the picture cache are not copied).
+// Whether points were recorded: false for a picture already in the table, one with no
+// non-transparent pixel in the region, a region beyond the picture, an empty path, a null bitmap
+// or a null table.
+bool RecordPicturePoints(ImagePointTable* table, const std::wstring& path, const zth::gdiplus::Bitmap* bitmap,
+                         int width, int height);
 // The file's picture recoloured as SetPictureColor recolours it from the table's points, kept by
 // the picture cache for that colour and those points, so that a sample drawn again in the same
 // colour is neither copied nor recoloured again; with a width and a height (both above 0), scaled

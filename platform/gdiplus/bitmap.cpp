@@ -76,4 +76,6 @@ Status Bitmap::SetPixel(int x, int y, const Color& color) {
 
 ARGB* Bitmap::WritablePixels() { return pixels() != nullptr ? pixels()->writePixels() : nullptr; }
 
+const ARGB* Bitmap::ReadablePixels() const { return pixels() != nullptr ? pixels()->readPixels() : nullptr; }
+
 }  // namespace zth::gdiplus

@@ -37,6 +37,9 @@ public:
     // SetPixel does. Valid until the picture is next drawn into or destroyed; null when nothing
     // was loaded.
     ARGB* WritablePixels();
+    // The same for reading alone: pixels shared with the picture cache are read in place, not
+    // copied. Valid as WritablePixels is.
+    const ARGB* ReadablePixels() const;
 
 private:
     explicit Bitmap(std::pair<std::shared_ptr<const SharedPixels>, Status> loaded);

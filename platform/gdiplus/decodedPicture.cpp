@@ -153,7 +153,17 @@ bool copyPixbuf(GdkPixbuf* pixbuf, std::uint32_t* target, int targetWidth, int t
     return true;
 }
 
-Status readWholeFile(const std::string& path, std::string& bytes) {
+}  // namespace
+
+DecodedPicture::DecodedPicture(sys::PictureHeader header, std::unique_ptr<Gdk> gdk)
+    : _header(std::move(header)), _gdk(std::move(gdk)) {
+    _width = gdk_pixbuf_animation_get_width(_gdk->animation);
+    _height = gdk_pixbuf_animation_get_height(_gdk->animation);
+}
+
+DecodedPicture::~DecodedPicture() = default;
+
+Status DecodedPicture::readFile(const std::string& path, std::string& bytes) {
     // Non-blocking, so that a named pipe cannot stall the open; only regular files are read.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
@@ -183,20 +193,22 @@ Status readWholeFile(const std::string& path, std::string& bytes) {
     return status;
 }
 
-}  // namespace
-
-DecodedPicture::DecodedPicture(sys::PictureHeader header, std::unique_ptr<Gdk> gdk)
-    : _header(std::move(header)), _gdk(std::move(gdk)) {
-    _width = gdk_pixbuf_animation_get_width(_gdk->animation);
-    _height = gdk_pixbuf_animation_get_height(_gdk->animation);
+sys::PictureHeader DecodedPicture::checkedHeader(std::string_view bytes, Status& status) {
+    sys::PictureHeader header = sys::readPictureHeader(bytes);
+    if (header.format == sys::PictureFormat::Unknown || header.frameCount == 0)
+        status = UnknownImageFormat;
+    else if (!header.withinBounds())
+        // A zero side is a corrupt header, not a large one.
+        status = header.width == 0 || header.height == 0 ? UnknownImageFormat : ValueOverflow;
+    else
+        status = header.complete ? Ok : UnknownImageFormat;
+    return header;
 }
-
-DecodedPicture::~DecodedPicture() = default;
 
 std::unique_ptr<DecodedPicture> DecodedPicture::fromFile(const std::string& path, Status& status, int atLeastWidth,
                                                          int atLeastHeight) {
     std::string bytes;
-    status = readWholeFile(path, bytes);
+    status = readFile(path, bytes);
     if (status != Ok)
         return nullptr;
     return fromBytes(bytes, status, atLeastWidth, atLeastHeight);
@@ -204,20 +216,9 @@ std::unique_ptr<DecodedPicture> DecodedPicture::fromFile(const std::string& path
 
 std::unique_ptr<DecodedPicture> DecodedPicture::fromBytes(std::string_view bytes, Status& status, int atLeastWidth,
                                                           int atLeastHeight) {
-    sys::PictureHeader header = sys::readPictureHeader(bytes);
-    if (header.format == sys::PictureFormat::Unknown || header.frameCount == 0) {
-        status = UnknownImageFormat;
+    sys::PictureHeader header = checkedHeader(bytes, status);
+    if (status != Ok)
         return nullptr;
-    }
-    if (!header.withinBounds()) {
-        // A zero side is a corrupt header, not a large one.
-        status = header.width == 0 || header.height == 0 ? UnknownImageFormat : ValueOverflow;
-        return nullptr;
-    }
-    if (!header.complete) {
-        status = UnknownImageFormat;
-        return nullptr;
-    }
     auto gdk = std::make_unique<Gdk>();
     SizeRequest request;
     if (header.format == sys::PictureFormat::Jpeg && atLeastWidth > 0 && atLeastHeight > 0)

@@ -36,6 +36,15 @@ public:
     static std::unique_ptr<DecodedPicture> fromBytes(std::string_view bytes, Status& status, int atLeastWidth = 0,
                                                      int atLeastHeight = 0);
 
+    // The bytes of a picture file, read whole: FileNotFound for a missing file, a directory or
+    // another file that is not a regular one, AccessDenied for an unreadable one, ValueOverflow
+    // above kMaxPictureFileBytes.
+    static Status readFile(const std::string& path, std::string& bytes);
+    // The header of picture bytes as decoding checks it before any decoder sees them: Ok for a
+    // complete picture within the bounds, ValueOverflow for one beyond them, UnknownImageFormat
+    // otherwise.
+    static sys::PictureHeader checkedHeader(std::string_view bytes, Status& status);
+
     const sys::PictureHeader& header() const { return _header; }
     int width() const { return _width; }
     int height() const { return _height; }

@@ -8,7 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "platform/gdiplus/areaShrinker.h"
 #include "platform/gdiplus/decodedPicture.h"
+#include "platform/gdiplus/pngRowReader.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/fileChanges.h"
@@ -38,6 +40,38 @@ PictureCache::Made firstFrameOf(DecodedPicture& decoded) {
         return made;
     }
     return madeOf(std::make_shared<const SharedPixels>(decoded.width(), decoded.height(), std::move(pixels)));
+}
+
+// A PNG that shrinks by area (ScalesByArea), averaged as its rows are decoded: no whole-size
+// picture is made on the way. Null with NotImplemented for any other picture or size, and with the
+// reader's status for a PNG it cannot read (which the whole-picture decoder then judges).
+std::shared_ptr<const SharedPixels> shrunkPng(std::string_view bytes, int width, int height, Status& status) {
+    // Any other picture is looked at once, by the whole-picture decoder.
+    if (!PngRowReader::isPng(bytes)) {
+        status = NotImplemented;
+        return nullptr;
+    }
+    DecodedPicture::checkedHeader(bytes, status);
+    if (status != Ok)
+        return nullptr;
+    PngRowReader reader(bytes);
+    status = reader.status();
+    if (status != Ok)
+        return nullptr;
+    if (!ScalesByArea(reader.width(), reader.height(), width, height)) {
+        status = NotImplemented;
+        return nullptr;
+    }
+    AreaShrinker shrinker(reader.width(), reader.height(), width, height);
+    PixelVector row(static_cast<std::size_t>(reader.width()));
+    for (int y = 0; y < reader.height(); ++y) {
+        if (!reader.readRow(row.data())) {
+            status = reader.status();
+            return nullptr;
+        }
+        shrinker.addRow(row.data());
+    }
+    return shrinker.finish();
 }
 
 }  // namespace
@@ -258,11 +292,23 @@ std::vector<PictureCache::KeptPicture> PictureCache::keptPictures() const {
 PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth, int scaledHeight,
                                         std::unique_ptr<DecodedPicture>* animated) {
     Made made;
-    std::unique_ptr<DecodedPicture> decoded = DecodedPicture::fromFile(path, made.status, scaledWidth, scaledHeight);
+    std::string bytes;
+    made.status = DecodedPicture::readFile(path, bytes);
+    if (made.status != Ok)
+        return made;
+    const bool scaling = scaledWidth > 0 && scaledHeight > 0;
+    if (scaling) {
+        if (std::shared_ptr<const SharedPixels> shrunk = shrunkPng(bytes, scaledWidth, scaledHeight, made.status)) {
+            ++_decodes;
+            return madeOf(std::move(shrunk));
+        }
+        if (made.status != NotImplemented && made.status != UnknownImageFormat)
+            return made;
+    }
+    std::unique_ptr<DecodedPicture> decoded = DecodedPicture::fromBytes(bytes, made.status, scaledWidth, scaledHeight);
     if (decoded == nullptr)
         return made;
     ++_decodes;
-    const bool scaling = scaledWidth > 0 && scaledHeight > 0;
     if (decoded->header().frameCount > 1 && !scaling) {
         if (animated != nullptr)
             *animated = std::move(decoded);

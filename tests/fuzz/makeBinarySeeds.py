@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the binary seeds of the fuzz corpus: theme packages (tests/fuzz/corpus/package), picture
 headers (tests/fuzz/corpus/pictureHeader), whole and damaged pictures (tests/fuzz/corpus/wholePicture), MP4
-box trees (tests/fuzz/corpus/mp4Reader) and colour-point files (tests/fuzz/corpus/imagePoint). Run it again after changing a seed here; the
+box trees (tests/fuzz/corpus/mp4Reader), colour-point files (tests/fuzz/corpus/imagePoint) and PNG pictures
+decoded a row at a time (tests/fuzz/corpus/pngRows). Run it again after changing a seed here; the
 text seeds of the other targets are kept as written."""
 import io
 import os
@@ -124,6 +125,15 @@ SEEDS = {
         'cutImageData.png': png_raw(5, 3, 0, 8, 0, b'\0' * 17),
         'grey.jpg': grey_jpeg(256, 256),
         'cutWithEndMarker.jpg': grey_jpeg(256, 256)[:-100] + b'\xff\xd9',
+    },
+    'pngRows': {
+        'rgba.png': png_raw(5, 3, 6, 8, 0, (b'\1' + bytes(range(20))) * 3),
+        'palette2bit.png': (png_raw(7, 2, 3, 2, 0, b'\0\x1b\xe4' * 2)[:33] +
+                            png_chunk(b'PLTE', bytes(range(12))) + png_chunk(b'tRNS', b'\x80\0') +
+                            png_raw(7, 2, 3, 2, 0, b'\0\x1b\xe4' * 2)[33:]),
+        'grey16.png': png_raw(3, 2, 0, 16, 0, (b'\4' + bytes(range(6))) * 2),
+        'interlaced.png': png_raw(5, 3, 6, 8, 1, b'\0' * 67),
+        'cutImageData.png': png_raw(5, 3, 2, 8, 0, b'\0' * 30),
     },
     'mp4Reader': {
         'wallpaper.mp4': mp4(b'isom' + struct.pack('>I', 512) + b'isommp42', 1000, 10000,

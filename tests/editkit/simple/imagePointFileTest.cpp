@@ -18,6 +18,7 @@
 #include "editkit/simple/imagePointTable.h"
 #include "fuzz/pointFileTargets.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
@@ -315,6 +316,70 @@ TEST_F(PointTableTest, AScannedPictureIsWrittenAndReadBack) {
     g_imagePointTable.clear();
     LoadImageInfoDesc();
     EXPECT_EQ(g_imagePointTable.at(path), ImagePointRuns(expected));
+}
+
+// Recording alone gives the points SetPictureColor records, and reads a picture loaded from a
+// file where the picture cache keeps it: no copy is made and nothing is recoloured.
+TEST_F(PointTableTest, RecordingPointsReadsThePictureWithoutCopyingOrRecolouringIt) {
+    const std::wstring path = full("skin/ZRThemeDesign/simplepic/grey.png");
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+    GreyPicture grey;
+    grey.SetPixel(3, 0, zth::gdiplus::Color(0));
+    ASSERT_EQ(grey.Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    const zth::gdiplus::Bitmap loaded(path);
+    const zth::gdiplus::ARGB* before = loaded.ReadablePixels();
+    ImagePointTable recorded;
+    ASSERT_TRUE(RecordPicturePoints(&recorded, path, &loaded, 4, 3));
+    EXPECT_EQ(loaded.ReadablePixels(), before);
+    EXPECT_EQ(pixel(loaded, 1, 1), 0x80102030u);
+    zth::gdiplus::Bitmap scanned(path);
+    ImagePointTable set;
+    ASSERT_TRUE(SetPictureColor(&set, path, &scanned, 0xFFFF0000, 4, 3));
+    ASSERT_EQ(recorded.count(path), 1u);
+    EXPECT_EQ(recorded.at(path), set.at(path));
+    EXPECT_EQ(recorded.at(path).size(), 11u);
+    // Already in the table, or nothing to record: false, and the table as it was.
+    EXPECT_FALSE(RecordPicturePoints(&recorded, path, &loaded, 4, 3));
+    const zth::gdiplus::Bitmap clear(2, 2);
+    EXPECT_FALSE(RecordPicturePoints(&recorded, L"/p/clear.png", &clear, 2, 2));
+    EXPECT_FALSE(RecordPicturePoints(&recorded, L"/p/small.png", &clear, 3, 3));
+    EXPECT_EQ(recorded.size(), 1u);
+}
+
+// Points scanned from the whole picture in this run are all its non-transparent pixels: its
+// recoloured copy at a size is made from the picture decoded at that size, the same as one made
+// from the whole picture, and the whole picture, once let go, is not kept again for it.
+TEST_F(PointTableTest, ACoveredPictureIsRecolouredAtASizeWithoutItsWholePicture) {
+    std::filesystem::create_directories(_folder / "skin/ZRThemeDesign/simplepic");
+    const auto soft = zth::test::makeBitmap(40, 30, [](int x, int y) {
+        return static_cast<zth::gdiplus::ARGB>((x + y) % 7 == 0 ? 0 : (60 + x * 4 + y) << 24 | 0x123456);
+    });
+    const std::wstring scanned = full("skin/ZRThemeDesign/simplepic/soft.png");
+    const std::wstring unknown = full("skin/ZRThemeDesign/simplepic/soft-copy.png");
+    for (const std::wstring& path : {scanned, unknown})
+        ASSERT_EQ(soft->Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    ImagePointTable table;
+    {
+        const zth::gdiplus::Bitmap loaded(scanned);
+        ASSERT_TRUE(RecordPicturePoints(&table, scanned, &loaded, 40, 30));
+    }
+    // The same points for a file of the same pixels whose coverage this run does not know.
+    table.emplace(unknown, table.at(scanned));
+    auto& cache = zth::gdiplus::PictureCache::instance();
+    cache.releaseFullSize();
+    const std::uint64_t decodes = cache.decodeCount();
+    const auto fromCopy = RecolouredPicture(&table, scanned, 0xC0FF8000, 13, 9);
+    ASSERT_NE(fromCopy, nullptr);
+    // One decode, and neither the whole picture nor a plain copy beside the recoloured one is kept.
+    EXPECT_EQ(cache.decodeCount() - decodes, 1u);
+    for (const auto& kept : cache.keptPictures())
+        EXPECT_NE(kept.path, zth::sys::wideToUtf8(scanned)) << kept.size.width << " x " << kept.size.height;
+    const auto fromWhole = RecolouredPicture(&table, unknown, 0xC0FF8000, 13, 9);
+    ASSERT_NE(fromWhole, nullptr);
+    ASSERT_EQ(fromCopy->width(), 13);
+    ASSERT_EQ(fromCopy->height(), 9);
+    EXPECT_TRUE(std::equal(fromCopy->straight(), fromCopy->straight() + 13 * 9, fromWhole->straight()));
+    EXPECT_EQ(RecolouredPicture(&table, scanned, 0xC0FF8000, 13, 9), fromCopy);
 }
 
 TEST_F(PointTableTest, PicturesOutsideTheSkinFolderOrWithLongNamesStayInMemory) {
