@@ -3,11 +3,12 @@
 // amazing style on, the contacts module (its simple page alone on VEXO9.1), the messaging and the
 // global settings modules, each page showing
 // the templates' pictures (screenshots new91-*.png and new80-*.png for a person to look at). The
-// theme is closed unsaved.
+// VEXO9.1 theme is looked at in Chinese, the VEXO8.0 one in English. The theme is closed unsaved.
 #include <gtest/gtest.h>
 
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
+#include "platform/sys/privateProfile.h"
 #include "tests/gui/designerSession.h"
 
 namespace zth::win::test {
@@ -28,8 +29,10 @@ protected:
         return option != nullptr && option->IsSelected() && showing(name);
     }
 
-    void lookAtANewTheme(int version, const char* prefix) {
+    void lookAtANewTheme(int version, const char* prefix, bool chinese) {
         shotPrefix = prefix;
+        sys::writeProfileString(folder / "skin/ZRThemeDesign/config.ini", "Special_for_init_select_language",
+                                "kSpecial_for_init_select_language", chinese ? "1" : "2");
         ASSERT_NO_FATAL_FAILURE(startProgram());
         newThemeSteps(clickNamed(L"ResEditIconBtn"), version);
         step(
@@ -61,12 +64,12 @@ protected:
     }
 };
 
-TEST_F(TemplateSessionTest, ANewVexo91ThemeShowsTheTemplatesPictures) {
-    lookAtANewTheme(kVersionVexo91, "new91");
+TEST_F(TemplateSessionTest, ANewVexo91ThemeShowsTheTemplatesPicturesInChinese) {
+    lookAtANewTheme(kVersionVexo91, "new91", true);
 }
 
-TEST_F(TemplateSessionTest, ANewVexo80ThemeShowsTheTemplatesPictures) {
-    lookAtANewTheme(kVersionVexo80, "new80");
+TEST_F(TemplateSessionTest, ANewVexo80ThemeShowsTheTemplatesPicturesInEnglish) {
+    lookAtANewTheme(kVersionVexo80, "new80", false);
 }
 
 }  // namespace
