@@ -192,6 +192,13 @@ bool HeadlessBackend::shellOpen(HWND, const std::wstring& target) {
     return _shellOpenResult;
 }
 
+void HeadlessBackend::windowCreated(HWND hwnd) {
+    wchar_t name[256] = {};
+    GetClassNameW(hwnd, name, 256);
+    std::lock_guard lock(_recordMutex);
+    _createdClasses[hwnd] = name;
+}
+
 void HeadlessBackend::messageSent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     std::lock_guard lock(_recordMutex);
     _messages.push_back({hwnd, message, wParam, lParam, false});
@@ -461,9 +468,16 @@ std::vector<HeadlessBackend::RecordedMessage> HeadlessBackend::messages(UINT mes
     return result;
 }
 
+std::wstring HeadlessBackend::createdClass(HWND hwnd) const {
+    std::lock_guard lock(_recordMutex);
+    const auto found = _createdClasses.find(hwnd);
+    return found == _createdClasses.end() ? std::wstring() : found->second;
+}
+
 void HeadlessBackend::clearMessages() {
     std::lock_guard lock(_recordMutex);
     _messages.clear();
+    _createdClasses.clear();
 }
 
 std::string HeadlessBackend::windowPng(HWND hwnd) {

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/sys/timeSource.h"
@@ -71,6 +72,7 @@ public:
     // An in-memory clipboard, empty at the start.
     void setClipboardText(const std::wstring& text) override { _clipboard = text; }
     std::optional<std::wstring> clipboardText() override { return _clipboard; }
+    void windowCreated(HWND hwnd) override;
     void messageSent(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
     void messagePosted(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -157,6 +159,10 @@ public:
 
     // --- Recorders ---
     std::vector<RecordedMessage> messages(UINT message) const;
+    // The class a window was made with, for the windows made since the messages were last
+    // cleared (empty for any other): known after the window is gone.
+    std::wstring createdClass(HWND hwnd) const;
+    // Clears the recorded messages and made windows.
     void clearMessages();
     const std::vector<std::wstring>& shellOpens() const { return _shellOpens; }
     // What shellOpen answers (true by default).
@@ -204,6 +210,7 @@ private:
 
     mutable std::mutex _recordMutex;
     std::vector<RecordedMessage> _messages;
+    std::unordered_map<HWND, std::wstring> _createdClasses;
     std::vector<std::wstring> _shellOpens;
     bool _shellOpenResult = true;
 

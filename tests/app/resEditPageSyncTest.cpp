@@ -170,12 +170,11 @@ protected:
     void sync(const std::vector<Answer>& answers) {
         boxes.clear();
         busyAtBoxes.clear();
-        waits = 0;
+        backend->clearMessages();
         std::size_t answered = 0;
         for (std::size_t i = 0; i <= answers.size(); ++i)
             backend->expectModal([this, &answers, &answered](HWND box) {
                 if (waitWindowOf(box) != nullptr) {
-                    ++waits;
                     runWaitWindowOut(*backend);
                 } else if (answered < answers.size()) {
                     answerBox(box, answers[answered++]);
@@ -183,6 +182,7 @@ protected:
             });
         click(pm().FindControl(L"ResSyncPhoneBtn0"));
         backend->pumpUntil([] { return RunningShellWorkers() == 0; });
+        waits = waitWindowsClosedByTheirWork(*backend);
         EXPECT_EQ(answered, answers.size()) << "fewer boxes than answers";
         backend->clearModalActions();
     }

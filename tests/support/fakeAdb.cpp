@@ -6,6 +6,7 @@
 // and stays alive until it is ended, as adb does with a phone that stopped answering.
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -25,7 +26,9 @@ int main(int argc, char** argv) {
         stayUntilEnded();
     std::string hangingCommand;
     if (argc >= 2 && std::getline(std::ifstream(self + ".hang"), hangingCommand) && hangingCommand == argv[1]) {
-        std::ofstream(self + ".pid") << getpid() << '\n';
+        // Written aside and renamed, so that a test which sees the file reads the whole id.
+        std::ofstream(self + ".pid.part") << getpid() << '\n' << std::flush;
+        std::rename((self + ".pid.part").c_str(), (self + ".pid").c_str());
         stayUntilEnded();
     }
     std::string shell = "/bin/sh";
