@@ -1,5 +1,6 @@
 // The turned picture drawn pixel by pixel: sample positions in 16.16 fixed point stepped along
-// each target row, each row limited to the pixels whose sample reaches the picture.
+// each target row, each row limited to the pixels whose sample reaches the picture, and the run
+// of pixels whose four texels all lie inside it drawn without checks.
 #include "platform/gdiplus/affineBlit.h"
 
 #include <algorithm>
@@ -22,11 +23,6 @@ constexpr int kWeightBits = 7;
 constexpr int kWeightOne = 1 << kWeightBits;
 constexpr int kProductShift = 2 * kWeightBits;
 
-// The weight of the far texel for a fixed-point position.
-int weightOf(std::int64_t position) {
-    return static_cast<int>(position >> (kFixedShift - kWeightBits)) & (kWeightOne - 1);
-}
-
 // The factors the sampled colours (blue, green, red) and alpha are multiplied by, out of 255.
 struct Factors {
     std::uint32_t colour;
@@ -39,11 +35,53 @@ Factors factorsOf(const AffineDraw& draw) {
     return {byte(draw.colour * draw.alpha), byte(draw.alpha)};
 }
 
-// A texel pair side by side (left, right) in a row of the source.
-using TexelPair = const std::uint32_t*;
+// A sample position in 16.16 fixed point, half a texel back from the source point under a target
+// pixel's centre, so that whole values fall on texel centres.
+struct Position {
+    std::int64_t u;
+    std::int64_t v;
+    std::int64_t column() const { return u >> kFixedShift; }
+    std::int64_t row() const { return v >> kFixedShift; }
+    // The weights toward the right texels and the lower ones.
+    int xWeight() const { return static_cast<int>(u >> (kFixedShift - kWeightBits)) & (kWeightOne - 1); }
+    int yWeight() const { return static_cast<int>(v >> (kFixedShift - kWeightBits)) & (kWeightOne - 1); }
+};
+
+// Reading the source: rows of premultiplied pixels.
+class Texels {
+public:
+    explicit Texels(const PixelRows& rows)
+        : _data(reinterpret_cast<const unsigned char*>(rows.data)), _stride(rows.stride), _width(rows.width),
+          _height(rows.height) {}
+
+    // The left texel of the pair at the position's row, for a position whose four texels lie inside.
+    const std::uint32_t* pairAt(const Position& p) const {
+        return reinterpret_cast<const std::uint32_t*>(_data + p.row() * _stride) + p.column();
+    }
+    // The pair below it.
+    const std::uint32_t* below(const std::uint32_t* pair) const {
+        return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(pair) + _stride);
+    }
+    bool inside(const Position& p) const {
+        return p.u >= 0 && p.v >= 0 && p.column() < _width - 1 && p.row() < _height - 1;
+    }
+    // The texel, transparent outside the picture.
+    std::uint32_t at(std::int64_t x, std::int64_t y) const {
+        if (x < 0 || y < 0 || x >= _width || y >= _height)
+            return 0;
+        return reinterpret_cast<const std::uint32_t*>(_data + y * _stride)[x];
+    }
+
+private:
+    const unsigned char* _data;
+    std::ptrdiff_t _stride;
+    std::int64_t _width;
+    std::int64_t _height;
+};
 
 #if defined(__SSE2__)
-// Samples in 16-bit lanes, faded and blended over the target one or two pixels at a time.
+// Samples in 16-bit lanes, faded and blended over the target two pixels at a time; the weights of
+// four pixels are made together.
 class Blender {
 public:
     Blender(const Factors& factors, bool opaqueTarget)
@@ -54,48 +92,93 @@ public:
           _fade(factors.any()),
           _opaque(_mm_set1_epi32(opaqueTarget ? static_cast<int>(0xFF000000u) : 0)) {}
 
-    void blendOne(TexelPair top, TexelPair bottom, int xWeight, int yWeight, std::uint32_t* target) const {
+    // One pixel from the texel pairs upper[0..1] and lower[0..1].
+    void blendOne(const std::uint32_t* upper, const std::uint32_t* lower, int xWeight, int yWeight,
+                  std::uint32_t* target) const {
+        const int column = (kWeightOne - yWeight) | yWeight << 16;
+        const __m128i pixel = sample(upper, lower, _mm_set1_epi32((kWeightOne - xWeight) * column),
+                                     _mm_set1_epi32(xWeight * column));
         const __m128i under = _mm_cvtsi32_si128(static_cast<int>(*target));
         *target = static_cast<std::uint32_t>(
-            _mm_cvtsi128_si32(blended(_mm_packs_epi32(sample(top, bottom, xWeight, yWeight), _mm_setzero_si128()), under)));
+            _mm_cvtsi128_si32(blended(_mm_packs_epi32(pixel, _mm_setzero_si128()), under)));
     }
 
-    void blendTwo(TexelPair top, TexelPair bottom, int xWeight, int yWeight, TexelPair nextTop, TexelPair nextBottom,
-                  int nextXWeight, int nextYWeight, std::uint32_t* target) const {
-        const __m128i samples = _mm_packs_epi32(sample(top, bottom, xWeight, yWeight),
-                                                sample(nextTop, nextBottom, nextXWeight, nextYWeight));
-        const __m128i under = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target));
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(target), blended(samples, under));
+    // `count` pixels from `p` on, stepping by (stepU, stepV), all of whose texels lie inside.
+    void blendRun(const Texels& texels, Position p, std::int64_t stepU, std::int64_t stepV, int count,
+                  std::uint32_t* target) const {
+        // The positions of four pixels side by side; the weights need their low 16 bits only.
+        const auto lanes = [](std::int64_t start, std::int64_t step) {
+            return _mm_set_epi32(static_cast<int>(start + 3 * step), static_cast<int>(start + 2 * step),
+                                 static_cast<int>(start + step), static_cast<int>(start));
+        };
+        __m128i u = lanes(p.u, stepU);
+        __m128i v = lanes(p.v, stepV);
+        const __m128i stepU4 = _mm_set1_epi32(static_cast<int>(4 * stepU));
+        const __m128i stepV4 = _mm_set1_epi32(static_cast<int>(4 * stepV));
+        const __m128i weightMask = _mm_set1_epi32(kWeightOne - 1);
+        const __m128i one = _mm_set1_epi32(kWeightOne);
+        for (; count >= 4; count -= 4, target += 4) {
+            const __m128i x = _mm_and_si128(_mm_srli_epi32(u, kFixedShift - kWeightBits), weightMask);
+            const __m128i y = _mm_and_si128(_mm_srli_epi32(v, kFixedShift - kWeightBits), weightMask);
+            // Per pixel, in 16-bit halves: the column weights (1 - y, y), times 1 - x for the
+            // left texels and x for the right ones.
+            const __m128i column = _mm_or_si128(_mm_sub_epi32(one, y), _mm_slli_epi32(y, 16));
+            const __m128i leftX = _mm_sub_epi32(one, x);
+            const __m128i left = _mm_mullo_epi16(column, _mm_or_si128(leftX, _mm_slli_epi32(leftX, 16)));
+            const __m128i right = _mm_mullo_epi16(column, _mm_or_si128(x, _mm_slli_epi32(x, 16)));
+            const std::uint32_t* pairs[4];
+            for (const std::uint32_t*& pair : pairs) {
+                pair = texels.pairAt(p);
+                p.u += stepU;
+                p.v += stepV;
+            }
+            const __m128i first = _mm_packs_epi32(
+                sample(pairs[0], texels.below(pairs[0]), _mm_shuffle_epi32(left, 0x00), _mm_shuffle_epi32(right, 0x00)),
+                sample(pairs[1], texels.below(pairs[1]), _mm_shuffle_epi32(left, 0x55), _mm_shuffle_epi32(right, 0x55)));
+            const __m128i second = _mm_packs_epi32(
+                sample(pairs[2], texels.below(pairs[2]), _mm_shuffle_epi32(left, 0xAA), _mm_shuffle_epi32(right, 0xAA)),
+                sample(pairs[3], texels.below(pairs[3]), _mm_shuffle_epi32(left, 0xFF), _mm_shuffle_epi32(right, 0xFF)));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(target),
+                             blended(first, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target))));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(target + 2),
+                             blended(second, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + 2))));
+            u = _mm_add_epi32(u, stepU4);
+            v = _mm_add_epi32(v, stepV4);
+        }
+        for (; count > 0; --count, ++target, p.u += stepU, p.v += stepV) {
+            const std::uint32_t* pair = texels.pairAt(p);
+            blendOne(pair, texels.below(pair), p.xWeight(), p.yWeight(), target);
+        }
     }
 
 private:
-    // The sample in four 32-bit lanes (blue, green, red, alpha), each channel of a texel beside
-    // the same channel of the texel below it, so that one multiply-add weighs a column of two.
-    static __m128i sample(TexelPair top, TexelPair bottom, int xWeight, int yWeight) {
+    // The sample in four 32-bit lanes (blue, green, red, alpha). Each channel of a texel stands
+    // beside the same channel of the texel below it, so that one multiply-add weighs a column:
+    // `left` holds the weights of the left column in its two 16-bit halves, `right` the right's.
+    static __m128i sample(const std::uint32_t* upper, const std::uint32_t* lower, __m128i left, __m128i right) {
         const __m128i zero = _mm_setzero_si128();
-        const __m128i rows = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(top)),
-                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bottom)));
-        // The two weights of a column in one 32-bit value, each below 1 << 16.
-        const int column = (kWeightOne - yWeight) | yWeight << 16;
-        const __m128i left = _mm_madd_epi16(_mm_unpacklo_epi8(rows, zero), _mm_set1_epi32((kWeightOne - xWeight) * column));
-        const __m128i right = _mm_madd_epi16(_mm_unpackhi_epi8(rows, zero), _mm_set1_epi32(xWeight * column));
-        return _mm_srli_epi32(_mm_add_epi32(left, right), kProductShift);
+        const __m128i rows = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(upper)),
+                                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(lower)));
+        const __m128i sum = _mm_add_epi32(_mm_madd_epi16(_mm_unpacklo_epi8(rows, zero), left),
+                                          _mm_madd_epi16(_mm_unpackhi_epi8(rows, zero), right));
+        return _mm_srli_epi32(sum, kProductShift);
     }
 
-    // Samples in 16-bit lanes faded and blended over the target pixels in the low lanes of `under`.
+    // Two samples in 16-bit lanes faded and blended over the target pixels in the low half of `under`.
     __m128i blended(__m128i samples, __m128i under) const {
         const __m128i zero = _mm_setzero_si128();
         if (_fade)
             samples = multiply255(samples, _factors);
-        const __m128i alphas = _mm_shufflehi_epi16(_mm_shufflelo_epi16(samples, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i alphas =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(samples, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
         const __m128i kept = multiply255(_mm_unpacklo_epi8(under, zero), _mm_sub_epi16(_mm_set1_epi16(255), alphas));
         return _mm_or_si128(_mm_packus_epi16(_mm_add_epi16(samples, kept), zero), _opaque);
     }
 
-    // a * b / 255, rounded, lane by lane for a and b in 0..255.
+    // a * b / 255, rounded, lane by lane for a and b in 0..255: (t + (t >> 8)) >> 8 of
+    // t = a * b + 128, which is t * 257 >> 16.
     static __m128i multiply255(__m128i a, __m128i b) {
-        const __m128i t = _mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128));
-        return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+        return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)), _mm_set1_epi16(257));
     }
 
     __m128i _factors;
@@ -108,16 +191,17 @@ class Blender {
 public:
     Blender(const Factors& factors, bool opaqueTarget) : _factors(factors), _opaqueTarget(opaqueTarget) {}
 
-    void blendOne(TexelPair top, TexelPair bottom, int xWeight, int yWeight, std::uint32_t* target) const {
+    void blendOne(const std::uint32_t* upper, const std::uint32_t* lower, int xWeight, int yWeight,
+                  std::uint32_t* target) const {
         const std::uint32_t left = static_cast<std::uint32_t>(kWeightOne - xWeight);
         const std::uint32_t right = static_cast<std::uint32_t>(xWeight);
-        const std::uint32_t upper = static_cast<std::uint32_t>(kWeightOne - yWeight);
-        const std::uint32_t lower = static_cast<std::uint32_t>(yWeight);
+        const std::uint32_t top = static_cast<std::uint32_t>(kWeightOne - yWeight);
+        const std::uint32_t bottom = static_cast<std::uint32_t>(yWeight);
         std::uint32_t channels[4];
         for (int c = 0; c < 4; ++c) {
-            const auto at = [c](TexelPair pair, int i) { return pair[i] >> (8 * c) & 0xFF; };
-            const std::uint32_t sum = (at(top, 0) * upper + at(bottom, 0) * lower) * left +
-                                      (at(top, 1) * upper + at(bottom, 1) * lower) * right;
+            const auto at = [c](const std::uint32_t* pair, int i) { return pair[i] >> (8 * c) & 0xFF; };
+            const std::uint32_t sum =
+                (at(upper, 0) * top + at(lower, 0) * bottom) * left + (at(upper, 1) * top + at(lower, 1) * bottom) * right;
             channels[c] = sum >> kProductShift;
             if (_factors.any())
                 channels[c] = multiply255(channels[c], c == 3 ? _factors.alpha : _factors.colour);
@@ -130,10 +214,12 @@ public:
         *target = result;
     }
 
-    void blendTwo(TexelPair top, TexelPair bottom, int xWeight, int yWeight, TexelPair nextTop, TexelPair nextBottom,
-                  int nextXWeight, int nextYWeight, std::uint32_t* target) const {
-        blendOne(top, bottom, xWeight, yWeight, target);
-        blendOne(nextTop, nextBottom, nextXWeight, nextYWeight, target + 1);
+    void blendRun(const Texels& texels, Position p, std::int64_t stepU, std::int64_t stepV, int count,
+                  std::uint32_t* target) const {
+        for (; count > 0; --count, ++target, p.u += stepU, p.v += stepV) {
+            const std::uint32_t* pair = texels.pairAt(p);
+            blendOne(pair, texels.below(pair), p.xWeight(), p.yWeight(), target);
+        }
     }
 
 private:
@@ -148,47 +234,32 @@ private:
 };
 #endif
 
-// A sample position in 16.16 fixed point and what it reads: the texel pairs of the two rows
-// about it and the weights toward the right and the lower pair.
-struct Position {
-    std::int64_t u;
-    std::int64_t v;
-    int column() const { return static_cast<int>(u >> kFixedShift); }
-    int row() const { return static_cast<int>(v >> kFixedShift); }
-    int xWeight() const { return weightOf(u); }
-    int yWeight() const { return weightOf(v); }
-};
+// Where along a target row a sample coordinate (start + step x at pixel x, as reals) lies
+// within (low, high): narrows [from, to) to that run of x. `reciprocal` is 1 / step.
+struct Line {
+    double step;
+    double reciprocal;
 
-const std::uint32_t* rowOf(const PixelRows& rows, int y) {
-    return reinterpret_cast<const std::uint32_t*>(reinterpret_cast<const unsigned char*>(rows.data) +
-                                                  static_cast<std::ptrdiff_t>(y) * rows.stride);
-}
+    explicit Line(double step) : step(step), reciprocal(step != 0 ? 1 / step : 0) {}
+
+    void narrow(double start, double low, double high, double& from, double& to) const {
+        if (step == 0) {
+            if (!(start > low && start < high))
+                to = from;
+            return;
+        }
+        double a = (low - start) * reciprocal;
+        double b = (high - start) * reciprocal;
+        if (a > b)
+            std::swap(a, b);
+        from = std::max(from, a);
+        to = std::min(to, b);
+    }
+};
 
 std::uint32_t* rowOf(PixelRows& rows, int y) {
     return reinterpret_cast<std::uint32_t*>(reinterpret_cast<unsigned char*>(rows.data) +
                                             static_cast<std::ptrdiff_t>(y) * rows.stride);
-}
-
-// The texel, transparent outside the picture.
-std::uint32_t texel(const PixelRows& source, std::int64_t x, std::int64_t y) {
-    if (x < 0 || y < 0 || x >= source.width || y >= source.height)
-        return 0;
-    return rowOf(source, static_cast<int>(y))[x];
-}
-
-// The open interval of x where start + step * x lies in (low, high), cut to [from, to).
-void narrow(double start, double step, double low, double high, double& from, double& to) {
-    if (step == 0) {
-        if (!(start > low && start < high))
-            to = from;
-        return;
-    }
-    double a = (low - start) / step;
-    double b = (high - start) / step;
-    if (a > b)
-        std::swap(a, b);
-    from = std::max(from, a);
-    to = std::min(to, b);
 }
 
 }  // namespace
@@ -203,77 +274,71 @@ void DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBo
     if (factors.alpha == 0)
         return;
     const Blender blender(factors, draw.opaqueTarget);
+    const Texels texels(source);
     const int left = std::max(clip.left, 0);
     const int right = std::min(clip.right, target.width);
     const int top = std::max(clip.top, 0);
     const int bottom = std::min(clip.bottom, target.height);
     const double width = source.width;
     const double height = source.height;
+    const Line alongU(toSource.xx);
+    const Line alongV(toSource.yx);
+    // Fixed-point positions step along a row by (stepU, stepV).
     const std::int64_t stepU = std::llround(toSource.xx * kFixedOne);
     const std::int64_t stepV = std::llround(toSource.yx * kFixedOne);
-    // Whether the sample reads four texels inside the picture.
-    const auto inside = [&source](const Position& p) {
-        return p.u >= 0 && p.v >= 0 && p.u >> kFixedShift < source.width - 1 && p.v >> kFixedShift < source.height - 1;
-    };
-    const auto pairAt = [&source](const Position& p, int rowOffset) {
-        return rowOf(source, p.row() + rowOffset) + p.column();
-    };
+    const auto fixed = [](double value) { return static_cast<std::int64_t>(std::floor(value * kFixedOne + 0.5)); };
+    // The sample position of pixel x in row y, as reals: rowU + xx x, rowV + yx x.
+    const auto rowUOf = [&toSource](int y) { return toSource.xy * (y + 0.5) + toSource.x0 + toSource.xx * 0.5 - 0.5; };
+    const auto rowVOf = [&toSource](int y) { return toSource.yy * (y + 0.5) + toSource.y0 + toSource.yx * 0.5 - 0.5; };
     for (int y = top; y < bottom; ++y) {
-        // The sample position of the row's pixel x: the source point under its centre, half a
-        // texel back, so that whole values fall on texel centres.
-        const double rowU = toSource.xy * (y + 0.5) + toSource.x0 + toSource.xx * 0.5 - 0.5;
-        const double rowV = toSource.yy * (y + 0.5) + toSource.y0 + toSource.yx * 0.5 - 0.5;
-        // The pixels whose sample has a texel inside the picture, a pixel wider on each side
-        // for the rounding of the fixed-point steps; each one is checked again in fixed point.
+        const double rowU = rowUOf(y);
+        const double rowV = rowVOf(y);
+        // The pixels whose sample has a texel inside the picture. Each one is checked again in
+        // fixed point; one that the reals leave out lies so near the edge that its weight for
+        // the texel inside is 0.
         double from = left;
         double to = right;
-        narrow(rowU, toSource.xx, -1, width, from, to);
-        narrow(rowV, toSource.yx, -1, height, from, to);
+        alongU.narrow(rowU, -1, width, from, to);
+        alongV.narrow(rowV, -1, height, from, to);
         if (!(to > from))
             continue;
-        const int first = static_cast<int>(std::max<double>(left, std::floor(from) - 1));
-        const int end = static_cast<int>(std::min<double>(right, std::ceil(to) + 1));
-        const Position start{std::llround((rowU + toSource.xx * first) * kFixedOne),
-                             std::llround((rowV + toSource.yx * first) * kFixedOne)};
-        const auto at = [&](int x) { return Position{start.u + (x - first) * stepU, start.v + (x - first) * stepV}; };
-        // Within the pixels whose four texels all lie inside, found first from the row's
-        // line and then settled on the positions themselves: along a row they form one run.
+        const int first = static_cast<int>(std::floor(from));
+        const int end = static_cast<int>(std::ceil(to));
+        const Position rowStart{fixed(rowU + toSource.xx * first), fixed(rowV + toSource.yx * first)};
+        const auto at = [&](int x) { return Position{rowStart.u + (x - first) * stepU, rowStart.v + (x - first) * stepV}; };
+        // Within them the pixels whose four texels all lie inside, found first from the row's
+        // line and then settled on the fixed-point positions themselves: along a row they form
+        // one run.
         double innerFrom = first;
         double innerTo = end;
-        narrow(rowU, toSource.xx, 0, width - 1, innerFrom, innerTo);
-        narrow(rowV, toSource.yx, 0, height - 1, innerFrom, innerTo);
-        int innerFirst = innerTo > innerFrom ? static_cast<int>(std::ceil(innerFrom)) : end;
-        int innerEnd = innerTo > innerFrom ? std::min(end, static_cast<int>(std::floor(innerTo)) + 1) : end;
-        while (innerFirst < innerEnd && !inside(at(innerFirst)))
+        alongU.narrow(rowU, 0, width - 1, innerFrom, innerTo);
+        alongV.narrow(rowV, 0, height - 1, innerFrom, innerTo);
+        int innerFirst = end;
+        int innerEnd = end;
+        if (innerTo > innerFrom) {
+            innerFirst = static_cast<int>(std::ceil(innerFrom));
+            innerEnd = std::min(end, static_cast<int>(std::floor(innerTo)) + 1);
+        }
+        while (innerFirst < innerEnd && !texels.inside(at(innerFirst)))
             ++innerFirst;
-        while (innerEnd > innerFirst && !inside(at(innerEnd - 1)))
+        while (innerEnd > innerFirst && !texels.inside(at(innerEnd - 1)))
             --innerEnd;
         if (innerEnd <= innerFirst)
             innerFirst = innerEnd = end;
         std::uint32_t* out = rowOf(target, y);
-        // The pixels by the picture's edges, some of whose texels lie outside.
+        // A pixel by the picture's edges, some of whose texels lie outside.
         const auto blendEdge = [&](int x) {
             const Position p = at(x);
-            const std::int64_t column = p.u >> kFixedShift;
-            const std::int64_t row = p.v >> kFixedShift;
-            const std::uint32_t upper[2] = {texel(source, column, row), texel(source, column + 1, row)};
-            const std::uint32_t lower[2] = {texel(source, column, row + 1), texel(source, column + 1, row + 1)};
+            const std::uint32_t upper[2] = {texels.at(p.column(), p.row()), texels.at(p.column() + 1, p.row())};
+            const std::uint32_t lower[2] = {texels.at(p.column(), p.row() + 1), texels.at(p.column() + 1, p.row() + 1)};
             if ((upper[0] | upper[1] | lower[0] | lower[1]) != 0)
                 blender.blendOne(upper, lower, p.xWeight(), p.yWeight(), out + x);
         };
         for (int x = first; x < innerFirst; ++x)
             blendEdge(x);
-        Position p = at(innerFirst);
-        int x = innerFirst;
-        for (; x + 2 <= innerEnd; x += 2) {
-            const Position next{p.u + stepU, p.v + stepV};
-            blender.blendTwo(pairAt(p, 0), pairAt(p, 1), p.xWeight(), p.yWeight(), pairAt(next, 0), pairAt(next, 1),
-                             next.xWeight(), next.yWeight(), out + x);
-            p = Position{next.u + stepU, next.v + stepV};
-        }
-        if (x < innerEnd)
-            blender.blendOne(pairAt(p, 0), pairAt(p, 1), p.xWeight(), p.yWeight(), out + x);
-        for (x = innerEnd; x < end; ++x)
+        if (innerFirst < innerEnd)
+            blender.blendRun(texels, at(innerFirst), stepU, stepV, innerEnd - innerFirst, out + innerFirst);
+        for (int x = innerEnd; x < end; ++x)
             blendEdge(x);
     }
 }
