@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <numbers>
+
 #include "support/pictureFixtures.h"
 
 using namespace zth::gdiplus;
@@ -27,6 +31,99 @@ int colouredCount(const Bitmap& bitmap, int x0, int y0, int dx, int dy, int step
     for (int i = 0; i < steps; ++i)
         count += pixelAt(bitmap, x0 + i * dx, y0 + i * dy) != 0 ? 1 : 0;
     return count;
+}
+
+// A picture like a photo with a soft alpha, premultiplied, as cairo holds it.
+cairo_surface_t* photo(int width, int height) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t alpha = 255 - static_cast<std::uint32_t>((x * 7 + y * 11) % 120);
+            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
+            data[y * stride + x] =
+                alpha << 24 | channel(x * 13 + y * 3) << 16 | channel(y * 17 + 40) << 8 | channel(x * y + 90);
+        }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// A half-transparent gradient for pictures to be drawn over.
+cairo_surface_t* backdrop(int side) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
+    const int stride = cairo_image_surface_get_stride(surface) / 4;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            const std::uint32_t alpha = 100 + static_cast<std::uint32_t>((x + y) % 150);
+            data[y * stride + x] = alpha << 24 | static_cast<std::uint32_t>(x * 3 % (alpha + 1)) << 16 |
+                                   static_cast<std::uint32_t>(y * 2 % (alpha + 1)) << 8 | alpha / 3;
+        }
+    cairo_surface_mark_dirty(surface);
+    return surface;
+}
+
+// The largest difference of a channel between the two surfaces of one size.
+int worstDifference(cairo_surface_t* a, cairo_surface_t* b) {
+    cairo_surface_flush(a);
+    cairo_surface_flush(b);
+    const unsigned char* pa = cairo_image_surface_get_data(a);
+    const unsigned char* pb = cairo_image_surface_get_data(b);
+    const std::size_t bytes =
+        static_cast<std::size_t>(cairo_image_surface_get_stride(a)) * cairo_image_surface_get_height(a);
+    int worst = 0;
+    for (std::size_t i = 0; i < bytes; ++i)
+        worst = std::max(worst, std::abs(pa[i] - pb[i]));
+    return worst;
+}
+
+// A clip that is no set of rectangles but holds the whole surface: drawing under it goes
+// through cairo's compositing, with the same pixels as without it.
+void clipToAWideTriangle(cairo_t* context) {
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    cairo_move_to(context, -1000, -1000);
+    cairo_line_to(context, 3000, -1000);
+    cairo_line_to(context, -1000, 3000);
+    cairo_close_path(context);
+    cairo_restore(context);
+    cairo_clip(context);
+}
+
+// A turn, scale and fade as an animated pendant's: the picture at (x, y), scaled and turned about
+// its centre.
+struct Pose {
+    double angle;
+    double scale;
+    float colour;
+    float alpha;
+    InterpolationMode mode;
+};
+
+constexpr int kPhotoSide = 40;
+constexpr int kPhotoX = 12;
+constexpr int kPhotoY = 15;
+
+void drawPosed(cairo_t* context, Bitmap* picture, const Pose& pose) {
+    Graphics graphics(context);
+    graphics.SetInterpolationMode(pose.mode);
+    const float centre = kPhotoSide / 2.0f;
+    graphics.TranslateTransform(kPhotoX + centre, kPhotoY + centre);
+    graphics.RotateTransform(static_cast<float>(pose.angle * 180 / std::numbers::pi));
+    graphics.ScaleTransform(static_cast<float>(pose.scale), static_cast<float>(pose.scale));
+    graphics.TranslateTransform(-(kPhotoX + centre), -(kPhotoY + centre));
+    ColorMatrix fade;
+    for (int i = 0; i < 3; ++i)
+        fade.m[i][i] = pose.colour;
+    fade.m[3][3] = pose.alpha;
+    fade.m[4][4] = 1;
+    ImageAttributes attributes;
+    if (pose.colour != 1 || pose.alpha != 1)
+        attributes.SetColorMatrix(&fade);
+    ASSERT_EQ(graphics.DrawImage(picture, Rect{kPhotoX, kPhotoY, kPhotoSide, kPhotoSide}, 0, 0, kPhotoSide,
+                                 kPhotoSide, &attributes),
+              Ok);
 }
 
 }  // namespace
@@ -195,6 +292,86 @@ TEST(GraphicsTransform, ATurnedPictureCoversItsTurnedRectangleOnly) {
         for (const auto& [x, y] : {std::pair{14, 14}, std::pair{22, 14}, std::pair{18, 8}, std::pair{18, 20}})
             EXPECT_EQ(pixelAt(target, x, y), 0u) << faded << " at " << x << "," << y;
     }
+}
+
+// A picture turned onto a 32-bit image is drawn straight into its pixels where the target allows
+// it; every case shows what cairo's compositing shows (the same draw under a clip that is no set
+// of rectangles), within 2 in each channel: through the device scale and offset of the surface
+// and a rectangular clip, and for a shrink the good filter averages (drawn by cairo on both sides).
+TEST(GraphicsTransform, ATurnedPictureDrawnStraightIntoPixelsShowsAsCairoDrawsIt) {
+    struct Case {
+        const char* name;
+        Pose pose;
+        double deviceScale;
+        double deviceOffset;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"turned, scaled, faded and darkened", {0.3, 1.1, 0.8f, 0.8f, InterpolationModeHighQualityBilinear}, 1, 0, false},
+        {"turned only", {-0.7, 1.0, 1, 1, InterpolationModeDefault}, 1, 0, false},
+        {"faded without darkening", {2.0, 1.3, 1, 0.5f, InterpolationModeHighQualityBilinear}, 1, 0, false},
+        {"under a clip", {0.3, 1.1, 0.8f, 0.8f, InterpolationModeHighQualityBilinear}, 1, 0, true},
+        {"on a surface of device scale 2", {0.3, 1.1, 1, 0.6f, InterpolationModeHighQualityBilinear}, 2, 0, false},
+        {"on a surface with a device offset", {0.3, 1.1, 1, 1, InterpolationModeDefault}, 1, -7, true},
+        {"shrunk to half", {0.3, 0.5, 0.8f, 0.8f, InterpolationModeHighQualityBilinear}, 1, 0, false},
+    };
+    constexpr int kSide = 80;
+    cairo_surface_t* pictureSurface = photo(kPhotoSide, kPhotoSide);
+    Bitmap picture(pictureSurface);
+    cairo_surface_destroy(pictureSurface);
+    for (const Case& c : cases) {
+        cairo_surface_t* surfaces[2] = {backdrop(kSide), backdrop(kSide)};
+        for (int i = 0; i < 2; ++i) {
+            cairo_surface_set_device_scale(surfaces[i], c.deviceScale, c.deviceScale);
+            cairo_surface_set_device_offset(surfaces[i], c.deviceOffset, c.deviceOffset);
+            cairo_t* context = cairo_create(surfaces[i]);
+            if (c.clipped) {
+                cairo_rectangle(context, 20, 18, 25, 30);
+                cairo_clip(context);
+            }
+            if (i == 1)
+                clipToAWideTriangle(context);
+            drawPosed(context, &picture, c.pose);
+            cairo_destroy(context);
+        }
+        EXPECT_LE(worstDifference(surfaces[0], surfaces[1]), 2) << c.name;
+        cairo_surface_destroy(surfaces[0]);
+        cairo_surface_destroy(surfaces[1]);
+    }
+}
+
+// A fade that does not darken paints the turned picture at its alpha in one pass; it shows as
+// the picture drawn in a group and the group painted at that alpha, within 1 in each channel.
+TEST(GraphicsTransform, AFadeThatDoesNotDarkenShowsAsThroughAGroup) {
+    constexpr int kSide = 80;
+    const Pose pose{0.3, 1.1, 1, 0.6f, InterpolationModeHighQualityBilinear};
+    cairo_surface_t* pictureSurface = photo(kPhotoSide, kPhotoSide);
+    Bitmap picture(pictureSurface);
+    cairo_surface_t* drawn = backdrop(kSide);
+    cairo_surface_t* grouped = backdrop(kSide);
+    cairo_t* context = cairo_create(drawn);
+    // Drawn by cairo, not by the straight draw into the pixels.
+    clipToAWideTriangle(context);
+    drawPosed(context, &picture, pose);
+    cairo_destroy(context);
+    context = cairo_create(grouped);
+    const double centre = kPhotoSide / 2.0;
+    cairo_translate(context, kPhotoX + centre, kPhotoY + centre);
+    cairo_rotate(context, pose.angle);
+    cairo_scale(context, pose.scale, pose.scale);
+    cairo_translate(context, -(kPhotoX + centre), -(kPhotoY + centre));
+    cairo_push_group(context);
+    cairo_set_source_surface(context, pictureSurface, kPhotoX, kPhotoY);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_NONE);
+    cairo_paint(context);
+    cairo_pop_group_to_source(context);
+    cairo_paint_with_alpha(context, pose.alpha);
+    cairo_destroy(context);
+    EXPECT_LE(worstDifference(drawn, grouped), 1);
+    cairo_surface_destroy(pictureSurface);
+    cairo_surface_destroy(drawn);
+    cairo_surface_destroy(grouped);
 }
 
 TEST(GraphicsTransform, ScaleAboutACentreKeepsTheCentre) {
