@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -264,15 +265,18 @@ std::uint32_t* rowOf(PixelRows& rows, int y) {
 
 }  // namespace
 
-void DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBox& clip, const AffineDraw& draw) {
-    if (source.data == nullptr || target.data == nullptr || source.width <= 0 || source.height <= 0)
-        return;
+bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBox& clip, const AffineDraw& draw) {
     cairo_matrix_t toSource = draw.toTarget;
     if (cairo_matrix_invert(&toSource) != CAIRO_STATUS_SUCCESS)
-        return;
+        return false;
+    // The steps in 16.16 fixed point, and the positions within a row, stay far inside 64 bits.
+    const double steps[] = {toSource.xx, toSource.yx, toSource.xy, toSource.yy};
+    if (!std::all_of(std::begin(steps), std::end(steps), [](double step) { return std::abs(step) <= kMostAffineStep; }))
+        return false;
     const Factors factors = factorsOf(draw);
-    if (factors.alpha == 0)
-        return;
+    if (source.data == nullptr || target.data == nullptr || source.width <= 0 || source.height <= 0 ||
+        factors.alpha == 0)
+        return true;
     const Blender blender(factors, draw.opaqueTarget);
     const Texels texels(source);
     const int left = std::max(clip.left, 0);
@@ -341,6 +345,7 @@ void DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBo
         for (int x = innerEnd; x < end; ++x)
             blendEdge(x);
     }
+    return true;
 }
 
 }  // namespace zth::gdiplus

@@ -41,7 +41,9 @@ struct AffineDraw {
 // target): each target pixel samples the source at its centre bilinearly between the four
 // nearest source pixels, those outside the picture transparent, so the edges fade out over a
 // pixel as a filled turned shape's would. Pixels whose sample is transparent are not touched.
-// A transform that cannot be inverted draws nothing.
-void DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBox& clip, const AffineDraw& draw);
+// False, drawing nothing, for a transform it cannot draw: one that cannot be inverted, or that
+// steps more than kMostAffineStep source pixels from one target pixel to the next.
+inline constexpr double kMostAffineStep = 16384;
+bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBox& clip, const AffineDraw& draw);
 
 }  // namespace zth::gdiplus

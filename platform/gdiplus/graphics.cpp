@@ -119,14 +119,14 @@ PangoLayout* makeLayout(cairo_t* context, const std::wstring& text, const Font& 
 
 // True when cairo samples the picture under the transform bilinearly between the four nearest
 // pixels, as the affine blit does: the bilinear filter, or the good one while no side shrinks to
-// three quarters of its size or less (cairo averages over an area then). The sides are measured
-// as cairo measures them, from the device pixel's step in the picture.
-bool samplesBilinearly(cairo_filter_t filter, const cairo_matrix_t& toDevice) {
+// three quarters of its size or less on the target's pixels (cairo averages over an area then).
+// The sides are measured as cairo measures them, from the target pixel's step in the picture.
+bool samplesBilinearly(cairo_filter_t filter, const cairo_matrix_t& toPixels) {
     if (filter == CAIRO_FILTER_BILINEAR)
         return true;
     if (filter != CAIRO_FILTER_GOOD)
         return false;
-    cairo_matrix_t toPicture = toDevice;
+    cairo_matrix_t toPicture = toPixels;
     if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
         return false;
     // A little short of the 4/3 picture pixels per device pixel where cairo starts averaging.
@@ -146,10 +146,12 @@ bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_
     cairo_surface_t* target = cairo_get_group_target(context);
     if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32 ||
-        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE || !samplesBilinearly(filter, toDevice))
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
         return false;
     const cairo_format_t format = cairo_image_surface_get_format(target);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
+    // A picture drawn onto its own pixels is read from a copy cairo makes.
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) ||
+        cairo_image_surface_get_data(picture) == cairo_image_surface_get_data(target))
         return false;
     // Device space to the target's pixels.
     double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
@@ -159,10 +161,20 @@ bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_
     cairo_matrix_init(&toPixels, scaleX, 0, 0, scaleY, offsetX, offsetY);
     AffineDraw draw;
     cairo_matrix_multiply(&draw.toTarget, &toDevice, &toPixels);
+    if (!samplesBilinearly(filter, draw.toTarget))
+        return false;
     draw.colour = fade != nullptr ? fade->colour : 1;
     draw.alpha = fade != nullptr ? fade->alpha : 1;
     draw.opaqueTarget = format == CAIRO_FORMAT_RGB24;
-    // The clip as rectangles in device space.
+    // The device box and the clip's rectangles in the target's pixels; a clip whose rectangles
+    // cut pixels is left to cairo, which smooths their edges.
+    const auto pixel = [](double device, double scale, double offset) {
+        return std::clamp(device * scale + offset, -1e9, 1e9);
+    };
+    const PixelBox box{static_cast<int>(std::floor(pixel(deviceBox.left, scaleX, offsetX))),
+                       static_cast<int>(std::floor(pixel(deviceBox.top, scaleY, offsetY))),
+                       static_cast<int>(std::ceil(pixel(deviceBox.right, scaleX, offsetX))),
+                       static_cast<int>(std::ceil(pixel(deviceBox.bottom, scaleY, offsetY)))};
     cairo_save(context);
     cairo_identity_matrix(context);
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(context);
@@ -171,27 +183,20 @@ bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_
     bool whole = clip->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; whole && i < clip->num_rectangles; ++i) {
         const cairo_rectangle_t& r = clip->rectangles[i];
-        const double left = r.x * scaleX + offsetX;
-        const double top = r.y * scaleY + offsetY;
-        const double right = (r.x + r.width) * scaleX + offsetX;
-        const double bottom = (r.y + r.height) * scaleY + offsetY;
-        whole = left == std::floor(left) && top == std::floor(top) && right == std::floor(right) &&
-                bottom == std::floor(bottom) && std::abs(left) < 1e9 && std::abs(top) < 1e9 &&
-                std::abs(right) < 1e9 && std::abs(bottom) < 1e9;
-        const auto pixel = [](double device, double scale, double offset, double (*round)(double)) {
-            return static_cast<int>(std::clamp(round(device * scale + offset), -1e9, 1e9));
-        };
+        const double edges[] = {pixel(r.x, scaleX, offsetX), pixel(r.y, scaleY, offsetY),
+                                pixel(r.x + r.width, scaleX, offsetX), pixel(r.y + r.height, scaleY, offsetY)};
+        whole = std::all_of(std::begin(edges), std::end(edges), [](double edge) { return edge == std::floor(edge); });
         if (whole)
-            boxes.push_back({std::max(static_cast<int>(left), pixel(deviceBox.left, scaleX, offsetX, std::floor)),
-                             std::max(static_cast<int>(top), pixel(deviceBox.top, scaleY, offsetY, std::floor)),
-                             std::min(static_cast<int>(right), pixel(deviceBox.right, scaleX, offsetX, std::ceil)),
-                             std::min(static_cast<int>(bottom), pixel(deviceBox.bottom, scaleY, offsetY, std::ceil))});
+            boxes.push_back({std::max(static_cast<int>(edges[0]), box.left), std::max(static_cast<int>(edges[1]), box.top),
+                             std::min(static_cast<int>(edges[2]), box.right),
+                             std::min(static_cast<int>(edges[3]), box.bottom)});
     }
     cairo_rectangle_list_destroy(clip);
     if (!whole)
         return false;
     cairo_surface_flush(picture);
     cairo_surface_flush(target);
+    bool drawn = true;
     const auto rowsOf = [](cairo_surface_t* surface) {
         return PixelRows{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
                          cairo_image_surface_get_stride(surface), cairo_image_surface_get_width(surface),
@@ -199,10 +204,11 @@ bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_
     };
     const PixelRows source = rowsOf(picture);
     const PixelRows pixels = rowsOf(target);
-    for (const PixelBox& box : boxes)
-        DrawAffineBilinear(source, pixels, box, draw);
+    // The blit refuses a transform for every box or for none.
+    for (const PixelBox& part : boxes)
+        drawn = drawn && DrawAffineBilinear(source, pixels, part, draw);
     cairo_surface_mark_dirty(target);
-    return true;
+    return drawn;
 }
 
 }  // namespace

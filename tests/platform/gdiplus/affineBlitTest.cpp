@@ -164,23 +164,28 @@ TEST(AffineBlit, DrawsAsCairosBilinearFilterDoes) {
     }
 }
 
-// A transform that cannot be inverted and a fade to nothing leave the target as it was.
-TEST(AffineBlit, DrawsNothingForAFlatTransformOrNoAlpha) {
+// A transform that cannot be inverted, or that steps farther through the picture than the fixed
+// point holds, is refused; a fade to nothing draws nothing. Each leaves the target as it was.
+TEST(AffineBlit, RefusesWhatItCannotDrawAndDrawsNothingForNoAlpha) {
     struct Case {
         const char* name;
         cairo_matrix_t toTarget;
         double alpha;
+        bool drawn;
     };
     const Case cases[] = {
-        {"flat", matrix(1, 2, 0.5, 1, 3, 3), 1},
-        {"no alpha", matrix(1, 0, 0, 1, 3, 3), 0},
+        {"flat", matrix(1, 2, 0.5, 1, 3, 3), 1, false},
+        {"shrunk past the fixed point's reach", matrix(1e-6, 0, 0, 1e-6, 3, 3), 1, false},
+        {"no alpha", matrix(1, 0, 0, 1, 3, 3), 0, true},
     };
     for (const Case& c : cases) {
         cairo_surface_t* source = picture(8, 8);
         cairo_surface_t* target = background(CAIRO_FORMAT_ARGB32);
         cairo_surface_t* before = background(CAIRO_FORMAT_ARGB32);
-        DrawAffineBilinear(rowsOf(source), rowsOf(target), PixelBox{0, 0, kTargetSide, kTargetSide},
-                           AffineDraw{c.toTarget, 1, c.alpha, false});
+        EXPECT_EQ(DrawAffineBilinear(rowsOf(source), rowsOf(target), PixelBox{0, 0, kTargetSide, kTargetSide},
+                                     AffineDraw{c.toTarget, 1, c.alpha, false}),
+                  c.drawn)
+            << c.name;
         EXPECT_EQ(std::memcmp(cairo_image_surface_get_data(target), cairo_image_surface_get_data(before),
                               static_cast<std::size_t>(cairo_image_surface_get_stride(target)) * kTargetSide),
                   0)

@@ -297,7 +297,8 @@ TEST(GraphicsTransform, ATurnedPictureCoversItsTurnedRectangleOnly) {
 // A picture turned onto a 32-bit image is drawn straight into its pixels where the target allows
 // it; every case shows what cairo's compositing shows (the same draw under a clip that is no set
 // of rectangles), within 2 in each channel: through the device scale and offset of the surface
-// and a rectangular clip, and for a shrink the good filter averages (drawn by cairo on both sides).
+// and a rectangular clip, and for a shrink on the target's pixels that the good filter averages
+// (drawn by cairo on both sides).
 TEST(GraphicsTransform, ATurnedPictureDrawnStraightIntoPixelsShowsAsCairoDrawsIt) {
     struct Case {
         const char* name;
@@ -314,6 +315,8 @@ TEST(GraphicsTransform, ATurnedPictureDrawnStraightIntoPixelsShowsAsCairoDrawsIt
         {"on a surface of device scale 2", {0.3, 1.1, 1, 0.6f, InterpolationModeHighQualityBilinear}, 2, 0, false},
         {"on a surface with a device offset", {0.3, 1.1, 1, 1, InterpolationModeDefault}, 1, -7, true},
         {"shrunk to half", {0.3, 0.5, 0.8f, 0.8f, InterpolationModeHighQualityBilinear}, 1, 0, false},
+        {"shrunk by the device scale", {0.3, 1.1, 1, 1, InterpolationModeHighQualityBilinear}, 0.5, 0, false},
+        {"shrunk to half, then doubled by the device scale", {0.3, 0.5, 1, 1, InterpolationModeHighQualityBilinear}, 2, 0, false},
     };
     constexpr int kSide = 80;
     cairo_surface_t* pictureSurface = photo(kPhotoSide, kPhotoSide);
