@@ -32,7 +32,9 @@ struct Factors {
 };
 
 Factors factorsOf(const AffineDraw& draw) {
-    const auto byte = [](double value) { return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255)); };
+    const auto byte = [](double value) {
+        return static_cast<std::uint32_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255));
+    };
     return {byte(draw.colour * draw.alpha), byte(draw.alpha)};
 }
 
@@ -52,7 +54,9 @@ struct Position {
 class Texels {
 public:
     explicit Texels(const PixelRows& rows)
-        : _data(reinterpret_cast<const unsigned char*>(rows.data)), _stride(rows.stride), _width(rows.width),
+        : _data(reinterpret_cast<const unsigned char*>(rows.data)),
+          _stride(rows.stride),
+          _width(rows.width),
           _height(rows.height) {}
 
     // The left texel of the pair at the position's row, for a position whose four texels lie inside.
@@ -97,11 +101,11 @@ public:
     void blendOne(const std::uint32_t* upper, const std::uint32_t* lower, int xWeight, int yWeight,
                   std::uint32_t* target) const {
         const int column = (kWeightOne - yWeight) | yWeight << 16;
-        const __m128i pixel = sample(upper, lower, _mm_set1_epi32((kWeightOne - xWeight) * column),
-                                     _mm_set1_epi32(xWeight * column));
+        const __m128i pixel =
+            sample(upper, lower, _mm_set1_epi32((kWeightOne - xWeight) * column), _mm_set1_epi32(xWeight * column));
         const __m128i under = _mm_cvtsi32_si128(static_cast<int>(*target));
-        *target = static_cast<std::uint32_t>(
-            _mm_cvtsi128_si32(blended(_mm_packs_epi32(pixel, _mm_setzero_si128()), under)));
+        *target =
+            static_cast<std::uint32_t>(_mm_cvtsi128_si32(blended(_mm_packs_epi32(pixel, _mm_setzero_si128()), under)));
     }
 
     // `count` pixels from `p` on, stepping by (stepU, stepV), all of whose texels lie inside.
@@ -135,10 +139,12 @@ public:
             }
             const __m128i first = _mm_packs_epi32(
                 sample(pairs[0], texels.below(pairs[0]), _mm_shuffle_epi32(left, 0x00), _mm_shuffle_epi32(right, 0x00)),
-                sample(pairs[1], texels.below(pairs[1]), _mm_shuffle_epi32(left, 0x55), _mm_shuffle_epi32(right, 0x55)));
+                sample(pairs[1], texels.below(pairs[1]), _mm_shuffle_epi32(left, 0x55),
+                       _mm_shuffle_epi32(right, 0x55)));
             const __m128i second = _mm_packs_epi32(
                 sample(pairs[2], texels.below(pairs[2]), _mm_shuffle_epi32(left, 0xAA), _mm_shuffle_epi32(right, 0xAA)),
-                sample(pairs[3], texels.below(pairs[3]), _mm_shuffle_epi32(left, 0xFF), _mm_shuffle_epi32(right, 0xFF)));
+                sample(pairs[3], texels.below(pairs[3]), _mm_shuffle_epi32(left, 0xFF),
+                       _mm_shuffle_epi32(right, 0xFF)));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(target),
                              blended(first, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target))));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(target + 2),
@@ -201,8 +207,8 @@ public:
         std::uint32_t channels[4];
         for (int c = 0; c < 4; ++c) {
             const auto at = [c](const std::uint32_t* pair, int i) { return pair[i] >> (8 * c) & 0xFF; };
-            const std::uint32_t sum =
-                (at(upper, 0) * top + at(lower, 0) * bottom) * left + (at(upper, 1) * top + at(lower, 1) * bottom) * right;
+            const std::uint32_t sum = (at(upper, 0) * top + at(lower, 0) * bottom) * left +
+                                      (at(upper, 1) * top + at(lower, 1) * bottom) * right;
             channels[c] = sum >> kProductShift;
             if (_factors.any())
                 channels[c] = multiply255(channels[c], c == 3 ? _factors.alpha : _factors.colour);
@@ -265,7 +271,7 @@ std::uint32_t* rowOf(PixelRows& rows, int y) {
 
 }  // namespace
 
-bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBox& clip, const AffineDraw& draw) {
+bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const Rect& clip, const AffineDraw& draw) {
     cairo_matrix_t toSource = draw.toTarget;
     if (cairo_matrix_invert(&toSource) != CAIRO_STATUS_SUCCESS)
         return false;
@@ -279,10 +285,10 @@ bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBo
         return true;
     const Blender blender(factors, draw.opaqueTarget);
     const Texels texels(source);
-    const int left = std::max(clip.left, 0);
-    const int right = std::min(clip.right, target.width);
-    const int top = std::max(clip.top, 0);
-    const int bottom = std::min(clip.bottom, target.height);
+    const int left = std::max(clip.X, 0);
+    const int right = static_cast<int>(std::min<std::int64_t>(std::int64_t{clip.X} + clip.Width, target.width));
+    const int top = std::max(clip.Y, 0);
+    const int bottom = static_cast<int>(std::min<std::int64_t>(std::int64_t{clip.Y} + clip.Height, target.height));
     const double width = source.width;
     const double height = source.height;
     const Line alongU(toSource.xx);
@@ -309,7 +315,9 @@ bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBo
         const int first = static_cast<int>(std::floor(from));
         const int end = static_cast<int>(std::ceil(to));
         const Position rowStart{fixed(rowU + toSource.xx * first), fixed(rowV + toSource.yx * first)};
-        const auto at = [&](int x) { return Position{rowStart.u + (x - first) * stepU, rowStart.v + (x - first) * stepV}; };
+        const auto at = [&](int x) {
+            return Position{rowStart.u + (x - first) * stepU, rowStart.v + (x - first) * stepV};
+        };
         // Within them the pixels whose four texels all lie inside, found first from the row's
         // line and then settled on the fixed-point positions themselves: along a row they form
         // one run.

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "platform/gdiplus/geometry.h"
+
 namespace zth::gdiplus {
 
 // Rows of 32-bit pixels in cairo's layout (premultiplied ARGB32, or RGB24 whose top byte is unused).
@@ -15,14 +17,6 @@ struct PixelRows {
     int stride = 0;  // bytes from one row to the next
     int width = 0;
     int height = 0;
-};
-
-// A box of target pixels, [left, right) x [top, bottom).
-struct PixelBox {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
 };
 
 struct AffineDraw {
@@ -44,6 +38,6 @@ struct AffineDraw {
 // False, drawing nothing, for a transform it cannot draw: one that cannot be inverted, or that
 // steps more than kMostAffineStep source pixels from one target pixel to the next.
 inline constexpr double kMostAffineStep = 16384;
-bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const PixelBox& clip, const AffineDraw& draw);
+bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const Rect& clip, const AffineDraw& draw);
 
 }  // namespace zth::gdiplus

@@ -142,7 +142,7 @@ bool samplesBilinearly(cairo_filter_t filter, const cairo_matrix_t& toPixels) {
 // drawing nothing, where cairo has to: a target that is no 32-bit image, a clip that is not made of
 // whole-pixel rectangles, a filter that does not sample bilinearly.
 bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_matrix_t& toDevice,
-                        const PixelBox& deviceBox, cairo_filter_t filter, const Graphics::Fade* fade) {
+                        const Rect& deviceBox, cairo_filter_t filter, const Graphics::Fade* fade) {
     cairo_surface_t* target = cairo_get_group_target(context);
     if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
         cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32 ||
@@ -171,25 +171,29 @@ bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_
     const auto pixel = [](double device, double scale, double offset) {
         return std::clamp(device * scale + offset, -1e9, 1e9);
     };
-    const PixelBox box{static_cast<int>(std::floor(pixel(deviceBox.left, scaleX, offsetX))),
-                       static_cast<int>(std::floor(pixel(deviceBox.top, scaleY, offsetY))),
-                       static_cast<int>(std::ceil(pixel(deviceBox.right, scaleX, offsetX))),
-                       static_cast<int>(std::ceil(pixel(deviceBox.bottom, scaleY, offsetY)))};
+    const double boxRightEdge = static_cast<double>(deviceBox.X) + deviceBox.Width;
+    const double boxBottomEdge = static_cast<double>(deviceBox.Y) + deviceBox.Height;
+    const int boxLeft = static_cast<int>(std::floor(pixel(deviceBox.X, scaleX, offsetX)));
+    const int boxTop = static_cast<int>(std::floor(pixel(deviceBox.Y, scaleY, offsetY)));
+    const int boxRight = static_cast<int>(std::ceil(pixel(boxRightEdge, scaleX, offsetX)));
+    const int boxBottom = static_cast<int>(std::ceil(pixel(boxBottomEdge, scaleY, offsetY)));
     cairo_save(context);
     cairo_identity_matrix(context);
     cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(context);
     cairo_restore(context);
-    std::vector<PixelBox> boxes;
+    std::vector<Rect> boxes;
     bool whole = clip->status == CAIRO_STATUS_SUCCESS;
     for (int i = 0; whole && i < clip->num_rectangles; ++i) {
         const cairo_rectangle_t& r = clip->rectangles[i];
         const double edges[] = {pixel(r.x, scaleX, offsetX), pixel(r.y, scaleY, offsetY),
                                 pixel(r.x + r.width, scaleX, offsetX), pixel(r.y + r.height, scaleY, offsetY)};
         whole = std::all_of(std::begin(edges), std::end(edges), [](double edge) { return edge == std::floor(edge); });
-        if (whole)
-            boxes.push_back({std::max(static_cast<int>(edges[0]), box.left), std::max(static_cast<int>(edges[1]), box.top),
-                             std::min(static_cast<int>(edges[2]), box.right),
-                             std::min(static_cast<int>(edges[3]), box.bottom)});
+        const int left = std::max(static_cast<int>(edges[0]), boxLeft);
+        const int top = std::max(static_cast<int>(edges[1]), boxTop);
+        const int right = std::min(static_cast<int>(edges[2]), boxRight);
+        const int bottom = std::min(static_cast<int>(edges[3]), boxBottom);
+        if (whole && right > left && bottom > top)
+            boxes.push_back({left, top, right - left, bottom - top});
     }
     cairo_rectangle_list_destroy(clip);
     if (!whole)
@@ -205,7 +209,7 @@ bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_
     const PixelRows source = rowsOf(picture);
     const PixelRows pixels = rowsOf(target);
     // The blit refuses a transform for every box or for none.
-    for (const PixelBox& part : boxes)
+    for (const Rect& part : boxes)
         drawn = drawn && DrawAffineBilinear(source, pixels, part, draw);
     cairo_surface_mark_dirty(target);
     return drawn;
@@ -601,11 +605,10 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
         const double bottom = std::ceil(*std::max_element(ys, ys + 4)) + 1;
         if (_tracking)
             noteDrawnDevice(left, top, right, bottom);
+        const auto clamped = [](double value) { return static_cast<int>(std::clamp(value, -1e9, 1e9)); };
         if (throughEdges && drawTurnedDirectly(context, surface, toDevice,
-                                               PixelBox{static_cast<int>(std::clamp(left, -1e9, 1e9)),
-                                                        static_cast<int>(std::clamp(top, -1e9, 1e9)),
-                                                        static_cast<int>(std::clamp(right, -1e9, 1e9)),
-                                                        static_cast<int>(std::clamp(bottom, -1e9, 1e9))},
+                                               Rect{clamped(left), clamped(top), clamped(right) - clamped(left),
+                                                    clamped(bottom) - clamped(top)},
                                                filter, fade)) {
             cairo_restore(context);
             return finish();

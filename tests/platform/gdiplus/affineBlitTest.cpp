@@ -4,47 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
 #include <string>
-#include <vector>
+
+#include "support/cairoPixels.h"
 
 using namespace zth::gdiplus;
 
 namespace {
 
 constexpr int kTargetSide = 64;
-
-// A premultiplied picture whose pixels all differ, with transparent and half-transparent parts.
-cairo_surface_t* picture(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int stride = cairo_image_surface_get_stride(surface) / 4;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t alpha = (x + y) % 5 == 0 ? 0 : 255 - static_cast<std::uint32_t>((x * 29 + y * 13) % 160);
-            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
-            data[y * stride + x] = alpha << 24 | channel(x * 37 + 20) << 16 | channel(y * 53 + 90) << 8 |
-                                   channel(x * y * 11 + 200);
-        }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
-
-// A target filled with a half-transparent gradient, so that what is drawn over it shows in every
-// channel.
-cairo_surface_t* background(cairo_format_t format) {
-    cairo_surface_t* surface = cairo_image_surface_create(format, kTargetSide, kTargetSide);
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    for (int i = 0; i < kTargetSide * kTargetSide; ++i) {
-        const std::uint32_t alpha = format == CAIRO_FORMAT_RGB24 ? 255 : 96 + static_cast<std::uint32_t>(i % 97);
-        data[i] = alpha << 24 | (static_cast<std::uint32_t>(i) * 7 % (alpha + 1)) << 16 |
-                  (static_cast<std::uint32_t>(i) / 64 * 3 % (alpha + 1)) << 8 | (alpha / 2);
-    }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
 
 PixelRows rowsOf(cairo_surface_t* surface) {
     return {reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
@@ -54,9 +23,9 @@ PixelRows rowsOf(cairo_surface_t* surface) {
 
 // The same draw by cairo: the picture painted through the transform with bilinear filtering and
 // nothing past its edges, a darkening fade in a group as a colour matrix's fade draws it.
-void drawWithCairo(cairo_surface_t* target, cairo_surface_t* source, const PixelBox& clip, const AffineDraw& draw) {
+void drawWithCairo(cairo_surface_t* target, cairo_surface_t* source, const Rect& clip, const AffineDraw& draw) {
     cairo_t* context = cairo_create(target);
-    cairo_rectangle(context, clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top);
+    cairo_rectangle(context, clip.X, clip.Y, clip.Width, clip.Height);
     cairo_clip(context);
     cairo_set_matrix(context, &draw.toTarget);
     cairo_push_group(context);
@@ -104,9 +73,9 @@ TEST(AffineBlit, DrawsAsCairosBilinearFilterDoes) {
         cairo_matrix_t toTarget;
         double colour;
         double alpha;
-        PixelBox clip;
+        Rect clip;
     };
-    const PixelBox all{0, 0, kTargetSide, kTargetSide};
+    const Rect all{0, 0, kTargetSide, kTargetSide};
     const Case cases[] = {
         {"turned and scaled up", 30, 24, turned(30, 24, 0.3, 1.1, 1.1, 32, 32), 1, 1, all},
         {"turned, faded and darkened", 30, 24, turned(30, 24, 0.3, 1.1, 1.1, 31.6, 32.3), 0.8, 0.8, all},
@@ -119,9 +88,8 @@ TEST(AffineBlit, DrawsAsCairosBilinearFilterDoes) {
         {"fractional offsets, unscaled", 25, 21, matrix(1, 0, 0, 1, 10.37, 12.81), 1, 1, all},
         {"partly off the target", 30, 24, turned(30, 24, 0.3, 1.5, 1.5, 4, 60), 1, 0.5, all},
         {"wholly off the target", 30, 24, turned(30, 24, 0.3, 1.0, 1.0, -40, 20), 1, 1, all},
-        {"inside a clip", 30, 24, turned(30, 24, 0.3, 1.5, 1.5, 32, 32), 0.8, 0.8, PixelBox{20, 15, 41, 50}},
-        {"clip reaching out of the target", 30, 24, turned(30, 24, 0.3, 1.5, 1.5, 32, 32), 1, 1,
-         PixelBox{-10, -5, 40, 90}},
+        {"inside a clip", 30, 24, turned(30, 24, 0.3, 1.5, 1.5, 32, 32), 0.8, 0.8, Rect{20, 15, 21, 35}},
+        {"clip reaching out of the target", 30, 24, turned(30, 24, 0.3, 1.5, 1.5, 32, 32), 1, 1, Rect{-10, -5, 50, 95}},
         {"one pixel, scaled up", 1, 1, turned(1, 1, 0.3, 9.0, 7.0, 32.2, 31.7), 1, 1, all},
         {"two by two, scaled up", 2, 2, turned(2, 2, 0.5, 11.0, 11.0, 32, 32), 0.8, 0.8, all},
         {"one pixel at its own size", 1, 1, matrix(1, 0, 0, 1, 20, 20), 1, 1, all},
@@ -129,34 +97,14 @@ TEST(AffineBlit, DrawsAsCairosBilinearFilterDoes) {
     for (const cairo_format_t format : {CAIRO_FORMAT_ARGB32, CAIRO_FORMAT_RGB24}) {
         for (const Case& c : cases) {
             const std::string what = std::string(c.name) + (format == CAIRO_FORMAT_RGB24 ? " on RGB24" : " on ARGB32");
-            cairo_surface_t* source = picture(c.width, c.height);
-            cairo_surface_t* expected = background(format);
-            cairo_surface_t* actual = background(format);
+            cairo_surface_t* source = zth::test::softPicture(c.width, c.height, 5);
+            cairo_surface_t* expected = zth::test::gradientBackdrop(format, kTargetSide);
+            cairo_surface_t* actual = zth::test::gradientBackdrop(format, kTargetSide);
             const AffineDraw draw{c.toTarget, c.colour, c.alpha, format == CAIRO_FORMAT_RGB24};
             drawWithCairo(expected, source, c.clip, draw);
-            DrawAffineBilinear(rowsOf(source), rowsOf(actual), c.clip, draw);
-            const PixelRows want = rowsOf(expected);
-            const PixelRows got = rowsOf(actual);
-            int worst = 0;
-            int worstX = 0;
-            int worstY = 0;
-            for (int y = 0; y < kTargetSide; ++y)
-                for (int x = 0; x < kTargetSide; ++x) {
-                    const std::uint32_t a = want.data[y * want.stride / 4 + x];
-                    const std::uint32_t b = got.data[y * got.stride / 4 + x];
-                    // The top byte of an RGB24 pixel is not part of it.
-                    for (int shift = 0; shift < (format == CAIRO_FORMAT_RGB24 ? 24 : 32); shift += 8) {
-                        const int difference = std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF));
-                        if (difference > worst) {
-                            worst = difference;
-                            worstX = x;
-                            worstY = y;
-                        }
-                    }
-                }
-            EXPECT_LE(worst, 2) << what << " at " << worstX << "," << worstY << std::hex << ": cairo "
-                                << want.data[worstY * want.stride / 4 + worstX] << ", blit "
-                                << got.data[worstY * got.stride / 4 + worstX];
+            ASSERT_TRUE(DrawAffineBilinear(rowsOf(source), rowsOf(actual), c.clip, draw)) << what;
+            const zth::test::PixelDifference difference = zth::test::largestDifference(expected, actual);
+            EXPECT_LE(difference.worst, 2) << what << " " << difference.where << " (cairo against the blit)";
             cairo_surface_destroy(source);
             cairo_surface_destroy(expected);
             cairo_surface_destroy(actual);
@@ -179,10 +127,10 @@ TEST(AffineBlit, RefusesWhatItCannotDrawAndDrawsNothingForNoAlpha) {
         {"no alpha", matrix(1, 0, 0, 1, 3, 3), 0, true},
     };
     for (const Case& c : cases) {
-        cairo_surface_t* source = picture(8, 8);
-        cairo_surface_t* target = background(CAIRO_FORMAT_ARGB32);
-        cairo_surface_t* before = background(CAIRO_FORMAT_ARGB32);
-        EXPECT_EQ(DrawAffineBilinear(rowsOf(source), rowsOf(target), PixelBox{0, 0, kTargetSide, kTargetSide},
+        cairo_surface_t* source = zth::test::softPicture(8, 8);
+        cairo_surface_t* target = zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kTargetSide);
+        cairo_surface_t* before = zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kTargetSide);
+        EXPECT_EQ(DrawAffineBilinear(rowsOf(source), rowsOf(target), Rect{0, 0, kTargetSide, kTargetSide},
                                      AffineDraw{c.toTarget, 1, c.alpha, false}),
                   c.drawn)
             << c.name;

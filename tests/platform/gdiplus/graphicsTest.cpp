@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <numbers>
 
+#include "support/cairoPixels.h"
 #include "support/pictureFixtures.h"
 
 using namespace zth::gdiplus;
@@ -31,51 +30,6 @@ int colouredCount(const Bitmap& bitmap, int x0, int y0, int dx, int dy, int step
     for (int i = 0; i < steps; ++i)
         count += pixelAt(bitmap, x0 + i * dx, y0 + i * dy) != 0 ? 1 : 0;
     return count;
-}
-
-// A picture like a photo with a soft alpha, premultiplied, as cairo holds it.
-cairo_surface_t* photo(int width, int height) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int stride = cairo_image_surface_get_stride(surface) / 4;
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t alpha = 255 - static_cast<std::uint32_t>((x * 7 + y * 11) % 120);
-            const auto channel = [alpha](int value) { return static_cast<std::uint32_t>(value % 256) * alpha / 255; };
-            data[y * stride + x] =
-                alpha << 24 | channel(x * 13 + y * 3) << 16 | channel(y * 17 + 40) << 8 | channel(x * y + 90);
-        }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
-
-// A half-transparent gradient for pictures to be drawn over.
-cairo_surface_t* backdrop(int side) {
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-    auto* data = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface));
-    const int stride = cairo_image_surface_get_stride(surface) / 4;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x) {
-            const std::uint32_t alpha = 100 + static_cast<std::uint32_t>((x + y) % 150);
-            data[y * stride + x] = alpha << 24 | static_cast<std::uint32_t>(x * 3 % (alpha + 1)) << 16 |
-                                   static_cast<std::uint32_t>(y * 2 % (alpha + 1)) << 8 | alpha / 3;
-        }
-    cairo_surface_mark_dirty(surface);
-    return surface;
-}
-
-// The largest difference of a channel between the two surfaces of one size.
-int worstDifference(cairo_surface_t* a, cairo_surface_t* b) {
-    cairo_surface_flush(a);
-    cairo_surface_flush(b);
-    const unsigned char* pa = cairo_image_surface_get_data(a);
-    const unsigned char* pb = cairo_image_surface_get_data(b);
-    const std::size_t bytes =
-        static_cast<std::size_t>(cairo_image_surface_get_stride(a)) * cairo_image_surface_get_height(a);
-    int worst = 0;
-    for (std::size_t i = 0; i < bytes; ++i)
-        worst = std::max(worst, std::abs(pa[i] - pb[i]));
-    return worst;
 }
 
 // A clip that is no set of rectangles but holds the whole surface: drawing under it goes
@@ -307,23 +261,25 @@ TEST(GraphicsTransform, ATurnedPictureDrawnStraightIntoPixelsShowsAsCairoDrawsIt
         double deviceOffset;
         bool clipped;
     };
+    constexpr InterpolationMode kGood = InterpolationModeHighQualityBilinear;
     const Case cases[] = {
-        {"turned, scaled, faded and darkened", {0.3, 1.1, 0.8f, 0.8f, InterpolationModeHighQualityBilinear}, 1, 0, false},
+        {"turned, scaled, faded and darkened", {0.3, 1.1, 0.8f, 0.8f, kGood}, 1, 0, false},
         {"turned only", {-0.7, 1.0, 1, 1, InterpolationModeDefault}, 1, 0, false},
-        {"faded without darkening", {2.0, 1.3, 1, 0.5f, InterpolationModeHighQualityBilinear}, 1, 0, false},
-        {"under a clip", {0.3, 1.1, 0.8f, 0.8f, InterpolationModeHighQualityBilinear}, 1, 0, true},
-        {"on a surface of device scale 2", {0.3, 1.1, 1, 0.6f, InterpolationModeHighQualityBilinear}, 2, 0, false},
+        {"faded without darkening", {2.0, 1.3, 1, 0.5f, kGood}, 1, 0, false},
+        {"under a clip", {0.3, 1.1, 0.8f, 0.8f, kGood}, 1, 0, true},
+        {"on a surface of device scale 2", {0.3, 1.1, 1, 0.6f, kGood}, 2, 0, false},
         {"on a surface with a device offset", {0.3, 1.1, 1, 1, InterpolationModeDefault}, 1, -7, true},
-        {"shrunk to half", {0.3, 0.5, 0.8f, 0.8f, InterpolationModeHighQualityBilinear}, 1, 0, false},
-        {"shrunk by the device scale", {0.3, 1.1, 1, 1, InterpolationModeHighQualityBilinear}, 0.5, 0, false},
-        {"shrunk to half, then doubled by the device scale", {0.3, 0.5, 1, 1, InterpolationModeHighQualityBilinear}, 2, 0, false},
+        {"shrunk to half", {0.3, 0.5, 0.8f, 0.8f, kGood}, 1, 0, false},
+        {"shrunk by the device scale", {0.3, 1.1, 1, 1, kGood}, 0.5, 0, false},
+        {"shrunk to half, then doubled by the device scale", {0.3, 0.5, 1, 1, kGood}, 2, 0, false},
     };
     constexpr int kSide = 80;
-    cairo_surface_t* pictureSurface = photo(kPhotoSide, kPhotoSide);
+    cairo_surface_t* pictureSurface = zth::test::softPicture(kPhotoSide, kPhotoSide);
     Bitmap picture(pictureSurface);
     cairo_surface_destroy(pictureSurface);
     for (const Case& c : cases) {
-        cairo_surface_t* surfaces[2] = {backdrop(kSide), backdrop(kSide)};
+        cairo_surface_t* surfaces[2] = {zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide),
+                                        zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide)};
         for (int i = 0; i < 2; ++i) {
             cairo_surface_set_device_scale(surfaces[i], c.deviceScale, c.deviceScale);
             cairo_surface_set_device_offset(surfaces[i], c.deviceOffset, c.deviceOffset);
@@ -337,7 +293,8 @@ TEST(GraphicsTransform, ATurnedPictureDrawnStraightIntoPixelsShowsAsCairoDrawsIt
             drawPosed(context, &picture, c.pose);
             cairo_destroy(context);
         }
-        EXPECT_LE(worstDifference(surfaces[0], surfaces[1]), 2) << c.name;
+        const zth::test::PixelDifference difference = zth::test::largestDifference(surfaces[0], surfaces[1]);
+        EXPECT_LE(difference.worst, 2) << c.name << " " << difference.where;
         cairo_surface_destroy(surfaces[0]);
         cairo_surface_destroy(surfaces[1]);
     }
@@ -348,10 +305,10 @@ TEST(GraphicsTransform, ATurnedPictureDrawnStraightIntoPixelsShowsAsCairoDrawsIt
 TEST(GraphicsTransform, AFadeThatDoesNotDarkenShowsAsThroughAGroup) {
     constexpr int kSide = 80;
     const Pose pose{0.3, 1.1, 1, 0.6f, InterpolationModeHighQualityBilinear};
-    cairo_surface_t* pictureSurface = photo(kPhotoSide, kPhotoSide);
+    cairo_surface_t* pictureSurface = zth::test::softPicture(kPhotoSide, kPhotoSide);
     Bitmap picture(pictureSurface);
-    cairo_surface_t* drawn = backdrop(kSide);
-    cairo_surface_t* grouped = backdrop(kSide);
+    cairo_surface_t* drawn = zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide);
+    cairo_surface_t* grouped = zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide);
     cairo_t* context = cairo_create(drawn);
     // Drawn by cairo, not by the straight draw into the pixels.
     clipToAWideTriangle(context);
@@ -371,7 +328,8 @@ TEST(GraphicsTransform, AFadeThatDoesNotDarkenShowsAsThroughAGroup) {
     cairo_pop_group_to_source(context);
     cairo_paint_with_alpha(context, pose.alpha);
     cairo_destroy(context);
-    EXPECT_LE(worstDifference(drawn, grouped), 1);
+    const zth::test::PixelDifference difference = zth::test::largestDifference(drawn, grouped);
+    EXPECT_LE(difference.worst, 1) << difference.where;
     cairo_surface_destroy(pictureSurface);
     cairo_surface_destroy(drawn);
     cairo_surface_destroy(grouped);
