@@ -304,8 +304,8 @@ bool DrawAffineBilinear(const PixelRows& source, PixelRows target, const Rect& c
         const double rowU = rowUOf(y);
         const double rowV = rowVOf(y);
         // The pixels whose sample has a texel inside the picture. Each one is checked again in
-        // fixed point; one that the reals leave out lies so near the edge that its weight for
-        // the texel inside is 0.
+        // fixed point; one that the reals leave out lies within the rounding of the fixed point
+        // from the edge, where the texel inside weighs at most 1 / kWeightOne.
         double from = left;
         double to = right;
         alongU.narrow(rowU, -1, width, from, to);
