@@ -1,6 +1,7 @@
 // Drawing over cairo and pango.
 #include "platform/gdiplus/graphics.h"
 
+#include "platform/gdiplus/affineBlit.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/pixelBuffer.h"
 #include "platform/gdiplus/sharedPixels.h"
@@ -15,6 +16,7 @@
 #include <numbers>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace zth::gdiplus {
 
@@ -113,6 +115,104 @@ PangoLayout* makeLayout(cairo_t* context, const std::wstring& text, const Font& 
     const std::string utf8 = sys::wideToDisplayUtf8(text);
     pango_layout_set_text(layout, utf8.c_str(), static_cast<int>(utf8.size()));
     return layout;
+}
+
+// True when cairo samples the picture under the transform bilinearly between the four nearest
+// pixels, as the affine blit does: the bilinear filter, or the good one while no side shrinks to
+// three quarters of its size or less on the target's pixels (cairo averages over an area then).
+// The sides are measured as cairo measures them, from the target pixel's step in the picture.
+bool samplesBilinearly(cairo_filter_t filter, const cairo_matrix_t& toPixels) {
+    if (filter == CAIRO_FILTER_BILINEAR)
+        return true;
+    if (filter != CAIRO_FILTER_GOOD)
+        return false;
+    cairo_matrix_t toPicture = toPixels;
+    if (cairo_matrix_invert(&toPicture) != CAIRO_STATUS_SUCCESS)
+        return false;
+    // A little short of the 4/3 picture pixels per device pixel where cairo starts averaging.
+    constexpr double kMostStep = 1.31;
+    const double across = std::hypot(toPicture.xx, toPicture.yx);
+    const double down = std::hypot(toPicture.xy, toPicture.yy);
+    const double area = std::abs(toPicture.xx * toPicture.yy - toPicture.xy * toPicture.yx);
+    return across <= kMostStep && down <= kMostStep && area <= kMostStep * across && area <= kMostStep * down;
+}
+
+// Draws the whole picture through the transform (from its pixels to device space) over the
+// context's target with the affine blit, inside the device box and the context's clip; false,
+// drawing nothing, where cairo has to: a target that is no 32-bit image, a clip that is not made of
+// whole-pixel rectangles, a filter that does not sample bilinearly.
+bool drawTurnedDirectly(cairo_t* context, cairo_surface_t* picture, const cairo_matrix_t& toDevice,
+                        const Rect& deviceBox, cairo_filter_t filter, const Graphics::Fade* fade) {
+    cairo_surface_t* target = cairo_get_group_target(context);
+    if (cairo_surface_get_type(picture) != CAIRO_SURFACE_TYPE_IMAGE ||
+        cairo_image_surface_get_format(picture) != CAIRO_FORMAT_ARGB32 ||
+        cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE)
+        return false;
+    const cairo_format_t format = cairo_image_surface_get_format(target);
+    // A picture drawn onto its own pixels is read from a copy cairo makes.
+    if ((format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24) ||
+        cairo_image_surface_get_data(picture) == cairo_image_surface_get_data(target))
+        return false;
+    // Device space to the target's pixels.
+    double scaleX = 1, scaleY = 1, offsetX = 0, offsetY = 0;
+    cairo_surface_get_device_scale(target, &scaleX, &scaleY);
+    cairo_surface_get_device_offset(target, &offsetX, &offsetY);
+    cairo_matrix_t toPixels;
+    cairo_matrix_init(&toPixels, scaleX, 0, 0, scaleY, offsetX, offsetY);
+    AffineDraw draw;
+    cairo_matrix_multiply(&draw.toTarget, &toDevice, &toPixels);
+    if (!samplesBilinearly(filter, draw.toTarget))
+        return false;
+    draw.colour = fade != nullptr ? fade->colour : 1;
+    draw.alpha = fade != nullptr ? fade->alpha : 1;
+    draw.opaqueTarget = format == CAIRO_FORMAT_RGB24;
+    // The device box and the clip's rectangles in the target's pixels; a clip whose rectangles
+    // cut pixels is left to cairo, which smooths their edges.
+    const auto pixel = [](double device, double scale, double offset) {
+        return std::clamp(device * scale + offset, -1e9, 1e9);
+    };
+    const double boxRightEdge = static_cast<double>(deviceBox.X) + deviceBox.Width;
+    const double boxBottomEdge = static_cast<double>(deviceBox.Y) + deviceBox.Height;
+    const int boxLeft = static_cast<int>(std::floor(pixel(deviceBox.X, scaleX, offsetX)));
+    const int boxTop = static_cast<int>(std::floor(pixel(deviceBox.Y, scaleY, offsetY)));
+    const int boxRight = static_cast<int>(std::ceil(pixel(boxRightEdge, scaleX, offsetX)));
+    const int boxBottom = static_cast<int>(std::ceil(pixel(boxBottomEdge, scaleY, offsetY)));
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(context);
+    cairo_restore(context);
+    std::vector<Rect> boxes;
+    bool whole = clip->status == CAIRO_STATUS_SUCCESS;
+    for (int i = 0; whole && i < clip->num_rectangles; ++i) {
+        const cairo_rectangle_t& r = clip->rectangles[i];
+        const double edges[] = {pixel(r.x, scaleX, offsetX), pixel(r.y, scaleY, offsetY),
+                                pixel(r.x + r.width, scaleX, offsetX), pixel(r.y + r.height, scaleY, offsetY)};
+        whole = std::all_of(std::begin(edges), std::end(edges), [](double edge) { return edge == std::floor(edge); });
+        const int left = std::max(static_cast<int>(edges[0]), boxLeft);
+        const int top = std::max(static_cast<int>(edges[1]), boxTop);
+        const int right = std::min(static_cast<int>(edges[2]), boxRight);
+        const int bottom = std::min(static_cast<int>(edges[3]), boxBottom);
+        if (whole && right > left && bottom > top)
+            boxes.push_back({left, top, right - left, bottom - top});
+    }
+    cairo_rectangle_list_destroy(clip);
+    if (!whole)
+        return false;
+    cairo_surface_flush(picture);
+    cairo_surface_flush(target);
+    bool drawn = true;
+    const auto rowsOf = [](cairo_surface_t* surface) {
+        return PixelRows{reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface)),
+                         cairo_image_surface_get_stride(surface), cairo_image_surface_get_width(surface),
+                         cairo_image_surface_get_height(surface)};
+    };
+    const PixelRows source = rowsOf(picture);
+    const PixelRows pixels = rowsOf(target);
+    // The blit refuses a transform for every box or for none.
+    for (const Rect& part : boxes)
+        drawn = drawn && DrawAffineBilinear(source, pixels, part, draw);
+    cairo_surface_mark_dirty(target);
+    return drawn;
 }
 
 }  // namespace
@@ -505,6 +605,14 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
         const double bottom = std::ceil(*std::max_element(ys, ys + 4)) + 1;
         if (_tracking)
             noteDrawnDevice(left, top, right, bottom);
+        const auto clamped = [](double value) { return static_cast<int>(std::clamp(value, -1e9, 1e9)); };
+        if (throughEdges && drawTurnedDirectly(context, surface, toDevice,
+                                               Rect{clamped(left), clamped(top), clamped(right) - clamped(left),
+                                                    clamped(bottom) - clamped(top)},
+                                               filter, fade)) {
+            cairo_restore(context);
+            return finish();
+        }
         cairo_identity_matrix(context);
         cairo_rectangle(context, left, top, right - left, bottom - top);
         cairo_clip(context);
@@ -518,12 +626,13 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
         if (_tracking)
             noteDrawn(context, part.X, part.Y, part.X + part.Width, part.Y + part.Height);
     }
-    if (fade != nullptr) {
-        // The picture in a group, its colours darkened there, the group then painted at the
-        // fade's alpha: what the colour matrix of a fade gives, at the cost of a few compositing
-        // passes instead of arithmetic on every pixel.
+    // A fade that darkens draws the picture in a group, its colours darkened there, the group then
+    // painted at the fade's alpha: what the colour matrix of a fade gives, at the cost of a few
+    // compositing passes instead of arithmetic on every pixel. One that only fades is painted at
+    // its alpha straight away.
+    const bool darkened = fade != nullptr && fade->colour < 1;
+    if (darkened)
         cairo_push_group(context);
-    }
     cairo_set_source_surface(context, surface, 0, 0);
     cairo_pattern_t* pattern = cairo_get_source(context);
     cairo_pattern_set_filter(pattern, filter);
@@ -537,13 +646,13 @@ Status Graphics::drawPicture(cairo_surface_t* surface, int surfaceWidth, int sur
         else
             cairo_fill(context);
     } else {
-        cairo_paint(context);
-        if (fade->colour < 1) {
+        if (darkened) {
+            cairo_paint(context);
             cairo_set_source_rgba(context, 0, 0, 0, 1 - fade->colour);
             cairo_set_operator(context, CAIRO_OPERATOR_ATOP);
             cairo_paint(context);
+            cairo_pop_group_to_source(context);
         }
-        cairo_pop_group_to_source(context);
         cairo_set_operator(context, CAIRO_OPERATOR_OVER);
         cairo_paint_with_alpha(context, fade->alpha);
     }

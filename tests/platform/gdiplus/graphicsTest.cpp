@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <numbers>
+
+#include "support/cairoPixels.h"
 #include "support/pictureFixtures.h"
 
 using namespace zth::gdiplus;
@@ -27,6 +30,54 @@ int colouredCount(const Bitmap& bitmap, int x0, int y0, int dx, int dy, int step
     for (int i = 0; i < steps; ++i)
         count += pixelAt(bitmap, x0 + i * dx, y0 + i * dy) != 0 ? 1 : 0;
     return count;
+}
+
+// A clip that is no set of rectangles but holds the whole surface: drawing under it goes
+// through cairo's compositing, with the same pixels as without it.
+void clipToAWideTriangle(cairo_t* context) {
+    cairo_save(context);
+    cairo_identity_matrix(context);
+    cairo_move_to(context, -1000, -1000);
+    cairo_line_to(context, 3000, -1000);
+    cairo_line_to(context, -1000, 3000);
+    cairo_close_path(context);
+    cairo_restore(context);
+    cairo_clip(context);
+}
+
+// A turn, scale and fade as an animated pendant's: the picture at (x, y), scaled and turned about
+// its centre.
+struct Pose {
+    double angle;
+    double scale;
+    float colour;
+    float alpha;
+    InterpolationMode mode;
+};
+
+constexpr int kPhotoSide = 40;
+constexpr int kPhotoX = 12;
+constexpr int kPhotoY = 15;
+
+void drawPosed(cairo_t* context, Bitmap* picture, const Pose& pose) {
+    Graphics graphics(context);
+    graphics.SetInterpolationMode(pose.mode);
+    const float centre = kPhotoSide / 2.0f;
+    graphics.TranslateTransform(kPhotoX + centre, kPhotoY + centre);
+    graphics.RotateTransform(static_cast<float>(pose.angle * 180 / std::numbers::pi));
+    graphics.ScaleTransform(static_cast<float>(pose.scale), static_cast<float>(pose.scale));
+    graphics.TranslateTransform(-(kPhotoX + centre), -(kPhotoY + centre));
+    ColorMatrix fade;
+    for (int i = 0; i < 3; ++i)
+        fade.m[i][i] = pose.colour;
+    fade.m[3][3] = pose.alpha;
+    fade.m[4][4] = 1;
+    ImageAttributes attributes;
+    if (pose.colour != 1 || pose.alpha != 1)
+        attributes.SetColorMatrix(&fade);
+    ASSERT_EQ(graphics.DrawImage(picture, Rect{kPhotoX, kPhotoY, kPhotoSide, kPhotoSide}, 0, 0, kPhotoSide,
+                                 kPhotoSide, &attributes),
+              Ok);
 }
 
 }  // namespace
@@ -195,6 +246,93 @@ TEST(GraphicsTransform, ATurnedPictureCoversItsTurnedRectangleOnly) {
         for (const auto& [x, y] : {std::pair{14, 14}, std::pair{22, 14}, std::pair{18, 8}, std::pair{18, 20}})
             EXPECT_EQ(pixelAt(target, x, y), 0u) << faded << " at " << x << "," << y;
     }
+}
+
+// A picture turned onto a 32-bit image is drawn straight into its pixels where the target allows
+// it; every case shows what cairo's compositing shows (the same draw under a clip that is no set
+// of rectangles), within 2 in each channel: through the device scale and offset of the surface
+// and a rectangular clip, and for a shrink on the target's pixels that the good filter averages
+// (drawn by cairo on both sides).
+TEST(GraphicsTransform, ATurnedPictureDrawnStraightIntoPixelsShowsAsCairoDrawsIt) {
+    struct Case {
+        const char* name;
+        Pose pose;
+        double deviceScale;
+        double deviceOffset;
+        bool clipped;
+    };
+    constexpr InterpolationMode kGood = InterpolationModeHighQualityBilinear;
+    const Case cases[] = {
+        {"turned, scaled, faded and darkened", {0.3, 1.1, 0.8f, 0.8f, kGood}, 1, 0, false},
+        {"turned only", {-0.7, 1.0, 1, 1, InterpolationModeDefault}, 1, 0, false},
+        {"faded without darkening", {2.0, 1.3, 1, 0.5f, kGood}, 1, 0, false},
+        {"under a clip", {0.3, 1.1, 0.8f, 0.8f, kGood}, 1, 0, true},
+        {"on a surface of device scale 2", {0.3, 1.1, 1, 0.6f, kGood}, 2, 0, false},
+        {"on a surface with a device offset", {0.3, 1.1, 1, 1, InterpolationModeDefault}, 1, -7, true},
+        {"shrunk to half", {0.3, 0.5, 0.8f, 0.8f, kGood}, 1, 0, false},
+        {"shrunk by the device scale", {0.3, 1.1, 1, 1, kGood}, 0.5, 0, false},
+        {"shrunk to half, then doubled by the device scale", {0.3, 0.5, 1, 1, kGood}, 2, 0, false},
+    };
+    constexpr int kSide = 80;
+    cairo_surface_t* pictureSurface = zth::test::softPicture(kPhotoSide, kPhotoSide);
+    Bitmap picture(pictureSurface);
+    cairo_surface_destroy(pictureSurface);
+    for (const Case& c : cases) {
+        cairo_surface_t* surfaces[2] = {zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide),
+                                        zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide)};
+        for (int i = 0; i < 2; ++i) {
+            cairo_surface_set_device_scale(surfaces[i], c.deviceScale, c.deviceScale);
+            cairo_surface_set_device_offset(surfaces[i], c.deviceOffset, c.deviceOffset);
+            cairo_t* context = cairo_create(surfaces[i]);
+            if (c.clipped) {
+                cairo_rectangle(context, 20, 18, 25, 30);
+                cairo_clip(context);
+            }
+            if (i == 1)
+                clipToAWideTriangle(context);
+            drawPosed(context, &picture, c.pose);
+            cairo_destroy(context);
+        }
+        const zth::test::PixelDifference difference = zth::test::largestDifference(surfaces[0], surfaces[1]);
+        EXPECT_LE(difference.worst, 2) << c.name << " " << difference.where;
+        cairo_surface_destroy(surfaces[0]);
+        cairo_surface_destroy(surfaces[1]);
+    }
+}
+
+// A fade that does not darken paints the turned picture at its alpha in one pass; it shows as
+// the picture drawn in a group and the group painted at that alpha, within 1 in each channel.
+TEST(GraphicsTransform, AFadeThatDoesNotDarkenShowsAsThroughAGroup) {
+    constexpr int kSide = 80;
+    const Pose pose{0.3, 1.1, 1, 0.6f, InterpolationModeHighQualityBilinear};
+    cairo_surface_t* pictureSurface = zth::test::softPicture(kPhotoSide, kPhotoSide);
+    Bitmap picture(pictureSurface);
+    cairo_surface_t* drawn = zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide);
+    cairo_surface_t* grouped = zth::test::gradientBackdrop(CAIRO_FORMAT_ARGB32, kSide);
+    cairo_t* context = cairo_create(drawn);
+    // Drawn by cairo, not by the straight draw into the pixels.
+    clipToAWideTriangle(context);
+    drawPosed(context, &picture, pose);
+    cairo_destroy(context);
+    context = cairo_create(grouped);
+    const double centre = kPhotoSide / 2.0;
+    cairo_translate(context, kPhotoX + centre, kPhotoY + centre);
+    cairo_rotate(context, pose.angle);
+    cairo_scale(context, pose.scale, pose.scale);
+    cairo_translate(context, -(kPhotoX + centre), -(kPhotoY + centre));
+    cairo_push_group(context);
+    cairo_set_source_surface(context, pictureSurface, kPhotoX, kPhotoY);
+    cairo_pattern_set_filter(cairo_get_source(context), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(context), CAIRO_EXTEND_NONE);
+    cairo_paint(context);
+    cairo_pop_group_to_source(context);
+    cairo_paint_with_alpha(context, pose.alpha);
+    cairo_destroy(context);
+    const zth::test::PixelDifference difference = zth::test::largestDifference(drawn, grouped);
+    EXPECT_LE(difference.worst, 1) << difference.where;
+    cairo_surface_destroy(pictureSurface);
+    cairo_surface_destroy(drawn);
+    cairo_surface_destroy(grouped);
 }
 
 TEST(GraphicsTransform, ScaleAboutACentreKeepsTheCentre) {
