@@ -564,5 +564,45 @@ TEST(PictureCache, TheBudgetDropsFullSizePicturesBeforeRetainedCopies) {
     EXPECT_EQ(cache.decodeCount(), before + 1);
 }
 
+// A page that draws phone-size pictures whole holds them while it draws: those stay in memory
+// whatever the cache drops, so the copies the other pages show are kept for their next show. The
+// copies themselves still keep to the budget, and the held pictures go once their page is hidden.
+TEST(PictureCache, FullSizePicturesHeldWhileDrawnPushOutNoCopyOfAnotherPage) {
+    const TempDir dir;
+    PictureCache cache;
+    // Full-size pictures get 16 KiB; the copies below take 48 KiB, 4 KiB each.
+    cache.setBudget(64 * 1024);
+    Status status = GenericError;
+    std::vector<std::string> copied;
+    for (int i = 0; i < 12; ++i) {
+        copied.push_back(writePng(dir, "copied" + std::to_string(i) + ".png", 64, 64, 0xFF000000u + i));
+        cache.scaled(copied.back(), 32, 32, status);
+    }
+    // The drawing page holds 32 KiB of whole pictures: the kept bytes pass the budget by 16 KiB.
+    std::vector<std::shared_ptr<const SharedPixels>> held;
+    for (int i = 0; i < 2; ++i)
+        held.push_back(cache.picture(writePng(dir, "whole" + std::to_string(i) + ".png", 64, 64, 0xFF0000FFu + i),
+                                     status));
+    EXPECT_EQ(cache.usedBytes(), 80u * 1024);
+    std::uint64_t before = cache.decodeCount();
+    for (const std::string& path : copied)
+        cache.scaled(path, 32, 32, status);
+    EXPECT_EQ(cache.decodeCount(), before) << "every copy of the other page was kept";
+
+    // Copies alone past the budget with the pictures still held: the least recently used goes.
+    for (int i = 0; i < 5; ++i)
+        cache.scaled(writePng(dir, "more" + std::to_string(i) + ".png", 64, 64, 0xFF00FF00u + i), 32, 32, status);
+    EXPECT_EQ(cache.usedBytes() - cache.fullSizeBytes(), 64u * 1024);
+    before = cache.decodeCount();
+    cache.scaled(copied.front(), 32, 32, status);
+    EXPECT_EQ(cache.decodeCount(), before + 1) << "the oldest copy went";
+
+    // The drawing page hidden: its whole pictures go and the cache is within its budget again.
+    held.clear();
+    cache.releaseFullSize();
+    EXPECT_EQ(cache.fullSizeBytes(), 0u);
+    EXPECT_LE(cache.usedBytes(), cache.budget());
+}
+
 }  // namespace
 }  // namespace zth::gdiplus::test
