@@ -147,6 +147,10 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
 
 // A file last changed this long ago is taken to stay as its stamp says.
 constexpr std::int64_t kSettledNs = 1'000'000'000;
+// The same for a stamp with a part below the second: its file system keeps fine times (of the
+// kernel's clock tick, a few milliseconds), so a later write gives another stamp sooner.
+constexpr std::int64_t kSettledFineNs = 100'000'000;
+constexpr std::int64_t kSecondNs = 1'000'000'000;
 
 // The pixel sizes already read, by file and its state: the file is not read again while it stays
 // as it was.
@@ -173,12 +177,15 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is read again next time.
     const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(file);
-    // File times are coarse: a file changed within the last second may be written again under the
-    // same stamp with other pixels, so its size is read each time until it settles.
+    // File times are coarse: a file changed within the last second (within the last tenth of one
+    // where the stamp is finer) may be written again under the same stamp with other pixels, so
+    // its size is read each time until it settles.
     const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(
                          std::chrono::system_clock::now().time_since_epoch())
                          .count();
-    const bool settled = stamp && now - std::max(stamp->modifiedNs, stamp->changedNs) > kSettledNs;
+    const bool fine = stamp && (stamp->modifiedNs % kSecondNs != 0 || stamp->changedNs % kSecondNs != 0);
+    const bool settled =
+        stamp && now - std::max(stamp->modifiedNs, stamp->changedNs) > (fine ? kSettledFineNs : kSettledNs);
     const FileKey key = stamp ? keyOf(file, *stamp) : FileKey{file};
     if (const std::optional<std::pair<int, int>> known = settled ? pictureSizes().find(key) : std::nullopt) {
         std::tie(width, height) = *known;

@@ -431,9 +431,14 @@ void PictureCache::trim() {
     }
     // Then whole files, least recently used first. A picture a caller holds stays: dropping it
     // would free nothing and decode it again at its next load. The newest entry stays even when it
-    // alone exceeds the budget.
+    // alone exceeds the budget. Full-size pictures that callers hold (a page drawing phone-size
+    // pictures whole) stay in memory whatever the cache drops, and go as soon as their page is
+    // hidden: the copies other pages show are not dropped to make room for them.
+    if (_usedBytes <= _budget)
+        return;
+    const std::size_t heldFullSize = heldFullSizeBytes();
     auto candidate = _recent.end();
-    while (_usedBytes > _budget && candidate != _recent.begin()) {
+    while (_usedBytes > _budget + heldFullSize && candidate != _recent.begin()) {
         --candidate;
         if (candidate == _recent.begin())
             break;
@@ -443,6 +448,16 @@ void PictureCache::trim() {
         candidate = std::next(candidate);
         dropEntry(entry);
     }
+}
+
+std::size_t PictureCache::heldFullSizeBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [path, entry] : _entries) {
+        const auto whole = entry.items.find("");
+        if (whole != entry.items.end() && whole->second.value.use_count() > 1)
+            bytes += whole->second.bytes;
+    }
+    return bytes;
 }
 
 void PictureCache::remove(const std::string& path) {

@@ -12,7 +12,9 @@
 // show; a whole picture is only a step towards that, so full-size pictures go first: once they
 // pass their share of the budget, once the kept bytes pass the budget (before any shown-size
 // copy), and when the page that drew them is hidden (releaseFullSize). Within a kind the files
-// least recently used go first; a picture still held by a caller (being drawn) stays. Any thread
+// least recently used go first; a picture still held by a caller (being drawn) stays, and the
+// full-size pictures callers hold are left out of the count before a shown-size copy is dropped
+// (they go with their page, and the copies of the other pages stay for their next show). Any thread
 // may load; a file that several threads ask for at once is decoded once, the others waiting for it.
 #pragma once
 
@@ -197,6 +199,8 @@ private:
     bool dropFullSize(std::unordered_map<std::string, Entry>::iterator entry);
     // Whether a caller holds one of the entry's items.
     static bool held(const Entry& entry);
+    // The bytes of the full-size pictures that callers hold.
+    std::size_t heldFullSizeBytes() const;
     void trim();
 
     mutable std::mutex _mutex;

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/utils/textUtils.h"
@@ -71,6 +73,31 @@ TEST_F(CheckUploadImageTest, LowerCaseJpgAndPngEndingsPassWithTheSizeTheirHeader
         EXPECT_EQ(height, c.height) << c.file;
     }
     EXPECT_TRUE(warnings.empty());
+}
+
+// The size read of a picture is remembered by the file's state once the file has settled (after a
+// tenth of a second on a file system with times finer than a second); a picture written again
+// under its name, in place, shows its new size, whether the old one had settled or not.
+TEST_F(CheckUploadImageTest, APictureRewrittenInPlaceShowsItsNewSizeWhetherTheOldOneSettledOrNot) {
+    writePicture(_folder / "small.png", 30, 20, kWhite);
+    writePicture(_folder / "large.png", 60, 40, kBlack);
+    const std::string small = TempDir::read(_folder / "small.png");
+    const std::string large = TempDir::read(_folder / "large.png");
+    for (const int settleMs : {0, 150}) {
+        _folder.write("a.png", small);
+        std::this_thread::sleep_for(std::chrono::milliseconds(settleMs));
+        int width = 0;
+        int height = 0;
+        for (int look = 0; look < 2; ++look) {
+            ReadPictureFileSize(Utf8ToWstring(_folder / "a.png"), width, height);
+            EXPECT_EQ(width, 30) << settleMs;
+            EXPECT_EQ(height, 20) << settleMs;
+        }
+        _folder.write("a.png", large);
+        ReadPictureFileSize(Utf8ToWstring(_folder / "a.png"), width, height);
+        EXPECT_EQ(width, 60) << settleMs;
+        EXPECT_EQ(height, 40) << settleMs;
+    }
 }
 
 TEST_F(CheckUploadImageTest, RefusalsShowTheirWarningWithAnOkButtonOnly) {

@@ -519,21 +519,37 @@ TEST(PictureCache, AFileChangedOnDiskShowsAfterTheRecheckWhileItsCopiesAreKept) 
     EXPECT_EQ(cornerOf(), 0xFF00FF00u);
 }
 
+// A budget of 64 KiB for the cache (16 KiB of it for full-size pictures), and `count` 64 x 64
+// pictures of the folder, each kept by it as a 32 x 32 copy (4 KiB).
+std::vector<std::string> keepCopiesWithin64KiB(const TempDir& dir, PictureCache& cache, int count) {
+    cache.setBudget(64 * 1024);
+    std::vector<std::string> copied;
+    Status status = Ok;
+    for (int i = 0; i < count; ++i) {
+        copied.push_back(writePng(dir, "copied" + std::to_string(i) + ".png", 64, 64, 0xFF000000u + i));
+        cache.scaled(copied.back(), 32, 32, status);
+    }
+    return copied;
+}
+
+// The decodes it takes to have the copies of keepCopiesWithin64KiB again.
+std::uint64_t decodesToHaveAgain(PictureCache& cache, const std::vector<std::string>& copied) {
+    const std::uint64_t before = cache.decodeCount();
+    Status status = Ok;
+    for (const std::string& path : copied)
+        cache.scaled(path, 32, 32, status);
+    return cache.decodeCount() - before;
+}
+
 // Over the budget, every full-size picture no caller holds goes before any copy at the size a page
 // shows, even when the copies were used less recently; a hidden page's full-size pictures go
 // at once.
 TEST(PictureCache, TheBudgetDropsFullSizePicturesBeforeRetainedCopies) {
     const TempDir dir;
     PictureCache cache;
-    // Full-size pictures get 16 KiB.
-    cache.setBudget(64 * 1024);
+    // 56 KiB of copies first.
+    const std::vector<std::string> copied = keepCopiesWithin64KiB(dir, cache, 14);
     Status status = GenericError;
-    std::vector<std::string> copied;
-    // 56 KiB of copies, 4 KiB each, first.
-    for (int i = 0; i < 14; ++i) {
-        copied.push_back(writePng(dir, "copied" + std::to_string(i) + ".png", 64, 64, 0xFF000000u + i));
-        cache.scaled(copied.back(), 32, 32, status);
-    }
     // Then three whole pictures of 4 KiB, within the full-size share: the third passes the budget.
     std::vector<std::string> whole;
     for (int i = 0; i < 3; ++i) {
@@ -542,10 +558,8 @@ TEST(PictureCache, TheBudgetDropsFullSizePicturesBeforeRetainedCopies) {
     }
     EXPECT_EQ(cache.usedBytes(), 64u * 1024);
     EXPECT_EQ(cache.fullSizeBytes(), 8u * 1024);
+    EXPECT_EQ(decodesToHaveAgain(cache, copied), 0u) << "every copy was kept";
     std::uint64_t before = cache.decodeCount();
-    for (const std::string& path : copied)
-        cache.scaled(path, 32, 32, status);
-    EXPECT_EQ(cache.decodeCount(), before) << "every copy was kept";
     cache.picture(whole[2], status);
     cache.picture(whole[1], status);
     EXPECT_EQ(cache.decodeCount(), before) << "the two newest whole pictures were kept";
@@ -562,6 +576,38 @@ TEST(PictureCache, TheBudgetDropsFullSizePicturesBeforeRetainedCopies) {
     EXPECT_EQ(cache.decodeCount(), before);
     cache.picture(whole[2], status);
     EXPECT_EQ(cache.decodeCount(), before + 1);
+}
+
+// A page that draws phone-size pictures whole holds them while it draws: those stay in memory
+// whatever the cache drops, so the copies the other pages show are kept for their next show. The
+// copies themselves still keep to the budget, and the held pictures go once their page is hidden.
+TEST(PictureCache, FullSizePicturesHeldWhileDrawnPushOutNoCopyOfAnotherPage) {
+    const TempDir dir;
+    PictureCache cache;
+    // 48 KiB of copies of another page.
+    const std::vector<std::string> copied = keepCopiesWithin64KiB(dir, cache, 12);
+    Status status = GenericError;
+    // The drawing page holds 32 KiB of whole pictures: the kept bytes pass the budget by 16 KiB.
+    std::vector<std::shared_ptr<const SharedPixels>> held;
+    for (int i = 0; i < 2; ++i)
+        held.push_back(cache.picture(writePng(dir, "whole" + std::to_string(i) + ".png", 64, 64, 0xFF0000FFu + i),
+                                     status));
+    EXPECT_EQ(cache.usedBytes(), 80u * 1024);
+    EXPECT_EQ(decodesToHaveAgain(cache, copied), 0u) << "every copy of the other page was kept";
+
+    // Copies alone past the budget with the pictures still held: the least recently used goes.
+    for (int i = 0; i < 5; ++i)
+        cache.scaled(writePng(dir, "more" + std::to_string(i) + ".png", 64, 64, 0xFF00FF00u + i), 32, 32, status);
+    EXPECT_EQ(cache.usedBytes() - cache.fullSizeBytes(), 64u * 1024);
+    const std::uint64_t before = cache.decodeCount();
+    cache.scaled(copied.front(), 32, 32, status);
+    EXPECT_EQ(cache.decodeCount(), before + 1) << "the oldest copy went";
+
+    // The drawing page hidden: its whole pictures go and the cache is within its budget again.
+    held.clear();
+    cache.releaseFullSize();
+    EXPECT_EQ(cache.fullSizeBytes(), 0u);
+    EXPECT_LE(cache.usedBytes(), cache.budget());
 }
 
 }  // namespace
