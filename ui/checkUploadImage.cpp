@@ -21,6 +21,7 @@
 #include "platform/sys/pictureWhole.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/recentFileState.h"
 #include "ui/rememberedAnswers.h"
 #include "ui/uiHelpers.h"
 
@@ -74,7 +75,7 @@ RememberedAnswers<FileKey, long long, kMaxRememberedFiles>& fileSizes() {
 // A folder opens for reading on this system; it is no picture file all the same.
 bool sizeInKB(const std::wstring& path, long long& sizeKB) {
     const std::string name = WstringToUtf8(path);
-    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(name);
+    const std::optional<zth::sys::FileStamp> stamp = RecentFileStamp(name);
     if (!stamp)
         return false;
     const FileKey key = keyOf(name, *stamp);
@@ -172,7 +173,7 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
     height = 0;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is read again next time.
-    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(file);
+    const std::optional<zth::sys::FileStamp> stamp = RecentFileStamp(file);
     // File times are coarse: a file changed within the last second may be written again under the
     // same stamp with other pixels, so its size is read each time until it settles.
     const auto now = std::chrono::duration_cast<std::chrono::nanoseconds>(

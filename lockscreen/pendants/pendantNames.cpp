@@ -1,32 +1,22 @@
 // Pendant names read from the open theme's layout.
 #include "lockscreen/pendants/pendantNames.h"
 
-#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
-#include "lockscreen/pendants/pendantAttributes.h"
+#include "platform/sys/utf.h"
 
 namespace {
 
 // The "name" of every pendant in the layout but the one at `except`; empty without a theme.
 std::set<std::wstring> pendantNames(int except) {
-    AmazingLayoutAccess access;
-    std::set<std::wstring> names;
-    const std::int32_t count = access.selectLayer(1);
-    for (std::int32_t d = 0; d < count; ++d) {
-        if (d == except)
-            continue;
-        StringMap summary;
-        StringMap attrs;
-        std::uint32_t kindBits = 0;
-        std::int32_t animationCount = 0;
-        std::wstring name;
-        if (access.getPendantSummaryAt(d, summary, attrs, kindBits, animationCount) &&
-            GetPendantStringAttr(&summary, "name", name))
-            names.insert(name);
-    }
-    return names;
+    const std::vector<std::string> names = AmazingLayoutAccess().pendantNames();
+    std::set<std::wstring> others;
+    for (int d = 0; d < static_cast<int>(names.size()); ++d)
+        if (d != except)
+            others.insert(zth::sys::pathToWide(names[static_cast<std::size_t>(d)]));
+    return others;
 }
 
 }  // namespace
