@@ -284,7 +284,8 @@ void CVideoUploadPage::refreshCell() {
         const std::wstring sideFile = zth::sys::pathToWide(side);
         int width = 0;
         int height = 0;
-        const bool usable = CheckUploadImage(sideFile, width, height, true, kMaxPictureKB, kPictureSizeLimitKey) &&
+        const bool usable = CheckUploadImage(sideFile, width, height, true, kMaxPictureKB, kPictureSizeLimitKey,
+                                             FileLook::AsShown) &&
                             width == kScreenWidth && height == kScreenHeight;
         // A side file of another size stands for no picture of this version's screen.
         record.filePath = usable ? sideFile : underProgramFolder(kTemplatePicture);
