@@ -41,7 +41,8 @@ void CheckThemePictureUpload(const std::string& file, const std::wstring& path, 
     }
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(Utf8ToWstring(file), width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckUploadImage(Utf8ToWstring(file), width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_pic",
+                          FileLook::AsShown))
         return;
     if (mode == kThemePictureAnySize) {
         showBackground(canvas, path);

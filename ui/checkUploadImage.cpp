@@ -21,6 +21,7 @@
 #include "platform/sys/pictureWhole.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/recentFileState.h"
 #include "ui/rememberedAnswers.h"
 #include "ui/uiHelpers.h"
 
@@ -70,11 +71,15 @@ RememberedAnswers<FileKey, long long, kMaxRememberedFiles>& fileSizes() {
     return sizes;
 }
 
+std::optional<zth::sys::FileStamp> stampOf(const std::string& file, FileLook look) {
+    return look == FileLook::AsShown ? RecentFileStamp(file) : zth::sys::StampOfFile(file);
+}
+
 // The file's size in whole KB (rounded down); false when the path is no readable regular file.
 // A folder opens for reading on this system; it is no picture file all the same.
-bool sizeInKB(const std::wstring& path, long long& sizeKB) {
+bool sizeInKB(const std::wstring& path, long long& sizeKB, FileLook look = FileLook::Now) {
     const std::string name = WstringToUtf8(path);
-    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(name);
+    const std::optional<zth::sys::FileStamp> stamp = stampOf(name, look);
     if (!stamp)
         return false;
     const FileKey key = keyOf(name, *stamp);
@@ -171,12 +176,12 @@ int HasDoubleByteChar(const char* text) {
     return 0;
 }
 
-void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
+void ReadPictureFileSize(const std::wstring& path, int& width, int& height, FileLook look) {
     width = 0;
     height = 0;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is read again next time.
-    const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(file);
+    const std::optional<zth::sys::FileStamp> stamp = stampOf(file, look);
     // File times are coarse: a file changed within the last second (within the last tenth of one
     // where the stamp is finer) may be written again under the same stamp with other pixels, so
     // its size is read each time until it settles.
@@ -204,18 +209,18 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height) {
 }
 
 bool CheckUploadImage(const std::wstring& path, int& width, int& height, bool skipNameCheck, int maxKB,
-                      const std::wstring& sizeKey) {
+                      const std::wstring& sizeKey, FileLook look) {
     if (!passesNameCheck(path, skipNameCheck))
         return false;
     long long sizeKB = 0;
-    if (!sizeInKB(path, sizeKB))
+    if (!sizeInKB(path, sizeKB, look))
         return false;
     if (sizeKB > maxKB) {
         WarnByKey(sizeKey);
         return false;
     }
     if (endsWith(path, L"jpg") || endsWith(path, L"png")) {
-        ReadPictureFileSize(path, width, height);
+        ReadPictureFileSize(path, width, height, look);
         return true;
     }
     WarnByKey(endsWith(path, L"JPG") || endsWith(path, L"PNG") ? L"kWarn_upload_pic_lower" : L"kWarn_upload_jpgorpng_pic");

@@ -10,9 +10,14 @@
 // Chinese one; in UTF-8 any character beyond ASCII), else 0.
 int HasDoubleByteChar(const char* text);
 
+// How a check looks at a file: as it is now (a file the designer or a tool just gave), or as the
+// picture cache last looked at it (a picture a page shows again on a reload, which then agrees
+// with the pixels the page draws; see RecentFileStamp).
+enum class FileLook { Now, AsShown };
+
 // The size a picture file's header declares, when the file is a whole picture of a format the
 // imaging layer decodes, within its bounds; 0 x 0 otherwise, as for a picture that cannot be decoded.
-void ReadPictureFileSize(const std::wstring& path, int& width, int& height);
+void ReadPictureFileSize(const std::wstring& path, int& width, int& height, FileLook look = FileLook::Now);
 
 // In order, the first failing step ending the check: unless `skipNameCheck`, a file name (after
 // the last '/' or '\') with a double-byte character is refused with "kWarn_upload_include_ch"; a
@@ -23,7 +28,7 @@ void ReadPictureFileSize(const std::wstring& path, int& width, int& height);
 // "kWarn_upload_jpgorpng_pic". Warnings have the title "kDialog_Title_Waning_Info", an OK button
 // only and the main window as owner.
 bool CheckUploadImage(const std::wstring& path, int& width, int& height, bool skipNameCheck, int maxKB,
-                      const std::wstring& sizeKey);
+                      const std::wstring& sizeKey, FileLook look = FileLook::Now);
 
 // The same check for pictures that may be GIF animations; the ending decides first and its case
 // does not matter. After the name step: a path whose last three characters are not "jpg", "png"

@@ -12,9 +12,9 @@
 #include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
 #include "platform/gdiplus/bitmap.h"
-#include "platform/sys/fileStamp.h"
 #include "platform/sys/pictureHeader.h"
 #include "ui/languageTables.h"
+#include "ui/recentFileState.h"
 #include "ui/rememberedAnswers.h"
 
 namespace {
@@ -123,7 +123,7 @@ bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region)
         return false;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is asked about again.
-    const RegionAnswerKey key{file, zth::sys::StampText(file), region.x, region.y, region.width, region.height};
+    const RegionAnswerKey key{file, RecentFileState(file), region.x, region.y, region.width, region.height};
     if (const std::optional<bool> known = regionAnswers().find(key))
         return *known;
     const std::optional<std::string> bytes = readBounded(path);
@@ -162,7 +162,7 @@ std::wstring GetBrightnessWallpaperPath(const ThemeResource& theme, bool home, b
 
 std::string GetBrightnessWallpaperState(const ThemeResource& theme, bool home, bool sidePicture) {
     const std::string file = WstringToUtf8(GetBrightnessWallpaperPath(theme, home, sidePicture));
-    return file + '|' + zth::sys::StampText(file);
+    return file + '|' + RecentFileState(file);
 }
 
 bool CheckUnlockPictureRegion(const ThemeResource* theme, bool home, bool sidePicture, int showType) {

@@ -116,13 +116,17 @@ void ZListView::reloadData(bool reloadHeader, bool) {
 ZListBody* ZListView::body() {
     if (!_created)
         return nullptr;
+    // The body stands in the layout createContent put here; its rows are not searched.
     const CDuiString name = childName(kBodyNamePrefix);
-    CControlUI* found = FindControl(
-        [](CControlUI* control, LPVOID data) -> CControlUI* {
-            return control->GetName() == *static_cast<const CDuiString*>(data) ? control : nullptr;
-        },
-        const_cast<CDuiString*>(&name), UIFIND_ALL);
-    return found != nullptr ? static_cast<ZListBody*>(found->GetInterface(L"ZListBody")) : nullptr;
+    for (int i = 0; i < GetCount(); ++i) {
+        const auto* layout = static_cast<IContainerUI*>(GetItemAt(i)->GetInterface(L"IContainer"));
+        for (int k = 0; layout != nullptr && k < layout->GetCount(); ++k) {
+            CControlUI* child = layout->GetItemAt(k);
+            if (child->GetName() == name)
+                return static_cast<ZListBody*>(child->GetInterface(L"ZListBody"));
+        }
+    }
+    return nullptr;
 }
 
 CControlUI* ZListView::cellAtPoint(POINT point) {

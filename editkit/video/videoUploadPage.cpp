@@ -19,6 +19,7 @@
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
+#include "ui/recentFileState.h"
 
 namespace fs = std::filesystem;
 
@@ -58,11 +59,6 @@ bool nineTheme() {
 
 std::wstring underProgramFolder(const char* relative) {
     return zth::sys::utf8ToWide(zth::sys::programFolder() + relative);
-}
-
-bool regularFile(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && fs::is_regular_file(fs::u8path(path), error);
 }
 
 // The first two lines of the cell: the format and the size the picture must have.
@@ -162,7 +158,7 @@ void CVideoUploadPage::relabel() {
 }
 
 bool CVideoUploadPage::videoStored() const {
-    return g_currentTheme != nullptr && regularFile(g_currentTheme->getValue(_sheet.videoPath, _sheet.videoName));
+    return g_currentTheme != nullptr && RecentRegularFile(g_currentTheme->getValue(_sheet.videoPath, _sheet.videoName));
 }
 
 std::string CVideoUploadPage::sidePath() const {
@@ -282,13 +278,14 @@ void CVideoUploadPage::refreshCell() {
     else
         _grid->setPictureSize(117, 208);
     const std::string side = sidePath();
-    if (!regularFile(side)) {
+    if (!RecentRegularFile(side)) {
         record.filePath = underProgramFolder(nine ? kTemplatePictureNine : kTemplatePicture);
     } else {
         const std::wstring sideFile = zth::sys::pathToWide(side);
         int width = 0;
         int height = 0;
-        const bool usable = CheckUploadImage(sideFile, width, height, true, kMaxPictureKB, kPictureSizeLimitKey) &&
+        const bool usable = CheckUploadImage(sideFile, width, height, true, kMaxPictureKB, kPictureSizeLimitKey,
+                                             FileLook::AsShown) &&
                             width == kScreenWidth && height == kScreenHeight;
         // A side file of another size stands for no picture of this version's screen.
         record.filePath = usable ? sideFile : underProgramFolder(kTemplatePicture);
@@ -301,7 +298,7 @@ void CVideoUploadPage::refreshPreview() {
     if (_previewContainer == nullptr || _preview == nullptr || g_currentTheme == nullptr)
         return;
     const std::string side = sidePath();
-    if (regularFile(side)) {
+    if (RecentRegularFile(side)) {
         _preview->setDesignRect(0, 0, kScreenWidth, kScreenHeight);
         _preview->setBackgroundPicture(zth::sys::pathToWide(side));
     } else {

@@ -295,7 +295,7 @@ void CResEditChangeUnlockPicture::refreshSingleWallpaperCell() {
     int width = 0;
     int height = 0;
     if (!stored.empty())
-        ReadPictureFileSize(stored, width, height);
+        ReadPictureFileSize(stored, width, height, FileLook::AsShown);
     const bool fits = width == kLockScreenWidth && height == LockScreenHeight();
     cell.filePath = fits ? stored : GetTemplateWallpaperPath(themeVersion(), false);
     _singleGrid->reload();

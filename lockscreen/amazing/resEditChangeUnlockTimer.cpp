@@ -63,14 +63,20 @@ constexpr std::array<ClockPart, 5> kClockParts{{
     {kClockMinute2, "min2Text", {410, 800, 510, 1000}, L"ItemTimer8"},
 }};
 
-PictureItemInfo clockPicture(int index, const std::wstring& name, const std::wstring& captionKey,
-                             const wchar_t* sizeLimit, const std::wstring& path) {
+// The captions every clock picture's cell shares, read once per build.
+struct ClockCaptions {
+    std::wstring size = GetLanguageText(L"kIcon_thirdIcon_size");
+    std::wstring format = GetLanguageText(L"kIcon_thirdIcon_fomat") + L"png";
+};
+
+PictureItemInfo clockPicture(const ClockCaptions& captions, int index, const std::wstring& name,
+                             const std::wstring& captionKey, const wchar_t* sizeLimit, const std::wstring& path) {
     PictureItemInfo item;
     item.index = index;
     item.resourceName = name;
     item.displayName = GetLanguageText(captionKey);
-    item.sizeText = GetLanguageText(L"kIcon_thirdIcon_size") + sizeLimit;
-    item.formatText = GetLanguageText(L"kIcon_thirdIcon_fomat") + L"png";
+    item.sizeText = captions.size + sizeLimit;
+    item.formatText = captions.format;
     item.filePath = path;
     return item;
 }
@@ -180,12 +186,14 @@ void CResEditChangeUnlockTimer::buildClockPictures() {
     const auto fileAt = [&files](std::size_t n) {
         return n < files.size() ? zth::sys::pathToWide(files[n]) : std::wstring();
     };
+    const ClockCaptions captions;
     _clockPictures.clear();
-    _clockPictures.push_back(clockPicture(kColonPicture, L"ItemSpace", L"kTransformation_lock_picture_middle_symbol",
-                                          L"≤60*400", fileAt(kColonPicture)));
+    _clockPictures.push_back(clockPicture(captions, kColonPicture, L"ItemSpace",
+                                          L"kTransformation_lock_picture_middle_symbol", L"≤60*400",
+                                          fileAt(kColonPicture)));
     for (int digit = 0; digit < kColonPicture; ++digit) {
         const std::wstring number = std::to_wstring(digit);
-        _clockPictures.push_back(clockPicture(digit, L"ItemTimer" + number,
+        _clockPictures.push_back(clockPicture(captions, digit, L"ItemTimer" + number,
                                               L"kTransformation_lock_picture_number_" + number + L"_hours",
                                               L"≤200*400", fileAt(static_cast<std::size_t>(digit))));
     }

@@ -2,8 +2,6 @@
 // sub-pages, the style mirror and the video flag, the reserved-area check and the captures.
 #include "lockscreen/host/resEditVideoUnlock.h"
 
-#include <filesystem>
-#include <system_error>
 #include <vector>
 
 #include "editkit/canvas/drawItem.h"
@@ -30,6 +28,7 @@
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
+#include "ui/recentFileState.h"
 #include "ui/themePicturePaths.h"
 #include "ui/wallpaperBrightness.h"
 
@@ -46,24 +45,19 @@ constexpr const wchar_t* kTextKeys[] = {L"kUserItSelfUnlockVideoName", L"kResEdi
                                         L"kResEditUnlockVideoPictureBtn", L"kResEditUnlockVideoTimeBtn",
                                         L"kKey_video_scale_ratio"};
 
-bool fileExists(const std::string& path) {
-    std::error_code error;
-    return !path.empty() && std::filesystem::is_regular_file(std::filesystem::u8path(path), error);
-}
-
 // The theme's side file "unlock.jpg", the picture that stands for the video; empty when it does
 // not exist.
 std::wstring videoPicture() {
     if (g_currentTheme == nullptr)
         return {};
     const std::string path = g_currentTheme->sideFilePath("unlock.jpg");
-    return fileExists(path) ? zth::sys::pathToWide(path) : std::wstring();
+    return RecentRegularFile(path) ? zth::sys::pathToWide(path) : std::wstring();
 }
 
 std::wstring overlayPicture(const wchar_t* nine, const wchar_t* other) {
     bool light = false;
     const std::wstring path = GetResourcePicturePath(nine, nine, other, other, light, false, true, kOverlayShowType);
-    return fileExists(zth::sys::wideToUtf8(path)) ? path : GetMissingPicturePath();
+    return RecentRegularFile(zth::sys::wideToUtf8(path)) ? path : GetMissingPicturePath();
 }
 
 using Rule = LockPositionPanel::Rule;
@@ -234,7 +228,7 @@ void CResEditVideoUnlock::refresh() {
         checkSafeArea();
     if (g_currentTheme != nullptr) {
         const std::string video = g_currentTheme->getValue({"unlock", "video", "image_set"}, "unlock.mp4");
-        _hasVideo = fileExists(video);
+        _hasVideo = RecentRegularFile(video);
         paintManager()->SendNotify(nullptr, _hasVideo ? kNotifyVideoToMainframeMsg : kNotifyVideoToMainframeWithoutMsg);
     }
     if (_description != nullptr) {

@@ -34,7 +34,7 @@ int MirrorUnlockStyle(CPaintManagerUI* manager, const std::string& style) {
         if (checks[i] == nullptr)
             continue;
         checks[i]->Selected(i == active);
-        checks[i]->SetAttribute(L"bkimage", i == active ? kOnImage : kOffImage);
+        checks[i]->SetBkImage(i == active ? kOnImage : kOffImage);
     }
     manager->SendNotify(nullptr, active == kVideoStyle ? kNotifyUnlockToWallpaperMsg : kNotifyUnlockToWallpaperSecMsg);
     return active;

@@ -173,6 +173,14 @@ bool AmazingLayoutAccess::getPendantSummaryAt(std::int32_t d, StringMap& summary
     return true;
 }
 
+std::vector<std::string> AmazingLayoutAccess::pendantNames() const {
+    std::vector<std::string> names;
+    if (const AmazingUnlockNode* node = layout())
+        for (std::int32_t d = 0; d < node->pendantCount(); ++d)
+            names.push_back(node->pendantName(d));
+    return names;
+}
+
 std::int32_t AmazingLayoutAccess::getUnlockerCount(std::int32_t group, std::int32_t& count) const {
     const AmazingUnlockNode* node = layout();
     if (node == nullptr)

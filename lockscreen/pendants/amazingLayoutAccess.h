@@ -66,6 +66,8 @@ public:
     // ("src" absolute, "y" in pixels), the kind bits and the animation count.
     bool getPendantSummaryAt(std::int32_t d, StringMap& summary, StringMap& attrs, std::uint32_t& kindBits,
                              std::int32_t& animationCount) const;
+    // The "name" of every pendant by display index (empty for one without); none without a theme.
+    std::vector<std::string> pendantNames() const;
 
     // Group 1: the click unlockers' count; group 2: the slide end points' (-1 without a slide
     // unlocker); another group leaves `count`. Answers the unlock mode (-1 none, 1 click, 2 slide,

@@ -13,5 +13,8 @@ std::string RectText(const RECT& rect) {
 std::string PictureFileState(const std::wstring& path) {
     if (path.empty())
         return {};
-    return zth::sys::wideToUtf8(path) + '@' + RecentFileState(zth::sys::wideToUtf8(ResolveModulePath(path)));
+    const std::string file = zth::sys::wideToUtf8(path);
+    const std::wstring resolved = ResolveModulePath(path);
+    // Most paths need no resolving: their text is converted once.
+    return file + '@' + RecentFileState(resolved == path ? file : zth::sys::wideToUtf8(resolved));
 }

@@ -76,6 +76,11 @@ StringMap AmazingUnlockNode::pendantSummary(int32_t d) const {
     return summary;
 }
 
+std::string AmazingUnlockNode::pendantName(int32_t d) const {
+    const Decoration* pendant = pendantElement(d);
+    return pendant != nullptr ? pendant->getAttr("name") : std::string();
+}
+
 uint32_t AmazingUnlockNode::pendantKind(int32_t d) const {
     const Decoration* pendant = pendantElement(d);
     return pendant != nullptr ? pendant->kindBits() : 0;

@@ -230,6 +230,8 @@ public:
     int32_t pendantCount() const { return static_cast<int32_t>(pendantOrder.size()); }
     StringMap pendantAt(int32_t d) const;
     StringMap pendantSummary(int32_t d) const;
+    // The pendant's "name" alone (empty without one or without pendant).
+    std::string pendantName(int32_t d) const;
     uint32_t pendantKind(int32_t d) const;
     // The new display index, or the import code -2, -5, -20 or -3. The pendant is inserted before
     // the hour tens clock digit, so that the clock is drawn over it.

@@ -31,11 +31,12 @@ std::wstring GetModuleDir() { return Utf8ToWstring(zth::sys::programFolder()); }
 std::wstring GetModuleDirectory() { return GetModuleDir(); }
 
 std::wstring ResolveModulePath(const std::wstring& path) {
-    std::wstring resolved = path;
-    if (path.find(L".\\") != std::wstring::npos)
-        ReplaceAllW(resolved, L"\\", L"/");
-    else if (path.find(L"./") == std::wstring::npos)
+    const bool backslashes = path.find(L".\\") != std::wstring::npos;
+    if (!backslashes && path.find(L"./") == std::wstring::npos)
         return path;
+    std::wstring resolved = path;
+    if (backslashes)
+        ReplaceAllW(resolved, L"\\", L"/");
     ReplaceAllW(resolved, L"./", L"");
     return GetModuleDir() + resolved;
 }

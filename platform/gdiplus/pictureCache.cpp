@@ -243,6 +243,16 @@ std::shared_ptr<const void> PictureCache::derived(const std::string& path, const
     return item(path, '\n' + name, [&](const Stamp&) { return make(); }, status);
 }
 
+std::shared_ptr<const void> PictureCache::derivedFromStamp(
+    const std::string& path, const std::string& name,
+    const std::function<Made(const std::optional<sys::FileStamp>&)>& make, Status& status) {
+    // item() makes what it gives for a file that is missing of an empty stamp, whose size no
+    // regular file has.
+    return item(path, '\n' + name, [&](const Stamp& stamp) {
+        return make(stamp.size < 0 ? std::nullopt : std::optional<Stamp>(stamp));
+    }, status);
+}
+
 std::shared_ptr<const void> PictureCache::derivedFromPicture(const std::string& path, const std::string& name,
                                                              const std::function<Made(const SharedPixels&)>& make,
                                                              Status& status, int width, int height) {

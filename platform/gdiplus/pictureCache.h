@@ -27,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -109,6 +110,11 @@ public:
     // was. `make` runs outside the cache's lock and may load the picture itself.
     std::shared_ptr<const void> derived(const std::string& path, const std::string& name,
                                         const std::function<Made()>& make, Status& status);
+    // The same, made of the stamp the cache found the file with (none for no regular file): what
+    // a caller makes of a file's state without looking at the file a second time.
+    std::shared_ptr<const void> derivedFromStamp(const std::string& path, const std::string& name,
+                                                 const std::function<Made(const std::optional<sys::FileStamp>&)>& make,
+                                                 Status& status);
     // The same, made of the file's picture (of an animated picture its first frame): the kept
     // picture when there is one, otherwise one decoded for `make` alone and not kept. With a size
     // (both above 0), made of the picture at that size as `scaled` gives it, from a kept copy or

@@ -17,8 +17,9 @@ std::optional<FileStamp> StampOfFile(const std::string& path) {
     };
 }
 
-std::string StampText(const std::string& path) {
-    const std::optional<FileStamp> stamp = StampOfFile(path);
+std::string StampText(const std::string& path) { return StampTextOf(StampOfFile(path)); }
+
+std::string StampTextOf(const std::optional<FileStamp>& stamp) {
     if (!stamp)
         return "-";
     return std::to_string(stamp->size) + ':' + std::to_string(stamp->modifiedNs) + ':' +

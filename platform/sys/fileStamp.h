@@ -22,5 +22,7 @@ std::optional<FileStamp> StampOfFile(const std::string& path);
 
 // The stamp as text, for keys made of several files' states; "-" for no regular file.
 std::string StampText(const std::string& path);
+// The same text of a stamp already taken; "-" for none.
+std::string StampTextOf(const std::optional<FileStamp>& stamp);
 
 }  // namespace zth::sys

@@ -2,6 +2,7 @@
 // lossless form of file-system names.
 #include "platform/sys/utf.h"
 
+#include <cstddef>
 #include <cstdint>
 
 namespace zth::sys {
@@ -62,7 +63,13 @@ void appendUtf8(std::string& out, char32_t c) {
 // The decoder of both directions' narrow side: an ill-formed part becomes one U+FFFD, or, for a
 // file-system name, each of its bytes the low surrogate that carries it.
 std::wstring decode(std::string_view text, bool keepBytes) {
-    std::wstring out;
+    // Paths and keys are mostly ASCII: that part is copied as it is, without a branch per kind.
+    size_t ascii = 0;
+    while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80)
+        ++ascii;
+    std::wstring out(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(ascii));
+    if (ascii == text.size())
+        return out;
     out.reserve(text.size());
     const auto illFormed = [&](size_t from, size_t count) {
         if (!keepBytes) {
@@ -72,7 +79,7 @@ std::wstring decode(std::string_view text, bool keepBytes) {
         for (size_t k = 0; k < count; ++k)
             out += static_cast<wchar_t>(kByteCarrier + static_cast<unsigned char>(text[from + k]));
     };
-    size_t i = 0;
+    size_t i = ascii;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if (lead < 0x80) {
@@ -121,9 +128,16 @@ std::wstring pathToWide(std::string_view name) { return decode(name, true); }
 namespace {
 
 std::string encode(std::wstring_view text, bool keepBytes) {
-    std::string out;
+    size_t ascii = 0;
+    while (ascii < text.size() && static_cast<uint32_t>(text[ascii]) < 0x80)
+        ++ascii;
+    std::string out(ascii, '\0');
+    for (size_t k = 0; k < ascii; ++k)
+        out[k] = static_cast<char>(text[k]);
+    if (ascii == text.size())
+        return out;
     out.reserve(text.size());
-    for (const wchar_t w : text) {
+    for (const wchar_t w : text.substr(ascii)) {
         const auto c = static_cast<char32_t>(static_cast<uint32_t>(w));
         if (keepBytes && c >= kByteCarrier + 0x80 && c <= kByteCarrier + 0xFF) {
             out += static_cast<char>(c - kByteCarrier);

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "model/utils/textUtils.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/fileChanges.h"
+#include "platform/sys/timeSource.h"
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
 #include "uploadWarnings.h"
@@ -175,6 +178,35 @@ TEST_F(CheckUploadImageTest, TheSizeLimitCountsWholeKilobytes) {
             c.passes ? std::vector<ShownWarning>{} : std::vector<ShownWarning>{warningFor(L"kWarn_upload_jpgorpng_pic")};
         EXPECT_EQ(warnings, expected) << c.bytes << " " << c.maxKB;
     }
+}
+
+// A picture a page shows again is measured as the picture cache last looked at the file, so that
+// the check agrees with the pixels drawn: a file grown past the limit by the program is refused at
+// once, one grown outside the program once the cache's recheck time has passed. A file given now
+// is measured as it is.
+TEST_F(CheckUploadImageTest, APictureShownAgainIsCheckedAsThePictureCacheLastSawIt) {
+    sys::ManualTimeSource clock;
+    sys::setTimeSource(&clock);
+    const auto passes = [this](FileLook look) {
+        int width = 0;
+        int height = 0;
+        return CheckUploadImage(Utf8ToWstring(_folder / "shown.png"), width, height, true, 1, L"kWarn_upload_lessthenoneM_pic",
+                                look);
+    };
+    _folder.write("shown.png", std::string(1023, 'x'));
+    EXPECT_TRUE(passes(FileLook::AsShown));
+
+    _folder.write("shown.png", std::string(2048, 'x'));
+    expectWarning();
+    EXPECT_FALSE(passes(FileLook::Now)) << "a file given now is looked at now";
+    clock.advance(gdiplus::PictureCache::kRecheckMs);
+    expectWarning();
+    EXPECT_FALSE(passes(FileLook::AsShown)) << "grown outside the program";
+
+    _folder.write("shown.png", std::string(1023, 'x'));
+    sys::noteFileChanged();
+    EXPECT_TRUE(passes(FileLook::AsShown)) << "rewritten by the program";
+    sys::setTimeSource(nullptr);
 }
 
 TEST_F(CheckUploadImageTest, WhatCannotBeOpenedIsRefusedSilently) {

@@ -185,7 +185,10 @@ TEST(PictureRegionBrightness, PicturesBeyondThePixelBoundAreNotDecoded) {
     };
     const Case cases[] = {{64, 64, true}, {4096, 4096, true}, {4097, 4096, false}, {4096, 4097, false}};
     for (const Case& c : cases) {
-        const std::string path = folder.write("white.bmp", whiteRunLengthBmp(c.width, c.height));
+        // A file of its own per case: a file rewritten outside the program under the same name is
+        // looked at again only once the picture cache's recheck time has passed.
+        const std::string path = folder.write("white" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".bmp",
+                                              whiteRunLengthBmp(c.width, c.height));
         EXPECT_EQ(IsPictureRegionLight(wide(path), {0, 0, 10, 10}), c.light) << c.width << "x" << c.height;
     }
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lockscreen/shared/lockScreenFixture.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/resultCodes.h"
@@ -185,6 +188,17 @@ TEST_F(AmazingLayoutAccessTest, RefusedAttributesAnswerFalse) {
     EXPECT_FALSE(access.replacePendant(9, {{"name", "x"}}));
 }
 
+// The names alone come by display index, as the summaries name the pendants, and follow an
+// exchange of two pendants; a pendant without a name gives an empty one.
+TEST_F(AmazingLayoutAccessTest, PendantNamesComeByDisplayIndex) {
+    openPendants();
+    EXPECT_EQ(access.pendantNames(), (std::vector<std::string>{"still", "spin", ""}));
+    for (int d = 0; d < access.pendantCount(); ++d)
+        EXPECT_EQ(access.pendantNames()[static_cast<std::size_t>(d)], summaryAt(d).at("name")) << d;
+    ASSERT_EQ(access.movePendantLayer(0, 2), 0);
+    EXPECT_EQ(access.pendantNames(), (std::vector<std::string>{"", "spin", "still"}));
+}
+
 // A delete or exchange the model refuses answers its code and commits nothing; a done one
 // answers 0.
 TEST_F(AmazingLayoutAccessTest, DeleteAndExchangeAnswerTheModelsCode) {
@@ -290,6 +304,7 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     EXPECT_EQ(access.addPendantFrame(0, {}), kResultNotDone);
     EXPECT_EQ(access.getPendantAnimationCount(0), 0);
     EXPECT_EQ(access.getPendantFrameCount(0), 0);
+    EXPECT_TRUE(access.pendantNames().empty());
     const StringMap kept{{"kept", "1"}};
     StringMap out = kept;
     uint32_t type = 9;

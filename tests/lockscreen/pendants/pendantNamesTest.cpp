@@ -61,6 +61,28 @@ TEST_F(PendantNamesTest, PendantsWithoutANameNeitherClaimNorBlockAName) {
     EXPECT_EQ(makeUniquePendantName(L"Z"), L"Z");
 }
 
+// A pendant being renamed does not block its own name; the others keep theirs, by display index.
+TEST_F(PendantNamesTest, ThePendantBeingRenamedDoesNotCount) {
+    struct Case {
+        int except;
+        const wchar_t* asked;
+        const wchar_t* given;
+    };
+    const Case cases[] = {
+        {0, L"X", L"X"},
+        {1, L"X", L"X 1"},
+        {1, L"X 1", L"X 1"},
+        {2, L"Y", L"Y"},
+        {0, L"Y", L"Y 1"},
+        // An index outside the pendants leaves every name counting.
+        {3, L"X", L"X 2"},
+        {-1, L"X 1", L"X 1 1"},
+    };
+    openNames({"X", "X 1", "Y"});
+    for (const Case& c : cases)
+        EXPECT_EQ(makeUniquePendantName(c.asked, c.except), c.given) << c.except << " " << sys::wideToUtf8(c.asked);
+}
+
 TEST_F(PendantNamesTest, WithoutAThemeTheNameIsKept) {
     openNames({"X"});
     delete g_currentTheme;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -517,6 +518,45 @@ TEST(PictureCache, AFileChangedOnDiskShowsAfterTheRecheckWhileItsCopiesAreKept) 
     time.clock.advance(PictureCache::kRecheckMs);
     EXPECT_EQ(firstPixel(cache.scaled(path, 8, 8, status)), 0xFF00FF00u);
     EXPECT_EQ(cornerOf(), 0xFF00FF00u);
+}
+
+// What is made of a file's stamp is made of the stamp the file has: none while it is missing (a
+// file that appears is found at once), the file's own while it stays, and the new one once the
+// file changed outside the program and the recheck time has passed.
+TEST(PictureCache, WhatIsMadeOfTheStampFollowsTheFile) {
+    const TempDir dir;
+    ScopedClock time;
+    PictureCache cache;
+    const std::string path = dir / "a.png";
+    int makes = 0;
+    const auto stampOf = [&] {
+        Status status = GenericError;
+        const auto kept = cache.derivedFromStamp(path, "stamp", [&makes](const std::optional<sys::FileStamp>& stamp) {
+            ++makes;
+            return PictureCache::Made{std::make_shared<std::optional<sys::FileStamp>>(stamp), sizeof stamp, Ok};
+        }, status);
+        EXPECT_EQ(status, Ok);
+        return kept != nullptr ? *std::static_pointer_cast<const std::optional<sys::FileStamp>>(kept) : std::optional<sys::FileStamp>();
+    };
+    EXPECT_EQ(stampOf(), std::nullopt);
+    writePng(dir, "a.png", 4, 4, 0xFF0000FF);
+    EXPECT_EQ(stampOf(), sys::StampOfFile(path)) << "a file that appears is looked at";
+    const int made = makes;
+    EXPECT_EQ(stampOf(), sys::StampOfFile(path));
+    EXPECT_EQ(makes, made) << "made once while the file stays";
+
+    // Written in place outside the program: another size and modification time.
+    std::FILE* file = std::fopen(path.c_str(), "ab");
+    ASSERT_NE(file, nullptr);
+    std::fputs("tail", file);
+    std::fclose(file);
+    time.clock.advance(PictureCache::kRecheckMs);
+    ASSERT_TRUE(sys::StampOfFile(path).has_value());
+    EXPECT_EQ(stampOf(), sys::StampOfFile(path)) << "the file's new stamp";
+
+    std::remove(path.c_str());
+    time.clock.advance(PictureCache::kRecheckMs);
+    EXPECT_EQ(stampOf(), std::nullopt) << "a file that is gone has no stamp";
 }
 
 // A budget of 64 KiB for the cache (16 KiB of it for full-size pictures), and `count` 64 x 64
