@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdiplus/pictureCache.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/pictures/pictureViewCell.h"
 #include "editkit/video/videoUploadPage.h"
@@ -252,6 +253,8 @@ protected:
 
         // A side file of another size stands for no picture of any version's screen.
         std::ofstream(side, std::ios::binary | std::ios::trunc) << wholeJpeg(1080, 2160);
+        // Rewritten outside the program: a reload sees it once the picture cache looks at the file again.
+        backend->clock().advance(zth::gdiplus::PictureCache::kRecheckMs);
         broadcast(kNotifyReloadDataMsg);
         EXPECT_EQ(cellPicture(), programPath("default8.0/wallpaper/unlock_wallpaper_1.jpg"));
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdiplus/pictureCache.h"
 #include "editkit/pictures/pictureViewCell.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
@@ -368,6 +369,8 @@ TEST_F(WallpaperPageTest, TheSingleCellShowsTheTemplateForAWrongSizeWallpaper) {
     // The theme's file turned into a 1080 x 1920 picture.
     std::filesystem::copy_file(sys::wideToUtf8(small(1)), sys::wideToUtf8(own),
                                std::filesystem::copy_options::overwrite_existing);
+    // Rewritten outside the program: a reload sees it once the picture cache looks at the file again.
+    backend->clock().advance(zth::gdiplus::PictureCache::kRecheckMs);
     reloadPage();
     EXPECT_EQ(page->singleGrid()->items()[0].filePath, GetTemplateWallpaperPath(kVersionVexo91, false));
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/gdiplus/pictureCache.h"
 #include "wallpaperPageFixture.h"
 #include "support/moduleLayoutSweep.h"
 #include "support/pictureHeaderBytes.h"
@@ -103,6 +104,8 @@ TEST_F(PictureWallpaperTest, RefreshShowsTheTemplateForAnIllSizedStoredWallpaper
         openTheme(version, "v" + std::to_string(version));
         ASSERT_FALSE(storedWallpaper().empty());
         std::ofstream(storedWallpaper(), std::ios::binary | std::ios::trunc) << wholeJpeg(1080, 1920);
+        // Rewritten outside the program: a reload sees it once the picture cache looks at the file again.
+        backend->clock().advance(zth::gdiplus::PictureCache::kRecheckMs);
         broadcast(kNotifyReloadDataMsg);
         EXPECT_TRUE(endsWith(background(), templatePicture)) << background();
     }
