@@ -48,3 +48,27 @@ function(zth_precompile target)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+# Unity builds: the sources of each library and program compiled a few to one translation unit, so
+# the headers they share are parsed and their templates instantiated once per batch, not once per
+# file. A source that defines a file-local name that another source of its target defines too is
+# compiled on its own: it is listed in cmake/zthUnityAlone.cmake (a unity build that fails with
+# "redefinition of" or "conflicting declaration" names the file to add there, or to rename in).
+option(ZTH_UNITY "Compile the sources of each target in batches (unity builds)" ON)
+if(ZTH_UNITY)
+  set(CMAKE_UNITY_BUILD ON)
+  set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+endif()
+include(${CMAKE_CURRENT_LIST_DIR}/zthUnityAlone.cmake)
+
+# zth_unity_alone(directories...): marks the sources of ZTH_UNITY_ALONE as compiled on their own for
+# the targets of the given source directories (a source property is set per directory).
+function(zth_unity_alone)
+  set(files)
+  foreach(file IN LISTS ZTH_UNITY_ALONE)
+    list(APPEND files ${zth_clone_root}/${file})
+  endforeach()
+  if(files)
+    set_source_files_properties(${files} DIRECTORY ${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
