@@ -35,18 +35,32 @@ set(ZTH_PCH_STANDARD <algorithm> <filesystem> <functional> <map> <memory> <optio
 set(ZTH_PCH_CONTROLS "${CMAKE_SOURCE_DIR}/platform/duilib/paintManagerUI.h"
     "${CMAKE_SOURCE_DIR}/platform/duilib/containerUI.h" "${CMAKE_SOURCE_DIR}/model/theme/themeResource.h")
 
-# zth_precompile(target [CONTROLS] [TESTS]): the standard headers, with CONTROLS the control
-# library's and the theme manager's, with TESTS GoogleTest's.
+# zth_precompile(target [CONTROLS] [TESTS] [OWN]): the standard headers, with CONTROLS the control
+# library's and the theme manager's, with TESTS GoogleTest's. The first target of each choice of
+# headers compiles them; the later ones take its precompiled header, so each choice is compiled once
+# a build. OWN: the target's compile options differ from the others' (its optimisation, say), which
+# a precompiled header must match, so it compiles its own.
 function(zth_precompile target)
-  cmake_parse_arguments(ARG "CONTROLS;TESTS" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "CONTROLS;TESTS;OWN" "" "" ${ARGN})
   set(headers ${ZTH_PCH_STANDARD})
+  set(choice STANDARD)
   if(ARG_CONTROLS)
     list(APPEND headers ${ZTH_PCH_CONTROLS})
+    string(APPEND choice _CONTROLS)
   endif()
   if(ARG_TESTS)
     list(APPEND headers <gtest/gtest.h>)
+    string(APPEND choice _TESTS)
+  endif()
+  get_property(first GLOBAL PROPERTY ZTH_PCH_${choice})
+  if(first AND NOT ARG_OWN)
+    target_precompile_headers(${target} REUSE_FROM ${first})
+    return()
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
+  if(NOT first AND NOT ARG_OWN)
+    set_property(GLOBAL PROPERTY ZTH_PCH_${choice} ${target})
+  endif()
 endfunction()
 
 # Unity builds: the sources of each library and program compiled a few to one translation unit, so
@@ -58,6 +72,11 @@ option(ZTH_UNITY "Compile the sources of each target in batches (unity builds)" 
 if(ZTH_UNITY)
   set(CMAKE_UNITY_BUILD ON)
   set(CMAKE_UNITY_BUILD_BATCH_SIZE 8)
+  # A test fixture in an anonymous namespace is fine in its own file; in a batch, GCC takes the
+  # file for a header and warns that the test classes derived from it use the anonymous namespace.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/zthUnityAlone.cmake)
 

@@ -1,8 +1,9 @@
 # One static library per layer folder: every .cpp below the folder belongs to it.
 # A layer whose folder holds no sources yet is skipped, so layers can be added one by one. CONTROLS:
-# the layer reads the control library and the theme manager, which it gets precompiled.
+# the layer reads the control library and the theme manager, which it gets precompiled. OPTIMISED:
+# its loops are optimised in debug builds too, with a precompiled header of its own.
 function(zth_layer target dir)
-  cmake_parse_arguments(ARG "CONTROLS" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "CONTROLS;OPTIMISED" "" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
   # A layer's main.cpp is the entry of a program, built into that program's executable.
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
@@ -12,7 +13,10 @@ function(zth_layer target dir)
   add_library(${target} STATIC ${sources})
   set_property(GLOBAL APPEND PROPERTY ZTH_LAYERS ${target})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
-  if(ARG_CONTROLS)
+  if(ARG_OPTIMISED)
+    target_compile_options(${target} PRIVATE $<$<CONFIG:Debug>:-O2>)
+    zth_precompile(${target} OWN)
+  elseif(ARG_CONTROLS)
     zth_precompile(${target} CONTROLS)
   else()
     zth_precompile(${target})

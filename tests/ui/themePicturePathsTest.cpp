@@ -129,8 +129,9 @@ TEST_F(ThemePicturePaths, AThemeFolderNamedInBytesThatAreNoUtf8KeepsItsPictures)
             EXPECT_NE(zth::sys::wideToUtf8(path).find("res/" + name + "/wallpaper/"), std::string::npos) << version;
             ++checked;
         }
-        if (!g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg").empty())
+        if (!g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg").empty()) {
             EXPECT_TRUE(IsRegularFile(GetHomeWallpaperPath())) << version;
+        }
     }
     // The VEXO9.1 template's wallpapers are no resources of this node; the older ones' are.
     EXPECT_GT(checked, 0);

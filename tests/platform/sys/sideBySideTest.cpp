@@ -40,8 +40,9 @@ TEST(SideBySide, RunsEveryPieceOnceOnAtMostTheThreadsAsked) {
             });
             EXPECT_EQ(runs, std::vector<int>(c.count, 1)) << c.count << " pieces";
             EXPECT_LE(threads.size(), c.maxThreads) << c.count << " pieces";
-            if (c.callerAlone && c.count > 0)
+            if (c.callerAlone && c.count > 0) {
                 EXPECT_EQ(threads, std::set<std::thread::id>{std::this_thread::get_id()}) << c.count << " pieces";
+            }
         }
     }
 }
