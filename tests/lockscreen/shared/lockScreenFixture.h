@@ -12,6 +12,7 @@
 #include "platform/win/winTypes.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
+#include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 
 namespace zth::test {
@@ -65,5 +66,25 @@ protected:
 
     static constexpr const char* kLayoutFile = "res/t/unlock/layout-hdpi/layout1.xml";
 };
+
+// Top-level elements nested 30 deep: a few hundred kilobytes as read, past the 4 MiB the layout
+// is read back with as printed, so that every save of a layout holding them is refused.
+inline std::string chainsPrintedPastTheReadBound() {
+    std::string chains;
+    for (int chain = 0; chain < 1100; ++chain) {
+        for (int level = 0; level < 30; ++level)
+            chains += "<g>";
+        for (int level = 0; level < 30; ++level)
+            chains += "</g>";
+    }
+    return chains + "\n";
+}
+
+// The warning of a commit of a layout file refused on reading, which names the code's cause.
+inline std::wstring notSavedBecause(int32_t code) {
+    std::wstring text = GetLanguageText(L"kWarn_LockLayout_NotSavedBecause");
+    text.replace(text.find(L"%s"), 2, GetLanguageText(std::to_wstring(code)));
+    return text;
+}
 
 }  // namespace zth::test
