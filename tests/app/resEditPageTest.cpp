@@ -15,7 +15,7 @@
 #include "export/resEditOutPutDlg.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/lockScreenFixture.h"
-#include "model/amazing/amazingUnlockNode.h"
+#include "model/amazing/amazingChild.h"
 #include "model/amazingFixtures.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
@@ -476,10 +476,9 @@ TEST_F(ResEditPageTest, SaveNamesWhatIsNotInTheFilesAndWhy) {
         clickNamed(L"ResMenuSaveBtn");
         backend->pumpUntilIdle();
         ASSERT_EQ(boxes.size(), 1u) << language;
-        const uint64_t bytes = g_currentTheme->amazing()->refusedLayoutBytes();
-        EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_save_theme_not_saved") + L"\n" + AmazingLayoutAccess::notSavedText())
-            << language;
-        EXPECT_NE(boxes[0].find(std::to_wstring(bytes)), std::wstring::npos) << language;
+        const std::wstring cause = AmazingLayoutAccess::notSavedText();
+        EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_save_theme_not_saved") + L"\n" + cause) << language;
+        EXPECT_GT(firstNumberIn(cause), kMaxLayoutFileBytes) << language;
         EXPECT_EQ(TempDir::read(layoutFile), before) << language;
     }
 

@@ -99,14 +99,13 @@ TEST_F(WallpaperPendantsTest, ADragTheLayoutRefusesPutsThePendantBackAndSaysWhy)
 
     const std::vector<std::wstring> boxes = boxesOf([&] { dragCanvasItem(*canvas, p); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
-    const uint64_t bytes = g_currentTheme->amazing()->refusedLayoutBytes();
-    EXPECT_GT(bytes, kMaxLayoutFileBytes);
-    EXPECT_NE(boxes[0].find(std::to_wstring(bytes)), std::wstring::npos) << sys::wideToUtf8(boxes[0]);
+    EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
+    EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
     EXPECT_EQ(p->getBounds(), before);
     EXPECT_EQ(pendant(0).x, 800);
     EXPECT_EQ(pendant(0).y, 800);
-    EXPECT_EQ(g_currentTheme->amazing()->pendantAt(0)["x"], "800");
-    EXPECT_EQ(g_currentTheme->amazing()->pendantAt(0)["y"], "800");
+    EXPECT_EQ(layoutPendant(0)["x"], "800");
+    EXPECT_EQ(layoutPendant(0)["y"], "800");
     EXPECT_EQ(layoutText(), layout);
 }
 

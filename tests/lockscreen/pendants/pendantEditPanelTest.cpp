@@ -6,7 +6,8 @@
 #include <vector>
 
 #include "lockscreen/pendants/resDynamicPendant.h"
-#include "model/amazing/amazingUnlockNode.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingChild.h"
 #include "pendantEditFixture.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/tabLayoutUI.h"
@@ -113,13 +114,12 @@ TEST_F(PendantEditPanelTest, APlaceTheLayoutRefusesToSaveIsNamedAndKeptOutOfTheL
     const std::string before = layoutText();
     const std::vector<std::wstring> boxes = boxesOf([&] { typeInto(field(L"x"), L"240"); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
-    const uint64_t bytes = g_currentTheme->amazing()->refusedLayoutBytes();
-    EXPECT_GT(bytes, kMaxLayoutFileBytes);
-    EXPECT_NE(boxes[0].find(std::to_wstring(bytes)), std::wstring::npos) << sys::wideToUtf8(boxes[0]);
+    EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
+    EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
     EXPECT_EQ(edit->previewItem()->getBounds().left, 240);
     EXPECT_EQ(fieldText(L"x"), L"240");
     EXPECT_EQ(layoutText(), before);
-    EXPECT_EQ(g_currentTheme->amazing()->pendantAt(0)["x"], "100");
+    EXPECT_EQ(layoutPendant(0)["x"], "100");
 }
 
 // A place or size beyond what any phone screen shows is refused with its cause and leaves the

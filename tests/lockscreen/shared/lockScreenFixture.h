@@ -4,8 +4,10 @@
 // window broadcast as the main window does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/amazingFixtures.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/uiEvents.h"
@@ -78,6 +80,22 @@ inline std::string chainsPrintedPastTheReadBound() {
             chains += "</g>";
     }
     return chains + "\n";
+}
+
+// The first whole number written in the text (0 without one): the figure a warning names.
+inline std::uint64_t firstNumberIn(const std::wstring& text) {
+    const std::size_t start = text.find_first_of(L"0123456789");
+    return start == std::wstring::npos ? 0 : std::stoull(text.substr(start));
+}
+
+// What the open layout holds of the pendant: its attributes, "y" in pixels.
+inline StringMap layoutPendant(int displayIndex) {
+    StringMap summary;
+    StringMap attrs;
+    std::uint32_t kindBits = 0;
+    std::int32_t animationCount = 0;
+    AmazingLayoutAccess().getPendantSummaryAt(displayIndex, summary, attrs, kindBits, animationCount);
+    return attrs;
 }
 
 // The warning of a commit of a layout file refused on reading, which names the code's cause.
