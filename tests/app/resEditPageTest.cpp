@@ -483,17 +483,18 @@ TEST_F(ResEditPageTest, SaveNamesWhatIsNotInTheFilesAndWhy) {
     }
 
     // A folder stood where the layout file goes when the layout was written; it is gone by Save.
-    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
-    std::filesystem::remove(layoutFile);
-    std::filesystem::create_directory(layoutFile);
+    ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "u"), nullptr);
+    const std::string otherLayout = programFolder() + "res/u/unlock/layout-hdpi/layout1.xml";
+    std::filesystem::remove(otherLayout);
+    std::filesystem::create_directories(otherLayout);
     ASSERT_FALSE(g_currentTheme->commit(amazing));
-    std::filesystem::remove(layoutFile);
+    std::filesystem::remove(otherLayout);
     boxes.clear();
     answerNextBox(true);
     clickNamed(L"ResMenuSaveBtn");
     backend->pumpUntilIdle();
     EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_save_theme_sucess")});
-    EXPECT_TRUE(std::filesystem::is_regular_file(layoutFile));
+    EXPECT_TRUE(std::filesystem::is_regular_file(otherLayout));
     g_unlockWallpapersBalanced = false;
 }
 
