@@ -13,6 +13,7 @@
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/defaultLockExplain.h"
 #include "model/theme/themeResource.h"
+#include "model/utils/textUtils.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -48,6 +49,29 @@ struct NarrowWidth {
 constexpr NarrowWidth kNarrowWidths[] = {{L"Hor_ResPreviewReturn", 12},   {L"ResRightTopTool", 300},
                                          {L"Hor_unlocksilder", 460},      {L"Hor_unlockchangependant", 80},
                                          {L"Ver_unlock_change_page", 537}, {L"Hor_editpage_Contacts", 610}};
+
+// The parts of the open theme that a write failed and that fail once more, one line each with
+// why; empty when every part is in its files.
+std::wstring unsavedReport() {
+    std::wstring report;
+    for (const NodePath& path : g_currentTheme->commitUnsaved()) {
+        if (path == NodePath{"unlock", "amazing"}) {
+            report += L"\n" + AmazingLayoutAccess::notSavedText();
+            continue;
+        }
+        std::wstring part;
+        for (const std::string& name : path) {
+            const std::wstring segment = Utf8ToWstring(name);
+            const std::wstring text = GetLanguageText(segment);
+            part += (part.empty() ? L"" : L"/") + (text.empty() ? segment : text);
+        }
+        std::wstring line = GetLanguageText(L"kWarn_save_theme_part_not_saved");
+        if (const std::size_t at = line.find(L"%s"); at != std::wstring::npos)
+            line.replace(at, 2, part);
+        report += L"\n" + line;
+    }
+    return report.empty() ? report : GetLanguageText(L"kWarn_save_theme_not_saved") + report;
+}
 
 void setVisible(CControlUI* control, bool visible) {
     if (control != nullptr)
@@ -122,9 +146,13 @@ void CResEditPage::onNotify(TNotifyUI& msg) {
         return;
     }
     if (msg.sType == kSaveAnswer && msg.pSender == this) {
-        ShowMessageBoxByKeys(g_unlockWallpapersBalanced ? L"kWarn_save_theme_sucess"
-                                                        : L"kWarn_save_theme_unlockpic_failed",
-                             kWarningTitle, g_mainWindowHandle, kMessageBoxOk, 0, L"", L"");
+        // Every edit is written when it is made; one whose write failed is written once more
+        // here, and the answer says so when it fails again.
+        const std::wstring unsaved = g_currentTheme != nullptr ? unsavedReport() : std::wstring();
+        const std::wstring answer = !unsaved.empty()                ? unsaved
+                                    : g_unlockWallpapersBalanced ? L"kWarn_save_theme_sucess"
+                                                                 : L"kWarn_save_theme_unlockpic_failed";
+        ShowMessageBoxByKeys(answer, kWarningTitle, g_mainWindowHandle, kMessageBoxOk, 0, L"", L"");
         return;
     }
     if (msg.sType != L"click")

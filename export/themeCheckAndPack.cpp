@@ -65,6 +65,12 @@ CheckAndPackResult CheckAndPackTheme(CPaintManagerUI* mainPaintManager, HWND own
     // A package written whole before the stop arrived is kept and reported.
     if (!finished && !packed)
         return CheckAndPackResult::Cancelled;
+    // A theme that passed the check but could not be written for a cause the check names (the
+    // theme changed on the disk meanwhile) shows that cause the same way.
+    if (checked && packed.code == ZipResultCode::kThemeCheckFailed) {
+        checked = false;
+        errors = packed.checkErrors;
+    }
     if (!checked) {
         showErrorArea(mainPaintManager, true);
         warn(L"kWarn_export_theme_error", owner);

@@ -130,6 +130,8 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     std::string bytes;
     if (!readBoundedFile(WstringToUtf8(path), zth::gdiplus::kMaxPictureFileBytes, bytes))
         return GetLanguageText(L"kWarn_upload_unreadable_file");
+    if (bytes.empty())
+        return GetLanguageText(L"kWarn_upload_empty_cause");
     const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
     const bool kindTaken = header.format == PictureFormat::Jpeg || (!jpegOnly && header.format == PictureFormat::Png);
     if (!kindTaken)

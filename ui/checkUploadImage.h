@@ -71,9 +71,9 @@ inline constexpr PictureIntakeRule kLockWallpaperRule{PictureKinds::Jpeg, 1024, 
 // The text of the refusal of the file by the rule, empty when the file is taken (`width` and
 // `height` then hold its size). In order, the first failing step deciding: the name (as
 // CheckUploadImage), a readable regular file, the size in KB, a lower-case ending of a kind the
-// rule takes, a content of such a kind, a size within the rule's pixel bound, and a whole picture
-// (every pixel its header promises is in the file). The text names the file and the cause in the
-// UI language.
+// rule takes, a file that is not empty, a content of such a kind, a size within the rule's pixel
+// bound, and a whole picture (every pixel its header promises is in the file). The text names the
+// file and the cause in the UI language.
 std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height);
 
 // The refusal of the file with the cause: "The file "[name]" was not taken: [cause]", in the UI

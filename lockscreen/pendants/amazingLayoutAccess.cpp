@@ -2,6 +2,8 @@
 // animations and frames, the unlock mode, the preview's reads of clock, texts and music, and the commit.
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 
+#include <algorithm>
+#include <climits>
 #include <optional>
 #include <vector>
 
@@ -14,7 +16,9 @@
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
 #include "ui/colorTexts.h"
+#include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/uiHelpers.h"
 
 namespace {
 
@@ -293,9 +297,26 @@ bool AmazingLayoutAccess::commit() {
     if (g_currentTheme->commit(kAmazingPath))
         return true;
     if (g_openActions == 0 || !g_actionWarned)
-        WarnByKey(L"kWarn_LockLayout_NotSaved");
+        WarnByKey(notSavedText());
     g_actionWarned = g_openActions > 0;
     return false;
+}
+
+std::wstring AmazingLayoutAccess::notSavedText() {
+    const AmazingUnlockNode* node = layout();
+    const std::int32_t refusal = node != nullptr ? node->lastSaveRefusal() : 0;
+    if (refusal == kResultLayoutWouldBeTooLarge) {
+        const int bytes = static_cast<int>(std::min<std::uint64_t>(node->refusedLayoutBytes(), INT32_MAX));
+        return FormatIntegersChecked(GetLanguageText(L"kWarn_LockLayout_TooLarge"),
+                                     std::vector<int>{bytes, static_cast<int>(kMaxLayoutFileBytes)});
+    }
+    if (refusal == 0)
+        return GetLanguageText(L"kWarn_LockLayout_NotSaved");
+    // A layout file refused on reading is never written over: the text names why it was refused.
+    std::wstring text = GetLanguageText(L"kWarn_LockLayout_NotSavedBecause");
+    if (const std::size_t at = text.find(L"%s"); at != std::wstring::npos)
+        text.replace(at, 2, GetLanguageText(std::to_wstring(refusal)));
+    return text;
 }
 
 void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string& key, int& x, int& y, int& w, int& h,

@@ -170,9 +170,13 @@ public:
     void removeLastWallpaperPicture(bool list1920);
 
     // Writes the layout: commits {"unlock", "amazing"}. True when the file was written; a layout
-    // that could not be written (refused on reading, a full disk) warns the designer, once per
-    // LayoutEditAction. Without a theme there is nothing to write: false, and no warning.
+    // that could not be written (too large, refused on reading, a full disk) warns the designer
+    // with notSavedText(), once per LayoutEditAction. Without a theme there is nothing to write:
+    // false, and no warning.
     bool commit();
+    // The warning of a commit that wrote nothing, with its cause: the size the layout would have
+    // grown to past the bound it is read back with, or why the layout file was refused on reading.
+    static std::wstring notSavedText();
 
 private:
     // The open theme's layout node; null without a theme.

@@ -3,6 +3,7 @@
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@
 #include "lockscreen/pendants/pendantPlayButton.h"
 #include "lockscreen/pendants/pendantResize.h"
 #include "lockscreen/pendants/resDynamicPendant.h"
+#include "model/amazing/decoration.h"
 #include "model/amazing/layoutValueRules.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
@@ -697,8 +699,17 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
         return;
     AmazingLayoutAccess access;
     LayoutEditAction action;
-    if (access.setPendantAttributes(_displayIndex, changed) && access.commit())
+    const std::shared_ptr<const Decoration> stored = access.copyPendant(_displayIndex);
+    if (!access.setPendantAttributes(_displayIndex, changed))
+        return;
+    if (access.commit()) {
         _layoutBounds = b;
+        return;
+    }
+    // The page keeps the place shown, which the commit's warning says is not saved; the layout
+    // keeps what its file holds.
+    if (stored != nullptr)
+        access.restorePendant(_displayIndex, *stored);
 }
 
 void CResEditChangeUnlockPendantEdit::toggleConstrain() {

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
+#include <utility>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantAttributes.h"
 #include "lockscreen/pendants/pendantRecord.h"
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "model/amazing/amazingUnlockNode.h"
+#include "model/amazing/decoration.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/textUtils.h"
 
@@ -141,17 +144,32 @@ bool UnlockPendantSet::writeElementGeometry(int option, const std::wstring& text
 }
 
 bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
-    size_t matched = 0;
     AmazingLayoutAccess access;
+    // The pendants as the file holds them, put back when the layout refuses the write.
+    std::vector<std::pair<PendantRecord*, std::shared_ptr<const Decoration>>> before;
     for (const int d : ids) {
-        const PendantRecord* found = pendantAt(d);
+        PendantRecord* found = pendantAt(d);
         if (found == nullptr)
             continue;
+        before.emplace_back(found, access.copyPendant(d));
         access.setPendantAttributes(d, rectangleOf(*found));
-        ++matched;
     }
-    access.commit();
-    return matched == ids.size();
+    if (g_currentTheme != nullptr && !access.commit()) {
+        for (const auto& [item, copy] : before) {
+            if (copy == nullptr)
+                continue;
+            access.restorePendant(item->displayIndex, *copy);
+            StringMap summary;
+            StringMap attrs;
+            std::uint32_t kindBits = 0;
+            std::int32_t animationCount = 0;
+            access.getPendantSummaryAt(item->displayIndex, summary, attrs, kindBits, animationCount);
+            std::wstring picture;
+            AmazingLayoutAccess::readGeometry(attrs, item->x, item->y, item->width, item->height, picture);
+        }
+        return false;
+    }
+    return before.size() == ids.size();
 }
 
 void UnlockPendantSet::writeEndPendantGeometry(const UnlockArea& area, std::vector<int>& ids, bool show) {

@@ -8,11 +8,18 @@
 #include "model/amazing/screenHeightForm.h"
 #include "model/amazing/srcPictureNames.h"
 #include "model/utils/resultCodes.h"
+#include "platform/sys/pictureHeader.h"
 #include "platform/sys/zassert.h"
 
 namespace {
 
 const std::string kMissingPictureFolder = "drawable-hdpi/";
+
+// The size a PNG or JPEG picture's header gives; (0, 0) for another file.
+zth::sys::PixelSize headerSize(const CandidateFile& file) {
+    const zth::sys::PixelSize png = zth::sys::readPngSizeFrom(file.fd());
+    return png.width != 0 || png.height != 0 ? png : zth::sys::readJpegSizeFrom(file.fd());
+}
 
 }  // namespace
 
@@ -22,12 +29,22 @@ void AmazingChild::checkPicture(const std::string& folder, const std::string& na
         code = kResultSrcTooLong;
     else if (!isBarePictureName(name))
         code = name.empty() || name == "." || name == ".." ? kResultFileMissing : kResultPictureOutsideTheme;
-    // A read-only picture is there all the same.
-    else if (!CandidateFile(folder + name).readable())
-        code = kResultFileMissing;
-    if (code == kResultOk)
+    if (code != kResultOk) {
+        _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(code));
         return;
-    _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(code));
+    }
+    // A read-only picture is there all the same.
+    const CandidateFile file(folder + name);
+    if (!file.readable()) {
+        _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(kResultFileMissing));
+        return;
+    }
+    // The phone would have to hold the whole picture to show a part of it: a header that claims
+    // more than any screen shows is named with the size it claims, whatever data follows it.
+    const zth::sys::PixelSize size = headerSize(file);
+    if (size.width > static_cast<uint32_t>(kMaxLayoutSize) || size.height > static_cast<uint32_t>(kMaxLayoutSize))
+        _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(size.width) + " x " +
+                                 std::to_string(size.height) + "/" + std::to_string(kResultBeyondScreen));
 }
 
 int32_t loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path) {

@@ -91,7 +91,8 @@ public:
     // Looks up every picture of this element and its descendants in the folder (ending with
     // '/'); true when none is missing. Each missing one is listed in missingImages() as
     // "drawable-hdpi/" + name + "/-2"; a name that leads out of the folder with -49 instead, a
-    // name longer than any file name with -55 (shown by its first bytes).
+    // name longer than any file name with -55 (shown by its first bytes); a picture whose header
+    // claims a side beyond kMaxLayoutSize as "drawable-hdpi/" + name + "/W x H/-53".
     bool validate(const std::string& folder);
 
     // The element and its subtree as new elements of the document; null for an empty tag. Names
@@ -106,7 +107,8 @@ public:
 private:
     void readXml(const tinyxml2::XMLElement* element, int depth);
     bool hasPictures() const;
-    // Adds the picture's item to missingImages() when it is not a readable file of the folder.
+    // Adds the picture's item to missingImages() when it is not a readable file of the folder or
+    // claims a size beyond any screen.
     void checkPicture(const std::string& folder, const std::string& name);
     ChildList copyChildren() const;
 

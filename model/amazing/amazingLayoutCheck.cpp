@@ -15,6 +15,7 @@
 namespace {
 
 constexpr const char* kMusicItemPrefix = "music_control/";
+constexpr const char* kLayoutFolderItem = "layout-hdpi/";
 
 struct Area {
     int64_t x;
@@ -82,7 +83,17 @@ int32_t AmazingUnlockNode::validateAmazing() {
         if (!picturesPresent(*element, folder, missingItems))
             result = kResultFileMissing;
     }
-    return valuesUsable(stored) || result != 0 ? result : kResultCheckFailed;
+    const bool usable = valuesUsable(stored);
+    return (layoutFitsReadBound() && usable) || result != 0 ? result : kResultCheckFailed;
+}
+
+bool AmazingUnlockNode::layoutFitsReadBound() {
+    const uint64_t bytes = oversizeOfStored();
+    if (bytes == 0)
+        return true;
+    missingItems.push_back(std::string(kLayoutFolderItem) + layoutName() + ".xml/" + std::to_string(bytes) + " B/" +
+                           std::to_string(kResultLayoutWouldBeTooLarge));
+    return false;
 }
 
 bool AmazingUnlockNode::valuesUsable(std::vector<const AmazingChild*> list) {
@@ -106,7 +117,8 @@ int32_t AmazingUnlockNode::validateVideo() {
         if (!picturesPresent(*element, folder, missingItems))
             result = kResultFileMissing;
     }
-    return valuesUsable(videoLayoutList()) || result != 0 ? result : kResultCheckFailed;
+    const bool usable = valuesUsable(videoLayoutList());
+    return (layoutFitsReadBound() && usable) || result != 0 ? result : kResultCheckFailed;
 }
 
 bool AmazingUnlockNode::musicControlComplete() {

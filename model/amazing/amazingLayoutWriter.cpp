@@ -3,7 +3,9 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
+#include <utility>
 
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/fileUtils.h"
@@ -19,6 +21,12 @@ constexpr const char* kScreenHeight = "system.screen_height";
 constexpr const char* kFixedScreenHeight = "1920";
 
 bool fitsReadBound(const std::string& text) { return text.size() <= kMaxLayoutFileBytes; }
+
+// The size of the larger text when it is beyond what the reader takes back, else 0.
+uint64_t oversizeBytes(const std::string& text, const std::string& twin) {
+    const uint64_t larger = std::max(text.size(), twin.size());
+    return larger > kMaxLayoutFileBytes ? larger : 0;
+}
 
 std::string withSlash(const std::string& folder) {
     return folder.empty() || folder.back() == '/' ? folder : folder + '/';
@@ -37,9 +45,11 @@ std::vector<const AmazingChild*> constList(const AmazingUnlockNode::ElementList&
 bool AmazingUnlockNode::save(bool allVersions) {
     const std::string style = _parent != nullptr ? _parent->value() : std::string();
     const bool amazing = allVersions || style == _name;
+    _saveRefusal = 0;
     if (!amazing && style != "video")
         return true;
     if (_layoutReadResult != 0) {
+        _saveRefusal = _layoutReadResult;
         recordError(_layoutReadResult);
         return false;
     }
@@ -134,22 +144,42 @@ std::vector<std::unique_ptr<AmazingChild>> AmazingUnlockNode::fixedHeightCopies(
     return copies;
 }
 
+std::pair<std::string, std::string> AmazingUnlockNode::amazingTexts(bool allVersions) {
+    const std::vector<const AmazingChild*> stored = layoutToStore(allVersions);
+    // The phone's older lock screen reads fixed heights for a 1920-pixel screen; they are written
+    // from copies, so the model keeps its screen-height forms exactly.
+    const bool pair = maskHasBits(root()->flags(), kFlagVexo50);
+    return {layoutText(stored), pair ? fixedHeightText(stored) : std::string()};
+}
+
+uint64_t AmazingUnlockNode::oversizeOfStored() {
+    const std::string style = _parent != nullptr ? _parent->value() : std::string();
+    if (style == "video")
+        return oversizeBytes(layoutText(videoLayoutList()), {});
+    const auto [text, plainText] = amazingTexts(false);
+    return oversizeBytes(text, plainText);
+}
+
+bool AmazingUnlockNode::refusedAsOversize(const std::string& text, const std::string& twin) {
+    const uint64_t bytes = oversizeBytes(text, twin);
+    if (bytes == 0)
+        return false;
+    _refusedLayoutBytes = bytes;
+    _saveRefusal = kResultLayoutWouldBeTooLarge;
+    recordError(kResultLayoutWouldBeTooLarge);
+    return true;
+}
+
 bool AmazingUnlockNode::saveAmazing(bool allVersions) {
     const std::string folder = root()->path();
     const uint32_t mask = root()->flags();
     const bool pair = maskHasBits(mask, kFlagVexo50);
     if (folder.empty() || (!pair && !maskHasBits(mask, kFlagVexo80) && !maskHasBits(mask, kFlagVexo91)))
         return false;
-    const std::vector<const AmazingChild*> stored = layoutToStore(allVersions);
-    const std::string text = layoutText(stored);
-    // The phone's older lock screen reads fixed heights for a 1920-pixel screen; they are written
-    // from copies, so the model keeps its screen-height forms exactly.
-    const std::string plainText = pair ? fixedHeightText(stored) : std::string();
+    const auto [text, plainText] = amazingTexts(allVersions);
     // Both are weighed before anything is written: a refused save leaves every file as it was.
-    if (!fitsReadBound(text) || !fitsReadBound(plainText)) {
-        recordError(kResultLayoutWouldBeTooLarge);
+    if (refusedAsOversize(text, plainText))
         return false;
-    }
     if (!copyPictures(folder, constList(elementsToStore())))
         return false;
     const std::string base = layoutFolder(folder) + layoutName();
@@ -199,10 +229,8 @@ bool AmazingUnlockNode::saveVideo() {
     if (folder.empty() || clockMinute2 == nullptr || clockColon == nullptr)
         return false;
     const std::string text = layoutText(videoLayoutList());
-    if (!fitsReadBound(text)) {
-        recordError(kResultLayoutWouldBeTooLarge);
+    if (refusedAsOversize(text, {}))
         return false;
-    }
     if (!copyPictures(folder, {clockMinute2, clockColon}))
         return false;
     return writeLayoutText(layoutFolder(folder) + layoutName() + ".xml", text);

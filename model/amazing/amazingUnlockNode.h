@@ -67,8 +67,9 @@ public:
     // False on a failure, also when a picture folder of another theme folder cannot be made.
     bool save(bool allVersions) override;
     // Checks the layout of the parent's style: 0, -2 (a picture missing or out of the picture
-    // folder) or -4 (the music control incomplete, a toggle button over the reserved areas, or a
-    // value the phone cannot use, layoutValueRules.h); the items found stand in getCheckErrors()
+    // folder) or -4 (the music control incomplete, a toggle button over the reserved areas, a
+    // value the phone cannot use, layoutValueRules.h, or a layout the save would refuse as too
+    // large); the items found stand in getCheckErrors()
     // afterwards. The value is not used.
     int32_t validate(const std::string& value) override;
     std::vector<std::string> getCheckErrors() const { return missingItems; }
@@ -210,6 +211,14 @@ public:
     // than kMaxLayoutFileBytes, which the reader would refuse: false, and nothing written; a save
     // refused so records kResultLayoutWouldBeTooLarge.
     bool writeLayout(const std::string& path, bool allVersions);
+    // Why the last save wrote nothing although it had a layout to write: kResultLayoutWouldBeTooLarge
+    // (refusedLayoutBytes() is the size the larger file would have had), the layoutReadResult() of
+    // a refused file; 0 after a save that wrote, or failed on the disk (errno tells why).
+    int32_t lastSaveRefusal() const { return _saveRefusal; }
+    uint64_t refusedLayoutBytes() const { return _refusedLayoutBytes; }
+    // The size of the larger file an export's save of the style would write when it is beyond
+    // kMaxLayoutFileBytes, else 0: the check refuses what the save would refuse.
+    uint64_t oversizeOfStored();
     static bool writeLayoutFile(const std::string& path, const std::vector<const AmazingChild*>& list);
     // The text writeLayoutFile writes.
     static std::string layoutText(const std::vector<const AmazingChild*>& list);
@@ -358,6 +367,11 @@ private:
 
     // Saving.
     static bool writeLayoutText(const std::string& path, const std::string& text);
+    // The texts of the amazing form's save: the layout, and on VEXO5.0 its fixed-height twin
+    // (empty on the other versions).
+    std::pair<std::string, std::string> amazingTexts(bool allVersions);
+    // True, with the refusal recorded, when the larger text is beyond kMaxLayoutFileBytes.
+    bool refusedAsOversize(const std::string& text, const std::string& twin);
     bool saveAmazing(bool allVersions);
     // The VEXO5.0 plain layout's text of the listed elements (fixedHeightCopies).
     std::string fixedHeightText(const std::vector<const AmazingChild*>& list) const;
@@ -382,6 +396,9 @@ private:
     // Adds an item per value of the listed elements (nulls passed over) that the phone cannot
     // use (layoutValueRules.h); true when there is none.
     bool valuesUsable(std::vector<const AmazingChild*> list);
+    // Adds the item "layout-hdpi/[layout].xml/[size] B/-56" when an export's save would refuse
+    // the layout as larger than the reader takes back; true when it fits.
+    bool layoutFitsReadBound();
     // The phone keeps one area (two on VEXO9.1) of the lock screen for itself; a toggle button
     // that covers every one of them cannot be tapped.
     bool toggleButtonOverReservedAreas(const AmazingChild& button, bool vexo91) const;
@@ -457,6 +474,8 @@ private:
     std::vector<std::string> missingItems;
     bool lockWallpaperEnabled = false;
     int32_t _layoutReadResult = 0;
+    int32_t _saveRefusal = 0;
+    uint64_t _refusedLayoutBytes = 0;
     // The name of the layout file read.
     std::string _layoutFile;
 };

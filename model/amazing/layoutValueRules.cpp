@@ -33,9 +33,13 @@ bool isMoveTerm(const std::string& token) {
     return name.starts_with("system.") && (name.ends_with("_moveX") || name.ends_with("_moveY"));
 }
 
+// Why a value has none: a division by zero, or one whose quotient leaves 32 bits (-2147483648
+// divided by -1), which the phone's 32-bit arithmetic cannot hold.
+enum class Fault { None, DividesByZero, Overflows };
+
 // The value of a postfix list, in 64 bits, with unknown operands carried along; nullopt when it
-// has no value or divides by zero (then `dividesByZero` is set).
-std::optional<std::optional<int64_t>> evaluate(const intexpr::TokenList& postfix, bool& dividesByZero) {
+// has no value, or with `fault` set when it divides by zero or its quotient overflows.
+std::optional<std::optional<int64_t>> evaluate(const intexpr::TokenList& postfix, Fault& fault) {
     // Every operand and every partial result is held within 2^31, beyond any screen, so that no
     // sum, difference or product of two of them leaves 64 bits.
     constexpr int64_t kHeld = int64_t{1} << 31;
@@ -58,8 +62,13 @@ std::optional<std::optional<int64_t>> evaluate(const intexpr::TokenList& postfix
         stack.pop_back();
         const std::optional<int64_t> left = stack.back();
         stack.pop_back();
-        if ((token == "/" || token == "%") && right == 0) {
-            dividesByZero = true;
+        const bool dividing = token == "/" || token == "%";
+        if (dividing && right == 0) {
+            fault = Fault::DividesByZero;
+            return std::nullopt;
+        }
+        if (dividing && left == -kHeld && right == -1) {
+            fault = Fault::Overflows;
             return std::nullopt;
         }
         if (!left || !right) {
@@ -85,17 +94,39 @@ std::optional<std::optional<int64_t>> evaluate(const intexpr::TokenList& postfix
 }
 
 // The tokens of a geometry value with the screen height put in and every other variable marked
-// unknown (a drag offset counts 0), a sign that opens the value, a bracket or an operand taken
-// as one on 0;
-// nullopt when an operand is neither a number nor a variable (a word without a '.', as "NaN", or
-// digits run into letters, as "1e308").
+// unknown (a drag offset counts 0). A sign that opens the value, a bracket or an operand applies
+// to the operand or bracket behind it alone, taken as one on 0 in brackets of its own: "2*-3" is
+// 2*(0-3), and "-2147483648/-1" divides the two signed numbers. nullopt when an operand is
+// neither a number nor a variable (a word without a '.', as "NaN", or digits run into letters,
+// as "1e308").
 std::optional<intexpr::TokenList> operands(const std::string& value, int32_t screenHeight) {
     intexpr::TokenList tokens;
+    // The bracket depths at which the brackets of signs close, innermost last.
+    std::vector<int> signCloses;
+    int depth = 0;
+    const auto closeSigns = [&] {
+        while (!signCloses.empty() && signCloses.back() == depth) {
+            tokens.emplace_back(")");
+            signCloses.pop_back();
+            --depth;
+        }
+    };
     for (std::string& token : intexpr::tokenize(value)) {
         const bool opensTerm = tokens.empty() || tokens.back() == "(" || intexpr::isOperatorToken(tokens.back());
-        if (intexpr::isOperatorToken(token) && opensTerm)
-            tokens.emplace_back("0");
-        if (intexpr::isOperatorToken(token) || token == "(" || token == ")" || isAllDigits(token)) {
+        if (intexpr::isOperatorToken(token) && opensTerm) {
+            tokens.insert(tokens.end(), {"(", "0", std::move(token)});
+            signCloses.push_back(++depth);
+            continue;
+        }
+        if (intexpr::isOperatorToken(token) || token == "(") {
+            depth += token == "(" ? 1 : 0;
+            tokens.push_back(std::move(token));
+            continue;
+        }
+        if (token == ")") {
+            depth = std::max(depth - 1, 0);
+            tokens.push_back(std::move(token));
+        } else if (isAllDigits(token)) {
             tokens.push_back(std::move(token));
         } else if (token == kScreenHeightName) {
             tokens.push_back(std::to_string(screenHeight));
@@ -106,7 +137,11 @@ std::optional<intexpr::TokenList> operands(const std::string& value, int32_t scr
         } else {
             return std::nullopt;
         }
+        // The operand or bracket behind a sign is whole.
+        closeSigns();
     }
+    // A value that ends in a sign keeps its bracket open no longer: it has no value all the same.
+    tokens.insert(tokens.end(), signCloses.size(), ")");
     return tokens;
 }
 
@@ -179,10 +214,12 @@ int32_t geometryRefusal(const std::string& name, const std::string& value, int32
     const std::optional<intexpr::TokenList> tokens = operands(value, screenHeight);
     if (!tokens || tokens->empty())
         return kResultNotANumber;
-    bool dividesByZero = false;
-    const std::optional<std::optional<int64_t>> result = evaluate(intexpr::toPostfix(*tokens), dividesByZero);
-    if (dividesByZero)
+    Fault fault = Fault::None;
+    const std::optional<std::optional<int64_t>> result = evaluate(intexpr::toPostfix(*tokens), fault);
+    if (fault == Fault::DividesByZero)
         return kResultDividesByZero;
+    if (fault == Fault::Overflows)
+        return kResultOverflows;
     if (!result)
         return kResultNotANumber;
     if (!*result)

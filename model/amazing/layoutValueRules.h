@@ -25,9 +25,10 @@ constexpr size_t kMaxFileNameBytes = 255;
 
 // The rule a geometry value ("x", "y", "w", "h") breaks on a screen of that height: 0 when the
 // phone can use it; kResultNotANumber (no value, an operand that is neither a number nor a
-// variable, a text longer than any expression), kResultDividesByZero, kResultBeyondScreen (a
-// place beyond kMaxLayoutPlace, a size beyond kMaxLayoutSize, a value beyond 32 bits) or, for
-// `sizeMustShow` (a picture or a text), kResultSizeNotPositive. A value over a variable other
+// variable, a text longer than any expression), kResultDividesByZero, kResultOverflows (a
+// quotient beyond 32 bits), kResultBeyondScreen (a place beyond kMaxLayoutPlace, a size beyond
+// kMaxLayoutSize, a value beyond 32 bits) or, for `sizeMustShow` (a picture or a text),
+// kResultSizeNotPositive. A value over a variable other
 // than the screen height is checked as far as it can be: only its form and its divisions.
 int32_t geometryRefusal(const std::string& name, const std::string& value, int32_t screenHeight,
                         bool sizeMustShow);

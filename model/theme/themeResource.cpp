@@ -297,7 +297,24 @@ int32_t ThemeResource::setValue(const NodePath& path, const std::string& name, c
 
 bool ThemeResource::commit(const NodePath& path) {
     ResNode* node = resTree ? resTree->findByPath(path) : nullptr;
-    return node != nullptr && node->save(true);
+    if (node == nullptr)
+        return false;
+    if (!node->save(true)) {
+        unsavedPaths.insert(path);
+        return false;
+    }
+    unsavedPaths.erase(path);
+    return true;
+}
+
+std::vector<NodePath> ThemeResource::commitUnsaved() {
+    const std::set<NodePath> paths = unsavedPaths;
+    std::vector<NodePath> failed;
+    for (const NodePath& path : paths) {
+        if (!commit(path))
+            failed.push_back(path);
+    }
+    return failed;
 }
 
 namespace {

@@ -82,7 +82,11 @@ public:
     // Value access by node path and resource name.
     std::string getValue(const NodePath& path, const std::string& name) const;
     int32_t setValue(const NodePath& path, const std::string& name, const std::string& value);
+    // Writes the node at the path; a path whose write failed is kept until a later commit of it
+    // writes, so that the theme's save can tell what is not on the disk.
     bool commit(const NodePath& path);
+    // Commits every path whose last commit failed once more: the paths that still fail.
+    std::vector<NodePath> commitUnsaved();
     StringMap getChildren(const NodePath& path) const;
     void getChildMap(const NodePath& path, const std::string& name, StringMap& map) const;
     ResultMap setValues(const NodePath& path, const StringMap& values);
@@ -159,7 +163,9 @@ public:
     // nor one whose folder is read-only (kWriteFile with EACCES). Temporaries of earlier exports
     // to the same package path are removed first. `stop` is asked between the steps, between the
     // nodes saved and while the archives are written: a stop ends the export with kCancelled,
-    // leaving a package that was there before as it was and the work folder's files whole.
+    // leaving a package that was there before as it was and the work folder's files whole. A
+    // theme whose nodes cannot all be written and that fails the check ends with
+    // kThemeCheckFailed, the check's items in checkErrors.
     ZipResult exportPackage(const std::string& packagePath, const StopCheck& stop = {});
     // Saves the nodes that apply to the theme (this version's and edition's resources only) into
     // the folder, which ends with '/'; false, with the nodes saved so far, once `stop` asks for it.
@@ -186,6 +192,9 @@ private:
     ThemeResource(const std::string& name, const std::string& baseDir);
 
     void buildTree(uint32_t mask);
+    // The result of an export whose save failed with errno `error`: kThemeCheckFailed with the
+    // check's items when the theme fails its check, else kWriteFile with the error.
+    ZipResult saveFailure(int error);
     void applySideFile(const StringMap& sideFile);
     void saveConfig();
     ResNode* applyingChild(const NodePath& path, const std::string& name) const;
@@ -202,6 +211,8 @@ private:
     std::string baseDir;
     std::string _name;
     std::set<std::string> knownIconNames;
+    // The paths whose last commit failed.
+    std::set<NodePath> unsavedPaths;
     bool dynamicCalendar = false;
     bool dynamicWeather = false;
     bool dynamicClock = false;

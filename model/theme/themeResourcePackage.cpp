@@ -233,8 +233,11 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath, const Sto
         // crash leaves at worst a half-made work folder and no package. Flushing each colour file
         // on its own cost more than the rest of the export.
         const zth::sys::ScratchWrites scratch;
-        if (!saveTo(work, stop))
-            return stopped() ? ZipResult{ZipResultCode::kCancelled} : ZipResult{ZipResultCode::kWriteFile, 0, errno};
+        errno = 0;
+        if (!saveTo(work, stop)) {
+            const int error = errno;
+            return stopped() ? ZipResult{ZipResultCode::kCancelled} : saveFailure(error);
+        }
     }
     // Only the plain module folders are on the disk; another one was written past the capture,
     // where its archive goes.
@@ -256,6 +259,20 @@ ZipResult ThemeResource::exportPackage(const std::string& packagePath, const Sto
     }
     // The module archives are compressed already: the package stores them as they are.
     return zipFolder(work, packagePath, modules, stop);
+}
+
+ZipResult ThemeResource::saveFailure(int error) {
+    // A node refuses to write what the check refuses (a missing picture, a picture path out of the
+    // theme, a layout too large to read back): the check's items name why, where errno would
+    // name whatever system call failed last, often one that failed as expected.
+    std::vector<std::string> errors;
+    if (checkTheme(errors))
+        return {ZipResultCode::kWriteFile, 0, error};
+    ZipResult result{ZipResultCode::kThemeCheckFailed};
+    for (const std::string& item : errors)
+        result.detail += (result.detail.empty() ? "" : "; ") + item;
+    result.checkErrors = std::move(errors);
+    return result;
 }
 
 bool ThemeResource::saveTo(const std::string& folder, const StopCheck& stop) {

@@ -62,6 +62,7 @@ constexpr CodeText kCodeTexts[] = {
     {kResultTimingUnusable, "kResultTimingUnusable", ""},
     {kResultSrcTooLong, "kResultSrcTooLong", ""},
     {kResultLayoutWouldBeTooLarge, "kResultLayoutWouldBeTooLarge", ""},
+    {kResultOverflows, "kResultOverflows", ""},
 };
 
 const CodeText* find(int32_t code) {

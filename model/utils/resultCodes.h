@@ -99,8 +99,11 @@ enum ResultCode : int32_t {
     kResultTimingUnusable = -54,
     kResultSrcTooLong = -55,
     // A save of the lock screen's layout that would write a file larger than the 4 MiB that the
-    // layout is read back with: nothing is written.
+    // layout is read back with: nothing is written. The theme check names such a layout too.
     kResultLayoutWouldBeTooLarge = -56,
+    // A geometry value of the lock screen's layout whose quotient leaves the phone's 32-bit
+    // numbers (-2147483648 divided by -1), named by the theme check.
+    kResultOverflows = -57,
 };
 
 // The code's name as written above ("kResultNoSuchNode"), for messages and test output; the empty

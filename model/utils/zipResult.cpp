@@ -35,6 +35,8 @@ const char* stepText(ZipResultCode code) {
             return "the theme holds a file that cannot be packed";
         case ZipResultCode::kCancelled:
             return "cancelled";
+        case ZipResultCode::kThemeCheckFailed:
+            return "the theme fails its check";
     }
     return "unknown failure";
 }

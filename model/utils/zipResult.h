@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 enum class ZipResultCode {
     kOk = 0,
@@ -34,6 +35,8 @@ enum class ZipResultCode {
     kThemeFileRefused,
     // The caller asked the work to stop before it was done; the archive was not written.
     kCancelled,
+    // The theme could not be written as it fails the theme check; checkErrors names why.
+    kThemeCheckFailed,
 };
 
 struct ZipResult {
@@ -44,6 +47,9 @@ struct ZipResult {
     int sysError = 0;
     // What was refused and why, in words (an entry's name and the limit it broke); may be empty.
     std::string detail;
+    // Behind kThemeCheckFailed: the theme check's items (ThemeResource::checkTheme), which the
+    // error page shows in the UI language; detail holds them joined.
+    std::vector<std::string> checkErrors;
 
     bool ok() const { return code == ZipResultCode::kOk; }
     explicit operator bool() const { return ok(); }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +14,9 @@
 #include "app/shellPages.h"
 #include "export/resEditOutPutDlg.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/shared/lockScreenFixture.h"
+#include "model/amazing/amazingChild.h"
+#include "model/amazingFixtures.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -447,6 +451,51 @@ TEST_F(ResEditPageTest, SaveAnswersByTheFlagWhicheverPageSeesTheClickFirst) {
         EXPECT_EQ(backend->pendingModalActions(), 0u);
         EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(c.key)});
     }
+}
+
+// Save answers that the theme is saved only when every part is in its files. A lock-screen layout
+// whose write was refused is written once more; refused again, the answer names it and why, in
+// both languages (it used to say the theme was saved). A write that failed for a cause since gone
+// is made by Save, which then says the theme is saved.
+TEST_F(ResEditPageTest, SaveNamesWhatIsNotInTheFilesAndWhy) {
+    const NodePath amazing{"unlock", "amazing"};
+    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
+    const std::string layoutFile = programFolder() + "res/t/unlock/layout-hdpi/layout1.xml";
+    writeProgramFile("res/t/unlock/layout-hdpi/layout1.xml", layoutXml(chainsPrintedPastTheReadBound()));
+    delete g_currentTheme;
+    g_currentTheme = ThemeResource::open("t", true, "").release();
+    ASSERT_NE(g_currentTheme, nullptr);
+    const std::string before = TempDir::read(layoutFile);
+    g_unlockWallpapersBalanced = true;
+    ASSERT_FALSE(g_currentTheme->commit(amazing));
+    ASSERT_NE(openEditSide(), nullptr);
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        boxes.clear();
+        answerNextBox(true);
+        clickNamed(L"ResMenuSaveBtn");
+        backend->pumpUntilIdle();
+        ASSERT_EQ(boxes.size(), 1u) << language;
+        const std::wstring cause = AmazingLayoutAccess::notSavedText();
+        EXPECT_EQ(boxes[0], GetLanguageText(L"kWarn_save_theme_not_saved") + L"\n" + cause) << language;
+        EXPECT_GT(firstNumberIn(cause), kMaxLayoutFileBytes) << language;
+        EXPECT_EQ(TempDir::read(layoutFile), before) << language;
+    }
+
+    // A folder stood where the layout file goes when the layout was written; it is gone by Save.
+    ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "u"), nullptr);
+    const std::string otherLayout = programFolder() + "res/u/unlock/layout-hdpi/layout1.xml";
+    std::filesystem::remove(otherLayout);
+    std::filesystem::create_directories(otherLayout);
+    ASSERT_FALSE(g_currentTheme->commit(amazing));
+    std::filesystem::remove(otherLayout);
+    boxes.clear();
+    answerNextBox(true);
+    clickNamed(L"ResMenuSaveBtn");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(boxes, std::vector<std::wstring>{GetLanguageText(L"kWarn_save_theme_sucess")});
+    EXPECT_TRUE(std::filesystem::is_regular_file(otherLayout));
+    g_unlockWallpapersBalanced = false;
 }
 
 TEST_F(ResEditPageTest, WallpaperModuleMarksAnAddedVideoInTheUiLanguage) {

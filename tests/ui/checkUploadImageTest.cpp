@@ -376,7 +376,9 @@ TEST_F(CheckUploadImageTest, IntakeRefusesByContentAndNamesFileAndCause) {
         {"wall.png", kLockWallpaperRule, L"kWarn_upload_kind_jpg", 0, 0},
         {"png-inside.jpg", kLockWallpaperRule, L"kWarn_upload_kind_jpg", 0, 0},
         {"text.png", kPendantPictureRule, L"kWarn_upload_kind_png_jpg", 0, 0},
-        {"empty.png", kPendantPictureRule, L"kWarn_upload_kind_png_jpg", 0, 0},
+        // An empty file is named as empty, not as a file of another kind.
+        {"empty.png", kPendantPictureRule, L"kWarn_upload_empty_cause", 0, 0},
+        {"empty.png", kLockWallpaperRule, L"kWarn_upload_empty_cause", 0, 0},
         {"cut.png", kPendantPictureRule, L"kWarn_upload_damaged_pic", 0, 0},
         {"cut.jpg", kClockAndReminderPictureRule, L"kWarn_upload_damaged_pic", 0, 0},
         {"huge.png", kPendantPictureRule, L"kWarn_upload_pixel_bound", 0, 0},

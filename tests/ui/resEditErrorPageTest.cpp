@@ -230,6 +230,34 @@ TEST_F(ErrorPageTest, SegmentsWithoutTextStayAsWrittenAndAReasonWithoutTextIsEmp
     }
 }
 
+// The causes the check names with a figure: a layout that its save would print past the bound it
+// is read back with, a picture whose header claims more than a screen shows, a quotient that
+// overflows. Each line keeps its figure and ends in its cause, in both languages.
+TEST_F(ErrorPageTest, CausesWithTheirFiguresAreShownInBothLanguages) {
+    struct Case {
+        const char* entry;
+        const wchar_t* figure;
+        const wchar_t* code;
+    };
+    const Case cases[] = {
+        {"ZRTheme/unlock/amazing/layout-hdpi/layout1.xml/4400000 B/-56", L"/layout1.xml/4400000 B/", L"-56"},
+        {"ZRTheme/unlock/amazing/drawable-hdpi/huge.png/100000 x 100000/-53", L"/huge.png/100000 x 100000/", L"-53"},
+        {"ZRTheme/unlock/amazing/image[1]/x=\"-2147483648/-1\"/-57", L"/x=\"-2147483648/-1\"/", L"-57"},
+    };
+    openPage();
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        for (const Case& c : cases) {
+            sendList({c.entry});
+            const std::wstring text = shown();
+            const std::wstring cause = GetLanguageText(c.code);
+            ASSERT_FALSE(cause.empty()) << c.entry;
+            EXPECT_NE(text.find(std::wstring(c.figure) + cause + L"\n"), std::wstring::npos)
+                << c.entry << " in language " << language << ": " << sys::wideToUtf8(text);
+        }
+    }
+}
+
 TEST_F(ErrorPageTest, LanguageSwitchShowsTheStoredListAgainInTheNewLanguage) {
     openPage();
     // Without a stored list the refresh changes nothing.

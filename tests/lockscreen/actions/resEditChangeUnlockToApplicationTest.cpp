@@ -8,6 +8,7 @@
 #include "clickPageFixture.h"
 #include "lockscreen/shared/timerElementGeometry.h"
 #include "model/amazing/amazingUnlockNode.h"
+#include "model/utils/resultCodes.h"
 
 namespace zth::test {
 namespace {
@@ -213,7 +214,8 @@ TEST_F(ClickPageTest, APickOnARefusedLayoutWarnsThatNothingWasSaved) {
             backend->expectModal([&](HWND box) {
                 ShownMessageBox read;
                 EXPECT_TRUE(readMessageBox(box, read));
-                EXPECT_EQ(read.text, GetLanguageText(L"kWarn_LockLayout_NotSaved"));
+                // The warning names why the file was refused.
+                EXPECT_EQ(read.text, notSavedBecause(kResultLayoutTooDeep));
                 ++warnings;
                 pressMessageBoxOk(*backend, box);
             });

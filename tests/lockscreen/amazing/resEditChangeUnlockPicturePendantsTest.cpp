@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/pictures/labelButtonUI.h"
@@ -78,6 +79,34 @@ TEST_F(WallpaperPendantsTest, ADragWritesThePendantsPlaceIntoTheLayout) {
     EXPECT_EQ(moved.left, 900);
     EXPECT_EQ(storedPendant(0)["x"], "900");
     EXPECT_EQ(storedPendant(0)["y"], "900");
+}
+
+// A drag whose save the layout refuses (the layout would grow past the bound it is read back
+// with) names the size in its warning and puts the pendant back where the file holds it: the
+// preview, the pendant list and the layout agree with the file, which stays as it was.
+TEST_F(WallpaperPendantsTest, ADragTheLayoutRefusesPutsThePendantBackAndSaysWhy) {
+    ASSERT_NE(openLayout(kVersionVexo80, kActionPendants + chainsPrintedPastTheReadBound()), nullptr);
+    for (const char* name : {"p.png", "q.png", "h.png"})
+        writeProgramFile(std::string("res/t/unlock/drawable-hdpi/") + name, wholePng(8, 8));
+    set = UnlockPendantSet();
+    set.reload();
+    openPage();
+    tellPage(kNotifyCreatePendantInPreViewUnlockWallPaper);
+    CDrawItem* p = pendantItem(0, "P");
+    ASSERT_NE(p, nullptr);
+    const RECT before = p->getBounds();
+    const std::string layout = layoutText();
+
+    const std::vector<std::wstring> boxes = boxesOf([&] { dragCanvasItem(*canvas, p); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
+    EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
+    EXPECT_EQ(p->getBounds(), before);
+    EXPECT_EQ(pendant(0).x, 800);
+    EXPECT_EQ(pendant(0).y, 800);
+    EXPECT_EQ(layoutPendant(0)["x"], "800");
+    EXPECT_EQ(layoutPendant(0)["y"], "800");
+    EXPECT_EQ(layoutText(), layout);
 }
 
 TEST_F(WallpaperPendantsTest, AFixedItemDraggedWritesNothing) {

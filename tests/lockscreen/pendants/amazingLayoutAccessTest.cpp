@@ -13,6 +13,7 @@
 #include "model/utils/textUtils.h"
 #include "support/messageBoxScript.h"
 #include "ui/languageTables.h"
+#include "ui/uiHelpers.h"
 
 namespace zth::test {
 namespace {
@@ -384,6 +385,33 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     access.removeLastWallpaperPicture(true);
 }
 
+// A commit refused as larger than the layout is read back with names the size the layout would
+// have grown to and the bound, in both languages; the file stays as it was.
+TEST_F(AmazingLayoutAccessTest, ACommitRefusedAsTooLargeNamesTheSizeItWouldHave) {
+    ASSERT_NE(openLayout(kVersionVexo80, kStill + chainsPrintedPastTheReadBound()), nullptr);
+    const std::string before = layoutText();
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        std::wstring shown;
+        backend->expectModal([this, &shown](HWND box) {
+            ShownMessageBox read;
+            EXPECT_TRUE(readMessageBox(box, read));
+            shown = read.text;
+            pressMessageBoxOk(*backend, box);
+        });
+        EXPECT_FALSE(access.commit());
+        backend->clearModalActions();
+        const uint64_t bytes = g_currentTheme->amazing()->refusedLayoutBytes();
+        EXPECT_GT(bytes, kMaxLayoutFileBytes);
+        const std::vector<int> figures{static_cast<int>(bytes), static_cast<int>(kMaxLayoutFileBytes)};
+        EXPECT_EQ(shown, FormatIntegersChecked(GetLanguageText(L"kWarn_LockLayout_TooLarge"), figures)) << language;
+        EXPECT_NE(shown.find(std::to_wstring(bytes)), std::wstring::npos) << language;
+        EXPECT_NE(shown.find(L"4194304"), std::wstring::npos) << language;
+        EXPECT_EQ(shown.find(L'%'), std::wstring::npos) << language;
+    }
+    EXPECT_EQ(layoutText(), before);
+}
+
 // A layout refused on reading is never overwritten; the designer learns that nothing was saved,
 // once per action however many commits the action makes.
 TEST_F(AmazingLayoutAccessTest, AFailedCommitWarnsOncePerAction) {
@@ -395,7 +423,8 @@ TEST_F(AmazingLayoutAccessTest, AFailedCommitWarnsOncePerAction) {
             backend->expectModal([this, &shown](HWND box) {
                 ShownMessageBox read;
                 EXPECT_TRUE(readMessageBox(box, read));
-                EXPECT_EQ(read.text, GetLanguageText(L"kWarn_LockLayout_NotSaved"));
+                // The warning names why the file was refused.
+                EXPECT_EQ(read.text, notSavedBecause(kResultXmlMalformed));
                 ++shown;
                 pressMessageBoxOk(*backend, box);
             });

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "lockscreen/pendants/resDynamicPendant.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "model/amazing/amazingChild.h"
 #include "pendantEditFixture.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/tabLayoutUI.h"
@@ -20,9 +23,9 @@ const std::string kStill = R"(<image name="still" src="still.png" x="100" y="100
 
 class PendantEditPanelTest : public PendantEditTest {
 protected:
-    // The still pendant opened and selected on the preview.
-    void openSelected() {
-        openEdit(kVersionVexo80, kStill);
+    // The still pendant opened and selected on the preview, beside the rest of the layout.
+    void openSelected(const std::string& rest = "") {
+        openEdit(kVersionVexo80, kStill + rest);
         themePng("still.png", kRed, kBlue);
         openStored(0);
         ASSERT_NE(edit->previewItem(), nullptr);
@@ -101,6 +104,22 @@ TEST_F(PendantEditPanelTest, AStoredPendantsNewPlaceIsWrittenAtOnce) {
     typeInto(field(L"x"), L"240");
     backend->pumpUntilIdle();
     EXPECT_NE(layoutText().find(R"(x="240")"), std::string::npos);
+}
+
+// A new place the layout refuses to save (it would grow past the bound it is read back with) stays
+// on the page under a warning that names the size and says the change is not in the file; the
+// layout keeps what its file holds, so no later save carries the place in unseen.
+TEST_F(PendantEditPanelTest, APlaceTheLayoutRefusesToSaveIsNamedAndKeptOutOfTheLayout) {
+    openSelected(chainsPrintedPastTheReadBound());
+    const std::string before = layoutText();
+    const std::vector<std::wstring> boxes = boxesOf([&] { typeInto(field(L"x"), L"240"); }, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
+    EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
+    EXPECT_EQ(edit->previewItem()->getBounds().left, 240);
+    EXPECT_EQ(fieldText(L"x"), L"240");
+    EXPECT_EQ(layoutText(), before);
+    EXPECT_EQ(layoutPendant(0)["x"], "100");
 }
 
 // A place or size beyond what any phone screen shows is refused with its cause and leaves the

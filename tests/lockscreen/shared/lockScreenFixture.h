@@ -4,14 +4,17 @@
 // window broadcast as the main window does.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/amazingFixtures.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/uiEvents.h"
 #include "platform/win/winTypes.h"
 #include "support/pageFixture.h"
 #include "support/tempDir.h"
+#include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 
 namespace zth::test {
@@ -65,5 +68,41 @@ protected:
 
     static constexpr const char* kLayoutFile = "res/t/unlock/layout-hdpi/layout1.xml";
 };
+
+// Top-level elements nested 30 deep: a few hundred kilobytes as read, past the 4 MiB the layout
+// is read back with as printed, so that every save of a layout holding them is refused.
+inline std::string chainsPrintedPastTheReadBound() {
+    std::string chains;
+    for (int chain = 0; chain < 1100; ++chain) {
+        for (int level = 0; level < 30; ++level)
+            chains += "<g>";
+        for (int level = 0; level < 30; ++level)
+            chains += "</g>";
+    }
+    return chains + "\n";
+}
+
+// The first whole number written in the text (0 without one): the figure a warning names.
+inline std::uint64_t firstNumberIn(const std::wstring& text) {
+    const std::size_t start = text.find_first_of(L"0123456789");
+    return start == std::wstring::npos ? 0 : std::stoull(text.substr(start));
+}
+
+// What the open layout holds of the pendant: its attributes, "y" in pixels.
+inline StringMap layoutPendant(int displayIndex) {
+    StringMap summary;
+    StringMap attrs;
+    std::uint32_t kindBits = 0;
+    std::int32_t animationCount = 0;
+    AmazingLayoutAccess().getPendantSummaryAt(displayIndex, summary, attrs, kindBits, animationCount);
+    return attrs;
+}
+
+// The warning of a commit of a layout file refused on reading, which names the code's cause.
+inline std::wstring notSavedBecause(int32_t code) {
+    std::wstring text = GetLanguageText(L"kWarn_LockLayout_NotSavedBecause");
+    text.replace(text.find(L"%s"), 2, GetLanguageText(std::to_wstring(code)));
+    return text;
+}
 
 }  // namespace zth::test

@@ -2,6 +2,7 @@
 // toggle buttons over the reserved areas, and the video lock screen's clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -49,6 +50,15 @@ std::string musicControlXml(unsigned parts) {
 void writeMusicPictures(const AmazingTheme& theme) {
     for (const char* name : {"music_bg.png", "n.png", "p.png", "pause.png", "play.png"})
         theme.writePicture(name);
+}
+
+// The signature and IHDR chunk of a PNG claiming the size, then a little data cut short.
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+    for (const uint32_t side : {width, height})
+        for (const int shift : {24, 16, 8, 0})
+            bytes += static_cast<char>((side >> shift) & 0xFF);
+    return bytes + std::string(2500, '\x55');
 }
 
 Items musicItems(std::initializer_list<int> codes) {
@@ -228,4 +238,18 @@ TEST(AmazingLayoutCheck, ValuesThePhoneCannotUseAreNamed) {
                                                     "text[1]/w=\"0\"/-52",
                                                 }));
     }
+}
+
+// A picture whose header claims more than any screen shows is named by its file and the size it
+// claims, whatever data follows; one at the bound, and a file that is no picture, are not.
+TEST(AmazingLayoutCheck, PicturesClaimingASizeBeyondAnyScreenAreNamedWithTheirSize) {
+    AmazingTheme theme(kVexo91Theme, imageXml("huge.png") + imageXml("tall.png") + imageXml("edge.png") +
+                                         imageXml("plain.png"));
+    theme.writePicture("huge.png", pngClaiming(100000, 100000));
+    theme.writePicture("tall.png", pngClaiming(1080, 4321));
+    theme.writePicture("edge.png", pngClaiming(4320, 4320));
+    theme.writePicture("plain.png");
+    EXPECT_NE(theme.node->validate(""), 0);
+    EXPECT_EQ(theme.node->getCheckErrors(),
+              (Items{"drawable-hdpi/huge.png/100000 x 100000/-53", "drawable-hdpi/tall.png/1080 x 4321/-53"}));
 }

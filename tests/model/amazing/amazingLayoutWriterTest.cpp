@@ -73,6 +73,19 @@ std::string printed(const std::string& value) {
     return text;
 }
 
+// Chains nested 30 deep: a few hundred kilobytes as read, over 4 MiB as printed.
+std::string chainsPrintedPastTheReadBound() {
+    std::string chains;
+    for (int chain = 0; chain < 1100; ++chain) {
+        chains += "<g>";
+        for (int level = 1; level < 30; ++level)
+            chains += "<g>";
+        for (int level = 0; level < 30; ++level)
+            chains += "</g>";
+    }
+    return chains;
+}
+
 }  // namespace
 
 TEST(AmazingLayoutWriter, WritesTheLayoutFileForm) {
@@ -347,15 +360,7 @@ TEST(AmazingLayoutWriter, MissingLayoutAndLayoutAtTheDepthCapAreSaved) {
 // the bound can grow past it when saved; such a save would lock every later open out of the
 // layout. It is refused with its cause before anything is written, on every version.
 TEST(AmazingLayoutWriter, SaveThatWouldPassTheReadBoundIsRefusedBeforeAnythingIsWritten) {
-    // Chains nested 30 deep: a few hundred kilobytes as read, over 4 MiB as printed.
-    std::string chains;
-    for (int chain = 0; chain < 1100; ++chain) {
-        chains += "<g>";
-        for (int level = 1; level < 30; ++level)
-            chains += "<g>";
-        for (int level = 0; level < 30; ++level)
-            chains += "</g>";
-    }
+    const std::string chains = chainsPrintedPastTheReadBound();
     for (const uint32_t mask : {kVexo50Theme, kVexo80Theme, kVexo91Theme}) {
         SCOPED_TRACE(mask);
         AmazingTheme theme(mask, imageXml("star.png") + chains + "\n");
@@ -376,4 +381,37 @@ TEST(AmazingLayoutWriter, SaveThatWouldPassTheReadBoundIsRefusedBeforeAnythingIs
         const auto reopened = amazingTree(theme.dir.path(), mask);
         EXPECT_EQ(amazingOf(reopened.get())->layoutReadResult(), 0);
     }
+}
+
+// What the check passes, the export writes: a layout that its save would refuse as larger than the
+// reader takes back is named by the check with the size it would have, the figure the refused save
+// gives too; a layout within the bound is named by neither.
+TEST(AmazingLayoutWriter, CheckNamesWithItsSizeALayoutTheSaveWouldRefuse) {
+    for (const uint32_t mask : {kVexo50Theme, kVexo80Theme, kVexo91Theme}) {
+        SCOPED_TRACE(mask);
+        AmazingTheme theme(mask, imageXml("star.png") + chainsPrintedPastTheReadBound() + "\n");
+        theme.writePicture("star.png");
+        EXPECT_NE(theme.node->validate(""), 0);
+        const std::vector<std::string> items = theme.node->getCheckErrors();
+        ASSERT_EQ(items.size(), 1u);
+        const std::string prefix = "layout-hdpi/layout1.xml/";
+        const std::string suffix = " B/" + std::to_string(kResultLayoutWouldBeTooLarge);
+        ASSERT_TRUE(items[0].starts_with(prefix) && items[0].ends_with(suffix)) << items[0];
+        const uint64_t bytes =
+            std::stoull(items[0].substr(prefix.size(), items[0].size() - prefix.size() - suffix.size()));
+        EXPECT_GT(bytes, kMaxLayoutFileBytes);
+
+        TempDir other;
+        theme.root->setPath(other.path());
+        EXPECT_FALSE(theme.node->save(false));
+        theme.root->setPath(theme.dir.path());
+        EXPECT_EQ(theme.node->lastSaveRefusal(), kResultLayoutWouldBeTooLarge);
+        EXPECT_EQ(theme.node->refusedLayoutBytes(), bytes);
+    }
+    AmazingTheme fits(kVexo91Theme, imageXml("star.png"));
+    fits.writePicture("star.png");
+    EXPECT_EQ(fits.node->validate(""), 0);
+    EXPECT_TRUE(fits.node->getCheckErrors().empty());
+    EXPECT_TRUE(fits.node->save(true));
+    EXPECT_EQ(fits.node->lastSaveRefusal(), 0);
 }

@@ -40,6 +40,16 @@ TEST(LayoutValueRules, GeometryValuesThePhoneCannotUseAreNamedByTheirRule) {
         {"y", "100/(5-5)", true, kResultDividesByZero},
         {"x", "7%0", true, kResultDividesByZero},
         {"x", "system.screen_width/0", true, kResultDividesByZero},
+        // A quotient beyond 32 bits overflows; it was named a division by zero, the sign of -1
+        // having been read as "0 - 1" behind the division.
+        {"x", "-2147483648/-1", true, kResultOverflows},
+        {"x", "-2147483648%-1", true, kResultOverflows},
+        {"x", "(0-2147483647-1)/(0-1)", true, kResultOverflows},
+        {"x", "-2147483647/-1", true, kResultBeyondScreen},
+        // A sign applies to its operand or bracket alone.
+        {"x", "-3000*-2", true, kResultBeyondScreen},
+        {"x", "-(-300)*-2", true, 0},
+        {"x", "2*--5", true, 0},
         // No number: a word, digits run into letters, no operand, nothing at all, a stray bracket.
         {"x", "NaN", true, kResultNotANumber},
         {"w", "inf", true, kResultNotANumber},

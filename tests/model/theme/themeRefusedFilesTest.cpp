@@ -26,6 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+std::string repeated(const std::string& text, int count) {
+    std::string all;
+    for (int n = 0; n < count; ++n)
+        all += text;
+    return all;
+}
+
 bool contains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -201,6 +208,57 @@ TEST_F(ThemeRefusedFiles, OversizedLayoutFailsTheCheckByName) {
     EXPECT_FALSE(theme->checkTheme(errors));
     EXPECT_TRUE(contains(errors, "ZRTheme/unlock/amazing/layout1.xml/" + std::to_string(kResultLayoutTooLarge)))
         << testing::PrintToString(errors);
+}
+
+// A theme whose lock-screen layout cannot be written fails the check under the same cause, and its
+// export returns the check's items: it used to end with "a file or folder cannot be written" and
+// the errno that some earlier call had left ("No such file or directory").
+TEST_F(ThemeRefusedFiles, ExportOfAThemeThatFailsItsCheckReturnsTheChecksItems) {
+    const auto nested = [](int depth) { return repeated("<g>", depth) + repeated("</g>", depth); };
+    struct Case {
+        const char* name;
+        std::string body;
+        // The check's item, or its beginning when the size it names is the writer's to tell.
+        std::string item;
+    };
+    const std::string amazing = "ZRTheme/unlock/amazing/";
+    const Case cases[] = {
+        {"missing", R"(<image src="absent.png" x="1" y="2" w="3" h="4"/>)",
+         amazing + "drawable-hdpi/absent.png/" + std::to_string(kResultFileMissing)},
+        {"up", R"(<image src="../secret.png" x="1" y="2" w="3" h="4"/>)",
+         amazing + "drawable-hdpi/../secret.png/" + std::to_string(kResultPictureOutsideTheme)},
+        {"absolute", R"(<image src="/etc/hostname" x="1" y="2" w="3" h="4"/>)",
+         amazing + "drawable-hdpi//etc/hostname/" + std::to_string(kResultPictureOutsideTheme)},
+        {"deep", "<image src=\"x.png\">" + nested(kMaxLayoutElementDepth + 8) + "</image>",
+         amazing + "layout1.xml/" + std::to_string(kResultLayoutTooDeep)},
+        // A few hundred kilobytes as read, past the read bound as printed.
+        {"large", "<image src=\"x.png\">" + repeated(nested(30), 1100) + "</image>",
+         amazing + "layout-hdpi/layout1.xml/"},
+    };
+    const auto named = [](const std::vector<std::string>& items, const std::string& item) {
+        return std::any_of(items.begin(), items.end(), [&](const std::string& text) { return text.starts_with(item); });
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(zth::test::makeTheme(*base, c.name, kVersionVexo91, false), nullptr) << c.name;
+        write(themeFolder(c.name) + "unlock/layout-hdpi/layout1.xml",
+              "<layout frameRate=\"30\" version=\"3.0\" screenwidth=\"1080\">" + c.body + "</layout>");
+        write(themeFolder(c.name) + "unlock/secret.png", "picture");
+        write(themeFolder(c.name) + "unlock/drawable-hdpi/x.png", "picture");
+        auto theme = reopen(c.name);
+        ASSERT_NE(theme, nullptr) << c.name;
+        ASSERT_EQ(theme->tree()->findByPath({"unlock"})->setValue("amazing"), 0) << c.name;
+        std::vector<std::string> errors;
+        ASSERT_FALSE(theme->checkTheme(errors)) << c.name;
+        EXPECT_TRUE(named(errors, c.item)) << c.name << ": " << testing::PrintToString(errors);
+
+        const std::string package = *base / ("packages/" + std::string(c.name) + ".zth");
+        const ZipResult exported = theme->exportPackage(package);
+        EXPECT_EQ(exported.code, ZipResultCode::kThemeCheckFailed) << c.name << ": " << exported.text();
+        EXPECT_EQ(exported.checkErrors, errors) << c.name;
+        EXPECT_EQ(exported.sysError, 0) << c.name;
+        EXPECT_NE(exported.text().find(c.item), std::string::npos) << c.name << ": " << exported.text();
+        EXPECT_FALSE(fs::exists(package)) << c.name;
+    }
 }
 
 // Every file of a read-only theme is there: the check names the read-only folder once and no file

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,4 +118,24 @@ TEST(ThemeResourcePendants, ClockTextsChargeAndSmartIconOfTheOpenedTheme) {
     EXPECT_EQ(theme->amazing()->smartIconAttribute("y"), "300");
     theme->amazing()->setLockWallpaperEnabled(true);
     EXPECT_TRUE(theme->amazing()->isLockWallpaperEnabled());
+}
+
+// A commit that failed is kept until one of the same path writes: commitUnsaved writes it once
+// more and answers the paths that fail again, so the theme's save can say what is not on the disk.
+TEST(ThemeResourcePendants, AFailedCommitIsWrittenAgainByCommitUnsaved) {
+    TempDir dir;
+    writeTheme(dir, kVexo80Type, clockXml());
+    auto theme = ThemeResource::open("t", true, dir.path());
+    ASSERT_NE(theme, nullptr);
+    const NodePath amazing{"unlock", "amazing"};
+    const std::string layout = dir / "res/t/unlock/layout-hdpi/layout1.xml";
+    EXPECT_TRUE(theme->commitUnsaved().empty());
+    ASSERT_TRUE(std::filesystem::remove(layout));
+    ASSERT_TRUE(std::filesystem::create_directory(layout));
+    EXPECT_FALSE(theme->commit(amazing));
+    EXPECT_EQ(theme->commitUnsaved(), std::vector<NodePath>{amazing});
+    ASSERT_TRUE(std::filesystem::remove(layout));
+    EXPECT_TRUE(theme->commitUnsaved().empty());
+    EXPECT_TRUE(std::filesystem::is_regular_file(layout));
+    EXPECT_TRUE(theme->commitUnsaved().empty()) << "written once, the path is no longer kept";
 }

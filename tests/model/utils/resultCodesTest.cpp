@@ -70,6 +70,7 @@ const Case kCases[] = {
     {CODE(kResultTimingUnusable), -54, ""},
     {CODE(kResultSrcTooLong), -55, ""},
     {CODE(kResultLayoutWouldBeTooLarge), -56, ""},
+    {CODE(kResultOverflows), -57, ""},
 };
 
 #undef CODE
