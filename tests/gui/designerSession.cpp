@@ -2,6 +2,8 @@
 // designers' sessions share.
 #include "tests/gui/designerSession.h"
 
+#include <X11/keysym.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -309,21 +311,26 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
     step(
         "the filled export dialog", [] { return true; }, "export",
         [this] { clickOn(_exportDialog, managerOf(_exportDialog).FindControl(L"ResOutDlgOKBtn")); });
+    // The chooser opens in a real folder, where the folder's path typed after Ctrl+L is taken
+    // with Enter.
     step(
-        "the folder chooser", [] { return openGtkDialog() != nullptr; }, nullptr,
-        [folder] { gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(openGtkDialog()), folder.c_str()); });
-    step(
-        "the export folder in the chooser",
-        [folder] {
+        "the folder chooser in a folder",
+        [] {
             GtkWidget* chooser = openGtkDialog();
-            gchar* current =
-                chooser != nullptr ? gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)) : nullptr;
+            if (chooser == nullptr || !gtk_window_is_active(GTK_WINDOW(chooser)))
+                return false;
+            gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
             std::error_code error;
-            const bool there = current != nullptr && fs::equivalent(current, folder, error);
+            const bool real = current != nullptr && fs::is_directory(current, error);
             g_free(current);
-            return there;
+            return real;
         },
-        "folder-chooser", [] { gtk_dialog_response(GTK_DIALOG(openGtkDialog()), GTK_RESPONSE_ACCEPT); });
+        "folder-chooser", [] { xKey(XK_l, false, true); });
+    const std::string typed = folder.substr(0, folder.find_last_not_of('/') + 1);
+    step(
+        "the location field", [] { return openGtkDialog() != nullptr; }, nullptr, [typed] { xType(typed); });
+    step(
+        "the typed folder", [] { return openGtkDialog() != nullptr; }, "folder-typed", [] { xKey(XK_Return); });
     step(
         "the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported",
         [this] {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -34,6 +35,7 @@
 #include "tests/gui/smokeWindow.h"
 #include "tests/gui/xInput.h"
 #include "tests/gui/xmlSmokeWindow.h"
+#include "tests/support/scopedEnv.h"
 #include "tests/support/tempDir.h"
 
 namespace zth::win::test {
@@ -412,6 +414,86 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     std::vector<std::wstring> names = result->names;
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"a.png", L"b.PNG"}));
+}
+
+// A chooser asked for no folder starts in a real one (the user's home at first), never on the
+// list of recent files: a path typed after Ctrl+L is taken with Enter. A tooltip shown over the
+// owner is hidden while the chooser runs and no hover that comes due brings one back, so that no
+// window of the program lies over the chooser's location field. The run fails on any GTK critical.
+TEST_F(GuiSmokeTest, APathTypedIntoTheChooserIsTakenWithNoTooltipOverIt) {
+    showWindow();
+    zth::test::TempDir dir;
+    const std::string picture = dir.write("typed/sun.png", "x");
+    std::filesystem::create_directories(dir / "home");
+    const zth::test::ScopedEnv home("HOME", (dir / "home").c_str());
+    const HWND hwnd = window->hwnd();
+    const HWND tip = CreateWindowExW(TOOLTIP_EX_STYLE, TOOLTIPS_CLASS, L"", TOOLTIP_STYLE, 0, 0, 0, 0, hwnd, nullptr,
+                                     nullptr, nullptr);
+    ASSERT_NE(tip, nullptr);
+    SetWindowTextW(tip, L"a cell's tooltip");
+    SetWindowPos(tip, HWND_TOPMOST, kWindowRect.left + 40, kWindowRect.top + 40, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // The pointer rests on the window, which asks for a hover that comes due while the chooser runs.
+    xMoveTo(screenOf(hwnd, {60, 140}));
+    ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_MOUSEMOVE).empty(); }));
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_HOVER;
+    track.hwndTrack = hwnd;
+    ASSERT_TRUE(TrackMouseEvent(&track));
+    window->clear();
+
+    std::string startedIn;
+    bool tipOverChooser = false;
+    std::size_t hoversMeanwhile = 0;
+    int step = 0;
+    int ticks = 0;
+    int waited = 0;
+    window->onTimer = [&](UINT_PTR id) {
+        GtkWidget* dialog = openGtkDialog();
+        if (id != 8 || dialog == nullptr || !GTK_IS_FILE_CHOOSER(dialog))
+            return;
+        tipOverChooser = tipOverChooser || IsWindowVisible(tip);
+        hoversMeanwhile = window->messages(WM_MOUSEHOVER).size();
+        if (++ticks > 400) {
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+            return;
+        }
+        // Keys once the chooser has the focus and has stood still for a moment.
+        if (!gtk_window_is_active(GTK_WINDOW(dialog)) || ++waited < 10)
+            return;
+        waited = 0;
+        switch (step++) {
+        case 0:
+            if (gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog))) {
+                startedIn = folder;
+                g_free(folder);
+            }
+            xKey(XK_l, false, true);
+            break;
+        case 1:
+            xType(picture);
+            break;
+        case 2:
+            xKey(XK_Return);
+            break;
+        default:
+            break;
+        }
+    };
+    SetTimer(hwnd, 8, 30, nullptr);
+    OpenFileRequest request;
+    request.owner = hwnd;
+    request.purpose = "typed pictures";
+    static constexpr wchar_t kFilters[] = L"png文件(*.png)\0*.png\0";
+    request.filters = FileFiltersFromText(std::wstring_view(kFilters, std::size(kFilters) - 1));
+    const std::optional<OpenFileResult> result = ShowOpenFileDialog(request);
+    KillTimer(hwnd, 8);
+    EXPECT_EQ(startedIn, dir / "home");
+    EXPECT_FALSE(tipOverChooser);
+    EXPECT_EQ(hoversMeanwhile, 0u);
+    ASSERT_TRUE(result) << "the typed path was not taken";
+    EXPECT_EQ(result->paths(), std::vector<std::wstring>{sys::utf8ToWide(picture)});
+    DestroyWindow(tip);
 }
 
 TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {
