@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 #include "app/mainFrameWnd.h"
@@ -331,6 +332,26 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
         "the location field", [] { return openGtkDialog() != nullptr; }, nullptr, [typed] { xType(typed); });
     step(
         "the typed folder", [] { return openGtkDialog() != nullptr; }, "folder-typed", [] { xKey(XK_Return); });
+    // Where the chooser's completion ended the path with a '/', Enter opened the folder: a second
+    // Enter takes it.
+    auto pressed = std::make_shared<bool>(false);
+    step(
+        "the typed folder taken",
+        [typed, pressed] {
+            GtkWidget* chooser = openGtkDialog();
+            if (chooser == nullptr)
+                return true;
+            gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+            std::error_code error;
+            const bool inside = current != nullptr && fs::equivalent(current, typed, error);
+            g_free(current);
+            if (inside && !*pressed) {
+                *pressed = true;
+                xKey(XK_Return);
+            }
+            return false;
+        },
+        nullptr, [] {});
     step(
         "the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported",
         [this] {
