@@ -326,7 +326,14 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
             g_free(current);
             return real;
         },
-        "folder-chooser", [] { xKey(XK_l, false, true); });
+        "folder-chooser",
+        [] {
+            // The keys go to the chooser with the pointer over it.
+            GdkRectangle frame;
+            gdk_window_get_frame_extents(gtk_widget_get_window(openGtkDialog()), &frame);
+            xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
+            xKey(XK_l, false, true);
+        });
     const std::string typed = folder.substr(0, folder.find_last_not_of('/') + 1);
     step(
         "the location field", [] { return openGtkDialog() != nullptr; }, nullptr, [typed] { xType(typed); });
