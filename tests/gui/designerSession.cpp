@@ -318,7 +318,7 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
         "the folder chooser in a folder",
         [] {
             GtkWidget* chooser = openGtkDialog();
-            if (chooser == nullptr || !gtk_window_is_active(GTK_WINDOW(chooser)))
+            if (chooser == nullptr)
                 return false;
             gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
             std::error_code error;
@@ -332,8 +332,14 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
             GdkRectangle frame;
             gdk_window_get_frame_extents(gtk_widget_get_window(openGtkDialog()), &frame);
             xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
-            xKey(XK_l, false, true);
         });
+    step(
+        "the chooser with the focus",
+        [] {
+            GtkWidget* chooser = openGtkDialog();
+            return chooser != nullptr && gtk_window_is_active(GTK_WINDOW(chooser));
+        },
+        nullptr, [] { xKey(XK_l, false, true); });
     const std::string typed = folder.substr(0, folder.find_last_not_of('/') + 1);
     step(
         "the location field", [] { return openGtkDialog() != nullptr; }, nullptr, [typed] { xType(typed); });
