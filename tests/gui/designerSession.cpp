@@ -328,18 +328,14 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
         },
         "folder-chooser",
         [] {
-            // The keys go to the chooser with the pointer over it.
+            // The keys reach the window under the pointer.
             GdkRectangle frame;
             gdk_window_get_frame_extents(gtk_widget_get_window(openGtkDialog()), &frame);
             xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
         });
     step(
-        "the chooser with the focus",
-        [] {
-            GtkWidget* chooser = openGtkDialog();
-            return chooser != nullptr && gtk_window_is_active(GTK_WINDOW(chooser));
-        },
-        nullptr, [] { xKey(XK_l, false, true); });
+        "the chooser under the pointer", [] { return openGtkDialog() != nullptr; }, nullptr,
+        [] { xKey(XK_l, false, true); });
     const std::string typed = folder.substr(0, folder.find_last_not_of('/') + 1);
     step(
         "the location field", [] { return openGtkDialog() != nullptr; }, nullptr, [typed] { xType(typed); });

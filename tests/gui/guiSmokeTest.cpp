@@ -458,14 +458,14 @@ TEST_F(GuiSmokeTest, APathTypedIntoTheChooserIsTakenWithNoTooltipOverIt) {
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
             return;
         }
-        // Keys once the chooser, with the pointer over it, has the focus and has stood still for a
-        // moment.
+        // Keys, which reach the window under the pointer, once the chooser has stood still for a
+        // moment with the pointer over it.
         if (step == 0 && waited == 0) {
             GdkRectangle frame;
             gdk_window_get_frame_extents(gtk_widget_get_window(dialog), &frame);
             xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
         }
-        if (!gtk_window_is_active(GTK_WINDOW(dialog)) || ++waited < 10)
+        if (++waited < 10)
             return;
         waited = 0;
         switch (step++) {

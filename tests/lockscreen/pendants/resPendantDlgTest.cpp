@@ -418,8 +418,9 @@ TEST_P(PendantPickerLayoutTest, AnEmptyPickerSaysWhyAndWhatMakesAPendantAppear) 
                            CControlUI* reason = dialog.paintManager().FindControl(L"ResPendantDlgEmptyReason");
                            EXPECT_TRUE(reason != nullptr && reason->IsVisible()) << c.name;
                            EXPECT_FALSE(GetLanguageText(c.key).empty()) << c.name;
-                           if (reason != nullptr)
+                           if (reason != nullptr) {
                                EXPECT_EQ(reason->GetText().str(), GetLanguageText(c.key)) << c.name;
+                           }
                            add(std::string("empty picker ") + c.name, CheckLayout(dialog.paintManager().GetRoot()));
                            pressNamed(dialog, L"ResPendantDlgOKBtn");
                        }),
