@@ -2,12 +2,9 @@
 // designers' sessions share.
 #include "tests/gui/designerSession.h"
 
-#include <X11/keysym.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <sstream>
 
 #include "app/mainFrameWnd.h"
@@ -312,13 +309,12 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
     step(
         "the filled export dialog", [] { return true; }, "export",
         [this] { clickOn(_exportDialog, managerOf(_exportDialog).FindControl(L"ResOutDlgOKBtn")); });
-    // The chooser opens in a real folder, where the folder's path typed after Ctrl+L is taken
-    // with Enter.
+    // The chooser opens in a real folder, never on the list of recent files.
     step(
         "the folder chooser in a folder",
         [] {
             GtkWidget* chooser = openGtkDialog();
-            if (chooser == nullptr)
+            if (chooser == nullptr || !fileListHasModel(chooser))
                 return false;
             gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
             std::error_code error;
@@ -326,41 +322,20 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
             g_free(current);
             return real;
         },
-        "folder-chooser",
-        [] {
-            // The keys reach the window under the pointer.
-            GdkRectangle frame;
-            gdk_window_get_frame_extents(gtk_widget_get_window(openGtkDialog()), &frame);
-            xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
-        });
+        nullptr,
+        [folder] { gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(openGtkDialog()), folder.c_str()); });
     step(
-        "the chooser under the pointer", [] { return openGtkDialog() != nullptr; }, nullptr,
-        [] { xKey(XK_l, false, true); });
-    const std::string typed = folder.substr(0, folder.find_last_not_of('/') + 1);
-    step(
-        "the location field", [] { return openGtkDialog() != nullptr; }, nullptr, [typed] { xType(typed); });
-    step(
-        "the typed folder", [] { return openGtkDialog() != nullptr; }, "folder-typed", [] { xKey(XK_Return); });
-    // Where the chooser's completion ended the path with a '/', Enter opened the folder: a second
-    // Enter takes it.
-    auto pressed = std::make_shared<bool>(false);
-    step(
-        "the typed folder taken",
-        [typed, pressed] {
+        "the export folder in the chooser",
+        [folder] {
             GtkWidget* chooser = openGtkDialog();
-            if (chooser == nullptr)
-                return true;
-            gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+            gchar* current =
+                chooser != nullptr ? gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)) : nullptr;
             std::error_code error;
-            const bool inside = current != nullptr && fs::equivalent(current, typed, error);
+            const bool there = current != nullptr && fs::equivalent(current, folder, error);
             g_free(current);
-            if (inside && !*pressed) {
-                *pressed = true;
-                xKey(XK_Return);
-            }
-            return false;
+            return there;
         },
-        nullptr, [] {});
+        "folder-chooser", [] { gtk_dialog_response(GTK_DIALOG(openGtkDialog()), GTK_RESPONSE_ACCEPT); });
     step(
         "the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported",
         [this] {

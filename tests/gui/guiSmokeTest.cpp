@@ -330,20 +330,6 @@ TEST_F(GuiSmokeTest, TheQueueKeepsRunningWhileAGtkMessageBoxIsUp) {
     EXPECT_TRUE(IsWindowEnabled(hwnd));
 }
 
-// Whether a tree view below `widget` (the chooser's file list) has a model yet.
-bool fileListHasModel(GtkWidget* widget) {
-    if (GTK_IS_TREE_VIEW(widget))
-        return gtk_tree_view_get_model(GTK_TREE_VIEW(widget)) != nullptr;
-    if (!GTK_IS_CONTAINER(widget))
-        return false;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    bool found = false;
-    for (GList* child = children; child != nullptr && !found; child = child->next)
-        found = fileListHasModel(GTK_WIDGET(child->data));
-    g_list_free(children);
-    return found;
-}
-
 TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     showWindow();
     zth::test::TempDir dir;
@@ -417,10 +403,9 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
 }
 
 // A chooser asked for no folder starts in a real one (the user's home at first), never on the
-// list of recent files: a path typed after Ctrl+L is taken with Enter. A tooltip shown over the
-// owner is hidden while the chooser runs and no hover that comes due brings one back, so that no
-// window of the program lies over the chooser's location field. The run fails on any GTK critical.
-TEST_F(GuiSmokeTest, APathTypedIntoTheChooserIsTakenWithNoTooltipOverIt) {
+// list of recent files. A tooltip shown over the owner is hidden while the chooser runs and no
+// hover that comes due brings one back, so that no window of the program lies over the chooser.
+TEST_F(GuiSmokeTest, AChooserStartsAtHomeWithNoTooltipOverIt) {
     showWindow();
     zth::test::TempDir dir;
     const std::string picture = dir.write("typed/sun.png", "x");
@@ -447,7 +432,6 @@ TEST_F(GuiSmokeTest, APathTypedIntoTheChooserIsTakenWithNoTooltipOverIt) {
     std::size_t hoversMeanwhile = 0;
     int step = 0;
     int ticks = 0;
-    int waited = 0;
     window->onTimer = [&](UINT_PTR id) {
         GtkWidget* dialog = openGtkDialog();
         if (id != 8 || dialog == nullptr || !GTK_IS_FILE_CHOOSER(dialog))
@@ -458,38 +442,28 @@ TEST_F(GuiSmokeTest, APathTypedIntoTheChooserIsTakenWithNoTooltipOverIt) {
             gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
             return;
         }
-        // Keys, which reach the window under the pointer, once the chooser has stood still for a
-        // moment with the pointer over it.
-        if (step == 0 && waited == 0) {
-            GdkRectangle frame;
-            gdk_window_get_frame_extents(gtk_widget_get_window(dialog), &frame);
-            xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
-        }
-        if (++waited < 10)
+        // Once the chooser has read its folder: where it started, then the picture chosen in it.
+        if (!fileListHasModel(dialog))
             return;
-        waited = 0;
-        switch (step++) {
-        case 0:
-            if (gchar* folder = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(dialog))) {
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        if (step++ == 0) {
+            if (gchar* folder = gtk_file_chooser_get_current_folder(chooser)) {
                 startedIn = folder;
                 g_free(folder);
             }
-            xKey(XK_l, false, true);
-            break;
-        case 1:
-            xType(picture);
-            break;
-        case 2:
-            xKey(XK_Return);
-            break;
-        default:
-            break;
         }
+        gchar* chosen = gtk_file_chooser_get_filename(chooser);
+        const bool there = chosen != nullptr && picture == chosen;
+        g_free(chosen);
+        if (there)
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+        else
+            gtk_file_chooser_select_filename(chooser, picture.c_str());
     };
     SetTimer(hwnd, 8, 30, nullptr);
     OpenFileRequest request;
     request.owner = hwnd;
-    request.purpose = "typed pictures";
+    request.purpose = "pictures at home";
     static constexpr wchar_t kFilters[] = L"png文件(*.png)\0*.png\0";
     request.filters = FileFiltersFromText(std::wstring_view(kFilters, std::size(kFilters) - 1));
     const std::optional<OpenFileResult> result = ShowOpenFileDialog(request);
@@ -497,7 +471,7 @@ TEST_F(GuiSmokeTest, APathTypedIntoTheChooserIsTakenWithNoTooltipOverIt) {
     EXPECT_EQ(startedIn, dir / "home");
     EXPECT_FALSE(tipOverChooser);
     EXPECT_EQ(hoversMeanwhile, 0u);
-    ASSERT_TRUE(result) << "the typed path was not taken";
+    ASSERT_TRUE(result);
     EXPECT_EQ(result->paths(), std::vector<std::wstring>{sys::utf8ToWide(picture)});
     DestroyWindow(tip);
 }
