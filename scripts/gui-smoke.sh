@@ -85,7 +85,7 @@ run "$output" 1366x768 1 || status=$?
 # ours draws them, and so are the runs from end to end, which go through the desktop's chooser.
 if [[ $status -eq 0 ]]; then
   run "$output/2x" 2732x1536 2 \
-    --gtest_filter='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:EndToEndSmokeTest.*:AmazingSessionTest.*' \
+    --gtest_filter='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:GuiSmokeTest.AChooserStartsAtHome*:EndToEndSmokeTest.*:AmazingSessionTest.*' \
     || status=$?
 fi
 case $status in

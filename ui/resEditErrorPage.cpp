@@ -217,6 +217,7 @@ void CResEditErrorPage::exportReport() {
     const std::size_t colon = titleText.find(L':');
     request.initialName = colon == std::wstring::npos ? titleText : titleText.substr(colon + 1);
     request.overwritePrompt = true;
+    request.purpose = "reports";
     // The dialog accepts a name that does not exist yet: the report makes the file.
     const std::optional<std::wstring> path = zth::win::ShowSaveFileDialog(request);
     if (!path)

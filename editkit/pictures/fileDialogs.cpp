@@ -7,10 +7,12 @@
 #include <string_view>
 
 #include "platform/sys/programFolder.h"
+#include "platform/sys/utf.h"
 #include "platform/win/dialogs.h"
 #include "ui/ninePatchCrunch.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
+#include "ui/uiHelpers.h"
 #include "ui/messageBoxByKeys.h"
 
 namespace {
@@ -60,6 +62,21 @@ std::vector<zth::win::FileFilter> pictureFilters(int kind) {
     }
 }
 
+// Pictures of any type share a folder; other files one per type ("*.zth").
+std::string purposeOf(const std::vector<zth::win::FileFilter>& filters) {
+    const auto isPicturePattern = [](const std::wstring& pattern) {
+        return pattern.ends_with(L".png") || pattern.ends_with(L".jpg") || pattern.ends_with(L".gif");
+    };
+    std::wstring patterns;
+    bool pictures = !filters.empty();
+    for (const zth::win::FileFilter& filter : filters) {
+        patterns += filter.patterns + L';';
+        const std::vector<std::wstring> pieces = SplitString(filter.patterns, L";");
+        pictures = pictures && std::all_of(pieces.begin(), pieces.end(), isPicturePattern);
+    }
+    return pictures ? kPicturesPurpose : zth::sys::wideToUtf8(patterns);
+}
+
 std::optional<zth::win::OpenFileResult> showKeepingCurrentDirectory(const zth::win::OpenFileRequest& request) {
     const CurrentDirectoryKept kept;
     return zth::win::ShowOpenFileDialog(request);
@@ -71,6 +88,7 @@ bool OpenFileDialog(wchar_t* destination, std::size_t capacity, const wchar_t* f
     zth::win::OpenFileRequest request;
     request.owner = g_mainWindowHandle;
     request.filters = filtersOf(filter, filterBytes);
+    request.purpose = purposeOf(request.filters);
     const std::optional<zth::win::OpenFileResult> chosen = showKeepingCurrentDirectory(request);
     return chosen && chosen->names.size() == 1 && copyPath(chosen->paths().front(), destination, capacity);
 }
@@ -79,6 +97,7 @@ bool BrowseFolderDialog(wchar_t* destination, zth::win::HWND owner) {
     zth::win::FolderRequest request;
     request.owner = owner;
     request.title = GetLanguageText(L"kDialog_Title_choose_folder");
+    request.purpose = kOutputFolderPurpose;
     std::optional<std::wstring> chosen;
     {
         const CurrentDirectoryKept kept;
@@ -94,6 +113,7 @@ bool OpenPictureFileDialog(wchar_t* destination, int kind, zth::win::HWND owner)
     zth::win::OpenFileRequest request;
     request.owner = owner;
     request.filters = pictureFilters(kind);
+    request.purpose = kPicturesPurpose;
     const std::optional<zth::win::OpenFileResult> chosen = showKeepingCurrentDirectory(request);
     if (!chosen || chosen->names.size() != 1)
         return false;
@@ -116,6 +136,7 @@ bool OpenPictureFilesDialog(std::vector<std::wstring>& names, wchar_t* folder, c
     request.owner = g_mainWindowHandle;
     request.filters = filtersOf(filter, filterBytes);
     request.multiSelect = true;
+    request.purpose = kPicturesPurpose;
     const std::optional<zth::win::OpenFileResult> chosen = showKeepingCurrentDirectory(request);
     if (!chosen || chosen->names.empty())
         return false;

@@ -12,6 +12,12 @@
 // The paths the pages' buffers hold, terminating zero included.
 inline constexpr std::size_t kDialogPathCapacity = 260;
 
+// The purposes of the dialogs (zth::win::OpenFileRequest::purpose), each starting in the folder
+// chosen last for it: pictures of every type share one, the folder an export or a package goes
+// to another; the other files (packages, videos) one per file type.
+inline constexpr const char* kPicturesPurpose = "pictures";
+inline constexpr const char* kOutputFolderPurpose = "output folder";
+
 // Asks the designer for one existing file, owned by the main window, with the types of `filter`
 // (caption, zero, patterns, zero, ... and a closing zero; `filterBytes` its length in bytes, of
 // which at most kDialogPathCapacity characters are read), the first type chosen. True when a file

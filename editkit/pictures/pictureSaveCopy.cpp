@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "editkit/pictures/fileDialogs.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
 #include "ui/messageBoxByKeys.h"
@@ -41,5 +42,6 @@ bool SavePictureCopy(const PictureItemInfo& entry, HWND owner) {
                                  : zth::win::FileFilter{L"text file(*.png)", L"*.png"}};
     request.defaultExtension = ninePatch ? L"9.png" : L"png";
     request.initialName = nameWithoutEnding(entry.resourceName, ninePatch);
+    request.purpose = kPicturesPurpose;
     return SaveFileCopyAs(entry.filePath, request);
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editkit/pictures/fileDialogs.h"
 #include "editkit/pictures/labelImageUI.h"
 #include "editkit/pictures/pictureSaveCopy.h"
 #include "platform/duilib/buttonUI.h"
@@ -155,6 +156,7 @@ void CPictureItem::savePictureAs() {
     request.title = L"下载";
     request.defaultExtension = suggestion.extension;
     request.initialName = suggestion.name;
+    request.purpose = kPicturesPurpose;
     SaveFileCopyAs(source, request);
 }
 

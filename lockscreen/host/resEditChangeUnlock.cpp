@@ -159,8 +159,7 @@ void CResEditChangeUnlock::initControls() {
 }
 
 void CResEditChangeUnlock::adaptToScreen() {
-    // Only the page's own controls: "Hor_unlocksilder" and "Hor_unlockchangependant" are the
-    // editing page's, which narrows them by its own rule.
+    // Only the page's own controls: the editing page narrows its own rows by its own rule.
     CPaintManagerUI* manager = paintManager();
     const auto maxWidth = [this, manager](const wchar_t* name, int width) {
         if (CControlUI* control = manager->FindSubControlByName(this, name))
@@ -170,16 +169,11 @@ void CResEditChangeUnlock::adaptToScreen() {
     if (width <= 1280)
         if (CControlUI* preview = manager->FindSubControlByName(this, L"ResEditUnlockChangePreview"))
             preview->SetPadding(RECT{0, 0, 0, 0});
-    if (width < 1280) {
-        maxWidth(L"Hor_unlocksilder", 460);
+    if (width < 1280)
         maxWidth(L"ResEditUnlockChangePreview", 390);
-        maxWidth(L"Hor_unlockchangependant", 120);
-    }
     if (width <= 1024) {
-        maxWidth(L"Hor_unlocksilder", 420);
         maxWidth(L"Hor_unlockchangependantup", 0);
         maxWidth(L"ResEditUnlockChangeAudioBtn", 60);
-        maxWidth(L"Hor_unlockchangependant", 120);
         maxWidth(L"Hor_ResEditUnlockChangeActionBtn", 100);
     }
     _description = manager->FindSubControlByName(this, L"ResEditUnlockChangePreviewDesc");

@@ -31,6 +31,14 @@ constexpr const wchar_t* kCloseName = L"btn_Pendant_Close";
 constexpr const wchar_t* kOkName = L"ResPendantDlgOKBtn";
 constexpr const wchar_t* kClosePicture = L"skin/ZRThemeDesign/png/gb.png";
 constexpr const wchar_t* kFrameFolder = L"GifToImage/";
+constexpr const wchar_t* kEmptyReasonName = L"ResPendantDlgEmptyReason";
+// Why a pendant fill offers nothing: the layout holds no pendant, or every one is taken (applied
+// to the lock-screen wallpaper or used by another option).
+constexpr const wchar_t* kNoPendantKey = L"kPendant_picker_no_pendant";
+constexpr const wchar_t* kEveryPendantTakenKey = L"kPendant_picker_every_pendant_taken";
+// The text's margins in the grid row.
+constexpr int kEmptyReasonSide = 30;
+constexpr int kEmptyReasonTop = 20;
 
 constexpr DWORD kBlue = 0xFF007DFF;
 constexpr DWORD kWhite = 0xFFFFFFFF;
@@ -54,7 +62,7 @@ CButtonUI* closeButton() {
 }  // namespace
 
 // Escape closes as the close button does, Return confirms as OK does.
-CResPendantDlg::CResPendantDlg() {
+CResPendantDlg::CResPendantDlg() : _emptyReasonKey(kNoPendantKey) {
     _paintManager.SetCancelButton(kCloseName);
     _paintManager.SetDefaultButton(kOkName);
 }
@@ -69,6 +77,7 @@ void CResPendantDlg::setItems(std::vector<PendantRecord>& pendants, const std::v
         _offered.push_back(numbered(PendantGridEntry(pendant), _offered.size()));
         _offeredPendants.push_back(pendant);
     }
+    _emptyReasonKey = pendants.empty() ? kNoPendantKey : L"";
 }
 
 void CResPendantDlg::setItemsMarkChosen(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids,
@@ -83,6 +92,7 @@ void CResPendantDlg::setItemsMarkChosen(std::vector<PendantRecord>& pendants, co
             _offeredPendants.push_back(pendant);
         }
     }
+    _emptyReasonKey = !_offered.empty() ? L"" : pendants.empty() ? kNoPendantKey : kEveryPendantTakenKey;
 }
 
 std::vector<PendantRecord> CResPendantDlg::chosenPendants() const {
@@ -93,6 +103,7 @@ std::vector<PendantRecord> CResPendantDlg::chosenPendants() const {
 }
 
 void CResPendantDlg::setPictureFiles(const std::vector<std::wstring>& names) {
+    _emptyReasonKey.clear();
     const std::wstring folder = GetProgramFolderPath() + kFrameFolder;
     for (const std::wstring& name : names) {
         PictureItemInfo entry;
@@ -151,19 +162,18 @@ CControlUI* CResPendantDlg::createContent() {
     titleRow->Add(MakeSpacer(197));
     titleRow->Add(closeButton());
 
-    auto* gridRow = MakeRow(tallLayout ? kTallGridRowHeight : kGridRowHeight, RECT{});
-    _grid = new ZResPicturePage(nullptr, false, m_hWnd, 80, 80, 0, 0);
-    _grid->setCellSize(80, 100);
-    _grid->setShowInfoArea(true);
-    _grid->setNameAttribute(L"align", L"center");
-    _grid->setShowCheckButton(true);
-    _grid->setShowCellBorder(true);
-    _grid->setNotifyClicks(true);
-    _grid->setFitPicture(true);
-    _grid->setFitPictureOption(true);
-    _grid->setCellStateFlag(true);
-    _grid->setItems(_offered, false);
-    gridRow->Add(_grid);
+    const int gridRowHeight = tallLayout ? kTallGridRowHeight : kGridRowHeight;
+    auto* gridRow = MakeRow(gridRowHeight, RECT{});
+    if (_offered.empty() && !_emptyReasonKey.empty()) {
+        auto* reason = MakeDialogText<CLabelUI>(kEmptyReasonName, kWidth - 2 - 2 * kEmptyReasonSide,
+                                                gridRowHeight - kEmptyReasonTop,
+                                                RECT{kEmptyReasonSide, kEmptyReasonTop, 0, 0}, L"center",
+                                                GetLanguageText(_emptyReasonKey).c_str());
+        reason->SetAttribute(L"multiline", L"true");
+        gridRow->Add(reason);
+    } else {
+        gridRow->Add(makeGrid());
+    }
 
     auto* ok = new CButtonUI;
     ok->SetName(kOkName);
@@ -182,6 +192,21 @@ CControlUI* CResPendantDlg::createContent() {
     root->Add(gridRow);
     root->Add(ok);
     return root;
+}
+
+ZResPicturePage* CResPendantDlg::makeGrid() {
+    _grid = new ZResPicturePage(nullptr, false, m_hWnd, 80, 80, 0, 0);
+    _grid->setCellSize(80, 100);
+    _grid->setShowInfoArea(true);
+    _grid->setNameAttribute(L"align", L"center");
+    _grid->setShowCheckButton(true);
+    _grid->setShowCellBorder(true);
+    _grid->setNotifyClicks(true);
+    _grid->setFitPicture(true);
+    _grid->setFitPictureOption(true);
+    _grid->setCellStateFlag(true);
+    _grid->setItems(_offered, false);
+    return _grid;
 }
 
 void CResPendantDlg::setupWindowSize() { setDialogSize(kWidth, tallLayout ? kTallHeight : kHeight); }

@@ -26,7 +26,8 @@ public:
     bool tallLayout = false;
 
     // Offers every pendant unticked, its grid entry numbered 0, 1, 2 ...; clears `ticked` in the
-    // caller's list. The ids play no part here.
+    // caller's list. The ids play no part here. A picker that offers no pendant shows, in the
+    // grid's place, why there is nothing to choose and what makes a pendant appear.
     void setItems(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids);
     // Offers the pendants ticked for the option (display index in `ids`, claimed by the option)
     // and those no option claims, unticked; pendants claimed by another option are left out. The
@@ -57,15 +58,20 @@ protected:
     void setupWindowSize() override;
 
 private:
+    // The grid of the offered entries, made on the dialog's window.
+    ZResPicturePage* makeGrid();
     // Ticks the grid's entry at the index as the choice mode says, in the grid and the offered list.
     void pick(int index);
 
-    // Made with the window, owned by its tree.
+    // Made with the window, owned by its tree; none when nothing is offered.
     ZResPicturePage* _grid = nullptr;
     std::vector<PictureItemInfo> _offered;
     // The pendants whose entries lead the offered ones.
     std::vector<PendantRecord> _offeredPendants;
     bool _singleChoice = false;
+    // The language key of the text that says why no pendant is offered and how one comes to be,
+    // shown in the grid's place when nothing is offered; none for picture files.
+    std::wstring _emptyReasonKey;
 };
 
 // Installs the maker of the picture grid's frame import: a tall picker of several choices.

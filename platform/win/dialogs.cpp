@@ -1,15 +1,19 @@
 // The common dialogs: the layer's rules around what the backend asks the user.
 #include "platform/win/dialogs.h"
 
+#include <cstdlib>
 #include <cwctype>
 #include <filesystem>
 #include <functional>
+#include <map>
 
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
 #include "platform/win/backend.h"
 #include "platform/win/focusCapture.h"
+#include "platform/win/input.h"
 #include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
 
 namespace zth::win {
@@ -30,9 +34,46 @@ bool isLocalPath(std::wstring_view target) {
     return false;
 }
 
+bool isFolder(const std::wstring& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_directory(std::filesystem::path(sys::wideToUtf8(path)), ec);
+}
+
+// The folder each purpose chose last in this run.
+std::map<std::string, std::wstring>& chosenFolders() {
+    static std::map<std::string, std::wstring> folders;
+    return folders;
+}
+
+void rememberFolder(const std::string& purpose, const std::wstring& folder) {
+    if (!folder.empty())
+        chosenFolders()[purpose] = folder;
+}
+
+std::wstring folderOf(const std::wstring& path) {
+    const std::size_t slash = path.find_last_of(L'/');
+    return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash + 1);
+}
+
+std::wstring startIn(const std::wstring& initialFolder, const std::string& purpose) {
+    return initialFolder.empty() ? StartFolder(purpose) : initialFolder;
+}
+
+// Nothing of the program stays over a dialog that comes up: a tooltip shown over the owner would
+// lie over the desktop's chooser. The pointer is over the dialog from now on, as the desktop does
+// not say while the dialog holds the input: a hover that came due meanwhile would show a tooltip.
+void clearTheWay() {
+    DeliverMouseLeave();
+    const std::vector<HWND> order = detail::state().topLevelOrder;
+    for (const HWND hwnd : order)
+        if (IsWindow(hwnd) && IsWindowVisible(hwnd) && (GetWindowLongPtrW(hwnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+            ShowWindow(hwnd, SW_HIDE);
+}
+
 // Keeps the owner disabled while the dialog is up, as a modal dialog does.
 template <class Result>
 Result modalTo(HWND owner, const std::function<Result()>& show) {
+    clearTheWay();
     const bool disable = IsWindow(owner) && IsWindowEnabled(owner);
     if (disable)
         EnableWindow(owner, false);
@@ -67,6 +108,15 @@ bool sameNoCase(const wchar_t* text, std::wstring_view expected) {
 
 }  // namespace
 
+std::wstring StartFolder(const std::string& purpose) {
+    const auto chosen = chosenFolders().find(purpose);
+    if (chosen != chosenFolders().end() && isFolder(chosen->second))
+        return chosen->second;
+    const char* home = std::getenv("HOME");
+    const std::wstring homeFolder = home != nullptr && home[0] == '/' ? sys::utf8ToWide(home) : std::wstring();
+    return isFolder(homeFolder) ? homeFolder : L"/";
+}
+
 std::vector<FileFilter> FileFiltersFromText(std::wstring_view text) {
     std::vector<std::wstring> pieces;
     std::size_t start = 0;
@@ -92,10 +142,14 @@ std::vector<std::wstring> OpenFileResult::paths() const {
 std::optional<OpenFileResult> ShowOpenFileDialog(const OpenFileRequest& request) {
     if (!ZASSERT(detail::onUiThread()))
         return std::nullopt;
+    OpenFileRequest shown = request;
+    shown.initialFolder = startIn(request.initialFolder, request.purpose);
     return modalTo<std::optional<OpenFileResult>>(request.owner, [&] {
-        std::optional<OpenFileResult> result = detail::backend().openFileDialog(request);
+        std::optional<OpenFileResult> result = detail::backend().openFileDialog(shown);
         if (result && (result->names.empty() || (!request.multiSelect && result->names.size() > 1)))
             return std::optional<OpenFileResult>();
+        if (result)
+            rememberFolder(request.purpose, result->folder);
         return result;
     });
 }
@@ -103,14 +157,19 @@ std::optional<OpenFileResult> ShowOpenFileDialog(const OpenFileRequest& request)
 std::optional<std::wstring> ShowSaveFileDialog(const SaveFileRequest& request) {
     if (!ZASSERT(detail::onUiThread()))
         return std::nullopt;
+    SaveFileRequest shown = request;
+    shown.initialFolder = startIn(request.initialFolder, request.purpose);
     return modalTo<std::optional<std::wstring>>(request.owner, [&]() -> std::optional<std::wstring> {
         for (;;) {
-            const std::optional<std::wstring> chosen = detail::backend().saveFileDialog(request);
+            const std::optional<std::wstring> chosen = detail::backend().saveFileDialog(shown);
             if (!chosen || chosen->empty())
                 return std::nullopt;
             const std::wstring path = withDefaultExtension(*chosen, request.defaultExtension);
-            if (!request.overwritePrompt || !pathExists(path) || detail::backend().confirmOverwrite(request.owner, path))
+            if (!request.overwritePrompt || !pathExists(path) ||
+                detail::backend().confirmOverwrite(request.owner, path)) {
+                rememberFolder(request.purpose, folderOf(path));
                 return path;
+            }
         }
     });
 }
@@ -118,12 +177,15 @@ std::optional<std::wstring> ShowSaveFileDialog(const SaveFileRequest& request) {
 std::optional<std::wstring> ShowFolderDialog(const FolderRequest& request) {
     if (!ZASSERT(detail::onUiThread()))
         return std::nullopt;
+    FolderRequest shown = request;
+    shown.initialFolder = startIn(request.initialFolder, request.purpose);
     return modalTo<std::optional<std::wstring>>(request.owner, [&]() -> std::optional<std::wstring> {
-        std::optional<std::wstring> folder = detail::backend().folderDialog(request);
+        std::optional<std::wstring> folder = detail::backend().folderDialog(shown);
         if (!folder || folder->empty())
             return std::nullopt;
         while (folder->size() > 1 && folder->back() == L'/')
             folder->pop_back();
+        rememberFolder(request.purpose, *folder);
         return folder;
     });
 }

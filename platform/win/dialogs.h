@@ -29,9 +29,11 @@ struct OpenFileRequest {
     HWND owner = nullptr;
     std::wstring title;
     std::vector<FileFilter> filters;
-    // Where the dialog starts; empty lets the dialog choose.
+    // Where the dialog starts; empty for the folder chosen last for the purpose (StartFolder).
     std::wstring initialFolder;
     bool multiSelect = false;
+    // What the files are for ("pictures", "packages"): dialogs of one purpose share their folder.
+    std::string purpose;
 };
 
 // The chosen files: their folder (ending with '/') and their names, in the order chosen. The
@@ -50,19 +52,32 @@ struct SaveFileRequest {
     std::vector<FileFilter> filters;
     // Appended after a '.' when the chosen name has no extension ("png", "9.png"); empty for none.
     std::wstring defaultExtension;
+    // As for OpenFileRequest.
     std::wstring initialFolder;
     std::wstring initialName;
     // Ask before an existing file is chosen; a "no" lets the user choose again.
     bool overwritePrompt = true;
+    std::string purpose;
 };
 
 struct FolderRequest {
     HWND owner = nullptr;
     std::wstring title;
+    // As for OpenFileRequest.
+    std::string purpose;
+    std::wstring initialFolder;
 };
 
-// Each dialog is modal to its owner: the owner is disabled while it is up. None of them changes
-// the current directory. Nothing (std::nullopt) means the user cancelled.
+// Where a file or folder dialog without an initial folder starts: the folder last chosen for
+// `purpose` in this run while it exists, else the user's home folder. Never a list of recent
+// files, where a typed path leads nowhere and Open stays disabled.
+std::wstring StartFolder(const std::string& purpose);
+
+// Each dialog is modal to its owner: the owner is disabled while it is up, and no window of the
+// program stays over it: shown topmost windows (a tooltip) are hidden and the pointer counts as
+// gone from the program's windows (WM_MOUSELEAVE where asked for, no pending hover), so that no
+// tooltip comes up over the dialog. None of them changes the current directory. Nothing
+// (std::nullopt) means the user cancelled.
 std::optional<OpenFileResult> ShowOpenFileDialog(const OpenFileRequest& request);
 // The chosen path, with the default extension added where the name had none.
 std::optional<std::wstring> ShowSaveFileDialog(const SaveFileRequest& request);

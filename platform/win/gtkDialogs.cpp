@@ -230,6 +230,7 @@ bool GtkConfirmOverwrite(GtkWindow* owner, const std::wstring& path) {
 std::optional<std::wstring> GtkFolderDialog(const FolderRequest& request, GtkWindow* owner) {
     GtkFileChooserNative* chooser = newChooser(owner, request.title, GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER);
     gtk_file_chooser_set_local_only(GTK_FILE_CHOOSER(chooser), true);
+    startIn(chooser, request.initialFolder);
     const std::vector<std::string> paths = run(chooser, owner);
     if (paths.empty())
         return std::nullopt;

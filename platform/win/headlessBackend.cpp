@@ -115,6 +115,7 @@ std::optional<OpenFileResult> HeadlessBackend::openFileDialog(const OpenFileRequ
     record.owner = request.owner;
     record.title = request.title;
     record.filters = request.filters;
+    record.initialFolder = request.initialFolder;
     record.multiSelect = request.multiSelect;
     _dialogs.push_back(record);
     const auto answer = takeAnswer(DialogKind::OpenFile, "an open-file dialog came with no scripted answer");
@@ -145,6 +146,7 @@ std::optional<std::wstring> HeadlessBackend::saveFileDialog(const SaveFileReques
     record.title = request.title;
     record.filters = request.filters;
     record.defaultExtension = request.defaultExtension;
+    record.initialFolder = request.initialFolder;
     _dialogs.push_back(record);
     const auto answer = takeAnswer(DialogKind::SaveFile, "a save-file dialog came with no scripted answer");
     if (!answer || answer->paths.empty() || answer->paths.front().empty())
@@ -167,6 +169,7 @@ std::optional<std::wstring> HeadlessBackend::folderDialog(const FolderRequest& r
     record.kind = DialogKind::Folder;
     record.owner = request.owner;
     record.title = request.title;
+    record.initialFolder = request.initialFolder;
     _dialogs.push_back(record);
     const auto answer = takeAnswer(DialogKind::Folder, "a folder dialog came with no scripted answer");
     if (!answer || answer->paths.empty() || answer->paths.front().empty())

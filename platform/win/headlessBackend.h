@@ -42,6 +42,8 @@ public:
         std::wstring text;
         std::vector<FileFilter> filters;
         std::wstring defaultExtension;
+        // Where a file or folder dialog started.
+        std::wstring initialFolder;
         bool multiSelect = false;
         UINT type = 0;
     };

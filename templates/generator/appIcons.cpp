@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/graphics.h"
 #include "templates/generator/drawingHelpers.h"
 
 namespace {
@@ -106,6 +108,29 @@ constexpr AppLook kAppLooks[] = {
     {"amazon", "✪", "Shopping"},
 };
 
+constexpr HomeApp kHomeApps[] = {
+    {"com.android.contacts.activities.DialtactsActivity.png", "电话"},
+    {"com.android.mms.png", "信息"},
+    {"com.android.contacts.png", "联系人"},
+    {"com.quelta.camera.png", "相机"},
+    {"com.android.gallery3d.png", "相册"},
+    {"com.android.settings.png", "设置"},
+    {"com.android.calendar.png", "日历"},
+    {"com.android.deskclock.png", "时钟"},
+    {"com.quelta.music.png", "音乐"},
+    {"com.android.email.png", "电子邮件"},
+    {"com.android.calculator2.png", "计算器"},
+    {"com.android.browser.png", "浏览器"},
+    {"com.quelta.android.nimbocast.png", "天气"},
+    {"com.quelta.notes.png", "笔记"},
+    {"com.quelta.filemanager.png", "文件"},
+    {"com.quelta.videoplayer.png", "视频"},
+    {"com.quelta.appstore.png", "应用商店"},
+    {"com.quelta.themestore.png", "主题"},
+    {"com.quelta.compass.png", "指南针"},
+    {"com.android.soundrecorder.png", "录音机"},
+};
+
 constexpr std::uint32_t kGlyphInk = 0xFFFFFFFF;
 constexpr std::uint32_t kGlyphShadow = 0x40000000;
 
@@ -199,4 +224,19 @@ void drawAppIcon(cairo_t* cairo, const std::string& name, double x, double y, do
 
     const AppLook* look = lookOf(name);
     drawIconGlyph(cairo, look != nullptr ? look->glyph : lastWord(name).substr(0, 1), left, top, body);
+}
+
+void drawAppIcon(zth::gdiplus::Graphics& graphics, const std::string& name, int x, int y, int side) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+    cairo_t* cairo = cairo_create(surface);
+    drawAppIcon(cairo, name, 0, 0, side);
+    cairo_destroy(cairo);
+    cairo_surface_flush(surface);
+    zth::gdiplus::Bitmap icon(surface);
+    cairo_surface_destroy(surface);
+    graphics.DrawImage(&icon, x, y, side, side);
+}
+
+std::span<const HomeApp> homeApps() {
+    return kHomeApps;
 }

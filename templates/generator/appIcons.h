@@ -5,7 +5,12 @@
 
 #include <cairo.h>
 
+#include <span>
 #include <string>
+
+namespace zth::gdiplus {
+class Graphics;
+}
 
 // The icon of the app whose icon file is `name` (e.g. "com.android.settings.png"), filling the
 // square at (x, y).
@@ -17,3 +22,17 @@ std::string appLabel(const std::string& name);
 // One glyph drawn in white with a faint shadow, centred in the square; used by the other pictures
 // of the icons folder too.
 void drawIconGlyph(cairo_t* cairo, const std::string& glyph, double x, double y, double side);
+
+// The icon drawn through the picture layer, at (x, y) and side x side pixels, for the pictures
+// drawn with Graphics.
+void drawAppIcon(zth::gdiplus::Graphics& graphics, const std::string& name, int x, int y, int side);
+
+// An app a home screen shows: its icon file, which every template holds, and its Chinese label
+// (the English one is appLabel's).
+struct HomeApp {
+    const char* icon;
+    const char* chinese;
+};
+
+// The apps a home screen shows first, in their order.
+std::span<const HomeApp> homeApps();

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <span>
 #include <vector>
 
 #include "platform/gdiplus/bitmap.h"
@@ -12,6 +13,7 @@
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/gdiplus/pen.h"
+#include "templates/generator/appIcons.h"
 
 namespace {
 
@@ -42,14 +44,16 @@ const std::vector<LauncherScreen> kScreens = {
     {"desktop_simple", 2, Scene::simpleFolder, L"简易桌面文件夹", L"Simple launcher folder"},
 };
 
-// A grid of app tiles with a name bar under each.
-void drawTiles(Graphics& g, int left, int top, int columns, int rows, int side, int gap, const Brush& tile,
+// A grid of the template's app icons, from the home screen's app `first` on, with a name bar
+// under each.
+void drawTiles(Graphics& g, int left, int top, int columns, int rows, int side, int gap, std::size_t first,
                const Brush& name) {
+    const std::span<const HomeApp> apps = homeApps();
     for (int row = 0; row < rows; ++row)
         for (int column = 0; column < columns; ++column) {
             const int x = left + column * (side + gap);
             const int y = top + row * (side + gap + 14);
-            g.FillRectangle(&tile, x, y, side, side);
+            drawAppIcon(g, apps[(first + row * columns + column) % apps.size()].icon, x, y, side);
             g.FillRectangle(&name, x + 4, y + side + 4, side - 8, 6);
         }
 }
@@ -57,7 +61,6 @@ void drawTiles(Graphics& g, int left, int top, int columns, int rows, int side, 
 // Draws the scene and returns the rectangle of the themed area it stands for.
 Rect drawScene(Graphics& g, Scene scene) {
     const SolidBrush wallpaper(Color(0xFF3C6E8F));
-    const SolidBrush tile(Color(0xFFE8EEF4));
     const SolidBrush name(Color(0xFFFFFFFF));
     const SolidBrush dark(Color(0xFF2F3440));
     const SolidBrush panel(Color(0xF0FFFFFF));
@@ -66,14 +69,14 @@ Rect drawScene(Graphics& g, Scene scene) {
     g.FillRectangle(&wallpaper, 0, 0, kWidth, kHeight);
     switch (scene) {
     case Scene::openFolder:
-        drawTiles(g, 24, 80, 4, 4, 40, 18, tile, name);
+        drawTiles(g, 24, 80, 4, 4, 40, 18, 4, name);
         g.FillRectangle(&dark, 20, 120, kWidth - 40, 230);
-        drawTiles(g, 42, 160, 3, 3, 44, 22, tile, name);
+        drawTiles(g, 42, 160, 3, 3, 44, 22, 0, name);
         return {20, 120, kWidth - 40, 230};
     case Scene::addToFolder:
         g.FillRectangle(&panel, 0, 60, kWidth, kHeight - 60);
         for (int row = 0; row < 7; ++row) {
-            g.FillRectangle(&faint, 20, 84 + row * 50, 34, 34);
+            drawAppIcon(g, homeApps()[static_cast<std::size_t>(row)].icon, 20, 84 + row * 50, 34);
             g.FillRectangle(&dark, 66, 96 + row * 50, 110, 10);
             g.FillEllipse(row % 2 == 0 ? &accent : &faint, 222, 90 + row * 50, 22, 22);
         }
@@ -82,13 +85,13 @@ Rect drawScene(Graphics& g, Scene scene) {
         g.FillRectangle(&panel, 0, 0, kWidth, kHeight);
         g.FillRectangle(&faint, 16, 40, kWidth - 32, 34);
         for (int row = 0; row < 6; ++row) {
-            g.FillRectangle(&tile, 20, 100 + row * 52, 36, 36);
+            drawAppIcon(g, homeApps()[static_cast<std::size_t>(row)].icon, 20, 100 + row * 52, 36);
             g.FillRectangle(&accent, 68, 110 + row * 52, 40, 10);
             g.FillRectangle(&dark, 110, 110 + row * 52, 70, 10);
         }
         return {60, 96, 132, 310};
     case Scene::home:
-        drawTiles(g, 24, 80, 4, 4, 40, 18, tile, name);
+        drawTiles(g, 24, 80, 4, 4, 40, 18, 4, name);
         g.FillRectangle(&accent, 80, 152, 52, 66);
         for (int dot = 0; dot < 4; ++dot)
             g.FillEllipse(dot == 1 ? &name : &faint, 106 + dot * 16, 392, 8, 8);
@@ -103,16 +106,16 @@ Rect drawScene(Graphics& g, Scene scene) {
         }
         return {10, 74, 110, 336};
     case Scene::simpleList:
-        drawTiles(g, 18, 50, 2, 2, 110, 14, tile, name);
+        drawTiles(g, 18, 50, 2, 2, 110, 14, 0, name);
         g.FillRectangle(&panel, 12, 320, kWidth - 24, 120);
         for (int row = 0; row < 3; ++row)
             g.FillRectangle(&dark, 28, 336 + row * 34, 120 - row * 20, 12);
         return {12, 320, kWidth - 24, 120};
     case Scene::simpleFolder:
-        drawTiles(g, 18, 70, 2, 3, 110, 14, tile, name);
+        drawTiles(g, 18, 70, 2, 3, 110, 14, 0, name);
         g.FillRectangle(&name, 24, 110, kWidth - 48, 260);
         g.FillRectangle(&dark, 44, 130, 130, 14);
-        drawTiles(g, 44, 170, 2, 2, 74, 30, faint, faint);
+        drawTiles(g, 44, 170, 2, 2, 74, 30, 6, faint);
         return {24, 110, kWidth - 48, 260};
     }
     return {0, 0, kWidth, kHeight};

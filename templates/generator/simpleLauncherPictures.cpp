@@ -3,7 +3,9 @@
 // and status bars are drawn in their own colours.
 #include "templates/generator/simpleLauncherPictures.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,8 @@
 #include "platform/gdiplus/font.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
+#include "platform/sys/utf.h"
+#include "templates/generator/appIcons.h"
 
 namespace {
 
@@ -46,29 +50,40 @@ void drawFolderNames(Graphics& graphics, bool chinese, int left, int top) {
     }
 }
 
-// The home screen over the wallpaper: a search bar, four rows of app icons with their names and
-// the dock.
+// The label under an icon whose middle is at centreX, with a faint shadow for light wallpapers.
+void drawIconLabel(Graphics& graphics, const std::wstring& label, float centreX, float top) {
+    const Font font(L"sans-serif", 36, FontStyleRegular, UnitPixel);
+    RectF box;
+    graphics.MeasureString(label, &font, RectF{0, 0, 0, 0}, &box);
+    const float left = centreX - box.Width / 2;
+    const SolidBrush shadow{Color(0x80000000)};
+    const SolidBrush ink{Color(0xFFFFFFFF)};
+    graphics.DrawString(label, &font, PointF{left + 2, top + 2}, &shadow);
+    graphics.DrawString(label, &font, PointF{left, top}, &ink);
+}
+
+// The home screen over the wallpaper: a search bar, four rows of the template's app icons with
+// their names and the dock with four more, each app once.
 void drawLauncherBackground(Graphics& graphics, bool chinese) {
+    constexpr int kIconSide = 160;
     const SolidBrush bar{Color(0x66FFFFFF)};
     graphics.FillRectangle(&bar, 60, 330, 960, 110);
     drawText(graphics, pick(chinese, L"搜索", L"Search"), 44, 100, 356, 0xCC30343C);
-    const ARGB icons[] = {0xFF3D8BFF, 0xFF35C46A, 0xFFFF8A3D, 0xFFE84C5B};
-    const wchar_t* names[] = {pick(chinese, L"电话", L"Phone"), pick(chinese, L"信息", L"Messages"),
-                              pick(chinese, L"相机", L"Camera"), pick(chinese, L"设置", L"Settings")};
+    const std::span<const HomeApp> apps = homeApps();
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column) {
+            const HomeApp& app = apps[(4 + row * 4 + column) % apps.size()];
             const int x = 90 + column * 245;
             const int y = 560 + row * 300;
-            const SolidBrush icon{Color(icons[(row + column) % 4])};
-            graphics.FillRectangle(&icon, x, y, 160, 160);
-            drawText(graphics, names[column], 36, float(x + 10), float(y + 180), 0xFFFFFFFF);
+            drawAppIcon(graphics, app.icon, x, y, kIconSide);
+            const std::wstring label = chinese ? zth::sys::utf8ToWide(app.chinese)
+                                               : zth::sys::utf8ToWide(appLabel(app.icon));
+            drawIconLabel(graphics, label, float(x + kIconSide / 2), float(y + 180));
         }
     const SolidBrush dock{Color(0x40FFFFFF)};
     graphics.FillRectangle(&dock, 30, 1830, 1020, 240);
-    for (int column = 0; column < 4; ++column) {
-        const SolidBrush icon{Color(icons[column])};
-        graphics.FillRectangle(&icon, 90 + column * 245, 1870, 160, 160);
-    }
+    for (int column = 0; column < 4; ++column)
+        drawAppIcon(graphics, apps[column].icon, 90 + column * 245, 1870, kIconSide);
 }
 
 // The open folder: the home screen dimmed behind it and the folder's name above it.
@@ -106,15 +121,6 @@ void drawShape(Graphics& graphics, std::string_view name, int width, int height,
         // Layers only filled with their colour: the whole rectangle.
         graphics.FillRectangle(&shape, 0, 0, width, height);
     }
-}
-
-// The other app's icon that stands in for a theme without one.
-void drawAppIcon(Graphics& graphics, int width, int height) {
-    const SolidBrush green{Color(0xFF2DC100)};
-    const SolidBrush white{Color(0xFFFFFFFF)};
-    graphics.FillRectangle(&green, 0, 0, width, height);
-    graphics.FillEllipse(&white, width / 8, height / 5, width / 2, height * 2 / 5);
-    graphics.FillEllipse(&white, width * 3 / 8, height * 2 / 5, width / 2, height * 2 / 5);
 }
 
 template <typename Draw>
@@ -176,7 +182,8 @@ bool drawPicture(const std::string& path, const SamplePictureFile& file, bool ch
                 drawStatusBar(graphics, file.role == SamplePictureRole::statusLight ? 0xFF000000 : 0xFFFFFFFF);
                 break;
             case SamplePictureRole::appIcon:
-                drawAppIcon(graphics, file.width, file.height);
+                // In the look of the template's own icons.
+                drawAppIcon(graphics, file.file, 0, 0, std::min(file.width, file.height));
                 break;
             default:
                 drawShape(graphics, file.file.substr(0, file.file.size() - 4), file.width, file.height, chinese);

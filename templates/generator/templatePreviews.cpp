@@ -23,22 +23,12 @@ constexpr std::uint32_t kLightScreen = 0xFFF6F7F9;
 constexpr const char* kTime = "10:08";
 constexpr const char* kDate = "Monday, June 3";
 
-// The apps a home screen shows first, where the template has their icons.
-constexpr const char* kHomeApps[] = {
-    "com.android.contacts.activities.DialtactsActivity.png", "com.android.mms.png", "com.android.contacts.png",
-    "com.quelta.camera.png", "com.android.gallery3d.png", "com.android.settings.png", "com.android.calendar.png",
-    "com.android.deskclock.png", "com.quelta.music.png", "com.android.email.png", "com.android.calculator2.png",
-    "com.android.browser.png", "com.quelta.android.nimbocast.png", "com.quelta.notes.png",
-    "com.quelta.filemanager.png", "com.quelta.videoplayer.png", "com.quelta.appstore.png",
-    "com.quelta.themestore.png", "com.quelta.compass.png", "com.android.soundrecorder.png",
-};
-
 // The icons in home-screen order: the known apps first, then the others in the template's order.
 std::vector<std::string> homeIcons(const PreviewScene& scene) {
     std::vector<std::string> icons;
-    for (const char* app : kHomeApps)
-        if (std::find(scene.icons.begin(), scene.icons.end(), app) != scene.icons.end())
-            icons.push_back(app);
+    for (const HomeApp& app : homeApps())
+        if (std::find(scene.icons.begin(), scene.icons.end(), app.icon) != scene.icons.end())
+            icons.push_back(app.icon);
     for (const std::string& icon : scene.icons)
         if (std::find(icons.begin(), icons.end(), icon) == icons.end())
             icons.push_back(icon);

@@ -309,8 +309,20 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
     step(
         "the filled export dialog", [] { return true; }, "export",
         [this] { clickOn(_exportDialog, managerOf(_exportDialog).FindControl(L"ResOutDlgOKBtn")); });
+    // The chooser opens in a real folder, never on the list of recent files.
     step(
-        "the folder chooser", [] { return openGtkDialog() != nullptr; }, nullptr,
+        "the folder chooser in a folder",
+        [] {
+            GtkWidget* chooser = openGtkDialog();
+            if (chooser == nullptr || !fileListHasModel(chooser))
+                return false;
+            gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+            std::error_code error;
+            const bool real = current != nullptr && fs::is_directory(current, error);
+            g_free(current);
+            return real;
+        },
+        nullptr,
         [folder] { gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(openGtkDialog()), folder.c_str()); });
     step(
         "the export folder in the chooser",

@@ -1,4 +1,4 @@
-// Finding the GTK dialog that is up.
+// Finding the GTK dialog that is up, and whether a chooser has read its folder.
 #include "tests/gui/gtkDialog.h"
 
 namespace zth::win::test {
@@ -10,6 +10,19 @@ GtkWidget* openGtkDialog() {
         if (GTK_IS_DIALOG(item->data) && gtk_widget_get_mapped(GTK_WIDGET(item->data)))
             found = GTK_WIDGET(item->data);
     g_list_free(windows);
+    return found;
+}
+
+bool fileListHasModel(GtkWidget* widget) {
+    if (GTK_IS_TREE_VIEW(widget))
+        return gtk_tree_view_get_model(GTK_TREE_VIEW(widget)) != nullptr;
+    if (!GTK_IS_CONTAINER(widget))
+        return false;
+    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
+    bool found = false;
+    for (GList* child = children; child != nullptr && !found; child = child->next)
+        found = fileListHasModel(GTK_WIDGET(child->data));
+    g_list_free(children);
     return found;
 }
 

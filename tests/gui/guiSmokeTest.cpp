@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <thread>
 
@@ -34,6 +35,7 @@
 #include "tests/gui/smokeWindow.h"
 #include "tests/gui/xInput.h"
 #include "tests/gui/xmlSmokeWindow.h"
+#include "tests/support/scopedEnv.h"
 #include "tests/support/tempDir.h"
 
 namespace zth::win::test {
@@ -328,20 +330,6 @@ TEST_F(GuiSmokeTest, TheQueueKeepsRunningWhileAGtkMessageBoxIsUp) {
     EXPECT_TRUE(IsWindowEnabled(hwnd));
 }
 
-// Whether a tree view below `widget` (the chooser's file list) has a model yet.
-bool fileListHasModel(GtkWidget* widget) {
-    if (GTK_IS_TREE_VIEW(widget))
-        return gtk_tree_view_get_model(GTK_TREE_VIEW(widget)) != nullptr;
-    if (!GTK_IS_CONTAINER(widget))
-        return false;
-    GList* children = gtk_container_get_children(GTK_CONTAINER(widget));
-    bool found = false;
-    for (GList* child = children; child != nullptr && !found; child = child->next)
-        found = fileListHasModel(GTK_WIDGET(child->data));
-    g_list_free(children);
-    return found;
-}
-
 TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     showWindow();
     zth::test::TempDir dir;
@@ -412,6 +400,80 @@ TEST_F(GuiSmokeTest, TheDesktopsFileChooserReturnsTheChosenFilesInOneFolder) {
     std::vector<std::wstring> names = result->names;
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::wstring>{L"a.png", L"b.PNG"}));
+}
+
+// A chooser asked for no folder starts in a real one (the user's home at first), never on the
+// list of recent files. A tooltip shown over the owner is hidden while the chooser runs and no
+// hover that comes due brings one back, so that no window of the program lies over the chooser.
+TEST_F(GuiSmokeTest, AChooserStartsAtHomeWithNoTooltipOverIt) {
+    showWindow();
+    zth::test::TempDir dir;
+    const std::string picture = dir.write("typed/sun.png", "x");
+    std::filesystem::create_directories(dir / "home");
+    const zth::test::ScopedEnv home("HOME", (dir / "home").c_str());
+    const HWND hwnd = window->hwnd();
+    const HWND tip = CreateWindowExW(TOOLTIP_EX_STYLE, TOOLTIPS_CLASS, L"", TOOLTIP_STYLE, 0, 0, 0, 0, hwnd, nullptr,
+                                     nullptr, nullptr);
+    ASSERT_NE(tip, nullptr);
+    SetWindowTextW(tip, L"a cell's tooltip");
+    SetWindowPos(tip, HWND_TOPMOST, kWindowRect.left + 40, kWindowRect.top + 40, 0, 0,
+                 SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    // The pointer rests on the window, which asks for a hover that comes due while the chooser runs.
+    xMoveTo(screenOf(hwnd, {60, 140}));
+    ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_MOUSEMOVE).empty(); }));
+    TRACKMOUSEEVENT track;
+    track.dwFlags = TME_HOVER;
+    track.hwndTrack = hwnd;
+    ASSERT_TRUE(TrackMouseEvent(&track));
+    window->clear();
+
+    std::string startedIn;
+    bool tipOverChooser = false;
+    std::size_t hoversMeanwhile = 0;
+    int step = 0;
+    int ticks = 0;
+    window->onTimer = [&](UINT_PTR id) {
+        GtkWidget* dialog = openGtkDialog();
+        if (id != 8 || dialog == nullptr || !GTK_IS_FILE_CHOOSER(dialog))
+            return;
+        tipOverChooser = tipOverChooser || IsWindowVisible(tip);
+        hoversMeanwhile = window->messages(WM_MOUSEHOVER).size();
+        if (++ticks > 400) {
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_CANCEL);
+            return;
+        }
+        // Once the chooser has read its folder: where it started, then the picture chosen in it.
+        if (!fileListHasModel(dialog))
+            return;
+        GtkFileChooser* chooser = GTK_FILE_CHOOSER(dialog);
+        if (step++ == 0) {
+            if (gchar* folder = gtk_file_chooser_get_current_folder(chooser)) {
+                startedIn = folder;
+                g_free(folder);
+            }
+        }
+        gchar* chosen = gtk_file_chooser_get_filename(chooser);
+        const bool there = chosen != nullptr && picture == chosen;
+        g_free(chosen);
+        if (there)
+            gtk_dialog_response(GTK_DIALOG(dialog), GTK_RESPONSE_ACCEPT);
+        else
+            gtk_file_chooser_select_filename(chooser, picture.c_str());
+    };
+    SetTimer(hwnd, 8, 30, nullptr);
+    OpenFileRequest request;
+    request.owner = hwnd;
+    request.purpose = "pictures at home";
+    static constexpr wchar_t kFilters[] = L"png文件(*.png)\0*.png\0";
+    request.filters = FileFiltersFromText(std::wstring_view(kFilters, std::size(kFilters) - 1));
+    const std::optional<OpenFileResult> result = ShowOpenFileDialog(request);
+    KillTimer(hwnd, 8);
+    EXPECT_EQ(startedIn, dir / "home");
+    EXPECT_FALSE(tipOverChooser);
+    EXPECT_EQ(hoversMeanwhile, 0u);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->paths(), std::vector<std::wstring>{sys::utf8ToWide(picture)});
+    DestroyWindow(tip);
 }
 
 TEST_F(GuiSmokeTest, TheScreenShowsWhatTheHeadlessBackendRenders) {

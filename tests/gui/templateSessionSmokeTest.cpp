@@ -1,8 +1,8 @@
 // A designer's first look at a new theme of VEXO9.1 and of VEXO8.0 on a real X display: the icons
 // module's home screen and the other apps' icons, the lock screen in its first style and with the
-// amazing style on, the contacts module (its simple page alone on VEXO9.1), the messaging and the
-// global settings modules, each page showing
-// the templates' pictures (screenshots new91-*.png and new80-*.png for a person to look at). The
+// amazing style on with its reminders, the home-screen module, the contacts module (its simple
+// page alone on VEXO9.1), the messaging and the global settings modules, each page showing the
+// templates' pictures (screenshots new91-*.png and new80-*.png for a person to look at). The
 // VEXO9.1 theme is looked at in Chinese, the VEXO8.0 one in English. The theme is closed unsaved.
 #include <gtest/gtest.h>
 
@@ -16,11 +16,14 @@ namespace {
 
 // The pages of the main window's module tabs, in the order of the module buttons.
 constexpr int kIconsModule = 2;
+constexpr int kLauncherModule = 3;
 constexpr int kGlobalSettingsModule = 4;
 constexpr int kContactsModule = 5;
 constexpr int kMessagingModule = 6;
 // The contacts module's simple page among its sub-pages.
 constexpr int kContactsSimplePage = 7;
+// The reminders among the amazing page's tabs.
+constexpr int kRemindersTab = 2;
 
 class TemplateSessionTest : public EndToEndSmokeTest {
 protected:
@@ -42,7 +45,16 @@ protected:
         step(
             "the other apps' icons", [&] { return optionChosen(L"ResEditIconOtherBtn"); }, "other-icons",
             clickNamed(L"ResEditUnlockBtn"));
-        amazingStyleSteps(clickNamed(L"ResEditContactsBtn"));
+        amazingStyleSteps(clickNamed(L"ResEditUnlockChangeChargeBtn"));
+        // The reminders' tab: the charging text on the lock wallpaper.
+        step(
+            "the amazing page's reminders",
+            [&] { return shownTab(L"ResEditUnlockChangeModule") == kRemindersTab; }, "reminders",
+            clickNamed(L"ResEditLauncherBtn"));
+        // The home screen with the template's app icons (its simple page alone on VEXO9.1).
+        step(
+            "the home-screen module", [&] { return shownTab(L"TabLayoutModule") == kLauncherModule; }, "launcher",
+            clickNamed(L"ResEditContactsBtn"));
         // A VEXO9.1 theme's contacts module shows its simple page alone; a VEXO8.0 one the sub-page
         // bar over the dial page.
         const auto contactsShown = [this, version] {
@@ -70,6 +82,15 @@ TEST_F(TemplateSessionTest, ANewVexo91ThemeShowsTheTemplatesPicturesInChinese) {
 
 TEST_F(TemplateSessionTest, ANewVexo80ThemeShowsTheTemplatesPicturesInEnglish) {
     lookAtANewTheme(kVersionVexo80, "new80", false);
+}
+
+// The same pages in the other language of each version.
+TEST_F(TemplateSessionTest, ANewVexo91ThemeShowsTheTemplatesPicturesInEnglish) {
+    lookAtANewTheme(kVersionVexo91, "new91-en", false);
+}
+
+TEST_F(TemplateSessionTest, ANewVexo80ThemeShowsTheTemplatesPicturesInChinese) {
+    lookAtANewTheme(kVersionVexo80, "new80-zh", true);
 }
 
 }  // namespace

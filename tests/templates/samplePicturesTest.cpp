@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -172,6 +173,39 @@ TEST(SimpleSamplePictures, NoTallLayerStrokesTheDialPad) {
                 }
         }
     EXPECT_GT(screens, 0) << "no dial sample with a tall layer was found";
+}
+
+// The launcher page's home screen shows the app icons of the template, each app once: no two of
+// the sixteen places and the dock's four alike, none of them a flat square of one colour.
+TEST(SimpleSamplePictures, TheHomeScreenShowsTheTemplatesDistinctAppIcons) {
+    constexpr int kIconSide = 160;
+    constexpr int kLeastColours = 16;
+    for (const char* language : {"cn", "en"}) {
+        Layer screen{sampleFolder(language) + "launcher/launcher/launcher_bg1.png", {}};
+        ASSERT_TRUE(load(screen)) << screen.path;
+        struct Place {
+            int x;
+            int y;
+        };
+        std::vector<Place> places;
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column)
+                places.push_back({90 + column * 245, 560 + row * 300});
+        for (int column = 0; column < 4; ++column)
+            places.push_back({90 + column * 245, 1870});
+        std::set<std::vector<zth::gdiplus::ARGB>> seen;
+        for (const Place& place : places) {
+            std::vector<zth::gdiplus::ARGB> icon;
+            for (int y = place.y; y < place.y + kIconSide; ++y)
+                for (int x = place.x; x < place.x + kIconSide; ++x)
+                    icon.push_back(screen.pixels[static_cast<std::size_t>(y) * screen.width + x]);
+            const std::set<zth::gdiplus::ARGB> colours(icon.begin(), icon.end());
+            EXPECT_GE(colours.size(), static_cast<std::size_t>(kLeastColours))
+                << screen.path << ": the icon at " << place.x << "," << place.y << " is flat";
+            EXPECT_TRUE(seen.insert(icon).second)
+                << screen.path << ": the icon at " << place.x << "," << place.y << " repeats another";
+        }
+    }
 }
 
 }  // namespace

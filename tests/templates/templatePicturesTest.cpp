@@ -162,8 +162,8 @@ TEST_P(TemplatePictures, IconsDifferFromEachOther) {
     EXPECT_GT(seen.size(), 80u);
 }
 
-// The clock's digits and colon, and the date and am/pm texts, where the default amazing layout puts
-// them on the lock wallpaper: light strokes over the dark part of the wallpaper.
+// The clock's digits and colon, and the date, am/pm and reminder texts, where the default amazing
+// layout puts them on the lock wallpaper: light strokes over the dark part of the wallpaper.
 TEST_P(TemplatePictures, ClockAndTextsStandOutOnTheLockWallpaper) {
     constexpr double kLeastContrast = 3.0;
     // The opaque strokes of a clock picture, without its translucent shadow and edges.
@@ -188,7 +188,11 @@ TEST_P(TemplatePictures, ClockAndTextsStandOutOnTheLockWallpaper) {
         const auto strokes = static_cast<std::size_t>(std::count_if(picture.pixels.begin(), picture.pixels.end(), stroke));
         EXPECT_GT(strokes * 50, picture.pixels.size()) << pictures[index] << " is hardly drawn";
     }
-    for (const char* binding : {"system.date", "system.time.ampm"}) {
+    // The reminders read on the wallpaper as the date does; a text the layout lacked would be made
+    // from its defaults by the first read, and the second read gives its place in pixels.
+    for (const char* binding :
+         {"system.date", "system.time.ampm", "system.message.text", "system.call.text", "system.charge.text"}) {
+        amazing.textElementFor(binding);
         const StringMap text = amazing.textElementFor(binding);
         const uint32_t colour = static_cast<uint32_t>(std::stoul(text.at("color").substr(1), nullptr, 16));
         const double ground =

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "editkit/canvas/drawItem.h"
 #include "lockscreen/actions/changeUnlockFreeSlideStart.h"
 #include "lockscreen/actions/resEditChangeUnlockFreeOfSlideActionPressApply.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
@@ -254,6 +255,55 @@ TEST_F(ChangeUnlockFreeSlideEndTest, AReloadWithThePendantSetShowsTheRowsOfTheFi
     EXPECT_FALSE(freeEnd->targetInUse("default"));
     EXPECT_TRUE(freeRowBox(kCameraRow)->GetCheck());
     EXPECT_NE(endItem(kE1, "camera"), nullptr) << "drawn again while free is chosen";
+}
+
+// The free end page shows the end pendants of a target switched on by its check box as plain
+// pictures, never as frame animations; the slide end page, and the load of either page, keep a
+// frame animation's mark.
+TEST_F(ChangeUnlockFreeSlideEndTest, EndPendantsShownBySwitchingATargetOnAreNeverFrameAnimations) {
+    // F (9): a frame animation lying on the camera's end area.
+    const std::string frames = R"(<image name="F" x="700" y="1300" w="100" h="100"><frameAnimation repeat="1">)"
+                               R"(<frame src="e1.png" duration="100"/><frame src="e2.png" duration="100"/>)"
+                               R"(</frameAnimation></image>)";
+    constexpr int kF = 9;
+    using Mark = CDrawItem::PageMark;
+    struct Case {
+        const char* name;
+        int shownHost;
+        Mark afterCheck;
+    };
+    const Case cases[] = {
+        {"free end page", 0, Mark::UnlockerPendant},
+        {"slide end page", 1, Mark::UnlockerFramePendant},
+    };
+    openHostLayout(frames + slideUnlockerXml(endPointXml(700, 1300, 100, 100, "camera")), true);
+    openFreeHost(&set);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CCheckBoxUI* box = nullptr;
+        if (c.shownHost == 0) {
+            showFreeEndTab();
+            box = freeRowBox(kCameraRow);
+        } else {
+            showHost(1);
+            host->activate();
+            backend->pumpUntilIdle();
+            showEndTab();
+            box = rowBox(kCameraRow);
+        }
+        ASSERT_NE(box, nullptr);
+        const CDrawItem* loaded = endItem(kF, "camera");
+        ASSERT_NE(loaded, nullptr) << "the load shows the end pendant";
+        EXPECT_EQ(loaded->pageMark, Mark::UnlockerFramePendant) << "as the load made it";
+
+        // The row shown off while the target keeps its end pendants: the check switches it on.
+        box->SetCheck(false);
+        click(box);
+        backend->pumpUntilIdle();
+        const CDrawItem* shown = endItem(kF, "camera");
+        ASSERT_NE(shown, nullptr) << "the check shows the end pendant";
+        EXPECT_EQ(shown->pageMark, c.afterCheck);
+    }
 }
 
 // The free end page's target list shows its four rows and lies whole in its page, whose OK button

@@ -14,6 +14,7 @@
 #include "editkit/pictures/pendantPicker.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/pendants/pendantRecord.h"
+#include "lockscreen/pendants/visibilityExpression.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/win/messages.h"
@@ -384,6 +385,49 @@ TEST_P(PendantPickerLayoutTest, ShowsFourPendantsWithTheirTicks) {
         add("picker", CheckLayout(dialog.paintManager().GetRoot()));
         pressNamed(dialog, L"btn_Pendant_Close");
     });
+    expectClean();
+}
+
+// A picker with nothing to offer says, in the grid's place, why it is empty and what makes a
+// pendant appear there, instead of an empty white box.
+TEST_P(PendantPickerLayoutTest, AnEmptyPickerSaysWhyAndWhatMakesAPendantAppear) {
+    std::vector<PendantRecord> applied = pendants(2);
+    for (PendantRecord& pendant : applied) {
+        pendant.inUse = true;
+        pendant.visibilityOption = kVisibilityAlways;
+    }
+    struct Case {
+        const char* name;
+        std::vector<PendantRecord> items;
+        const wchar_t* key;
+    };
+    const Case cases[] = {
+        {"none", {}, L"kPendant_picker_no_pendant"},
+        {"all_applied", applied, L"kPendant_picker_every_pendant_taken"},
+    };
+    for (const Case& c : cases) {
+        std::vector<PendantRecord> items = c.items;
+        CResPendantDlg dialog;
+        dialog.setSingleChoice(true);
+        dialog.setItemsMarkChosen(items, {}, kVisibilityOnUnlockArea);
+        EXPECT_EQ(show(dialog,
+                       [&](HWND hwnd) {
+                           backend->pumpUntilIdle();
+                           savePicture(hwnd, std::string("pendant_picker_empty_") + c.name + "_x" +
+                                                 std::to_string(scale()) + (language() == 0 ? "_zh" : "_en") + ".png");
+                           CControlUI* reason = dialog.paintManager().FindControl(L"ResPendantDlgEmptyReason");
+                           EXPECT_TRUE(reason != nullptr && reason->IsVisible()) << c.name;
+                           EXPECT_FALSE(GetLanguageText(c.key).empty()) << c.name;
+                           if (reason != nullptr) {
+                               EXPECT_EQ(reason->GetText().str(), GetLanguageText(c.key)) << c.name;
+                           }
+                           add(std::string("empty picker ") + c.name, CheckLayout(dialog.paintManager().GetRoot()));
+                           pressNamed(dialog, L"ResPendantDlgOKBtn");
+                       }),
+                  1)
+            << c.name;
+        EXPECT_TRUE(dialog.chosenPendants().empty()) << c.name;
+    }
     expectClean();
 }
 

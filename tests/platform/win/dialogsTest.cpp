@@ -4,10 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/sys/utf.h"
+#include "platform/win/focusCapture.h"
+#include "platform/win/toolTip.h"
+#include "platform/win/windowPlacement.h"
 #include "support/expectAssert.h"
 #include "support/headlessFixture.h"
+#include "support/scopedEnv.h"
 #include "support/tempDir.h"
 
 namespace zth::win::test {
@@ -140,6 +145,134 @@ TEST_F(DialogsTest, FolderAndMessageBoxAnswers) {
     EXPECT_EQ(backend->dialogs()[0].title, L"选择一个文件夹");
     EXPECT_EQ(backend->dialogs()[2].text, L"text");
     EXPECT_EQ(backend->dialogs()[2].title, L"caption");
+}
+
+// A dialog never opens on a list of recent files, where a typed path leads nowhere: it starts in
+// the folder chosen last for its purpose, or at home.
+TEST_F(DialogsTest, ADialogStartsInTheFolderChosenLastForItsPurposeElseAtHome) {
+    zth::test::TempDir dir;
+    const std::wstring home = wide(dir / "home");
+    std::filesystem::create_directories(dir / "home");
+    const zth::test::ScopedEnv homeVariable("HOME", (dir / "home").c_str());
+    const std::wstring picture = wide(dir.write("pictures/a.png", "x"));
+    const std::wstring pictures = wide(dir / "pictures/");
+    std::filesystem::create_directories(dir / "exports");
+    std::filesystem::create_directories(dir / "gone");
+    const std::string purpose = "pictures " + dir.path();
+    const std::string other = "packages " + dir.path();
+
+    struct Step {
+        const char* name;
+        std::function<void()> show;
+        std::wstring expected;
+    };
+    const auto open = [&](const std::string& forPurpose, const std::wstring& initial, const std::wstring& answer) {
+        return [&, forPurpose, initial, answer] {
+            backend->answerOpenFile(answer.empty() ? std::vector<std::wstring>{} : std::vector<std::wstring>{answer});
+            OpenFileRequest request;
+            request.purpose = forPurpose;
+            request.initialFolder = initial;
+            ShowOpenFileDialog(request);
+        };
+    };
+    const auto folder = [&](const std::string& forPurpose, const std::wstring& answer) {
+        return [&, forPurpose, answer] {
+            backend->answerFolder(answer);
+            ShowFolderDialog({nullptr, L"", forPurpose});
+        };
+    };
+    const auto save = [&](const std::string& forPurpose, const std::wstring& answer) {
+        return [&, forPurpose, answer] {
+            backend->answerSaveFile(answer);
+            SaveFileRequest request;
+            request.purpose = forPurpose;
+            request.overwritePrompt = false;
+            ShowSaveFileDialog(request);
+        };
+    };
+    const Step steps[] = {
+        {"first open", open(purpose, L"", picture), home},
+        {"after a choice", open(purpose, L"", L""), pictures},
+        {"a cancel changes nothing", open(purpose, L"", L""), pictures},
+        {"another purpose", open(other, L"", L""), home},
+        {"a folder given by the caller", open(purpose, home, L""), home},
+        {"first folder dialog", folder(other + " out", wide(dir / "gone")), home},
+        {"a chosen folder that is gone again",
+         [&] {
+             std::filesystem::remove(dir / "gone");
+             folder(other + " out", L"")();
+         },
+         home},
+        {"a saved file's folder", save(purpose, wide(dir / "exports/report.txt")), pictures},
+        {"after saving", open(purpose, L"", L""), wide(dir / "exports/")},
+    };
+    for (const Step& step : steps) {
+        step.show();
+        ASSERT_FALSE(backend->dialogs().empty()) << step.name;
+        EXPECT_EQ(backend->dialogs().back().initialFolder, step.expected) << step.name;
+    }
+    EXPECT_EQ(backend->pendingDialogAnswers(), 0u);
+}
+
+// A tooltip shown over the owner would lie over the desktop's chooser, and one whose hover came
+// due while the chooser runs would come up over it: every common dialog hides the first and drops
+// the second.
+TEST_F(DialogsTest, NoTooltipStaysOrComesUpOverACommonDialog) {
+    zth::test::TempDir dir;
+    const std::wstring file = wide(dir.write("a.png", "x"));
+    struct Case {
+        const char* name;
+        std::function<void(HeadlessBackend&, HWND)> show;
+    };
+    const Case cases[] = {
+        {"open",
+         [&](HeadlessBackend& b, HWND owner) {
+             b.answerOpenFile({file});
+             OpenFileRequest request;
+             request.owner = owner;
+             ShowOpenFileDialog(request);
+         }},
+        {"save",
+         [&](HeadlessBackend& b, HWND owner) {
+             b.answerSaveFile(L"");
+             SaveFileRequest request;
+             request.owner = owner;
+             ShowSaveFileDialog(request);
+         }},
+        {"folder",
+         [](HeadlessBackend& b, HWND owner) {
+             b.answerFolder(L"");
+             ShowFolderDialog({owner, L""});
+         }},
+        {"message box",
+         [](HeadlessBackend& b, HWND owner) {
+             b.answerMessageBox(IDOK);
+             MessageBoxW(owner, L"text", L"caption", MB_OK);
+         }},
+    };
+    for (const Case& c : cases) {
+        TestWindow windows(journal);
+        const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+        const HWND tip = CreateWindowExW(TOOLTIP_EX_STYLE, TOOLTIPS_CLASS, L"", TOOLTIP_STYLE, 0, 0, 0, 0, main,
+                                         nullptr, nullptr, nullptr);
+        ASSERT_NE(tip, nullptr) << c.name;
+        SetWindowTextW(tip, L"cell");
+        SetWindowPos(tip, HWND_TOPMOST, 120, 130, 0, 0, SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+        ASSERT_TRUE(IsWindowVisible(tip)) << c.name;
+        backend->mouseMove(main, 10, 10);
+        TRACKMOUSEEVENT track;
+        track.dwFlags = TME_HOVER;
+        track.hwndTrack = main;
+        ASSERT_TRUE(TrackMouseEvent(&track)) << c.name;
+        journal.clear();
+
+        c.show(*backend, main);
+        EXPECT_FALSE(IsWindowVisible(tip)) << c.name;
+        backend->advanceClock(2 * MOUSE_HOVER_TIME);
+        EXPECT_TRUE(entries(WM_MOUSEHOVER).empty()) << c.name;
+        DestroyWindow(tip);
+    }
+    EXPECT_EQ(backend->pendingDialogAnswers(), 0u);
 }
 
 TEST(FileFilters, ReadsCaptionAndPatternPairs) {
