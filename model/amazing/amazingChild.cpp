@@ -21,9 +21,24 @@ zth::sys::PixelSize headerSize(const CandidateFile& file) {
     return png.width != 0 || png.height != 0 ? png : zth::sys::readJpegSizeFrom(file.fd());
 }
 
+// What the check finds of a picture of the folder: an empty text for a readable file whose header
+// claims no more than any screen shows, else the end of its item ("-2" for a missing picture).
+std::string pictureFault(const std::string& folder, const std::string& name) {
+    // A read-only picture is there all the same.
+    const CandidateFile file(folder + name);
+    if (!file.readable())
+        return std::to_string(kResultFileMissing);
+    // The phone would have to hold the whole picture to show a part of it: a header that claims
+    // more than any screen shows is named with the size it claims, whatever data follows it.
+    const zth::sys::PixelSize size = headerSize(file);
+    if (size.width > static_cast<uint32_t>(kMaxLayoutSize) || size.height > static_cast<uint32_t>(kMaxLayoutSize))
+        return std::to_string(size.width) + " x " + std::to_string(size.height) + "/" + std::to_string(kResultBeyondScreen);
+    return {};
+}
+
 }  // namespace
 
-void AmazingChild::checkPicture(const std::string& folder, const std::string& name) {
+void AmazingChild::checkPicture(const std::string& folder, const std::string& name, LookedPictures& looked) {
     int32_t code = kResultOk;
     if (name.size() > kMaxFileNameBytes)
         code = kResultSrcTooLong;
@@ -33,18 +48,11 @@ void AmazingChild::checkPicture(const std::string& folder, const std::string& na
         _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(code));
         return;
     }
-    // A read-only picture is there all the same.
-    const CandidateFile file(folder + name);
-    if (!file.readable()) {
-        _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(kResultFileMissing));
-        return;
-    }
-    // The phone would have to hold the whole picture to show a part of it: a header that claims
-    // more than any screen shows is named with the size it claims, whatever data follows it.
-    const zth::sys::PixelSize size = headerSize(file);
-    if (size.width > static_cast<uint32_t>(kMaxLayoutSize) || size.height > static_cast<uint32_t>(kMaxLayoutSize))
-        _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + std::to_string(size.width) + " x " +
-                                 std::to_string(size.height) + "/" + std::to_string(kResultBeyondScreen));
+    const auto [found, added] = looked.try_emplace(name);
+    if (added)
+        found->second = pictureFault(folder, name);
+    if (!found->second.empty())
+        _missingImages.push_back(kMissingPictureFolder + shownCheckValue(name) + "/" + found->second);
 }
 
 int32_t loadLayoutDocument(tinyxml2::XMLDocument* document, const std::string& path) {
@@ -183,15 +191,15 @@ bool AmazingChild::copyImages(const std::string& fromFolder, const std::string& 
     return true;
 }
 
-bool AmazingChild::validate(const std::string& folder) {
+bool AmazingChild::validate(const std::string& folder, LookedPictures& looked) {
     _missingImages.clear();
     for (const std::unique_ptr<AmazingChild>& child : _children) {
-        if (!child->validate(folder))
+        if (!child->validate(folder, looked))
             _missingImages.insert(_missingImages.end(), child->_missingImages.begin(), child->_missingImages.end());
     }
     if (hasPictures() && !getSrc().empty()) {
         for (const std::string& name : imageFiles())
-            checkPicture(folder, name);
+            checkPicture(folder, name, looked);
     }
     return _missingImages.empty();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -92,8 +93,11 @@ public:
     // '/'); true when none is missing. Each missing one is listed in missingImages() as
     // "drawable-hdpi/" + name + "/-2"; a name that leads out of the folder with -49 instead, a
     // name longer than any file name with -55 (shown by its first bytes); a picture whose header
-    // claims a side beyond kMaxLayoutSize as "drawable-hdpi/" + name + "/W x H/-53".
-    bool validate(const std::string& folder);
+    // claims a side beyond kMaxLayoutSize as "drawable-hdpi/" + name + "/W x H/-53". `looked`
+    // holds what this check found of each picture looked up so far (see checkPicture): a picture
+    // that many elements name (pendants sharing one picture) is looked up once.
+    using LookedPictures = std::unordered_map<std::string, std::string>;
+    bool validate(const std::string& folder, LookedPictures& looked);
 
     // The element and its subtree as new elements of the document; null for an empty tag. Names
     // are written in order; pairs with an empty name or value are left out.
@@ -108,8 +112,8 @@ private:
     void readXml(const tinyxml2::XMLElement* element, int depth);
     bool hasPictures() const;
     // Adds the picture's item to missingImages() when it is not a readable file of the folder or
-    // claims a size beyond any screen.
-    void checkPicture(const std::string& folder, const std::string& name);
+    // claims a size beyond any screen; `looked` keeps what was found of it by name.
+    void checkPicture(const std::string& folder, const std::string& name, LookedPictures& looked);
     ChildList copyChildren() const;
 
     std::string _tag;

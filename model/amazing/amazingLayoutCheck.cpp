@@ -47,9 +47,10 @@ bool overlaps(const Area& a, const Area& b) {
 }
 
 // True when every picture the element names lies in the folder; otherwise its missing pictures
-// are added to `missing`.
-bool picturesPresent(AmazingChild& element, const std::string& folder, std::vector<std::string>& missing) {
-    if (element.validate(folder))
+// are added to `missing`. `looked` holds the pictures the check looked up so far.
+bool picturesPresent(AmazingChild& element, const std::string& folder, AmazingChild::LookedPictures& looked,
+                     std::vector<std::string>& missing) {
+    if (element.validate(folder, looked))
         return true;
     const std::vector<std::string> names = element.missingImages();
     missing.insert(missing.end(), names.begin(), names.end());
@@ -78,9 +79,10 @@ int32_t AmazingUnlockNode::validateAmazing() {
     const std::string folder = imageFolderOf(_path);
     int32_t result = musicControlComplete() ? 0 : kResultCheckFailed;
     std::vector<const AmazingChild*> stored;
+    AmazingChild::LookedPictures looked;
     for (const ElementPtr& element : elementsToStore()) {
         stored.push_back(element.get());
-        if (!picturesPresent(*element, folder, missingItems))
+        if (!picturesPresent(*element, folder, looked, missingItems))
             result = kResultFileMissing;
     }
     const bool usable = valuesUsable(stored);
@@ -113,8 +115,9 @@ int32_t AmazingUnlockNode::validateVideo() {
     }
     const std::string folder = imageFolderOf(_path);
     int32_t result = 0;
+    AmazingChild::LookedPictures looked;
     for (AmazingChild* element : {static_cast<AmazingChild*>(clockMinute2), clockColon}) {
-        if (!picturesPresent(*element, folder, missingItems))
+        if (!picturesPresent(*element, folder, looked, missingItems))
             result = kResultFileMissing;
     }
     const bool usable = valuesUsable(videoLayoutList());
