@@ -12,7 +12,10 @@
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/duilib/labelUI.h"
 #include "support/duiFixture.h"
+#include "ui/zListCell.h"
+#include "ui/zListView.h"
 
 namespace zth::test {
 namespace {
@@ -98,12 +101,65 @@ TEST_F(LayoutCheckTest, FindsEachKindOfFaultAndNothingElse) {
         {"a column that scrolls",
          LR"(<VerticalLayout name="List" vscrollbar="true"><Control height="150" /><Control height="150" /></VerticalLayout>)",
          {}},
+        {"a tab's icon placed over its centred caption",
+         LR"(<HorizontalLayout><Option name="Tab" width="80" height="36" align="center" text="Colour"
+               normalimage="file='col.png' dest='25,8,44,27'" /></HorizontalLayout>)",
+         {"Tab: picture at"}},
+        {"a check box whose picture stands clear of its text, and a line under a caption",
+         LR"(<HorizontalLayout><CheckBox name="Cover" width="124" height="24" textpadding="22,0,0,0" text="Home"
+               normalimage="file='off.png' dest='0,5,14,19'" />
+               <Option name="Under" width="104" height="52" text="Dialler" selected="true"
+               selectedimage="file='line.png' dest='14,49,90,51'" /></HorizontalLayout>)",
+         {}},
+        {"an icon beside a label that runs into the label's text",
+         LR"(<HorizontalLayout><Control name="Icon" width="20" height="24" bkimage="file='i.png' dest='0,4,20,20'" />
+               <Label name="Beside" width="80" height="24" text="Colour" /></HorizontalLayout>)",
+         {"Icon: picture at"}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> findings = CheckLayout(build(c.layout));
         ASSERT_EQ(findings.size(), c.starts.size()) << c.what << "\n" << FindingLines(findings);
         for (std::size_t i = 0; i < findings.size(); ++i)
             EXPECT_EQ(findings[i].rfind(c.starts[i], 0), 0u) << c.what << ": " << findings[i];
+    }
+}
+
+// A list view's rows are controls of the window as any others: a row whose text is cut is found.
+TEST_F(LayoutCheckTest, RowsOfAListViewAreChecked) {
+    struct Rows : ZListViewDataSource {
+        const wchar_t* text = L"";
+        int numberOfSections() override { return 1; }
+        int sectionHeaderHeight(int) override { return 0; }
+        ZListCell* sectionHeaderView(int) override { return nullptr; }
+        int numberOfRows(int) override { return 2; }
+        int rowHeight(int, int) override { return 30; }
+        ZListCell* cellForRow(int, int) override {
+            auto* cell = new ZListCell;
+            auto* label = new duilib::CLabelUI;
+            label->SetName(L"RowName");
+            label->SetFixedWidth(40);
+            label->SetText(text);
+            cell->Add(label);
+            return cell;
+        }
+        int listHeaderHeight() override { return 0; }
+        duilib::CControlUI* listHeaderView() override { return nullptr; }
+    };
+    for (const auto& [text, cut] : {std::pair{L"Fits", false}, std::pair{L"A rather long caption", true}}) {
+        Rows rows;
+        rows.text = text;
+        duilib::CControlUI* root = build(LR"(<VerticalLayout name="Holder" />)");
+        auto* list = new ZListView;
+        list->setDataSource(&rows);
+        list->createContent();
+        static_cast<duilib::CContainerUI*>(root)->Add(list);
+        list->reloadData(true);
+        backend->pumpUntilIdle();
+        const std::vector<std::string> findings = CheckLayout(root);
+        EXPECT_EQ(findings.empty(), !cut) << FindingLines(findings);
+        for (const std::string& finding : findings)
+            EXPECT_EQ(finding.rfind("RowName: text \"A rather long caption\"", 0), 0u) << finding;
+        static_cast<duilib::CContainerUI*>(root)->RemoveAll();
     }
 }
 
