@@ -12,6 +12,7 @@
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/labelUI.h"
 #include "support/duiFixture.h"
 #include "ui/zListCell.h"
@@ -134,12 +135,14 @@ TEST_F(LayoutCheckTest, RowsOfAListViewAreChecked) {
         int numberOfRows(int) override { return 2; }
         int rowHeight(int, int) override { return 30; }
         ZListCell* cellForRow(int, int) override {
-            auto* cell = new ZListCell;
             auto* label = new duilib::CLabelUI;
             label->SetName(L"RowName");
             label->SetFixedWidth(40);
             label->SetText(text);
-            cell->Add(label);
+            auto* line = new duilib::CHorizontalLayoutUI;
+            line->Add(label);
+            auto* cell = new ZListCell;
+            cell->Add(line);
             return cell;
         }
         int listHeaderHeight() override { return 0; }

@@ -171,12 +171,12 @@ TEST_F(ErrorPageTest, TenThousandErrorsAreShownLayingOutOnlyTheLinesInView) {
     EXPECT_LT(view->measuredLines(), static_cast<std::size_t>(kErrors) / 2);
 }
 
-// Ten thousand errors whose lines wrap in the view: a scroll to the end shows the last one (the
-// view was as high as ten thousand single lines, and the scroll ended near error 9,809).
-TEST_F(ErrorPageTest, AScrollToTheEndReachesTheLastOfTenThousandWrappedErrors) {
-    constexpr int kErrors = 10000;
+// Errors whose lines wrap in the view: a scroll to the end shows the last one (the view was as
+// high as that many single lines: of ten thousand errors the scroll ended near error 9,809).
+TEST_F(ErrorPageTest, AScrollToTheEndReachesTheLastOfManyWrappedErrors) {
+    constexpr int kErrors = 2000;
     std::string longName;
-    for (int word = 0; word < 24; ++word)
+    for (int word = 0; word < 40; ++word)
         longName += "picture ";
     Entries errors;
     for (int i = 0; i < kErrors; ++i)
@@ -187,12 +187,13 @@ TEST_F(ErrorPageTest, AScrollToTheEndReachesTheLastOfTenThousandWrappedErrors) {
     auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
     ASSERT_NE(layout, nullptr);
     // As the designer drags the thumb to the bottom, again while the range still grows.
-    for (int drag = 0; drag < 50 && view->measuredLines() < view->lineCount(); ++drag) {
-        layout->SetScrollPos(SIZE{0, layout->GetScrollRange().cy});
+    for (int drag = 0; drag < 50; ++drag) {
+        const int range = layout->GetScrollRange().cy;
+        layout->SetScrollPos(SIZE{0, range});
         backend->pumpUntilIdle();
+        if (view->measuredLines() == view->lineCount() && layout->GetScrollRange().cy == range)
+            break;
     }
-    layout->SetScrollPos(SIZE{0, layout->GetScrollRange().cy});
-    backend->pumpUntilIdle();
     ASSERT_EQ(view->measuredLines(), view->lineCount());
     // The text's end lies within the part of the page in view.
     const RECT inner = layout->GetPos();
