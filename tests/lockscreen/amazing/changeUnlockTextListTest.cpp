@@ -134,7 +134,7 @@ TEST_F(TextListTest, TheSizeListOpensUnderTheSizeBoxAtItsWidth) {
     CControlUI* entry = combo->GetItemAt(combo->GetCount() - 1);
     auto* list = static_cast<CContainerUI*>(entry->GetParent());
     ASSERT_NE(list->GetVerticalScrollBar(), nullptr);
-    TPaintedText text;
+    duilib::TPaintedText text;
     ASSERT_TRUE(entry->GetPaintedText(text));
     RECT ink{};
     EXPECT_TRUE(CRenderEngine::TextFits(entry->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink));
