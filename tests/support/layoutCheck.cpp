@@ -103,11 +103,7 @@ CContainerUI* containerOf(CControlUI* control) {
     // The items of a combo are its drop-down list, which is not part of the window's tree.
     if (control->GetInterface(L"Combo") != nullptr)
         return nullptr;
-    // A list view answers to no container name, yet its rows are controls of the window. The
-    // cells of a picture grid are left to the grid's own tests.
-    if (control->GetInterface(L"ZFlowView") != nullptr)
-        return nullptr;
-    return dynamic_cast<CContainerUI*>(control);
+    return static_cast<CContainerUI*>(control->GetInterface(L"Container"));
 }
 
 std::vector<CControlUI*> shownChildren(CContainerUI* container) {
