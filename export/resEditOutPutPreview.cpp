@@ -16,6 +16,7 @@
 #include "model/utils/pathUtils.h"
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
+#include "platform/sys/utf.h"
 #include "platform/win/dialogs.h"
 #include "platform/win/gdi.h"
 #include "ui/checkUploadImage.h"
@@ -133,7 +134,7 @@ void CResEditOutPutDlg::takePreviewPaths(const std::string& marker, std::map<std
         const bool nineOnly = std::any_of(std::begin(kNineOnlyContacts), std::end(kNineOnlyContacts),
                                           [&](const char* name) { return path.find(name) != std::string::npos; });
         if (nine || !nineOnly)
-            previewPaths.push_back(Utf8ToWstring(path));
+            previewPaths.push_back(zth::sys::pathToWide(path));
     }
 }
 
@@ -224,7 +225,7 @@ void CResEditOutPutDlg::onAddPicture(TNotifyUI& msg) {
     const std::string added = addPreviewPicture(width, height, WstringToUtf8(file), prefix);
     if (added.empty())
         return;
-    previewPaths.push_back(Utf8ToWstring(added));
+    previewPaths.push_back(zth::sys::pathToWide(added));
     rebuildPreviewList();
 }
 
@@ -341,7 +342,7 @@ int CResEditOutPutDlg::addBatchPicture(const std::string& source, const std::str
     std::string newPath;
     if (g_currentTheme->addPreviewPicture(source, prefix, newPath) != 0 || newPath.empty())
         return 0;
-    previewPaths.push_back(Utf8ToWstring(newPath));
+    previewPaths.push_back(zth::sys::pathToWide(newPath));
     return 1;
 }
 

@@ -1,7 +1,6 @@
 // The uploaded wallpaper as a preview's background.
 #include "ui/checkThemePictureUpload.h"
 
-#include "model/utils/textUtils.h"
 #include "model/theme/themeResource.h"
 #include "ui/checkUploadImage.h"
 #include "ui/previewCanvas.h"
@@ -29,7 +28,7 @@ void showBackground(PreviewCanvas* canvas, const std::wstring& picture) {
 
 }  // namespace
 
-void CheckThemePictureUpload(const std::string& file, const std::wstring& path, PreviewCanvas* canvas, int mode) {
+void CheckThemePictureUpload(const std::wstring& path, PreviewCanvas* canvas, int mode) {
     if (g_currentTheme == nullptr)
         return;
     const int version = g_currentTheme->getVersion();
@@ -41,7 +40,7 @@ void CheckThemePictureUpload(const std::string& file, const std::wstring& path, 
     }
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(Utf8ToWstring(file), width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_pic",
+    if (!CheckUploadImage(path, width, height, true, kUploadLimitKB, L"kWarn_upload_lessthenoneM_pic",
                           FileLook::AsShown))
         return;
     if (mode == kThemePictureAnySize) {

@@ -19,7 +19,9 @@ std::wstring underProgramFolder(const std::string& value) {
     return GetModuleDir() + relative;
 }
 
-std::wstring versionFolder() { return Utf8ToWstring(ThemeResource::defaultTemplateFolder(g_currentTheme->getVersion())); }
+std::wstring versionFolder() {
+    return zth::sys::pathToWide(ThemeResource::defaultTemplateFolder(g_currentTheme->getVersion()));
+}
 
 }  // namespace
 
@@ -30,7 +32,7 @@ std::wstring GetMissingPicturePath() { return GetModuleDir() + L"missdefault.png
 std::wstring GetDefaultAmazingDrawablePath(const std::string& fileName) {
     if (g_currentTheme == nullptr)
         return {};
-    const std::wstring name = Utf8ToWstring(fileName);
+    const std::wstring name = zth::sys::pathToWide(fileName);
     const std::wstring folder = versionFolder();
     return folder.empty() ? name : folder + L"unlock_amazing/drawable-hdpi/" + name;
 }
@@ -80,7 +82,7 @@ void GetThemePicturePath(const std::string& part1, const std::string& part2, std
     if (relative.empty())
         output = GetMissingPicturePath();
     else
-        output += AnsiToWstring(relative);
+        output += zth::sys::pathToWide(relative);
 }
 
 bool IsVideoUnlockChecked(CPaintManagerUI* manager) {

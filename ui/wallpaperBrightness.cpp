@@ -13,6 +13,7 @@
 #include "model/theme/themeResource.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/pictureHeader.h"
+#include "platform/sys/utf.h"
 #include "ui/languageTables.h"
 #include "ui/recentFileState.h"
 #include "ui/rememberedAnswers.h"
@@ -155,9 +156,9 @@ PictureRegion GetBrightnessRegion(int showType, int version) {
 std::wstring GetBrightnessWallpaperPath(const ThemeResource& theme, bool home, bool sidePicture) {
     if (sidePicture) {
         const std::string side = theme.sideFilePath(home ? "wallpaper.jpg" : "unlock.jpg");
-        return !side.empty() && pathExists(side) ? AnsiToWstring(side) : GetTemplateWallpaperPath(theme.getVersion(), home);
+        return !side.empty() && pathExists(side) ? zth::sys::pathToWide(side) : GetTemplateWallpaperPath(theme.getVersion(), home);
     }
-    return AnsiToWstring(theme.getValue(kWallpaperImages, home ? "home_wallpaper_0.jpg" : "unlock_wallpaper_1.jpg"));
+    return zth::sys::pathToWide(theme.getValue(kWallpaperImages, home ? "home_wallpaper_0.jpg" : "unlock_wallpaper_1.jpg"));
 }
 
 std::string GetBrightnessWallpaperState(const ThemeResource& theme, bool home, bool sidePicture) {

@@ -106,8 +106,18 @@ std::unique_ptr<TextLayout> ZLinesView::layoutOf(std::size_t line) const {
 }
 
 void ZLinesView::measureTo(int y) {
+    const std::size_t before = measuredLines();
     while (_tops.back() <= y && measuredLines() < _starts.size())
         _tops.push_back(_tops.back() + static_cast<int>(layoutOf(measuredLines())->size().cy));
+    if (measuredLines() == before || measuredLines() == 0)
+        return;
+    // Lines that wrap are higher than the owner foresaw: without this the scroll would end above
+    // the last of them.
+    const long long measured = static_cast<long long>(measuredLines());
+    const long long rest = static_cast<long long>(_starts.size()) - measured;
+    const long long needed = _tops.back() + rest * _tops.back() / measured;
+    if (needed > GetFixedHeight())
+        SetFixedHeight(static_cast<int>(std::min<long long>(needed, kGreatestHeight)));
 }
 
 std::size_t ZLinesView::lineAt(int y) {

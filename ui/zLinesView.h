@@ -3,7 +3,9 @@
 // once, so that ten thousand lines show, scroll and follow the mouse at the cost of the lines on
 // the screen. As in a read-only text area, the mouse and the keyboard select and copy the text
 // (Ctrl+A, Ctrl+C and the edits' context menu). The view is as high as its owner makes it, with no
-// greatest height; the container around it scrolls it.
+// greatest height, and grows when its lines, wrapped, need more (those not measured yet counted as
+// high as the measured ones on average), so that a scroll reaches the last line; the container
+// around it scrolls it.
 #pragma once
 
 #include <cstddef>
@@ -49,13 +51,16 @@ public:
     std::size_t lineCount() const { return _starts.size(); }
     // How many lines were laid out to learn their height: those shown (or passed by a click) so far.
     std::size_t measuredLines() const { return _tops.empty() ? 0 : _tops.size() - 1; }
+    // The height of the lines measured so far.
+    int measuredHeight() const { return _tops.empty() ? 0 : _tops.back(); }
 
 private:
     // The line's text without its '\n'.
     std::wstring lineText(std::size_t line) const;
     std::unique_ptr<zth::duilib::TextLayout> layoutOf(std::size_t line) const;
     int wrapWidth() const;
-    // Measures lines until one reaches below `y` (from the text's top) or none is left.
+    // Measures lines until one reaches below `y` (from the text's top) or none is left; the view
+    // grows when they need more height than it has.
     void measureTo(int y);
     // The line at `y` from the text's top, the last one measured when `y` lies below them all;
     // measures up to it.

@@ -46,7 +46,7 @@ bool CapturePreviewToTheme(CDrawPreview& canvas, const std::string& fileName, co
     std::filesystem::create_directories(file.parent_path(), error);
     std::filesystem::remove(file, error);
     for (int quality = kFirstQuality; quality >= 0; quality -= kQualityStep) {
-        if (!canvas.captureToJpeg(zth::sys::utf8ToWide(path), quality))
+        if (!canvas.captureToJpeg(zth::sys::pathToWide(path), quality))
             return false;
         const int32_t result = g_currentTheme->setValue({"preview"}, fileName, path);
         if (lastAnswer != nullptr)

@@ -31,6 +31,10 @@ constexpr DWORD kGreyed = 0xFFF0F0F0;
 constexpr DWORD kGreyedText = 0xF0F0F0;
 constexpr DWORD kEditBorder = 0xF0F0F0;
 constexpr DWORD kSeparator = 0xFFF0F0F0;
+// The "%" after the alpha percentage, wide enough for the sign at any scale, and the gap after it:
+// together as wide as the row always gave them.
+constexpr int kPercentWidth = 14;
+constexpr int kPercentGap = 6;
 
 const char* const kShadowModule = "launcher";
 const char* const kShadowPreview = "folder";
@@ -117,9 +121,9 @@ CColorItem::CColorItem(int width, int height, int index, CPaintManagerUI* manage
     second->Add(_alphaLabel);
     _percentEdit = fixedEdit(28, DT_SINGLELINE | DT_VCENTER | DT_RIGHT);
     second->Add(_percentEdit);
-    _percentLabel = fixedLabel(L"%", 10, 20, DT_SINGLELINE | DT_VCENTER);
+    _percentLabel = fixedLabel(L"%", kPercentWidth, 20, DT_SINGLELINE | DT_VCENTER);
     second->Add(_percentLabel);
-    second->addSpacing(10);
+    second->addSpacing(kPercentGap);
     _alphaEdit = fixedEdit(30, DT_SINGLELINE | DT_VCENTER);
     second->Add(_alphaEdit);
     second->addStretch();

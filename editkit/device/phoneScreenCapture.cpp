@@ -15,6 +15,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/image.h"
+#include "platform/sys/utf.h"
 #include "platform/win/messages.h"
 #include "ui/checkUploadImage.h"
 #include "ui/messageBoxByKeys.h"
@@ -65,7 +66,7 @@ void readCaptureSize(const std::string& path, int& width, int& height) {
     const std::uintmax_t bytes = fs::file_size(path, error);
     if (error || bytes > kSizeReadLimitBytes || !(endsWith(path, "jpg") || endsWith(path, "png")))
         return;
-    ReadPictureFileSize(Utf8ToWstring(path), width, height);
+    ReadPictureFileSize(zth::sys::pathToWide(path), width, height);
 }
 
 // The name a rewrite is saved under first: the path with the dot of its three-letter ending
@@ -183,7 +184,7 @@ void CaptureScreenshotToFolder(const ConsoleSession& session, std::string& outpu
     output.clear();
     session.runAdb({"pull", kPhoneFile, captureFile}, output);
 
-    const std::wstring widePath = Utf8ToWstring(captureFile);
+    const std::wstring widePath = zth::sys::pathToWide(captureFile);
     int width = 0;
     int height = 0;
     readCaptureSize(captureFile, width, height);
@@ -208,10 +209,8 @@ void CaptureScreenshotToFolder(const ConsoleSession& session, std::string& outpu
     bool accepted = false;
     if (owner.stop.stop_requested())
         return;
-    zth::win::RunOnUiThread([&] {
-        accepted = CheckUploadImage(AnsiToWstringLimited(captureFile, kPathLimit), width, height, false, 1024,
-                                    L"kWarn_upload_lessthenoneM_pic");
-    });
+    zth::win::RunOnUiThread(
+        [&] { accepted = CheckUploadImage(widePath, width, height, false, 1024, L"kWarn_upload_lessthenoneM_pic"); });
     if (accepted)
         StoreScreenCapture(width, height, target, captureFile, owner);
 }
@@ -243,7 +242,7 @@ void StoreScreenCapture(int width, int height, const std::string& target, const 
     int32_t result = kResultNotDone;
     if (width == kCaptureWidth && height == kCaptureHeight) {
         result = storeOnUiThread(target, captureFile, owner);
-        if (result == kResultPixelSizeUnreadable && ReencodeJpeg(Utf8ToWstring(captureFile), kReencodeQuality))
+        if (result == kResultPixelSizeUnreadable && ReencodeJpeg(zth::sys::pathToWide(captureFile), kReencodeQuality))
             result = storeOnUiThread(target, captureFile, owner);
     }
     // The capture file stays in the capture folder either way.

@@ -18,6 +18,8 @@ namespace {
 
 constexpr int kTabBarHeight = 35;
 constexpr int kOptionWidth = 120;
+// A tab's caption is centred in the room right of its icon, this far from it.
+constexpr int kIconTextGap = 6;
 constexpr int kCellWidth = 250;
 constexpr int kCellHeight = 68;
 constexpr DWORD kUploadHotText = 0xFF007DFE;
@@ -54,12 +56,14 @@ CColorAndPictureSetPage::CColorAndPictureSetPage(const std::wstring& moduleKey, 
     _colorOption->SetText(GetLanguageText(L"kCommon_edit_item_color").c_str());
     _colorOption->SetNormalImage(L"file='png\\col.png' dest='25, 8, 44, 27'");
     _colorOption->SetSelectedImage(L"file='png\\col-s.png' dest='25, 8, 44, 27'");
+    _colorOption->SetTextPadding(RECT{44 + kIconTextGap, 0, 0, 0});
     _colorOption->Selected(true);
     bar->Add(_colorOption);
     _pictureOption = tabOption(key + L"|picture|option", key, _tab);
     _pictureOption->SetText(GetLanguageText(L"kCommon_edit_item_pic").c_str());
     _pictureOption->SetNormalImage(L"file='png\\pic-q.png' dest='22, 9, 40, 27'");
     _pictureOption->SetSelectedImage(L"file='png\\pic-s.png' dest='22, 9, 40, 27'");
+    _pictureOption->SetTextPadding(RECT{40 + kIconTextGap, 0, 0, 0});
     bar->Add(_pictureOption);
     column->Add(bar);
 

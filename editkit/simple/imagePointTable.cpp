@@ -327,9 +327,9 @@ std::wstring ImageInfoDescPath() {
     std::error_code error;
     const bool exists = std::filesystem::exists(inSkin, error);
     if (writableFolder(skinFolder) && (!exists || access(inSkin.c_str(), W_OK) == 0))
-        return zth::sys::utf8ToWide(inSkin);
+        return zth::sys::pathToWide(inSkin);
     const std::string cache = cacheFolder();
-    return zth::sys::utf8ToWide(cache.empty() ? inSkin : cache + kImageInfoDescName);
+    return zth::sys::pathToWide(cache.empty() ? inSkin : cache + kImageInfoDescName);
 }
 
 void LoadImageInfoDesc() {
@@ -355,14 +355,14 @@ void LoadImageInfoDesc() {
     for (const ImagePointRecordBytes& record : SplitImagePointRecords(file.view())) {
         std::string name(record.name);
         whole += record.size();
-        const bool kept = state.names.count(name) == 0 &&
-                          (error || !changedSince(folder + zth::sys::utf8ToWide(name), written));
+        const bool kept =
+            state.names.count(name) == 0 && (error || !changedSince(folder + zth::sys::pathToWide(name), written));
         keep.push_back(kept);
         // A record of no points is not written again.
         rewrite = rewrite || !kept || record.count() == 0;
         if (!kept)
             continue;
-        g_imagePointTable.emplace(folder + zth::sys::utf8ToWide(name), ImagePointRuns(record));
+        g_imagePointTable.emplace(folder + zth::sys::pathToWide(name), ImagePointRuns(record));
         state.names.insert(std::move(name));
     }
     if (!rewrite && whole == file.size())

@@ -58,7 +58,7 @@ bool nineTheme() {
 }
 
 std::wstring underProgramFolder(const char* relative) {
-    return zth::sys::utf8ToWide(zth::sys::programFolder() + relative);
+    return zth::sys::pathToWide(zth::sys::programFolder() + relative);
 }
 
 // The first two lines of the cell: the format and the size the picture must have.

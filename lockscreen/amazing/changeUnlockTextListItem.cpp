@@ -91,6 +91,8 @@ CControlUI* CChangeUnlockTextListItem::buildSizeCell() {
     SetControlSize(box, 46, 28, RECT{0, 15, 0, 0});
     box->Add(fontSizeEdit);
     box->Add(_sizeCombo);
+    // The combo is the box's arrow: its list opens under the whole box, the size edit included.
+    _sizeCombo->SetDropAnchor(box);
     auto* cell = new ZHorizontalBox;
     cell->addStretch();
     cell->Add(box);

@@ -708,8 +708,6 @@ void CResEditChangeUnlockPicture::showWallpaperArea(bool on) {
     if (_wallpaperArea == nullptr)
         return;
     _wallpaperArea->SetVisible(on);
-    if (on && g_currentTheme != nullptr && _periodCombo != nullptr && _periodCombo->GetCurSel() < 0)
-        showPeriod(periodIndex(AmazingLayoutAccess().wallpaperChangePeriod()));
 }
 
 void CResEditChangeUnlockPicture::setSwitchState(bool on) {

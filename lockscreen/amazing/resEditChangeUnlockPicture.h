@@ -110,8 +110,7 @@ private:
     void onSwitchClick();
     void onFoldClick();
     void setSwitchState(bool on);
-    // Shows or hides the lists' area; a shown one shows the stored period, which the combo could
-    // not select while hidden.
+    // Shows or hides the lists' area.
     void showWallpaperArea(bool on);
     void commitIfBalanced();
 

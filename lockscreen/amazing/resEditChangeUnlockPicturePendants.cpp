@@ -99,7 +99,7 @@ void CResEditChangeUnlockPicture::createPreviewPendants() {
         return;
     _preview->setNotifyEnabled(true);
     const std::wstring wallpaper = GetUnlockWallpaperPath();
-    CheckThemePictureUpload(zth::sys::wideToUtf8(wallpaper), wallpaper, _preview, kThemePictureLockWallpaper);
+    CheckThemePictureUpload(wallpaper, _preview, kThemePictureLockWallpaper);
     refreshSingleWallpaperCell();
     showFirstWallpaper();
     if (changed)

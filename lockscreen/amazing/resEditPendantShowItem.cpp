@@ -23,6 +23,8 @@ constexpr UINT kCentredWrapped = 0x15;
 constexpr int kPictureSide = 58;
 constexpr int kBoxSide = 15;
 constexpr int kButtonWidth = 30;
+// Between the name edit and the sides of its column.
+constexpr int kNameMargin = 4;
 constexpr const wchar_t* kChecked = L"file='png\\ryx-x.png'";
 constexpr const wchar_t* kUnchecked = L"file='png\\ryx-n.png'";
 
@@ -99,7 +101,8 @@ CResEditPendantShowItem::CResEditPendantShowItem() {
     _nameEdit->SetAttribute(L"focusbordercolor", L"#FFBFBFBF");
     _nameEdit->SetAttribute(L"align", L"center");
     const int nameWidth = width(CResEditPendantShowList::kNameColumn);
-    SetControlSize(_nameEdit, nameWidth - 20, 20, RECT{10, 23, 0, 0});
+    // As wide as the column allows: a name the program gives ("default 1") shows whole.
+    SetControlSize(_nameEdit, nameWidth - 2 * kNameMargin, 20, RECT{kNameMargin, 23, 0, 0});
     auto* nameColumn = new ZVerticalBox;
     nameColumn->SetFixedWidth(nameWidth);
     nameColumn->Add(_nameEdit);

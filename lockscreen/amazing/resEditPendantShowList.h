@@ -50,8 +50,9 @@ public:
     CResEditPendantShowItem* cellOfRow(int row) const;
 
     // The columns of the header and of every row, left to right: apply, name, picture, kind, edit
-    // and show; 485 pixels in all, which the wallpaper page's column holds in a 1280-wide window.
-    static constexpr int kColumnWidths[] = {75, 75, 80, 135, 75, 45};
+    // (its two buttons) and show (its caption "Show"); 485 pixels in all, which the wallpaper
+    // page's column holds in a 1280-wide window.
+    static constexpr int kColumnWidths[] = {75, 75, 80, 135, 65, 55};
     enum Column { kApplyColumn, kNameColumn, kPictureColumn, kKindColumn, kEditColumn, kShowColumn };
 
     // Canvas work (resEditPendantShowListPreview.cpp). Draws the record's pendant and marks the

@@ -274,7 +274,7 @@ void CResEditChangeUnlock::reloadWallpaper() {
             _wallpaperPath = zth::sys::pathToWide(found->second);
             if (_preview != nullptr)
                 _preview->setExactBackground(false);
-            CheckThemePictureUpload(found->second, _wallpaperPath, _preview, kThemePictureLockWallpaper);
+            CheckThemePictureUpload(_wallpaperPath, _preview, kThemePictureLockWallpaper);
         }
     }
     if (_panelHost != nullptr)

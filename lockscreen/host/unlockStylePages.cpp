@@ -176,7 +176,7 @@ std::string CUnlockStylePage::syncStyleChecks() {
 
 void CUnlockStylePage::refreshOnShow() {
     const std::string path = syncStyleChecks();
-    CheckThemePictureUpload(path, zth::sys::pathToWide(path), _canvas, kThemePictureLockWallpaper);
+    CheckThemePictureUpload(zth::sys::pathToWide(path), _canvas, kThemePictureLockWallpaper);
     showWallpaperInUploadArea();
 }
 

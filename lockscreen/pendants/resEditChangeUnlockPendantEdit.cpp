@@ -452,7 +452,7 @@ void CResEditChangeUnlockPendantEdit::finishLoading() {
 
 void CResEditChangeUnlockPendantEdit::showBackground() {
     const std::wstring path = GetUnlockWallpaperPath();
-    CheckThemePictureUpload(WstringToUtf8(path), path, _canvas, kThemePictureLockWallpaper);
+    CheckThemePictureUpload(path, _canvas, kThemePictureLockWallpaper);
 }
 
 void CResEditChangeUnlockPendantEdit::addOverlays() {

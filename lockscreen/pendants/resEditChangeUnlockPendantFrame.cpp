@@ -10,6 +10,7 @@
 #include "model/utils/textUtils.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/sys/utf.h"
 #include "ui/notifyTypes.h"
 #include "ui/themePicturePaths.h"
 #include "ui/uiHelpers.h"
@@ -64,7 +65,7 @@ void CResEditChangeUnlockPendantFrame::addFrame(const StringMap& attributes, Pen
         static_cast<std::uint32_t>(std::max(0, duration != attributes.end() ? LeadingInt(duration->second) : 0));
     const auto src = attributes.find("src");
     if (src != attributes.end())
-        Utf8ToWideInto(src->second, frame.filePath);
+        frame.filePath = zth::sys::pathToWide(src->second);
     if (info != nullptr) {
         frame.x = info->x;
         frame.y = info->y;

@@ -227,6 +227,8 @@ CControlUI* CRemindInfoListItem::buildSizeColumn() {
     SetControlSize(box, 44, 28, RECT{0, 8, 0, 0});
     box->Add(fontSizeEdit);
     box->Add(fontSizeCombo);
+    // The combo is the box's arrow: its list opens under the whole box, the size edit included.
+    fontSizeCombo->SetDropAnchor(box);
     auto* column = new CHorizontalLayoutUI;
     column->Add(new CControlUI);
     column->Add(box);

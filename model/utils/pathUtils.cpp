@@ -6,6 +6,7 @@
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/programFolder.h"
+#include "platform/sys/utf.h"
 
 namespace fs = std::filesystem;
 
@@ -26,7 +27,7 @@ void removeTree(const fs::path& folder) {
 
 }  // namespace
 
-std::wstring GetModuleDir() { return Utf8ToWstring(zth::sys::programFolder()); }
+std::wstring GetModuleDir() { return zth::sys::pathToWide(zth::sys::programFolder()); }
 
 std::wstring GetModuleDirectory() { return GetModuleDir(); }
 

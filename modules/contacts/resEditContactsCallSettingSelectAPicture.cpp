@@ -3,7 +3,7 @@
 
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
-#include "model/utils/textUtils.h"
+#include "platform/sys/utf.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ void CResEditContactsCallSettingSelectAPicture::LoadPicture(const StringMap& chi
         entry.elementId = slot;
         // Before a folder is set, a missing arrow keeps its own path.
         if (entry.fileMissing && slot != kDividerSlot && _arrowFolderStage < 0)
-            entry.filePath = Utf8ToWstring(found->second);
+            entry.filePath = zth::sys::pathToWide(found->second);
         entries.push_back(entry);
     }
     showEntries();

@@ -140,7 +140,7 @@ void CResEditOtherIcon::reloadTexts() {
 
 void CResEditOtherIcon::showHomeWallpaper() {
     const std::string home = homeWallpaperValue();
-    CheckThemePictureUpload(home, zth::sys::pathToWide(home), _preview, kThemePictureHomeWallpaper);
+    CheckThemePictureUpload(zth::sys::pathToWide(home), _preview, kThemePictureHomeWallpaper);
 }
 
 void CResEditOtherIcon::reloadData() {
@@ -167,7 +167,7 @@ void CResEditOtherIcon::onShown() {
     if (IsVideoUnlockChecked(paintManager())) {
         const std::string side = g_currentTheme->sideFilePath("wallpaper.jpg");
         const std::wstring picture = readable(side) ? zth::sys::pathToWide(side) : GetHomeWallpaperPath();
-        CheckThemePictureUpload(zth::sys::wideToUtf8(picture), picture, _preview, kThemePictureAnySize);
+        CheckThemePictureUpload(picture, _preview, kThemePictureAnySize);
     } else {
         showHomeWallpaper();
     }

@@ -203,12 +203,12 @@ void CResEditSystemIcon::reloadData() {
 void CResEditSystemIcon::refreshWallpaper() {
     if (_videoUnlock) {
         const std::wstring picture = videoWallpaperPath();
-        CheckThemePictureUpload(zth::sys::wideToUtf8(picture), picture, _preview, kThemePictureAnySize);
+        CheckThemePictureUpload(picture, _preview, kThemePictureAnySize);
         return;
     }
     const std::string home =
         g_currentTheme != nullptr ? g_currentTheme->getValue({"wallpaper", "image"}, "home_wallpaper_0.jpg") : "";
-    CheckThemePictureUpload(home, zth::sys::pathToWide(home), _preview, kThemePictureHomeWallpaper);
+    CheckThemePictureUpload(zth::sys::pathToWide(home), _preview, kThemePictureHomeWallpaper);
 }
 
 std::wstring CResEditSystemIcon::videoWallpaperPath() {

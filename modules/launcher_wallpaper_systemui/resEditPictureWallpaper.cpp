@@ -90,9 +90,9 @@ void CResEditPictureWallpaper::showStoredWallpaper() {
     const std::string path = g_currentTheme != nullptr ? g_currentTheme->getValue(kWallpaperPath, kHomeWallpaper) : "";
     // The template first: a stored picture the check refuses must not leave another theme's
     // wallpaper on the preview.
-    CheckThemePictureUpload("", L"", _preview, kThemePictureHomeWallpaper);
+    CheckThemePictureUpload(L"", _preview, kThemePictureHomeWallpaper);
     if (!path.empty())
-        CheckThemePictureUpload(path, zth::sys::utf8ToWide(path), _preview, kThemePictureHomeWallpaper);
+        CheckThemePictureUpload(zth::sys::pathToWide(path), _preview, kThemePictureHomeWallpaper);
 }
 
 void CResEditPictureWallpaper::fitPreviewToVersion() {

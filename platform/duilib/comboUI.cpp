@@ -94,7 +94,7 @@ bool CComboWnd::open() {
     if (home == nullptr || home->GetPaintWindow() == nullptr)
         return false;
     const HWND owner = home->GetPaintWindow();
-    const RECT combo = m_pOwner->GetPos();
+    const RECT combo = (m_pOwner->m_pDropAnchor != nullptr ? m_pOwner->m_pDropAnchor : m_pOwner)->GetPos();
     POINT topLeft{combo.left, combo.top};
     POINT bottomRight{combo.right, combo.bottom};
     win::ClientToScreen(owner, &topLeft);
@@ -263,6 +263,10 @@ void CComboUI::SetEnabled(bool bEnable) {
     CContainerUI::SetEnabled(bEnable);
 }
 
+void CComboUI::SetVisible(bool bVisible) { CControlUI::SetVisible(bVisible); }
+
+void CComboUI::SetInternVisible(bool bVisible) { CControlUI::SetInternVisible(bVisible); }
+
 bool CComboUI::Activate() {
     if (!CControlUI::Activate())
         return false;
@@ -346,6 +350,7 @@ bool CComboUI::AddAt(CControlUI* pControl, int iIndex) {
     CloseDropDown();
     if (!CContainerUI::AddAt(pControl, iIndex))
         return false;
+    pControl->SetInternVisible(true);
     if (m_iCurSel >= iIndex)
         ++m_iCurSel;
     reindexItems();

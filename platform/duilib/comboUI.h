@@ -29,6 +29,10 @@ public:
     CDuiString GetText() const override;
     // Disabling closes the drop-down list.
     void SetEnabled(bool bEnable = true) override;
+    // The items show in the drop-down list, not where the combo stands: hiding the combo, or a
+    // container around it, leaves them as they are, so a hidden combo still takes a selection.
+    void SetVisible(bool bVisible = true) override;
+    void SetInternVisible(bool bVisible = true) override;
     // Opens the drop-down list (a visible, enabled combo only).
     bool Activate() override;
     // Whether the drop-down list is open, and its window (null while closed).
@@ -59,6 +63,10 @@ public:
     // it grows to (150 by default) while its items need it.
     SIZE GetDropBoxSize() const { return m_szDropBox; }
     void SetDropBoxSize(SIZE szDropBox) { m_szDropBox = szDropBox; }
+    // The control the drop-down list opens under, left-aligned with it and at least as wide: a
+    // combo that is only the arrow of a box (an edit beside it) opens under the whole box. Null
+    // (the default) is the combo itself; the anchor must outlive the combo or be reset.
+    void SetDropAnchor(CControlUI* anchor) { m_pDropAnchor = anchor; }
     // Where the selected item's text is drawn: the control's rectangle shrunk by these (they may
     // be negative).
     RECT GetTextPadding() const { return m_rcTextPadding; }
@@ -116,6 +124,7 @@ private:
     CComboWnd* m_pWindow = nullptr;
     TListInfoUI m_ListInfo;
     SIZE m_szDropBox;
+    CControlUI* m_pDropAnchor = nullptr;
     RECT m_rcTextPadding;
     bool m_bHot = false;
     StateImages m_images;

@@ -83,11 +83,11 @@ HINSTANCE CPaintManagerUI::GetInstance() { return g_instance; }
 void CPaintManagerUI::SetInstance(HINSTANCE hInst) { g_instance = hInst; }
 
 CDuiString CPaintManagerUI::GetInstancePath() {
-    return withTrailingSlash(CDuiString(sys::utf8ToWide(sys::programFolder())));
+    return withTrailingSlash(CDuiString(sys::pathToWide(sys::programFolder())));
 }
 
 CDuiString CPaintManagerUI::GetCurrentPath() {
-    return withTrailingSlash(CDuiString(sys::utf8ToWide(sys::currentDirectory())));
+    return withTrailingSlash(CDuiString(sys::pathToWide(sys::currentDirectory())));
 }
 
 CDuiString CPaintManagerUI::GetResourcePath() {

@@ -145,13 +145,13 @@ std::optional<OpenFileResult> OpenResultFromPaths(const std::vector<std::string>
         if (slash == std::string::npos || slash + 1 == path.size() ||
             !std::filesystem::is_regular_file(std::filesystem::path(path), ec))
             continue;
-        const std::wstring folder = sys::utf8ToWide(path.substr(0, slash + 1));
+        const std::wstring folder = sys::pathToWide(path.substr(0, slash + 1));
         if (first)
             result.folder = folder;
         else if (folder != result.folder)
             continue;
         first = false;
-        result.names.push_back(sys::utf8ToWide(path.substr(slash + 1)));
+        result.names.push_back(sys::pathToWide(path.substr(slash + 1)));
     }
     if (result.names.empty())
         return std::nullopt;
@@ -209,12 +209,13 @@ std::optional<std::wstring> GtkSaveFileDialog(const SaveFileRequest& request, Gt
     const std::vector<std::string> paths = run(chooser, owner);
     if (paths.empty())
         return std::nullopt;
-    return sys::utf8ToWide(paths.front());
+    return sys::pathToWide(paths.front());
 }
 
 bool GtkConfirmOverwrite(GtkWindow* owner, const std::wstring& path) {
     // The wording of the desktop's own file chooser, in the user's language where GTK has it.
-    const std::string name = std::filesystem::path(utf8(path)).filename().string();
+    // Shown as text: bytes of the name that are no UTF-8 show as U+FFFD.
+    const std::string name = sys::wideToDisplayUtf8(path.substr(path.find_last_of(L'/') + 1));
     GtkWidget* dialog = gtk_message_dialog_new(
         owner, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT), GTK_MESSAGE_QUESTION,
         GTK_BUTTONS_NONE, g_dgettext("gtk30", "A file named “%s” already exists.  Do you want to replace it?"),
@@ -234,7 +235,7 @@ std::optional<std::wstring> GtkFolderDialog(const FolderRequest& request, GtkWin
     const std::vector<std::string> paths = run(chooser, owner);
     if (paths.empty())
         return std::nullopt;
-    return sys::utf8ToWide(paths.front());
+    return sys::pathToWide(paths.front());
 }
 
 int GtkMessageBox(GtkWindow* owner, const std::wstring& text, const std::wstring& caption, UINT type) {

@@ -25,7 +25,7 @@ std::vector<std::wstring> PathsFromUriList(std::string_view uriList) {
         gchar* path = g_filename_from_uri(line.c_str(), &host, nullptr);
         const bool local = host == nullptr || g_ascii_strcasecmp(host, "localhost") == 0;
         if (path != nullptr && local)
-            paths.push_back(sys::utf8ToWide(path));
+            paths.push_back(sys::pathToWide(path));
         g_free(path);
         g_free(host);
     }

@@ -1,6 +1,6 @@
-// The layout check: texts measured with the render engine's own text layout, texts that run into
-// a sibling's text, sibling overlaps, controls outside their parents and the lists of drop-downs,
-// named by control and skin layout.
+// The layout check: texts measured with the render engine's own text layout, texts and placed
+// pictures that run into a text, sibling overlaps, controls outside their parents and the lists of
+// drop-downs, named by control and skin layout.
 #include "support/layoutCheck.h"
 
 #include <algorithm>
@@ -11,8 +11,10 @@
 #include <regex>
 #include <sstream>
 
+#include "platform/duilib/buttonUI.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/containerUI.h"
+#include "platform/duilib/optionUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/tabLayoutUI.h"
@@ -142,6 +144,13 @@ RECT shownTextRect(CControlUI* control) {
     return shown;
 }
 
+// Two boxes on one line closer than kLeastTextGap across, or overlapping.
+bool runInto(const RECT& a, const RECT& b) {
+    const bool oneLine = a.top < b.bottom && b.top < a.bottom;
+    const long gap = std::max(b.left - a.right, a.left - b.right);
+    return oneLine && gap < kLeastTextGap;
+}
+
 // Siblings, floating ones too, whose texts overlap or stand closer than kLeastTextGap on one line.
 void checkTextsApart(const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
     std::vector<std::pair<CControlUI*, RECT>> texts;
@@ -152,12 +161,49 @@ void checkTextsApart(const std::vector<CControlUI*>& children, std::vector<std::
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
             const RECT& a = texts[i].second;
             const RECT& b = texts[j].second;
-            const bool oneLine = a.top < b.bottom && b.top < a.bottom;
-            const long gap = std::max(b.left - a.right, a.left - b.right);
-            if (oneLine && gap < kLeastTextGap)
+            if (runInto(a, b))
                 findings.push_back(describe(texts[i].first) + ": text at " + duilib::test::show(a) + " runs into " +
                                    describe(texts[j].first) + "'s text at " + duilib::test::show(b));
         }
+}
+
+// The places of the pictures that a control draws at a place of their own ("dest") within it: its
+// background picture, and a button's normal and selected pictures. A picture without a place
+// fills the control, a background for its text.
+std::vector<RECT> placedPictures(CControlUI* control) {
+    std::vector<std::wstring> images{control->GetBkImage()};
+    if (auto* button = dynamic_cast<duilib::CButtonUI*>(control))
+        images.emplace_back(button->GetNormalImage());
+    if (auto* option = dynamic_cast<duilib::COptionUI*>(control))
+        images.emplace_back(option->GetSelectedImage());
+    const RECT& item = control->GetPos();
+    std::vector<RECT> places;
+    for (const std::wstring& image : images) {
+        duilib::TDrawInfo info;
+        if (image.empty() || !duilib::CRenderEngine::ParseImageString(image.c_str(), info))
+            continue;
+        const RECT& dest = info.rcDest;
+        if (isEmpty(dest))
+            continue;
+        places.push_back(RECT{item.left + dest.left, item.top + dest.top, std::min(item.right, item.left + dest.right),
+                              std::min(item.bottom, item.top + dest.bottom)});
+    }
+    return places;
+}
+
+// A picture placed beside a text, of its own control or of a sibling, that overlaps it or stands
+// closer than kLeastTextGap on its line. A picture that holds the whole text lies behind it.
+void checkPicturesApart(const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
+    for (CControlUI* owner : children)
+        for (const RECT& picture : placedPictures(owner))
+            for (CControlUI* other : children) {
+                const RECT text = shownTextRect(other);
+                if (isEmpty(text) || contains(picture, text) || !runInto(picture, text))
+                    continue;
+                findings.push_back(describe(owner) + ": picture at " + duilib::test::show(picture) + " runs into " +
+                                   (other == owner ? std::string("its") : describe(other) + "'s") + " text at " +
+                                   duilib::test::show(text));
+            }
 }
 
 // Siblings that the layout places side by side must not overlap; floating ones may.
@@ -210,6 +256,7 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings) {
         return;
     const std::vector<CControlUI*> children = shownChildren(container);
     checkTextsApart(children, findings);
+    checkPicturesApart(children, findings);
     checkOverlaps(children, findings);
     checkInside(container, children, findings);
     for (int i = 0; i < container->GetCount(); ++i)

@@ -1,7 +1,8 @@
 // The layout check of a window's control tree, for page tests: a text that does not show whole in
 // its control (measured as the control paints it), a text that runs into a sibling's text (floating
-// siblings too), a visible control that overlaps a visible sibling where the layout does not float
-// either, a control that reaches outside its parent; and the lists that the drop-downs open.
+// siblings too), a picture placed in a control that runs into its text or a sibling's, a visible
+// control that overlaps a visible sibling where the layout does not float either, a control that
+// reaches outside its parent; and the lists that the drop-downs open.
 #pragma once
 
 #include <functional>

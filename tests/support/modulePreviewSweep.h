@@ -1,11 +1,15 @@
 // The preview check of a module page that has a simple page: on a theme of each version, every
 // sub-page the designer can open through the page's bar shows its example screens painted, and a
-// VEXO9.1 theme, whose bar is hidden, shows the simple page's samples painted.
+// VEXO9.1 theme, whose bar is hidden, shows the simple page's samples painted; on a theme in a
+// folder whose name is no UTF-8 each shows what it shows for the theme under a UTF-8 name.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -57,15 +61,24 @@ inline auto PreviewSweepVersions() { return ::testing::Values(kVersionVexo50, kV
 
 // `ModuleFixture` is a ModulePageTest of a module page that has a simple page; the parameter is
 // the theme's version.
+// What a preview shows at a glance (SavedPicture::meanRgbIn), by "button control" text.
+using ShownPreviews = std::map<std::string, std::array<int, 3>>;
+
+// Two looks at the same screen differ by at most this much in each colour channel.
+constexpr int kSameLookTolerance = 3;
+
 template <class ModuleFixture>
 class ModulePreviewSweepTest : public ModuleFixture, public ::testing::WithParamInterface<int> {
 protected:
     // The previews left blank on a big theme of the version in the folder of that name, as
-    // "button control" texts; also which sub-pages the bar offered, in `offered`. Once per test:
-    // the page is the fixture's.
+    // "button control" texts; also which sub-pages the bar offered, in `offered`, and what each
+    // preview shows, in `shown` when given. The page is hosted first, when it is not yet.
     std::vector<std::string> blankPreviews(int version, std::vector<std::string>& offered,
-                                           const std::string& themeName) {
-        this->hostPage(SIZE{1280, 1024}, kModulePageSize);
+                                           const std::string& themeName, ShownPreviews* shown = nullptr) {
+        if (!_hosted) {
+            this->hostPage(SIZE{1280, 1024}, kModulePageSize);
+            _hosted = true;
+        }
         g_bigThemeMode = true;
         // The shared fixture's opening: a module fixture's own openTheme may hide its overloads.
         this->openTemplateTheme(version, false, true, themeName);
@@ -91,21 +104,25 @@ protected:
             const SavedPicture picture(paintedWindow(version, sys::wideToUtf8(button.name)));
             for (CControlUI* preview : previews) {
                 const RECT at = PartInView(preview);
+                const std::string what =
+                    sys::wideToUtf8(button.name) + " " + sys::wideToUtf8(preview->GetName().GetData());
                 const std::size_t colours = picture.coloursIn(at, kGridStep);
                 if (colours < kPaintedPreviewColours)
-                    blank.push_back(sys::wideToUtf8(button.name) + " " +
-                                    sys::wideToUtf8(preview->GetName().GetData()) + ": " + std::to_string(colours) +
-                                    " colours");
+                    blank.push_back(what + ": " + std::to_string(colours) + " colours");
+                if (shown != nullptr)
+                    (*shown)[what] = picture.meanRgbIn(at, kGridStep);
             }
         }
         if (version == kVersionVexo91) {
             auto* simple = dynamic_cast<CColorAndPictureManagerPage*>(this->page->simplePage());
-            const bool shown = simple != nullptr && ShownOnScreen(simple) && simple->previewGrid() != nullptr;
-            const bool painted = shown && SavedPicture(paintedWindow(version, "simple"))
-                                                  .coloursIn(simple->previewGrid()->GetPos(), kGridStep) >=
-                                              kPaintedPreviewColours;
+            const bool visible = simple != nullptr && ShownOnScreen(simple) && simple->previewGrid() != nullptr;
+            const SavedPicture picture(paintedWindow(version, "simple"));
+            const bool painted =
+                visible && picture.coloursIn(simple->previewGrid()->GetPos(), kGridStep) >= kPaintedPreviewColours;
             if (!painted)
                 blank.push_back("simple page");
+            if (visible && shown != nullptr)
+                (*shown)["simple page"] = picture.meanRgbIn(simple->previewGrid()->GetPos(), kGridStep);
         }
         return blank;
     }
@@ -117,6 +134,29 @@ protected:
         // The detailed pages edit resources of VEXO5.0 and 8.0 themes; a VEXO9.1 theme has the
         // simple page.
         EXPECT_EQ(offered.empty(), GetParam() == kVersionVexo91) << ::testing::PrintToString(offered);
+    }
+
+    // The check on a theme in a folder whose name is no UTF-8, and more: each preview shows what
+    // it shows for the same theme under a UTF-8 name (a path that lost its bytes on the way
+    // paints a blank or black preview, or the template's picture in place of the theme's).
+    void expectPreviewsAsUnderAUtf8Name() {
+        std::vector<std::string> offered;
+        ShownPreviews underUtf8;
+        EXPECT_EQ(blankPreviews(GetParam(), offered, "t", &underUtf8), std::vector<std::string>{});
+        offered.clear();
+        ShownPreviews underBytes;
+        EXPECT_EQ(blankPreviews(GetParam(), offered, kNonUtf8ThemeName, &underBytes), std::vector<std::string>{});
+        std::vector<std::string> differing;
+        for (const auto& [what, look] : underUtf8) {
+            const auto other = underBytes.find(what);
+            bool same = other != underBytes.end();
+            for (std::size_t channel = 0; same && channel < look.size(); ++channel)
+                same = std::abs(other->second[channel] - look[channel]) <= kSameLookTolerance;
+            if (!same)
+                differing.push_back(what);
+        }
+        EXPECT_EQ(differing, std::vector<std::string>{});
+        EXPECT_EQ(underBytes.size(), underUtf8.size());
     }
 
 private:
@@ -143,6 +183,8 @@ private:
         return this->savePicture(this->hwnd, std::string("previews_") + this->sheet().moduleKey + "_" +
                                                  std::to_string(version) + "_" + page + ".png");
     }
+
+    bool _hosted = false;
 };
 
 }  // namespace zth::test

@@ -1,6 +1,7 @@
 // A window picture that a test saved as PNG, read back pixel by pixel to check what was drawn.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -39,6 +40,25 @@ public:
             for (int x = rc.left; x < rc.right; x += step)
                 colours.insert(color(x, y));
         return colours.size();
+    }
+
+    // The mean red, green and blue of the rectangle, read on a grid of `step` pixels: what a
+    // person sees of an area at a glance (a black preview against a wallpaper).
+    std::array<int, 3> meanRgbIn(const duilib::RECT& rc, int step) const {
+        std::array<long long, 3> sums{};
+        long long count = 0;
+        for (int y = rc.top; y < rc.bottom; y += step)
+            for (int x = rc.left; x < rc.right; x += step) {
+                const std::uint32_t pixel = color(x, y);
+                sums[0] += (pixel >> 16) & 0xFF;
+                sums[1] += (pixel >> 8) & 0xFF;
+                sums[2] += pixel & 0xFF;
+                ++count;
+            }
+        std::array<int, 3> means{};
+        for (std::size_t i = 0; i < means.size() && count > 0; ++i)
+            means[i] = static_cast<int>(sums[i] / count);
+        return means;
     }
 
 private:

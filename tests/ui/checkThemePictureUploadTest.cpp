@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/utils/textUtils.h"
+#include "platform/sys/utf.h"
 #include "uploadWarnings.h"
 #include "wallpaperFixtures.h"
 
@@ -47,7 +48,7 @@ protected:
     }
 
     void upload(const std::string& path, PreviewCanvas* canvas, int mode) {
-        CheckThemePictureUpload(path, Utf8ToWstring(path), canvas, mode);
+        CheckThemePictureUpload(zth::sys::pathToWide(path), canvas, mode);
     }
 
     std::unique_ptr<WallpaperTheme> _theme;
@@ -122,7 +123,7 @@ TEST_F(ThemePictureUpload, TheFileNameIsNotTestedAndANullCanvasShowsNothing) {
     upload(chinese, &canvas, kThemePictureLockWallpaper);
     EXPECT_EQ(canvas.backgrounds, Backgrounds{Utf8ToWstring(chinese)});
     upload(chinese, nullptr, kThemePictureLockWallpaper);
-    CheckThemePictureUpload("", L"", nullptr, kThemePictureHomeWallpaper);
+    CheckThemePictureUpload(L"", nullptr, kThemePictureHomeWallpaper);
     // The check still warns when there is no canvas.
     expectWarning();
     upload(picture("w.PNG", 4, 4), nullptr, kThemePictureLockWallpaper);
@@ -135,7 +136,7 @@ TEST_F(ThemePictureUpload, WithoutAThemeNothingHappens) {
     const std::string upper = folder / "W.PNG";
     writePicture(upper, 4, 4, kWhite);
     RecordingCanvas canvas;
-    CheckThemePictureUpload("", L"", &canvas, kThemePictureLockWallpaper);
+    CheckThemePictureUpload(L"", &canvas, kThemePictureLockWallpaper);
     upload(upper, &canvas, kThemePictureLockWallpaper);
     EXPECT_TRUE(canvas.backgrounds.empty());
     EXPECT_TRUE(warnings.empty());

@@ -98,6 +98,20 @@ TEST_F(LayoutCheckTest, FindsEachKindOfFaultAndNothingElse) {
         {"a column that scrolls",
          LR"(<VerticalLayout name="List" vscrollbar="true"><Control height="150" /><Control height="150" /></VerticalLayout>)",
          {}},
+        {"a tab's icon placed over its centred caption",
+         LR"(<HorizontalLayout><Option name="Tab" width="80" height="36" align="center" text="Colour"
+               normalimage="file='col.png' dest='25,8,44,27'" /></HorizontalLayout>)",
+         {"Tab: picture at"}},
+        {"a check box whose picture stands clear of its text, and a line under a caption",
+         LR"(<HorizontalLayout><CheckBox name="Cover" width="124" height="24" textpadding="22,0,0,0" text="Home"
+               normalimage="file='off.png' dest='0,5,14,19'" />
+               <Option name="Under" width="104" height="52" text="Dialler" selected="true"
+               selectedimage="file='line.png' dest='14,49,90,51'" /></HorizontalLayout>)",
+         {}},
+        {"an icon beside a label that runs into the label's text",
+         LR"(<HorizontalLayout><Control name="Icon" width="20" height="24" bkimage="file='i.png' dest='0,4,20,20'" />
+               <Label name="Beside" width="80" height="24" text="Colour" /></HorizontalLayout>)",
+         {"Icon: picture at"}},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> findings = CheckLayout(build(c.layout));

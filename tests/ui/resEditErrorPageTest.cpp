@@ -171,6 +171,36 @@ TEST_F(ErrorPageTest, TenThousandErrorsAreShownLayingOutOnlyTheLinesInView) {
     EXPECT_LT(view->measuredLines(), static_cast<std::size_t>(kErrors) / 2);
 }
 
+// Errors whose lines wrap in the view: a scroll to the end shows the last one (the view was as
+// high as that many single lines: of ten thousand errors the scroll ended near error 9,809).
+TEST_F(ErrorPageTest, AScrollToTheEndReachesTheLastOfManyWrappedErrors) {
+    constexpr int kErrors = 2000;
+    std::string longName;
+    for (int word = 0; word < 40; ++word)
+        longName += "picture ";
+    Entries errors;
+    for (int i = 0; i < kErrors; ++i)
+        errors.push_back("ZRTheme/contacts/image/" + longName + std::to_string(i) + ".png/-2");
+    openPage();
+    sendList(errors);
+    backend->pumpUntilIdle();
+    auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
+    ASSERT_NE(layout, nullptr);
+    // As the designer drags the thumb to the bottom, again while the range still grows.
+    for (int drag = 0; drag < 50; ++drag) {
+        const int range = layout->GetScrollRange().cy;
+        layout->SetScrollPos(SIZE{0, range});
+        backend->pumpUntilIdle();
+        if (view->measuredLines() == view->lineCount() && layout->GetScrollRange().cy == range)
+            break;
+    }
+    ASSERT_EQ(view->measuredLines(), view->lineCount());
+    // The text's end lies within the part of the page in view.
+    const RECT inner = layout->GetPos();
+    EXPECT_LE(view->GetPos().top + view->measuredHeight(), inner.bottom);
+    EXPECT_GE(view->GetFixedHeight(), view->measuredHeight());
+}
+
 TEST_F(ErrorPageTest, HeadingHoldsTheOpenThemesVersionAndTheNameFromTheTitle) {
     struct Case {
         int version;  // -1: no theme open

@@ -478,9 +478,9 @@ TEST(DrawPreviewMasks, UploadedPictureBecomesTheBackground) {
     const std::string path = dir / "upload.png";
     writeSolidPng(path, 1080, 1920, kRed);
     CDrawPreview canvas(1080, 1920, false);
-    CheckThemePictureUpload(path, zth::sys::utf8ToWide(path), &canvas, kThemePictureAnySize);
+    CheckThemePictureUpload(zth::sys::pathToWide(path), &canvas, kThemePictureAnySize);
     EXPECT_EQ(pixelOf(*rendered(canvas), 540, 960), kRed);
-    CheckThemePictureUpload(path, L"", &canvas, kThemePictureAnySize);
+    CheckThemePictureUpload(L"", &canvas, kThemePictureAnySize);
     EXPECT_EQ(pixelOf(*rendered(canvas), 540, 960), kTransparent);
 }
 

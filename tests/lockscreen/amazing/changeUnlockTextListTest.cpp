@@ -8,8 +8,11 @@
 #include "lockscreen/shared/combo.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "platform/duilib/buttonUI.h"
+#include "platform/duilib/renderEngine.h"
+#include "platform/duilib/scrollBarUI.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
 #include "platform/win/standardControls.h"
 #include "support/messageBoxScript.h"
 #include "timerPageFixture.h"
@@ -109,6 +112,35 @@ TEST_F(TextListTest, AChosenComboEntryWritesItsSize) {
     EXPECT_EQ(storedSize("system.date"), "36");
     EXPECT_EQ(row("system.date")->fontSizeEdit->GetText().str(), L"36");
     EXPECT_EQ(item("system.date")->getFontSize(), 36);
+}
+
+// The combo is the arrow of the size box: its list opens under the whole box, the size edit
+// included, as wide as the box, the entries' digits left of the list's scroll bar (it opened a
+// list about 27 pixels wide under the arrow, its scroll bar over the digits).
+TEST_F(TextListTest, TheSizeListOpensUnderTheSizeBoxAtItsWidth) {
+    openPage(kVersionVexo80, kThreeTexts);
+    Combo* combo = row("system.date")->sizeCombo();
+    CControlUI* box = combo->GetParent();
+    click(combo);
+    backend->pumpUntilIdle();
+    ASSERT_TRUE(combo->IsDropped());
+    RECT drop;
+    win::GetWindowRect(combo->GetDropWindow(), &drop);
+    POINT boxBottomLeft{box->GetPos().left, box->GetPos().bottom};
+    win::ClientToScreen(hwnd, &boxBottomLeft);
+    EXPECT_EQ(drop.left, boxBottomLeft.x);
+    EXPECT_EQ(drop.top, boxBottomLeft.y);
+    EXPECT_EQ(drop.right - drop.left, box->GetPos().right - box->GetPos().left);
+    CControlUI* entry = combo->GetItemAt(combo->GetCount() - 1);
+    auto* list = static_cast<CContainerUI*>(entry->GetParent());
+    ASSERT_NE(list->GetVerticalScrollBar(), nullptr);
+    duilib::TPaintedText text;
+    ASSERT_TRUE(entry->GetPaintedText(text));
+    RECT ink{};
+    EXPECT_TRUE(CRenderEngine::TextFits(entry->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink));
+    if (list->GetVerticalScrollBar()->IsVisible())
+        EXPECT_LE(text.rc.right, list->GetVerticalScrollBar()->GetPos().left);
+    combo->CloseDropDown();
 }
 
 // A layout that cannot be written (here a folder stands where the file was) keeps the item as it

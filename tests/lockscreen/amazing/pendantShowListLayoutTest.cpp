@@ -14,7 +14,12 @@ namespace {
 class PendantShowListLayoutTest : public LayoutSweepTest<PendantShowListTest> {};
 
 TEST_P(PendantShowListLayoutTest, ThePanelUnderThePreviewIsClean) {
-    openPendants();
+    // The name a pendant gets when it is added shows whole in its row.
+    openPendants(pendantXml("default 1", 40) + pendantXml("Star 1", 240) + pendantXml("Star 2", 440) +
+                 pendantXml("Moon", 640, kMoonAnimations) + pendantXml("Sun", 840, kSunFrames));
+    writeProgramFile("res/t/unlock/drawable-hdpi/default 1.png", wholePng(8, 8));
+    set = UnlockPendantSet();
+    set.reload();
     openPanel(language());
     showWallpaper();
     click(row(1)->applyBox());

@@ -253,6 +253,24 @@ TEST_F(WallpaperPageTest, TheSaveButtonTellsWhetherTheListsAreBalanced) {
     EXPECT_TRUE(g_unlockWallpapersBalanced);
 }
 
+// The main window reloads a reopened theme while the wallpaper page waits behind another tab:
+// the stored period (four pairs each minute: "system.time.min2%4") shows once the page does.
+TEST_F(WallpaperPageTest, AReopenedThemeShowsItsPeriodOnAPageThatWasHidden) {
+    openTheme(kVersionVexo80, 4, 4, 60);
+    openPage();
+    EXPECT_EQ(combo()->GetCurSel(), 2);
+    page->SetVisible(false);
+    openTheme(kVersionVexo80, 4, 4, 1);
+    ASSERT_EQ(AmazingLayoutAccess().wallpaperChangePeriod(), 1);
+    reloadPage();
+    page->SetVisible(true);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(combo()->GetCurSel(), 0);
+    EXPECT_EQ(combo()->GetText().str(), combo()->GetItemAt(0)->GetText().str());
+    EXPECT_FALSE(combo()->GetText().IsEmpty());
+    EXPECT_EQ(storedPeriod(), 1);
+}
+
 // A period chosen by the keys is the designer's choice too: it is stored.
 TEST_F(WallpaperPageTest, APeriodChosenByKeyIsStored) {
     openTheme(kVersionVexo80, 3, 3, 1);

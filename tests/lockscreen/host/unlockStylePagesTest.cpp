@@ -2,6 +2,7 @@
 // switch's notice, the upload of the lock wallpaper, the preview's overlay and the captures.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -180,6 +181,30 @@ TEST_F(UnlockStylePageTest, UploadStoresAndShowsOnlyARightSizePictureTheThemeToo
             EXPECT_EQ(bytesOf(storedWallpaper()), stored);
             EXPECT_EQ(background(c.tab), shown);
             EXPECT_TRUE(recorder.of("Notify_deep_tint_Msg").empty());
+        }
+    }
+}
+
+// A theme whose folder name is bytes that are no UTF-8 shows on both style pages what the same
+// theme shows under a UTF-8 name: the previews were black where its lock wallpaper belongs.
+TEST_F(UnlockStylePageTest, AThemeFolderNamedInBytesThatAreNoUtf8ShowsWhatItsUtf8NamesakeShows) {
+    for (const int version : {kVersionVexo80, kVersionVexo91}) {
+        if (host == nullptr)
+            openHost(version);
+        for (const int tab : {0, 1}) {
+            std::vector<std::array<int, 3>> seen;
+            for (const std::string& name : {std::string("t") + std::to_string(version), kNonUtf8ThemeName}) {
+                ASSERT_NE(openTemplateTheme(version, false, true, name), nullptr);
+                broadcast(kNotifyReloadDataMsg);
+                clickNamed(tabButton(tab));
+                const SavedPicture picture(savePicture(hwnd, "style_page_" + std::to_string(version) + "_" +
+                                                                 std::to_string(tab) + "_" +
+                                                                 std::to_string(seen.size()) + ".png"));
+                seen.push_back(picture.meanRgbIn(page(tab)->canvas()->GetPos(), 3));
+            }
+            for (std::size_t channel = 0; channel < 3; ++channel)
+                EXPECT_NEAR(seen[1][channel], seen[0][channel], 3)
+                    << "version " << version << " tab " << tab << " channel " << channel;
         }
     }
 }

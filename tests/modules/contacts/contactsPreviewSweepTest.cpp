@@ -13,9 +13,9 @@ using ContactsPreviewSweepTest = ModulePreviewSweepTest<ContactsModulePageTest>;
 TEST_P(ContactsPreviewSweepTest, EverySubPageTheBarOffersShowsItsPreviewsPainted) { expectPreviewsPainted(); }
 
 // Opening a page on a theme whose folder name is no UTF-8 aborted: a path made of it could not be
-// converted.
+// converted. Each preview shows what it shows for the theme under a UTF-8 name.
 TEST_P(ContactsPreviewSweepTest, AThemeFolderNamedInBytesThatAreNoUtf8ShowsItsPreviews) {
-    expectPreviewsPainted(kNonUtf8ThemeName);
+    expectPreviewsAsUnderAUtf8Name();
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ContactsPreviewSweepTest, PreviewSweepVersions());

@@ -6,6 +6,7 @@
 
 #include "platform/duilib/listLabelElementUI.h"
 #include "platform/duilib/renderEngine.h"
+#include "platform/duilib/scrollBarUI.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "support/controlFixture.h"
@@ -152,6 +153,65 @@ TEST_F(ComboTest, AListIsAtLeastAsWideAsItsWidestEntry) {
     TPaintedText text;
     ASSERT_TRUE(item->GetPaintedText(text));
     EXPECT_GE(text.rc.right - text.rc.left, widest.cx);
+}
+
+// A page selects the stored choice while its combo stands in a hidden container (a page not
+// shown yet): the choice is taken all the same and shows once the container does.
+TEST_F(ComboTest, AComboInAHiddenContainerTakesASelection) {
+    CContainerUI* row = static_cast<CContainerUI*>(combo->GetParent());
+    row->SetVisible(false);
+    ASSERT_FALSE(combo->IsVisible());
+    EXPECT_TRUE(combo->SelectItem(3, false));
+    EXPECT_EQ(combo->GetCurSel(), 3);
+    EXPECT_EQ(narrow(combo->GetText()), "14");
+    combo->SetVisible(false);
+    EXPECT_TRUE(combo->SelectItem(4, false));
+    EXPECT_EQ(narrow(combo->GetText()), "16");
+    // An item hidden itself is still passed over.
+    combo->GetItemAt(6)->SetVisible(false);
+    EXPECT_FALSE(combo->SelectItem(6, false));
+    combo->SetVisible(true);
+    row->SetVisible(true);
+    EXPECT_TRUE(combo->SelectItem(2, false));
+    EXPECT_EQ(narrow(combo->GetText()), "12");
+}
+
+// The arrow of a box (a size edit and the combo beside it) opens its list under the whole box, as
+// wide as the box, with room for the scroll bar beside the entries.
+TEST_F(ComboTest, AnAnchoredListOpensUnderItsAnchorAtItsWidth) {
+    combo->SetFixedWidth(16);
+    auto* edit = fixed(new CControlUI, nullptr, 30, 0);
+    auto* row = static_cast<CContainerUI*>(combo->GetParent());
+    row->AddAt(edit, 0);
+    auto* box = fixed(new CHorizontalLayoutUI, nullptr, 46, 0);
+    row->AddAt(box, 2);
+    row->Remove(edit, true);
+    row->Remove(combo, true);
+    box->Add(edit);
+    box->Add(combo);
+    row->SetPadding(RECT{40, 0, 0, 0});
+    combo->SetDropAnchor(box);
+    backend->pumpUntilIdle();
+    click(combo);
+    ASSERT_TRUE(combo->IsDropped());
+    RECT dropRect;
+    win::GetWindowRect(combo->GetDropWindow(), &dropRect);
+    POINT boxBottomLeft{box->GetPos().left, box->GetPos().bottom};
+    win::ClientToScreen(hwnd, &boxBottomLeft);
+    EXPECT_EQ(dropRect.left, boxBottomLeft.x);
+    EXPECT_EQ(dropRect.top, boxBottomLeft.y);
+    EXPECT_EQ(dropRect.right - dropRect.left, 46);
+    // Each entry lies left of the scroll bar, wide enough for its digits.
+    CControlUI* last = combo->GetItemAt(13);
+    auto* list = static_cast<CContainerUI*>(last->GetParent());
+    ASSERT_NE(list->GetVerticalScrollBar(), nullptr);
+    ASSERT_TRUE(list->GetVerticalScrollBar()->IsVisible());
+    EXPECT_LE(last->GetPos().right, list->GetVerticalScrollBar()->GetPos().left);
+    TPaintedText text;
+    ASSERT_TRUE(last->GetPaintedText(text));
+    EXPECT_GE(text.rc.right - text.rc.left, CRenderEngine::GetTextSize(nullptr, last->GetManager(), L"72", -1,
+                                                                       DT_SINGLELINE).cx);
+    combo->CloseDropDown();
 }
 
 TEST_F(ComboTest, TheListClosesWithoutAChoice) {
