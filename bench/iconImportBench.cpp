@@ -3,7 +3,9 @@
 // against reading each picture's header and copying it into an empty folder on the same four
 // threads. The goal: at most 1.3x. And storing the same 1,000 icons through their file nodes one
 // after another on one thread, each picture read whole (PNG chunk CRCs, image data inflated)
-// before it is copied, against the same header read and copy on one thread: at most 1.5x.
+// before it is copied, against the same header read and copy on one thread: at most 1.5x; and
+// against that whole check done plainly, each icon decoded whole with libpng, then copied: at
+// most 1.5x.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -102,10 +104,21 @@ void readHeadersAndCopy(benchmark::State& state, std::size_t threads) {
 void BM_readHeaderAndCopy(benchmark::State& state) { readHeadersAndCopy(state, 1); }
 void BM_readHeaderAndCopyOnFourThreads(benchmark::State& state) { readHeadersAndCopy(state, kImportThreads); }
 
+// The whole-picture check done plainly: each icon decoded whole with libpng, then copied.
+void BM_decodeWholeAndCopy(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        zth::bench::EmptyFolderUntimed(state, f.copies);
+        if (!zth::bench::DecodeWholeAndCopy(f.icons, f.copies))
+            state.SkipWithError("an icon did not decode");
+    }
+}
+
 BENCHMARK(BM_addThirdPartyIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_storeIconsWhole)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_readHeaderAndCopyOnFourThreads)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_decodeWholeAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -116,5 +129,7 @@ int main(int argc, char** argv) {
           "1,000 icons taken in by addThirdPartyIcons on four threads",
           "reading each icon's header and copying it on four threads", 1.3},
          {"BM_storeIconsWhole", "BM_readHeaderAndCopy", "1,000 icons stored whole-checked on one thread",
-          "reading each icon's header and copying it on one thread", 1.5}});
+          "reading each icon's header and copying it on one thread", 1.5},
+         {"BM_storeIconsWhole", "BM_decodeWholeAndCopy", "1,000 icons stored whole-checked on one thread",
+          "decoding each icon whole with libpng, then copying it, on one thread", 1.5}});
 }

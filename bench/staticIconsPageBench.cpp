@@ -7,7 +7,8 @@
 // each new file in place of the old one by a rename and lets go of the old one off the page's
 // thread; a reference that copies over the old files would pay for freeing them itself. The
 // upload is timed from the drop until the page's box is up, what the page repaints afterwards not
-// counted.
+// counted; and from the drop until the page has repainted the new icons and is idle, against
+// decoding each icon whole with libpng and copying it into an empty folder (goal: at most 1.5x).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -174,6 +175,20 @@ void BM_dropAllIcons(benchmark::State& state) {
     }
 }
 
+// The upload as the designer waits for it: from the drop until the new icons are painted.
+void BM_dropAllIconsAndRepaint(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (f.page == nullptr) {
+        state.SkipWithError("no page");
+        return;
+    }
+    for (auto _ : state)
+        if (!f.drop()) {
+            state.SkipWithError("the drop was refused");
+            break;
+        }
+}
+
 // What taking a picture in needs at the least.
 void BM_readHeaderAndCopy(benchmark::State& state) {
     const Fixture& f = fixture();
@@ -183,10 +198,22 @@ void BM_readHeaderAndCopy(benchmark::State& state) {
     }
 }
 
+// The same with each icon decoded whole, as the repaint of an upload decodes every new icon.
+void BM_decodeWholeAndCopy(benchmark::State& state) {
+    const Fixture& f = fixture();
+    for (auto _ : state) {
+        zth::bench::EmptyFolderUntimed(state, f.copies);
+        if (!zth::bench::DecodeWholeAndCopy(f.droppedPaths, f.copies))
+            state.SkipWithError("an icon did not decode");
+    }
+}
+
 BENCHMARK(BM_reloadAndPaintStaticGrid)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_decodeAllIcons)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_dropAllIcons)->Unit(benchmark::kMillisecond)->UseManualTime();
 BENCHMARK(BM_readHeaderAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_dropAllIconsAndRepaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_decodeWholeAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -196,5 +223,8 @@ int main(int argc, char** argv) {
         {{"BM_reloadAndPaintStaticGrid", "BM_decodeAllIcons", "static icons grid reloaded and painted (cold)",
           "decoding all its icons", 0.5},
          {"BM_dropAllIcons", "BM_readHeaderAndCopy", "static icons batch upload of all icons up to its box",
-          "reading each icon's header and copying it into an empty folder", 1.3}});
+          "reading each icon's header and copying it into an empty folder", 1.3},
+         {"BM_dropAllIconsAndRepaint", "BM_decodeWholeAndCopy",
+          "static icons batch upload of all icons until they are painted",
+          "decoding each icon whole with libpng, then copying it into an empty folder", 1.5}});
 }

@@ -1,7 +1,9 @@
 // The amazing wallpaper page's import of 10 pairs of lock wallpapers (ten 1080 x 1920 and ten
 // 1080 x 2160 photo-like JPEGs of quality 90) on a VEXO8.0 theme, replacing the pairs of the run
 // before, judged, copied into the theme, committed and summed up in the result box, against
-// copying the same 20 files with cp into an empty folder in the same run. The goal: at most 2x.
+// copying the same 20 files with cp into an empty folder in the same run (goal: at most 2x); and,
+// since the import checks each JPEG whole, against that check done plainly: each file decoded
+// whole with libjpeg, then copied into an empty folder (goal: at most 1.5x).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -119,8 +121,21 @@ void BM_cpFiles(benchmark::State& state) {
     }
 }
 
+void BM_decodeWholeAndCopy(benchmark::State& state) {
+    Fixture& scene = fixture();
+    std::vector<std::string> pictures;
+    for (const std::wstring& file : scene.files)
+        pictures.push_back(zth::sys::wideToUtf8(file));
+    for (auto _ : state) {
+        zth::bench::EmptyFolderUntimed(state, scene.copies);
+        if (!zth::bench::DecodeWholeAndCopy(pictures, scene.copies))
+            state.SkipWithError("a picture did not decode");
+    }
+}
+
 BENCHMARK(BM_importPairs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_cpFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_decodeWholeAndCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 
@@ -128,5 +143,7 @@ int main(int argc, char** argv) {
     return zth::bench::runWithRatios(
         argc, argv, [] { fixture(); },
         {{"BM_importPairs", "BM_cpFiles", "import of 10 photo-like wallpaper pairs",
-          "cp of the 20 files into an empty folder", 2.0}});
+          "cp of the 20 files into an empty folder", 2.0},
+         {"BM_importPairs", "BM_decodeWholeAndCopy", "import of 10 photo-like wallpaper pairs, checked whole",
+          "each file decoded whole with libjpeg, then copied into an empty folder", 1.5}});
 }

@@ -8,10 +8,14 @@
 // zthTool's first frame at most 2x the bare program's time; its memory then at most 25 MiB above
 // the bare program's.
 // Then the round over the pages (support/pageRound.h), clicked through the window layer's pointer
-// input. zthTool takes no scripted clicks, so the round runs the program's code in a child of this
-// benchmark instead; what this leaves out of the peak is made up by counting the round's growth
-// above that child's own first window on top of zthTool's memory at its first frame. Goal: at
-// most 100 MiB above the bare program at the peak of the round.
+// input, each module page shown twice while the theme is open (the second show against the first,
+// as the headless firstShowBench measures it; goal: at most 0.1x, but for the page the theme's
+// open shows) and once more after the theme was opened again. zthTool takes no scripted clicks,
+// so the round runs the program's code in a child of this benchmark instead; what this leaves out
+// of the peak is made up by counting the round's growth above that child's own first window on
+// top of zthTool's memory at its first frame. The peak is the child's own (VmHWM), not the most
+// noted at the round's steps. Goal: at most 100 MiB above the bare program at the peak of the
+// round.
 // Runs under a display server, e.g.
 //   xvfb-run -a -s "-screen 0 1920x1080x24" build-bench/bench/bench_windowRoundBench
 #include <benchmark/benchmark.h>
@@ -52,6 +56,8 @@ namespace fs = std::filesystem;
 
 constexpr int kStarts = 5;
 constexpr int kRounds = 2;
+// Each module page shown twice in a round, the theme open.
+constexpr int kVisits = 2;
 // A child that shows nothing within this long has failed.
 constexpr int kChildMs = 120000;
 // The descriptor on which the preloaded library reports the first frame.
@@ -85,6 +91,20 @@ void settle() {
     }
 }
 
+// The process's peak resident memory (VmHWM); 0 when it cannot be read.
+double peakResidentMegabytes() {
+    FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr)
+        return 0;
+    char line[256];
+    double kilobytes = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+        if (std::sscanf(line, "VmHWM: %lf kB", &kilobytes) == 1)
+            break;
+    std::fclose(status);
+    return kilobytes / 1024;
+}
+
 void clickThroughPointer(CMainFrameWnd& window, CControlUI* control) {
     const RECT& rc = control->GetPos();
     zth::win::POINT point{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
@@ -107,12 +127,14 @@ int round(const std::string& folder) {
         std::string error;
         if (!pages.start())
             return 3;
-        if (!pages.run(kRounds, error)) {
+        if (!pages.run(kRounds, error, kVisits)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 4;
         }
         pages.print();
-        std::printf("round-megabytes %.3f %.3f\n", pages.stepMegabytes("first window"), pages.peakMegabytes());
+        std::printf("round: %.1f MiB at the most of its steps, %.1f MiB at the process's peak (VmHWM)\n",
+                    pages.peakMegabytes(), peakResidentMegabytes());
+        std::printf("round-megabytes %.3f %.3f\n", pages.stepMegabytes("first window"), peakResidentMegabytes());
     }
     zth::win::StopWindowSystem();
     return 0;
@@ -291,7 +313,7 @@ void printGoals() {
                             megabytesText(kFirstFrameMemoryGoal), programMb - bareMb <= kFirstFrameMemoryGoal);
     // The round's growth above its own first window, on top of zthTool's first window.
     const double peak = programMb + (g_roundPeak - g_roundFirst);
-    std::printf("round: %.1f MiB at its first window, %.1f MiB at its peak\n", g_roundFirst, g_roundPeak);
+    std::printf("round: %.1f MiB at its first window, %.1f MiB at its peak (VmHWM)\n", g_roundFirst, g_roundPeak);
     zth::bench::printResult("memory at the peak of the round over the pages", megabytesText(peak - bareMb), bare,
                             megabytesText(kPeakMemoryGoal), peak - bareMb <= kPeakMemoryGoal);
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 #include "app/mainFrameWnd.h"
 #include "app/programRun.h"
@@ -107,6 +108,7 @@ bool PageRound::start() {
 }
 
 bool PageRound::run(int rounds, std::string& error, int visits) {
+    _visits = visits;
     for (int round = 1; round <= rounds; ++round) {
         if (!openTheme()) {
             error = "the theme did not open";
@@ -128,6 +130,8 @@ bool PageRound::openTheme() {
         return false;
     click(part->GetItemAt(0));
     note("theme open");
+    if (auto* modules = dynamic_cast<CTabLayoutUI*>(manager.FindControl(L"TabLayoutModule")))
+        _openedTab = modules->GetCurSel();
     return g_currentTheme != nullptr;
 }
 
@@ -143,6 +147,8 @@ void PageRound::showModules(int round) {
         if (_afterShow)
             _afterShow(module, round);
         auto* modules = dynamic_cast<CTabLayoutUI*>(manager.FindControl(L"TabLayoutModule"));
+        if (modules != nullptr)
+            _tabs[module] = modules->GetCurSel();
         std::vector<CTabLayoutUI*> tabs;
         if (modules != nullptr && modules->GetCurSel() >= 0)
             collectTabs(modules->GetItemAt(modules->GetCurSel()), tabs);
@@ -164,6 +170,11 @@ void PageRound::backToList(int round) {
     note("round " + std::to_string(round) + ", back at the list");
 }
 
+bool PageRound::shownByOpen(const std::wstring& module) const {
+    const auto tab = _tabs.find(module);
+    return tab != _tabs.end() && tab->second >= 0 && tab->second == _openedTab;
+}
+
 double PageRound::stepMegabytes(const std::string& what) const {
     for (const Step& step : _steps)
         if (step.what == what)
@@ -183,9 +194,20 @@ void PageRound::print() const {
         std::printf("%8.1f MiB  %s\n", step.megabytes, step.what.c_str());
     const double peak = peakMegabytes();
     for (const auto& [module, times] : _shows) {
-        std::printf("%-22s first show %8.1f ms, again %8.1f ms\n", sys::wideToUtf8(module).c_str(), times.front(),
-                    times.back());
-        printRatio(sys::wideToUtf8(module) + " shown again", times.back() / times.front(), "its first show", 0.1);
+        const std::string name = sys::wideToUtf8(module);
+        // The first show of each round, and with more visits the second show of the first round.
+        const double reopened = times.size() > static_cast<std::size_t>(_visits) ? times[_visits] : times.back();
+        std::printf("%-22s first show %8.1f ms, again after the theme was opened again %8.1f ms", name.c_str(),
+                    times.front(), reopened);
+        if (_visits > 1)
+            std::printf(", again with the theme open %8.1f ms", times[1]);
+        std::printf("\n");
+        printRatio(name + " shown again after the theme was opened again", reopened / times.front(), "its first show", 0.1);
+        if (_visits > 1)
+            printRatio(name + " second show with the theme open", times[1] / times.front(),
+                       shownByOpen(module) ? "its first show (a show again: the theme's open showed it)"
+                                           : "its first show",
+                       shownByOpen(module) ? std::nullopt : std::optional<double>(0.1));
     }
     const double first = stepMegabytes("round 1, back at the list");
     const double second = stepMegabytes("round 2, back at the list");

@@ -60,7 +60,10 @@ public:
     // The rounds, each showing every module page `visits` times before going back to the list;
     // false, with `error` set, when a step could not be taken.
     bool run(int rounds, std::string& error, int visits = 1);
-    // The steps with their memory, each page's shows, and the goals with their outcome.
+    // The steps with their memory, each page's shows, and the goals with their outcome: a page
+    // shown again after the theme was closed and opened again, and with more visits a page shown
+    // again while the theme stays open (the page that the theme's open shows without a goal, as
+    // its first show is a show again).
     void print() const;
     // The memory noted at the step; 0 when there is none.
     double stepMegabytes(const std::string& what) const;
@@ -69,6 +72,8 @@ public:
     bool empty() const { return _steps.empty(); }
     // Milliseconds each module page took to show, in the order shown, by its button name.
     const std::map<std::wstring, std::vector<double>>& shows() const { return _shows; }
+    // Whether the module's page is the one the theme shows as it opens.
+    bool shownByOpen(const std::wstring& module) const;
 
     // The running program; null before start.
     ProgramRun* program() const { return _run.get(); }
@@ -91,8 +96,12 @@ private:
     ShowHook _afterShow;
     std::unique_ptr<ProgramRun> _run;
     std::vector<Step> _steps;
-    // Milliseconds each module page took to show, by round.
+    // Milliseconds each module page took to show, by round and visit.
     std::map<std::wstring, std::vector<double>> _shows;
+    int _visits = 1;
+    // The module tab shown as the theme opened, and the tab each module's button shows.
+    int _openedTab = -1;
+    std::map<std::wstring, int> _tabs;
 };
 
 }  // namespace zth::bench

@@ -14,16 +14,23 @@ namespace {
 
 const std::string kMissingPictureFolder = "drawable-hdpi/";
 
+// A read-only picture is there all the same.
+bool readablePicture(const std::string& folder, const std::string& name, AmazingChild::ReadablePictures& looked) {
+    const auto [found, added] = looked.try_emplace(name, false);
+    if (added)
+        found->second = CandidateFile(folder + name).readable();
+    return found->second;
+}
+
 }  // namespace
 
-void AmazingChild::checkPicture(const std::string& folder, const std::string& name) {
+void AmazingChild::checkPicture(const std::string& folder, const std::string& name, ReadablePictures& looked) {
     int32_t code = kResultOk;
     if (name.size() > kMaxFileNameBytes)
         code = kResultSrcTooLong;
     else if (!isBarePictureName(name))
         code = name.empty() || name == "." || name == ".." ? kResultFileMissing : kResultPictureOutsideTheme;
-    // A read-only picture is there all the same.
-    else if (!CandidateFile(folder + name).readable())
+    else if (!readablePicture(folder, name, looked))
         code = kResultFileMissing;
     if (code == kResultOk)
         return;
@@ -166,15 +173,15 @@ bool AmazingChild::copyImages(const std::string& fromFolder, const std::string& 
     return true;
 }
 
-bool AmazingChild::validate(const std::string& folder) {
+bool AmazingChild::validate(const std::string& folder, ReadablePictures& looked) {
     _missingImages.clear();
     for (const std::unique_ptr<AmazingChild>& child : _children) {
-        if (!child->validate(folder))
+        if (!child->validate(folder, looked))
             _missingImages.insert(_missingImages.end(), child->_missingImages.begin(), child->_missingImages.end());
     }
     if (hasPictures() && !getSrc().empty()) {
         for (const std::string& name : imageFiles())
-            checkPicture(folder, name);
+            checkPicture(folder, name, looked);
     }
     return _missingImages.empty();
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -91,8 +92,11 @@ public:
     // Looks up every picture of this element and its descendants in the folder (ending with
     // '/'); true when none is missing. Each missing one is listed in missingImages() as
     // "drawable-hdpi/" + name + "/-2"; a name that leads out of the folder with -49 instead, a
-    // name longer than any file name with -55 (shown by its first bytes).
-    bool validate(const std::string& folder);
+    // name longer than any file name with -55 (shown by its first bytes). `looked` holds whether
+    // each picture of the folder looked up so far in this check is a readable file: a picture that
+    // many elements name (pendants sharing one picture) is looked up once.
+    using ReadablePictures = std::unordered_map<std::string, bool>;
+    bool validate(const std::string& folder, ReadablePictures& looked);
 
     // The element and its subtree as new elements of the document; null for an empty tag. Names
     // are written in order; pairs with an empty name or value are left out.
@@ -107,7 +111,7 @@ private:
     void readXml(const tinyxml2::XMLElement* element, int depth);
     bool hasPictures() const;
     // Adds the picture's item to missingImages() when it is not a readable file of the folder.
-    void checkPicture(const std::string& folder, const std::string& name);
+    void checkPicture(const std::string& folder, const std::string& name, ReadablePictures& looked);
     ChildList copyChildren() const;
 
     std::string _tag;

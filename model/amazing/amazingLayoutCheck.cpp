@@ -46,9 +46,10 @@ bool overlaps(const Area& a, const Area& b) {
 }
 
 // True when every picture the element names lies in the folder; otherwise its missing pictures
-// are added to `missing`.
-bool picturesPresent(AmazingChild& element, const std::string& folder, std::vector<std::string>& missing) {
-    if (element.validate(folder))
+// are added to `missing`. `looked` holds the pictures the check looked up so far.
+bool picturesPresent(AmazingChild& element, const std::string& folder, AmazingChild::ReadablePictures& looked,
+                     std::vector<std::string>& missing) {
+    if (element.validate(folder, looked))
         return true;
     const std::vector<std::string> names = element.missingImages();
     missing.insert(missing.end(), names.begin(), names.end());
@@ -77,9 +78,10 @@ int32_t AmazingUnlockNode::validateAmazing() {
     const std::string folder = imageFolderOf(_path);
     int32_t result = musicControlComplete() ? 0 : kResultCheckFailed;
     std::vector<const AmazingChild*> stored;
+    AmazingChild::ReadablePictures looked;
     for (const ElementPtr& element : elementsToStore()) {
         stored.push_back(element.get());
-        if (!picturesPresent(*element, folder, missingItems))
+        if (!picturesPresent(*element, folder, looked, missingItems))
             result = kResultFileMissing;
     }
     return valuesUsable(stored) || result != 0 ? result : kResultCheckFailed;
@@ -102,8 +104,9 @@ int32_t AmazingUnlockNode::validateVideo() {
     }
     const std::string folder = imageFolderOf(_path);
     int32_t result = 0;
+    AmazingChild::ReadablePictures looked;
     for (AmazingChild* element : {static_cast<AmazingChild*>(clockMinute2), clockColon}) {
-        if (!picturesPresent(*element, folder, missingItems))
+        if (!picturesPresent(*element, folder, looked, missingItems))
             result = kResultFileMissing;
     }
     return valuesUsable(videoLayoutList()) || result != 0 ? result : kResultCheckFailed;

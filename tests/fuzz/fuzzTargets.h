@@ -68,7 +68,8 @@ inline bool exerciseElement(const tinyxml2::XMLElement* element) {
         ok = ok && xmlOf(copy) == xmlOf(*plain.children().front());
     }
     plain.imageFiles();
-    plain.validate(kNoFolder);
+    AmazingChild::ReadablePictures looked;
+    plain.validate(kNoFolder, looked);
     plain.copyImages(kNoFolder, kNoFolder + "to/");
     for (const char* name : {"x", "y", "w", "h"}) {
         convertHeightExpression(plain.getAttr(name), 1920);

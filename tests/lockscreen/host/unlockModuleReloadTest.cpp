@@ -10,7 +10,10 @@
 
 #include "editkit/canvas/canvasFixtures.h"
 #include "editkit/canvas/drawPreview.h"
+#include "lockscreen/host/resEditChangeUnlock.h"
+#include "lockscreen/host/resEditVideoUnlock.h"
 #include "model/theme/themeResource.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/win/gdi.h"
 #include "support/pictureFixtures.h"
 #include "unlockHostFixture.h"
@@ -43,13 +46,19 @@ struct StyleTab {
     const char* name;
     int version;
     const wchar_t* button;
+    // The tab's preview canvas.
+    CDrawPreview* (*canvas)(const CResEditUnlockPage& host);
 };
 
 const StyleTab kTabs[] = {
-    {"Slide", kVersionVexo80, L"ResEditUnlockSlideBtn"},
-    {"Magazine", kVersionVexo80, L"ResEditUnlockMagazineBtn"},
-    {"Video", kVersionVexo91, L"ResEditUnlockVideoBtn"},
-    {"Amazing", kVersionVexo91, L"ResEditUnlockChangeBtn"},
+    {"Slide", kVersionVexo80, L"ResEditUnlockSlideBtn",
+     [](const CResEditUnlockPage& host) { return host.slidePage()->canvas(); }},
+    {"Magazine", kVersionVexo80, L"ResEditUnlockMagazineBtn",
+     [](const CResEditUnlockPage& host) { return host.magazinePage()->canvas(); }},
+    {"Video", kVersionVexo91, L"ResEditUnlockVideoBtn",
+     [](const CResEditUnlockPage& host) { return host.videoPage()->preview(); }},
+    {"Amazing", kVersionVexo91, L"ResEditUnlockChangeBtn",
+     [](const CResEditUnlockPage& host) { return host.amazingPage()->preview(); }},
 };
 
 class UnlockModuleReloadPerTab : public UnlockModuleReloadTest, public ::testing::WithParamInterface<StyleTab> {};
@@ -61,6 +70,22 @@ TEST_P(UnlockModuleReloadPerTab, AReloadThatFindsTheThemeAsItWasLeavesNothingToR
     clickNamed(GetParam().button);
     broadcast(kNotifyReloadDataMsg);
     EXPECT_FALSE(reloadLeavesRepaint());
+}
+
+// The canvas of the style tab shown: painted again after a reload that finds the theme as it was,
+// it shows what it showed, and no picture is decoded again on the way (the reload, its pump's
+// repaint, the paint).
+TEST_P(UnlockModuleReloadPerTab, AReloadThatFindsTheThemeAsItWasDecodesNothing) {
+    openHost(GetParam().version);
+    clickNamed(GetParam().button);
+    CDrawPreview* canvas = GetParam().canvas(*host);
+    ASSERT_NE(canvas, nullptr);
+    const std::vector<std::uint32_t> before = shown(canvas);
+    const gdiplus::PictureCache& cache = gdiplus::PictureCache::instance();
+    const std::uint64_t decodes = cache.decodeCount();
+    broadcast(kNotifyReloadDataMsg);
+    EXPECT_EQ(shown(canvas), before);
+    EXPECT_EQ(cache.decodeCount(), decodes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, UnlockModuleReloadPerTab, ::testing::ValuesIn(kTabs),

@@ -33,6 +33,12 @@ AmazingChild parsed(const std::string& xml) {
     return AmazingChild(doc.FirstChildElement());
 }
 
+// A check of the element on its own.
+bool validateAlone(AmazingChild& element, const std::string& folder) {
+    AmazingChild::ReadablePictures looked;
+    return element.validate(folder, looked);
+}
+
 int depthOf(const AmazingChild& element) {
     int deepest = 0;
     for (const auto& child : element.children())
@@ -129,7 +135,7 @@ TEST(AmazingChild, CopiesAreDeepPlainAndStartWithoutMissingPictures) {
     pendant.setFrameAnimation({{"condition", "true"}});
     pendant.addFrame({{"src", "f0.png"}});
     TempDir dir;
-    ASSERT_FALSE(pendant.validate(dir.path()));
+    ASSERT_FALSE(validateAlone(pendant, dir.path()));
     ASSERT_EQ(pendant.missingImages().size(), 2u);
 
     AmazingChild copy(pendant);
@@ -147,7 +153,7 @@ TEST(AmazingChild, AssignmentReplacesEverythingButTheMissingList) {
     AmazingChild target("image", {{"src", "gone.png"}, {"x", "1"}});
     target.addChild(std::make_unique<AmazingChild>("old"));
     TempDir dir;
-    ASSERT_FALSE(target.validate(dir.path()));
+    ASSERT_FALSE(validateAlone(target, dir.path()));
 
     const AmazingChild source = parsed("<text src=\"system.date\"><a/><b/></text>");
     target = source;
@@ -236,17 +242,35 @@ TEST(AmazingChild, ValidateListsEveryMissingPictureOnceChildrenFirst) {
         "drawable-hdpi/f0.png/-2", "drawable-hdpi/../outside.png/-49",
         "drawable-hdpi/n_0.png/-2", "drawable-hdpi/n_2.png/-2",
     };
-    EXPECT_FALSE(pendant.validate(dir / "pics/"));
+    EXPECT_FALSE(validateAlone(pendant, dir / "pics/"));
     EXPECT_EQ(pendant.missingImages(), expected);
-    EXPECT_FALSE(pendant.validate(dir / "pics/"));
+    EXPECT_FALSE(validateAlone(pendant, dir / "pics/"));
     EXPECT_EQ(pendant.missingImages(), expected);
 
     dir.write("pics/n_0.png", "0");
     dir.write("pics/n_2.png", "2");
     dir.write("pics/f0.png", "f");
     AmazingChild complete = parsed("<image src=\"'n_'+system.time.hour1+'.png'\"><frame src=\"f0.png\"/></image>");
-    EXPECT_TRUE(complete.validate(dir / "pics/"));
+    EXPECT_TRUE(validateAlone(complete, dir / "pics/"));
     EXPECT_TRUE(complete.missingImages().empty());
+}
+
+TEST(AmazingChild, OneCheckLooksUpAPictureSharedByElementsOnceAndListsItForEach) {
+    TempDir dir;
+    dir.write("pics/shared.png", "s");
+    AmazingChild first = parsed("<image src=\"shared.png\"><frame src=\"gone.png\"/></image>");
+    AmazingChild second = parsed("<image src=\"gone.png\"><frame src=\"shared.png\"/></image>");
+    AmazingChild::ReadablePictures looked;
+    EXPECT_FALSE(first.validate(dir / "pics/", looked));
+    // Taken from what the check found: the picture removed meanwhile is not looked up again.
+    std::filesystem::remove(dir / "pics/shared.png");
+    EXPECT_FALSE(second.validate(dir / "pics/", looked));
+    EXPECT_EQ(first.missingImages(), std::vector<std::string>{"drawable-hdpi/gone.png/-2"});
+    EXPECT_EQ(second.missingImages(), std::vector<std::string>{"drawable-hdpi/gone.png/-2"});
+    EXPECT_EQ(looked.size(), 2u);
+    // A check of its own looks again.
+    EXPECT_FALSE(validateAlone(first, dir / "pics/"));
+    EXPECT_EQ(first.missingImages().size(), 2u);
 }
 
 TEST(AmazingChild, YConversionsReachNestedElementsAndOnlyY) {
