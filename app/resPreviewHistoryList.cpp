@@ -40,10 +40,13 @@ CLabelUI* makeLabel(int width, int height, RECT padding) {
     return label;
 }
 
-CButtonUI* makeBarButton(const wchar_t* image, const wchar_t* textPadding) {
+// A button of the hover bar: its icon at the left, its caption after it, left-aligned; the width
+// holds the longer of the English and Chinese captions with a gap on both sides.
+CButtonUI* makeBarButton(int width, const wchar_t* image, const wchar_t* textPadding) {
     auto* button = new CButtonUI;
-    setPlace(button, 60, 24, {0, 4, 0, 0});
+    setPlace(button, width, 24, {0, 4, 0, 0});
     button->SetTextColor(kTextColor);
+    button->SetAttribute(L"align", L"left");
     button->SetAttribute(L"bkimage", image);
     button->SetAttribute(L"textpadding", textPadding);
     return button;
@@ -188,14 +191,13 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     box->Add(info);
 
     auto* bar = new ZHorizontalBox;
-    setPlace(bar, 192, 28);
+    setPlace(bar, 204, 28);
     bar->SetName((L"ResEdit" + wideName + L"HorLayout_" + std::to_wstring(slot)).c_str());
     card.hoverBar = bar;
-    card.exportButton = makeBarButton(L"file='png\\export0.png' dest='0,0,20,20'", L"15,2,0,0");
-    card.settingsButton = makeBarButton(L"file='png\\Setup.png' dest='1,6,19,20'", L"19,3,0,0");
-    card.deleteButton = makeBarButton(L"file='png\\delete1.png' dest='8,7,20,20'", L"15,4,0,0");
-    // The separators take the rest of the bar's width with their stroke in the middle, so that
-    // the longest English caption before one ("Export") stays apart from it.
+    card.exportButton = makeBarButton(68, L"file='png\\export0.png' dest='0,0,20,20'", L"23,2,0,0");
+    card.settingsButton = makeBarButton(63, L"file='png\\Setup.png' dest='3,6,21,20'", L"24,3,0,0");
+    card.deleteButton = makeBarButton(61, L"file='png\\delete1.png' dest='3,7,15,20'", L"18,4,0,0");
+    // The separators stand between the buttons with their stroke in the middle.
     CControlUI* const barItems[] = {card.exportButton, nullptr, card.settingsButton, nullptr, card.deleteButton};
     for (CControlUI* item : barItems) {
         if (item == nullptr) {

@@ -354,6 +354,7 @@ TEST_F(CheckUploadImageTest, IntakeRefusesByContentAndNamesFileAndCause) {
     _folder.write("png-inside.jpg", zth::test::wholePng(1080, 1920));
     _folder.write("text.png", "no picture at all");
     _folder.write("empty.png", "");
+    _folder.write("empty.jpg", "");
     _folder.write("cut.png", zth::test::damagedPicture(Damage::PngCutInImageData, 40, 40));
     _folder.write("cut.jpg", zth::test::damagedPicture(Damage::JpegCutWithEndMarker, 40, 40));
     _folder.write("huge.png", zth::test::wholePng(8000, 8000));
@@ -378,7 +379,9 @@ TEST_F(CheckUploadImageTest, IntakeRefusesByContentAndNamesFileAndCause) {
         {"text.png", kPendantPictureRule, L"kWarn_upload_kind_png_jpg", 0, 0},
         // An empty file is named as empty, not as a file of another kind.
         {"empty.png", kPendantPictureRule, L"kWarn_upload_empty_cause", 0, 0},
-        {"empty.png", kLockWallpaperRule, L"kWarn_upload_empty_cause", 0, 0},
+        {"empty.jpg", kLockWallpaperRule, L"kWarn_upload_empty_cause", 0, 0},
+        // An ending the page does not take refuses the file before it is read.
+        {"empty.png", kLockWallpaperRule, L"kWarn_upload_kind_jpg", 0, 0},
         {"cut.png", kPendantPictureRule, L"kWarn_upload_damaged_pic", 0, 0},
         {"cut.jpg", kClockAndReminderPictureRule, L"kWarn_upload_damaged_pic", 0, 0},
         {"huge.png", kPendantPictureRule, L"kWarn_upload_pixel_bound", 0, 0},

@@ -274,6 +274,11 @@ TEST_F(ErrorPageTest, CausesWithTheirFiguresAreShownInBothLanguages) {
         {"ZRTheme/unlock/amazing/drawable-hdpi/huge.png/100000 x 100000/-53", L"/huge.png/100000 x 100000/", L"-53"},
         {"ZRTheme/unlock/amazing/image[1]/x=\"-2147483648/-1\"/-57", L"/x=\"-2147483648/-1\"/", L"-57"},
     };
+    // These causes are read from the program's own language files, not the fixture's short ones.
+    for (const char* file : {"Chinese.ini", "English.ini"})
+        std::filesystem::copy_file(std::filesystem::path(ProgramFolder()) / "skin/ZRThemeDesign" / file,
+                                   std::filesystem::path(programFolder()) / "skin/ZRThemeDesign" / file,
+                                   std::filesystem::copy_options::overwrite_existing);
     openPage();
     for (const int language : {0, 1}) {
         useLanguage(language);

@@ -85,9 +85,11 @@ TEST_F(VideoWallpaperTest, AStoredVideoIsMarkedAddedAndTellsNoOne) {
 TEST_F(VideoWallpaperTest, ACancelledDialogChangesNotEvenTheLabels) {
     openHost();
     openTheme(kVersionVexo80, "t");
-    named(L"Wallpaper_upon_video_file")->SetText(L"x");
+    // The dialog takes the pointer off the cell, which shows the cell's label for the theme again:
+    // the label of a theme without a video, not one of an added video.
+    const std::wstring before = buttonText();
     EXPECT_TRUE(uploadVideo(sheet(), "", 0).empty());
-    EXPECT_EQ(buttonText(), L"x");
+    EXPECT_EQ(buttonText(), before);
     EXPECT_EQ(storedVideo(sheet()), "");
 }
 
