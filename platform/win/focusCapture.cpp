@@ -115,6 +115,10 @@ bool EnableWindow(HWND hwnd, bool enable) {
         window->style |= WS_DISABLED;
     if (!enable && within(hwnd, detail::state().focus))
         SetFocus(nullptr);
+    // A disabled window keeps no capture: a modal box that comes up while a button is held over
+    // its owner would otherwise see none of the mouse.
+    if (!enable && within(hwnd, detail::state().capture))
+        ReleaseCapture();
     detail::send(hwnd, WM_ENABLE, enable ? 1 : 0, 0);
     if (IsWindow(hwnd))
         detail::backend().windowChanged(hwnd, ChangeEnabled);

@@ -195,7 +195,8 @@ TEST_F(PendantAddPageTest, APictureFileNamesThePendantAndSizesEveryPreview) {
     } refused[] = {
         {writeProgramFile("designer/large.png", big), L"kWarn_upload_lessthenoneM_pic"},
         {writeProgramFile("designer/text.png", "no picture at all"), L"kWarn_upload_kind_png_jpg"},
-        {writeProgramFile("designer/empty.png", ""), L"kWarn_upload_kind_png_jpg"},
+        // An empty file is named as empty, not as a file of another kind.
+        {writeProgramFile("designer/empty.png", ""), L"kWarn_upload_empty_cause"},
         {writeProgramFile("designer/huge.png", wholePng(8000, 8000)), nullptr},
     };
     for (const auto& r : refused) {

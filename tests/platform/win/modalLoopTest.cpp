@@ -158,5 +158,23 @@ TEST_F(ModalLoopTest, TheDisabledOwnerTakesNoClicksWhileTheLoopRuns) {
     EXPECT_EQ(entries(WM_LBUTTONDOWN).size(), 2u);
 }
 
+// A box that comes up while a button is held over its owner (the owner holding the capture) gets
+// the clicks: the disabled owner lets the capture go.
+TEST_F(ModalLoopTest, AnOwnerThatHeldTheCaptureLetsItGoAndTheBoxTakesTheClicks) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
+    const HWND dialog = windows.create(L"dialog", WS_POPUP | WS_VISIBLE, {600, 500, 700, 560}, main);
+    SetCapture(main);
+    backend->expectModal([&](HWND h) {
+        EXPECT_EQ(GetCapture(), nullptr);
+        backend->click(h, 10, 10);
+        EXPECT_EQ(entries(WM_LBUTTONDOWN).size(), 1u);
+        EXPECT_EQ(entries(WM_LBUTTONDOWN).front().hwnd, h);
+        EndModalLoop(h, 1);
+    });
+    EXPECT_EQ(RunModalLoop(dialog), 1);
+    EXPECT_EQ(entries(WM_CAPTURECHANGED).size(), 1u);
+}
+
 }  // namespace
 }  // namespace zth::win::test
