@@ -18,6 +18,7 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/windowSystem.h"
@@ -140,10 +141,12 @@ void PageRound::showModules(int round) {
     for (const wchar_t* module : kModules) {
         if (_beforeShow)
             _beforeShow(module, round);
+        const std::uint64_t decodes = gdiplus::PictureCache::instance().decodeCount();
         const auto started = std::chrono::steady_clock::now();
         click(manager.FindControl(module));
         _shows[module].push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count());
+        _decodes[module].push_back(gdiplus::PictureCache::instance().decodeCount() - decodes);
         if (_afterShow)
             _afterShow(module, round);
         auto* modules = dynamic_cast<CTabLayoutUI*>(manager.FindControl(L"TabLayoutModule"));
@@ -197,10 +200,15 @@ void PageRound::print() const {
         const std::string name = sys::wideToUtf8(module);
         // The first show of each round, and with more visits the second show of the first round.
         const double reopened = times.size() > static_cast<std::size_t>(_visits) ? times[_visits] : times.back();
+        const std::vector<std::uint64_t>& decodes = _decodes.at(module);
         std::printf("%-22s first show %8.1f ms, again after the theme was opened again %8.1f ms", name.c_str(),
                     times.front(), reopened);
         if (_visits > 1)
             std::printf(", again with the theme open %8.1f ms", times[1]);
+        // The pictures each show decoded, in the order shown.
+        std::printf("; decodes:");
+        for (const std::uint64_t count : decodes)
+            std::printf(" %llu", static_cast<unsigned long long>(count));
         std::printf("\n");
         printRatio(name + " shown again after the theme was opened again", reopened / times.front(), "its first show", 0.1);
         if (_visits > 1)

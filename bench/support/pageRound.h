@@ -8,6 +8,7 @@
 // program settle.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -60,10 +61,10 @@ public:
     // The rounds, each showing every module page `visits` times before going back to the list;
     // false, with `error` set, when a step could not be taken.
     bool run(int rounds, std::string& error, int visits = 1);
-    // The steps with their memory, each page's shows, and the goals with their outcome: a page
-    // shown again after the theme was closed and opened again, and with more visits a page shown
-    // again while the theme stays open (the page that the theme's open shows without a goal, as
-    // its first show is a show again).
+    // The steps with their memory, each page's shows with the pictures each decoded, and the goals
+    // with their outcome: a page shown again after the theme was closed and opened again, and with
+    // more visits a page shown again while the theme stays open (the page that the theme's open
+    // shows without a goal, as its first show is a show again).
     void print() const;
     // The memory noted at the step; 0 when there is none.
     double stepMegabytes(const std::string& what) const;
@@ -98,6 +99,8 @@ private:
     std::vector<Step> _steps;
     // Milliseconds each module page took to show, by round and visit.
     std::map<std::wstring, std::vector<double>> _shows;
+    // The pictures the picture cache decoded during each of those shows.
+    std::map<std::wstring, std::vector<std::uint64_t>> _decodes;
     int _visits = 1;
     // The module tab shown as the theme opened, and the tab each module's button shows.
     int _openedTab = -1;

@@ -231,7 +231,10 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
                                      atScale(size.height, _pixelScaleY));
         };
         auto recoloured = recolouredCopy();
-        if (recoloured == nullptr) {
+        // A picture found wholly transparent when it was scanned shows nothing on later paints
+        // either: it is not loaded (and scanned) again for that.
+        const bool clear = recoloured == nullptr && item.areas.empty() && ScannedClear(item.picturePath);
+        if (recoloured == nullptr && !clear) {
             // A picture that did not load has nothing to recolour; one not yet in the table is
             // scanned (read where the picture cache keeps it, not copied), and then drawn as on
             // every later paint: from its copy recoloured at the size it shows. One that gave no
@@ -246,13 +249,15 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
         }
         if (recoloured != nullptr)
             picture.emplace(std::move(recoloured));
-        // The region of the item's size, 1 : 1 with the picture's own pixels.
-        const double region = pictureWidth > 0 ? static_cast<double>(picture->GetWidth()) / pictureWidth : 1;
-        const auto inRegion = [region](int value) {
-            return region == 1 ? value : std::max(1, static_cast<int>(std::lround(value * region)));
-        };
-        graphics.DrawImage(&*picture, zth::gdiplus::Rect{item.x, item.y, item.width, item.height}, 0, 0,
-                           inRegion(item.width), inRegion(item.height));
+        if (picture) {
+            // The region of the item's size, 1 : 1 with the picture's own pixels.
+            const double region = pictureWidth > 0 ? static_cast<double>(picture->GetWidth()) / pictureWidth : 1;
+            const auto inRegion = [region](int value) {
+                return region == 1 ? value : std::max(1, static_cast<int>(std::lround(value * region)));
+            };
+            graphics.DrawImage(&*picture, zth::gdiplus::Rect{item.x, item.y, item.width, item.height}, 0, 0,
+                               inRegion(item.width), inRegion(item.height));
+        }
     }
     for (const SimplePreviewArea& area : item.areas) {
         const zth::gdiplus::Rect rect{area.x, area.y, area.width, area.height};

@@ -214,6 +214,13 @@ std::optional<bool> knownCoverage(const std::string& file, const ImagePointRuns&
     return known->second.covers;
 }
 
+// The pictures a scan of their whole found without a non-transparent pixel, by the stamp of the
+// file then, kept for the run: nothing is recorded of them, and drawn they show nothing.
+std::map<std::string, zth::sys::FileStamp>& clearPictures() {
+    static std::map<std::string, zth::sys::FileStamp> known;
+    return known;
+}
+
 // Records every non-transparent pixel of the region, column by column; whether any was recorded.
 // The pixels are read row after row (down a column every pixel would be a memory line of its own,
 // on a page of its own): each column's points are counted first, then put in their place.
@@ -239,8 +246,14 @@ bool scanPoints(ImagePointTable& table, const std::wstring& path, const zth::gdi
             next[static_cast<std::size_t>(x) + 1] += row[x] >> 24 != 0;
     }
     std::partial_sum(next.begin(), next.end(), next.begin());
-    if (next.back() == 0)
+    if (next.back() == 0) {
+        // The bitmap is the path's picture (as for its coverage below).
+        const std::string file = zth::sys::wideToUtf8(path);
+        const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(file);
+        if (stamp && width == static_cast<int>(bitmap.GetWidth()) && height == static_cast<int>(bitmap.GetHeight()))
+            clearPictures()[file] = *stamp;
         return false;
+    }
     ImagePoints points(next.back());
     for (int y = 0; y < height; ++y) {
         const zth::gdiplus::ARGB* row = rowOf(y);
@@ -409,6 +422,12 @@ bool RecordPicturePoints(ImagePointTable* table, const std::wstring& path, const
     if (path.empty() || bitmap == nullptr || table == nullptr || table->count(path) != 0)
         return false;
     return scanPoints(*table, path, *bitmap, width, height);
+}
+
+bool ScannedClear(const std::wstring& path) {
+    const std::string file = zth::sys::wideToUtf8(path);
+    const auto known = clearPictures().find(file);
+    return known != clearPictures().end() && zth::sys::StampOfFile(file) == known->second;
 }
 
 std::shared_ptr<const zth::gdiplus::SharedPixels> RecolouredPicture(const ImagePointTable* table,

@@ -51,6 +51,10 @@ bool SetPictureColor(ImagePointTable* table, const std::wstring& path, zth::gdip
 // or a null table.
 bool RecordPicturePoints(ImagePointTable* table, const std::wstring& path, const zth::gdiplus::Bitmap* bitmap,
                          int width, int height);
+// Whether a scan of this run (SetPictureColor, RecordPicturePoints over the whole picture) found
+// no non-transparent pixel in the file's picture, as the file is now: drawn, it shows nothing, so
+// a page need not load it again to find that out.
+bool ScannedClear(const std::wstring& path);
 // The file's picture recoloured as SetPictureColor recolours it from the table's points, kept by
 // the picture cache for that colour and those points, so that a sample drawn again in the same
 // colour is neither copied nor recoloured again; with a width and a height (both above 0), scaled

@@ -199,6 +199,34 @@ TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOf
     EXPECT_EQ(std::wstring(static_cast<COptionUI*>(named(L"ch_btn"))->GetBkImage()), pictures + L"zyqh-b.png");
 }
 
+// Every module page of a theme opened from the list, shown once, then each shown again with the
+// theme still open, and as much later as the designer takes (the picture cache looks at its files
+// again meanwhile): the second shows draw from what the first kept and decode no picture.
+TEST_F(MainFrameWndNotifyTest, AModulePageShownAgainDecodesNothing) {
+    ASSERT_NE(ThemeResource::create("Ocean", kVersionVexo91, false, true, ""), nullptr);
+    ASSERT_NE(start(), nullptr);
+    auto* cards = static_cast<CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
+    ASSERT_NE(cards, nullptr);
+    clickIn(mainHwnd(), static_cast<CContainerUI*>(static_cast<CContainerUI*>(cards->GetItemAt(0))->GetItemAt(0))
+                            ->GetItemAt(0));
+    backend->pumpUntilIdle();
+    ASSERT_NE(g_currentTheme, nullptr);
+    const wchar_t* const modules[] = {L"ResEditWallpaperBtn", L"ResEditIconBtn",     L"ResEditLauncherBtn",
+                                      L"ResEditGobleSetBtn",  L"ResEditContactsBtn", L"ResEditMmsBtn",
+                                      L"ResEditSystemuiBtn",  L"ResEditUnlockBtn"};
+    const auto showAll = [&] {
+        for (const wchar_t* module : modules) {
+            backend->advanceClock(2 * zth::gdiplus::PictureCache::kRecheckMs);
+            clickNamed(module);
+            backend->pumpUntilIdle();
+        }
+    };
+    showAll();
+    const std::uint64_t decodes = zth::gdiplus::PictureCache::instance().decodeCount();
+    showAll();
+    EXPECT_EQ(zth::gdiplus::PictureCache::instance().decodeCount(), decodes);
+}
+
 // A theme made from the templates has lock-wallpaper lists that agree: saving it says so.
 TEST_F(MainFrameWndNotifyTest, ATemplateThemeOfEveryVersionSavesWithoutTheWallpaperListWarning) {
     for (const int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {

@@ -270,6 +270,43 @@ TEST_F(DrawPictrueTest, AScannedPictureShowsOnItsFirstPaintAsOnLaterOnes) {
     EXPECT_NE(later[50], kWhite) << "the strokes show, averaged";
 }
 
+// A colourable part whose picture is wholly transparent records no points: it shows nothing, and
+// once scanned it is not decoded again to find that out, on later paints after the full-size
+// pictures were let go (a page shown again).
+TEST_F(DrawPictrueTest, AWhollyTransparentColourablePartShowsNothingAndIsNotDecodedAgain) {
+    {
+        Bitmap clear(300, 200);
+        ASSERT_EQ(clear.Save(_folder / "clear.png", zth::gdiplus::makeEncoderClassId(5)), zth::gdiplus::Ok);
+    }
+    writeSolidPng(_folder / "item.png", 400, 400, kBlue);
+    ImagePointTable table;
+    CDrawPictrue picture(600, 600);
+    picture.pointTableSlot() = &table;
+    picture.info().items.emplace_back("item", picturePath("item.png"), 100, 100, 400, 400, false, 0, false, false);
+    SimpleItem& item =
+        picture.info().items.emplace_back("clear", picturePath("clear.png"), 50, 150, 300, 200, true, kRed, false, false);
+    item.hasColour = true;
+    const auto shown = [&] {
+        RenderTarget target(100, 100);
+        picture.SetPos(RECT{0, 0, 100, 100}, false);
+        picture.DoPaint(target.dc(), RECT{0, 0, 100, 100});
+        return target.picture();
+    };
+    zth::gdiplus::PictureCache& cache = zth::gdiplus::PictureCache::instance();
+    cache.clear();
+    const std::unique_ptr<Bitmap> first = shown();
+    EXPECT_EQ(table.count(picturePath("clear.png")), 0u) << "nothing recorded";
+    picture.drawnFlag() = false;
+    cache.releaseFullSize();
+    const std::uint64_t decodes = cache.decodeCount();
+    const std::unique_ptr<Bitmap> later = shown();
+    EXPECT_EQ(cache.decodeCount(), decodes);
+    for (int y = 0; y < 100; y += 3)
+        for (int x = 0; x < 100; x += 3)
+            ASSERT_EQ(pixelOf(*later, x, y), pixelOf(*first, x, y)) << x << "," << y;
+    EXPECT_EQ(dominant(*later, 30, 30), 'b') << "the part over the blue item shows nothing";
+}
+
 TEST_F(DrawPictrueTest, TheAlternateColourWinsWhileItIsOn) {
     CDrawPictrue picture(300, 300);
     SimpleItem& item = picture.info().items.emplace_back("fill", L"", 0, 0, 50, 50, true, kBlue, true, false);

@@ -396,6 +396,30 @@ TEST_F(PointTableTest, PicturesOutsideTheSkinFolderOrWithLongNamesStayInMemory) 
 }
 
 // A region larger than the picture or than the sample screen gives no points.
+// A picture scanned whole without a visible pixel is known clear, so that a page drawing it again
+// need not load it; not one scanned in part, one with a visible pixel, or one whose file changed.
+TEST_F(PointTableTest, APictureScannedWholeWithoutAVisiblePixelIsKnownClearWhileItsFileStays) {
+    const std::wstring clear = full("skin/ZRThemeDesign/simplepic/clear.png");
+    const std::wstring part = full("skin/ZRThemeDesign/simplepic/part.png");
+    const std::wstring grey = full("skin/ZRThemeDesign/simplepic/grey.png");
+    std::filesystem::create_directories(std::filesystem::path(clear).parent_path());
+    zth::gdiplus::Bitmap transparent(4, 3);
+    for (const std::wstring& path : {clear, part})
+        ASSERT_EQ(transparent.Save(path, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    GreyPicture visible;
+    ASSERT_EQ(visible.Save(grey, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    ImagePointTable table;
+    EXPECT_FALSE(ScannedClear(clear));
+    EXPECT_FALSE(RecordPicturePoints(&table, clear, &transparent, 4, 3));
+    EXPECT_FALSE(RecordPicturePoints(&table, part, &transparent, 2, 3));
+    EXPECT_TRUE(RecordPicturePoints(&table, grey, &visible, 4, 3));
+    EXPECT_TRUE(ScannedClear(clear));
+    EXPECT_FALSE(ScannedClear(part));
+    EXPECT_FALSE(ScannedClear(grey));
+    ASSERT_EQ(visible.Save(clear, zth::test::encoderFor(L"image/png")), zth::gdiplus::Ok);
+    EXPECT_FALSE(ScannedClear(clear));
+}
+
 TEST_F(PointTableTest, ARegionThePictureDoesNotCoverIsNotScanned) {
     struct Case {
         int width;
