@@ -120,7 +120,7 @@ ZListView* CRemindInfoList::ensureListView() {
         _listView->createContent();
         _listView->SetBorderColor(kListBorder);
         _listView->SetBorderSize(1);
-        _listView->SetInset(RECT{1, 1, 1, 1});
+        _listView->SetInset(RECT{kViewInset, kViewInset, kViewInset, kViewInset});
     }
     return _listView;
 }

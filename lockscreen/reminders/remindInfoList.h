@@ -29,6 +29,9 @@ bool isStyleComboEvent(const TNotifyUI& msg, const std::wstring& rowName);
 
 class CRemindInfoList : public CContainerUI, public ZListViewDataSource, public INotifyUI {
 public:
+    // The view's inset on each side, inside its one-pixel border.
+    static constexpr int kViewInset = 1;
+
     // The canvas, the position panel and the paint manager are the page's; the list works without
     // a canvas but then changes nothing. The view is made here, the rows and previews in DoInit.
     CRemindInfoList(CPaintManagerUI* manager, CDrawPreview* canvas, const std::wstring& rowName,
@@ -45,6 +48,8 @@ public:
     ZListCell* cellForRow(int section, int row) override;
     int listHeaderHeight() override { return 45; }
     CControlUI* listHeaderView() override;
+    // The list's height that shows its header and its one row whole inside the view's inset.
+    int oneRowHeight() { return listHeaderHeight() + rowHeight(0, 0) + 2 * kViewInset; }
 
     void Notify(TNotifyUI& msg) override;
 

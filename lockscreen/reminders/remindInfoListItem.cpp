@@ -120,10 +120,12 @@ void CRemindInfoListItem::buildMessageRow() {
     const bool narrow = narrowScreen();
 
     styleCombo = new CComboUI;
-    ZHorizontalBox* comboColumn = CentredInColumn(styleCombo, 110, kComboTop);
+    const int comboWidth = narrow ? 100 : 110;
+    ZHorizontalBox* comboColumn = CentredInColumn(styleCombo, comboWidth, kComboTop);
+    // The column keeps its width when the row is short of room: the combo's caption needs all of it.
+    comboColumn->SetFixedWidth(comboWidth);
     styleTheCombo(styleCombo, L"file='png\\sl-a@2x1.png' dest='94,5,110,21'");
     if (narrow) {
-        comboColumn->SetFixedWidth(100);
         styleCombo->SetFixedWidth(100);
         styleCombo->SetNormalImage(L"file='png\\sl-a@2x1.png' dest='84,5,100,21'");
     }

@@ -40,8 +40,6 @@ namespace {
 
 constexpr int kEnglish = 1;
 constexpr int kReminderTab = 2;
-constexpr int kRowHeight = 90;
-constexpr int kPictureRowHeight = 210;
 // Below a full-screen client width of 1280 the page narrows to 487 at 1024, scaled above it.
 constexpr int kWideScreen = 1280;
 constexpr int kNarrowScreen = 1024;
@@ -141,7 +139,9 @@ void CResEditChangeUnlockMsg::fitToScreenWidth() {
 void CResEditChangeUnlockMsg::createReminderList(CRemindInfoList*& list, const wchar_t* rowName,
                                                  CContainerUI* container) {
     list = new CRemindInfoList(paintManager(), canvas, rowName, positionFrame);
-    list->SetFixedHeight(kRowHeight);
+    // The list and the page's place for it take the list's whole height, its row not cut.
+    list->SetFixedHeight(list->oneRowHeight());
+    container->SetFixedHeight(list->oneRowHeight());
     auto* box = new ZHorizontalBox;
     box->Add(list);
     container->Add(box);
@@ -149,12 +149,13 @@ void CResEditChangeUnlockMsg::createReminderList(CRemindInfoList*& list, const w
 
 void CResEditChangeUnlockMsg::createPictureRow(CContainerUI* container) {
     auto* box = new ZVerticalBox;
-    box->SetFixedHeight(kPictureRowHeight);
     pictureList = new CRemindInfoList(paintManager(), canvas, L"PicSample", positionFrame);
-    pictureList->SetFixedHeight(kPictureRowHeight);
+    const int height = pictureList->oneRowHeight();
+    box->SetFixedHeight(height);
+    pictureList->SetFixedHeight(height);
     pictureList->SetTag(reinterpret_cast<UINT_PTR>(this));
     box->Add(pictureList);
-    container->SetMaxHeight(kPictureRowHeight);
+    container->SetFixedHeight(height);
     container->Add(box);
     pictureBox = box;
 }

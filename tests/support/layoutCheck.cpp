@@ -103,7 +103,11 @@ CContainerUI* containerOf(CControlUI* control) {
     // The items of a combo are its drop-down list, which is not part of the window's tree.
     if (control->GetInterface(L"Combo") != nullptr)
         return nullptr;
-    return static_cast<CContainerUI*>(control->GetInterface(L"Container"));
+    // A list view answers to no container name, yet its rows are controls of the window. The
+    // cells of a picture grid are left to the grid's own tests.
+    if (control->GetInterface(L"ZFlowView") != nullptr)
+        return nullptr;
+    return dynamic_cast<CContainerUI*>(control);
 }
 
 std::vector<CControlUI*> shownChildren(CContainerUI* container) {

@@ -2,7 +2,8 @@
 // its control (measured as the control paints it), a text that runs into a sibling's text (floating
 // siblings too), a picture placed in a control that runs into its text or a sibling's, a visible
 // control that overlaps a visible sibling where the layout does not float either, a control that
-// reaches outside its parent; and the lists that the drop-downs open.
+// reaches outside its parent; the rows of list views as any other controls; and the lists that the
+// drop-downs open.
 #pragma once
 
 #include <functional>

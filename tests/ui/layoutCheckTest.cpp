@@ -12,7 +12,11 @@
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/duilib/horizontalLayoutUI.h"
+#include "platform/duilib/labelUI.h"
 #include "support/duiFixture.h"
+#include "ui/zListCell.h"
+#include "ui/zListView.h"
 
 namespace zth::test {
 namespace {
@@ -118,6 +122,47 @@ TEST_F(LayoutCheckTest, FindsEachKindOfFaultAndNothingElse) {
         ASSERT_EQ(findings.size(), c.starts.size()) << c.what << "\n" << FindingLines(findings);
         for (std::size_t i = 0; i < findings.size(); ++i)
             EXPECT_EQ(findings[i].rfind(c.starts[i], 0), 0u) << c.what << ": " << findings[i];
+    }
+}
+
+// A list view's rows are controls of the window as any others: a row whose text is cut is found.
+TEST_F(LayoutCheckTest, RowsOfAListViewAreChecked) {
+    struct Rows : ZListViewDataSource {
+        const wchar_t* text = L"";
+        int numberOfSections() override { return 1; }
+        int sectionHeaderHeight(int) override { return 0; }
+        ZListCell* sectionHeaderView(int) override { return nullptr; }
+        int numberOfRows(int) override { return 2; }
+        int rowHeight(int, int) override { return 30; }
+        ZListCell* cellForRow(int, int) override {
+            auto* label = new duilib::CLabelUI;
+            label->SetName(L"RowName");
+            label->SetFixedWidth(40);
+            label->SetText(text);
+            auto* line = new duilib::CHorizontalLayoutUI;
+            line->Add(label);
+            auto* cell = new ZListCell;
+            cell->Add(line);
+            return cell;
+        }
+        int listHeaderHeight() override { return 0; }
+        duilib::CControlUI* listHeaderView() override { return nullptr; }
+    };
+    for (const auto& [text, cut] : {std::pair{L"Fits", false}, std::pair{L"A rather long caption", true}}) {
+        Rows rows;
+        rows.text = text;
+        duilib::CControlUI* root = build(LR"(<VerticalLayout name="Holder" />)");
+        auto* list = new ZListView;
+        list->setDataSource(&rows);
+        list->createContent();
+        static_cast<duilib::CContainerUI*>(root)->Add(list);
+        list->reloadData(true);
+        backend->pumpUntilIdle();
+        const std::vector<std::string> findings = CheckLayout(root);
+        EXPECT_EQ(findings.empty(), !cut) << FindingLines(findings);
+        for (const std::string& finding : findings)
+            EXPECT_EQ(finding.rfind("RowName: text \"A rather long caption\"", 0), 0u) << finding;
+        static_cast<duilib::CContainerUI*>(root)->RemoveAll();
     }
 }
 
