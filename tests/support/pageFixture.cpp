@@ -7,51 +7,25 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
-#include <string_view>
 
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
-#include "support/buildFolders.h"
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
+#include "support/buildFolders.h"
 
 namespace fs = std::filesystem;
 
 namespace zth::test {
 
-namespace {
-
-// The skin's folders of pictures, which neither the program nor a test writes: links to the
-// build's, sparing most of the skin's thousand files a copy for every test.
-constexpr std::string_view kReadOnlySkinFolders[] = {"simplepic", "png",           "itempic", "EN",
-                                                     "CN",        "interpolators", "msgbox"};
-
-// Copies the skin folder, its folders of pictures linked.
-void copySkin(const fs::path& from, const fs::path& to) {
-    const fs::path design = "ZRThemeDesign";
-    fs::create_directories(to / design);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from))
-        if (entry.path().filename() != design)
-            fs::copy(entry.path(), to / entry.path().filename(), fs::copy_options::recursive);
-    for (const fs::directory_entry& entry : fs::directory_iterator(from / design)) {
-        const fs::path name = entry.path().filename();
-        if (std::ranges::any_of(kReadOnlySkinFolders, [&](std::string_view folder) { return name == folder; }))
-            fs::create_directory_symlink(entry.path(), to / design / name);
-        else
-            fs::copy(entry.path(), to / design / name, fs::copy_options::recursive);
-    }
-}
-
-}  // namespace
-
 void PageTest::SetUp() {
     ControlTest::SetUp();
     win::test::TestWindow::registerClass();
     const fs::path build(zth::test::ProgramFolder());
-    copySkin(build / "skin", _folder / "skin");
+    fs::copy(build / "skin", _folder / "skin", fs::copy_options::recursive);
     // Themes are made by copying a template, so the templates are only read: links to the
     // build's spare copying a thousand files for every test.
     for (const char* folder : {"default5.0", "default8.0", "default9.1"})

@@ -33,9 +33,9 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The test's program folder, ending with '/': a copy of the build's skin/ (its folders of
-    // pictures linked), links to its templates default5.0/, default8.0/ and default9.1/ (to be
-    // read, never written), and res/ for the themes.
+    // The test's program folder, ending with '/': a copy of the build's skin/, links to its
+    // templates default5.0/, default8.0/ and default9.1/ (to be read, never written), and res/
+    // for the themes.
     const std::string& programFolder() const { return _folder.path(); }
     // Writes a file below the program folder (making its folders) and returns its full path.
     std::string writeProgramFile(const std::string& relative, const std::string& contents) const {
