@@ -51,6 +51,16 @@ protected:
     std::wstring title() { return named(L"ThemeTitle")->GetText().str(); }
     DWORD barColor() { return named(L"TOP_TAB_BAR")->GetBkColor(); }
 
+    // Clicks the cover of the first card of the theme list, which opens its theme.
+    void openFirstCard() {
+        auto* cards = static_cast<CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
+        ASSERT_NE(cards, nullptr);
+        clickIn(
+            mainHwnd(),
+            static_cast<CContainerUI*>(static_cast<CContainerUI*>(cards->GetItemAt(0))->GetItemAt(0))->GetItemAt(0));
+        backend->pumpUntilIdle();
+    }
+
     // The notifications of these types, in order, as "type:sender" ("-" for none).
     std::vector<std::string> sent(std::initializer_list<const char*> types) {
         std::vector<std::string> result;
@@ -171,11 +181,7 @@ TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOf
     named(L"CoverCaptureBtn")->SetVisible(false);
     backend->pumpUntilIdle();
 
-    auto* cards = static_cast<CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
-    ASSERT_NE(cards, nullptr);
-    clickIn(mainHwnd(), static_cast<CContainerUI*>(static_cast<CContainerUI*>(cards->GetItemAt(0))->GetItemAt(0))
-                            ->GetItemAt(0));
-    backend->pumpUntilIdle();
+    openFirstCard();
     ASSERT_NE(g_currentTheme, nullptr);
     EXPECT_EQ(g_currentTheme->getName(), "Ocean");
     EXPECT_EQ(mainPage(), 1);
@@ -205,11 +211,7 @@ TEST_F(MainFrameWndNotifyTest, AThemeOpenedFromTheListShowsTheLockScreenModuleOf
 TEST_F(MainFrameWndNotifyTest, AModulePageShownAgainDecodesNothing) {
     ASSERT_NE(ThemeResource::create("Ocean", kVersionVexo91, false, true, ""), nullptr);
     ASSERT_NE(start(), nullptr);
-    auto* cards = static_cast<CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
-    ASSERT_NE(cards, nullptr);
-    clickIn(mainHwnd(), static_cast<CContainerUI*>(static_cast<CContainerUI*>(cards->GetItemAt(0))->GetItemAt(0))
-                            ->GetItemAt(0));
-    backend->pumpUntilIdle();
+    openFirstCard();
     ASSERT_NE(g_currentTheme, nullptr);
     const wchar_t* const modules[] = {L"ResEditWallpaperBtn", L"ResEditIconBtn",     L"ResEditLauncherBtn",
                                       L"ResEditGobleSetBtn",  L"ResEditContactsBtn", L"ResEditMmsBtn",
@@ -235,12 +237,7 @@ TEST_F(MainFrameWndNotifyTest, ATemplateThemeOfEveryVersionSavesWithoutTheWallpa
         ASSERT_NE(ThemeResource::create("Ocean", version, true, true, ""), nullptr);
         startRecording();
         g_unlockWallpapersBalanced = false;
-        auto* cards = static_cast<CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
-        ASSERT_NE(cards, nullptr);
-        clickIn(mainHwnd(),
-                static_cast<CContainerUI*>(static_cast<CContainerUI*>(cards->GetItemAt(0))->GetItemAt(0))
-                    ->GetItemAt(0));
-        backend->pumpUntilIdle();
+        openFirstCard();
         ASSERT_NE(g_currentTheme, nullptr);
         boxes.clear();
         expectBox();
@@ -297,8 +294,7 @@ TEST_F(MainFrameWndNotifyTest, MaximisingWidensTheHistoryColumnOnlyFrom1280Pixel
         ASSERT_NE(start(), nullptr);
         named(L"control_history_116")->SetFixedWidth(150);
         clickNamed(L"maxbtn");
-        EXPECT_EQ(named(L"control_history_116")->GetFixedWidth(), c.screenWidth >= 1280 ? 430 : 150)
-            << c.screenWidth;
+        EXPECT_EQ(named(L"control_history_116")->GetFixedWidth(), c.screenWidth >= 1280 ? 430 : 150) << c.screenWidth;
         clickNamed(L"restorebtn");
         EXPECT_EQ(named(L"control_history_116")->GetFixedWidth(), 116) << c.screenWidth;
         run.reset();
@@ -337,8 +333,8 @@ TEST_F(MainFrameWndNotifyTest, TheSizeRefreshFollowsTheBigThemeFlag) {
         mainManager().SendNotify(nullptr, kNotifyReloadBigorSmall);
         auto* check = static_cast<CCheckBoxUI*>(named(L"ThemeMenuCheck"));
         EXPECT_EQ(check->GetCheck(), big);
-        for (const wchar_t* button : {L"ResEditGobleSetBtn", L"ResEditContactsBtn", L"ResEditMmsBtn",
-                                      L"ResEditSystemuiBtn"})
+        for (const wchar_t* button :
+             {L"ResEditGobleSetBtn", L"ResEditContactsBtn", L"ResEditMmsBtn", L"ResEditSystemuiBtn"})
             EXPECT_EQ(named(button)->IsEnabled(), big) << sys::wideToUtf8(button);
         EXPECT_EQ(std::wstring(named(L"ResEditMmsBtn")->GetBkImage()),
                   big ? L"file='png\\duanx.png' dest='37,17,60,37'" : L"file='png\\duanx1.png' dest='37,17,60,37'");
