@@ -89,6 +89,9 @@ public:
     virtual bool supportsLayeredWindows() { return false; }
 
     virtual ScreenMetrics screenMetrics() = 0;
+    // The scale of the display's pixels alone, asked for at every picture drawn: without the
+    // monitors' work areas, which the desktop may have to be asked for.
+    virtual int displayScale() { return screenMetrics().scale; }
     virtual POINT cursorPos() = 0;
     virtual void setCursorPos(POINT) {}
 

@@ -274,6 +274,10 @@ ScreenMetrics GtkBackend::screenMetrics() {
     return GtkScreenMetrics();
 }
 
+int GtkBackend::displayScale() {
+    return GtkDisplayScale();
+}
+
 POINT GtkBackend::cursorPos() {
     return GtkPointerPosition();
 }

@@ -43,6 +43,7 @@ public:
     // Only where the screen has an RGBA visual and a compositor blends it.
     bool supportsLayeredWindows() override;
     ScreenMetrics screenMetrics() override;
+    int displayScale() override;
     POINT cursorPos() override;
     void setCursorPos(POINT point) override;
 

@@ -64,6 +64,14 @@ ScreenMetrics GtkScreenMetrics() {
     return ScreenMetricsFromMonitors(std::move(monitors), screen ? gdk_screen_get_resolution(screen) : 0, scale);
 }
 
+int GtkDisplayScale() {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* first = display != nullptr && gdk_display_get_n_monitors(display) > 0
+                            ? gdk_display_get_monitor(display, 0)
+                            : nullptr;
+    return first != nullptr ? std::max(gdk_monitor_get_scale_factor(first), 1) : 1;
+}
+
 POINT GtkPointerPosition() {
     gint x = 0;
     gint y = 0;

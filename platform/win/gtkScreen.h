@@ -20,6 +20,8 @@ ScreenMetrics ScreenMetricsFromMonitors(std::vector<MonitorDesc> monitors, doubl
 // The default display's monitors in logical pixels, with the primary one's scale; one empty
 // monitor when GDK reports none.
 ScreenMetrics GtkScreenMetrics();
+// The scale of GtkScreenMetrics() alone, read without a round trip to the display server.
+int GtkDisplayScale();
 
 POINT GtkPointerPosition();
 void GtkWarpPointer(POINT point);

@@ -44,7 +44,7 @@ int GetSystemMetrics(int index) {
 
 int GetDisplayScale() {
     Backend* backend = CurrentBackend();
-    return backend != nullptr ? backend->screenMetrics().scale : 1;
+    return backend != nullptr ? backend->displayScale() : 1;
 }
 
 HMONITOR MonitorFromRect(const RECT* rect, DWORD flags) {
