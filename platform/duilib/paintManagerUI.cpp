@@ -706,7 +706,8 @@ void CPaintManagerUI::paint() {
     HDC dc = win::BeginPaint(m_hWndPaint, &ps);
     if (dc == nullptr)
         return;
-    if (cairo_t* cairo = win::GetDcCairo(dc)) {
+    cairo_t* cairo = ps.fErase ? win::GetDcCairo(dc) : nullptr;
+    if (cairo != nullptr) {
         // What no control covers stays clear.
         cairo_save(cairo);
         cairo_set_operator(cairo, CAIRO_OPERATOR_CLEAR);

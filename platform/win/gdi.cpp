@@ -13,6 +13,7 @@
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/zassert.h"
 #include "platform/win/backend.h"
+#include "platform/win/freshSurface.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
@@ -131,7 +132,7 @@ RECT clientBounds(const detail::Window& window) {
 cairo_surface_t* partSurface(const detail::Window& top, const RECT& area) {
     const int scale = top.fittedScale;
     cairo_surface_t* surface =
-        detail::scaledSurface(std::max(area.right - area.left, LONG{1}), std::max(area.bottom - area.top, LONG{1}), scale);
+        detail::FreshScaledSurface(std::max(area.right - area.left, LONG{1}), std::max(area.bottom - area.top, LONG{1}), scale);
     cairo_surface_set_device_offset(surface, -static_cast<double>(area.left) * scale,
                                     -static_cast<double>(area.top) * scale);
     return surface;
@@ -289,7 +290,7 @@ void fitSurface(Window& window) {
     const int height = window.client.bottom - window.client.top;
     if (!keepsSurface(window)) {
         window.surface.reset();
-        window.fittedScale = std::max(backend().screenMetrics().scale, 1);
+        window.fittedScale = std::max(backend().displayScale(), 1);
         if (width > 0 && height > 0 && !(window.fittedSize == SIZE{width, height}))
             window.invalid = RECT{0, 0, width, height};
         window.fittedSize = {width, height};
@@ -300,7 +301,7 @@ void fitSurface(Window& window) {
             window.surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
         return;
     }
-    const int scale = std::max(backend().screenMetrics().scale, 1);
+    const int scale = std::max(backend().displayScale(), 1);
     if (window.surface != nullptr && cairo_image_surface_get_width(window.surface.get()) == width * scale &&
         cairo_image_surface_get_height(window.surface.get()) == height * scale)
         return;
@@ -375,10 +376,12 @@ HDC BeginPaint(HWND hwnd, PAINTSTRUCT* paint) {
         }
     }
     const HDC dc = windowDc(hwnd, false, &area);
-    if (DeviceContext* record = context(dc))
+    DeviceContext* record = context(dc);
+    if (record != nullptr)
         record->paintRect = area;
     paint->hdc = dc;
-    paint->fErase = true;
+    // A part drawn anew starts transparent; a kept surface still holds the last paint.
+    paint->fErase = record == nullptr || !record->part;
     paint->rcPaint = area;
     return dc;
 }

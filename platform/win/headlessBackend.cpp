@@ -95,6 +95,16 @@ void HeadlessBackend::caretChanged(HWND owner, const RECT& rect) {
 
 ScreenMetrics HeadlessBackend::screenMetrics() { return _metrics; }
 
+void HeadlessBackend::windowPainted(HWND hwnd, const RECT&, cairo_surface_t* part) {
+    if (part != nullptr)
+        _lastParts[hwnd] = detail::SurfacePtr(cairo_surface_reference(part));
+}
+
+cairo_surface_t* HeadlessBackend::lastPaintedPart(HWND hwnd) const {
+    const auto it = _lastParts.find(hwnd);
+    return it != _lastParts.end() ? it->second.get() : nullptr;
+}
+
 POINT HeadlessBackend::cursorPos() { return _cursor; }
 
 void HeadlessBackend::setCursorPos(POINT point) { _cursor = point; }

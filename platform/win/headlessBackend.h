@@ -17,6 +17,7 @@
 #include "platform/sys/timeSource.h"
 #include "platform/win/backend.h"
 #include "platform/win/input.h"
+#include "platform/win/windowState.h"
 
 namespace zth::win {
 
@@ -62,6 +63,9 @@ public:
     void caretChanged(HWND owner, const RECT& rect) override;
     void cursorChanged(HCURSOR cursor) override { _shownCursor = cursor; }
     bool supportsLayeredWindows() override { return _layeredWindows; }
+    bool keepsWindowSurfaces() const override { return _keepsSurfaces; }
+    void windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) override;
+    void windowDestroyed(HWND hwnd) override { _lastParts.erase(hwnd); }
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
     void setCursorPos(POINT point) override;
@@ -89,6 +93,12 @@ public:
     void setScale(int scale);
     // Whether layered windows are shown (true by default); false stands for a desktop without a compositor.
     void setLayeredWindowsSupported(bool supported) { _layeredWindows = supported; }
+    // Whether windows keep a surface of their own (true by default); false paints as on the
+    // desktop, each paint on a part of its own, of which the last of each window is kept here.
+    // Set before the windows are made.
+    void setWindowSurfacesKept(bool kept) { _keepsSurfaces = kept; }
+    // The last part painted of a window that keeps no surface; null when none was.
+    cairo_surface_t* lastPaintedPart(HWND hwnd) const;
 
     // --- Clock ---
     // The clock the program reads; set local time and UTC through it.
@@ -200,6 +210,8 @@ private:
     ScreenMetrics _metrics;
     POINT _cursor;
     bool _layeredWindows = true;
+    bool _keepsSurfaces = true;
+    std::unordered_map<HWND, detail::SurfacePtr> _lastParts;
     bool _waitWhenIdle = false;
 
     std::mutex _wakeMutex;

@@ -186,5 +186,53 @@ TEST_F(GdiTest, ALayeredWindowTakesItsPlaceAndPixelsFromABitmap) {
     DeleteObject(bitmap);
 }
 
+// A window that keeps no surface paints each time on a part of its own, as on the desktop.
+TEST(GdiPaintTest, APaintOnAPartOfItsOwnStartsClearAndOnAKeptSurfaceMustErase) {
+    struct Case {
+        bool keepsSurfaces;
+        RECT window;
+    };
+    // The large window's part is made on memory of its own, the small one's by the allocator.
+    for (const Case& c : {Case{true, {0, 0, 200, 100}}, Case{false, {0, 0, 200, 100}},
+                          Case{false, {0, 0, 1366, 768}}}) {
+        SCOPED_TRACE(c.window.right);
+        auto owned = std::make_unique<HeadlessBackend>();
+        owned->setWindowSurfacesKept(c.keepsSurfaces);
+        HeadlessBackend* backend = owned.get();
+        ASSERT_TRUE(StartWindowSystem(std::move(owned)));
+        TestWindow::registerClass();
+        Journal journal;
+        std::vector<bool> erase;
+        TestWindow windows(journal, [&erase](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_PAINT)
+                return std::nullopt;
+            PAINTSTRUCT ps;
+            const HDC dc = BeginPaint(hwnd, &ps);
+            erase.push_back(ps.fErase);
+            // One red pixel in the corner; the rest is left as the paint found it.
+            cairo_t* cr = GetDcCairo(dc);
+            cairo_set_source_rgb(cr, 1, 0, 0);
+            cairo_rectangle(cr, 0, 0, 1, 1);
+            cairo_fill(cr);
+            EndPaint(hwnd, &ps);
+            return 0;
+        });
+        const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, c.window);
+        backend->pumpUntilIdle();
+        ASSERT_EQ(erase, std::vector<bool>{c.keepsSurfaces});
+        if (!c.keepsSurfaces) {
+            cairo_surface_t* part = backend->lastPaintedPart(main);
+            ASSERT_NE(part, nullptr);
+            EXPECT_EQ(cairo_image_surface_get_width(part), c.window.right);
+            EXPECT_EQ(cairo_image_surface_get_height(part), c.window.bottom);
+            EXPECT_EQ(pixel(part, 0, 0), kRed);
+            EXPECT_EQ(pixel(part, 1, 0), 0u);
+            EXPECT_EQ(pixel(part, c.window.right - 1, c.window.bottom - 1), 0u);
+        }
+        DestroyWindow(main);
+        StopWindowSystem();
+    }
+}
+
 }  // namespace
 }  // namespace zth::win::test

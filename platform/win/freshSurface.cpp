@@ -1,0 +1,63 @@
+// Image surfaces on fresh, huge-page memory.
+#include "platform/win/freshSurface.h"
+
+#include <sys/mman.h>
+
+#include <cstdint>
+
+#include "platform/win/windowState.h"
+
+namespace zth::win::detail {
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+
+struct Mapping {
+    void* start;
+    std::size_t bytes;
+};
+
+cairo_user_data_key_t g_mappingKey;
+
+void unmap(void* data) {
+    auto* mapping = static_cast<Mapping*>(data);
+    munmap(mapping->start, mapping->bytes);
+    delete mapping;
+}
+
+}  // namespace
+
+cairo_surface_t* FreshScaledSurface(int width, int height, int scale) {
+    const int deviceWidth = width * scale;
+    const int deviceHeight = height * scale;
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, deviceWidth);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(deviceHeight);
+    // Smaller parts come from the allocator, zeroed all the same.
+    if (stride <= 0 || bytes < kHugePage)
+        return scaledSurface(width, height, scale);
+    // Room to start the pixels on a huge page's boundary.
+    const std::size_t mapped = bytes + kHugePage;
+    void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (start == MAP_FAILED)
+        return scaledSurface(width, height, scale);
+    const auto aligned = (reinterpret_cast<std::uintptr_t>(start) + kHugePage - 1) & ~(kHugePage - 1);
+    auto* pixels = reinterpret_cast<unsigned char*>(aligned);
+#ifdef MADV_HUGEPAGE
+    // Only a hint: where the system has no huge page to give, the pages are small.
+    madvise(pixels, (bytes + kHugePage - 1) & ~(kHugePage - 1), MADV_HUGEPAGE);
+#endif
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, deviceWidth, deviceHeight, stride);
+    auto* mapping = new Mapping{start, mapped};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &g_mappingKey, mapping, unmap) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        unmap(mapping);
+        return scaledSurface(width, height, scale);
+    }
+    cairo_surface_set_device_scale(surface, scale, scale);
+    return surface;
+}
+
+}  // namespace zth::win::detail

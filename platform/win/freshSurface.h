@@ -1,0 +1,15 @@
+// Image surfaces on memory fresh from the system, for the parts of a window that a paint draws
+// anew: transparent from the start (the system hands out zeroed pages), in huge pages where the
+// system offers them, so that a window-sized part costs one page fault per 2 MiB rather than one
+// per 4 KiB, and all of it goes back to the system when the surface ends.
+#pragma once
+
+#include <cairo.h>
+
+namespace zth::win::detail {
+
+// A transparent ARGB32 surface of `width` x `height` logical pixels at `scale` device pixels
+// each; never null (a surface in an error state when even a plain one cannot be made).
+cairo_surface_t* FreshScaledSurface(int width, int height, int scale);
+
+}  // namespace zth::win::detail

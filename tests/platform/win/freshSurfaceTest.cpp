@@ -1,0 +1,51 @@
+// Surfaces for a window's painted parts: transparent, of the size asked, usable, freed.
+#include "platform/win/freshSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace zth::win::detail {
+namespace {
+
+TEST(FreshSurfaceTest, IsTransparentOfTheSizeAskedAndTakesPaint) {
+    struct Case {
+        int width;
+        int height;
+        int scale;
+    };
+    // Small parts come from the allocator; window-sized ones from memory of their own.
+    for (const Case& c : {Case{1, 1, 1}, Case{40, 30, 2}, Case{1366, 768, 1}, Case{1366, 768, 2}, Case{700, 800, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "@" << c.scale);
+        cairo_surface_t* surface = FreshScaledSurface(c.width, c.height, c.scale);
+        ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_format(surface), CAIRO_FORMAT_ARGB32);
+        EXPECT_EQ(cairo_image_surface_get_width(surface), c.width * c.scale);
+        EXPECT_EQ(cairo_image_surface_get_height(surface), c.height * c.scale);
+        double scaleX = 0;
+        double scaleY = 0;
+        cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
+        EXPECT_EQ(scaleX, c.scale);
+        EXPECT_EQ(scaleY, c.scale);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const std::size_t bytes = static_cast<std::size_t>(stride) * cairo_image_surface_get_height(surface);
+        bool clear = true;
+        for (std::size_t i = 0; i < bytes && clear; ++i)
+            clear = data[i] == 0;
+        EXPECT_TRUE(clear);
+        // Painted whole, to its last byte, in logical coordinates.
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 0, 0, 1);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        std::uint32_t last = 0;
+        std::memcpy(&last, data + bytes - 4, 4);
+        EXPECT_EQ(last, 0xFF0000FFu);
+        cairo_surface_destroy(surface);
+    }
+}
+
+}  // namespace
+}  // namespace zth::win::detail
