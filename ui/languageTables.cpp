@@ -168,12 +168,13 @@ void ApplyLanguageTextForKey(const std::wstring& key) {
     const auto found = g_keyMap.find(key);
     if (found == g_keyMap.end() || g_languagePaintManager == nullptr)
         return;
-    const std::wstring text = GetLanguageText(key);
-    if (text.empty())
+    // Read in place: the page reloads apply their labels' texts on every reload.
+    const auto text = g_languageMap.find(key);
+    if (text == g_languageMap.end() || text->second.empty())
         return;
     for (const std::wstring& name : found->second)
         for (CControlUI* control : g_languagePaintManager->FindControls(name.c_str()))
-            control->SetText(text.c_str());
+            control->SetText(text->second.c_str());
 }
 
 void ApplyLanguageTexts() {

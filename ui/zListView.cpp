@@ -105,8 +105,13 @@ void ZListView::reloadData(bool reloadHeader, bool) {
     if (listBody != nullptr && !signature.empty() && signature == _builtSignature)
         return;
     if (reloadHeader && _headerContainer != nullptr) {
-        _headerContainer->RemoveAll();
-        buildListHeader(true);
+        std::string header = _dataSource != nullptr ? _dataSource->headerSignature() : std::string();
+        // The header of the same captions stays: nothing is made, destroyed or painted again.
+        if (header.empty() || header != _builtHeaderSignature) {
+            _headerContainer->RemoveAll();
+            buildListHeader(true);
+            _builtHeaderSignature = std::move(header);
+        }
     }
     if (listBody != nullptr)
         listBody->reloadRows();

@@ -31,6 +31,7 @@ public:
     void setDataSource(ZListViewDataSource* dataSource) {
         _dataSource = dataSource;
         _builtSignature.clear();
+        _builtHeaderSignature.clear();
     }
     // Whether the body scrolls vertically; read once by createContent.
     void setVerticalScrollBar(bool enable) { _verticalScrollBar = enable; }
@@ -69,4 +70,6 @@ private:
     ZListViewDataSource* _dataSource = nullptr;
     // The source's content signature when the rows were built last; empty for none.
     std::string _builtSignature;
+    // The source's header signature when the header was built last by a reload; empty for none.
+    std::string _builtHeaderSignature;
 };

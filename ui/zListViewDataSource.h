@@ -27,6 +27,9 @@ public:
     // What the header and the rows are made of, in text: a reload that finds the same (not empty)
     // keeps the controls it built and repaints nothing. Empty: they are built anew on each reload.
     virtual std::string contentSignature() { return {}; }
+    // What the list header alone is made of, in text: a reload that builds the rows anew keeps the
+    // header it built from the same (not empty). Empty: the header is built anew with the rows.
+    virtual std::string headerSignature() { return {}; }
 
 protected:
     // A source is never destroyed through this interface.

@@ -103,7 +103,9 @@ void ZResPicturePage::clearItems() {
 }
 
 void ZResPicturePage::reload() {
-    if (m_pManager != nullptr)
+    // Cells built of what the grid holds now are left alone without a word to every page of the
+    // window: the notification would rebuild nothing.
+    if (m_pManager != nullptr && !cellsCurrent(fileStatesNow()))
         m_pManager->SendNotify(this, kReloadPictureLists);
 }
 

@@ -42,7 +42,7 @@ public:
     // Empties the first list but for the add placeholder (an empty list stays empty).
     void clearItems();
     // Rebuilds the cells: "Reload_Picture_Lists" from the grid to itself (nothing without a
-    // paint manager).
+    // paint manager, nor while the cells are those of the entries, flags, language and files).
     void reload();
 
     // The first list itself: a page may change entries in place, then reload.
@@ -172,6 +172,9 @@ private:
     };
     // The state of each entry's file, in grid order.
     std::vector<std::string> fileStatesNow() const;
+    // Whether the cells were built of the entries, flags and language held now, over files in
+    // these states.
+    bool cellsCurrent(const std::vector<std::string>& states) const;
 
     int _frameCount = 0;
     int _frameTotal = 0;

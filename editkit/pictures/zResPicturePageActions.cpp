@@ -108,14 +108,17 @@ std::vector<std::string> ZResPicturePage::fileStatesNow() const {
     return states;
 }
 
+bool ZResPicturePage::cellsCurrent(const std::vector<std::string>& states) const {
+    return _builtCells && _builtCells->language == GetUiLanguage() && _builtCells->fileStates == states &&
+           _builtCells->source == _dataSource;
+}
+
 void ZResPicturePage::rebuildCells() {
     std::vector<std::string> states = fileStatesNow();
-    const int language = GetUiLanguage();
     // The cells of the same entries over the same files stay: nothing is built or painted again.
-    if (_builtCells && _builtCells->language == language && _builtCells->fileStates == states &&
-        _builtCells->source == _dataSource)
+    if (cellsCurrent(states))
         return;
-    _builtCells = BuiltCells{_dataSource, language, std::move(states)};
+    _builtCells = BuiltCells{_dataSource, GetUiLanguage(), std::move(states)};
     _flowView->reloadData();
     _flowView->Invalidate();
     if (!_frameMode)

@@ -111,6 +111,8 @@ CControlUI* CUnlockToApplicationList::listHeaderView() {
     return header;
 }
 
+std::string CUnlockToApplicationList::headerSignature() { return std::to_string(GetUiLanguage()); }
+
 CUnlockToApplicationListItem* CUnlockToApplicationList::rowOf(const CControlUI* control,
                                                              const std::wstring& prefix) const {
     if (control == nullptr)

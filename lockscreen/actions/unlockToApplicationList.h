@@ -72,6 +72,8 @@ public:
     ZListCell* cellForRow(int section, int row) override;
     int listHeaderHeight() override { return 45; }
     CControlUI* listHeaderView() override;
+    // The captions change with the language only.
+    std::string headerSignature() override;
 
     // The list itself reacts to no notification.
     void Notify(TNotifyUI&) override {}

@@ -182,7 +182,14 @@ void CResEditChangeUnlockTimer::reload() {
 void CResEditChangeUnlockTimer::buildClockPictures() {
     if (g_currentTheme == nullptr)
         return;
-    const std::vector<std::string> files = AmazingLayoutAccess().clockPictureFiles();
+    ClockPicturesSource source{AmazingLayoutAccess().clockPictureFiles(), {}, GetUiLanguage()};
+    for (const std::string& file : source.files)
+        source.states.push_back(RecentFileState(file));
+    // The same files in the same states, captioned in the same language: the cells and the
+    // clock's pictures stand as they are.
+    if (source == _clockPicturesSource)
+        return;
+    const std::vector<std::string>& files = source.files;
     const auto fileAt = [&files](std::size_t n) {
         return n < files.size() ? zth::sys::pathToWide(files[n]) : std::wstring();
     };
@@ -197,6 +204,7 @@ void CResEditChangeUnlockTimer::buildClockPictures() {
                                               L"kTransformation_lock_picture_number_" + number + L"_hours",
                                               L"≤200*400", fileAt(static_cast<std::size_t>(digit))));
     }
+    _clockPicturesSource = std::move(source);
     if (_grid == nullptr)
         return;
     for (PictureItemInfo& item : _clockPictures)
@@ -234,6 +242,8 @@ void CResEditChangeUnlockTimer::replaceClockPicture(int cell) {
                                   [item](const PictureItemInfo& entry) { return entry.resourceName == item->resourceName; });
     if (own != _clockPictures.end())
         own->filePath = file;
+    // The cell shows the chosen file; the next reload shows the theme's copy again.
+    _clockPicturesSource.reset();
     _grid->setItems(_clockPictures, false);
     _grid->reload();
     if (_preview != nullptr) {

@@ -6,6 +6,8 @@
 // owns neither. What sets the amazing page apart from the video one is its sheet.
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "editkit/pictures/pictureItemInfo.h"
@@ -53,6 +55,15 @@ private:
     CPositionFrame* _panel;
     ZResPicturePage* _grid = nullptr;
     std::vector<PictureItemInfo> _clockPictures;
+    // What the clock pictures were last built of: the layout's files, the state of each and the
+    // language of the captions; empty until built, and after a picture was replaced.
+    struct ClockPicturesSource {
+        std::vector<std::string> files;
+        std::vector<std::string> states;
+        int language = -1;
+        bool operator==(const ClockPicturesSource&) const = default;
+    };
+    std::optional<ClockPicturesSource> _clockPicturesSource;
     CControlUI* _pictureList = nullptr;
     CContainerUI* _upList = nullptr;
     CControlUI* _downList = nullptr;

@@ -135,6 +135,8 @@ void CUnlockStylePage::initControls() {
     CPaintManagerUI* manager = paintManager();
     _ownCheck = dynamic_cast<COptionUI*>(manager->FindSubControlByName(this, _sheet.ownCheck));
     _uploadButton = manager->FindSubControlByName(this, _sheet.uploadButton);
+    _uploadThumb = manager->FindSubControlByName(this, _sheet.uploadThumb);
+    _description = manager->FindSubControlByName(this, _sheet.description);
     _previewContainer = dynamic_cast<CContainerUI*>(manager->FindSubControlByName(this, _sheet.previewContainer));
     if (_previewContainer == nullptr)
         return;
@@ -181,7 +183,7 @@ void CUnlockStylePage::refreshOnShow() {
 }
 
 void CUnlockStylePage::showWallpaperInUploadArea() {
-    CControlUI* thumb = paintManager()->FindSubControlByName(this, _sheet.uploadThumb);
+    CControlUI* thumb = _uploadThumb;
     if (thumb == nullptr)
         return;
     const std::string path = g_currentTheme != nullptr ? g_currentTheme->getValue(kWallpaperPath, kLockWallpaper) : "";
@@ -240,10 +242,10 @@ void CUnlockStylePage::layoutPreview() {
             _previewContainer->SetPadding(kPreviewPadding);
     }
     ApplyLanguageTextForKey(nine ? _sheet.sizeKeyNine : _sheet.sizeKey);
-    if (CControlUI* description = paintManager()->FindSubControlByName(this, _sheet.description)) {
-        description->SetMaxWidth(width);
+    if (_description != nullptr) {
+        _description->SetMaxWidth(width);
         if (const wchar_t* key = nine ? _sheet.descriptionKeyNine : _sheet.descriptionKey)
-            description->SetText(GetLanguageText(key).c_str());
+            _description->SetText(GetLanguageText(key).c_str());
     }
 }
 

@@ -90,6 +90,9 @@ private:
     COptionUI* _ownCheck = nullptr;
     CControlUI* _uploadButton = nullptr;
     CContainerUI* _previewContainer = nullptr;
+    // The upload area's picture and the description under the preview, found once.
+    CControlUI* _uploadThumb = nullptr;
+    CControlUI* _description = nullptr;
     CDrawPreview* _canvas = nullptr;
     // The wallpaper (the theme's name for it) the upload area shows and the state of its file
     // ("-" for none).

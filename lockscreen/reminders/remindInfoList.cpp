@@ -188,6 +188,10 @@ CControlUI* CRemindInfoList::listHeaderView() {
     return box;
 }
 
+std::string CRemindInfoList::headerSignature() {
+    return std::to_string(GetUiLanguage()) + (pictureStyle ? " pictures" : "");
+}
+
 int CRemindInfoList::refreshRow(int styleIndex) {
     ApplyLanguageTextForKey(L"kTransformation_lock_text_unreadmms");
     ApplyLanguageTextForKey(L"kTransformation_lock_text_missedcalls");

@@ -48,6 +48,8 @@ public:
     ZListCell* cellForRow(int section, int row) override;
     int listHeaderHeight() override { return 45; }
     CControlUI* listHeaderView() override;
+    // The captions change with the language and, on a message row, with the picture style.
+    std::string headerSignature() override;
     // The list's height that shows its header and its one row whole inside the view's inset.
     int oneRowHeight() { return listHeaderHeight() + rowHeight(0, 0) + 2 * kViewInset; }
 

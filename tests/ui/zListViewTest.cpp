@@ -628,6 +628,43 @@ TEST_F(ZListViewTest, WithoutTheVerticalBarTheBodyShowsTheFirstRowsOnly) {
     EXPECT_EQ(body->GetItemAt(0)->GetName(), L"0.0");
 }
 
+// The header alone signed: a reload keeps the header of the same signature and builds the rows
+// anew all the same.
+TEST_F(ZListViewTest, AReloadOfTheSameHeaderSignatureKeepsTheHeaderAndRebuildsTheRows) {
+    class HeaderSignedSource : public TableSource {
+    public:
+        using TableSource::TableSource;
+        std::string headerSignature() override { return signature; }
+        std::string signature = "first";
+    };
+    HeaderSignedSource source(oneSection(3, 30));
+    source.listHeader = 20;
+    ZListView* view = openView(&source, 200, 150);
+    view->reloadData(true);
+    const std::wstring name = L"ZListView_Header@" + std::to_wstring(reinterpret_cast<std::intptr_t>(view));
+    struct Case {
+        const char* signature;
+        bool kept;
+    };
+    const Case cases[] = {{"first", true}, {"second", false}, {"second", true}, {"", false}, {"", false}};
+    for (const Case& c : cases) {
+        // A header or a row built anew carries no mark.
+        CControlUI* header = pm().FindControl(name.c_str());
+        ASSERT_NE(header, nullptr) << '"' << c.signature << '"';
+        header->SetUserData(L"built before");
+        view->body()->GetItemAt(0)->SetUserData(L"built before");
+        source.signature = c.signature;
+        view->reloadData(true);
+        backend->pumpUntilIdle();
+        header = pm().FindControl(name.c_str());
+        ASSERT_NE(header, nullptr) << '"' << c.signature << '"';
+        EXPECT_EQ(header->GetUserData() == L"built before", c.kept) << '"' << c.signature << '"';
+        EXPECT_TRUE(header->IsVisible()) << '"' << c.signature << '"';
+        EXPECT_EQ(header->GetPos(), (RECT{0, 0, 200, 20})) << '"' << c.signature << '"';
+        EXPECT_NE(view->body()->GetItemAt(0)->GetUserData(), L"built before") << '"' << c.signature << '"';
+    }
+}
+
 TEST_F(ZListViewTest, TheListHeaderComesFromTheSourceOnAHeaderReload) {
     TableSource source(oneSection(2, 30));
     ZListView* view = openView(&source, 200, 150);

@@ -206,10 +206,13 @@ TEST_F(ZResPicturePageTest, AReloadKeepsTheCellsUntilAnEntryAFlagOrAPictureFileC
         ASSERT_NE(pictureCells(grid)[0], nullptr) << c.name;
         pictureCells(grid)[0]->SetUserData(L"built before");
         c.change();
+        recorder.seen.clear();
         grid.page->reload();
         backend->pumpUntilIdle();
         ASSERT_NE(pictureCells(grid)[0], nullptr) << c.name;
         EXPECT_EQ(pictureCells(grid)[0]->GetUserData() == L"built before", c.kept) << c.name;
+        // Cells that stay cost the window no notification either.
+        EXPECT_EQ(recorder.of("Reload_Picture_Lists").size(), c.kept ? 0u : 1u) << c.name;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "editkit/canvas/drawContainer.h"
@@ -13,6 +14,8 @@
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "model/amazing/amazingUnlockNode.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/fileChanges.h"
 #include "platform/win/shellDrop.h"
 #include "support/layoutSweep.h"
 #include "support/pictureCells.h"
@@ -300,6 +303,40 @@ TEST_F(TimerPageClockTest, FewerThanElevenFilesShowTheDefaultPictures) {
     openPage(kVersionVexo80, kThreeTexts + clock);
     EXPECT_EQ(grid()->items()[0].resourceName, L"ItemSpace");
     EXPECT_EQ(grid()->items()[0].filePath, GetDefaultAmazingDrawablePath(""));
+}
+
+// A reload that finds the layout's clock pictures as they were, in the same language, keeps the
+// grid's cells and decodes nothing.
+TEST_F(TimerPageClockTest, AReloadThatFindsTheClockPicturesAsTheyWereKeepsTheCellsAndDecodesNothing) {
+    openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500));
+    ASSERT_NE(PictureCellAt(grid(), 1), nullptr);
+    PictureCellAt(grid(), 1)->SetUserData(L"built before");
+    const std::vector<PictureItemInfo> before = grid()->items();
+    const std::uint64_t decodes = gdiplus::PictureCache::instance().decodeCount();
+    broadcast(kNotifyReloadDataMsg);
+    ASSERT_NE(PictureCellAt(grid(), 1), nullptr);
+    EXPECT_EQ(PictureCellAt(grid(), 1)->GetUserData(), L"built before");
+    EXPECT_EQ(grid()->items(), before);
+    EXPECT_EQ(gdiplus::PictureCache::instance().decodeCount(), decodes);
+}
+
+// What the clock pictures are built of changed between two reloads: each change shows.
+TEST_F(TimerPageClockTest, AReloadShowsAClockPictureGoneAndTheCaptionsOfAnotherLanguage) {
+    openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500));
+    const std::string colon = AmazingLayoutAccess().clockPictureFiles().at(10);
+    ASSERT_EQ(grid()->items()[0].filePath, sys::utf8ToWide(colon));
+    std::filesystem::remove(colon);
+    sys::noteFileChanged();
+    broadcast(kNotifyReloadDataMsg);
+    EXPECT_EQ(grid()->items()[0].filePath,
+              GetDefaultAmazingDrawablePath(std::filesystem::path(colon).filename().string()))
+        << "the missing picture's default";
+    const std::wstring chinese = grid()->items()[3].displayName;
+    showLanguage(1);
+    broadcast(kNotifyReloadDataMsg);
+    EXPECT_NE(grid()->items()[3].displayName, chinese);
+    EXPECT_EQ(grid()->items()[3].displayName, GetLanguageText(L"kTransformation_lock_picture_number_2_hours"));
+    EXPECT_EQ(grid()->items()[3].sizeText, GetLanguageText(L"kIcon_thirdIcon_size") + L"≤200*400");
 }
 
 TEST_F(TimerPageClockTest, ANarrowScreenScalesTheWidthCaps) {
