@@ -55,9 +55,15 @@ run() {
   mkdir -p "$folder"
   # Absolute: some tests work in a folder of their own.
   folder=$(realpath "$folder")
+  # The tests' temporary folders (the exports' folders among them) lie in a folder of the run's
+  # own, where nothing else deletes files: a chooser's folder list keeps a copy of each name it
+  # has shown, and GTK frees none of those of a file deleted while the list is up, which the leak
+  # checker reports. In the shared /tmp other programs delete files at any time.
+  rm -rf "$folder/tmp"
+  mkdir "$folder/tmp"
   for attempt in 1 2 3; do
     local status=0
-    ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
+    TMPDIR="$folder/tmp" ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
       xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$program" --gtest_color=no "$@" \
       > "$folder/log.txt" 2>&1 || status=$?
     if grep -q 'Xvfb failed to start' "$folder/log.txt"; then

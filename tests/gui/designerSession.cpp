@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 #include "app/mainFrameWnd.h"
 #include "lockscreen/shared/unlockPageTabs.h"
@@ -309,33 +310,44 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
     step(
         "the filled export dialog", [] { return true; }, "export",
         [this] { clickOn(_exportDialog, managerOf(_exportDialog).FindControl(L"ResOutDlgOKBtn")); });
-    // The chooser opens in a real folder, never on the list of recent files.
+    // The chooser opens in a real folder, never on the list of recent files; once its file list
+    // has read the folder, the export folder's path is typed into its location field (Ctrl+L).
     step(
         "the folder chooser in a folder",
         [] {
             GtkWidget* chooser = openGtkDialog();
-            if (chooser == nullptr || !fileListHasModel(chooser))
-                return false;
-            gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
             std::error_code error;
-            const bool real = current != nullptr && fs::is_directory(current, error);
-            g_free(current);
-            return real;
+            return chooser != nullptr && fileListHasModel(chooser) && fs::is_directory(chooserFolder(chooser), error);
         },
-        nullptr,
-        [folder] { gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(openGtkDialog()), folder.c_str()); });
+        "folder-chooser",
+        [] {
+            // The keys go to the window under the pointer.
+            GdkRectangle frame;
+            gdk_window_get_frame_extents(gtk_widget_get_window(openGtkDialog()), &frame);
+            xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
+        });
     step(
-        "the export folder in the chooser",
-        [folder] {
-            GtkWidget* chooser = openGtkDialog();
-            gchar* current =
-                chooser != nullptr ? gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser)) : nullptr;
-            std::error_code error;
-            const bool there = current != nullptr && fs::equivalent(current, folder, error);
-            g_free(current);
-            return there;
+        "the chooser under the pointer", [] { return openGtkDialog() != nullptr; }, nullptr,
+        [] { xKey(XK_l, false, true); });
+    const std::string typed = folder.substr(0, folder.find_last_not_of('/') + 1);
+    step(
+        "the location field", [] { return focusedEntry() != nullptr; }, nullptr, [typed] { xType(typed); });
+    // Enter once the field's completion has read the folder the path lies in (GTK turns the
+    // inline completion on then, and adds the '/' of a folder it can tell), shows no list of
+    // choices that would take the Enter, and no longer fades in over the path bar.
+    step(
+        "the typed folder",
+        [typed] {
+            GtkEntry* entry = focusedEntry();
+            if (entry == nullptr || !std::string_view(gtk_entry_get_text(entry)).starts_with(typed) ||
+                completionListShown())
+                return false;
+            GtkEntryCompletion* completion = gtk_entry_get_completion(entry);
+            GtkWidget* stack = gtk_widget_get_ancestor(GTK_WIDGET(entry), GTK_TYPE_STACK);
+            return completion != nullptr && gtk_entry_completion_get_inline_completion(completion) &&
+                   (stack == nullptr || !gtk_stack_get_transition_running(GTK_STACK(stack)));
         },
-        "folder-chooser", [] { gtk_dialog_response(GTK_DIALOG(openGtkDialog()), GTK_RESPONSE_ACCEPT); });
+        "folder-typed", [] { xKey(XK_Return); });
     step(
         "the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported",
         [this] {

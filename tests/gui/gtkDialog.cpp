@@ -1,4 +1,5 @@
-// Finding the GTK dialog that is up, and whether a chooser has read its folder.
+// Finding the GTK dialog that is up, its focused entry and an entry's list of choices, and what
+// a chooser shows.
 #include "tests/gui/gtkDialog.h"
 
 namespace zth::win::test {
@@ -11,6 +12,31 @@ GtkWidget* openGtkDialog() {
             found = GTK_WIDGET(item->data);
     g_list_free(windows);
     return found;
+}
+
+std::string chooserFolder(GtkWidget* chooser) {
+    gchar* current = gtk_file_chooser_get_current_folder(GTK_FILE_CHOOSER(chooser));
+    std::string folder = current != nullptr ? current : "";
+    g_free(current);
+    return folder;
+}
+
+GtkEntry* focusedEntry() {
+    GtkWidget* dialog = openGtkDialog();
+    GtkWidget* focus = dialog != nullptr ? gtk_window_get_focus(GTK_WINDOW(dialog)) : nullptr;
+    return focus != nullptr && GTK_IS_ENTRY(focus) ? GTK_ENTRY(focus) : nullptr;
+}
+
+bool completionListShown() {
+    GList* windows = gtk_window_list_toplevels();
+    bool shown = false;
+    for (GList* item = windows; item != nullptr && !shown; item = item->next) {
+        GtkWidget* window = GTK_WIDGET(item->data);
+        shown = gtk_window_get_window_type(GTK_WINDOW(window)) == GTK_WINDOW_POPUP && gtk_widget_get_mapped(window) &&
+                fileListHasModel(window);
+    }
+    g_list_free(windows);
+    return shown;
 }
 
 bool fileListHasModel(GtkWidget* widget) {

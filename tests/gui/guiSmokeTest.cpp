@@ -690,6 +690,17 @@ TEST_F(XmlWindowSmokeTest, TypedPunctuationArrivesInTheEditWithItsKeyCodes) {
                                                            VK_OEM_3}));
 }
 
+// Capitals and the signs of a key's shifted level are typed with Shift held, as a user types them.
+TEST_F(XmlWindowSmokeTest, TypedCapitalsAndShiftedSignsArriveAsTyped) {
+    showXmlWindow();
+    xClick(screenCentreOf(edit));
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return xmlWindow->manager().GetFocus() == edit; }));
+    const std::string typed = "zth-Test_Ab9Z:~!\"?<>{}|+@#$%^&*()";
+    xType(typed);
+    ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == sys::utf8ToWide(typed).c_str(); }))
+        << "text: " << sys::wideToUtf8(edit->GetText().str());
+}
+
 TEST_F(XmlWindowSmokeTest, CopyAndPasteBetweenEditsGoThroughTheDesktopClipboard) {
     showXmlWindow();
     auto* second = static_cast<duilib::CEditUI*>(xmlWindow->find(L"copy"));

@@ -1,6 +1,7 @@
 // XTest input on GDK's own X connection.
 #include "tests/gui/xInput.h"
 
+#include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
@@ -16,6 +17,14 @@ Display* display() {
 // The server's pointer moves in device pixels; the window layer's screen points are logical.
 int displayScale() {
     return gdk_window_get_scale_factor(gdk_get_default_root_window());
+}
+
+// Whether the symbol lies on the shifted level of its key (a capital letter, most signs), so that
+// Shift must be held to type it.
+bool shiftedLevel(KeySym keysym) {
+    const KeyCode code = XKeysymToKeycode(display(), keysym);
+    return code != 0 && XkbKeycodeToKeysym(display(), code, 0, 0) != keysym &&
+           XkbKeycodeToKeysym(display(), code, 0, 1) == keysym;
 }
 
 void key(KeySym keysym, bool down) {
@@ -42,6 +51,7 @@ void xClick(POINT screen, unsigned button) {
 }
 
 void xKey(unsigned long keysym, bool shift, bool control) {
+    shift = shift || shiftedLevel(keysym);
     if (control)
         key(XK_Control_L, true);
     if (shift)

@@ -12,9 +12,10 @@ namespace zth::win::test {
 void xMoveTo(POINT screen);
 void xButton(unsigned button, bool down);
 void xClick(POINT screen, unsigned button = 1);
-// Presses and releases the key of an X key symbol, with the given modifier keys held.
+// Presses and releases the key of an X key symbol, with the given modifier keys held, and Shift
+// too where the symbol lies on the key's shifted level (XK_A, XK_colon).
 void xKey(unsigned long keysym, bool shift = false, bool control = false);
-// Types ASCII text key by key.
+// Types ASCII text key by key, capitals and shifted signs with Shift held.
 void xType(std::string_view text);
 // The X server's screen in device pixels.
 SIZE xScreenSize();
