@@ -58,12 +58,13 @@ run() {
   # The tests' temporary folders (the exports' folders among them) lie in a folder of the run's
   # own, where nothing else deletes files: a chooser's folder list keeps a copy of each name it
   # has shown, and GTK frees none of those of a file deleted while the list is up, which the leak
-  # checker reports. In the shared /tmp other programs delete files at any time.
-  rm -rf "$folder/tmp"
-  mkdir "$folder/tmp"
+  # checker reports. In the shared /tmp other programs delete files at any time. GTK's list of
+  # recently used files is the run's own too, not the user's.
+  rm -rf "$folder/tmp" "$folder/data"
+  mkdir "$folder/tmp" "$folder/data"
   for attempt in 1 2 3; do
     local status=0
-    TMPDIR="$folder/tmp" ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
+    TMPDIR="$folder/tmp" XDG_DATA_HOME="$folder/data" ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
       xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$program" --gtest_color=no "$@" \
       > "$folder/log.txt" 2>&1 || status=$?
     if grep -q 'Xvfb failed to start' "$folder/log.txt"; then
