@@ -61,6 +61,8 @@ run() {
   # checker reports. In the shared /tmp other programs delete files at any time. GTK's list of
   # recently used files is the run's own too, not the user's.
   rm -rf "$folder/tmp" "$folder/data"
+  # Only this run's screenshots: steps renumbered since leave none of theirs behind.
+  rm -f "$folder"/*.png
   mkdir "$folder/tmp" "$folder/data"
   for attempt in 1 2 3; do
     local status=0
