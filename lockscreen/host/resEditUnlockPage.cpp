@@ -67,6 +67,10 @@ void CResEditUnlockPage::initControls() {
 void CResEditUnlockPage::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
         if (msg.sType == kNotifyReloadDataMsg) {
+            // Once the amazing page holds the set, its pages list and draw it on every reload,
+            // whichever tab shows: read of the open theme first (the host hears the reload before them).
+            if (_amazing != nullptr && _amazing->pendantSet() != nullptr)
+                _set->reload();
             applyVideoButtonRule();
             for (const wchar_t* key :
                  {L"kSlider_lock", L"kMagazine_lock", L"kTransformation_lock", L"kCustom_lock", L"kVideo_lock"})

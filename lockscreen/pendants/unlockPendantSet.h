@@ -46,7 +46,8 @@ public:
     // Refills the labels and relabels every item, its position taken as its display index.
     void refreshLabels();
     // Reads layer 1 anew, marks the pendants that unlockers and the standard options claim, and
-    // keeps the previewed and in-use flags by position when the list did not shrink.
+    // keeps the previewed and in-use flags by position when the list did not shrink and was read
+    // of the same open theme (another theme's pendants take no marks of the previous one's).
     void reload();
     // Without keep, no mark of the previous reading is carried.
     void refresh(bool keep);
@@ -97,4 +98,6 @@ private:
 
     std::vector<PendantRecord> _items;
     std::vector<std::wstring> _kindLabels;
+    // The serial of the theme the items were read of (0: none).
+    std::uint64_t _theme = 0;
 };

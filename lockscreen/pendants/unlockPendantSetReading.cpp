@@ -133,6 +133,10 @@ void UnlockPendantSet::markUnlockPendants() {
 }
 
 void UnlockPendantSet::reload() {
+    const std::uint64_t theme = g_currentTheme != nullptr ? g_currentTheme->serial() : 0;
+    if (theme != _theme)
+        _items.clear();
+    _theme = theme;
     const std::vector<PendantRecord> old = std::move(_items);
     _items.clear();
     readLayer(kPendantLayer);

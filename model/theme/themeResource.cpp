@@ -1,6 +1,7 @@
 // The theme manager: opening and creating themes, the side file, versions and value access.
 #include "model/theme/themeResource.h"
 
+#include <atomic>
 #include <charconv>
 
 #include "model/amazing/amazingUnlockNode.h"
@@ -22,6 +23,9 @@ constexpr const char* kTypeKey = "type";
 constexpr const char* kLockWallpaperKey = "lock wallpaper";
 constexpr const char* kParentKey = "parent key";
 
+// The managers made in this run, which numbers each one.
+std::atomic<std::uint64_t> g_managersMade{0};
+
 // The dynamic-icon switches: side-file key, the theme folder that stands in for a missing key.
 struct DynamicSwitch {
     const char* package;
@@ -40,7 +44,7 @@ bool parseMask(const std::string& text, uint32_t& mask) {
 }  // namespace
 
 ThemeResource::ThemeResource(const std::string& name, const std::string& baseDir)
-    : baseDir(orCurrentDir(baseDir)), _name(name) {}
+    : baseDir(orCurrentDir(baseDir)), _name(name), _serial(++g_managersMade) {}
 
 ThemeResource::~ThemeResource() {
     simpleModeTree.reset();

@@ -66,6 +66,9 @@ public:
     void setThemeName(const std::string& name) { _name = name; }
     const std::string& getName() const { return _name; }
     const std::string& getBaseDir() const { return baseDir; }
+    // This manager's number among those made in this run, from 1: no two managers share it, even
+    // one made at the address of a destroyed one, so it tells a theme opened since apart.
+    std::uint64_t serial() const { return _serial; }
 
     // Version, edition and size.
     int getVersion() const;
@@ -210,6 +213,7 @@ private:
     AmazingUnlockNode* amazingNode = nullptr;
     std::string baseDir;
     std::string _name;
+    std::uint64_t _serial;
     std::set<std::string> knownIconNames;
     // The paths whose last commit failed.
     std::set<NodePath> unsavedPaths;

@@ -1,12 +1,24 @@
 // The lock-screen module page: its tabs and their buttons, the capture and video buttons, the
-// pendant add step and the default explanations.
+// pendant add step, the default explanations and the amazing page's pendant set across the themes
+// opened in turn.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "editkit/canvas/drawPreview.h"
+#include "lockscreen/amazing/resEditChangeUnlockPicture.h"
+#include "lockscreen/amazing/resEditPendantShowItem.h"
+#include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/host/resEditChangeUnlock.h"
 #include "lockscreen/shared/defaultLockExplain.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantAdd.h"
+#include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
+#include "lockscreen/pendants/unlockPendantSet.h"
+#include "platform/duilib/editUI.h"
+#include "support/pictureHeaderBytes.h"
 #include "unlockHostFixture.h"
 
 namespace zth::test {
@@ -146,6 +158,124 @@ TEST_F(UnlockHostTest, TheDefaultExplanationFillsTheAmazingLabelAndClearsTheVide
     amazing->SetText(L"x");
     clickNamed(L"ResEditUnlockChangeBtn");
     EXPECT_EQ(amazing->GetText().str(), GetLanguageText(L"kTransformation_lock_explain"));
+}
+
+// --- The amazing page's pendant set across the themes opened in turn, as the program opens them
+// (the module shows the slide tab again, then the main window's reload). ---
+
+// A pendant shown always (no visibility of its own), or hidden.
+std::string pendantXml(const std::string& name, int x, bool shown) {
+    return "<image name=\"" + name + "\" src=\"" + name + ".png\" x=\"" + std::to_string(x) +
+           "\" y=\"300\" w=\"160\" h=\"160\"" + (shown ? "" : " visible=\"false\"") + "/>\n";
+}
+
+// Theme "a": three pendants shown always. Theme "b": two others, shown on no preview by
+// themselves.
+const std::string kThemeA = pendantXml("a0", 40, true) + pendantXml("a1", 300, true) + pendantXml("a2", 600, true);
+const std::string kThemeB = pendantXml("b0", 80, false) + pendantXml("b1", 500, false);
+
+class UnlockThemeOpenTest : public UnlockHostTest {
+protected:
+    // The theme of that name with the layout's pendants and their pictures, opened as the open
+    // theme.
+    void openTheme(const std::string& name, const std::string& body, const std::vector<std::string>& pendants) {
+        ASSERT_NE(openLayout(kVersionVexo91, body, name), nullptr);
+        for (const std::string& pendant : pendants)
+            writeProgramFile("res/" + name + "/unlock/drawable-hdpi/" + pendant + ".png", wholePng(8, 8));
+    }
+
+    // What the main window does to the module when a theme is opened from the theme list: the
+    // slide tab and its button chosen again, then the reloads it sends.
+    void openAsTheProgram(const std::string& name, const std::string& body, const std::vector<std::string>& pendants) {
+        openTheme(name, body, pendants);
+        option(L"ResEditUnlockSlideBtn")->Selected(true);
+        host->tabs()->SelectItem(UnlockPageTabs::kSlideTab);
+        broadcast(kNotifyReloadUnlockPageMsg);
+        broadcast(kNotifyReloadDataMsg);
+    }
+
+    CResEditChangeUnlock* page() const { return host->amazingPage(); }
+    CResEditPendantShowList* list() const { return page()->wallpaperPage()->pendantPanel(); }
+
+    std::vector<std::wstring> setNames() const {
+        std::vector<std::wstring> names;
+        for (const PendantRecord& record : host->pendantSet()->items())
+            names.push_back(record.name);
+        return names;
+    }
+    // The pendants the amazing preview draws, by their canvas names, of these.
+    std::vector<std::string> drawn(const std::vector<std::string>& names, int first = 0) const {
+        std::vector<std::string> found;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const std::string key = PendantKey(first + static_cast<int>(i), names[i]);
+            if (page()->preview()->findItem(key.c_str()) != nullptr)
+                found.push_back(names[i]);
+        }
+        return found;
+    }
+    // The names the pendant list's rows show, in order.
+    std::vector<std::wstring> listed() {
+        backend->pumpUntilIdle();
+        std::vector<std::wstring> names;
+        for (int row = 0; CResEditPendantShowItem* cell = list()->cellOfRow(row); ++row)
+            names.push_back(cell->nameEdit()->GetText().str());
+        return names;
+    }
+};
+
+const std::vector<std::string> kPendantsA{"a0", "a1", "a2"};
+const std::vector<std::string> kPendantsB{"b0", "b1"};
+
+// The amazing tab was shown on theme "a"; theme "b" opened after it holds and shows b's pendants
+// at once, before its tab button is clicked again, and after.
+TEST_F(UnlockThemeOpenTest, TheAmazingPageHoldsTheOpenThemesPendantsOnEveryReload) {
+    openTheme("a", kThemeA, kPendantsA);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    ASSERT_EQ(drawn(kPendantsA), kPendantsA);
+    ASSERT_EQ(listed(), (std::vector<std::wstring>{L"a0", L"a1", L"a2"}));
+
+    openAsTheProgram("b", kThemeB, kPendantsB);
+    EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kSlideTab);
+    EXPECT_EQ(setNames(), (std::vector<std::wstring>{L"b0", L"b1"}));
+    EXPECT_EQ(listed(), (std::vector<std::wstring>{L"b0", L"b1"}));
+    EXPECT_TRUE(drawn(kPendantsA).empty());
+    EXPECT_TRUE(page()->wallpaperPage()->previewEntries().empty());
+
+    clickNamed(L"ResEditUnlockChangeBtn");
+    EXPECT_EQ(setNames(), (std::vector<std::wstring>{L"b0", L"b1"}));
+    EXPECT_EQ(listed(), (std::vector<std::wstring>{L"b0", L"b1"}));
+    EXPECT_TRUE(drawn(kPendantsA).empty());
+    EXPECT_TRUE(drawn(kPendantsB).empty());
+
+    // And back: a's pendants again.
+    openAsTheProgram("a", kThemeA, kPendantsA);
+    EXPECT_EQ(drawn(kPendantsA), kPendantsA);
+    EXPECT_EQ(listed(), (std::vector<std::wstring>{L"a0", L"a1", L"a2"}));
+}
+
+// The designer's choices on one theme's pendant list (shown on the preview, claimed by no option)
+// are no choices on the pendants that stand at the same places in the next theme's list.
+TEST_F(UnlockThemeOpenTest, AnotherThemesPendantsTakeNoMarksOfThePreviousOnes) {
+    openTheme("b", kThemeB, kPendantsB);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    ASSERT_NE(list()->cellOfRow(0), nullptr);
+    click(list()->cellOfRow(0)->showBox());
+    backend->pumpUntilIdle();
+    ASSERT_EQ(drawn(kPendantsB), (std::vector<std::string>{"b0"}));
+
+    // Theme "c": b's pendants under other names, at the same places, one claimed by the open
+    // theme's "always" option.
+    const std::string kThemeC = pendantXml("c0", 80, false) + pendantXml("c1", 500, true);
+    openAsTheProgram("c", kThemeC, {"c0", "c1"});
+    clickNamed(L"ResEditUnlockChangeBtn");
+    const std::vector<PendantRecord>& items = host->pendantSet()->items();
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_FALSE(items[0].previewed);
+    EXPECT_FALSE(items[0].inUse);
+    EXPECT_TRUE(items[1].inUse);
+    EXPECT_EQ(drawn({"c0", "c1"}), (std::vector<std::string>{"c1"}));
 }
 
 }  // namespace

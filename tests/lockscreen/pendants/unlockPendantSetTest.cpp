@@ -441,6 +441,23 @@ TEST_F(UnlockPendantSetTest, MarksAreCarriedOnlyWhenTheListDidNotShrink) {
     EXPECT_FALSE(item(0).previewed);
 }
 
+// The marks are the designer's on the open theme: the same pendants opened as another theme (a
+// manager made anew, which may stand where the previous one stood) take none of them, and the
+// in-use marks are read of the new theme.
+TEST_F(UnlockPendantSetTest, MarksAreNotCarriedToAnotherOpenTheme) {
+    openPendants();
+    item(0).previewed = true;
+    item(1).inUse = false;
+    delete g_currentTheme;
+    g_currentTheme = ThemeResource::open("t", true, "").release();
+    ASSERT_NE(g_currentTheme, nullptr);
+    set.reload();
+    ASSERT_EQ(set.items().size(), 4u);
+    EXPECT_FALSE(item(0).previewed);
+    EXPECT_TRUE(item(1).inUse);
+    EXPECT_EQ(item(1).visibilityOption, 11);
+}
+
 // Reading never tidies the layout: animations and the music control stay.
 TEST_F(UnlockPendantSetTest, ReloadLeavesTheLayoutFileAsItWas) {
     openPendants(kMusic);
