@@ -18,14 +18,14 @@ namespace {
 using duilib::test::show;
 
 // A still pendant, 100 x 100 at (100, 100).
-const std::string kStill = R"(<image name="still" src="still.png" x="100" y="100" w="100" h="100"/>)"
+const std::string kStillPendant = R"(<image name="still" src="still.png" x="100" y="100" w="100" h="100"/>)"
                            "\n";
 
 class PendantEditPanelTest : public PendantEditTest {
 protected:
     // The still pendant opened and selected on the preview, beside the rest of the layout.
     void openSelected(const std::string& rest = "") {
-        openEdit(kVersionVexo80, kStill + rest);
+        openEdit(kVersionVexo80, kStillPendant + rest);
         themePng("still.png", kRed, kBlue);
         openStored(0);
         ASSERT_NE(edit->previewItem(), nullptr);
