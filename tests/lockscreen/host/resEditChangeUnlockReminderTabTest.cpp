@@ -6,6 +6,8 @@
 
 #include "amazingPageFixture.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/pendants/pendantOverlays.h"
+#include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/remindInfoList.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
 #include "lockscreen/reminders/reminderPreviewItems.h"
@@ -104,6 +106,38 @@ TEST_P(AmazingSwipeUpPlaceTest, TheSwipeUpHintStaysOnThePreview) {
 INSTANTIATE_TEST_SUITE_P(Places, AmazingSwipeUpPlaceTest,
                          ::testing::Values(SwipeUpPlaceCase{"-50", {427, 0, 652, 60}},
                                            SwipeUpPlaceCase{"2140", {427, 2140, 652, 2160}}));
+
+// A new VEXO9.1 theme shows its swipe-up hint where a lock screen has it: in the lower half of the
+// preview, over none of the template's clock, date and reminder texts, and clear of the hot and
+// safe areas, on the page's preview and in the items the page checks and captures alike.
+TEST_F(AmazingReminderTabTest, ANewThemesSwipeUpHintSitsLowAndOverNoOtherElement) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
+    openReminders();
+    CDrawItem* hint = item("smarticon");
+    ASSERT_NE(hint, nullptr);
+    const RECT box = hint->getBounds();
+    EXPECT_GE(box.top, preview()->designRect().bottom / 2) << show(box);
+    EXPECT_FALSE(CrossesReservedZones(box)) << show(box);
+
+    UnlockPendantSet set;
+    std::vector<LockPreviewItem> layoutItems;
+    for (const int kind : {kPreviewDateTime, kPreviewSwipeUp})
+        set.BuildPreviewItems(layoutItems, kind);
+    ASSERT_EQ(layoutItems.size(), 10u);
+    EXPECT_EQ(layoutItems[7].key, "smarticon");
+    EXPECT_EQ(layoutItems[7].y, box.top);
+    std::vector<std::pair<std::string, RECT>> others;
+    for (const LockPreviewItem& other : layoutItems)
+        if (other.key != "smarticon" && !other.key.empty())
+            others.emplace_back(other.key, RECT{other.x, other.y, other.x + other.width, other.y + other.height});
+    for (const auto& [key, entry] : g_reminderPreviewItems)
+        if (key != "smarticon")
+            others.emplace_back(key, entry->getBounds());
+    for (const auto& [key, rect] : others) {
+        RECT overlap;
+        EXPECT_FALSE(duilib::IntersectRect(&overlap, box, rect)) << key << " " << show(rect) << " under " << show(box);
+    }
+}
 
 // VEXO8.0 themes have no swipe-up hint: the message rows show, and no hint group is made or
 // registered on any tab change or reload (the run's leak check sees any left behind).
