@@ -14,6 +14,9 @@
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/comboUI.h"
+#include "platform/duilib/scrollBarUI.h"
+#include "support/layoutCheck.h"
+#include "support/layoutSweep.h"
 #include "support/pictureHeaderBytes.h"
 
 namespace zth::test {
@@ -27,10 +30,11 @@ protected:
         AmazingPageTest::TearDown();
         g_reminderTabOpening = false;
     }
-    // The module page on a screen of that width with the amazing page's reminder tab shown.
-    void openReminders(SIZE screen = {1920, 1017}) {
+    // The module page on a screen of that width with the amazing page's reminder tab shown, in the
+    // language and in a window of that height.
+    void openReminders(SIZE screen = {1920, 1017}, int language = 0, int height = 720) {
         backend->setFullScreenClientSize(screen);
-        openHost(-1, 0, 1184, 720);
+        openHost(-1, language, 1184, height);
         clickNamed(L"ResEditUnlockChangeBtn");
         clickNamed(L"ResEditUnlockChangeChargeBtn");
         ASSERT_EQ(shownTab(), CResEditChangeUnlock::kReminderTab);
@@ -138,6 +142,52 @@ TEST_F(AmazingReminderTabTest, ANewThemesSwipeUpHintSitsLowAndOverNoOtherElement
         EXPECT_FALSE(duilib::IntersectRect(&overlap, box, rect)) << key << " " << show(rect) << " under " << show(box);
     }
 }
+
+// A 1366 x 768 screen, and the window height that gives the module page the room the main window
+// gives it there (the reminder page 519 pixels high).
+constexpr SIZE kSmallScreen{1366, 768};
+constexpr int kSmallScreenWindowHeight = 696;
+
+class AmazingReminderFitTest : public LayoutSweepTest<AmazingReminderTabTest> {
+protected:
+    // The reminder page's own scroll bar, which shows when its rows do not fit.
+    bool pageScrolls() {
+        auto* page = dynamic_cast<CContainerUI*>(named(L"ResEditUnlockChangeMsgLayout"));
+        EXPECT_NE(page, nullptr);
+        CScrollBarUI* bar = page != nullptr ? page->GetVerticalScrollBar() : nullptr;
+        return bar != nullptr && bar->IsVisible();
+    }
+
+    // A new theme of the version on a small screen: its rows fit the page, no scroll bar, the
+    // hidden battery picture row taking no room.
+    void expectNewThemeFits(int version) {
+        ASSERT_NE(openTemplateTheme(version), nullptr);
+        openReminders(kSmallScreen, language(), kSmallScreenWindowHeight);
+        EXPECT_FALSE(reminders()->pictureRows()->IsVisible());
+        EXPECT_FALSE(pageScrolls());
+        EXPECT_LAYOUT_CLEAN(named(L"ResEditUnlockChangeMsgLayout"));
+    }
+};
+
+TEST_P(AmazingReminderFitTest, ANewVexoNineThemesRowsFitWithoutAScrollBar) { expectNewThemeFits(kVersionVexo91); }
+
+TEST_P(AmazingReminderFitTest, ANewVexoEightThemesRowsFitWithoutAScrollBar) { expectNewThemeFits(kVersionVexo80); }
+
+// With the battery pictures shown the rows of a VEXO8.0 theme are taller than the page: it
+// scrolls, down to the picture row's bottom.
+TEST_P(AmazingReminderFitTest, RowsThatDoNotFitScroll) {
+    ASSERT_NE(openLayout(kVersionVexo80, kMessageTexts + kChargeText), nullptr);
+    storeCharge(0, 500, 1500);
+    openReminders(kSmallScreen, language(), kSmallScreenWindowHeight);
+    ASSERT_TRUE(reminders()->pictureRows()->IsVisible());
+    ASSERT_TRUE(pageScrolls());
+    auto* page = dynamic_cast<CContainerUI*>(named(L"ResEditUnlockChangeMsgLayout"));
+    page->EndDown();
+    backend->pumpUntilIdle();
+    EXPECT_LE(reminders()->pictureRows()->GetPos().bottom, page->GetPos().bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, AmazingReminderFitTest, SweepConfigs(), SweepConfigName);
 
 // VEXO8.0 themes have no swipe-up hint: the message rows show, and no hint group is made or
 // registered on any tab change or reload (the run's leak check sees any left behind).
