@@ -157,7 +157,6 @@ void CResEditChangeUnlockMsg::createPictureRow(CContainerUI* container) {
     box->Add(pictureList);
     container->SetFixedHeight(height);
     container->Add(box);
-    pictureBox = box;
 }
 
 void CResEditChangeUnlockMsg::applyVersionLayout() {
@@ -367,7 +366,7 @@ void CResEditChangeUnlockMsg::reloadRows() {
     int inForce = combo != nullptr ? std::max(0, combo->GetCurSel()) : 0;
     if (pictureList != nullptr) {
         inForce = pictureList->refreshRow(inForce);
-        pictureBox->SetVisible(pictureList->isPictureStyle());
+        showPictureRow();
     }
     // The charging row is made again, also later when its list is first laid out: it shows the
     // style in force.
@@ -423,8 +422,13 @@ void CResEditChangeUnlockMsg::onShowBatteryPicture(CControlUI* sender) {
     if (combo == nullptr || pictureList == nullptr)
         return;
     pictureList->refreshRow(combo->GetCurSel());
-    // The list shows or hides itself by the style; its box follows.
-    pictureBox->SetVisible(pictureList->isPictureStyle());
+    showPictureRow();
+}
+
+void CResEditChangeUnlockMsg::showPictureRow() {
+    // The list shows or hides itself by the style; the page's place for it follows, so that a
+    // hidden row leaves no empty room that would make the page scroll.
+    pictureContainer->SetVisible(pictureList->isPictureStyle());
 }
 
 void CResEditChangeUnlockMsg::onPictureEvent(TNotifyUI& msg) {

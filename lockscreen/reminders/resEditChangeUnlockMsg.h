@@ -58,6 +58,8 @@ private:
     void reloadRows();
     void onReloadData();
     void onShowBatteryPicture(CControlUI* combo);
+    // The picture row's place on the page shown while the charging style shows pictures.
+    void showPictureRow();
     void onPictureEvent(TNotifyUI& msg);
     void onDropFiles(TNotifyUI& msg);
     // The swipe-up hint's text item while its group is on the canvas, else null.
@@ -68,7 +70,6 @@ private:
     CRemindInfoList* callList = nullptr;
     CRemindInfoList* chargeList = nullptr;
     CRemindInfoList* pictureList = nullptr;
-    CControlUI* pictureBox = nullptr;
     CPositionFrame* positionFrame;
     std::vector<PendantRecord>* messagePendantItems = nullptr;
     std::vector<PendantRecord>* callPendantItems = nullptr;

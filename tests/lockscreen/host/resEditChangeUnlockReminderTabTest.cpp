@@ -6,12 +6,17 @@
 
 #include "amazingPageFixture.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/pendants/pendantOverlays.h"
+#include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/remindInfoList.h"
 #include "lockscreen/reminders/remindInfoListItem.h"
 #include "lockscreen/reminders/reminderPreviewItems.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "platform/duilib/comboUI.h"
+#include "platform/duilib/scrollBarUI.h"
+#include "support/layoutCheck.h"
+#include "support/layoutSweep.h"
 #include "support/pictureHeaderBytes.h"
 
 namespace zth::test {
@@ -25,10 +30,11 @@ protected:
         AmazingPageTest::TearDown();
         g_reminderTabOpening = false;
     }
-    // The module page on a screen of that width with the amazing page's reminder tab shown.
-    void openReminders(SIZE screen = {1920, 1017}) {
+    // The module page on a screen of that width with the amazing page's reminder tab shown, in the
+    // language and in a window of that height.
+    void openReminders(SIZE screen = {1920, 1017}, int language = 0, int height = 720) {
         backend->setFullScreenClientSize(screen);
-        openHost(-1, 0, 1184, 720);
+        openHost(-1, language, 1184, height);
         clickNamed(L"ResEditUnlockChangeBtn");
         clickNamed(L"ResEditUnlockChangeChargeBtn");
         ASSERT_EQ(shownTab(), CResEditChangeUnlock::kReminderTab);
@@ -104,6 +110,84 @@ TEST_P(AmazingSwipeUpPlaceTest, TheSwipeUpHintStaysOnThePreview) {
 INSTANTIATE_TEST_SUITE_P(Places, AmazingSwipeUpPlaceTest,
                          ::testing::Values(SwipeUpPlaceCase{"-50", {427, 0, 652, 60}},
                                            SwipeUpPlaceCase{"2140", {427, 2140, 652, 2160}}));
+
+// A new VEXO9.1 theme shows its swipe-up hint where a lock screen has it: in the lower half of the
+// preview, over none of the template's clock, date and reminder texts, and clear of the hot and
+// safe areas, on the page's preview and in the items the page checks and captures alike.
+TEST_F(AmazingReminderTabTest, ANewThemesSwipeUpHintSitsLowAndOverNoOtherElement) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
+    openReminders();
+    CDrawItem* hint = item("smarticon");
+    ASSERT_NE(hint, nullptr);
+    const RECT box = hint->getBounds();
+    EXPECT_GE(box.top, preview()->designRect().bottom / 2) << show(box);
+    EXPECT_FALSE(CrossesReservedZones(box)) << show(box);
+
+    UnlockPendantSet set;
+    std::vector<LockPreviewItem> layoutItems;
+    for (const int kind : {kPreviewDateTime, kPreviewSwipeUp})
+        set.BuildPreviewItems(layoutItems, kind);
+    ASSERT_EQ(layoutItems.size(), 10u);
+    EXPECT_EQ(layoutItems[7].key, "smarticon");
+    EXPECT_EQ(layoutItems[7].y, box.top);
+    std::vector<std::pair<std::string, RECT>> others;
+    for (const LockPreviewItem& other : layoutItems)
+        if (other.key != "smarticon" && !other.key.empty())
+            others.emplace_back(other.key, RECT{other.x, other.y, other.x + other.width, other.y + other.height});
+    for (const auto& [key, entry] : g_reminderPreviewItems)
+        if (key != "smarticon")
+            others.emplace_back(key, entry->getBounds());
+    for (const auto& [key, rect] : others) {
+        RECT overlap;
+        EXPECT_FALSE(duilib::IntersectRect(&overlap, box, rect)) << key << " " << show(rect) << " under " << show(box);
+    }
+}
+
+// A 1366 x 768 screen, and the window height that gives the module page the room the main window
+// gives it there (the reminder page 519 pixels high).
+constexpr SIZE kSmallScreen{1366, 768};
+constexpr int kSmallScreenWindowHeight = 696;
+
+class AmazingReminderFitTest : public LayoutSweepTest<AmazingReminderTabTest> {
+protected:
+    // The reminder page's own scroll bar, which shows when its rows do not fit.
+    bool pageScrolls() {
+        auto* page = dynamic_cast<CContainerUI*>(named(L"ResEditUnlockChangeMsgLayout"));
+        EXPECT_NE(page, nullptr);
+        CScrollBarUI* bar = page != nullptr ? page->GetVerticalScrollBar() : nullptr;
+        return bar != nullptr && bar->IsVisible();
+    }
+
+    // A new theme of the version on a small screen: its rows fit the page, no scroll bar, the
+    // hidden battery picture row taking no room.
+    void expectNewThemeFits(int version) {
+        ASSERT_NE(openTemplateTheme(version), nullptr);
+        openReminders(kSmallScreen, language(), kSmallScreenWindowHeight);
+        EXPECT_FALSE(reminders()->pictureRows()->IsVisible());
+        EXPECT_FALSE(pageScrolls());
+        EXPECT_LAYOUT_CLEAN(named(L"ResEditUnlockChangeMsgLayout"));
+    }
+};
+
+TEST_P(AmazingReminderFitTest, ANewVexoNineThemesRowsFitWithoutAScrollBar) { expectNewThemeFits(kVersionVexo91); }
+
+TEST_P(AmazingReminderFitTest, ANewVexoEightThemesRowsFitWithoutAScrollBar) { expectNewThemeFits(kVersionVexo80); }
+
+// With the battery pictures shown the rows of a VEXO8.0 theme are taller than the page: it
+// scrolls, down to the picture row's bottom.
+TEST_P(AmazingReminderFitTest, RowsThatDoNotFitScroll) {
+    ASSERT_NE(openLayout(kVersionVexo80, kMessageTexts + kChargeText), nullptr);
+    storeCharge(0, 500, 1500);
+    openReminders(kSmallScreen, language(), kSmallScreenWindowHeight);
+    ASSERT_TRUE(reminders()->pictureRows()->IsVisible());
+    ASSERT_TRUE(pageScrolls());
+    auto* page = dynamic_cast<CContainerUI*>(named(L"ResEditUnlockChangeMsgLayout"));
+    page->EndDown();
+    backend->pumpUntilIdle();
+    EXPECT_LE(reminders()->pictureRows()->GetPos().bottom, page->GetPos().bottom);
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, AmazingReminderFitTest, SweepConfigs(), SweepConfigName);
 
 // VEXO8.0 themes have no swipe-up hint: the message rows show, and no hint group is made or
 // registered on any tab change or reload (the run's leak check sees any left behind).
