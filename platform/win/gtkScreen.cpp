@@ -48,7 +48,6 @@ ScreenMetrics GtkScreenMetrics() {
     GdkDisplay* display = gdk_display_get_default();
     const int count = display ? gdk_display_get_n_monitors(display) : 0;
     GdkMonitor* primary = display ? gdk_display_get_primary_monitor(display) : nullptr;
-    int scale = 1;
     for (int i = 0; i < count; ++i) {
         GdkMonitor* monitor = gdk_display_get_monitor(display, i);
         GdkRectangle geometry;
@@ -56,15 +55,14 @@ ScreenMetrics GtkScreenMetrics() {
         gdk_monitor_get_geometry(monitor, &geometry);
         gdk_monitor_get_workarea(monitor, &work);
         monitors.push_back({toRect(geometry), toRect(work), monitor == primary});
-        // On X11 every monitor has the display's one scale.
-        if (i == 0)
-            scale = gdk_monitor_get_scale_factor(monitor);
     }
     GdkScreen* screen = gdk_screen_get_default();
-    return ScreenMetricsFromMonitors(std::move(monitors), screen ? gdk_screen_get_resolution(screen) : 0, scale);
+    return ScreenMetricsFromMonitors(std::move(monitors), screen ? gdk_screen_get_resolution(screen) : 0,
+                                     GtkDisplayScale());
 }
 
 int GtkDisplayScale() {
+    // On X11 every monitor has the display's one scale.
     GdkDisplay* display = gdk_display_get_default();
     GdkMonitor* first = display != nullptr && gdk_display_get_n_monitors(display) > 0
                             ? gdk_display_get_monitor(display, 0)
