@@ -99,6 +99,7 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     const std::uint64_t drops = _drops.load();
     Stamp stamp;
     bool checkedRecently = false;
+    bool missingRecently = false;
     Check checked = now;
     const auto hand = [&](const Check& at) {
         if (handedAt != nullptr)
@@ -117,18 +118,29 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
             stamp = entry->stamp;
             checked = entry->checked;
             checkedRecently = true;
+        } else if (const Check* missing = recentlyMissing(path, now)) {
+            checked = *missing;
+            missingRecently = true;
         }
     }
-    if (!checkedRecently) {
+    if (!checkedRecently && !missingRecently) {
         const std::optional<Stamp> found = sys::StampOfFile(path);
-        if (!found) {
-            remove(path);
-            const Made made = make(Stamp{});
-            status = made.status;
-            hand(now);
-            return made.value;
+        if (found) {
+            stamp = *found;
+        } else {
+            const std::lock_guard lock(_mutex);
+            const auto entry = _entries.find(path);
+            if (entry != _entries.end())
+                dropEntry(entry);
+            noteMissing(path, now);
+            missingRecently = true;
         }
-        stamp = *found;
+    }
+    if (missingRecently) {
+        const Made made = make(Stamp{});
+        status = made.status;
+        hand(checked);
+        return made.value;
     }
     const std::string key = path + '\n' + name;
     std::promise<Made> promise;
@@ -136,8 +148,10 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
     bool maker = false;
     {
         const std::lock_guard lock(_mutex);
-        if (!checkedRecently)
+        if (!checkedRecently) {
+            _missing.erase(path);
             confirm(path, stamp, now);
+        }
         if (std::shared_ptr<const void> kept = keptItem(path, stamp, name)) {
             status = Ok;
             hand(checked);
@@ -347,6 +361,20 @@ PictureCache::Entry* PictureCache::recentEntry(const std::string& path, const Ch
     return &entry->second;
 }
 
+const PictureCache::Check* PictureCache::recentlyMissing(const std::string& path, const Check& now) const {
+    const auto missing = _missing.find(path);
+    if (missing == _missing.end() || now.ms - missing->second.ms >= kRecheckMs ||
+        now.fileChanges != missing->second.fileChanges)
+        return nullptr;
+    return &missing->second;
+}
+
+void PictureCache::noteMissing(const std::string& path, const Check& now) {
+    if (_missing.size() >= kMissingKept && !_missing.contains(path))
+        _missing.clear();
+    _missing[path] = now;
+}
+
 void PictureCache::confirm(const std::string& path, const Stamp& stamp, const Check& now) {
     const auto entry = _entries.find(path);
     if (entry == _entries.end())
@@ -472,6 +500,7 @@ std::size_t PictureCache::heldFullSizeBytes() const {
 
 void PictureCache::remove(const std::string& path) {
     const std::lock_guard lock(_mutex);
+    _missing.erase(path);
     const auto entry = _entries.find(path);
     if (entry != _entries.end())
         dropEntry(entry);
@@ -481,6 +510,7 @@ void PictureCache::clear() {
     const std::lock_guard lock(_mutex);
     _entries.clear();
     _recent.clear();
+    _missing.clear();
     _usedBytes = 0;
     _fullSizeBytes = 0;
     ++_drops;

@@ -4,7 +4,8 @@
 // file). The file is looked at again at most once per kRecheckMs on the program's clock, so a
 // file changed on disk by another program is decoded again at its first load after that; after a
 // file change of this program (fileChanges.h) the files are looked at again at their next load,
-// and a picture the program saves itself (Image::Save) is dropped at once. Beside the picture the
+// and a picture the program saves itself (Image::Save) is dropped at once. A file found missing is
+// trusted missing the same way. Beside the picture the
 // cache keeps what callers make of it (copies scaled to a size, tinted copies, the control
 // library's pictures, the size its header declares), dropped with it.
 // What is kept of a file falls in two kinds: the whole picture at its own size (full size), and
@@ -192,6 +193,10 @@ private:
     // The lock is held for these. The entry of the file if its stamp was checked less than
     // kRecheckMs before `now` and no file change was noted since, else null.
     Entry* recentEntry(const std::string& path, const Check& now);
+    // When the file was found missing, if that was as recent; else null.
+    const Check* recentlyMissing(const std::string& path, const Check& now) const;
+    // The file is missing `now`.
+    void noteMissing(const std::string& path, const Check& now);
     // The file has this stamp `now`: an entry with another one is dropped.
     void confirm(const std::string& path, const Stamp& stamp, const Check& now);
     // The kept item of an entry with this stamp.
@@ -217,6 +222,9 @@ private:
     // Of which full-size pictures.
     std::size_t _fullSizeBytes = 0;
     std::size_t _budget = kBudget;
+    // Files found missing, by path, and when; all are forgotten once kMissingKept are kept.
+    std::unordered_map<std::string, Check> _missing;
+    static constexpr std::size_t kMissingKept = 4096;
     // Items being made, by path and name.
     std::map<std::string, std::shared_future<Made>> _making;
     std::atomic<std::uint64_t> _decodes{0};

@@ -19,6 +19,8 @@
 #include <sstream>
 #include <utility>
 
+#include "platform/sys/fileChanges.h"
+
 extern char** environ;
 
 namespace zth::sys {
@@ -275,6 +277,8 @@ bool ChildProcess::reapIfEnded() {
     _reaped = true;
     _exitCode = (result == _pid && WIFEXITED(status)) ? WEXITSTATUS(status) : -1;
     closeFd(_pidFd);
+    // What the child wrote counts as the program's own change: caches look at their files again.
+    noteFileChanged();
     return true;
 }
 

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "modules/launcher_wallpaper_systemui/resEditVideoWallpaper.h"
 #include "modules/launcher_wallpaper_systemui/resEditWallpaperPage.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/sys/atomicFile.h"
 #include "support/layoutSweep.h"
 #include "support/videoUploadFixture.h"
 
@@ -143,7 +143,9 @@ TEST_F(VideoWallpaperTest, TheEditingPagesRefreshReadsTheSideFileAgain) {
     openTheme(kVersionVexo80, "t");
     const std::string side = sideFile(sheet());
     std::filesystem::create_directories(std::filesystem::u8path(side).parent_path());
-    std::ofstream(side, std::ios::binary) << wholeJpeg(1080, 1920);
+    // Written as the program writes the video's picture; a file put there by another program
+    // shows once the picture cache looks again (half a second).
+    ASSERT_TRUE(sys::writeFileAtomically(side, wholeJpeg(1080, 1920)));
     broadcast(kNotifyMainRefreshWallpaperVideo);
     EXPECT_EQ(preview()->backgroundPicture(), sys::utf8ToWide(side));
     EXPECT_EQ(cellPicture(), sys::utf8ToWide(side));

@@ -559,6 +559,43 @@ TEST(PictureCache, WhatIsMadeOfTheStampFollowsTheFile) {
     EXPECT_EQ(stampOf(), std::nullopt) << "a file that is gone has no stamp";
 }
 
+// A file found missing is trusted missing as a found file is trusted unchanged: a file another
+// program puts there shows after the recheck time, one the program writes itself at once.
+TEST(PictureCache, AMissingFileIsLookedForAgainAfterTheRecheckTimeOrAProgramFileChange) {
+    const TempDir dir;
+    ScopedClock time;
+    PictureCache cache;
+    const auto found = [&](const std::string& path) {
+        Status status = GenericError;
+        const auto kept = cache.derivedFromStamp(path, "found", [](const std::optional<sys::FileStamp>& stamp) {
+            return PictureCache::Made{std::make_shared<bool>(stamp.has_value()), sizeof(bool), Ok};
+        }, status);
+        return kept != nullptr && *std::static_pointer_cast<const bool>(kept);
+    };
+    const std::string outside = dir / "outside.png";
+    const std::string own = dir / "own.png";
+    writePng(dir, "made.png", 4, 4, 0xFF0000FF);
+    EXPECT_FALSE(found(outside));
+    EXPECT_FALSE(found(own));
+    // Moved in place the way another program would, without the program's note of a change.
+    ASSERT_EQ(::rename((dir / "made.png").c_str(), outside.c_str()), 0);
+
+    time.clock.advance(PictureCache::kRecheckMs - 1);
+    EXPECT_FALSE(found(outside)) << "trusted missing until the time has passed";
+    time.clock.advance(1);
+    EXPECT_TRUE(found(outside));
+
+    EXPECT_FALSE(found(own));
+    ASSERT_TRUE(sys::copyFileAtomically(outside, own));
+    EXPECT_TRUE(found(own)) << "the program's own file change makes the cache look at once";
+
+    std::remove(outside.c_str());
+    time.clock.advance(PictureCache::kRecheckMs);
+    EXPECT_FALSE(found(outside));
+    ASSERT_TRUE(sys::copyFileAtomically(own, outside));
+    EXPECT_TRUE(found(outside)) << "a file missing again is looked for again after a change";
+}
+
 // A budget of 64 KiB for the cache (16 KiB of it for full-size pictures), and `count` 64 x 64
 // pictures of the folder, each kept by it as a 32 x 32 copy (4 KiB).
 std::vector<std::string> keepCopiesWithin64KiB(const TempDir& dir, PictureCache& cache, int count) {

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/sys/fileChanges.h"
 #include "support/tempDir.h"
 
 namespace fs = std::filesystem;
@@ -66,6 +67,17 @@ TEST(ChildProcess, PassesEveryArgumentUnchanged) {
         expected += "[" + arguments[i] + "]\n";
     EXPECT_EQ(collect(child), expected);
     EXPECT_EQ(child.exitCode(), 0);
+}
+
+// A child may write files the program then reads: its end counts as a file change of the program.
+TEST(ChildProcess, AChildThatEndedCountsAsAFileChange) {
+    TempDir dir;
+    const std::string script = writeScript(dir, "touch", R"(: > "$1")");
+    ChildProcess child;
+    ASSERT_TRUE(child.start(script, {"touch", dir / "made"}));
+    const std::uint64_t before = zth::sys::fileChangeCount();
+    ASSERT_TRUE(child.wait());
+    EXPECT_GT(zth::sys::fileChangeCount(), before);
 }
 
 TEST(ChildProcess, CapturesStandardErrorOnlyWhenAsked) {
