@@ -13,6 +13,7 @@
 #include "platform/sys/privateProfile.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/systemCodePage.h"
+#include "platform/sys/textHash.h"
 #include "platform/sys/utf.h"
 
 namespace {
@@ -23,8 +24,10 @@ constexpr std::size_t kMaxSkinFileBytes = 4u * 1024u * 1024u;
 
 // Written and read on the UI thread only. The texts are only looked up, many times on each
 // reload; the key map is walked in order.
-std::unordered_map<std::wstring, std::wstring> g_languageMap;
+std::unordered_map<std::wstring, std::wstring, zth::sys::TextHash, std::equal_to<>> g_languageMap;
 std::map<std::wstring, std::vector<std::wstring>> g_keyMap;
+// The key map's entries by key, for the lookups of each reload.
+std::unordered_map<std::wstring_view, const std::vector<std::wstring>*> g_keyIndex;
 int g_languageIndex = 0;
 CPaintManagerUI* g_languagePaintManager = nullptr;
 
@@ -94,12 +97,15 @@ void forEachEntry(const std::string& content, SkinFileKind kind, Entry entry) {
 }  // namespace
 
 bool LoadKeyIni() {
+    g_keyIndex.clear();
     g_keyMap.clear();
     std::string content;
     if (!readSkinFile(skinFilePath("Key.ini"), content))
         return false;
     forEachEntry(content, SkinFileKind::keyMap,
                  [](std::wstring key, std::wstring value) { g_keyMap[std::move(key)].push_back(std::move(value)); });
+    for (const auto& [key, names] : g_keyMap)
+        g_keyIndex.emplace(key, &names);
     return true;
 }
 
@@ -164,15 +170,15 @@ std::wstring GetKeyMapText(const std::string& key) {
     return {};
 }
 
-void ApplyLanguageTextForKey(const std::wstring& key) {
-    const auto found = g_keyMap.find(key);
-    if (found == g_keyMap.end() || g_languagePaintManager == nullptr)
+void ApplyLanguageTextForKey(std::wstring_view key) {
+    const auto found = g_keyIndex.find(key);
+    if (found == g_keyIndex.end() || g_languagePaintManager == nullptr)
         return;
     // Read in place: the page reloads apply their labels' texts on every reload.
     const auto text = g_languageMap.find(key);
     if (text == g_languageMap.end() || text->second.empty())
         return;
-    for (const std::wstring& name : found->second)
+    for (const std::wstring& name : *found->second)
         for (CControlUI* control : g_languagePaintManager->FindControls(name.c_str()))
             control->SetText(text->second.c_str());
 }

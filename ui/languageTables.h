@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "ui/duiNames.h"
 
@@ -35,7 +36,7 @@ std::wstring GetKeyMapText(const std::string& key);
 
 // Sets the key's text on every control the key map lists for it; missing controls and an empty
 // text change nothing.
-void ApplyLanguageTextForKey(const std::wstring& key);
+void ApplyLanguageTextForKey(std::wstring_view key);
 // The same for every key of the key map.
 void ApplyLanguageTexts();
 

@@ -8,11 +8,13 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "platform/duilib/controlUI.h"
 #include "platform/duilib/renderEngine.h"
+#include "platform/sys/textHash.h"
 
 namespace zth::duilib {
 
@@ -265,7 +267,7 @@ private:
     std::unordered_map<std::wstring, CDuiString> m_defaultAttributes;
 
     // Names to the controls registered under them, oldest first.
-    std::unordered_map<std::wstring, std::vector<CControlUI*>> m_names;
+    std::unordered_map<std::wstring, std::vector<CControlUI*>, sys::TextHash, std::equal_to<>> m_names;
     std::map<std::wstring, std::vector<CControlUI*>> m_optionGroups;
 
     // Null entries are notifiers removed during a delivery; they are dropped when none runs.
