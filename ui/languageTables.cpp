@@ -26,8 +26,22 @@ constexpr std::size_t kMaxSkinFileBytes = 4u * 1024u * 1024u;
 // reload; the key map is walked in order.
 std::unordered_map<std::wstring, std::wstring, zth::sys::TextHash, std::equal_to<>> g_languageMap;
 std::map<std::wstring, std::vector<std::wstring>> g_keyMap;
-// The key map's entries by key, for the lookups of each reload.
-std::unordered_map<std::wstring_view, const std::vector<std::wstring>*> g_keyIndex;
+// The key map's entries by key with the key's text (null for none or an empty one), for the
+// lookups of each reload; made again whenever either table is read.
+struct KeyLabels {
+    const std::vector<std::wstring>* names = nullptr;
+    const std::wstring* text = nullptr;
+};
+std::unordered_map<std::wstring_view, KeyLabels> g_keyIndex;
+
+void indexKeys() {
+    g_keyIndex.clear();
+    for (const auto& [key, names] : g_keyMap) {
+        const auto text = g_languageMap.find(key);
+        const bool shown = text != g_languageMap.end() && !text->second.empty();
+        g_keyIndex.emplace(key, KeyLabels{&names, shown ? &text->second : nullptr});
+    }
+}
 int g_languageIndex = 0;
 CPaintManagerUI* g_languagePaintManager = nullptr;
 
@@ -104,13 +118,13 @@ bool LoadKeyIni() {
         return false;
     forEachEntry(content, SkinFileKind::keyMap,
                  [](std::wstring key, std::wstring value) { g_keyMap[std::move(key)].push_back(std::move(value)); });
-    for (const auto& [key, names] : g_keyMap)
-        g_keyIndex.emplace(key, &names);
+    indexKeys();
     return true;
 }
 
 bool LoadLanguageIni() {
     g_languageMap.clear();
+    indexKeys();
     // The edits' context menu takes its texts from this table.
     zth::duilib::SetMenuTextLookup(&GetLanguageText);
     const char* name = g_languageIndex == 0 ? "Chinese.ini" : g_languageIndex == 1 ? "English.ini" : nullptr;
@@ -120,6 +134,7 @@ bool LoadLanguageIni() {
     forEachEntry(content, SkinFileKind::language, [](std::wstring key, std::wstring value) {
         g_languageMap.try_emplace(std::move(key), std::move(value));
     });
+    indexKeys();
     return true;
 }
 
@@ -172,15 +187,16 @@ std::wstring GetKeyMapText(const std::string& key) {
 
 void ApplyLanguageTextForKey(std::wstring_view key) {
     const auto found = g_keyIndex.find(key);
-    if (found == g_keyIndex.end() || g_languagePaintManager == nullptr)
+    if (found == g_keyIndex.end() || found->second.text == nullptr || g_languagePaintManager == nullptr)
         return;
     // Read in place: the page reloads apply their labels' texts on every reload.
-    const auto text = g_languageMap.find(key);
-    if (text == g_languageMap.end() || text->second.empty())
-        return;
-    for (const std::wstring& name : *found->second)
-        for (CControlUI* control : g_languagePaintManager->FindControls(name.c_str()))
-            control->SetText(text->second.c_str());
+    const wchar_t* text = found->second.text->c_str();
+    for (const std::wstring& name : *found->second.names) {
+        const std::vector<CControlUI*>* controls = g_languagePaintManager->NamedControls(name);
+        // By index: a control that a new text made under the name leaves the loop sound.
+        for (std::size_t i = 0; controls != nullptr && i < controls->size(); ++i)
+            (*controls)[i]->SetText(text);
+    }
 }
 
 void ApplyLanguageTexts() {

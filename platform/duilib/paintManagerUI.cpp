@@ -357,10 +357,13 @@ CControlUI* CPaintManagerUI::FindControl(LPCTSTR pstrName) const {
 }
 
 std::vector<CControlUI*> CPaintManagerUI::FindControls(LPCTSTR pstrName) const {
-    if (pstrName == nullptr)
-        return {};
-    const auto found = m_names.find(pstrName);
-    return found == m_names.end() ? std::vector<CControlUI*>{} : found->second;
+    const std::vector<CControlUI*>* controls = pstrName != nullptr ? NamedControls(pstrName) : nullptr;
+    return controls != nullptr ? *controls : std::vector<CControlUI*>{};
+}
+
+const std::vector<CControlUI*>* CPaintManagerUI::NamedControls(std::wstring_view name) const {
+    const auto found = m_names.find(name);
+    return found == m_names.end() ? nullptr : &found->second;
 }
 
 CControlUI* CPaintManagerUI::FindControl(POINT pt) const {

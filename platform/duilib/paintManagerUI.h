@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -138,6 +139,9 @@ public:
     CControlUI* FindControl(LPCTSTR pstrName) const;
     // Every control registered under the name, in the order they were registered.
     std::vector<CControlUI*> FindControls(LPCTSTR pstrName) const;
+    // The same without a copy; null for none. It stays valid while no control of the name is
+    // forgotten.
+    const std::vector<CControlUI*>* NamedControls(std::wstring_view name) const;
     // The deepest visible control whose mouse input is on under a client point.
     CControlUI* FindControl(POINT pt) const;
     CControlUI* FindSubControlByName(CControlUI* pParent, LPCTSTR pstrName) const;
