@@ -42,6 +42,7 @@ void indexKeys() {
         g_keyIndex.emplace(key, KeyLabels{&names, shown ? &text->second : nullptr});
     }
 }
+
 int g_languageIndex = 0;
 CPaintManagerUI* g_languagePaintManager = nullptr;
 
@@ -193,7 +194,7 @@ void ApplyLanguageTextForKey(std::wstring_view key) {
     const wchar_t* text = found->second.text->c_str();
     for (const std::wstring& name : *found->second.names) {
         const std::vector<CControlUI*>* controls = g_languagePaintManager->NamedControls(name);
-        // By index: a control that a new text made under the name leaves the loop sound.
+        // By index, so that a control named while the texts are set cannot leave the loop astray.
         for (std::size_t i = 0; controls != nullptr && i < controls->size(); ++i)
             (*controls)[i]->SetText(text);
     }

@@ -128,10 +128,8 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
         if (found) {
             stamp = *found;
         } else {
+            remove(path);
             const std::lock_guard lock(_mutex);
-            const auto entry = _entries.find(path);
-            if (entry != _entries.end())
-                dropEntry(entry);
             noteMissing(path, now);
             missingRecently = true;
         }
