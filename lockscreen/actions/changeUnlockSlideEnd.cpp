@@ -221,7 +221,7 @@ void CChangeUnlockSlideEnd::onClick(CControlUI* sender) {
     if (_list == nullptr || sender == _previewButton)
         return;
     if (CUnlockToApplicationListItem* row = _list->rowOfPictureButton(sender)) {
-        if (_set != nullptr && !_set->items().empty())
+        if (_set != nullptr)
             chooseEndPendant(row->pictureButton(), CUnlockToApplicationList::targetOfRow(row->targetRow()));
     } else if (CUnlockToApplicationListItem* checked = _list->rowOfCheckBox(sender)) {
         onTargetCheck(checked->checkBox(), CUnlockToApplicationList::targetOfRow(checked->targetRow()),
@@ -259,6 +259,12 @@ void CChangeUnlockSlideEnd::onTargetCheck(CCheckBoxUI* box, const std::string& t
     _list->reload();
     if (area.right > area.left)
         placeEndArea(target, area);
+    // The target waits for a choice the picker cannot offer: the designer learns why at once.
+    if (_set != nullptr) {
+        CResPendantDlg picker;
+        offerPendants(picker, target);
+        picker.explainWhenEmpty();
+    }
 }
 
 void CChangeUnlockSlideEnd::releaseTargetPendants(const std::string& target, int kept) {
@@ -291,8 +297,7 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
     if (!targetInUse(target))
         return;
     CResPendantDlg picker;
-    picker.setSingleChoice(true);
-    picker.setItemsMarkChosen(_set->items(), endPendantsOf(target), kVisibilityOnUnlockArea);
+    offerPendants(picker, target);
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
     for (const PendantRecord& offered : picker.chosenPendants()) {
@@ -303,6 +308,11 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
             placeEndPendant(*pendant, button, target);
         return;
     }
+}
+
+void CChangeUnlockSlideEnd::offerPendants(CResPendantDlg& picker, const std::string& target) {
+    picker.setSingleChoice(true);
+    picker.setItemsMarkChosen(_set->items(), endPendantsOf(target), kVisibilityOnUnlockArea);
 }
 
 void CChangeUnlockSlideEnd::placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button,
