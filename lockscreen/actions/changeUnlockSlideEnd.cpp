@@ -261,8 +261,10 @@ void CChangeUnlockSlideEnd::onTargetCheck(CCheckBoxUI* box, const std::string& t
         placeEndArea(target, area);
     // The target waits for a choice the picker cannot offer: the designer learns why at once.
     if (_set != nullptr) {
+        // Filled from a copy: the set's pendants keep their ticks, as no pick is made.
+        std::vector<PendantRecord> pendants = _set->items();
         CResPendantDlg picker;
-        offerPendants(picker, target);
+        offerPendants(picker, pendants, target);
         picker.explainWhenEmpty();
     }
 }
@@ -297,7 +299,7 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
     if (!targetInUse(target))
         return;
     CResPendantDlg picker;
-    offerPendants(picker, target);
+    offerPendants(picker, _set->items(), target);
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
     for (const PendantRecord& offered : picker.chosenPendants()) {
@@ -310,9 +312,10 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
     }
 }
 
-void CChangeUnlockSlideEnd::offerPendants(CResPendantDlg& picker, const std::string& target) {
+void CChangeUnlockSlideEnd::offerPendants(CResPendantDlg& picker, std::vector<PendantRecord>& pendants,
+                                          const std::string& target) {
     picker.setSingleChoice(true);
-    picker.setItemsMarkChosen(_set->items(), endPendantsOf(target), kVisibilityOnUnlockArea);
+    picker.setItemsMarkChosen(pendants, endPendantsOf(target), kVisibilityOnUnlockArea);
 }
 
 void CChangeUnlockSlideEnd::placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button,
