@@ -221,7 +221,7 @@ void CChangeUnlockSlideEnd::onClick(CControlUI* sender) {
     if (_list == nullptr || sender == _previewButton)
         return;
     if (CUnlockToApplicationListItem* row = _list->rowOfPictureButton(sender)) {
-        if (_set != nullptr && !_set->items().empty())
+        if (_set != nullptr)
             chooseEndPendant(row->pictureButton(), CUnlockToApplicationList::targetOfRow(row->targetRow()));
     } else if (CUnlockToApplicationListItem* checked = _list->rowOfCheckBox(sender)) {
         onTargetCheck(checked->checkBox(), CUnlockToApplicationList::targetOfRow(checked->targetRow()),
@@ -259,6 +259,14 @@ void CChangeUnlockSlideEnd::onTargetCheck(CCheckBoxUI* box, const std::string& t
     _list->reload();
     if (area.right > area.left)
         placeEndArea(target, area);
+    // The target waits for a choice the picker cannot offer: the designer learns why at once.
+    if (_set != nullptr) {
+        // Filled from a copy: the set's pendants keep their ticks, as no pick is made.
+        std::vector<PendantRecord> pendants = _set->items();
+        CResPendantDlg picker;
+        offerPendants(picker, pendants, target);
+        picker.explainWhenEmpty();
+    }
 }
 
 void CChangeUnlockSlideEnd::releaseTargetPendants(const std::string& target, int kept) {
@@ -291,8 +299,7 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
     if (!targetInUse(target))
         return;
     CResPendantDlg picker;
-    picker.setSingleChoice(true);
-    picker.setItemsMarkChosen(_set->items(), endPendantsOf(target), kVisibilityOnUnlockArea);
+    offerPendants(picker, _set->items(), target);
     if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
         return;
     for (const PendantRecord& offered : picker.chosenPendants()) {
@@ -303,6 +310,12 @@ void CChangeUnlockSlideEnd::chooseEndPendant(CLabelButtonUI* button, const std::
             placeEndPendant(*pendant, button, target);
         return;
     }
+}
+
+void CChangeUnlockSlideEnd::offerPendants(CResPendantDlg& picker, std::vector<PendantRecord>& pendants,
+                                          const std::string& target) {
+    picker.setSingleChoice(true);
+    picker.setItemsMarkChosen(pendants, endPendantsOf(target), kVisibilityOnUnlockArea);
 }
 
 void CChangeUnlockSlideEnd::placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button,

@@ -18,6 +18,7 @@
 class CDrawItem;
 class CDrawPreview;
 class CLabelButtonUI;
+class CResPendantDlg;
 class CUnlockToApplicationList;
 class UnlockPendantSet;
 
@@ -85,6 +86,9 @@ private:
     void onTargetCheck(CCheckBoxUI* box, const std::string& target, int row);
     void removeTarget(const std::string& target);
     void chooseEndPendant(CLabelButtonUI* button, const std::string& target);
+    // Fills the picker of the target's end pendant with the pendants, which take their ticks: one
+    // choice among those free for the target, its present end pendant ticked.
+    void offerPendants(CResPendantDlg& picker, std::vector<PendantRecord>& pendants, const std::string& target);
     // Places the chosen pendant as the target's end pendant once the canvas accepts its place: the
     // old end pendants are released only then, so a refused pick changes nothing.
     void placeEndPendant(const PendantRecord& pendant, CLabelButtonUI* button, const std::string& target);

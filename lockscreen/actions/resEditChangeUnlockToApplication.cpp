@@ -178,7 +178,8 @@ void CResEditChangeUnlockToApplication::removeTarget(const std::string& target) 
 void CResEditChangeUnlockToApplication::chooseEndPendant(CLabelButtonUI* button, const std::string& target) {
     CResPendantDlg picker;
     picker.setSingleChoice(true);
-    if (_set == nullptr || _set->items().empty() || g_currentTheme == nullptr)
+    // A layout without pendants still gets the picker, which says why it offers none.
+    if (_set == nullptr || g_currentTheme == nullptr)
         return;
     StringMap area;
     std::vector<int> previous;

@@ -323,10 +323,10 @@ void CResEditChangeUnlockTimer::rebuildClockPreview() {
         return;
     }
     group->pageValue = kLockElementTime;
-    if (_sheet.video) {
-        group->pageMark = CDrawItem::PageMark::Clock;
-        group->videoItem = true;
-    }
+    // Marked as the clock on both styles: its size is its pictures', so the position panel offers
+    // its place only, never a width or height the write-back would not keep.
+    group->pageMark = CDrawItem::PageMark::Clock;
+    group->videoItem = _sheet.video;
     group->setZOrder(CDrawItem::kTopZOrder);
     _sheet.registry->set(_sheet.clockGroupName, group);
     _preview->Invalidate();

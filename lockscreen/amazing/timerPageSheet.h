@@ -46,8 +46,8 @@ struct TimerPageSheet {
     // Sent by the lock-screen module when it shows the style's page: the page reloads.
     const wchar_t* refreshNotify;
     // The video style's page: the explanation goes to the video page's label rather than the
-    // amazing page's, and its canvas items are marked as the video's (the clock as clock too), so
-    // that selecting one sends the video selection.
+    // amazing page's, and its canvas items are marked as the video's, so that selecting one sends
+    // the video selection.
     bool video;
 };
 

@@ -383,13 +383,15 @@ void CResEditChangeUnlockPendantAdd::restore() {
 }
 
 void CResEditChangeUnlockPendantAdd::chooseSourcePendant() {
-    if (_set == nullptr || _set->items().empty())
+    // A layout without pendants still gets the picker, which says why it offers none.
+    if (_set == nullptr)
         return;
     std::vector<PendantRecord> items = _set->items();
     CResPendantDlg picker;
     picker.setItems(items, {});
     picker.setSingleChoice(true);
-    if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk)
+    // OK on a picker that offered nothing keeps the picture and name the designer has.
+    if (picker.showModal(g_mainWindowHandle, L"") != kPickerOk || picker.chosenPendants().empty())
         return;
     restore();
     _pictureSource = 2;

@@ -13,6 +13,7 @@
 #include "platform/win/winTypes.h"
 #include "ui/codeBuiltControls.h"
 #include "ui/languageTables.h"
+#include "ui/messageBoxByKeys.h"
 
 namespace {
 
@@ -33,9 +34,11 @@ constexpr const wchar_t* kClosePicture = L"skin/ZRThemeDesign/png/gb.png";
 constexpr const wchar_t* kFrameFolder = L"GifToImage/";
 constexpr const wchar_t* kEmptyReasonName = L"ResPendantDlgEmptyReason";
 // Why a pendant fill offers nothing: the layout holds no pendant, or every one is taken (applied
-// to the lock-screen wallpaper or used by another option).
+// to the lock-screen wallpaper or used by another option); on the add page, where the pendant being
+// made is the one that will appear, that there is none to start from yet.
 constexpr const wchar_t* kNoPendantKey = L"kPendant_picker_no_pendant";
 constexpr const wchar_t* kEveryPendantTakenKey = L"kPendant_picker_every_pendant_taken";
+constexpr const wchar_t* kNoStartingPendantKey = L"kPendant_picker_no_pendant_to_start_from";
 // The text's margins in the grid row.
 constexpr int kEmptyReasonSide = 30;
 constexpr int kEmptyReasonTop = 20;
@@ -77,7 +80,7 @@ void CResPendantDlg::setItems(std::vector<PendantRecord>& pendants, const std::v
         _offered.push_back(numbered(PendantGridEntry(pendant), _offered.size()));
         _offeredPendants.push_back(pendant);
     }
-    _emptyReasonKey = pendants.empty() ? kNoPendantKey : L"";
+    _emptyReasonKey = pendants.empty() ? kNoStartingPendantKey : L"";
 }
 
 void CResPendantDlg::setItemsMarkChosen(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids,
@@ -93,6 +96,13 @@ void CResPendantDlg::setItemsMarkChosen(std::vector<PendantRecord>& pendants, co
         }
     }
     _emptyReasonKey = !_offered.empty() ? L"" : pendants.empty() ? kNoPendantKey : kEveryPendantTakenKey;
+}
+
+bool CResPendantDlg::explainWhenEmpty() const {
+    if (!_offered.empty() || _emptyReasonKey.empty())
+        return false;
+    WarnByKey(_emptyReasonKey);
+    return true;
 }
 
 std::vector<PendantRecord> CResPendantDlg::chosenPendants() const {

@@ -26,8 +26,9 @@ public:
     bool tallLayout = false;
 
     // Offers every pendant unticked, its grid entry numbered 0, 1, 2 ...; clears `ticked` in the
-    // caller's list. The ids play no part here. A picker that offers no pendant shows, in the
-    // grid's place, why there is nothing to choose and what makes a pendant appear.
+    // caller's list. The ids play no part here. The fill of the pick of a pendant to start a new
+    // one from: a picker that offers no pendant shows, in the grid's place, that there is none to
+    // start from yet and what makes one appear. (The other fill says why no pendant is offered.)
     void setItems(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids);
     // Offers the pendants ticked for the option (display index in `ids`, claimed by the option)
     // and those no option claims, unticked; pendants claimed by another option are left out. The
@@ -35,6 +36,9 @@ public:
     void setItemsMarkChosen(std::vector<PendantRecord>& pendants, const std::vector<std::int32_t>& ids, int option);
     // A press on a cell ticks it alone instead of toggling its tick.
     void setSingleChoice(bool single) { _singleChoice = single; }
+    // For a control that leads to this picker without opening it: when the fill offers no
+    // pendant, says in a warning box what the picker would say in its grid's place, and is true.
+    bool explainWhenEmpty() const;
 
     // Appends one entry per file of the program folder's "GifToImage/", captioned with its name.
     void setPictureFiles(const std::vector<std::wstring>& names) override;

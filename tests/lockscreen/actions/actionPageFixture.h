@@ -90,15 +90,18 @@ protected:
         return set.items().front();
     }
 
-    // The texts of the message boxes that open while `action` runs, each closed with OK.
+    // The texts of the message boxes that open while `action` runs, each closed with OK; the first
+    // is saved as the picture of the name when one is given.
     template <class Action>
-    std::vector<std::wstring> boxesOf(Action action, int boxes) {
+    std::vector<std::wstring> boxesOf(Action action, int boxes, const std::string& pictureName = {}) {
         std::vector<std::wstring> shown;
         for (int i = 0; i < boxes; ++i)
-            backend->expectModal([this, &shown](HWND box) {
+            backend->expectModal([this, &shown, i, pictureName](HWND box) {
                 ShownMessageBox read;
                 EXPECT_TRUE(readMessageBox(box, read));
                 shown.push_back(read.text);
+                if (i == 0 && !pictureName.empty())
+                    savePicture(box, pictureName);
                 pressMessageBoxOk(*backend, box);
             });
         action();

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "editkit/canvas/drawItem.h"
 #include "lockscreen/actions/changeUnlockFreeSlideStart.h"
 #include "lockscreen/actions/resEditChangeUnlockFreeOfSlideActionPressApply.h"
@@ -317,6 +319,22 @@ TEST_F(ChangeUnlockFreeSlideEndTest, TheTargetListLiesWholeInItsPage) {
     const CControlUI* parent = freeEnd->targetList()->GetParent();
     ASSERT_NE(parent, nullptr);
     EXPECT_LE(freeEnd->targetList()->GetPos().bottom, parent->GetPos().bottom);
+}
+
+// Without pendants the free action's end tab says why no end pendant can be chosen, on the tick
+// and in the picker its "+" opens: both used to do nothing, silently.
+TEST_F(ChangeUnlockFreeSlideEndTest, TheTickAndThePlusSayWhyThereIsNoPendant) {
+    ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
+    set = UnlockPendantSet();
+    set.reload();
+    ASSERT_TRUE(set.items().empty());
+    openFreeHost(&set);
+    showFreeEndTab();
+    const std::wstring why = GetLanguageText(L"kPendant_picker_no_pendant");
+    EXPECT_EQ(boxesOf([&] { click(freeRowBox(kCameraRow)); }, 1), std::vector<std::wstring>{why});
+    const std::optional<std::wstring> reason = pickerReason([&] { click(freeRowPicture(kCameraRow)); });
+    ASSERT_TRUE(reason.has_value()) << "no picker opened";
+    EXPECT_EQ(*reason, why);
 }
 
 }  // namespace

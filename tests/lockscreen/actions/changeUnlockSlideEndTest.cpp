@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "lockscreen/pendants/visibilityExpression.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "slideHostFixture.h"
@@ -152,6 +155,40 @@ TEST_F(ChangeUnlockSlideEndTest, WithoutAThemeTheTargetBoxesDoNothingAndNothingI
     EXPECT_EQ(tabs->GetCurSel(), 0);
     EXPECT_EQ(layoutText(), before);
 }
+
+// A layout without pendants, in each language and display scale.
+class SlideEndWithoutPendantsTest : public SlideHostTest, public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override {
+        SlideHostTest::SetUp();
+        backend->setScale(std::get<1>(GetParam()));
+    }
+};
+
+// Switching a target on when no pendant can be its end pendant says why and what makes one
+// appear, and its "+" opens the picker that says the same: both used to do nothing, silently.
+TEST_P(SlideEndWithoutPendantsTest, TheTickAndThePlusSayWhyThereIsNoPendant) {
+    const auto [language, scale] = GetParam();
+    ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
+    set = UnlockPendantSet();
+    set.reload();
+    ASSERT_TRUE(set.items().empty());
+    openHost(language);
+    showEndTab();
+    const std::wstring why = GetLanguageText(L"kPendant_picker_no_pendant");
+    EXPECT_NE(why, L"kPendant_picker_no_pendant") << "the language has the text";
+    const std::string suffix = "_x" + std::to_string(scale) + (language == 0 ? "_zh.png" : "_en.png");
+    EXPECT_EQ(boxesOf([&] { click(rowBox(kCameraRow)); }, 1, "no_pendant_tick_slide_end" + suffix),
+              std::vector<std::wstring>{why});
+    const std::optional<std::wstring> reason =
+        pickerReason([&] { click(rowPicture(kCameraRow)); }, "empty_picker_slide_end" + suffix);
+    ASSERT_TRUE(reason.has_value()) << "no picker opened";
+    EXPECT_EQ(*reason, why);
+    EXPECT_TRUE(storedEndArea("camera").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesScales, SlideEndWithoutPendantsTest,
+                         testing::Combine(testing::Values(0, 1), testing::Values(1, 2)));
 
 }  // namespace
 }  // namespace zth::test

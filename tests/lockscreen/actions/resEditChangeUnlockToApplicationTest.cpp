@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <tuple>
+
 #include "clickPageFixture.h"
 #include "lockscreen/shared/timerElementGeometry.h"
 #include "model/amazing/amazingUnlockNode.h"
@@ -228,6 +231,39 @@ TEST_F(ClickPageTest, APickOnARefusedLayoutWarnsThatNothingWasSaved) {
     EXPECT_EQ(warnings, 1) << "one warning for the one pick";
     EXPECT_EQ(layoutText(), before);
 }
+
+// A layout without pendants, on the plain or the free page, in each language and display scale.
+class ClickPagesWithoutPendantsTest : public ClickPageTest,
+                                      public testing::WithParamInterface<std::tuple<bool, int, int>> {
+protected:
+    void SetUp() override {
+        ClickPageTest::SetUp();
+        backend->setScale(std::get<2>(GetParam()));
+    }
+};
+
+// A target switched on whose "+" finds no pendant still opens the picker, which says why it offers
+// none and what makes one appear (the "+" used to do nothing at all).
+TEST_P(ClickPagesWithoutPendantsTest, APlusWithNoPendantOpensThePickerThatSaysWhy) {
+    const auto [free, language, scale] = GetParam();
+    ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
+    set = UnlockPendantSet();
+    set.reload();
+    ASSERT_TRUE(set.items().empty());
+    openPage(free, language);
+    clickRowBox(2);
+    const std::optional<std::wstring> reason =
+        pickerReason([&] { click(pictureButton(2)); }, std::string("empty_picker_") + (free ? "free_click" : "tap") +
+                                                           "_x" + std::to_string(scale) +
+                                                           (language == 0 ? "_zh.png" : "_en.png"));
+    ASSERT_TRUE(reason.has_value()) << "no picker opened";
+    EXPECT_EQ(*reason, GetLanguageText(L"kPendant_picker_no_pendant"));
+    EXPECT_NE(*reason, L"kPendant_picker_no_pendant") << "the language has the text";
+    EXPECT_TRUE(page->endPendants().records().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(PagesLanguagesScales, ClickPagesWithoutPendantsTest,
+                         testing::Combine(testing::Bool(), testing::Values(0, 1), testing::Values(1, 2)));
 
 }  // namespace
 }  // namespace zth::test

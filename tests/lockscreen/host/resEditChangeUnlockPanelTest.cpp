@@ -5,6 +5,8 @@
 // opened anew.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "amazingPageFixture.h"
 #include "editkit/pictures/labelButtonUI.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
@@ -338,6 +340,63 @@ TEST_F(AmazingPanelTest, ThePanelOpensAndClosesAndTheSwitchNeedsASelection) {
               std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_open_Constrain_Proportions")});
     EXPECT_FALSE(page()->keepsRatio());
 }
+
+// The clock group on the theme's own layout, as the designer selects it on the preview: version,
+// language, display scale and screen.
+class AmazingClockPanelTest : public AmazingPanelTest,
+                              public testing::WithParamInterface<std::tuple<int, int, int, SIZE>> {
+protected:
+    void SetUp() override {
+        AmazingPanelTest::SetUp();
+        backend->setScale(std::get<2>(GetParam()));
+    }
+    // The five clock parts as the layout file holds them.
+    std::vector<StringMap> storedClock() {
+        std::vector<StringMap> parts;
+        auto theme = stored();
+        for (const std::uint32_t bit : {kClockHour1, kClockHour2, kClockColon, kClockMinute1, kClockMinute2})
+            parts.push_back(theme != nullptr ? theme->amazing()->clockElement(bit) : StringMap());
+        return parts;
+    }
+};
+
+// The clock's size is its pictures' (its write-back keeps the parts' sizes): the panel offers its
+// place only, so a width and height typed there cannot leave it showing a size the layout never
+// took, then or when the clock is selected again.
+TEST_P(AmazingClockPanelTest, TheClockOffersItsPlaceOnlyAndThePanelKeepsItsRealSize) {
+    const auto [version, language, scale, screen] = GetParam();
+    backend->setFullScreenClientSize(screen);
+    // The main window on that screen gives the module page its width and height less the bars.
+    openHost(version, language, screen.cx - 96, screen.cy - 72);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    clickNamed(L"ResEditUnlockChangeTimeBtn");
+    CDrawItem* clock = item("ItemTimeShow");
+    ASSERT_NE(clock, nullptr);
+    const std::vector<StringMap> parts = storedClock();
+    const RECT size = clock->getBounds();
+    const std::vector<std::wstring> real = {std::to_wstring(size.left), std::to_wstring(size.top),
+                                            std::to_wstring(size.right - size.left),
+                                            std::to_wstring(size.bottom - size.top)};
+    clickOnPreview(clock);
+    ASSERT_TRUE(clock->isSelected());
+    EXPECT_EQ(fields(), real);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, false, false, false}));
+    enter(L"positionw", L"516");
+    enter(L"positionh", L"240");
+    EXPECT_EQ(fields(), real);
+    EXPECT_EQ(show(clock->getBounds()), show(size));
+    EXPECT_EQ(storedClock(), parts);
+    clickOnPreview(clock);
+    EXPECT_EQ(fields(), real);
+    savePicture(hwnd, "clock_panel_v" + std::to_string(version) + "_" + std::to_string(screen.cx) + "x" +
+                          std::to_string(screen.cy) + "_x" + std::to_string(scale) + (language == 0 ? "_zh" : "_en") +
+                          ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(VersionsLanguagesScalesScreens, AmazingClockPanelTest,
+                         testing::Combine(testing::Values(kVersionVexo91, kVersionVexo80), testing::Values(0, 1),
+                                          testing::Values(1, 2),
+                                          testing::Values(SIZE{1366, 768}, SIZE{1280, 720})));
 
 }  // namespace
 }  // namespace zth::test

@@ -3,7 +3,9 @@
 // and the page's end while its cells play.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "pendantAddPageFixture.h"
@@ -369,6 +371,37 @@ TEST_F(PendantAddPageTest, ThePageDestroyedWhileItsCellsPlayLeavesNoTimerOrPenda
     tick(50);
     EXPECT_FALSE(win::NextTimerDue().has_value()) << "a timer outlived the page";
 }
+
+// A layout without pendants, in each language and display scale.
+class PendantAddWithoutPendantsTest : public PendantAddPageTest,
+                                      public testing::WithParamInterface<std::tuple<int, int>> {
+protected:
+    void SetUp() override {
+        PendantAddPageTest::SetUp();
+        backend->setScale(std::get<1>(GetParam()));
+    }
+};
+
+// "Existing pendant" with none to start from opens the picker, which says so and what to do instead
+// (it used to open nothing); OK there keeps the picture and name the card shows.
+TEST_P(PendantAddWithoutPendantsTest, ExistingPendantSaysThereIsNoneToStartFrom) {
+    const auto [language, scale] = GetParam();
+    openAddPage("", kVersionVexo80, language);
+    ASSERT_TRUE(host->pendantSet()->items().empty());
+    EXPECT_TRUE(choosePicture(writeProgramFile("designer/moon.png", wholePng(40, 30))).empty());
+    ASSERT_EQ(nameShown(), L"moon");
+    const std::optional<std::wstring> reason =
+        pickerReason([&] { clickCardButton(L"ResEditUnlockChangePendantAddItemPendBtn"); },
+                     "empty_picker_existing_pendant_x" + std::to_string(scale) + (language == 0 ? "_zh.png" : "_en.png"));
+    ASSERT_TRUE(reason.has_value()) << "no picker opened";
+    EXPECT_EQ(*reason, GetLanguageText(L"kPendant_picker_no_pendant_to_start_from"));
+    EXPECT_NE(*reason, L"kPendant_picker_no_pendant_to_start_from") << "the language has the text";
+    EXPECT_EQ(nameShown(), L"moon");
+    EXPECT_EQ(page->pictureSource(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesScales, PendantAddWithoutPendantsTest,
+                         testing::Combine(testing::Values(0, 1), testing::Values(1, 2)));
 
 }  // namespace
 }  // namespace zth::test

@@ -399,17 +399,24 @@ TEST_P(PendantPickerLayoutTest, AnEmptyPickerSaysWhyAndWhatMakesAPendantAppear) 
     struct Case {
         const char* name;
         std::vector<PendantRecord> items;
+        // Filled as the add page fills it, for a pendant to start a new one from.
+        bool startFrom;
         const wchar_t* key;
     };
     const Case cases[] = {
-        {"none", {}, L"kPendant_picker_no_pendant"},
-        {"all_applied", applied, L"kPendant_picker_every_pendant_taken"},
+        {"none", {}, false, L"kPendant_picker_no_pendant"},
+        {"all_applied", applied, false, L"kPendant_picker_every_pendant_taken"},
+        // The add page is where a pendant is made: the text there says what to do instead.
+        {"none_to_start_from", {}, true, L"kPendant_picker_no_pendant_to_start_from"},
     };
     for (const Case& c : cases) {
         std::vector<PendantRecord> items = c.items;
         CResPendantDlg dialog;
         dialog.setSingleChoice(true);
-        dialog.setItemsMarkChosen(items, {}, kVisibilityOnUnlockArea);
+        if (c.startFrom)
+            dialog.setItems(items, {});
+        else
+            dialog.setItemsMarkChosen(items, {}, kVisibilityOnUnlockArea);
         EXPECT_EQ(show(dialog,
                        [&](HWND hwnd) {
                            backend->pumpUntilIdle();

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/pendants/resPendantDlg.h"
 #include "model/amazingFixtures.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/uiEvents.h"
@@ -64,6 +66,31 @@ protected:
             key(win::VK_BACK);
         type(text);
         click(POINT{2, 2});
+    }
+
+    // What the pendant picker that opens while `action` runs says in its grid's place (empty when
+    // it offers pendants); none when no picker opened. The picker is saved as the picture of the
+    // name when one is given, then closed with OK.
+    template <class Action>
+    std::optional<std::wstring> pickerReason(Action action, const std::string& pictureName = {}) {
+        std::optional<std::wstring> reason;
+        backend->expectModal([&](HWND window) {
+            auto* dialog = dynamic_cast<CResPendantDlg*>(
+                reinterpret_cast<CWindowWnd*>(win::GetWindowLongPtrW(window, win::GWLP_USERDATA)));
+            ASSERT_NE(dialog, nullptr) << "another window than the pendant picker opened";
+            backend->pumpUntilIdle();
+            if (!pictureName.empty())
+                savePicture(window, pictureName);
+            CControlUI* shown = dialog->paintManager().FindControl(L"ResPendantDlgEmptyReason");
+            reason = shown != nullptr && shown->IsVisible() ? shown->GetText().str() : std::wstring();
+            CControlUI* ok = dialog->paintManager().FindControl(L"ResPendantDlgOKBtn");
+            ASSERT_NE(ok, nullptr);
+            clickIn(window, centre(ok));
+        });
+        action();
+        backend->pumpUntilIdle();
+        backend->clearModalActions();
+        return reason;
     }
 
     static constexpr const char* kLayoutFile = "res/t/unlock/layout-hdpi/layout1.xml";
