@@ -86,6 +86,16 @@ std::shared_ptr<const Decoration> AmazingLayoutAccess::copyPendant(std::int32_t 
     return node != nullptr ? node->pendantCopy(d) : nullptr;
 }
 
+bool AmazingLayoutAccess::getPendantRect(std::int32_t d, int& x, int& y, int& w, int& h) const {
+    const AmazingUnlockNode* node = layout();
+    const StringMap attrs = node != nullptr ? node->pendantAt(d) : StringMap();
+    if (attrs.empty())
+        return false;
+    std::wstring picture;
+    readGeometry(attrs, x, y, w, h, picture);
+    return true;
+}
+
 bool AmazingLayoutAccess::restorePendant(std::int32_t d, const Decoration& copy) {
     AmazingUnlockNode* node = layout();
     return node != nullptr && node->restorePendant(d, copy) == kResultOk;
@@ -307,7 +317,11 @@ std::wstring AmazingLayoutAccess::notSavedText() {
     const std::int32_t refusal = node != nullptr ? node->lastSaveRefusal() : 0;
     if (refusal == kResultLayoutWouldBeTooLarge) {
         const int bytes = static_cast<int>(std::min<std::uint64_t>(node->refusedLayoutBytes(), INT32_MAX));
-        return FormatIntegersChecked(GetLanguageText(L"kWarn_LockLayout_TooLarge"),
+        // "With this change" only when a change took the layout past the bound: a layout the
+        // writer alone takes past it is refused whatever changes.
+        const wchar_t* key =
+            node->readPastTheBound() ? L"kWarn_LockLayout_TooLargeAsRead" : L"kWarn_LockLayout_TooLarge";
+        return FormatIntegersChecked(GetLanguageText(key),
                                      std::vector<int>{bytes, static_cast<int>(kMaxLayoutFileBytes)});
     }
     if (refusal == 0)
@@ -317,6 +331,11 @@ std::wstring AmazingLayoutAccess::notSavedText() {
     if (const std::size_t at = text.find(L"%s"); at != std::wstring::npos)
         text.replace(at, 2, GetLanguageText(std::to_wstring(refusal)));
     return text;
+}
+
+std::wstring AmazingLayoutAccess::unwritableText() {
+    AmazingUnlockNode* node = layout();
+    return node == nullptr || node->checkSave() ? std::wstring() : notSavedText();
 }
 
 void ReadTextPendantLayout(const AmazingLayoutAccess& access, const std::string& key, int& x, int& y, int& w, int& h,

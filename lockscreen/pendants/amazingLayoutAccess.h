@@ -41,6 +41,9 @@ public:
     // frames (null without pendant), the copy put back in its place, and the pendant
     // deleted. True when the model did it.
     std::shared_ptr<const Decoration> copyPendant(std::int32_t d) const;
+    // The pendant's rectangle as the layout holds it ("y" in pixels), which a page shows again
+    // when the layout refused its change; false, with nothing read, without the pendant.
+    bool getPendantRect(std::int32_t d, int& x, int& y, int& w, int& h) const;
     bool restorePendant(std::int32_t d, const Decoration& copy);
     bool removePendant(std::int32_t d);
     // Exchanges the two pendants in the drawing order and commits; answers as deletePendant.
@@ -175,8 +178,12 @@ public:
     // false, and no warning.
     bool commit();
     // The warning of a commit that wrote nothing, with its cause: the size the layout would have
-    // grown to past the bound it is read back with, or why the layout file was refused on reading.
+    // grown to past the bound it is read back with (grown by the change, or by the writer alone
+    // for a layout that was past it as it was read), or why the layout file was refused on reading.
     static std::wstring notSavedText();
+    // Why the layout as it stands could not be written, as notSavedText() tells it; empty when it
+    // could be, or without a theme. Weighs the layout and writes nothing.
+    static std::wstring unwritableText();
 
 private:
     // The open theme's layout node; null without a theme.

@@ -683,13 +683,7 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
     _panel.setValues(geometry);
     if (_effects == nullptr || _effects->entries().size() <= 1)
         return;
-    for (std::size_t i = 0; i + 1 < _effects->entries().size(); ++i)
-        if (CPendantEffectPage* page = pageAt(static_cast<int>(i)); page != nullptr && page->previewItem() != nullptr)
-            page->previewItem()->setGeometry(b.left, b.top, b.right - b.left, b.bottom - b.top);
-    _info.x = b.left;
-    _info.y = b.top;
-    _info.w = b.right - b.left;
-    _info.h = b.bottom - b.top;
+    takePlace(b);
     // A pendant not yet in the layout has nothing to write.
     if (_displayIndex < 0)
         return;
@@ -706,10 +700,47 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
         _layoutBounds = b;
         return;
     }
-    // The page keeps the place shown, which the commit's warning says is not saved; the layout
-    // keeps what its file holds.
+    // The commit's warning says the place is not in the file: the layout keeps what its file
+    // holds, and the page shows it, so that no later save reports saved what only the page shows.
     if (stored != nullptr)
         access.restorePendant(_displayIndex, *stored);
+    showStoredPlace();
+}
+
+void CResEditChangeUnlockPendantEdit::takePlace(const RECT& b) {
+    for (std::size_t i = 0; _effects != nullptr && i + 1 < _effects->entries().size(); ++i)
+        if (CPendantEffectPage* page = pageAt(static_cast<int>(i)); page != nullptr && page->previewItem() != nullptr)
+            page->previewItem()->setGeometry(b.left, b.top, b.right - b.left, b.bottom - b.top);
+    _info.x = b.left;
+    _info.y = b.top;
+    _info.w = b.right - b.left;
+    _info.h = b.bottom - b.top;
+}
+
+void CResEditChangeUnlockPendantEdit::showStoredPlace() {
+    int x = 0, y = 0, w = 0, h = 0;
+    if (!AmazingLayoutAccess().getPendantRect(_displayIndex, x, y, w, h))
+        return;
+    const RECT b{x, y, x + w, y + h};
+    if (CDrawPendant* entry = previewItem()) {
+        entry->setGeometry(x, y, w, h);
+        entry->setPos(b.left, b.top, b.right, b.bottom, 0, 0);
+        entry->invalidate();
+    }
+    StringMap geometry = geometryOf(b);
+    _panel.setValues(geometry);
+    takePlace(b);
+    _layoutBounds = b;
+}
+
+void CResEditChangeUnlockPendantEdit::reopenStored() {
+    PendantRecord record = _record;
+    if (!AmazingLayoutAccess().getPendantRect(_displayIndex, record.x, record.y, record.width, record.height))
+        return;
+    record.displayIndex = _displayIndex;
+    record.layerKind = _listKind;
+    emptyPositionFields();
+    openPendant(record, _isNew);
 }
 
 void CResEditChangeUnlockPendantEdit::toggleConstrain() {

@@ -43,7 +43,8 @@ public:
     // Plays the selected effect's pendant with every effect on the preview, or stops it.
     void togglePlayback();
     // Writes the pendant with its one effect into the layout and commits it: the whole pendant or
-    // nothing. Success is told only when the layout file was written.
+    // nothing. Success is told only when the layout file was written; after a refusal a stored
+    // pendant is shown again as the file holds it.
     void save();
     // Stops playback and hands the page back to the host.
     void close();
@@ -111,6 +112,14 @@ private:
     void onPositionEdit(CControlUI* sender);
     void undoRefusedPosition();
     void writeBackGeometry(CDrawItem* item);
+    // Every effect page's item and the edit info take the rectangle.
+    void takePlace(const RECT& bounds);
+    // After the layout refused a change: the preview, the position fields, the effect pages and
+    // the edit info show the pendant where the layout holds it.
+    void showStoredPlace();
+    // After the layout refused the save of a stored pendant: the pendant opened again as the
+    // layout holds it, its place and every effect value.
+    void reopenStored();
     void toggleConstrain();
     void showConstrain(bool on);
     void openPanel(bool open);
@@ -124,6 +133,9 @@ private:
     bool gatherSave(SaveSet& set);
     bool writeSave(const SaveSet& set);
     void warn(const wchar_t* key) const;
+    // The layout did not take the pendant: the warning, or the layout's own cause with its size
+    // when it could not be written anyway.
+    void warnNotTaken() const;
 
     CControlUI* _host;
     LockElementRecord _previewEntry;

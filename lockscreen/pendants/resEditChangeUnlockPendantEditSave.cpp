@@ -1,6 +1,6 @@
 // The pendant edit page's save: the one effect it writes (a scale animation before a rotate one
 // before the first effect), checked whole before the first write and written in one commit; a
-// step the layout refuses puts the pendant back as it was.
+// step the layout refuses puts the pendant back as it was, and the page shows it so.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -72,7 +72,7 @@ void CResEditChangeUnlockPendantEdit::save() {
 bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
     const std::vector<PendantEffectEntry>& entries = _effects->entries();
     if (entries.size() <= 1) {
-        warn(kTypeWarning);
+        warnNotTaken();
         return false;
     }
     // After a save the preview is empty until the next open: nothing to save.
@@ -102,7 +102,7 @@ bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
         return false;
     }
     if (item == nullptr) {
-        warn(kTypeWarning);
+        warnNotTaken();
         return false;
     }
     set.bounds = previewItem()->getBounds();
@@ -133,7 +133,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         pendant["visible"] = "false";
         d = access.addPendant(pendant);
         if (d < 0) {
-            warn(kTypeWarning);
+            warnNotTaken();
             return false;
         }
     } else {
@@ -141,7 +141,9 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         if (const std::string& visible = _record.visibleExpression; !visible.empty())
             pendant["visible"] = visible;
         if (stored == nullptr || !access.replacePendant(d, pendant)) {
-            warn(kTypeWarning);
+            warnNotTaken();
+            if (!_isNew)
+                reopenStored();
             return false;
         }
     }
@@ -163,10 +165,20 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         else
             access.restorePendant(d, *stored);
         if (!written)
-            warn(kTypeWarning);
+            warnNotTaken();
+        // Nothing of the save is in the file: a stored pendant shows again what the file holds.
+        // A new one is not in the file at all, and stays on the page to be saved.
+        if (!_isNew)
+            reopenStored();
         return false;
     }
     _displayIndex = d;
     _layoutBounds = set.bounds;
     return true;
+}
+
+void CResEditChangeUnlockPendantEdit::warnNotTaken() const {
+    // A layout that cannot be written as it stands takes no pendant: that is the cause to name.
+    const std::wstring cause = AmazingLayoutAccess::unwritableText();
+    warn(cause.empty() ? kTypeWarning : cause.c_str());
 }

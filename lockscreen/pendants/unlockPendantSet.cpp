@@ -159,13 +159,7 @@ bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
             if (copy == nullptr)
                 continue;
             access.restorePendant(item->displayIndex, *copy);
-            StringMap summary;
-            StringMap attrs;
-            std::uint32_t kindBits = 0;
-            std::int32_t animationCount = 0;
-            access.getPendantSummaryAt(item->displayIndex, summary, attrs, kindBits, animationCount);
-            std::wstring picture;
-            AmazingLayoutAccess::readGeometry(attrs, item->x, item->y, item->width, item->height, picture);
+            access.getPendantRect(item->displayIndex, item->x, item->y, item->width, item->height);
         }
         return false;
     }

@@ -160,14 +160,28 @@ uint64_t AmazingUnlockNode::oversizeOfStored() {
     return oversizeBytes(text, plainText);
 }
 
-bool AmazingUnlockNode::refusedAsOversize(const std::string& text, const std::string& twin) {
+bool AmazingUnlockNode::noteOversize(const std::string& text, const std::string& twin) {
     const uint64_t bytes = oversizeBytes(text, twin);
     if (bytes == 0)
         return false;
     _refusedLayoutBytes = bytes;
     _saveRefusal = kResultLayoutWouldBeTooLarge;
+    return true;
+}
+
+bool AmazingUnlockNode::refusedAsOversize(const std::string& text, const std::string& twin) {
+    if (!noteOversize(text, twin))
+        return false;
     recordError(kResultLayoutWouldBeTooLarge);
     return true;
+}
+
+bool AmazingUnlockNode::checkSave() {
+    _saveRefusal = _layoutReadResult;
+    if (_layoutReadResult != 0)
+        return false;
+    const auto [text, plainText] = amazingTexts(true);
+    return !noteOversize(text, plainText);
 }
 
 bool AmazingUnlockNode::saveAmazing(bool allVersions) {

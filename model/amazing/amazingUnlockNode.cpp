@@ -2,6 +2,8 @@
 // element operations share.
 #include "model/amazing/amazingUnlockNode.h"
 
+#include <algorithm>
+
 #include "model/amazing/amazingLayoutTables.h"
 #include "model/utils/fileUtils.h"
 #include "model/amazing/lockWallPaper.h"
@@ -44,6 +46,12 @@ AmazingUnlockNode::AmazingUnlockNode(ResNode* parent)
         }
     }
     mendLayoutPair();
+    // A save refused for the layout as it was read is told apart from one refused for a change:
+    // the layout is written out once here for that, as a commit writes it.
+    if (_layoutReadResult == 0) {
+        const auto [text, plainText] = amazingTexts(true);
+        _readPastTheBound = std::max(text.size(), plainText.size()) > kMaxLayoutFileBytes;
+    }
 }
 
 AmazingUnlockNode::~AmazingUnlockNode() = default;

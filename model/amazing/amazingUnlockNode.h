@@ -216,6 +216,14 @@ public:
     // a refused file; 0 after a save that wrote, or failed on the disk (errno tells why).
     int32_t lastSaveRefusal() const { return _saveRefusal; }
     uint64_t refusedLayoutBytes() const { return _refusedLayoutBytes; }
+    // Whether the layout as it was read, written out as a commit writes it, already goes past
+    // kMaxLayoutFileBytes: its saves are refused whatever changes, the writer's form of the file
+    // being too large.
+    bool readPastTheBound() const { return _readPastTheBound; }
+    // Weighs the layout as the next save of every version (a commit) would write it, and writes
+    // nothing: false when that save would be refused, with lastSaveRefusal() and
+    // refusedLayoutBytes() as that refusal would leave them.
+    bool checkSave();
     // The size of the larger file an export's save of the style would write when it is beyond
     // kMaxLayoutFileBytes, else 0: the check refuses what the save would refuse.
     uint64_t oversizeOfStored();
@@ -372,6 +380,8 @@ private:
     std::pair<std::string, std::string> amazingTexts(bool allVersions);
     // True, with the refusal recorded, when the larger text is beyond kMaxLayoutFileBytes.
     bool refusedAsOversize(const std::string& text, const std::string& twin);
+    // The same weighing, noted for lastSaveRefusal() without recording an error.
+    bool noteOversize(const std::string& text, const std::string& twin);
     bool saveAmazing(bool allVersions);
     // The VEXO5.0 plain layout's text of the listed elements (fixedHeightCopies).
     std::string fixedHeightText(const std::vector<const AmazingChild*>& list) const;
@@ -476,6 +486,7 @@ private:
     int32_t _layoutReadResult = 0;
     int32_t _saveRefusal = 0;
     uint64_t _refusedLayoutBytes = 0;
+    bool _readPastTheBound = false;
     // The name of the layout file read.
     std::string _layoutFile;
 };

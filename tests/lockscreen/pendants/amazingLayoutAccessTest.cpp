@@ -385,11 +385,13 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     access.removeLastWallpaperPicture(true);
 }
 
-// A commit refused as larger than the layout is read back with names the size the layout would
-// have grown to and the bound, in both languages; the file stays as it was.
+// A commit of a change refused as larger than the layout is read back with names the size the
+// layout would have grown to and the bound, in both languages; the file stays as it was.
 TEST_F(AmazingLayoutAccessTest, ACommitRefusedAsTooLargeNamesTheSizeItWouldHave) {
-    ASSERT_NE(openLayout(kVersionVexo80, kStill + chainsPrintedPastTheReadBound()), nullptr);
+    ASSERT_NE(openLayout(kVersionVexo80, kStill), nullptr);
+    padLayoutToOneByteUnderTheBound();
     const std::string before = layoutText();
+    ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "1000"}}));
     for (const int language : {0, 1}) {
         useLanguage(language);
         std::wstring shown;
@@ -402,7 +404,7 @@ TEST_F(AmazingLayoutAccessTest, ACommitRefusedAsTooLargeNamesTheSizeItWouldHave)
         EXPECT_FALSE(access.commit());
         backend->clearModalActions();
         const uint64_t bytes = g_currentTheme->amazing()->refusedLayoutBytes();
-        EXPECT_GT(bytes, kMaxLayoutFileBytes);
+        EXPECT_EQ(bytes, kMaxLayoutFileBytes + 1) << "two bytes more than the file";
         const std::vector<int> figures{static_cast<int>(bytes), static_cast<int>(kMaxLayoutFileBytes)};
         EXPECT_EQ(shown, FormatIntegersChecked(GetLanguageText(L"kWarn_LockLayout_TooLarge"), figures)) << language;
         EXPECT_NE(shown.find(std::to_wstring(bytes)), std::wstring::npos) << language;
@@ -410,6 +412,50 @@ TEST_F(AmazingLayoutAccessTest, ACommitRefusedAsTooLargeNamesTheSizeItWouldHave)
         EXPECT_EQ(shown.find(L'%'), std::wstring::npos) << language;
     }
     EXPECT_EQ(layoutText(), before);
+}
+
+// A layout that the writer alone takes past the bound (deep chains indented, apostrophes written
+// as entities) is refused with no change made, and with one: the warning says that the layout was
+// past the bound as it was opened, never "with this change", in both languages.
+TEST_F(AmazingLayoutAccessTest, ARefusalOfALayoutPastTheBoundAsOpenedSaysSo) {
+    const std::pair<const char*, std::string> grown[] = {
+        {"deep chains", chainsPrintedPastTheReadBound()},
+        {"apostrophes", "<g note=\"" + std::string(800000, '\'') + "\"/>\n"},
+    };
+    const auto shown = [this] {
+        std::wstring text;
+        backend->expectModal([this, &text](HWND box) {
+            ShownMessageBox read;
+            EXPECT_TRUE(readMessageBox(box, read));
+            text = read.text;
+            pressMessageBoxOk(*backend, box);
+        });
+        EXPECT_FALSE(access.commit());
+        backend->clearModalActions();
+        return text;
+    };
+    const auto expected = [] {
+        const auto bytes = static_cast<int>(g_currentTheme->amazing()->refusedLayoutBytes());
+        return FormatIntegersChecked(GetLanguageText(L"kWarn_LockLayout_TooLargeAsRead"),
+                                     std::vector<int>{bytes, int{kMaxLayoutFileBytes}});
+    };
+    for (const auto& [what, elements] : grown) {
+        SCOPED_TRACE(what);
+        ASSERT_NE(openLayout(kVersionVexo80, kStill + elements), nullptr);
+        ASSERT_LT(layoutText().size(), kMaxLayoutFileBytes);
+        const std::string before = layoutText();
+        for (const bool changed : {false, true}) {
+            if (changed)
+                ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "11"}}));
+            for (const int language : {0, 1}) {
+                useLanguage(language);
+                const std::wstring text = shown();
+                EXPECT_EQ(text, expected()) << changed << language;
+                EXPECT_GT(g_currentTheme->amazing()->refusedLayoutBytes(), kMaxLayoutFileBytes);
+            }
+        }
+        EXPECT_EQ(layoutText(), before);
+    }
 }
 
 // A layout refused on reading is never overwritten; the designer learns that nothing was saved,

@@ -6,6 +6,7 @@
 
 #include "pendantEditFixture.h"
 #include "support/layoutSweep.h"
+#include "support/messageBoxScript.h"
 
 namespace zth::test {
 namespace {
@@ -31,6 +32,85 @@ TEST_P(PendantEditPageLayoutTest, ThePlayingEditPageIsClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantEditPageLayoutTest, SweepConfigs(), SweepConfigName);
+
+// The edit page after the layout refused a typed place, on the smallest screen and on a 1366 x 768
+// one (the window the module page gets there), with pictures of the warning and of the page.
+class PendantEditRefusalLayoutTest : public LayoutSweepTest<PendantEditTest> {
+protected:
+    // The page is checked on the screens it fits whole.
+    void showRefusal(SIZE screen, SIZE window, bool checkLayout) {
+        backend->setFullScreenClientSize(screen);
+        const std::string pendant = R"(<image name="near" src="near.png" x="5" y="700" w="300" h="300"/>)"
+                                    "\n";
+        openEdit(kVersionVexo80, pendant, language(), window.cx, window.cy);
+        themePng("near.png", kRed, kBlue);
+        openStored(0);
+        padLayoutToOneByteUnderTheBound();
+        openStored(0);
+        click(canvasPoint(160, 850));
+        backend->pumpUntilIdle();
+        ASSERT_EQ(edit->selectedItem(), edit->previewItem());
+        const std::string stem = "pendant_edit_refused_" + std::to_string(screen.cx) + "x" + std::to_string(screen.cy) +
+                                 "_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en");
+        int boxes = 0;
+        backend->expectModal([&](HWND box) {
+            savePicture(box, stem + "_warning.png");
+            ++boxes;
+            pressMessageBoxOk(*backend, box);
+        });
+        CControlUI* x = named(L"Pendantpositionx");
+        click(x);
+        key(win::VK_END);
+        for (std::size_t i = x->GetText().str().size(); i > 0; --i)
+            key(win::VK_BACK);
+        type(L"700");
+        key(win::VK_RETURN);
+        backend->pumpUntilIdle();
+        backend->clearModalActions();
+        EXPECT_EQ(boxes, 1);
+        EXPECT_EQ(x->GetText().str(), L"5");
+        savePicture(hwnd, stem + ".png");
+        if (checkLayout)
+            add("edit", CheckLayout(edit));
+        expectClean();
+    }
+};
+
+// The position panel stands where the page places it whatever the screen; on the smallest screen
+// its last row runs past the bottom of its column, so only the pictures are taken there.
+TEST_P(PendantEditRefusalLayoutTest, TheSmallestScreenShowsThePlaceBack) {
+    showRefusal({1280, 720}, {1184, 648}, false);
+}
+
+TEST_P(PendantEditRefusalLayoutTest, A1366By768ScreenIsClean) { showRefusal({1366, 768}, {1270, 696}, true); }
+
+// The warning of a save refused on a layout the writer takes past the bound: the page's warning
+// with the layout's size under it.
+TEST_P(PendantEditRefusalLayoutTest, ThePastTheBoundSaveWarningShowsWhole) {
+    backend->setFullScreenClientSize({1366, 768});
+    openEdit(kVersionVexo80,
+             R"(<image name="spin" src="spin.png" x="100" y="100" w="100" h="100"><animationset interval="0" )"
+             R"(delay="0"><animation type="rotate" fromDegrees="0" toDegrees="90" duration="1000"/></animationset>)"
+             R"(</image>)" +
+                 chainsPrintedPastTheReadBound(),
+             language(), 1270, 696);
+    openStored(0);
+    int boxes = 0;
+    backend->expectModal([&](HWND box) {
+        savePicture(box, std::string("pendant_edit_save_past_bound_x") + std::to_string(scale()) +
+                             (language() == 0 ? "_zh" : "_en") + ".png");
+        add("warning", CheckWindowLayout(box));
+        ++boxes;
+        pressMessageBoxOk(*backend, box);
+    });
+    clickNamed(L"ResEditUnlockChangePendantEditOKBtn");
+    backend->pumpUntilIdle();
+    backend->clearModalActions();
+    EXPECT_EQ(boxes, 1);
+    expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantEditRefusalLayoutTest, SweepConfigs(), SweepConfigName);
 
 }  // namespace
 }  // namespace zth::test

@@ -11,6 +11,7 @@
 #include "pendantEditFixture.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "ui/uiHelpers.h"
 
 namespace zth::test {
 namespace {
@@ -106,20 +107,70 @@ TEST_F(PendantEditPanelTest, AStoredPendantsNewPlaceIsWrittenAtOnce) {
     EXPECT_NE(layoutText().find(R"(x="240")"), std::string::npos);
 }
 
-// A new place the layout refuses to save (it would grow past the bound it is read back with) stays
-// on the page under a warning that names the size and says the change is not in the file; the
-// layout keeps what its file holds, so no later save carries the place in unseen.
-TEST_F(PendantEditPanelTest, APlaceTheLayoutRefusesToSaveIsNamedAndKeptOutOfTheLayout) {
+// A new place the layout refuses to save (it would grow past the bound it is read back with) is
+// named with the size under a warning that says the change is not in the file; the layout keeps
+// what its file holds, and the page shows it there again (it used to keep the refused place shown,
+// which a later Save then called saved).
+TEST_F(PendantEditPanelTest, APlaceTheLayoutRefusesToSaveIsNamedAndPutBackWhereTheFileHoldsIt) {
     openSelected(chainsPrintedPastTheReadBound());
     const std::string before = layoutText();
     const std::vector<std::wstring> boxes = boxesOf([&] { typeInto(field(L"x"), L"240"); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
     EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
-    EXPECT_EQ(edit->previewItem()->getBounds().left, 240);
-    EXPECT_EQ(fieldText(L"x"), L"240");
+    EXPECT_EQ(edit->previewItem()->getBounds().left, 100);
+    EXPECT_EQ(fieldText(L"x"), L"100");
     EXPECT_EQ(layoutText(), before);
     EXPECT_EQ(layoutPendant(0)["x"], "100");
+}
+
+// One byte under the bound the layout is read back with, a typed x of 1000 for 10 would take it
+// two bytes past: the warning names both sizes, in either language, and the place goes back where
+// the file holds it in the field, on the preview and in the layout. The theme's Save that follows
+// writes the layout again and succeeds, with the file holding what the page shows. (The page used
+// to keep 1000 shown while Save called the theme saved with 10 in the file.)
+TEST_F(PendantEditPanelTest, ATypedPlaceRefusedOneByteUnderTheBoundGoesBackAndSaveAgrees) {
+    const std::string pendant = R"(<image name="near" src="near.png" x="10" y="100" w="100" h="100"/>)"
+                                "\n";
+    openEdit(kVersionVexo80, pendant);
+    themePng("near.png", kRed, kBlue);
+    openStored(0);
+    padLayoutToOneByteUnderTheBound();
+    openStored(0);
+    ASSERT_TRUE(AmazingLayoutAccess().commit());
+    ASSERT_EQ(layoutText().size(), kMaxLayoutFileBytes - 1);
+    click(canvasPoint(60, 150));
+    backend->pumpUntilIdle();
+    ASSERT_EQ(edit->selectedItem(), edit->previewItem());
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        const std::string before = layoutText();
+        const std::vector<std::wstring> boxes = boxesOf(
+            [&] {
+                click(field(L"x"));
+                key(win::VK_END);
+                for (std::size_t i = fieldText(L"x").size(); i > 0; --i)
+                    key(win::VK_BACK);
+                type(L"1000");
+                key(win::VK_RETURN);
+            },
+            1);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], FormatIntegersChecked(GetLanguageText(L"kWarn_LockLayout_TooLarge"),
+                                                  std::vector<int>{4194305, 4194304}));
+        EXPECT_EQ(fieldText(L"x"), L"10");
+        EXPECT_EQ(edit->previewItem()->getBounds().left, 10);
+        EXPECT_EQ(edit->editInfo().x, 10);
+        EXPECT_EQ(layoutPendant(0)["x"], "10");
+        EXPECT_EQ(layoutText(), before);
+        // What the theme's Save does: every part whose write failed is written once more.
+        EXPECT_TRUE(g_currentTheme->commitUnsaved().empty());
+        EXPECT_NE(layoutText().find(R"( x="10")"), std::string::npos);
+        EXPECT_EQ(layoutText().find(R"( x="1000")"), std::string::npos);
+        click(POINT{2, 2});
+        backend->pumpUntilIdle();
+    }
 }
 
 // A place or size beyond what any phone screen shows is refused with its cause and leaves the

@@ -17,6 +17,7 @@
 #include "pendantEditFixture.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "ui/uiHelpers.h"
 
 namespace zth::test {
 namespace {
@@ -354,6 +355,65 @@ TEST_F(PendantEditSaveTest, AFramePictureRemovedBeforeTheSaveLeavesTheLayoutAsIt
         ASSERT_EQ(file.pendants().size(), 1u);
         EXPECT_EQ(childCount(file.pendants()[0]->FirstChildElement("frameAnimation"), "frame"), 3);
         EXPECT_STREQ(file.pendants()[0]->Attribute("name"), "frames");
+    }
+}
+
+// One byte under the bound the layout is read back with, the save of a typed rotation would take
+// the layout past it: the warning names the size, in either language, the file stays as it was and
+// the page shows the pendant again as the file holds it, its rotation included. The theme's Save
+// that follows writes the layout again and succeeds, with the file holding what the page shows.
+// (The page used to keep the typed rotation shown while Save called the theme saved.)
+TEST_F(PendantEditPlayTest, ATypedRotationRefusedOneByteUnderTheBoundGoesBackAndSaveAgrees) {
+    openSpin();
+    padLayoutToOneByteUnderTheBound();
+    openStored(0);
+    ASSERT_TRUE(AmazingLayoutAccess().commit());
+    ASSERT_EQ(layoutText().size(), kMaxLayoutFileBytes - 1);
+    const auto endAngle = [this] { return effectInput(0, L"ResEditUnlockChangeRotateEndPosEdt"); };
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        const std::string before = layoutText();
+        typeInto(endAngle(), L"180000");
+        const std::vector<std::wstring> boxes = saveWith(1);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
+        EXPECT_EQ(boxes[0].find(L"%"), std::wstring::npos);
+        EXPECT_NE(boxes[0].find(L"4194304"), std::wstring::npos);
+        EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
+        EXPECT_EQ(layoutText(), before);
+        ASSERT_NE(endAngle(), nullptr);
+        EXPECT_EQ(endAngle()->GetText().str(), L"180");
+        ASSERT_NE(edit->previewItem(), nullptr) << "the pendant is still on the page";
+        EXPECT_EQ(edit->previewItem()->getBounds().left, 100);
+        // What the theme's Save does: every part whose write failed is written once more.
+        EXPECT_TRUE(g_currentTheme->commitUnsaved().empty());
+        const LayoutFile file(layoutText());
+        ASSERT_NE(file.named("spin"), nullptr);
+        const auto* animation = file.named("spin")->FirstChildElement("animationset")->FirstChildElement("animation");
+        ASSERT_NE(animation, nullptr);
+        EXPECT_STREQ(animation->Attribute("toDegrees"), "180");
+    }
+}
+
+// A layout past the bound as the writer writes it (deep chains beside pendants whose pictures are
+// missing) refuses every save of the page: the refusal names that cause with the layout's size, in
+// either language, where it used to give only the warning that the pendant was not taken.
+TEST_F(PendantEditPlayTest, ASaveRefusedOnALayoutPastTheBoundNamesItsSize) {
+    openEdit(kVersionVexo80, kSpin + chainsPrintedPastTheReadBound());
+    openStored(0);
+    const std::string before = layoutText();
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        const std::vector<std::wstring> boxes = saveWith(1);
+        ASSERT_EQ(boxes.size(), 1u);
+        const auto bytes = static_cast<int>(g_currentTheme->amazing()->refusedLayoutBytes());
+        EXPECT_GT(bytes, int{kMaxLayoutFileBytes});
+        EXPECT_EQ(boxes[0], FormatIntegersChecked(text("kWarn_LockLayout_TooLargeAsRead"),
+                                                  std::vector<int>{bytes, int{kMaxLayoutFileBytes}}));
+        EXPECT_NE(boxes[0].find(L"4194304"), std::wstring::npos) << sys::wideToUtf8(boxes[0]);
+        EXPECT_EQ(layoutText(), before);
     }
 }
 

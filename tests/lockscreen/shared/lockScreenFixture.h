@@ -10,6 +10,7 @@
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/resPendantDlg.h"
+#include "model/amazing/amazingChild.h"
 #include "model/amazingFixtures.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/uiEvents.h"
@@ -51,6 +52,29 @@ protected:
 
     // The layout file as it stands.
     std::string layoutText() const { return TempDir::read(programFolder() + kLayoutFile); }
+
+    // Pads the layout file, as a commit of the open layout writes it, to one byte less than the
+    // bound it is read back with, and opens the theme again from it: any change that lengthens the
+    // layout is then refused, and the layout as it was read is written as it is.
+    void padLayoutToOneByteUnderTheBound() {
+        ASSERT_TRUE(AmazingLayoutAccess().commit());
+        const std::string written = layoutText();
+        const std::size_t end = written.rfind("</layout>");
+        ASSERT_NE(end, std::string::npos);
+        // The padding is weighed as the model writes it: the fill follows what a commit wrote.
+        std::size_t fill = kMaxLayoutFileBytes - 1 - written.size() - 16;
+        for (int attempt = 0; attempt < 3 && layoutText().size() != kMaxLayoutFileBytes - 1; ++attempt) {
+            std::string text = written;
+            text.insert(end, "    <g pad=\"" + std::string(fill, 'p') + "\"/>\n");
+            writeProgramFile(kLayoutFile, text);
+            delete g_currentTheme;
+            g_currentTheme = ThemeResource::open("t", true, "").release();
+            ASSERT_NE(g_currentTheme, nullptr);
+            ASSERT_TRUE(AmazingLayoutAccess().commit());
+            fill += kMaxLayoutFileBytes - 1 - layoutText().size();
+        }
+        ASSERT_EQ(layoutText().size(), kMaxLayoutFileBytes - 1);
+    }
 
     // A picture file of the designer's, outside the theme.
     std::string designerPicture(const std::string& name) const {
