@@ -63,6 +63,12 @@ constexpr std::array<ClockPart, 5> kClockParts{{
     {kClockMinute2, "min2Text", {410, 800, 510, 1000}, L"ItemTimer8"},
 }};
 
+// The clock group's rectangle: from the first hour digit's top-left corner to the second minute
+// digit's bottom-right one.
+RECT ClockExtent(const std::array<RECT, kClockParts.size()>& parts) {
+    return {parts.front().left, parts.front().top, parts.back().right, parts.back().bottom};
+}
+
 // The captions every clock picture's cell shares, read once per build.
 struct ClockCaptions {
     std::wstring size = GetLanguageText(L"kIcon_thirdIcon_size");
@@ -302,7 +308,7 @@ void CResEditChangeUnlockTimer::rebuildClockPreview() {
     // The clock as it is drawn already.
     if (_preview->holdsItem(_sheet.clockGroupName, signature))
         return;
-    const RECT rect{rects.front().left, rects.front().top, rects.back().right, rects.back().bottom};
+    const RECT rect = ClockExtent(rects);
     _preview->removeItem(_sheet.clockGroupName);
     auto* group = new CDrawContainer(rect.left, rect.top, rect.right, rect.bottom);
     group->screenChecked = true;
@@ -339,20 +345,21 @@ void CResEditChangeUnlockTimer::writeBack(CDrawItem* moved) {
         if (item != moved)
             continue;
         ShowLockElementExplain(item, _sheet.video);
-        const RECT bounds = item->getBounds();
-        StringMap values = RectAttributes(bounds);
-        if (_panel != nullptr)
+        if (g_currentTheme != nullptr) {
+            if (name == _sheet.clockGroupName)
+                writeClockGeometry(*item);
+            else
+                CChangeUnlockTextList::writeTextAttributes(name, RectAttributes(item->getBounds()));
+        }
+        if (_panel != nullptr) {
+            StringMap values = RectAttributes(item->getBounds());
             _panel->setValues(values);
-        if (g_currentTheme == nullptr)
-            continue;
-        if (name == _sheet.clockGroupName)
-            writeClockGeometry(bounds);
-        else
-            CChangeUnlockTextList::writeTextAttributes(name, RectAttributes(bounds));
+        }
     }
 }
 
-void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
+void CResEditChangeUnlockTimer::writeClockGeometry(CDrawItem& group) {
+    const RECT bounds = group.getBounds();
     // A layout without a clock shows the default one; the model makes its default clock when the
     // clock's pictures are asked for, so that the moved clock lands in the layout.
     AmazingLayoutAccess access;
@@ -380,10 +387,23 @@ void CResEditChangeUnlockTimer::writeClockGeometry(const RECT& bounds) {
         {kClockMinute1, L + 2 * dW + cW, dW},
         {kClockMinute2, L + 3 * dW + cW, dW},
     };
-    for (const auto& place : places)
-        access.setClockElementAttributes(place.bit,
-                                         RectAttributes(RECT{place.x, bounds.top, place.x + place.w, bounds.top + dH}));
+    std::array<RECT, kClockParts.size()> shown{};
+    for (std::size_t i = 0; i < kClockParts.size(); ++i) {
+        const StringMap attributes =
+            RectAttributes(RECT{places[i].x, bounds.top, places[i].x + places[i].w, bounds.top + dH});
+        access.setClockElementAttributes(places[i].bit, attributes);
+        shown[i] = ElementPreviewRect(attributes);
+    }
     access.commit();
+    // The drag gave the place only: the group and its parts take the sizes the layout now holds,
+    // which differ from the drawn ones when the layout's parts were not sized as one row.
+    const RECT extent = ClockExtent(shown);
+    group.setPos(extent.left, extent.top, extent.right, extent.bottom, 0, 0);
+    if (auto* container = dynamic_cast<CDrawContainer*>(&group))
+        for (std::size_t i = 0; i < shown.size() && i < container->getChildren().size(); ++i)
+            container->getChildren()[i]->setPos(shown[i].left, shown[i].top, shown[i].right, shown[i].bottom, 0, 0);
+    if (_preview != nullptr)
+        _preview->Invalidate();
 }
 
 void CResEditChangeUnlockTimer::showBatchSummary() {

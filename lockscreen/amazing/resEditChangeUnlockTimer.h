@@ -46,7 +46,9 @@ private:
     void rebuildClockPreview();
     // Writes the geometry of the moved item when it is one of the page's.
     void writeBack(CDrawItem* moved);
-    void writeClockGeometry(const RECT& bounds);
+    // The parts written from the group's top-left corner in a row of the clock's part sizes; the
+    // group on the preview then shows them as written.
+    void writeClockGeometry(CDrawItem& group);
     void showBatchSummary();
 
     const TimerPageSheet& _sheet;

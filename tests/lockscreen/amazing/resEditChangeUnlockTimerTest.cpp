@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <filesystem>
 
@@ -12,6 +14,7 @@
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/lockElementKinds.h"
+#include "lockscreen/shared/timerElementGeometry.h"
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -27,14 +30,16 @@
 namespace zth::test {
 namespace {
 
-// A clock of the layout: digits 90 x 180, the colon 40 wide, from (100, 500).
-std::string clockAt(int x, int y) {
-    const auto image = [y](const std::string& src, int left, int w) {
-        return "<image src=\"" + src + "\" x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(y) +
-               "\" w=\"" + std::to_string(w) + "\" h=\"180\"/>\n";
+// A clock of the layout from (x, y): hour digits 90 x 180, the colon 40 x 180, the minute digits of
+// the size given (a theme made elsewhere may size them apart from the hours).
+std::string clockAt(int x, int y, int minuteWidth = 90, int minuteHeight = 180) {
+    const auto image = [y](const std::string& src, int left, int w, int h) {
+        return "<image src=\"" + src + "\" x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(y) + "\" w=\"" +
+               std::to_string(w) + "\" h=\"" + std::to_string(h) + "\"/>\n";
     };
-    return image(digitSrc("hour1"), x, 90) + image(digitSrc("hour2"), x + 90, 90) + image("colon.png", x + 180, 40) +
-           image(digitSrc("min1"), x + 220, 90) + image(digitSrc("min2"), x + 310, 90);
+    return image(digitSrc("hour1"), x, 90, 180) + image(digitSrc("hour2"), x + 90, 90, 180) +
+           image("colon.png", x + 180, 40, 180) + image(digitSrc("min1"), x + 220, minuteWidth, minuteHeight) +
+           image(digitSrc("min2"), x + 220 + minuteWidth, minuteWidth, minuteHeight);
 }
 
 class TimerPageClockTest : public TimerPageTest {
@@ -265,6 +270,54 @@ TEST_F(TimerPageClockTest, ADraggedGroupWritesThePartsFromItsCorner) {
     }
     EXPECT_EQ(panel.xEdit->GetText().str(), std::to_wstring(L));
 }
+
+// The write-back lays the parts out in a row of the hour digit's and the colon's sizes: the clock on
+// the preview and the panel then show that row, the size the layout holds, whether the group was
+// dragged by its middle or by a corner (which never stretches it).
+class ClockDragTest : public TimerPageClockTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(ClockDragTest, ADraggedGroupShowsThePartsAsTheLayoutHoldsThem) {
+    const bool corner = GetParam();
+    const char* what = corner ? "by a corner" : "by its middle";
+    // Minute digits 100 x 200: the group spans 420 x 200 until the write-back makes them 90 x 180.
+    openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500, 100, 200));
+    ASSERT_NE(group(), nullptr);
+    // The canvas shows a quarter of the design size.
+    const RECT bounds = group()->getBounds();
+    ASSERT_EQ(show(bounds), show({100, 500, 520, 700}));
+    const RECT view = canvas->GetPos();
+    const POINT from =
+        corner ? POINT{view.left + bounds.right / 4 - 1, view.top + bounds.bottom / 4 - 1}
+               : POINT{view.left + (bounds.left + bounds.right) / 8, view.top + (bounds.top + bounds.bottom) / 8};
+    backend->mouseMove(hwnd, from.x, from.y);
+    backend->mouseDown(hwnd, from.x, from.y);
+    backend->mouseMove(hwnd, from.x + 12, from.y + 25);
+    backend->mouseUp(hwnd, from.x + 12, from.y + 25);
+    backend->pumpUntilIdle();
+    RECT stored{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+    const auto& parts = group()->getChildren();
+    ASSERT_EQ(parts.size(), 5u);
+    std::size_t i = 0;
+    for (const std::uint32_t bit : {kClockHour1, kClockHour2, kClockColon, kClockMinute1, kClockMinute2}) {
+        const StringMap part = storedClock(bit);
+        ASSERT_FALSE(part.empty()) << what << " " << bit;
+        const RECT r = ElementPreviewRect(part);
+        EXPECT_EQ(show(parts[i++]->getBounds()), show(r)) << what << " " << bit;
+        stored = {std::min(stored.left, r.left), std::min(stored.top, r.top), std::max(stored.right, r.right),
+                  std::max(stored.bottom, r.bottom)};
+    }
+    EXPECT_EQ(stored.left == 100 && stored.top == 500, corner) << what << ": a corner never moves it";
+    EXPECT_EQ(stored.right - stored.left, 400) << what;
+    EXPECT_EQ(stored.bottom - stored.top, 180) << what;
+    EXPECT_EQ(show(group()->getBounds()), show(stored)) << what;
+    const std::vector<std::wstring> fields = {panel.xEdit->GetText().str(), panel.yEdit->GetText().str(),
+                                              panel.widthEdit->GetText().str(), panel.heightEdit->GetText().str()};
+    EXPECT_EQ(fields,
+              (std::vector<std::wstring>{std::to_wstring(stored.left), std::to_wstring(stored.top), L"400", L"180"}))
+        << what;
+}
+
+INSTANTIATE_TEST_SUITE_P(ByTheMiddleOrACorner, ClockDragTest, testing::Bool());
 
 TEST_F(TimerPageClockTest, AMovedTextWritesItsGeometryAndAStrangerNothing) {
     openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500));
