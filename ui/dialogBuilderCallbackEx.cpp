@@ -5,6 +5,7 @@
 
 #include "platform/duilib/duiString.h"
 #include "ui/buttonGifUI.h"
+#include "ui/keptInsideLayoutUI.h"
 
 namespace {
 
@@ -44,7 +45,9 @@ CControlUI* CDialogBuilderCallbackEx::createPage(LPCTSTR tag) const {
     return nullptr;
 }
 
-CControlUI* CDialogBuilderCallbackEx::createExtraControl(LPCTSTR) const { return nullptr; }
+CControlUI* CDialogBuilderCallbackEx::createExtraControl(LPCTSTR tag) const {
+    return std::wcscmp(tag, L"KeptInsideLayout") == 0 ? new CKeptInsideLayoutUI : nullptr;
+}
 
 CControlUI* CDialogBuilderCallbackEx::createGifButton(LPCTSTR tag) const {
     return std::wcscmp(tag, L"ButtonGif") == 0 ? new CButtonGifUI : nullptr;

@@ -1,6 +1,7 @@
 // The program's control factory: while a layout is built it makes the program's own controls for
-// the layout's custom tags, the pages from the page table that the shell installs at start-up and
-// the animated GIF button. Every page and window that builds a layout file builds it through one.
+// the layout's custom tags, the pages from the page table that the shell installs at start-up, the
+// floating box kept inside its parent and the animated GIF button. Every page and window that
+// builds a layout file builds it through one.
 #pragma once
 
 #include <span>
@@ -39,13 +40,13 @@ public:
     void setOwner(CPaintManagerUI* owner);
     CPaintManagerUI* owner() const { return _owner; }
 
-    // A page, another program control or the GIF button for the tag, in that order of trial;
+    // A page, the kept-inside box or the GIF button for the tag, in that order of trial;
     // null for a tag this program does not know.
     CControlUI* CreateControl(LPCTSTR pstrClass) override;
 
 private:
     CControlUI* createPage(LPCTSTR tag) const;
-    // The place for further control classes; there are none.
+    // "KeptInsideLayout", with its case.
     CControlUI* createExtraControl(LPCTSTR tag) const;
     // "ButtonGif", with its case.
     CControlUI* createGifButton(LPCTSTR tag) const;

@@ -45,6 +45,7 @@ TEST_F(DialogBuilderCallbackExTest, EachTagMakesItsControlByItsComparisonAndOthe
         {L"loose_page", L"LoosePage"},  {L"LOOSE_PAGE", L"LoosePage"},  {L"Loose_Page", L"LoosePage"},
         {L"loose_page ", nullptr},      {L"loose", nullptr},            {L"ButtonGif", L"ButtonGifUI"},
         {L"buttongif", nullptr},        {L"BUTTONGIF", nullptr},        {L"TopTitle", nullptr},
+        {L"KeptInsideLayout", L"KeptInsideLayoutUI"},                   {L"keptinsidelayout", nullptr},
         {L"", nullptr},
     };
     InstallPageCreators(kTestPages);

@@ -37,8 +37,7 @@ INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantEditPageLayoutTest, SweepCon
 // one (the window the module page gets there), with pictures of the warning and of the page.
 class PendantEditRefusalLayoutTest : public LayoutSweepTest<PendantEditTest> {
 protected:
-    // The page is checked on the screens it fits whole.
-    void showRefusal(SIZE screen, SIZE window, bool checkLayout) {
+    void showRefusal(SIZE screen, SIZE window) {
         backend->setFullScreenClientSize(screen);
         const std::string pendant = R"(<image name="near" src="near.png" x="5" y="700" w="300" h="300"/>)"
                                     "\n";
@@ -70,19 +69,16 @@ protected:
         EXPECT_EQ(boxes, 1);
         EXPECT_EQ(x->GetText().str(), L"5");
         savePicture(hwnd, stem + ".png");
-        if (checkLayout)
-            add("edit", CheckLayout(edit));
+        add("edit", CheckLayout(edit));
         expectClean();
     }
 };
 
-// The position panel stands where the page places it whatever the screen; on the smallest screen
-// its last row runs past the bottom of its column, so only the pictures are taken there.
-TEST_P(PendantEditRefusalLayoutTest, TheSmallestScreenShowsThePlaceBack) {
-    showRefusal({1280, 720}, {1184, 648}, false);
-}
+// The open position panel's place runs past the bottom of the preview column on the smallest
+// screen: it rests on the column's bottom there, every row of it in sight.
+TEST_P(PendantEditRefusalLayoutTest, TheSmallestScreenShowsThePlaceBack) { showRefusal({1280, 720}, {1184, 648}); }
 
-TEST_P(PendantEditRefusalLayoutTest, A1366By768ScreenIsClean) { showRefusal({1366, 768}, {1270, 696}, true); }
+TEST_P(PendantEditRefusalLayoutTest, A1366By768ScreenIsClean) { showRefusal({1366, 768}, {1270, 696}); }
 
 // The warning of a save refused on a layout the writer takes past the bound: the page's warning
 // with the layout's size under it.
