@@ -44,11 +44,13 @@ constexpr Room kRooms[] = {
 
 class AmazingWallpaperTabTest : public AmazingPageTest {
 protected:
-    // The amazing page's wallpaper tab in the room, on a VEXO8.0 theme with two pendants (the long
-    // name first), the lock wallpaper lists switched on and shown.
+    // The amazing page's wallpaper tab in the room, on a VEXO8.0 theme with three pendants (the long
+    // name first; more rows than the list shows at once), the lock wallpaper lists switched on and
+    // shown.
     void openWallpaperTab(const Room& room, int language) {
         std::string pendants;
-        for (const auto& [name, x] : {std::pair{std::string(kLongName), 40}, std::pair{std::string("Moon"), 400}}) {
+        for (const auto& [name, x] : {std::pair{std::string(kLongName), 40}, std::pair{std::string("Moon"), 400},
+                                      std::pair{std::string("Star"), 700}}) {
             pendants += "<image name=\"" + name + "\" src=\"" + name + ".png\" x=\"" + std::to_string(x) +
                         "\" y=\"200\" w=\"160\" h=\"160\" visible=\"false\"/>\n";
             writeProgramFile("res/t/unlock/drawable-hdpi/" + name + ".png", wholePng(8, 8));
@@ -107,7 +109,7 @@ protected:
 };
 
 // The list's rows used to keep the wheel at their end: the page stayed where it was and the
-// second row stayed cut at the page's bottom. The long name used to show its middle, cut on both
+// list's last row stayed cut at the page's bottom. The long name used to show its middle, cut on both
 // sides.
 TEST_P(AmazingWallpaperTabRooms, TheWheelOverTheListReachesTheLastRowWholeAndNamesKeepTheirStart) {
     if (room().errorPanel)
@@ -117,9 +119,9 @@ TEST_P(AmazingWallpaperTabRooms, TheWheelOverTheListReachesTheLastRowWholeAndNam
     savePicture(hwnd, pictureName("top"));
     wheelToTheEnd();
     savePicture(hwnd, pictureName("end"));
-    CResEditPendantShowItem* cell = list()->cellOfRow(1);
+    CResEditPendantShowItem* cell = list()->cellOfRow(2);
     ASSERT_NE(cell, nullptr);
-    EXPECT_TRUE(rowWhole(1)) << "row " << duilib::test::show(cell->GetPos()) << " in rows "
+    EXPECT_TRUE(rowWhole(2)) << "row " << duilib::test::show(cell->GetPos()) << " in rows "
                              << duilib::test::show(list()->listView()->body()->contentRect()) << " and page "
                              << duilib::test::show(wallpaperPage()->GetPos());
     ASSERT_NE(list()->cellOfRow(0), nullptr);
