@@ -183,20 +183,12 @@ void ZListBody::DoEvent(TEventUI& event) {
         press(event.ptMouse);
         return;
     }
-    if (IsScrollBarShown(m_pVerticalScrollBar) && m_pVerticalScrollBar->IsEnabled()) {
-        if (event.Type == UIEVENT_KEYDOWN && (key == win::VK_UP || key == win::VK_DOWN)) {
-            sendKeyFromSelection(key);
-            return;
-        }
-        if (event.Type == UIEVENT_SCROLLWHEEL) {
-            const WPARAM direction = win::LOWORD(event.wParam);
-            if (direction == SB_LINEUP)
-                LineUp();
-            else if (direction == SB_LINEDOWN)
-                LineDown();
-            return;
-        }
+    if (IsScrollBarShown(m_pVerticalScrollBar) && m_pVerticalScrollBar->IsEnabled() && event.Type == UIEVENT_KEYDOWN &&
+        (key == win::VK_UP || key == win::VK_DOWN)) {
+        sendKeyFromSelection(key);
+        return;
     }
+    // The wheel as in any container: by lines, and on to the page once the rows are at their end.
     CContainerUI::DoEvent(event);
 }
 

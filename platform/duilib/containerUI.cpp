@@ -221,20 +221,25 @@ CControlUI* CContainerUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT u
 void CContainerUI::DoEvent(TEventUI& event) {
     if (event.Type == UIEVENT_SCROLLWHEEL && IsMouseEnabled()) {
         const WPARAM direction = win::LOWORD(event.wParam);
+        const SIZE before = GetScrollPos();
+        bool scrolls = false;
         if (shown(m_pVerticalScrollBar) && m_pVerticalScrollBar->IsEnabled()) {
+            scrolls = true;
             if (direction == SB_LINEUP)
                 LineUp();
             else if (direction == SB_LINEDOWN)
                 LineDown();
-            return;
-        }
-        if (shown(m_pHorizontalScrollBar) && m_pHorizontalScrollBar->IsEnabled()) {
+        } else if (shown(m_pHorizontalScrollBar) && m_pHorizontalScrollBar->IsEnabled()) {
+            scrolls = true;
             if (direction == SB_LINEUP)
                 LineLeft();
             else if (direction == SB_LINEDOWN)
                 LineRight();
-            return;
         }
+        // A container already at the end the wheel turns it to leaves the wheel to what holds it:
+        // a list inside a scrolling page does not keep the rest of the page out of reach.
+        if (scrolls && (GetScrollPos() != before || m_pParent == nullptr))
+            return;
     }
     CControlUI::DoEvent(event);
 }

@@ -232,7 +232,8 @@ bool CEditUI::GetPaintedText(TPaintedText& text) const {
     const CDuiString& shown = m_sText.IsEmpty() ? m_sTipValue : m_sText;
     if (shown.IsEmpty())
         return false;
-    text = TPaintedText{shown, textRect(), m_iFont, m_uTextStyle};
+    const RECT rc = textRect();
+    text = TPaintedText{shown, rc, m_iFont, shownTextStyle(shown, rc)};
     return true;
 }
 
@@ -241,15 +242,16 @@ void CEditUI::PaintText(HDC hDC) {
     CRenderClip clip(hDC, rc);
     if (m_sText.IsEmpty() && !m_sTipValue.IsEmpty()) {
         RECT tip = rc;
-        CRenderEngine::DrawText(hDC, m_pManager, tip, m_sTipValue, m_dwTipValueColor, m_iFont, m_uTextStyle);
+        CRenderEngine::DrawText(hDC, m_pManager, tip, m_sTipValue, m_dwTipValueColor, m_iFont,
+                                shownTextStyle(m_sTipValue, rc));
     }
     const TextLayout layout(m_pManager, m_iFont, m_sText.str());
     const DWORD color = currentTextColor();
-    // Out of editing, a text wider than the field shows its start as a label does (cut with an
-    // ellipsis when the style asks for one), not the end the caret was last moved to.
+    // Out of editing, a text wider than the field shows its start and an ellipsis as a label
+    // does, not the end the caret was last moved to.
     if (!IsFocused() && !m_sText.IsEmpty() && layout.size().cx > rc.right - rc.left) {
         RECT text = rc;
-        CRenderEngine::DrawText(hDC, m_pManager, text, m_sText, color, m_iFont, m_uTextStyle);
+        CRenderEngine::DrawText(hDC, m_pManager, text, m_sText, color, m_iFont, shownTextStyle(m_sText, rc));
         return;
     }
     const POINT origin = textOrigin();

@@ -1,6 +1,7 @@
 // The label: text style, colours, font, padding and auto width.
 #include "platform/duilib/labelUI.h"
 
+#include <algorithm>
 #include <cwchar>
 #include <cwctype>
 
@@ -64,6 +65,8 @@ void CLabelUI::SetText(LPCTSTR pstrText) {
         return;
     CControlUI::SetText(pstrText);
     updateAutoWidth();
+    if (m_bAutoHeight)
+        NeedParentUpdate();
 }
 
 void CLabelUI::SetManager(CPaintManagerUI* pManager, CControlUI* pParent, bool bInit) {
@@ -113,6 +116,26 @@ void CLabelUI::SetAutoWidth(bool bAutoWidth) {
     updateAutoWidth();
 }
 
+void CLabelUI::SetAutoHeight(bool bAutoHeight) {
+    if (m_bAutoHeight == bAutoHeight)
+        return;
+    m_bAutoHeight = bAutoHeight;
+    NeedParentUpdate();
+}
+
+SIZE CLabelUI::EstimateSize(SIZE szAvailable) {
+    SIZE size = CControlUI::EstimateSize(szAvailable);
+    if (!m_bAutoHeight || m_pManager == nullptr || m_sText.IsEmpty())
+        return size;
+    const LONG across = size.cx > 0 ? size.cx : szAvailable.cx - m_rcPadding.left - m_rcPadding.right;
+    RECT lines{0, 0, across - m_rcTextPadding.left - m_rcTextPadding.right, 0};
+    if (lines.right <= 0)
+        return size;
+    CRenderEngine::DrawText(nullptr, m_pManager, lines, m_sText, 0, m_iFont, m_uTextStyle | DT_CALCRECT);
+    size.cy = std::max(size.cy, static_cast<LONG>(lines.bottom + m_rcTextPadding.top + m_rcTextPadding.bottom));
+    return size;
+}
+
 void CLabelUI::updateAutoWidth() {
     if (!m_bAutoWidth || m_pManager == nullptr)
         return;
@@ -154,6 +177,8 @@ void CLabelUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
         SetTextPadding(ParseRectAttribute(pstrValue));
     } else if (name == L"autoadaptwidth") {
         SetAutoWidth(ParseBoolAttribute(pstrValue));
+    } else if (name == L"autocalcheight") {
+        SetAutoHeight(ParseBoolAttribute(pstrValue));
     } else {
         CControlUI::SetAttribute(pstrName, pstrValue);
     }
@@ -172,10 +197,28 @@ DWORD CLabelUI::currentTextColor() const {
 
 RECT CLabelUI::textRect() const { return ShrinkRect(m_rcItem, m_rcTextPadding); }
 
+UINT CLabelUI::shownTextStyle(const CDuiString& text, const RECT& rc) const {
+    const bool wraps = (m_uTextStyle & DT_WORDBREAK) != 0 && (m_uTextStyle & DT_SINGLELINE) == 0;
+    if (wraps || text.IsEmpty() || m_pManager == nullptr)
+        return m_uTextStyle;
+    const SIZE size = CRenderEngine::GetTextSize(nullptr, m_pManager, text, m_iFont, m_uTextStyle & DT_SINGLELINE);
+    return size.cx > rc.right - rc.left ? m_uTextStyle | DT_END_ELLIPSIS : m_uTextStyle;
+}
+
+CDuiString CLabelUI::GetToolTip() const {
+    const CDuiString own = CControlUI::GetToolTip();
+    TPaintedText text;
+    if (!own.IsEmpty() || !GetPaintedText(text) || (text.uStyle & DT_END_ELLIPSIS) == 0 ||
+        CRenderEngine::TextFits(m_pManager, text.rc, text.sText, text.iFont, text.uStyle))
+        return own;
+    return text.sText;
+}
+
 bool CLabelUI::GetPaintedText(TPaintedText& text) const {
     if (m_sText.IsEmpty())
         return false;
-    text = TPaintedText{m_sText, textRect(), m_iFont, m_uTextStyle};
+    const RECT rc = textRect();
+    text = TPaintedText{m_sText, rc, m_iFont, shownTextStyle(m_sText, rc)};
     return true;
 }
 

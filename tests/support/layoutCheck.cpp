@@ -131,6 +131,25 @@ void checkText(CControlUI* control, std::vector<std::string>& findings) {
                        " at " + duilib::test::show(ink) + ", has " + duilib::test::show(text.rc));
 }
 
+// A text whose first character lies left of where it is drawn (centred or right-aligned in too
+// narrow a rectangle, without the ellipsis that keeps its start) shows the reader neither its
+// start nor, centred, its end: a worse cut than a text that runs out at its end.
+void checkTextStart(CControlUI* control, std::vector<std::string>& findings) {
+    duilib::TPaintedText text;
+    if (!control->GetPaintedText(text) || text.sText.IsEmpty() || isEmpty(text.rc))
+        return;
+    // An ellipsis stands for a part after the start.
+    if ((text.uStyle & (duilib::DT_END_ELLIPSIS | duilib::DT_PATH_ELLIPSIS | duilib::DT_WORD_ELLIPSIS)) != 0)
+        return;
+    RECT ink{};
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+    if (ink.left >= text.rc.left)
+        return;
+    findings.push_back(describe(control) + ": text \"" + sys::wideToUtf8(text.sText.str()) + "\" cut " +
+                       (ink.right > text.rc.right ? "on both sides" : "at its start") + ", laid out at " +
+                       duilib::test::show(ink) + " in " + duilib::test::show(text.rc));
+}
+
 // Texts of sibling controls closer than this across (in logical pixels) read as one.
 constexpr int kLeastTextGap = 3;
 
@@ -255,6 +274,7 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings) {
     if (!control->IsVisible())
         return;
     checkText(control, findings);
+    checkTextStart(control, findings);
     CContainerUI* container = containerOf(control);
     if (container == nullptr)
         return;

@@ -3,7 +3,8 @@
 // siblings too), a picture placed in a control that runs into its text or a sibling's, a visible
 // control that overlaps a visible sibling where the layout does not float either, a control that
 // reaches outside its parent; the rows of list views as any other controls; and the lists that the
-// drop-downs open.
+// drop-downs open. A text that shows no start (cut on both sides, or at its start) is a finding of
+// its own.
 #pragma once
 
 #include <functional>

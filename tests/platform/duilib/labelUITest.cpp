@@ -1,11 +1,15 @@
-// Labels: the attributes and what they do to the drawn text, the text colours, auto width and
-// Chinese text.
+// Labels: the attributes and what they do to the drawn text, the text colours, auto width, auto
+// height and Chinese text.
 #include "platform/duilib/labelUI.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/renderEngine.h"
+#include "platform/duilib/verticalLayoutUI.h"
 #include "support/controlFixture.h"
 
 namespace zth::duilib::test {
@@ -168,6 +172,44 @@ TEST_F(LabelDrawTest, AutoWidthFollowsTheText) {
     label->SetAutoWidth(false);
     label->SetText(L"Hello, wide world");
     EXPECT_EQ(label->GetFixedWidth(), hello);
+}
+
+// A wrapped text in a column narrower than its lines once needed kept its fixed height and lost
+// its last lines under the control below; with auto height it takes the room of its lines, and
+// never less than its fixed height.
+TEST_F(LabelDrawTest, AutoHeightTakesTheRoomOfTheWrappedLines) {
+    struct Case {
+        int columnWidth;
+        bool grows;
+    };
+    const Case cases[] = {{600, false}, {160, true}, {90, true}};
+    const wchar_t* text = L"Both lists hold as many pictures, at most 10 (6 at 10 minutes).";
+    // Side by side, a column per case: the label over a control of its own.
+    std::vector<std::pair<CLabelUI*, CControlUI*>> columns;
+    auto* root = new CHorizontalLayoutUI;
+    for (const Case& c : cases) {
+        auto* label = new CLabelUI;
+        label->ApplyAttributeList(L"multiline='true' height='24' padding='0,4,0,0' autocalcheight='true'");
+        label->SetText(text);
+        auto* below = new CControlUI;
+        below->SetFixedHeight(20);
+        auto* column = new CVerticalLayoutUI;
+        column->SetFixedWidth(c.columnWidth);
+        column->Add(label);
+        column->Add(below);
+        root->Add(column);
+        columns.emplace_back(label, below);
+    }
+    root->Add(new CControlUI);
+    openWith(root, 800, 400);
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        SCOPED_TRACE(cases[i].columnWidth);
+        const RECT rc = columns[i].first->GetPos();
+        EXPECT_EQ(rc.bottom - rc.top > 24, cases[i].grows) << show(rc);
+        EXPECT_GE(rc.bottom - rc.top, 24) << show(rc);
+        EXPECT_TRUE(CRenderEngine::TextFits(&pm(), rc, text, -1, columns[i].first->GetTextStyle())) << show(rc);
+        EXPECT_EQ(columns[i].second->GetPos().top, rc.bottom) << show(columns[i].second->GetPos());
+    }
 }
 
 TEST_F(LabelDrawTest, ChineseTextIsDrawn) {

@@ -135,6 +135,51 @@ TEST_F(ContainerScrollTest, ArrowsTrackAndWheelScrollTheOwner) {
     }
 }
 
+class NestedScrollTest : public ControlTest {
+protected:
+    // A 200 x 200 page with 500 pixels of content (range 300) whose top holds a list of 100 pixels
+    // with 120 of rows (range 20).
+    void SetUp() override {
+        ControlTest::SetUp();
+        page = new CVerticalLayoutUI;
+        page->SetAttribute(L"vscrollbar", L"true");
+        list = new CVerticalLayoutUI;
+        list->SetAttribute(L"vscrollbar", L"true");
+        list->SetFixedHeight(100);
+        auto* rows = new CControlUI;
+        rows->SetFixedHeight(120);
+        list->Add(rows);
+        page->Add(list);
+        auto* rest = new CControlUI;
+        rest->SetFixedHeight(400);
+        page->Add(rest);
+        openWith(page, 200, 200);
+    }
+
+    CVerticalLayoutUI* page = nullptr;
+    CVerticalLayoutUI* list = nullptr;
+};
+
+// The wheel over the list moves the list while it can, then the page. The list used to keep the
+// wheel at its end, and the page's lower part stayed out of reach under the pointer.
+TEST_F(NestedScrollTest, TheWheelMovesTheInnerListToItsEndThenThePage) {
+    struct Step {
+        int delta;
+        int list;
+        int page;
+    };
+    // A wheel step moves 8 pixels.
+    const Step steps[] = {{-120, 8, 0},  {-120, 16, 0}, {-120, 20, 0}, {-120, 20, 8}, {-120, 20, 16},
+                          {120, 12, 16}, {120, 4, 16},  {120, 0, 16},  {120, 0, 8}};
+    int turn = 0;
+    for (const Step& step : steps) {
+        backend->wheel(hwnd, 50, 50, step.delta);
+        EXPECT_EQ(list->GetScrollPos().cy, step.list) << "turn " << turn;
+        EXPECT_EQ(page->GetScrollPos().cy, step.page) << "turn " << turn;
+        ++turn;
+    }
+}
+
 TEST_F(ContainerScrollTest, DraggingTheThumbMovesInProportion) {
     ASSERT_NE(bar, nullptr);
     const RECT thumb = bar->GetThumbRect();
