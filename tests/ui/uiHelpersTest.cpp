@@ -187,7 +187,7 @@ TEST(UiHelpers, FormatIntegersCheckedFillsOnlyDecimalConversions) {
 using CountedTextTest = zth::test::PageTest;
 
 // A text that counts things names one thing in the singular ("1 files were not added" read
-// wrongly); the Chinese texts count one as any number.
+// wrongly); a Chinese text without a form for one counts one as any number.
 TEST_F(CountedTextTest, CountedTextsNameOneThingInTheSingular) {
     struct Case {
         int language;
