@@ -319,7 +319,7 @@ void CResEditOutPutDlg::addPreviewPictures(const std::vector<std::wstring>& file
     const wchar_t* key = written == total ? L"kTransformation_lock_picture_wallpapers_batch_result_suc"
                                           : L"kTransformation_lock_picture_time_cut_batch_upload_result";
     const int values[] = {total, written, total - written};
-    const std::wstring text = FormatIntegersChecked(GetLanguageText(key), values);
+    const std::wstring text = FormatCountedText(key, values);
     win::MessageBoxW(m_hWnd, text.c_str(), GetLanguageText(L"vexo_message_text_color").c_str(), win::MB_OK);
 }
 

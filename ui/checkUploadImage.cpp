@@ -5,6 +5,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <cwctype>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -273,7 +274,11 @@ std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeR
 }
 
 std::wstring FileRefusalText(const std::wstring& path, const std::wstring& cause) {
-    return languageTextWith(L"kWarn_upload_file_refused", {GetFileNameW(path), cause});
+    // A cause written to follow a colon begins in lower case; one that begins with a capital is a
+    // sentence of its own and follows as one.
+    const bool sentence = !cause.empty() && std::iswupper(static_cast<wint_t>(cause.front())) != 0;
+    return languageTextWith(sentence ? L"kWarn_upload_file_refused_sentence" : L"kWarn_upload_file_refused",
+                            {GetFileNameW(path), cause});
 }
 
 bool CheckPictureIntake(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height) {

@@ -76,8 +76,8 @@ inline constexpr PictureIntakeRule kLockWallpaperRule{PictureKinds::Jpeg, 1024, 
 // file and the cause in the UI language.
 std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height);
 
-// The refusal of the file with the cause: "The file "[name]" was not taken: [cause]", in the UI
-// language.
+// The refusal of the file with the cause: "The file "[name]" was not taken: [cause]" for a cause
+// in lower case, "... was not taken. [Cause]" for one written as a sentence, in the UI language.
 std::wstring FileRefusalText(const std::wstring& path, const std::wstring& cause);
 
 // The same check at the moment a file is chosen: a refusal is shown in the warning box, before the

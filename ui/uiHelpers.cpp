@@ -193,11 +193,20 @@ std::wstring FormatIntegersChecked(const std::wstring& format, std::span<const i
     return text;
 }
 
+std::wstring FormatCountedText(const std::wstring& key, std::span<const int> values) {
+    std::wstring format;
+    if (!values.empty() && values.front() == 1)
+        format = GetLanguageText(key + L"_one");
+    if (format.empty())
+        format = GetLanguageText(key);
+    return FormatIntegersChecked(format, values);
+}
+
 void ShowBatchUploadResult(const BatchUploadCounts& counts, bool iconForm) {
     if (counts[0] <= 0)
         return;
     const std::vector<int> values = GetBatchUploadResultValues(counts);
-    const std::wstring text = FormatIntegersChecked(GetLanguageText(GetBatchUploadResultKey(counts, iconForm)), values);
+    const std::wstring text = FormatCountedText(GetBatchUploadResultKey(counts, iconForm), values);
     zth::win::MessageBoxW(g_mainWindowHandle, text.c_str(), L"", zth::win::MB_OK);
 }
 

@@ -57,6 +57,10 @@ std::vector<int> GetBatchUploadResultValues(const BatchUploadCounts& counts);
 // other conversion, and a "%d" beyond the values given, stays as written, so a text never reads
 // more than it is given.
 std::wstring FormatIntegersChecked(const std::wstring& format, std::span<const int> values);
+// The language text of the key filled as FormatIntegersChecked fills it, for a text that counts
+// things by its first value: when that value is 1 the key's form for one ("_one" added to the
+// key: "1 file was not added", not "1 files were not added"), where the language has one.
+std::wstring FormatCountedText(const std::wstring& key, std::span<const int> values);
 // Tells the designer how a batch upload went, in a plain message box on the main window; nothing
 // when no file was handled. The system icons page passes iconForm for its own texts.
 void ShowBatchUploadResult(const BatchUploadCounts& counts, bool iconForm);

@@ -37,7 +37,8 @@ CCDrawPictureCell::CCDrawPictureCell(int number, const std::wstring& groupKey, c
     _caption->SetAttribute(L"endellipsis", L"true");
     box->Add(_caption);
     Add(box);
-    setSelected(number == 0 || sampleName == L"users");
+    // The first preview is the one a page shows when it opens.
+    setSelected(number == 0);
 }
 
 int CCDrawPictureCell::captionSpace() { return kCaptionGap + kCaptionHeight; }

@@ -12,7 +12,7 @@ class CCDrawPictureCell : public CContainerUI {
 public:
     // The picture draws a canvas of the canvas size shrunk to the display size; it is named
     // groupKey + "|" + sampleName + "|preview|button". The cell starts selected when its number
-    // is 0 or its sample is "users".
+    // is 0.
     CCDrawPictureCell(int number, const std::wstring& groupKey, const std::wstring& sampleName, int canvasWidth,
                       int canvasHeight, int displayWidth, int displayHeight);
 

@@ -214,8 +214,7 @@ void CColorAndPictureManagerPage::showBatchUploadSummary(const PictureBatchImpor
     const int values[] = {total, accepted - refused, failed + refused};
     bool shown = false;
     if (!errors.empty()) {
-        const std::wstring message =
-            FormatIntegersChecked(GetLanguageText(L"kIcon_Simple_BatchUpload_Situation"), values);
+        const std::wstring message = FormatCountedText(L"kIcon_Simple_BatchUpload_Situation", values);
         const int answer = ShowMessageBoxByKeys(message, L"kDialog_Title_Waning_Info", g_mainWindowHandle,
                                                 kOkAndCancel, 0,
                                                 GetLanguageText(L"kIcon_Simple_BatchUpload_Situation_btn"),
@@ -227,8 +226,7 @@ void CColorAndPictureManagerPage::showBatchUploadSummary(const PictureBatchImpor
             shown = true;
         }
     } else {
-        const std::wstring message =
-            FormatIntegersChecked(GetLanguageText(L"kIcon_Simple_BatchUpload_Situation_suc"), values);
+        const std::wstring message = FormatCountedText(L"kIcon_Simple_BatchUpload_Situation_suc", values);
         ShowMessageBoxByKeys(message, L"kDialog_Title_Desc_Info", g_mainWindowHandle, kOkButtonOnly, 0, L"", L"");
     }
     if (g_errorPage != nullptr) {

@@ -51,18 +51,14 @@ constexpr int kFirstCaptureQuality = 80;
 constexpr int kCaptureQualityStep = 10;
 constexpr std::size_t kMaxCaptureNameLength = 260;
 
+// The users preview has no set page of its own: it shows the notification panel's.
 const std::wstring kUsers = L"users";
-const std::wstring kDropDownNotification = L"drop down notification";
 
 std::wstring wide(const std::string& text) {
     return zth::sys::pathToWide(text);
 }
 std::string narrow(const std::wstring& text) {
     return zth::sys::wideToUtf8(text);
-}
-
-bool isUsersOrDropDown(const std::wstring& name) {
-    return name == kUsers || name == kDropDownNotification;
 }
 
 }  // namespace
@@ -215,13 +211,12 @@ void CColorAndPictureManagerPage::showPreview(const std::wstring& previewName, i
 void CColorAndPictureManagerPage::selectPreviewCell(const std::wstring& previewName) {
     if (_previewGrid == nullptr)
         return;
-    const bool pair = isUsersOrDropDown(previewName);
+    // Only the preview shown carries the frame, also where two previews share a set page: two
+    // frames would leave the designer guessing which preview is shown.
     for (int i = 0; i < _previewGrid->cellCount(); ++i) {
         auto* cell = dynamic_cast<CCDrawPictureCell*>(_previewGrid->cellAt(i));
-        if (cell == nullptr)
-            continue;
-        const std::wstring name = cell->sampleName();
-        cell->setSelected(name == previewName || (pair && isUsersOrDropDown(name)));
+        if (cell != nullptr)
+            cell->setSelected(cell->sampleName() == previewName);
     }
 }
 

@@ -23,7 +23,9 @@ int ElementHeight(const StringMap& attrs) { return number(attrs, "h"); }
 
 RECT ElementPreviewRect(const StringMap& attrs) {
     const int left = number(attrs, "x");
-    const int top = number(attrs, "y");
+    // A text made from its defaults comes back with its "y" still counted from the screen's height.
+    const auto y = attrs.find("y");
+    const int top = y == attrs.end() ? 0 : EvaluateScreenHeightExpression(y->second);
     return RECT{left, top, std::min(left + ElementWidth(attrs), kLockScreenWidth),
                 std::min(top + ElementHeight(attrs), LockScreenHeight())};
 }

@@ -7,8 +7,8 @@
 #include "ui/duiNames.h"
 
 // The canvas rectangle of an element's "x", "y", "w" and "h" (text that is no number counts as
-// 0): the right edge limited to the screen width 1080, the
-// bottom to the open theme's screen height (2160 on VEXO9.1, else 1920).
+// 0; a "y" may count from the screen's height): the right edge limited to the screen width 1080,
+// the bottom to the open theme's screen height (2160 on VEXO9.1, else 1920).
 RECT ElementPreviewRect(const StringMap& attrs);
 // The "w" and "h" of an element as read, unclipped.
 int ElementWidth(const StringMap& attrs);

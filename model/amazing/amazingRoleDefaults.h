@@ -40,12 +40,14 @@ struct TextDefault {
     const char* ellipsize;
 };
 
+// The unread-messages and missed-calls texts show together: the calls' box starts where the
+// messages' box ends.
 inline constexpr std::array<TextDefault, 6> kTextDefaults{{
     {"system.date", "45", "400", "1080", "80", "left", "14", "#FF3e3e3e", nullptr, nullptr},
     {"system.time.ampm", "450", "210", "200", "100", "left", "20", "#FF3e3e3e", "system.time.showampm", nullptr},
     {"system.message.text", "45", "system.screen_height-1300", "1080", "80", "left", "14", "#3e3e3e",
      "system.message.count gt 0", nullptr},
-    {"system.call.text", "45", "system.screen_height-1240", "1080", "80", "left", "14", "#3e3e3e",
+    {"system.call.text", "45", "system.screen_height-1220", "1080", "80", "left", "14", "#3e3e3e",
      "system.call.count gt 0", nullptr},
     {"system.charge.text", "45", "system.screen_height-1445", "1080", "70", "left", "14", "#3e3e3e",
      "system.charge.show and system.music_visible eq 0", nullptr},

@@ -275,7 +275,7 @@ void CResEditOtherIconPicture::onUploadFinished(WPARAM batch) {
 
 void CResEditOtherIconPicture::showSituation(const BatchCounts& counts) {
     const std::array<int, 3> values{counts.total, counts.succeeded, counts.total - counts.succeeded};
-    const std::wstring text = FormatIntegersChecked(GetLanguageText(L"kIcon_thirdIcon_Upload_Situation"), values);
+    const std::wstring text = FormatCountedText(L"kIcon_thirdIcon_Upload_Situation", values);
     zth::win::MessageBoxW(g_mainWindowHandle, text.c_str(), GetLanguageText(L"vexo_message_text_color").c_str(),
                           zth::win::MB_OK);
 }

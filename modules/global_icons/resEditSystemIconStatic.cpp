@@ -464,8 +464,7 @@ void CResEditSystemIconStatic::batchUpload(const StringMap& files, int count) {
         static_cast<int>(std::count_if(results.begin(), results.end(), [](const auto& r) { return r.second == 0; }));
     if (count > 0) {
         const std::array<int, 3> values{count, successes, count - successes};
-        const std::wstring text =
-            FormatIntegersChecked(GetLanguageText(L"kIcon_systemIcon_Upload_Situation"), values);
+        const std::wstring text = FormatCountedText(L"kIcon_systemIcon_Upload_Situation", values);
         const std::wstring caption = GetLanguageText(L"vexo_message_text_color");
         zth::win::MessageBoxW(g_mainWindowHandle, text.c_str(), caption.c_str(), zth::win::MB_OK);
     }

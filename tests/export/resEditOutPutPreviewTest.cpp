@@ -427,11 +427,14 @@ TEST_F(ExportPreviewTest, ShowsThePicturesOfSeveralModulesInTheirCells) {
 
 // The box's text takes its numbers only where the text asks for them: a stray "%s" stays as text.
 TEST_F(ExportPreviewTest, TheResultTextIsFilledAsTextNeverAsAFormat) {
-    const std::string key = "kTransformation_lock_picture_time_cut_batch_upload_result=";
     std::string texts = TempDir::read(programFolder() + "skin/ZRThemeDesign/Chinese.ini");
-    const std::size_t line = texts.find(key);
-    ASSERT_NE(line, std::string::npos);
-    texts.replace(line, texts.find('\n', line) - line, key + "%s %d/%d/%d");
+    // The text and its form for one file.
+    for (const std::string key : {"kTransformation_lock_picture_time_cut_batch_upload_result=",
+                                  "kTransformation_lock_picture_time_cut_batch_upload_result_one="}) {
+        const std::size_t line = texts.find(key);
+        ASSERT_NE(line, std::string::npos) << key;
+        texts.replace(line, texts.find('\n', line) - line, key + "%s %d/%d/%d");
+    }
     writeProgramFile("skin/ZRThemeDesign/Chinese.ini", texts);
     useLanguage(0);
     theme(kVersionVexo80);

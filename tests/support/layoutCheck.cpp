@@ -270,6 +270,42 @@ void checkInside(CContainerUI* parent, const std::vector<CControlUI*>& children,
     }
 }
 
+// The controls below a container that scrolls down (its own children and, through the containers
+// that do not scroll themselves, theirs) come whole into view at the scroll's end: moved up by
+// what is left of the range, each ends within the container's visible area (the inner rectangle
+// less the bar across the bottom). A range short of the content, or a stretched child whose
+// content needs more than it gets (the range counts none of that), leaves the last rows cut
+// however far one scrolls. Only the outermost control cut is named.
+void findCutAtScrollEnd(CContainerUI* scroller, CContainerUI* container, long leftToScroll, long visibleBottom,
+                        std::vector<std::string>& findings) {
+    for (CControlUI* child : shownChildren(container)) {
+        if (child->IsFloat())
+            continue;
+        const long bottomAtEnd = child->GetPos().bottom - leftToScroll;
+        if (bottomAtEnd > visibleBottom) {
+            findings.push_back(describe(child) + ": ends at " + std::to_string(bottomAtEnd) +
+                               " with the scroll at its end, below the visible bottom " +
+                               std::to_string(visibleBottom) + " of " + describe(scroller));
+            continue;
+        }
+        CContainerUI* inner = containerOf(child);
+        if (inner != nullptr && inner->GetVerticalScrollBar() == nullptr)
+            findCutAtScrollEnd(scroller, inner, leftToScroll, visibleBottom, findings);
+    }
+}
+
+// A container scrolls down when it has a vertical bar, shown or (while all fits) hidden.
+void checkReachedAtScrollEnd(CContainerUI* scroller, std::vector<std::string>& findings) {
+    const duilib::CScrollBarUI* bar = scroller->GetVerticalScrollBar();
+    if (bar == nullptr || isEmpty(scroller->GetPos()))
+        return;
+    const duilib::CScrollBarUI* across = scroller->GetHorizontalScrollBar();
+    const long visibleBottom = scroller->GetPos().bottom - scroller->GetInset().bottom -
+                               (shown(across) ? across->GetFixedHeight() : 0);
+    const long leftToScroll = shown(bar) ? bar->GetScrollRange() - bar->GetScrollPos() : 0;
+    findCutAtScrollEnd(scroller, scroller, leftToScroll, visibleBottom, findings);
+}
+
 void checkTree(CControlUI* control, std::vector<std::string>& findings) {
     if (!control->IsVisible())
         return;
@@ -283,6 +319,7 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings) {
     checkPicturesApart(children, findings);
     checkOverlaps(children, findings);
     checkInside(container, children, findings);
+    checkReachedAtScrollEnd(container, findings);
     for (int i = 0; i < container->GetCount(); ++i)
         checkTree(container->GetItemAt(i), findings);
 }

@@ -4,7 +4,8 @@
 // control that overlaps a visible sibling where the layout does not float either, a control that
 // reaches outside its parent; the rows of list views as any other controls; and the lists that the
 // drop-downs open. A text that shows no start (cut on both sides, or at its start) is a finding of
-// its own.
+// its own, and so is a control below a vertically scrolling container that the container still
+// cuts with the scroll at its end.
 #pragma once
 
 #include <functional>

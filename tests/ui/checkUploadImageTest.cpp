@@ -422,6 +422,28 @@ TEST_F(CheckUploadImageTest, IntakeRefusesByContentAndNamesFileAndCause) {
     }
 }
 
+// A refusal reads as sentences: a cause written as a sentence of its own follows as one, not
+// after a colon with its capital ("was not taken: The picture is damaged" read wrongly).
+TEST_F(CheckUploadImageTest, ARefusalAndItsCauseReadAsSentences) {
+    struct Case {
+        const wchar_t* causeKey;
+        const wchar_t* joint;  // what stands between the refusal and the cause
+    };
+    const Case cases[] = {
+        {L"kWarn_upload_damaged_pic", L". "},       {L"kWarn_upload_include_ch", L". "},
+        {L"kWarn_upload_pic_lower", L". "},         {L"kWarn_upload_lessthenoneM_png_pic", L". "},
+        {L"kWarn_upload_empty_cause", L": "},       {L"kWarn_upload_unreadable_file", L": "},
+        {L"kWarn_upload_kind_jpg", L": "},
+    };
+    useLanguage(1);
+    for (const Case& c : cases) {
+        const std::wstring cause = GetLanguageText(c.causeKey);
+        const std::wstring refusal = FileRefusalText(L"/in/a.png", cause);
+        const std::string context = sys::wideToUtf8(c.causeKey) + ": " + sys::wideToUtf8(refusal);
+        EXPECT_EQ(refusal, L"The file \"a.png\" was not taken" + std::wstring(c.joint) + cause) << context;
+    }
+}
+
 // At the moment of choice the refusal is one warning box with the file and its cause.
 TEST_F(CheckUploadImageTest, IntakeShowsItsRefusalInAWarningBox) {
     _folder.write("text.png", "no picture at all");

@@ -3,14 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <string>
 
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
+#include "platform/sys/utf.h"
 #include "platform/win/shellDrop.h"
 #include "support/pageFixture.h"
+#include "ui/languageTables.h"
 
 namespace zth::win::test {
 namespace {
@@ -177,6 +182,54 @@ TEST(UiHelpers, FormatIntegersCheckedFillsOnlyDecimalConversions) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatIntegersChecked(c.format, c.values), c.text) << c.values.size();
+}
+
+using CountedTextTest = zth::test::PageTest;
+
+// A text that counts things names one thing in the singular ("1 files were not added" read
+// wrongly); a Chinese text without a form for one counts one as any number.
+TEST_F(CountedTextTest, CountedTextsNameOneThingInTheSingular) {
+    struct Case {
+        int language;
+        const wchar_t* key;
+        std::vector<int> values;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {1, L"kTransformation_lock_picture_wallpapers_batch_not_added", {1}, L"1 file was not added:"},
+        {1, L"kTransformation_lock_picture_wallpapers_batch_not_added", {2}, L"2 files were not added:"},
+        {1, L"kTransformation_lock_picture_wallpapers_batch_added", {0, 0, 0},
+         L"0 pictures were added: 0 to the 1080 x 1920 list and 0 to the 1080 x 2160 list."},
+        {1, L"kTransformation_lock_picture_wallpapers_batch_added", {1, 0, 1},
+         L"1 picture was added: 0 to the 1080 x 1920 list and 1 to the 1080 x 2160 list."},
+        {1, L"kIcon_thirdIcon_Upload_Situation", {1, 1, 0}, L"1 icon uploaded: 1 succeeded, 0 failed."},
+        {0, L"kTransformation_lock_picture_wallpapers_batch_not_added", {1}, L"有 1 个文件未添加："},
+        {0, L"kTransformation_lock_picture_wallpapers_batch_not_added", {3}, L"有 3 个文件未添加："},
+    };
+    for (const Case& c : cases) {
+        useLanguage(c.language);
+        EXPECT_EQ(FormatCountedText(c.key, c.values), c.text) << sys::wideToUtf8(c.key) << " " << c.values[0];
+    }
+}
+
+// Every English text that begins with a count has its form for one, so that no count of one
+// reads in the plural.
+TEST_F(CountedTextTest, EveryEnglishTextThatBeginsWithACountHasItsFormForOne) {
+    useLanguage(1);
+    std::ifstream in(std::filesystem::path(programFolder()) / "skin/ZRThemeDesign/English.ini");
+    ASSERT_TRUE(in.good());
+    int counted = 0;
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t equals = line.find('=');
+        if (equals == std::string::npos || line.compare(equals + 1, 3, "%d ") != 0)
+            continue;
+        const std::string key = line.substr(0, equals);
+        if (key.ends_with("_one"))
+            continue;
+        ++counted;
+        EXPECT_FALSE(GetLanguageText(sys::utf8ToWide(key + "_one")).empty()) << key;
+    }
+    EXPECT_GT(counted, 0) << "no counted text found: the file was not read";
 }
 
 TEST(UiHelpers, AddButtonsTakeTheirPictureByShapeAndDefaultTo80PixelsHigh) {

@@ -254,8 +254,10 @@ TEST_F(BatchUploadTest, ASummaryTextIsFilledWithNumbersOnly) {
     addTargets({"a.png"});
     // A language text holding another conversion shows it as written.
     const std::string ini = programFolder() + "skin/ZRThemeDesign/Chinese.ini";
-    const std::string text = std::regex_replace(TempDir::read(ini), std::regex("kIcon_Simple_BatchUpload_Situation_suc=[^\n]*"),
-                                                "kIcon_Simple_BatchUpload_Situation_suc=%s: %d of %d (%d)");
+    // Both the text and its form for one count of pictures.
+    const std::string text =
+        std::regex_replace(TempDir::read(ini), std::regex("kIcon_Simple_BatchUpload_Situation_suc(_one)?=[^\n]*"),
+                           "kIcon_Simple_BatchUpload_Situation_suc$1=%s: %d of %d (%d)");
     writeProgramFile("skin/ZRThemeDesign/Chinese.ini", text);
     useLanguage(0);
     upload({picture("a.png")});

@@ -167,13 +167,15 @@ TEST_F(ManagerPageTest, ARebuildWithoutPreviewsLeavesTheSetPagesNoFreedPictures)
         EXPECT_EQ(setPage->pictureList()->groups(), nullptr);
 }
 
-TEST_F(ManagerPageTest, ShowingAPreviewSelectsItsCellsAndSetPage) {
+TEST_F(ManagerPageTest, ShowingAPreviewFramesItsCellAloneAndSelectsItsSetPage) {
     ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
     openPage("systemui", kSystemuiPreviews);
     choose("systemui");
     EXPECT_EQ(page->cellAtIndex(-1), nullptr);
     EXPECT_EQ(page->cellAtIndex(3), nullptr);
-    EXPECT_EQ(selectedCells(), (std::vector<bool>{true, true, false}));
+    // One frame at a time, also on the two previews that share set page 0: two would not say
+    // which of them is shown.
+    EXPECT_EQ(selectedCells(), (std::vector<bool>{true, false, false}));
 
     struct Case {
         const wchar_t* preview;
@@ -183,9 +185,9 @@ TEST_F(ManagerPageTest, ShowingAPreviewSelectsItsCellsAndSetPage) {
     };
     const Case cases[] = {
         {L"switch sort", 2, {false, false, true}, 2},
-        {L"drop down notification", 0, {true, true, false}, 0},
+        {L"drop down notification", 0, {true, false, false}, 0},
         {L"switch sort", 2, {false, false, true}, 2},
-        {L"users", 1, {true, true, false}, 0},
+        {L"users", 1, {false, true, false}, 0},
     };
     for (const Case& c : cases) {
         page->calls.clear();
@@ -205,7 +207,7 @@ TEST_F(ManagerPageTest, TheGridsLayoutMessageReselectsOnlyAPreviewBeyondTheFirst
     // Selected preview 0: nothing changes.
     cell(2)->setSelected(true);
     pm().SendNotify(page->previewGrid(), kMessageSetPreviewIndex);
-    EXPECT_EQ(selectedCells(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(selectedCells(), (std::vector<bool>{true, false, true}));
 
     page->showPreview(L"switch sort", 2);
     cell(0)->setSelected(true);
@@ -244,7 +246,7 @@ TEST_F(ManagerPageTest, HoveringAPictureHighlightsItsAreasAndTakesTheSelectedFra
     EXPECT_TRUE(second->findPoint("slot")->selected);
     EXPECT_FALSE(second->findItemByName("accent")->selected);
     EXPECT_EQ(first->GetBorderSize(), 0) << "the selected cell's frame goes";
-    // Cell 1 ("users") is selected with cell 0: its frame goes too.
+    // Cell 1 ("users") is not the one shown: it has no frame.
     EXPECT_EQ(second->GetBorderSize(), 0);
     EXPECT_EQ(page->hoveredPicture().pictureName, L"pic_a.png");
 

@@ -35,11 +35,10 @@ std::wstring because(const std::wstring& file, const wchar_t* causeKey) {
 // The import's report: how many pictures were added to each list, then each file left out with
 // its cause, in the order the page judged them.
 std::wstring reportText(int added1920, int added2160, const std::vector<std::wstring>& notAdded) {
-    std::wstring text = FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_added"),
-                                              std::vector<int>{added1920 + added2160, added1920, added2160});
+    std::wstring text = FormatCountedText(L"kTransformation_lock_picture_wallpapers_batch_added",
+                                          std::vector<int>{added1920 + added2160, added1920, added2160});
     if (!notAdded.empty())
-        text +=
-            L"\n" + FormatIntegersChecked(GetLanguageText(L"kTransformation_lock_picture_wallpapers_batch_not_added"),
+        text += L"\n" + FormatCountedText(L"kTransformation_lock_picture_wallpapers_batch_not_added",
                                           std::vector<int>{static_cast<int>(notAdded.size())});
     for (const std::wstring& reason : notAdded)
         text += L"\n" + reason;

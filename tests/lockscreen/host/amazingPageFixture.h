@@ -12,6 +12,8 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/host/resEditChangeUnlock.h"
 #include "platform/duilib/editUI.h"
+#include "platform/win/windowPlacement.h"
+#include "support/moduleLayoutSweep.h"
 #include "unlockHostFixture.h"
 
 namespace zth::test {
@@ -22,6 +24,23 @@ protected:
     void openAmazing(int version, int language = 0) {
         openHost(version, language, 1184, 720);
         clickNamed(L"ResEditUnlockChangeBtn");
+    }
+    // The same in the room a screen of the size leaves the module page (the main window fills the
+    // screen), below the fixture's bar of module buttons.
+    void openAmazingOnScreen(int version, int language, SIZE screen) {
+        const SIZE window = windowOnScreen(screen);
+        openHost(version, language, window.cx, window.cy);
+        clickNamed(L"ResEditUnlockChangeBtn");
+    }
+    // The window resized to the room of another screen, laid out again.
+    void resizeToScreen(SIZE screen) {
+        const SIZE window = windowOnScreen(screen);
+        ASSERT_TRUE(win::SetWindowPos(hwnd, nullptr, 0, 0, window.cx, window.cy, win::SWP_NOMOVE | win::SWP_NOZORDER));
+        backend->pumpUntilIdle();
+    }
+    static SIZE windowOnScreen(SIZE screen) {
+        return {screen.cx - (kSmallestScreen.cx - kModulePageSize.cx),
+                screen.cy - (kSmallestScreen.cy - kModulePageSize.cy) + kModuleBarHeight};
     }
     CResEditChangeUnlock* page() { return host->amazingPage(); }
     CDrawPreview* preview() { return page()->preview(); }

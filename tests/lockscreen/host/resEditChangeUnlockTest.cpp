@@ -314,5 +314,33 @@ TEST_P(AmazingPageLayout, EachTabIsClean) {
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, AmazingPageLayout, SweepConfigs(), SweepConfigName);
 
+// The reminders tab of a VEXO8.0 theme in the room the main window gives the page on the screens
+// a designer meets (1366 x 768 and the smallest): the reminder page is clean and the preview's
+// unread-messages and missed-calls bands lie apart; a screenshot of each.
+class AmazingReminderScreensTest : public LayoutSweepTest<AmazingPageTest> {};
+
+TEST_P(AmazingReminderScreensTest, TheRemindersTabIsCleanAndItsTextBandsLieApart) {
+    const SIZE screens[] = {{1366, 768}, kSmallestScreen};
+    openAmazingOnScreen(kVersionVexo80, language(), screens[0]);
+    clickNamed(L"ResEditUnlockChangeChargeBtn");
+    for (const SIZE screen : screens) {
+        resizeToScreen(screen);
+        const std::string name = "amazing_reminders_8.0_" + std::to_string(screen.cx) + "x" + std::to_string(screen.cy) +
+                                 "_" + SweepConfigName({GetParam(), 0});
+        savePicture(hwnd, name + ".png");
+        add(name, CheckLayout(page()->reminderPage()));
+        CDrawItem* messages = item("system.message.text");
+        CDrawItem* calls = item("system.call.text");
+        ASSERT_NE(messages, nullptr);
+        ASSERT_NE(calls, nullptr);
+        RECT overlap;
+        EXPECT_FALSE(duilib::IntersectRect(&overlap, messages->getBounds(), calls->getBounds()))
+            << duilib::test::show(messages->getBounds()) << " and " << duilib::test::show(calls->getBounds());
+    }
+    expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, AmazingReminderScreensTest, SweepConfigs(), SweepConfigName);
+
 }  // namespace
 }  // namespace zth::test

@@ -24,6 +24,9 @@ namespace zth::test {
 
 class UnlockHostTest : public LockScreenTest {
 protected:
+    // The height of the bar of module buttons above the module page.
+    static constexpr int kModuleBarHeight = 24;
+
     void TearDown() override {
         // The module page goes while the window system runs: the canvases of its pages kill their timers.
         if (modules != nullptr)
@@ -41,8 +44,8 @@ protected:
         }
         useLanguage(language);
         auto* bar = new CHorizontalLayoutUI;
-        bar->SetFixedHeight(24);
-        auto* moduleButton = fixed(new COptionUI, L"ResEditUnlockBtn", 60, 24);
+        bar->SetFixedHeight(kModuleBarHeight);
+        auto* moduleButton = fixed(new COptionUI, L"ResEditUnlockBtn", 60, kModuleBarHeight);
         bar->Add(moduleButton);
         for (const wchar_t* name :
              {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn"})

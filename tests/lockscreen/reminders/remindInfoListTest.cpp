@@ -137,6 +137,29 @@ TEST_F(RemindListsTest, TextPreviewsAreCutAtTheThemesScreen) {
     EXPECT_EQ(storedText("system.charge.text")["h"], "100") << "the stored height stays";
 }
 
+// The unread-messages and missed-calls texts show at once on the phone: their bands on the
+// preview lie one under the other, not over each other (they overlapped by 20 design pixels).
+TEST_F(RemindListsTest, TheMessageAndCallBandsLieApart) {
+    struct Case {
+        const char* what;
+        bool fromTemplate;
+    };
+    const Case cases[] = {{"the template's texts", true}, {"texts the layout gets made by default", false}};
+    openLists(kVersionVexo80);
+    for (const Case& c : cases) {
+        ASSERT_NE(c.fromTemplate ? openTemplateTheme(kVersionVexo80) : openLayout(kVersionVexo80, ""), nullptr);
+        for (CRemindInfoList* list : lists)
+            list->rebuildPreviews();
+        CDrawItem* messages = item("system.message.text");
+        CDrawItem* calls = item("system.call.text");
+        ASSERT_NE(messages, nullptr) << c.what;
+        ASSERT_NE(calls, nullptr) << c.what;
+        RECT overlap;
+        EXPECT_FALSE(duilib::IntersectRect(&overlap, messages->getBounds(), calls->getBounds()))
+            << c.what << ": " << rect(messages->getBounds()) << " and " << rect(calls->getBounds());
+    }
+}
+
 TEST_F(RemindListsTest, WithoutChargePicturesThePictureRowIsHiddenUntilChosen) {
     ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
     openLists(kVersionVexo80);

@@ -107,8 +107,9 @@ TEST(ThemeResourcePendants, ClockTextsChargeAndSmartIconOfTheOpenedTheme) {
     TempDir designer;
     const std::string picture = designer.write("p.png", "p");
     EXPECT_EQ(theme->amazing()->setClockPicture(10, picture), 0);
-    EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("y"), "system.screen_height-1240");
-    EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("y"), "920");
+    // Under the unread-messages text (y 860 to 940), not over it.
+    EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("y"), "system.screen_height-1220");
+    EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("y"), "940");
     EXPECT_EQ(theme->amazing()->setTextAttribute("system.call.text", "size", "16"), 0);
     EXPECT_EQ(theme->amazing()->setTextAttributes("system.call.text", {{"color", "#ff0000"}}), 0);
     EXPECT_EQ(theme->amazing()->textElementFor("system.call.text").at("color"), "#ff0000");

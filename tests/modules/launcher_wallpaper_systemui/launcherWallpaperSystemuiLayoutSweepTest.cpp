@@ -6,10 +6,15 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
+#include "editkit/simple/cDrawPictureCell.h"
+#include "editkit/simple/drawPictrue.h"
 #include "launcherPageFixture.h"
 #include "support/moduleLayoutSweep.h"
 #include "systemuiPageFixture.h"
+#include "ui/shellState.h"
+#include "ui/zFlowView.h"
 #include "wallpaperPageFixture.h"
 
 namespace zth::test {
@@ -26,6 +31,40 @@ TEST_P(LauncherLayoutSweepTest, EveryTabOfTheLauncherPageIsClean) {
 
 TEST_P(SystemuiLayoutSweepTest, EveryTabOfTheNotificationPanelPageIsClean) {
     sweepModulePage("notification-panel page");
+    expectClean();
+}
+
+// The simple page of a big VEXO9.1 theme on the screens a designer meets (1366 x 768 and the
+// smallest), the users preview clicked: that preview alone carries the frame, though it shares its
+// set page with the notification panel's; screenshots for a person to look at.
+TEST_P(SystemuiLayoutSweepTest, TheSimplePageFramesTheClickedPreviewAloneOnEachScreen) {
+    const SIZE screens[] = {{1366, 768}, kSmallestScreen};
+    for (const SIZE screen : screens) {
+        hostPage(screen, {screen.cx - (kSmallestScreen.cx - kModulePageSize.cx),
+                          screen.cy - (kSmallestScreen.cy - kModulePageSize.cy)});
+        showLanguage(language());
+        g_bigThemeMode = true;
+        openTheme(kVersionVexo91);
+        openModule();
+        ZFlowView* grid = simple()->previewGrid();
+        ASSERT_NE(grid, nullptr);
+        ASSERT_GE(grid->cellCount(), 2);
+        auto* users = dynamic_cast<CCDrawPictureCell*>(grid->cellAt(1));
+        ASSERT_NE(users, nullptr);
+        ASSERT_EQ(users->sampleName(), L"users");
+        const HWND window = manager->GetPaintWindow();
+        clickIn(window, centre(users->picture()));
+        backend->pumpUntilIdle();
+        std::vector<std::wstring> framed;
+        for (int i = 0; i < grid->cellCount(); ++i)
+            if (auto* cell = dynamic_cast<CCDrawPictureCell*>(grid->cellAt(i)); cell != nullptr && cell->isSelected())
+                framed.push_back(cell->sampleName());
+        EXPECT_EQ(framed, std::vector<std::wstring>{L"users"});
+        const std::string name = "notices_simple_" + std::to_string(screen.cx) + "x" + std::to_string(screen.cy) + "_" +
+                                 SweepConfigName({GetParam(), 0});
+        savePicture(window, name + ".png");
+        add(name, CheckLayout(page));
+    }
     expectClean();
 }
 
