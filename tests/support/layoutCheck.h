@@ -4,6 +4,8 @@
 // control that overlaps a visible sibling where the layout does not float either, a control that
 // reaches outside its parent; the rows of list views as any other controls; and the lists that the
 // drop-downs open.
+// Also a card or cell that the right or bottom edge of its row cuts where the row does not scroll
+// that way, and a floating control over the last row of a list scrolled to its end.
 #pragma once
 
 #include <functional>
