@@ -26,6 +26,8 @@
 namespace {
 
 constexpr DWORD kTextColor = 0xFF878E9D;
+// A card's width, its gap to the next card included.
+constexpr int kCardWidth = 210;
 
 void setPlace(CControlUI* control, int width, int height, RECT padding = {0, 0, 0, 0}) {
     control->SetFixedWidth(width);
@@ -73,6 +75,17 @@ void CResPreviewHistoryList::Init() {
         paintManager()->AddMessageFilter(this);
 }
 
+void CResPreviewHistoryList::SetPos(RECT rc, bool bNeedInvalidate) {
+    ZLayoutPage::SetPos(rc, bNeedInvalidate);
+    const int fit = _cardRow != nullptr ? cardsThatFit() : _perPage;
+    if (fit == _perPage)
+        return;
+    _perPage = fit;
+    // The theme in the first card stays in view.
+    _pageOffset = _pageOffset / _perPage * _perPage;
+    showPageUnderMouse();
+}
+
 LRESULT CResPreviewHistoryList::MessageHandler(UINT message, WPARAM, LPARAM lParam, bool&) {
     if (message == zth::win::WM_MOUSEMOVE)
         updateHoverBars(POINT{zth::win::GET_X_LPARAM(lParam), zth::win::GET_Y_LPARAM(lParam)});
@@ -103,8 +116,19 @@ void CResPreviewHistoryList::onNotify(TNotifyUI& msg) {
 void CResPreviewHistoryList::adaptToScreen() {
     const HistoryColumns fit = historyColumnsForScreen(zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN));
     _columns = fit.columns;
+    _perPage = _columns;
     if (fit.maxWidth > 0 && _cardRow != nullptr)
         _cardRow->SetMaxWidth(fit.maxWidth);
+}
+
+int CResPreviewHistoryList::cardsThatFit() const {
+    const RECT row = _cardRow->GetPos();
+    const RECT inset = _cardRow->GetInset();
+    const int width = static_cast<int>(row.right - row.left - inset.left - inset.right);
+    // Before the first layout the row has no width to go by.
+    if (width <= 0)
+        return _columns;
+    return std::clamp(width / kCardWidth, 1, _columns);
 }
 
 void CResPreviewHistoryList::reload() {
@@ -122,6 +146,7 @@ void CResPreviewHistoryList::reload() {
     sortByLastWrite();
     _visibleCards = 0;
     _pageOffset = 0;
+    _perPage = cardsThatFit();
     if (_themeNames.empty()) {
         if (auto* tab = dynamic_cast<CTabLayoutUI*>(paintManager()->FindControl(L"MainWelecomeTab")))
             tab->SelectItem(0);
@@ -133,8 +158,7 @@ void CResPreviewHistoryList::reload() {
         _cards[slot].hoverBar->SetVisible(false);
     }
     buildRecords();
-    for (int slot = 0; slot < _visibleCards; ++slot)
-        fillCard(_records[slot], slot);
+    showPage();
 }
 
 void CResPreviewHistoryList::sortByLastWrite() {
@@ -157,7 +181,7 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     };
     Card card{};
     auto* box = new ZVerticalBox;
-    box->SetFixedWidth(210);
+    box->SetFixedWidth(kCardWidth);
     box->SetName(uniqueName(L"Btn").c_str());
     card.card = box;
 
@@ -254,11 +278,32 @@ void CResPreviewHistoryList::fillCard(const ThemeHistoryRecord& record, int slot
     card.deleteButton->SetText(GetLanguageText(L"kDelete").c_str());
 }
 
+void CResPreviewHistoryList::showPage() {
+    for (int slot = 0; slot < static_cast<int>(_cards.size()); ++slot) {
+        const int index = _pageOffset + slot;
+        const bool shown = slot < _perPage && index < static_cast<int>(_records.size());
+        if (shown)
+            fillCard(_records[index], slot);
+        _cards[slot].card->SetVisible(shown);
+    }
+}
+
+void CResPreviewHistoryList::showPageUnderMouse() {
+    showPage();
+    // The cards changed under the mouse, which has not moved: the bar goes with the card it was on.
+    _cardRow->SetPos(_cardRow->GetPos(), false);
+    updateHoverBars(_mouse);
+}
+
 void CResPreviewHistoryList::updateHoverBars(POINT mouse) {
+    _mouse = mouse;
+    // Only the part of a card that the row shows is under the mouse, not what lies below the arrows.
+    const RECT row = _cardRow != nullptr ? _cardRow->GetPos() : RECT{};
     for (const Card& card : _cards) {
-        const RECT rc = card.card->GetPos();
-        card.hoverBar->SetVisible(card.card->IsVisible() && mouse.x >= rc.left && mouse.x < rc.right &&
-                                  mouse.y >= rc.top && mouse.y < rc.bottom);
+        RECT rc{};
+        const bool over = card.card->IsVisible() && zth::duilib::IntersectRect(&rc, card.card->GetPos(), row) &&
+                          mouse.x >= rc.left && mouse.x < rc.right && mouse.y >= rc.top && mouse.y < rc.bottom;
+        card.hoverBar->SetVisible(over);
     }
 }
 
@@ -290,33 +335,20 @@ void CResPreviewHistoryList::onClick(CControlUI* sender) {
 }
 
 void CResPreviewHistoryList::pageBack() {
-    const std::optional<int> offset = historyPreviousPage(static_cast<int>(_records.size()), _columns, _pageOffset);
-    if (!offset) {
-        WarnByKey(L"kWarn_turn_left");
-        return;
-    }
-    for (int slot = _columns - 1; slot >= 0; --slot) {
-        if (slot < static_cast<int>(_cards.size()))
-            _cards[slot].card->SetVisible(true);
-        fillCard(_records[*offset + slot], slot);
-    }
-    _pageOffset = *offset;
+    turnPage(historyPreviousPage(static_cast<int>(_records.size()), _perPage, _pageOffset), L"kWarn_turn_left");
 }
 
 void CResPreviewHistoryList::pageOn() {
-    const std::optional<int> offset = historyNextPage(static_cast<int>(_records.size()), _columns, _pageOffset);
+    turnPage(historyNextPage(static_cast<int>(_records.size()), _perPage, _pageOffset), L"kWarn_turn_right");
+}
+
+void CResPreviewHistoryList::turnPage(std::optional<int> offset, const wchar_t* endKey) {
     if (!offset) {
-        WarnByKey(L"kWarn_turn_right");
+        WarnByKey(endKey);
         return;
     }
     _pageOffset = *offset;
-    for (int slot = 0; slot < _columns && slot < static_cast<int>(_cards.size()); ++slot) {
-        const int index = _pageOffset + slot;
-        if (index < static_cast<int>(_records.size()))
-            fillCard(_records[index], slot);
-        else
-            _cards[slot].card->SetVisible(false);
-    }
+    showPageUnderMouse();
 }
 
 void CResPreviewHistoryList::openTheme(int slot) {

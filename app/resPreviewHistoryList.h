@@ -1,9 +1,11 @@
 // The theme list of the start side: one card per theme folder under res/, newest first, four or
-// five to a page by the screen width, with arrows to page, a click on a cover to open the theme and
-// a bar of export, settings and delete buttons shown while the mouse is over a card.
+// five to a page by the screen width and never more than the card row shows whole, with arrows to
+// page, a click on a cover to open the theme and a bar of export, settings and delete buttons shown
+// while the mouse is over a card.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,9 +27,15 @@ public:
     // others, whichever control the mouse came from; leaving the window hides them all. The message
     // goes on to the controls.
     LRESULT MessageHandler(UINT message, WPARAM wParam, LPARAM lParam, bool& handled) override;
+    // A new width of the card row may show fewer or more cards whole: the page is shown again with
+    // as many as fit.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
 
     // Cards per page, by the screen width.
     int columns() const { return _columns; }
+    // Cards shown per page and moved by a page: the columns, less where the card row cannot show
+    // them whole.
+    int cardsPerPage() const { return _perPage; }
     // Index of the record shown in card slot 0.
     int pageOffset() const { return _pageOffset; }
     const std::vector<ThemeHistoryRecord>& records() const { return _records; }
@@ -63,10 +71,20 @@ private:
     void buildCard(int slot, const std::string& name);
     void buildRecords();
     void fillCard(const ThemeHistoryRecord& record, int slot);
+    // The cards of the page at the page offset: the first cards per page slots filled while
+    // records are left, the others hidden.
+    void showPage();
+    // The same, the cards laid out at once and the hover bar shown on the card under the mouse.
+    void showPageUnderMouse();
+    // How many cards the card row shows whole at its width, at least one and at most the columns.
+    int cardsThatFit() const;
     void updateHoverBars(POINT mouse);
     void onClick(CControlUI* sender);
     void pageBack();
     void pageOn();
+    // Shows the page at `offset`; none: the list is at its end that way, told by the warning of
+    // `endKey`.
+    void turnPage(std::optional<int> offset, const wchar_t* endKey);
     void openTheme(int slot);
     void openRow(int slot);
     void deleteTheme(int slot);
@@ -76,6 +94,7 @@ private:
                          bool descriptionOnly);
 
     int _columns = 5;
+    int _perPage = 5;
     CControlUI* _leftArrow = nullptr;
     CControlUI* _rightArrow = nullptr;
     CContainerUI* _cardRow = nullptr;
@@ -87,6 +106,8 @@ private:
     std::vector<std::int64_t> _writeTimes;
     std::vector<Card> _cards;
     int _pageOffset = 0;
+    // Where the mouse was last seen over the window; off the window after it left.
+    POINT _mouse{-1, -1};
     // Makes every control name unique.
     int _controlCount = 0;
 };

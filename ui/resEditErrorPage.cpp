@@ -1,6 +1,7 @@
 // The theme error page: its lines, its view and the saved report.
 #include "ui/resEditErrorPage.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "model/theme/themeResource.h"
@@ -30,6 +31,8 @@ constexpr int kExportButtonFromBottom = 65;
 
 // Each line of the view is this high; the heading and the time take two.
 constexpr int kLineHeight = 50;
+// Between the report's end, scrolled to the end, and the export button floating over it.
+constexpr int kGapAboveExportButton = 8;
 
 // The messaging preview picture has a text of its own on VEXO9.1 themes.
 constexpr const wchar_t* kMmsPreviewSegment = L"preview_mms_0.jpg";
@@ -154,6 +157,7 @@ void CResEditErrorPage::placeExportButton(int windowHeight) {
 
 void CResEditErrorPage::SetPos(RECT rc, bool bNeedInvalidate) {
     _top = rc.top;
+    _bottom = rc.bottom;
     placeExportButton();
     ZLayoutPage::SetPos(rc, bNeedInvalidate);
 }
@@ -169,6 +173,15 @@ void CResEditErrorPage::placeExportButton() {
     if (place.cx != kExportButtonLeft || place.cy != top) {
         const std::wstring pos = std::to_wstring(kExportButtonLeft) + L"," + std::to_wstring(top) + L",0,0";
         _exportButton->SetAttribute(L"pos", pos.c_str());
+    }
+    // The report scrolls under the button, but its end comes to rest above it: room below the
+    // report from the button's top to the end of the page's list.
+    const int listEnd = _bottom - _top - static_cast<int>(_errorLayout->GetInset().bottom);
+    RECT padding = _reportView->GetPadding();
+    const int room = std::max(0, listEnd - top + kGapAboveExportButton);
+    if (padding.bottom != room) {
+        padding.bottom = room;
+        _reportView->SetPadding(padding);
     }
 }
 

@@ -30,8 +30,8 @@ public:
     bool shownFlag() const { return _shown; }
     // The floating export button, null until the window has shown its tree.
     CButtonUI* exportButton() const { return _exportButton; }
-    // Keeps the export button 65 pixels above the bottom of a window of that height; the main
-    // window gives its height on every size change.
+    // Keeps the export button 65 pixels above the bottom of a window of that height, with room for
+    // it below the report; the main window gives its height on every size change.
     void placeExportButton(int windowHeight);
     // The button's place depends on where the page lies in the window as well.
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
@@ -50,6 +50,7 @@ private:
     int shownEntries() const;
     void showList();
     void exportReport();
+    // The button's place, and room below the report for it.
     void placeExportButton();
 
     bool _shown = false;
@@ -60,4 +61,5 @@ private:
     CButtonUI* _exportButton = nullptr;
     int _windowHeight = 0;
     int _top = 0;
+    int _bottom = 0;
 };

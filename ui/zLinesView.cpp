@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <limits>
 
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/editCaret.h"
 #include "platform/duilib/editMenu.h"
 #include "platform/duilib/paintManagerUI.h"
@@ -55,7 +57,14 @@ void ZLinesView::SetText(LPCTSTR pstrText) {
         _starts.pop_back();
     _editor = TextEditor();
     forgetHeights();
+    // A new text starts from the height its owner foresaw.
+    CControlUI::SetFixedHeight(_foreseenHeight);
     Invalidate();
+}
+
+void ZLinesView::SetFixedHeight(int cy) {
+    _foreseenHeight = cy;
+    CControlUI::SetFixedHeight(cy);
 }
 
 void ZLinesView::SetFont(int index) {
@@ -83,6 +92,20 @@ void ZLinesView::SetPos(RECT rc, bool bNeedInvalidate) {
     CControlUI::SetPos(rc, bNeedInvalidate);
     if (wrapWidth() != _measuredWidth)
         forgetHeights();
+    // The lines that come into view in the owner are measured as the view is placed, not first as
+    // they paint: the owner lays the view out again at once when its height changes, where a change
+    // in a paint would wait for the next event (a thumb dragged to the end stopped above the last
+    // lines). With the view's end in view, every line: its height is then exact.
+    const CControlUI* owner = GetParent();
+    if (owner == nullptr || rc.bottom <= rc.top || owner->GetPos().bottom <= rc.top || owner->GetPos().top >= rc.bottom)
+        return;
+    // An owner scrolled to its end shows the view's end, wherever the layout placed it before
+    // knowing the view's height.
+    const auto* scroller = dynamic_cast<const zth::duilib::CContainerUI*>(owner);
+    const bool ownerAtEnd = scroller != nullptr && scroller->GetScrollRange().cy > 0 &&
+                            scroller->GetScrollPos().cy >= scroller->GetScrollRange().cy;
+    const bool endInView = ownerAtEnd || rc.bottom <= owner->GetPos().bottom;
+    measureTo(endInView ? std::numeric_limits<int>::max() : static_cast<int>(owner->GetPos().bottom - rc.top));
 }
 
 void ZLinesView::forgetHeights() {
@@ -112,12 +135,13 @@ void ZLinesView::measureTo(int y) {
     if (measuredLines() == before || measuredLines() == 0)
         return;
     // Lines that wrap are higher than the owner foresaw: without this the scroll would end above
-    // the last of them.
+    // the last of them. Once every line is measured the view ends with the last one, lower lines
+    // than foreseen too: else the scroll would end in blank below the text.
     const long long measured = static_cast<long long>(measuredLines());
     const long long rest = static_cast<long long>(_starts.size()) - measured;
     const long long needed = _tops.back() + rest * _tops.back() / measured;
-    if (needed > GetFixedHeight())
-        SetFixedHeight(static_cast<int>(std::min<long long>(needed, kGreatestHeight)));
+    if (needed > GetFixedHeight() || rest == 0)
+        CControlUI::SetFixedHeight(static_cast<int>(std::min<long long>(needed, kGreatestHeight)));
 }
 
 std::size_t ZLinesView::lineAt(int y) {

@@ -4,8 +4,9 @@
 // the screen. As in a read-only text area, the mouse and the keyboard select and copy the text
 // (Ctrl+A, Ctrl+C and the edits' context menu). The view is as high as its owner makes it, with no
 // greatest height, and grows when its lines, wrapped, need more (those not measured yet counted as
-// high as the measured ones on average), so that a scroll reaches the last line; the container
-// around it scrolls it.
+// high as the measured ones on average), so that a scroll reaches the last line; once every line is
+// measured (its end in view measures them all) it is as high as they are. The container around it
+// scrolls it.
 #pragma once
 
 #include <cstddef>
@@ -32,8 +33,11 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;
     UINT GetControlFlags() const override;
 
-    // The whole text, its lines split at '\n'; no line is laid out yet. The selection goes.
+    // The whole text, its lines split at '\n'; no line is laid out yet, the view is as high as its
+    // owner foresaw. The selection goes.
     void SetText(LPCTSTR pstrText) override;
+    // The height the owner foresees for the text, which the view takes until its lines are measured.
+    void SetFixedHeight(int cy) override;
     // A font of the paint manager (-1: its default); the lines are measured again.
     void SetFont(int index);
     // ARGB; 0 takes the paint manager's default text colour.
@@ -76,6 +80,7 @@ private:
     // The top of each measured line from the text's top, and after them the bottom of the last.
     std::vector<int> _tops;
     int _measuredWidth = -1;
+    int _foreseenHeight = 0;
     int _font = -1;
     DWORD _textColor = 0;
     zth::duilib::TextEditor _editor;

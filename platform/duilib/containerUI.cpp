@@ -16,6 +16,10 @@ namespace {
 // The step of the arrow keys and the wheel when a container has no bar to ask.
 constexpr int kDefaultLineSize = 8;
 
+// A bar that shows or hides changes the room of the content, and content measured as it is placed
+// changes the range: the layout runs again, a few times at most.
+constexpr int kMostScrollPasses = 3;
+
 int lineSize(const CScrollBarUI* bar) { return bar != nullptr ? bar->GetLineSize() : kDefaultLineSize; }
 
 bool shown(const CScrollBarUI* bar) { return bar != nullptr && bar->IsVisible(); }
@@ -460,19 +464,31 @@ void CContainerUI::ProcessScrollBar(RECT rc, int cxRequired, int cyRequired) {
             bar->SetVisible(needed);
             changed = true;
         }
+        // The children were placed at the position before the new range: where the range pulls it
+        // in, or content that grows as it comes into view (lines measured as they show) grows under
+        // a bar taken to its end, they are placed again. A bar at its end stays there, where the
+        // wheel would take it next.
+        const int before = bar->GetScrollPos();
+        const bool atEnd = bar->GetScrollRange() > 0 && before == bar->GetScrollRange();
         bar->SetScrollRange(needed ? range : 0);
         if (!needed)
             bar->SetScrollPos(0);
+        else if (atEnd)
+            bar->SetScrollPos(range);
+        if (bar->GetScrollPos() != before) {
+            Invalidate();
+            changed = true;
+        }
         return changed;
     };
     const bool verticalChanged =
         settle(m_pVerticalScrollBar, cyRequired > rc.bottom - rc.top, cyRequired - (rc.bottom - rc.top));
     const bool horizontalChanged =
         settle(m_pHorizontalScrollBar, cxRequired > rc.right - rc.left, cxRequired - (rc.right - rc.left));
-    if ((verticalChanged || horizontalChanged) && !m_bScrollProcess) {
-        m_bScrollProcess = true;
+    if ((verticalChanged || horizontalChanged) && m_nScrollPasses < kMostScrollPasses) {
+        ++m_nScrollPasses;
         SetPos(m_rcItem, false);
-        m_bScrollProcess = false;
+        --m_nScrollPasses;
         return;
     }
     const RECT outer = ShrinkRect(m_rcItem, m_rcInset);

@@ -121,7 +121,8 @@ protected:
     int m_iChildPadding = 0;
     bool m_bAutoDestroy = true;
     bool m_bDelayedDestroy = true;
-    bool m_bScrollProcess = false;
+    // Layouts run again from ProcessScrollBar, nested: bounded, so that bars that come and go settle.
+    int m_nScrollPasses = 0;
     CScrollBarUI* m_pVerticalScrollBar = nullptr;
     CScrollBarUI* m_pHorizontalScrollBar = nullptr;
 };

@@ -14,6 +14,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -26,7 +27,12 @@
 #include "support/layoutSweep.h"
 #include "support/pictureHeaderBytes.h"
 #include "ui/notifyTypes.h"
+#include "platform/duilib/scrollBarUI.h"
+#include "ui/resEditErrorPage.h"
+#include "ui/shellState.h"
+#include "platform/duilib/buttonUI.h"
 #include "ui/zFramelessWindow.h"
+#include "ui/zLinesView.h"
 
 namespace zth::test {
 namespace {
@@ -240,6 +246,114 @@ TEST_P(MainWindowFitTest, EveryPageAndDialogFitsAndReadsWhole) {
         checkModules(std::string(larger ? "maximised_" : "") + theme.name);
     }
     checkDialog("export_dialog", [this] { clickNamed(L"ResOutputBtn"); });
+}
+
+// Six themes on the list: a page shows only whole cards, as many as the row holds (four in a
+// 1280-wide window), the arrows page by that many, and no hover bar shows while the pointer is on an
+// arrow, before or after the cards change under it. Five cards used to stand in the row, the fifth
+// cut in half and reaching under the right arrow, where its bar showed.
+TEST_P(MainWindowFitTest, ThemeListShowsWholeCardsOnBothPages) {
+    ASSERT_NE(start(), nullptr);
+    std::set<std::string> themes;
+    for (int n = 1; n <= 6; ++n) {
+        themes.insert("Theme" + std::to_string(n));
+        ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Theme" + std::to_string(n)), nullptr);
+    }
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    // Made an hour before the clock's now.
+    const auto made = std::chrono::file_clock::to_sys(std::filesystem::last_write_time(programFolder() + "res/Theme6"));
+    backend->clock().setUtcEpochMs(
+        std::chrono::duration_cast<std::chrono::milliseconds>(made.time_since_epoch() + std::chrono::minutes(59))
+            .count());
+    clickNamed(L"ThemesBtn");
+    backend->pumpUntilIdle();
+    auto* row = dynamic_cast<duilib::CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
+    ASSERT_NE(row, nullptr);
+    const auto moveTo = [this](const wchar_t* name) {
+        const RECT& rc = named(name)->GetPos();
+        backend->mouseMove(mainHwnd(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        backend->pumpUntilIdle();
+    };
+    // The titles of the shown cards, each checked whole in the row and without its hover bar.
+    const auto shownPage = [&](const std::string& page) {
+        std::vector<std::string> titles;
+        for (int slot = 0; slot < row->GetCount(); ++slot) {
+            auto* card = static_cast<duilib::CContainerUI*>(row->GetItemAt(slot));
+            if (!card->IsVisible())
+                continue;
+            titles.push_back(sys::wideToUtf8(card->GetItemAt(1)->GetText().str()));
+            EXPECT_TRUE(inside(row->GetPos(), card->GetPos()))
+                << page << ": " << titles.back() << " at " << duilib::test::show(card->GetPos()) << " in "
+                << duilib::test::show(row->GetPos());
+            EXPECT_FALSE(card->GetItemAt(3)->IsVisible()) << page << ": hover bar of " << titles.back();
+        }
+        const std::vector<std::string> found = CheckLayout(mainManager().GetRoot());
+        EXPECT_TRUE(found.empty()) << page << ": " << found.size() << " findings\n" << FindingLines(found);
+        savePicture(mainHwnd(), "themes_" + std::string(screen().name) + "x" + std::to_string(std::get<1>(GetParam())) +
+                                    (language() == 0 ? "_chinese_" : "_english_") + page + ".png");
+        return titles;
+    };
+    moveTo(L"ResEditHistory_Theme_Res_List_Right");
+    const std::vector<std::string> first = shownPage("first_page");
+    EXPECT_EQ(first.size(), 4u);
+    clickNamed(L"ResEditHistory_Theme_Res_List_Right");
+    backend->pumpUntilIdle();
+    const std::vector<std::string> second = shownPage("second_page");
+    EXPECT_EQ(second.size(), themes.size() - first.size());
+    std::set<std::string> both(first.begin(), first.end());
+    both.insert(second.begin(), second.end());
+    EXPECT_EQ(both, themes);
+    moveTo(L"ResEditHistory_Theme_Res_List_Left");
+    clickNamed(L"ResEditHistory_Theme_Res_List_Left");
+    backend->pumpUntilIdle();
+    EXPECT_EQ(shownPage("first_page_again"), first);
+}
+
+// Ten thousand errors on the error page: with the thumb dragged to the bottom of its bar the last
+// line shows whole above the floating export button. The button used to cover the last line, and
+// a drag left that line half cut where the wheel showed it whole.
+TEST_P(MainWindowFitTest, ErrorListEndsWholeAboveTheExportButton) {
+    ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Ocean"), nullptr);
+    ASSERT_NE(start(), nullptr);
+    static_cast<CTabLayoutUI*>(named(L"MainFrameTab"))->SelectItem(1);
+    backend->pumpUntilIdle();
+    std::vector<std::string> errors;
+    for (int i = 0; i < 10000; ++i)
+        errors.push_back("ZRTheme/unlock/image/x=\"bad" + std::to_string(i) + "\"/-2");
+    const std::wstring theme = L"Ocean";
+    mainManager().SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&errors),
+                             reinterpret_cast<LPARAM>(&theme));
+    named(L"ResEditErrorHorLayout")->SetVisible(true);
+    backend->pumpUntilIdle();
+    clickNamed(L"ResGlobleErrorBtn");
+    backend->pumpUntilIdle();
+    ASSERT_TRUE(g_errorPage->IsVisible());
+    auto* list = dynamic_cast<duilib::CContainerUI*>(named(L"errorVerLayout"));
+    ASSERT_NE(list, nullptr);
+    auto* view = dynamic_cast<ZLinesView*>(list->GetItemAt(0));
+    ASSERT_NE(view, nullptr);
+    CScrollBarUI* bar = list->GetVerticalScrollBar();
+    ASSERT_TRUE(bar != nullptr && bar->IsVisible());
+
+    const RECT thumb = bar->GetThumbRect();
+    const int x = (thumb.left + thumb.right) / 2;
+    backend->mouseDown(mainHwnd(), x, (thumb.top + thumb.bottom) / 2);
+    backend->mouseMove(mainHwnd(), x, bar->GetPos().bottom + 100);
+    backend->mouseUp(mainHwnd(), x, bar->GetPos().bottom + 100);
+    backend->pumpUntilIdle();
+
+    ASSERT_EQ(view->measuredLines(), view->lineCount());
+    const RECT& shownList = list->GetPos();
+    const int end = static_cast<int>(view->GetPos().top) + view->measuredHeight();
+    const int button = static_cast<int>(g_errorPage->exportButton()->GetPos().top);
+    EXPECT_GT(end, shownList.top + 40) << "the end of the report is in view";
+    EXPECT_LE(end, std::min<int>(shownList.bottom - list->GetInset().bottom, button))
+        << "the report ends at " << end << ", the button's top at " << button;
+    const std::vector<std::string> found = CheckLayout(g_errorPage);
+    EXPECT_TRUE(found.empty()) << found.size() << " findings\n" << FindingLines(found);
+    savePicture(mainHwnd(), "errors_" + std::string(screen().name) + "x" + std::to_string(std::get<1>(GetParam())) +
+                                (language() == 0 ? "_chinese" : "_english") + "_end.png");
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreensScalesAndLanguages, MainWindowFitTest,

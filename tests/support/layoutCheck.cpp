@@ -304,6 +304,91 @@ void checkReachedAtScrollEnd(CContainerUI* scroller, std::vector<std::string>& f
                                (shown(across) ? across->GetFixedHeight() : 0);
     const long leftToScroll = shown(bar) ? bar->GetScrollRange() - bar->GetScrollPos() : 0;
     findCutAtScrollEnd(scroller, scroller, leftToScroll, visibleBottom, findings);
+// Whether a control shows whole: each container on the way up holds it, except along a direction
+// in which that container scrolls.
+bool showsWhole(CControlUI* control) {
+    for (CControlUI* node = control; node->GetParent() != nullptr; node = node->GetParent()) {
+        auto* parent = dynamic_cast<CContainerUI*>(node->GetParent());
+        if (parent == nullptr)
+            continue;
+        const RECT& outer = parent->GetPos();
+        const RECT& rc = node->GetPos();
+        const bool across = !shown(parent->GetHorizontalScrollBar()) && (rc.left < outer.left || rc.right > outer.right);
+        const bool down = !shown(parent->GetVerticalScrollBar()) && (rc.top < outer.top || rc.bottom > outer.bottom);
+        if (across || down)
+            return false;
+    }
+    return true;
+}
+
+// A card or cell (a child that holds controls of its own) that the right or bottom edge of its
+// row cuts, where the row does not scroll that way: part of it shows, the rest is lost. A row
+// that is cut itself is left to the finding about it.
+void checkCutCards(CContainerUI* row, const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
+    if (isEmpty(row->GetPos()) || !showsWhole(row))
+        return;
+    const RECT outer = row->GetPos();
+    const RECT inset = row->GetInset();
+    const RECT inner{outer.left + inset.left, outer.top + inset.top, outer.right - inset.right,
+                     outer.bottom - inset.bottom};
+    const bool scrollsDown = shown(row->GetVerticalScrollBar());
+    const bool scrollsAcross = shown(row->GetHorizontalScrollBar());
+    for (CControlUI* child : children) {
+        CContainerUI* card = child->IsFloat() ? nullptr : containerOf(child);
+        if (card == nullptr || card->GetCount() == 0)
+            continue;
+        const RECT& rc = child->GetPos();
+        RECT part{};
+        if (!duilib::IntersectRect(&part, rc, inner))
+            continue;
+        const bool right = !scrollsAcross && rc.right > inner.right;
+        const bool bottom = !scrollsDown && rc.bottom > inner.bottom;
+        if (right || bottom)
+            findings.push_back(describe(child) + ": cut by the " + (right ? "right" : "bottom") + " edge of its row " +
+                               describe(row) + ", " + size(part) + " of " + size(rc) + " shown");
+    }
+}
+
+// The floating controls of a list and beside it.
+std::vector<CControlUI*> floatsAround(CContainerUI* list) {
+    std::vector<CControlUI*> floats;
+    for (CControlUI* child : shownChildren(list))
+        if (child->IsFloat())
+            floats.push_back(child);
+    if (auto* parent = dynamic_cast<CContainerUI*>(list->GetParent()))
+        for (CControlUI* sibling : shownChildren(parent))
+            if (sibling != list && sibling->IsFloat())
+                floats.push_back(sibling);
+    return floats;
+}
+
+// With a list (a container that scrolls down) scrolled to its end, a floating control of the list
+// or beside it that covers part of the list's last row: what lies under it there can never be
+// scrolled out from under it (of a long text, its end).
+void checkFloatsOverListEnd(CContainerUI* list, std::vector<std::string>& findings) {
+    if (!shown(list->GetVerticalScrollBar()) || isEmpty(list->GetPos()))
+        return;
+    const std::vector<CControlUI*> floats = floatsAround(list);
+    if (floats.empty())
+        return;
+    const SIZE before = list->GetScrollPos();
+    list->SetScrollPos(SIZE{before.cx, list->GetScrollRange().cy});
+    // A list that makes its rows as they come into view has made them anew.
+    CControlUI* last = nullptr;
+    for (CControlUI* child : shownChildren(list))
+        if (!child->IsFloat() && (last == nullptr || child->GetPos().bottom > last->GetPos().bottom))
+            last = child;
+    if (last != nullptr) {
+        const RECT& row = last->GetPos();
+        for (CControlUI* floating : floats) {
+            RECT over{};
+            if (duilib::IntersectRect(&over, row, floating->GetPos()))
+                findings.push_back(describe(floating) + ": floats over the last row of " + describe(list) +
+                                   " scrolled to its end, " + size(over) + " of " + describe(last) + " at " +
+                                   duilib::test::show(row));
+        }
+    }
+    list->SetScrollPos(before);
 }
 
 void checkTree(CControlUI* control, std::vector<std::string>& findings) {
@@ -320,6 +405,8 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings) {
     checkOverlaps(children, findings);
     checkInside(container, children, findings);
     checkReachedAtScrollEnd(container, findings);
+    checkCutCards(container, children, findings);
+    checkFloatsOverListEnd(container, findings);
     for (int i = 0; i < container->GetCount(); ++i)
         checkTree(container->GetItemAt(i), findings);
 }

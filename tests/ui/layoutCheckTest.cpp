@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/duilib/comboUI.h"
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/duilib/horizontalLayoutUI.h"
@@ -122,6 +123,114 @@ TEST_F(LayoutCheckTest, FindsEachKindOfFaultAndNothingElse) {
         ASSERT_EQ(findings.size(), c.starts.size()) << c.what << "\n" << FindingLines(findings);
         for (std::size_t i = 0; i < findings.size(); ++i)
             EXPECT_EQ(findings[i].rfind(c.starts[i], 0), 0u) << c.what << ": " << findings[i];
+    }
+}
+
+// The findings of one kind: those whose line holds `words`.
+std::vector<std::string> findingsWith(const std::vector<std::string>& findings, const std::string& words) {
+    std::vector<std::string> found;
+    for (const std::string& finding : findings)
+        if (finding.find(words) != std::string::npos)
+            found.push_back(finding);
+    return found;
+}
+
+// A card or cell that its row's right or bottom edge cuts is found; cards that fit, a row that
+// scrolls, a card wholly past the edge and a cut control that holds nothing are not cut cards.
+TEST_F(LayoutCheckTest, FindsCardsCutByTheirRow) {
+    struct Case {
+        const char* what;
+        const wchar_t* layout;
+        std::vector<std::string> starts;
+    };
+    const Case cases[] = {
+        {"three cards in a row for two and a half",
+         LR"(<HorizontalLayout><HorizontalLayout name="Row" width="250">
+               <VerticalLayout name="Card1" width="100"><Label text="One" height="20" /></VerticalLayout>
+               <VerticalLayout name="Card2" width="100"><Label text="Two" height="20" /></VerticalLayout>
+               <VerticalLayout name="Card3" width="100"><Label text="Six" height="20" /></VerticalLayout>
+             </HorizontalLayout></HorizontalLayout>)",
+         {"Card3: cut by the right edge of its row Row, 50x200 of 100x200 shown"}},
+        {"cells in a column too low for the second",
+         LR"(<VerticalLayout><VerticalLayout name="Column" height="150">
+               <HorizontalLayout name="Cell1" height="100"><Label text="One" width="40" /></HorizontalLayout>
+               <HorizontalLayout name="Cell2" height="100"><Label text="Two" width="40" /></HorizontalLayout>
+             </VerticalLayout></VerticalLayout>)",
+         {"Cell2: cut by the bottom edge of its row Column, 300x50 of 300x100 shown"}},
+        {"cards that fit",
+         LR"(<HorizontalLayout><HorizontalLayout name="Row" width="200">
+               <VerticalLayout name="Card1" width="100"><Label text="One" height="20" /></VerticalLayout>
+               <VerticalLayout name="Card2" width="100"><Label text="Two" height="20" /></VerticalLayout>
+             </HorizontalLayout></HorizontalLayout>)",
+         {}},
+        {"a row that scrolls across",
+         LR"(<HorizontalLayout><HorizontalLayout name="Row" width="250" hscrollbar="true">
+               <VerticalLayout name="Card1" width="100"><Label text="One" height="20" /></VerticalLayout>
+               <VerticalLayout name="Card2" width="100"><Label text="Two" height="20" /></VerticalLayout>
+               <VerticalLayout name="Card3" width="100"><Label text="Six" height="20" /></VerticalLayout>
+             </HorizontalLayout></HorizontalLayout>)",
+         {}},
+        {"a card wholly past the edge and a cut control that holds nothing",
+         LR"(<HorizontalLayout><HorizontalLayout name="Row" width="150">
+               <Control name="Spacer" width="200" />
+               <VerticalLayout name="Card" width="100"><Label text="One" height="20" /></VerticalLayout>
+             </HorizontalLayout></HorizontalLayout>)",
+         {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> findings = findingsWith(CheckLayout(build(c.layout)), ": cut by the ");
+        ASSERT_EQ(findings.size(), c.starts.size()) << c.what << "\n" << FindingLines(findings);
+        for (std::size_t i = 0; i < findings.size(); ++i)
+            EXPECT_EQ(findings[i].rfind(c.starts[i], 0), 0u) << c.what << ": " << findings[i];
+    }
+}
+
+// A floating control over the last row of a list scrolled to its end is found, beside the list or
+// in it, over the end of a long text too; room at the list's end, a list that does not scroll and a
+// button over an earlier row are not faults. The list is left where it was scrolled.
+TEST_F(LayoutCheckTest, FindsAFloatingControlOverTheLastRowOfAList) {
+    struct Case {
+        const char* what;
+        const wchar_t* layout;
+        std::vector<std::string> starts;
+    };
+    const Case cases[] = {
+        {"a button in the list over its last row",
+         LR"(<VerticalLayout name="List" vscrollbar="true"><Control height="150" /><Label name="Last" height="150" text="End" />
+               <Button name="Over" float="true" pos="10,160,90,190" /></VerticalLayout>)",
+         {"Over: floats over the last row of List scrolled to its end, 80x30 of Last"}},
+        {"a button beside the list over its last row",
+         LR"(<VerticalLayout><VerticalLayout name="List" vscrollbar="true"><Control height="150" />
+               <Label name="Last" height="150" text="End" /></VerticalLayout>
+               <Button name="Beside" float="true" pos="10,160,90,190" /></VerticalLayout>)",
+         {"Beside: floats over the last row of List scrolled to its end, 80x30 of Last"}},
+        {"room for the button at the list's end",
+         LR"(<VerticalLayout name="List" vscrollbar="true"><Control height="150" />
+               <Label name="Last" height="150" text="End" padding="0,0,0,45" />
+               <Button name="Over" float="true" pos="10,160,90,190" /></VerticalLayout>)",
+         {}},
+        {"a list that does not scroll",
+         LR"(<VerticalLayout name="List" vscrollbar="true"><Label name="Last" height="40" text="End" />
+               <Button name="Over" float="true" pos="10,160,90,190" /></VerticalLayout>)",
+         {}},
+        {"a button over an earlier row, clear of the last one at the end",
+         LR"(<VerticalLayout name="List" vscrollbar="true"><Control height="150" /><Label name="Last" height="150" text="End" />
+               <Button name="Over" float="true" pos="10,10,90,40" /></VerticalLayout>)",
+         {}},
+        {"a long text whose end lies under the button",
+         LR"(<VerticalLayout name="List" vscrollbar="true"><Label name="Text" height="600" text="Long" />
+               <Button name="Over" float="true" pos="10,160,90,190" /></VerticalLayout>)",
+         {"Over: floats over the last row of List scrolled to its end, 80x30 of Text"}},
+    };
+    for (const Case& c : cases) {
+        duilib::CControlUI* root = build(c.layout);
+        auto* list = static_cast<duilib::CContainerUI*>(root->GetManager()->FindControl(L"List"));
+        ASSERT_NE(list, nullptr) << c.what;
+        const std::vector<std::string> findings = findingsWith(CheckLayout(root), ": floats over the last row of ");
+        ASSERT_EQ(findings.size(), c.starts.size()) << c.what << "\n" << FindingLines(findings);
+        for (std::size_t i = 0; i < findings.size(); ++i)
+            EXPECT_EQ(findings[i].rfind(c.starts[i], 0), 0u) << c.what << ": " << findings[i];
+        EXPECT_EQ(list->GetScrollPos().cy, 0) << c.what;
     }
 }
 

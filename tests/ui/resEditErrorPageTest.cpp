@@ -14,6 +14,7 @@
 #include "model/utils/resultCodes.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
+#include "platform/duilib/scrollBarUI.h"
 #include "platform/sys/utf.h"
 #include "support/fileSizeLimit.h"
 #include "support/pageFixture.h"
@@ -199,6 +200,36 @@ TEST_F(ErrorPageTest, AScrollToTheEndReachesTheLastOfManyWrappedErrors) {
     const RECT inner = layout->GetPos();
     EXPECT_LE(view->GetPos().top + view->measuredHeight(), inner.bottom);
     EXPECT_GE(view->GetFixedHeight(), view->measuredHeight());
+}
+
+// Ten thousand errors, the thumb dragged to the bottom of its bar with the mouse: the view shows
+// the last line whole, above the floating export button. The drag used to stop above the end by
+// what the lines measured on the way added, and the button covered the last line.
+TEST_F(ErrorPageTest, ThumbDraggedToTheBottomShowsTheLastLineWholeAboveTheExportButton) {
+    Entries errors;
+    for (int i = 0; i < 10000; ++i)
+        errors.push_back("ZRTheme/contacts/image/x=\"bad" + std::to_string(i) + "\"/-2");
+    openPage();
+    sendList(errors);
+    backend->pumpUntilIdle();
+    auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
+    ASSERT_NE(layout, nullptr);
+    CScrollBarUI* bar = layout->GetVerticalScrollBar();
+    ASSERT_TRUE(bar != nullptr && bar->IsVisible());
+    const RECT thumb = bar->GetThumbRect();
+    const int x = (thumb.left + thumb.right) / 2;
+    backend->mouseDown(hwnd, x, (thumb.top + thumb.bottom) / 2);
+    backend->mouseMove(hwnd, x, bar->GetPos().bottom + 100);
+    backend->mouseUp(hwnd, x, bar->GetPos().bottom + 100);
+    backend->pumpUntilIdle();
+
+    ASSERT_EQ(view->measuredLines(), view->lineCount());
+    const int end = static_cast<int>(view->GetPos().top) + view->measuredHeight();
+    const int button = static_cast<int>(page->exportButton()->GetPos().top);
+    EXPECT_GT(end, layout->GetPos().top + 40) << "the end of the report is in view";
+    EXPECT_LE(end, button) << "the report ends at " << end << ", the button's top at " << button;
+    EXPECT_NE(shown().rfind(L"10000.主题/联系人/图片/x=\"bad9999\"/文件缺失\n"), std::wstring::npos);
+    EXPECT_LAYOUT_CLEAN(page);
 }
 
 TEST_F(ErrorPageTest, HeadingHoldsTheOpenThemesVersionAndTheNameFromTheTitle) {

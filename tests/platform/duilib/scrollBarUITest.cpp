@@ -197,5 +197,38 @@ TEST_F(ContainerScrollTest, DraggingTheThumbMovesInProportion) {
     EXPECT_EQ(bar->GetThumbRect().bottom, 200 - 16);
 }
 
+// Content that grows once it shows at the end (lines measured as they come into view) leaves a bar
+// dragged to its end at the new end, where the wheel would take it; a bar elsewhere keeps its
+// place. The drag used to stop above the end by what the content grew.
+TEST_F(ContainerScrollTest, ABarAtItsEndStaysThereWhenTheContentGrows) {
+    ASSERT_NE(bar, nullptr);
+    CControlUI* content = list->GetItemAt(0);
+    struct Case {
+        const char* what;
+        int dragBy;
+        bool toEnd;
+    };
+    const Case cases[] = {{"dragged to the end", 400, true}, {"dragged a little", 40, false}};
+    for (const Case& c : cases) {
+        content->SetFixedHeight(1000);
+        list->SetScrollPos(SIZE{0, 0});
+        backend->pumpUntilIdle();
+        const RECT thumb = bar->GetThumbRect();
+        const POINT grab{(thumb.left + thumb.right) / 2, (thumb.top + thumb.bottom) / 2};
+        backend->mouseDown(hwnd, grab.x, grab.y);
+        backend->mouseMove(hwnd, grab.x, grab.y + c.dragBy);
+        backend->mouseUp(hwnd, grab.x, grab.y + c.dragBy);
+        const int dragged = list->GetScrollPos().cy;
+        EXPECT_EQ(dragged == 800, c.toEnd) << c.what;
+        content->SetFixedHeight(1500);
+        backend->pumpUntilIdle();
+        EXPECT_EQ(list->GetScrollPos().cy, c.toEnd ? 1300 : dragged) << c.what;
+        if (c.toEnd) {
+            EXPECT_EQ(content->GetPos().bottom, 200) << c.what;
+            EXPECT_EQ(bar->GetThumbRect().bottom, 200 - 16) << c.what;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zth::duilib::test
