@@ -304,6 +304,8 @@ void checkReachedAtScrollEnd(CContainerUI* scroller, std::vector<std::string>& f
                                (shown(across) ? across->GetFixedHeight() : 0);
     const long leftToScroll = shown(bar) ? bar->GetScrollRange() - bar->GetScrollPos() : 0;
     findCutAtScrollEnd(scroller, scroller, leftToScroll, visibleBottom, findings);
+}
+
 // Whether a control shows whole: each container on the way up holds it, except along a direction
 // in which that container scrolls.
 bool showsWhole(CControlUI* control) {
