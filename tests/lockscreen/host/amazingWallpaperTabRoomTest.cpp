@@ -169,6 +169,17 @@ TEST_P(AmazingWallpaperTabRooms, TheListsHintShowsWholeBesideTheErrorPanel) {
         EXPECT_EQ(finding.find("ResEditUnlockChangewallpaperHint"), std::string::npos) << finding;
 }
 
+// Beside the error panel the page's column is narrower than the style's switch row: the switch and
+// its caption ran out of the window, and the period's drop-down out of the wallpaper page.
+TEST_P(AmazingWallpaperTabRooms, TheStyleSwitchAndThePeriodShowWholeBesideTheErrorPanel) {
+    if (!room().errorPanel)
+        GTEST_SKIP() << "the page's column holds them beside the preview alone";
+    openWallpaperTab(room(), language());
+    for (const wchar_t* row : {L"UserItSelfUnlockChangeName", L"ResEditUnlockChangeTimedurComboBox"})
+        for (const std::string& finding : CheckLayout(named(row)->GetParent()))
+            ADD_FAILURE() << finding;
+}
+
 // VEXO8.0 has no swipe-up hint: the tint overlay of its 1920-high preview used to draw the hint's
 // caret over the texts at the screen's bottom (the signature), seen once "Slide to unlock" was ticked.
 TEST_P(AmazingWallpaperTabRooms, TheVexo80PreviewDrawsNoSwipeUpCaret) {
