@@ -13,6 +13,8 @@
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
+#include "model/amazing/pendantEffects.h"
+#include "ui/languageTables.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "support/layoutSweep.h"
@@ -130,6 +132,31 @@ TEST_P(AmazingWallpaperTabRooms, TheWheelOverTheListReachesTheLastRowWholeAndNam
         EXPECT_EQ(finding.find("\" cut "), std::string::npos) << finding;
 }
 
+// The name column used to be narrower than the kind column beside it, which holds no more than the
+// effects' short words: a name of two words did not show whole while the kind had room to spare.
+TEST_P(AmazingWallpaperTabRooms, ANameOfTwoWordsAndEveryEffectOfTheKindShowWhole) {
+    if (room().errorPanel)
+        GTEST_SKIP() << "the list is as wide beside the error panel";
+    openWallpaperTab(room(), language());
+    ASSERT_NE(list(), nullptr);
+    PendantRecord* record = list()->currentItem();
+    ASSERT_NE(record, nullptr);
+    record->name = L"Sunflower evening";
+    record->kindLabel.clear();
+    for (const PendantEffectType& effect : kPendantEffects)
+        if (effect.effect != PendantEffect::Still)
+            record->kindLabel += (record->kindLabel.empty() ? L"" : L" ") + GetLanguageText(effect.labelKey);
+    list()->reload();
+    // The page scrolled to the list, for the picture.
+    const SIZE scrolled = wallpaperPage()->GetScrollPos();
+    wallpaperPage()->SetScrollPos(
+        {scrolled.cx, scrolled.cy + list()->GetPos().top - wallpaperPage()->GetPos().top});
+    backend->pumpUntilIdle();
+    savePicture(hwnd, pictureName("two_word_name"));
+    for (const std::string& finding : CheckLayout(list()->cellOfRow(0)))
+        ADD_FAILURE() << finding;
+}
+
 // Beside the error panel the lists' hint wraps over more lines than its height held, and its last
 // line ran into the lists' captions below it.
 TEST_P(AmazingWallpaperTabRooms, TheListsHintShowsWholeBesideTheErrorPanel) {
@@ -140,6 +167,17 @@ TEST_P(AmazingWallpaperTabRooms, TheListsHintShowsWholeBesideTheErrorPanel) {
     CControlUI* area = named(L"ResEditUnclockWallPaperArrayPaper");
     for (const std::string& finding : CheckLayout(area))
         EXPECT_EQ(finding.find("ResEditUnlockChangewallpaperHint"), std::string::npos) << finding;
+}
+
+// Beside the error panel the page's column is narrower than the style's switch row: the switch and
+// its caption ran out of the window, and the period's drop-down out of the wallpaper page.
+TEST_P(AmazingWallpaperTabRooms, TheStyleSwitchAndThePeriodShowWholeBesideTheErrorPanel) {
+    if (!room().errorPanel)
+        GTEST_SKIP() << "the page's column holds them beside the preview alone";
+    openWallpaperTab(room(), language());
+    for (const wchar_t* row : {L"UserItSelfUnlockChangeName", L"ResEditUnlockChangeTimedurComboBox"})
+        for (const std::string& finding : CheckLayout(named(row)->GetParent()))
+            ADD_FAILURE() << finding;
 }
 
 // VEXO8.0 has no swipe-up hint: the tint overlay of its 1920-high preview used to draw the hint's
