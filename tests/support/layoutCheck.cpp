@@ -243,15 +243,20 @@ void checkOverlaps(const std::vector<CControlUI*>& children, std::vector<std::st
     }
 }
 
+// Where a container lays out its children: its rectangle less its inset.
+RECT insideInset(CContainerUI* container) {
+    const RECT outer = container->GetPos();
+    const RECT inset = container->GetInset();
+    return RECT{outer.left + inset.left, outer.top + inset.top, outer.right - inset.right, outer.bottom - inset.bottom};
+}
+
 // A child lies within its parent: a floating one within the parent's rectangle, the others
 // within it less the inset, except along a direction in which the parent scrolls.
 void checkInside(CContainerUI* parent, const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
     const RECT outer = parent->GetPos();
     if (isEmpty(outer))
         return;
-    const RECT inset = parent->GetInset();
-    const RECT inner{outer.left + inset.left, outer.top + inset.top, outer.right - inset.right,
-                     outer.bottom - inset.bottom};
+    const RECT inner = insideInset(parent);
     const bool scrollsDown = shown(parent->GetVerticalScrollBar());
     const bool scrollsAcross = shown(parent->GetHorizontalScrollBar());
     for (CControlUI* child : children) {
@@ -329,10 +334,7 @@ bool showsWhole(CControlUI* control) {
 void checkCutCards(CContainerUI* row, const std::vector<CControlUI*>& children, std::vector<std::string>& findings) {
     if (isEmpty(row->GetPos()) || !showsWhole(row))
         return;
-    const RECT outer = row->GetPos();
-    const RECT inset = row->GetInset();
-    const RECT inner{outer.left + inset.left, outer.top + inset.top, outer.right - inset.right,
-                     outer.bottom - inset.bottom};
+    const RECT inner = insideInset(row);
     const bool scrollsDown = shown(row->GetVerticalScrollBar());
     const bool scrollsAcross = shown(row->GetHorizontalScrollBar());
     for (CControlUI* child : children) {
