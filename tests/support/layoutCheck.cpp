@@ -328,6 +328,27 @@ bool showsWhole(CControlUI* control) {
     return true;
 }
 
+// The part of a container that shows its children: its rectangle less its inset and its shown bars.
+RECT shownPart(CContainerUI* container) {
+    RECT part = insideInset(container);
+    if (const duilib::CScrollBarUI* bar = container->GetVerticalScrollBar(); shown(bar))
+        part.right -= bar->GetFixedWidth();
+    if (const duilib::CScrollBarUI* bar = container->GetHorizontalScrollBar(); shown(bar))
+        part.bottom -= bar->GetFixedHeight();
+    return part;
+}
+
+// How far a scroll along one direction moves a span into the part shown: its end in first, then
+// its start (a span longer than the part shows its start).
+long shiftIntoView(long start, long end, long partStart, long partEnd) {
+    long shift = 0;
+    if (end > partEnd)
+        shift = end - partEnd;
+    if (start - shift < partStart)
+        shift = start - partStart;
+    return shift;
+}
+
 // A card or cell (a child that holds controls of its own) that the right or bottom edge of its
 // row cuts, where the row does not scroll that way: part of it shows, the rest is lost. A row
 // that is cut itself is left to the finding about it.
@@ -567,6 +588,63 @@ std::vector<std::string> CheckLayoutAllTabs(CControlUI* root, const std::functio
             findings.insert(std::move(finding));
     });
     return {findings.begin(), findings.end()};
+}
+
+bool ScrollIntoView(const std::function<CControlUI*()>& find, const std::function<void()>& settle) {
+    // A scroll may make the control anew (a list makes its rows as they come into view): each
+    // scroll is followed by a new look-up and a new pass from the control outwards.
+    constexpr int kMostScrolls = 16;
+    for (int scrolls = 0; scrolls <= kMostScrolls; ++scrolls) {
+        CControlUI* control = find();
+        if (control == nullptr || !control->IsVisible())
+            return false;
+        const RECT rc = control->GetPos();
+        CContainerUI* moved = nullptr;
+        for (CControlUI* node = control->GetParent(); node != nullptr && moved == nullptr; node = node->GetParent()) {
+            auto* container = dynamic_cast<CContainerUI*>(node);
+            if (container == nullptr)
+                continue;
+            const bool down = shown(container->GetVerticalScrollBar());
+            const bool across = shown(container->GetHorizontalScrollBar());
+            if (!down && !across)
+                continue;
+            const RECT part = shownPart(container);
+            const SIZE range = container->GetScrollRange();
+            const SIZE before = container->GetScrollPos();
+            SIZE scroll = before;
+            if (across)
+                scroll.cx = std::clamp<long>(scroll.cx + shiftIntoView(rc.left, rc.right, part.left, part.right), 0,
+                                             range.cx);
+            if (down)
+                scroll.cy = std::clamp<long>(scroll.cy + shiftIntoView(rc.top, rc.bottom, part.top, part.bottom), 0,
+                                             range.cy);
+            if (scroll.cx != before.cx || scroll.cy != before.cy) {
+                container->SetScrollPos(scroll);
+                moved = container;
+            }
+        }
+        settle();
+        if (moved != nullptr)
+            continue;
+        // Nothing left to scroll: the control shows whole or cannot be reached.
+        control = find();
+        if (control == nullptr)
+            return false;
+        const RECT shownAt = control->GetPos();
+        RECT client{};
+        win::GetClientRect(control->GetManager()->GetPaintWindow(), &client);
+        if (isEmpty(shownAt) || !contains(client, shownAt))
+            return false;
+        for (CControlUI* node = control->GetParent(); node != nullptr; node = node->GetParent()) {
+            auto* container = dynamic_cast<CContainerUI*>(node);
+            const bool scrolls = container != nullptr && (shown(container->GetVerticalScrollBar()) ||
+                                                          shown(container->GetHorizontalScrollBar()));
+            if (!contains(scrolls ? shownPart(container) : node->GetPos(), shownAt))
+                return false;
+        }
+        return true;
+    }
+    return false;
 }
 
 std::vector<ShownText> ShownTexts(CControlUI* root) {

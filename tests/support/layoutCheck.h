@@ -38,6 +38,12 @@ std::vector<std::string> CheckLayoutAllTabs(duilib::CControlUI* root, const std:
 void ForEveryTab(duilib::CControlUI* root, const std::function<void()>& settle,
                  const std::function<void(duilib::CControlUI*)>& visit);
 
+// Scrolls each container around the control that `find` names (the nearest first) so that the
+// control comes into the part it shows, `settle` run after each scroll and the control looked up
+// again (a scroll may make it anew); true when it then shows whole within every container around
+// it and the window: what a user reaches by scrolling.
+bool ScrollIntoView(const std::function<duilib::CControlUI*()>& find, const std::function<void()>& settle);
+
 // A text a user sees: a control's text or tooltip, with the control as the findings name it.
 struct ShownText {
     std::string control;

@@ -17,6 +17,25 @@ namespace zth::test {
 constexpr SIZE kSmallestScreen{1280, 720};
 constexpr SIZE kModulePageSize{1184, 624};
 
+// What the open error panel takes of the main window's width beside the editing page: the panel
+// and the bar with its toggle.
+constexpr int kErrorPanelWidth = 400 + 10;
+
+// A screen a designer meets, the error panel open or not, and the room it leaves a module page
+// (the main window fills the screen).
+struct ModuleRoom {
+    const char* name;
+    SIZE screen;
+    bool errorPanel;
+    SIZE modulePage() const {
+        return {screen.cx - (kSmallestScreen.cx - kModulePageSize.cx) - (errorPanel ? kErrorPanelWidth : 0),
+                screen.cy - (kSmallestScreen.cy - kModulePageSize.cy)};
+    }
+};
+// The rooms beside the open error panel that the sweeps check too.
+constexpr ModuleRoom kErrorPanelRooms[] = {{"1366x768_error_panel", {1366, 768}, true},
+                                           {"1280x720_error_panel", {1280, 720}, true}};
+
 // `ModuleFixture` is a ModulePageTest.
 template <class ModuleFixture>
 class ModuleLayoutSweepTest : public LayoutSweepTest<ModuleFixture> {

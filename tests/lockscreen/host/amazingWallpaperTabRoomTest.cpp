@@ -4,6 +4,7 @@
 // scrolled to and shows whole; the name keeps its start; the lists' hint shows whole.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iterator>
 #include <string>
 #include <tuple>
@@ -17,6 +18,7 @@
 #include "ui/languageTables.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/gdiplus/bitmap.h"
+#include "support/layoutCheck.h"
 #include "support/layoutSweep.h"
 #include "support/pictureFixtures.h"
 #include "ui/zListBody.h"
@@ -26,22 +28,12 @@ namespace zth::test {
 namespace {
 
 constexpr const char* kLongName = "Sunflower evening glow long";
-// The error panel takes this much of the main window's width beside the editing page.
-constexpr int kErrorPanelWidth = 400;
-
-// A screen, and the module page's room on it: the main window's tool bar and top bars take 96 pixels
-// of each side.
-struct Room {
-    const char* name;
-    SIZE screen;
-    bool errorPanel;
-    SIZE modulePage() const { return {screen.cx - 96 - (errorPanel ? kErrorPanelWidth : 0), screen.cy - 96}; }
-};
+using Room = ModuleRoom;
 constexpr Room kRooms[] = {
     {"1366x768", {1366, 768}, false},
     {"1280x720", {1280, 720}, false},
-    {"1280x720_error_panel", {1280, 720}, true},
-    {"1366x768_error_panel", {1366, 768}, true},
+    kErrorPanelRooms[1],
+    kErrorPanelRooms[0],
 };
 
 class AmazingWallpaperTabTest : public AmazingPageTest {
@@ -178,6 +170,45 @@ TEST_P(AmazingWallpaperTabRooms, TheStyleSwitchAndThePeriodShowWholeBesideTheErr
     for (const wchar_t* row : {L"UserItSelfUnlockChangeName", L"ResEditUnlockChangeTimedurComboBox"})
         for (const std::string& finding : CheckLayout(named(row)->GetParent()))
             ADD_FAILURE() << finding;
+}
+
+// Beside the error panel the page's column is narrower than its five tabs and the pendant list:
+// "Reminders" was cut, "Unlock actions" and "Music" lay outside the window, and of the list only
+// Apply, Name, Picture and a sliver of Kind showed. Each tab, each column of a row (Edit with its
+// pencil and bin, Show) and "Play" come whole into view, where need be by a scroll.
+TEST_P(AmazingWallpaperTabRooms, EveryTabAndEveryPendantColumnAreReachedBesideTheErrorPanel) {
+    if (!room().errorPanel)
+        GTEST_SKIP() << "the page's column holds them beside the preview alone";
+    openWallpaperTab(room(), language());
+    const auto settle = [this] { backend->pumpUntilIdle(); };
+    const auto reach = [&](const std::string& what, const std::function<CControlUI*()>& find) {
+        const bool reached = ScrollIntoView(find, settle);
+        CControlUI* control = find();
+        ASSERT_NE(control, nullptr) << what;
+        EXPECT_TRUE(reached) << what << " at " << duilib::test::show(control->GetPos()) << " in the page at "
+                             << duilib::test::show(page()->GetPos());
+    };
+    for (const wchar_t* tab : {L"ResEditUnlockChangePictureBtn", L"ResEditUnlockChangeTimeBtn",
+                               L"ResEditUnlockChangeChargeBtn", L"ResEditUnlockChangeActionBtn",
+                               L"ResEditUnlockChangeAudioBtn"})
+        reach(sys::wideToUtf8(tab), [&] { return named(tab); });
+    reach("Play", [&] { return named(L"ResEditUnlockChangePendantBtnShow"); });
+    // The first row's controls, looked up anew after each scroll: the list makes its rows as they
+    // come into view.
+    const auto inFirstRow = [&](CControlUI* (*part)(CResEditPendantShowItem*)) {
+        return [this, part]() -> CControlUI* {
+            CResEditPendantShowItem* cell = list()->cellOfRow(0);
+            return cell != nullptr ? part(cell) : nullptr;
+        };
+    };
+    reach("Apply", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->applyBox(); }));
+    reach("Name", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->nameEdit(); }));
+    reach("Picture", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->picture(); }));
+    reach("Kind", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->kindLabel(); }));
+    reach("Edit", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->modifyButton(); }));
+    reach("Delete", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->deleteButton(); }));
+    reach("Show", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->showBox(); }));
+    savePicture(hwnd, pictureName("show_column"));
 }
 
 // VEXO8.0 has no swipe-up hint: the tint overlay of its 1920-high preview used to draw the hint's

@@ -1,5 +1,6 @@
 // The slide and magazine style pages: the mirror of the theme's style in the switches, the own
-// switch's notice, the upload of the lock wallpaper, the preview's overlay and the captures.
+// switch's notice, the upload of the lock wallpaper, the preview's overlay and the captures; the
+// whole module's pages beside the open error panel.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +13,9 @@
 #include "editkit/canvas/previewCapture.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/sys/programFolder.h"
+#include "platform/win/window.h"
 #include "support/layoutSweep.h"
+#include "support/moduleLayoutSweep.h"
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
 #include "support/savedPicture.h"
@@ -391,6 +394,84 @@ TEST_P(UnlockStylePagesLayout, BothStylePagesAreClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfigs(), SweepConfigName);
+
+// The lock-screen module beside the open error panel: on a 1366 x 768 and a 1280 x 720 screen, at
+// 1x and 2x in both languages, every page that its tabs show (each style, the amazing page's tabs
+// with the unlock action pages, the pendant pages) on VEXO8.0 and VEXO9.1 themes with pendants in
+// their layouts, and the amazing wallpaper page with its picture lists open; a picture of each
+// style page for a person to look at.
+class LockScreenBesideErrorPanel : public LayoutSweepTest<UnlockHostTest> {
+protected:
+    // The theme `name` of the version with three pendants in its amazing layout, their pictures
+    // beside it.
+    void openThemeWithPendants(int version, const std::string& name) {
+        std::string pendants;
+        int x = 40;
+        for (const char* pendant : {"Star", "Moon", "Sun"}) {
+            pendants += std::string("<image name=\"") + pendant + "\" src=\"" + pendant + ".png\" x=\"" +
+                        std::to_string(x) + "\" y=\"600\" w=\"160\" h=\"160\" visible=\"false\"/>\n";
+            writeProgramFile("res/" + name + "/unlock/drawable-hdpi/" + pendant + ".png", wholePng(8, 8));
+            x += 300;
+        }
+        ASSERT_NE(openLayout(version, pendants, name), nullptr);
+    }
+
+    // The window resized to the room the screen leaves the module page beside the error panel.
+    void resizeToRoom(const ModuleRoom& room) {
+        const SIZE page = room.modulePage();
+        ASSERT_TRUE(win::SetWindowPos(hwnd, nullptr, 0, 0, page.cx, page.cy + kModuleBarHeight,
+                                      win::SWP_NOMOVE | win::SWP_NOZORDER));
+        backend->pumpUntilIdle();
+    }
+
+    // The findings but those about the amazing preview's explanation, which the preview column
+    // puts below the phone: too low for the height of these screens with the panel open or not
+    // (a fault of the screen's height, looked at apart from the panel's width).
+    static std::vector<std::string> besideThePanel(std::vector<std::string> found) {
+        std::erase_if(found, [](const std::string& finding) {
+            return finding.find("] ResEditUnlockChangePreviewDesc: ") != std::string::npos;
+        });
+        return found;
+    }
+
+    // The amazing wallpaper page with its picture lists open.
+    void openWallpaperLists() {
+        clickNamed(L"ResEditUnlockChangeBtn");
+        clickNamed(L"ResEditUnlockChangePictureBtn");
+        if (!named(L"ResEditUnclockWallPaperArrayPaper")->IsVisible())
+            clickNamed(L"ResEditUnlockChangePapersSwitch_Btn");
+        ASSERT_TRUE(named(L"ResEditUnclockWallPaperArrayPaper")->IsVisible());
+    }
+};
+
+TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
+    bool opened = false;
+    for (const int version : {kVersionVexo80, kVersionVexo91}) {
+        const std::string theme = version == kVersionVexo91 ? "9.1" : "8.0";
+        openThemeWithPendants(version, "l" + theme);
+        if (!opened) {
+            openHost(-1, language(), kModulePageSize.cx, kModulePageSize.cy + kModuleBarHeight);
+            opened = true;
+        } else {
+            broadcast(kNotifyReloadDataMsg);
+        }
+        for (const ModuleRoom& room : kErrorPanelRooms) {
+            resizeToRoom(room);
+            const std::string where = std::string(room.name) + "_" + theme + "_" + SweepConfigName({GetParam(), 0});
+            add(where, besideThePanel(CheckLayoutAllTabs(host, settle())));
+            openWallpaperLists();
+            add(where + " wallpaper lists", besideThePanel(CheckLayout(host->amazingPage())));
+            for (const wchar_t* style : {L"ResEditUnlockSlideBtn", L"ResEditUnlockMagazineBtn",
+                                         L"ResEditUnlockChangeBtn", L"ResEditUnlockVideoBtn"}) {
+                clickNamed(style);
+                savePicture(hwnd, "beside_error_panel_" + where + "_" + sys::wideToUtf8(style) + ".png");
+            }
+        }
+    }
+    expectClean();
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, LockScreenBesideErrorPanel, SweepConfigs(), SweepConfigName);
 
 }  // namespace
 }  // namespace zth::test
