@@ -13,7 +13,7 @@
 #include "editkit/canvas/previewCapture.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/sys/programFolder.h"
-#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
 #include "support/layoutSweep.h"
 #include "support/moduleLayoutSweep.h"
 #include "support/pictureFixtures.h"
