@@ -1,11 +1,14 @@
 // The layout sweep of a module page: the page at the size the editing page gives it, on a theme
 // of a version opened as the main window opens one, every page of its tabs checked (the detailed
-// sub-pages with their item and selection pages, the module-global page, the simple page).
+// sub-pages with their item and selection pages, the module-global page, the simple page), and
+// the same beside the open error panel on a 1366 x 768 and a 1280 x 720 screen.
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "model/theme/themeResource.h"
+#include "platform/win/windowPlacement.h"
 #include "support/layoutSweep.h"
 #include "support/modulePageFixture.h"
 
@@ -46,6 +49,19 @@ protected:
         this->openTheme(version);
         this->openModule();
         this->add(page, CheckLayoutAllTabs(this->page, this->settle()));
+        // The same page beside the open error panel on the screens a designer meets.
+        for (const ModuleRoom& room : kErrorPanelRooms) {
+            this->backend->setFullScreenClientSize(room.screen);
+            const SIZE size = room.modulePage();
+            win::SetWindowPos(this->manager->GetPaintWindow(), nullptr, 0, 0, size.cx, size.cy,
+                              win::SWP_NOMOVE | win::SWP_NOZORDER);
+            this->backend->pumpUntilIdle();
+            const std::string where = page + " beside the error panel on " + room.name;
+            this->add(where, CheckLayoutAllTabs(this->page, this->settle()));
+            std::string picture = where + "_" + SweepConfigName({this->GetParam(), 0}) + ".png";
+            std::replace(picture.begin(), picture.end(), ' ', '_');
+            this->savePicture(this->manager->GetPaintWindow(), picture);
+        }
     }
 };
 
