@@ -18,6 +18,7 @@ namespace zth::duilib {
 CWindowWnd::CWindowWnd() = default;
 
 CWindowWnd::~CWindowWnd() {
+    *m_alive = false;
     if (m_hWnd != nullptr && win::IsWindow(m_hWnd)) {
         win::SetWindowLongPtrW(m_hWnd, win::GWLP_USERDATA, 0);
         win::DestroyWindow(std::exchange(m_hWnd, nullptr));
@@ -128,8 +129,11 @@ LRESULT CWindowWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) 
     }
     if (self == nullptr)
         return win::DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    const std::shared_ptr<bool> alive = self->m_alive;
     ++self->m_nHandling;
     const LRESULT result = self->HandleMessage(uMsg, wParam, lParam);
+    if (!*alive)
+        return result;
     if (uMsg == win::WM_NCDESTROY) {
         win::SetWindowLongPtrW(hWnd, win::GWLP_USERDATA, 0);
         self->m_hWnd = nullptr;

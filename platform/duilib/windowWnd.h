@@ -2,6 +2,8 @@
 // end with Close's code, centring, and the end of the window.
 #pragma once
 
+#include <memory>
+
 #include "platform/duilib/duiTypes.h"
 
 namespace zth::duilib {
@@ -14,7 +16,8 @@ namespace zth::duilib {
 class CWindowWnd {
 public:
     CWindowWnd();
-    // Destroys a window that still exists, without calling back into the object.
+    // Destroys a window that still exists, without calling back into the object. Its owner may
+    // delete it from one of its handlers: nothing of it is used after that handler returns.
     virtual ~CWindowWnd();
     CWindowWnd(const CWindowWnd&) = delete;
     CWindowWnd& operator=(const CWindowWnd&) = delete;
@@ -61,6 +64,8 @@ protected:
 private:
     // Messages of the window in HandleMessage now, nested ones included.
     int m_nHandling = 0;
+    // Cleared when the object goes, so that the handling that deleted it stops using it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     // The window that ended while messages of it were being handled; null when none did.
     HWND m_hWndEnded = nullptr;
 };
