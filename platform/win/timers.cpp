@@ -94,11 +94,13 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc) {
     detail::Timer timer{hwnd, id, elapse, detail::now() + elapse, s.timerSequence++};
     const auto it = std::find_if(s.timers.begin(), s.timers.end(),
                                  [&](const detail::Timer& t) { return t.hwnd == hwnd && t.id == id; });
-    // A restart from its own handling still waits for the desktop's turn.
-    if (it != s.timers.end())
-        *it = detail::Timer{timer.hwnd, timer.id, timer.elapse, timer.due, timer.sequence, it->waitsForTurn};
-    else
+    if (it != s.timers.end()) {
+        // A restart from its own handling still waits for the desktop's turn.
+        timer.waitsForTurn = it->waitsForTurn;
+        *it = timer;
+    } else {
         s.timers.push_back(timer);
+    }
     s.backend->wake();
     return id;
 }
