@@ -62,8 +62,18 @@ void CButtonGifUI::SetVisible(bool bVisible) {
     CControlUI::SetVisible(bVisible);
 }
 
+void CButtonGifUI::SetInternVisible(bool bVisible) {
+    CButtonUI::SetInternVisible(bVisible);
+    if (!IsVisible())
+        stopAnimation();
+}
+
 void CButtonGifUI::DoEvent(TEventUI& event) {
     if (event.Type == UIEVENT_TIMER && event.wParam == kFrameTimerId) {
+        if (!IsVisible()) {
+            stopAnimation();
+            return;
+        }
         ++_currentFrame;
         if (_currentFrame < 0 || static_cast<unsigned>(_currentFrame) >= _frameCount)
             _currentFrame = 0;

@@ -31,7 +31,10 @@ public:
     LPVOID GetInterface(LPCTSTR pstrName) override;
     // Starts (shown) or stops (hidden) the animation of a loaded GIF.
     void SetVisible(bool bVisible = true) override;
-    // The frame timer shows the next frame, after the last one the first again.
+    // Hiding what holds the button (its page) stops the animation; the next paint starts it again.
+    void SetInternVisible(bool bVisible = true) override;
+    // The frame timer shows the next frame, after the last one the first again; it stops while
+    // the button is hidden.
     void DoEvent(TEventUI& event) override;
     // "gifImage" loads the GIF; every attribute, that one included, then goes to the button.
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;

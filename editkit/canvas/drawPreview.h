@@ -46,6 +46,10 @@ public:
     // The whole picture is rendered again at the next paint. The items and the pages ask the
     // canvas itself for a repaint; the control's own Invalidate (its layout's) changes no content.
     void Invalidate();
+    // Hiding the canvas, or what holds it (its page), ends a playback run as stopping it does and
+    // tells the run's stop target as the run's own end does.
+    void SetVisible(bool bVisible = true) override;
+    void SetInternVisible(bool bVisible = true) override;
     // The playback's timer, then, with mouse editing on, press, drag and release.
     void DoEvent(TEventUI& event) override;
     void Notify(TNotifyUI&) override {}
@@ -162,7 +166,8 @@ public:
                             bool constrain, const RECT& B);
 
     // Plays the pendants until all have finished (then `stopTarget` is told with
-    // "Notify_Pendatn_Play_Stop_Msg") or until stopped. Starting while playing starts anew.
+    // "Notify_Pendatn_Play_Stop_Msg") or until stopped or hidden. Starting while playing starts
+    // anew; a hidden canvas does not start (its timer would tick for nobody).
     void startPlayback(CControlUI* stopTarget);
     // Ends a running playback silently; nothing while idle.
     void stopPlayback();
@@ -250,6 +255,9 @@ private:
     bool keptPictureCurrent() const;
     // Timer killed, pendants still, list empty.
     void endPlayback();
+    // A run ended from outside its ticks (the canvas hidden): ended, and its stop target told once
+    // the handling that hid the canvas is over.
+    void endPlaybackUnseen();
 
     // Counts a change of what the canvas shows and asks for its repaint.
     void contentChanged();

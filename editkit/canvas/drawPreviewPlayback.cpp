@@ -1,6 +1,6 @@
-// Pendant playback of the preview canvas: a 20 ms control timer ticks on the UI thread; each
-// tick restarts the pendants that repeat, ends the run when all have finished and otherwise asks
-// for a repaint, which advances the animations.
+// Pendant playback of the preview canvas: a 20 ms control timer ticks on the UI thread while the
+// canvas shows; each tick restarts the pendants that repeat, ends the run when all have finished
+// and otherwise asks for a repaint, which advances the animations.
 #include "editkit/canvas/drawPreview.h"
 
 #include <cmath>
@@ -12,6 +12,8 @@
 
 void CDrawPreview::startPlayback(CControlUI* stopTarget) {
     stopPlayback();
+    if (!IsVisible())
+        return;
     _stopTarget = stopTarget;
     _playbackRunning = true;
     _playbackList.clear();
@@ -40,6 +42,27 @@ void CDrawPreview::endPlayback() {
     Invalidate();
 }
 
+void CDrawPreview::endPlaybackUnseen() {
+    if (!_playbackRunning && !_playbackTimerSet)
+        return;
+    _playbackRunning = false;
+    endPlayback();
+    if (_stopTarget != nullptr && m_pManager != nullptr)
+        m_pManager->SendNotify(_stopTarget, kNotifyPendatnPlayStopMsg, reinterpret_cast<WPARAM>(this), 0, true);
+}
+
+void CDrawPreview::SetVisible(bool bVisible) {
+    CLabelUI::SetVisible(bVisible);
+    if (!IsVisible())
+        endPlaybackUnseen();
+}
+
+void CDrawPreview::SetInternVisible(bool bVisible) {
+    CLabelUI::SetInternVisible(bVisible);
+    if (!IsVisible())
+        endPlaybackUnseen();
+}
+
 void CDrawPreview::setPendantsPlaying(bool on) {
     for (CDrawItem* item : _items) {
         if (item == nullptr || item->getKind() != CDrawItem::kKindPendant)
@@ -56,6 +79,10 @@ void CDrawPreview::setStoredTextAndFlag(const std::wstring& text, bool flag) {
 }
 
 void CDrawPreview::playbackTick() {
+    if (!IsVisible()) {
+        endPlaybackUnseen();
+        return;
+    }
     if (!_playbackRunning) {
         endPlayback();
         return;

@@ -40,8 +40,8 @@ public:
 
     // Creates and shows the window; false when it cannot be made (the object is then unused).
     bool open();
-    // Gives the items back to the combo at once and lets go of it; the window goes now, or once
-    // the message it is handling is done (the object deletes itself with it).
+    // Gives the items back to the combo at once, lets go of it and ends the window; the object
+    // deletes itself with it (once the messages of it being handled are done).
     void close();
 
 protected:
@@ -60,8 +60,6 @@ private:
     CComboUI* m_pOwner;
     CPaintManagerUI m_pm;
     CVerticalLayoutUI* m_pLayout = nullptr;
-    // Messages being handled: the window must outlive them.
-    int m_nBusy = 0;
 };
 
 int CComboWnd::contentHeight(int width) const {
@@ -121,9 +119,7 @@ bool CComboWnd::open() {
 void CComboWnd::close() {
     giveItemsBack();
     m_pOwner = nullptr;
-    if (m_nBusy > 0)
-        PostMessage(win::WM_CLOSE);
-    else if (m_hWnd != nullptr)
+    if (m_hWnd != nullptr)
         win::DestroyWindow(m_hWnd);
 }
 
@@ -187,7 +183,6 @@ LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         buildList();
         return 0;
     case win::WM_CLOSE:
-        // Nothing may follow: the object goes with the window.
         win::DestroyWindow(m_hWnd);
         return 0;
     case win::WM_DESTROY:
@@ -210,11 +205,11 @@ LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         }
         if ((wParam == win::VK_UP || wParam == win::VK_DOWN) && m_pOwner != nullptr) {
             const int next = m_pOwner->neighbourItem(wParam == win::VK_UP ? -1 : 1);
-            ++m_nBusy;
             if (next >= 0)
                 m_pOwner->SelectItem(next, true);
-            --m_nBusy;
-            scrollToSelection();
+            // The selection's handlers may have ended the list (a message box took the activation).
+            if (m_hWnd != nullptr)
+                scrollToSelection();
             return 0;
         }
         break;
@@ -222,10 +217,10 @@ LRESULT CComboWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
         break;
     }
     LRESULT result = 0;
-    ++m_nBusy;
-    const bool handled = m_pm.GetPaintWindow() != nullptr && m_pm.MessageHandler(uMsg, wParam, lParam, result);
-    --m_nBusy;
-    if (handled)
+    if (m_pm.GetPaintWindow() != nullptr && m_pm.MessageHandler(uMsg, wParam, lParam, result))
+        return result;
+    // The handlers of a choice may have ended the list: nothing of the window is left to handle.
+    if (m_hWnd == nullptr)
         return result;
     if (uMsg == win::WM_LBUTTONUP) {
         // A release on an item chose it (the item selected itself): the list has done its work.

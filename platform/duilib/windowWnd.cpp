@@ -18,6 +18,7 @@ namespace zth::duilib {
 CWindowWnd::CWindowWnd() = default;
 
 CWindowWnd::~CWindowWnd() {
+    *m_alive = false;
     if (m_hWnd != nullptr && win::IsWindow(m_hWnd)) {
         win::SetWindowLongPtrW(m_hWnd, win::GWLP_USERDATA, 0);
         win::DestroyWindow(std::exchange(m_hWnd, nullptr));
@@ -99,11 +100,12 @@ void CWindowWnd::ResizeClient(int cx, int cy) {
 }
 
 LRESULT CWindowWnd::SendMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    return win::SendMessageW(m_hWnd, uMsg, wParam, lParam);
+    return m_hWnd != nullptr ? win::SendMessageW(m_hWnd, uMsg, wParam, lParam) : 0;
 }
 
 LRESULT CWindowWnd::PostMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
-    return win::PostMessageW(m_hWnd, uMsg, wParam, lParam) ? 1 : 0;
+    // Without a window (it ended under a handler that goes on) there is nobody to post to.
+    return m_hWnd != nullptr && win::PostMessageW(m_hWnd, uMsg, wParam, lParam) ? 1 : 0;
 }
 
 LPCTSTR CWindowWnd::GetSuperClassName() const { return nullptr; }
@@ -127,14 +129,20 @@ LRESULT CWindowWnd::WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam) 
     }
     if (self == nullptr)
         return win::DefWindowProcW(hWnd, uMsg, wParam, lParam);
+    const std::shared_ptr<bool> alive = self->m_alive;
+    ++self->m_nHandling;
+    const LRESULT result = self->HandleMessage(uMsg, wParam, lParam);
+    if (!*alive)
+        return result;
     if (uMsg == win::WM_NCDESTROY) {
-        const LRESULT result = self->HandleMessage(uMsg, wParam, lParam);
         win::SetWindowLongPtrW(hWnd, win::GWLP_USERDATA, 0);
         self->m_hWnd = nullptr;
-        self->OnFinalMessage(hWnd);
-        return result;
+        self->m_hWndEnded = hWnd;
     }
-    return self->HandleMessage(uMsg, wParam, lParam);
+    // The end is told by the outermost message of the window, with nothing of the object used after.
+    if (--self->m_nHandling == 0 && self->m_hWndEnded != nullptr)
+        self->OnFinalMessage(std::exchange(self->m_hWndEnded, nullptr));
+    return result;
 }
 
 }  // namespace zth::duilib

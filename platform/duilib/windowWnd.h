@@ -2,15 +2,22 @@
 // end with Close's code, centring, and the end of the window.
 #pragma once
 
+#include <memory>
+
 #include "platform/duilib/duiTypes.h"
 
 namespace zth::duilib {
 
-// The window's messages go to HandleMessage; OnFinalMessage hears of its end.
+// The window's messages go to HandleMessage; OnFinalMessage hears of its end. A window ended while
+// one of its own messages is being handled (a handler ran a message box, under which it closed)
+// hears of its end once the outermost of them has returned, so that an object that deletes itself
+// in OnFinalMessage is never deleted under its own HandleMessage; that handling finds GetHWND()
+// null from the end on.
 class CWindowWnd {
 public:
     CWindowWnd();
-    // Destroys a window that still exists, without calling back into the object.
+    // Destroys a window that still exists, without calling back into the object. Its owner may
+    // delete it from one of its handlers: nothing of it is used after that handler returns.
     virtual ~CWindowWnd();
     CWindowWnd(const CWindowWnd&) = delete;
     CWindowWnd& operator=(const CWindowWnd&) = delete;
@@ -36,6 +43,7 @@ public:
     // Resizes the window so that its client area gets this size (-1 keeps a dimension).
     void ResizeClient(int cx = -1, int cy = -1);
 
+    // To the object's window; nothing (0) once it has ended.
     LRESULT SendMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
     LRESULT PostMessage(UINT uMsg, WPARAM wParam = 0, LPARAM lParam = 0);
 
@@ -45,12 +53,21 @@ protected:
     virtual UINT GetClassStyle() const;
     // The window procedure of the object; the base gives the message to DefWindowProcW.
     virtual LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam);
-    // The window is gone (after WM_NCDESTROY); the object may delete itself here.
+    // The window is gone (after WM_NCDESTROY, and after every message of it being handled then);
+    // the object may delete itself here.
     virtual void OnFinalMessage(HWND hWnd);
 
     static LRESULT WndProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 
     HWND m_hWnd = nullptr;
+
+private:
+    // Messages of the window in HandleMessage now, nested ones included.
+    int m_nHandling = 0;
+    // Cleared when the object goes, so that the handling that deleted it stops using it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    // The window that ended while messages of it were being handled; null when none did.
+    HWND m_hWndEnded = nullptr;
 };
 
 }  // namespace zth::duilib

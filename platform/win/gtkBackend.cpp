@@ -11,6 +11,7 @@
 #include "platform/win/gtkDialogs.h"
 #include "platform/win/gtkScreen.h"
 #include "platform/win/messages.h"
+#include "platform/win/timers.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
@@ -77,6 +78,9 @@ GtkBackend::GtkBackend() {
     static GSourceFuncs functions = {prepare, check, dispatch, nullptr, nullptr, nullptr};
     _source = g_source_new(&functions, sizeof(QueueSource));
     reinterpret_cast<QueueSource*>(_source)->backend = this;
+    // Below the desktop's input, layout and redraw: a turn of the main context handles those
+    // first, so that a due timer never keeps a painted window from reaching the screen.
+    g_source_set_priority(_source, kQueuePriority);
     g_source_attach(_source, nullptr);
 }
 
@@ -130,6 +134,8 @@ gboolean GtkBackend::dispatch(GSource* source, GSourceFunc, gpointer) {
 }
 
 void GtkBackend::drain() {
+    // The other loop's turn came in between: each timer comes once more in this round.
+    DesktopHadItsTurn();
     while (dispatchNext(0, 0)) {
     }
     // A quit message waits for the layer's loop; paints and due timers go on meanwhile, so that a

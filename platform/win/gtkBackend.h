@@ -76,6 +76,9 @@ private:
     GtkTopLevel* topLevel(HWND hwnd) const;
     void applyCursor(const GtkTopLevel& window) const;
 
+    // The layer's source runs after GDK's redraw (GDK_PRIORITY_REDRAW, G_PRIORITY_HIGH_IDLE + 20).
+    static constexpr int kQueuePriority = G_PRIORITY_HIGH_IDLE + 30;
+
     GtkInputShared _input;
     std::map<HWND, std::unique_ptr<GtkTopLevel>> _windows;
     GSource* _source = nullptr;

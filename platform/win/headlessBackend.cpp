@@ -47,7 +47,10 @@ HeadlessBackend::HeadlessBackend() {
 
 HeadlessBackend::~HeadlessBackend() { sys::setTimeSource(nullptr); }
 
-bool HeadlessBackend::waitForWork(HWND modalWindow, int idleRound, std::optional<std::uint64_t>) {
+bool HeadlessBackend::waitForWork(HWND modalWindow, int idleRound, std::optional<std::uint64_t> nextTimerDue) {
+    // A timer due now waits for this turn alone: nothing to deliver, nothing to wait for.
+    if (nextTimerDue && *nextTimerDue <= _clock.tickCount())
+        return true;
     if (modalWindow != nullptr) {
         if (idleRound > 0) {
             fail("a modal loop is still running after its scripted action");
@@ -276,6 +279,8 @@ bool HeadlessBackend::pumpOne() {
 }
 
 void HeadlessBackend::pumpUntilIdle() {
+    // Each pump is the desktop's turn: the timers handled in the last one may come again.
+    DesktopHadItsTurn();
     const int depth = ModalLoopDepth();
     while (!modalLoopEnded(depth) && pumpOne()) {
     }
@@ -284,6 +289,9 @@ void HeadlessBackend::pumpUntilIdle() {
 void HeadlessBackend::pumpUntil(const std::function<bool()>& done) {
     const int depth = ModalLoopDepth();
     while (!done() && !modalLoopEnded(depth)) {
+        if (pumpOne())
+            continue;
+        DesktopHadItsTurn();
         if (pumpOne())
             continue;
         // A worker may change what `done` reads without posting or calling anything: look again

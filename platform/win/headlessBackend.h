@@ -112,6 +112,7 @@ public:
     // Handles one message; false when there is none.
     bool pumpOne();
     // Handles messages until none is left (or the modal loop running this call was told to end).
+    // Each call is the desktop's turn: a timer comes at most once in it (DesktopHadItsTurn).
     void pumpUntilIdle();
     // Handles messages, waiting for other threads' posts and calls in between, until `done`
     // holds (or the modal loop running this call was told to end). `done` is read again at

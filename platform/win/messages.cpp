@@ -3,6 +3,7 @@
 
 #include "platform/sys/zassert.h"
 #include "platform/win/gdi.h"
+#include "platform/win/timers.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowState.h"
@@ -91,6 +92,16 @@ bool takeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove) 
     return takeDueTimer(message, filter, first, last, remove);
 }
 
+bool waitForDesktop(HWND modalWindow, int& idleRound) {
+    const std::optional<std::uint64_t> due = nextTimerDue();
+    if (!backend().waitForWork(modalWindow, idleRound, due))
+        return false;
+    DesktopHadItsTurn();
+    if (!due || *due > now())
+        ++idleRound;
+    return true;
+}
+
 }  // namespace detail
 
 LRESULT SendMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -139,10 +150,10 @@ void PostQuitMessage(int code) {
 bool GetMessageW(MSG* message, HWND filter, UINT first, UINT last) {
     if (!ZASSERT(detail::onUiThread()) || message == nullptr)
         return false;
-    for (int idleRound = 0;; ++idleRound) {
+    for (int idleRound = 0;;) {
         if (PeekMessageW(message, filter, first, last, PM_REMOVE))
             return message->message != WM_QUIT;
-        if (!detail::backend().waitForWork(nullptr, idleRound, detail::nextTimerDue())) {
+        if (!detail::waitForDesktop(nullptr, idleRound)) {
             *message = MSG{};
             message->message = WM_QUIT;
             return false;

@@ -19,13 +19,14 @@ bool PostMessageW(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 // Makes GetMessageW return false with `code` once the queue has no posted message left.
 void PostQuitMessage(int code);
 
-// Waits for the next message (see PeekMessageW for the order); false for WM_QUIT, and also when
-// the backend reports that nothing can ever arrive.
+// Waits for the next message (see PeekMessageW for the order), giving the desktop its turn
+// whenever none can be taken; false for WM_QUIT, and also when the backend reports that nothing
+// can ever arrive.
 bool GetMessageW(MSG* message, HWND filter, UINT first, UINT last);
 // The next message without waiting: posted messages in order, then WM_QUIT, then WM_PAINT for a
-// visible window with an invalid area, then WM_TIMER for a due timer (or WM_MOUSEHOVER for a due
-// hover request). A null filter and a range
-// of 0, 0 take any message. PM_REMOVE takes it out of the queue.
+// visible window with an invalid area, then WM_TIMER for a due timer that has not come since the
+// desktop's last turn (DesktopHadItsTurn in timers.h), or WM_MOUSEHOVER for a due hover request.
+// A null filter and a range of 0, 0 take any message. PM_REMOVE takes it out of the queue.
 bool PeekMessageW(MSG* message, HWND filter, UINT first, UINT last, UINT flags);
 // Text arrives as WM_CHAR already, so there is nothing to translate: always false.
 bool TranslateMessage(const MSG* message);

@@ -35,7 +35,7 @@ INT_PTR RunModalLoop(HWND hwnd) {
             DispatchMessageW(&message);
             continue;
         }
-        if (!s.backend->waitForWork(hwnd, idleRound++, detail::nextTimerDue())) {
+        if (!detail::waitForDesktop(hwnd, idleRound)) {
             if (!frame.ended)
                 frame.code = -1;
             break;

@@ -58,7 +58,7 @@ bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove)
     const std::uint64_t current = now();
     Timer* earliest = nullptr;
     for (Timer& timer : state().timers) {
-        if (timer.due > current)
+        if (timer.due > current || timer.waitsForTurn)
             continue;
         MSG candidate;
         candidate.hwnd = timer.hwnd;
@@ -77,8 +77,10 @@ bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove)
     message->wParam = earliest->id;
     message->time = static_cast<DWORD>(current);
     message->pt = unpackPoint(state().lastCursor.load());
-    if (remove)
+    if (remove) {
         earliest->due = current + earliest->elapse;
+        earliest->waitsForTurn = true;
+    }
     return true;
 }
 
@@ -92,10 +94,13 @@ UINT_PTR SetTimer(HWND hwnd, UINT_PTR id, UINT elapse, TIMERPROC timerProc) {
     detail::Timer timer{hwnd, id, elapse, detail::now() + elapse, s.timerSequence++};
     const auto it = std::find_if(s.timers.begin(), s.timers.end(),
                                  [&](const detail::Timer& t) { return t.hwnd == hwnd && t.id == id; });
-    if (it != s.timers.end())
+    if (it != s.timers.end()) {
+        // A restart from its own handling still waits for the desktop's turn.
+        timer.waitsForTurn = it->waitsForTurn;
         *it = timer;
-    else
+    } else {
         s.timers.push_back(timer);
+    }
     s.backend->wake();
     return id;
 }
@@ -104,6 +109,13 @@ std::optional<std::uint64_t> NextTimerDue() {
     if (!ZASSERT(detail::onUiThread()))
         return std::nullopt;
     return detail::nextTimerDue();
+}
+
+void DesktopHadItsTurn() {
+    if (!ZASSERT(detail::onUiThread()))
+        return;
+    for (detail::Timer& timer : detail::state().timers)
+        timer.waitsForTurn = false;
 }
 
 bool KillTimer(HWND hwnd, UINT_PTR id) {

@@ -24,4 +24,10 @@ bool KillTimer(HWND hwnd, UINT_PTR id);
 // For backends and test drivers: when the next timer falls due, on the program's clock.
 std::optional<std::uint64_t> NextTimerDue();
 
+// For the message loops, backends and test drivers: the desktop has had its turn (what it had to
+// deliver and to show was handled). A timer once taken is taken again only after such a turn, so
+// that a timer whose handling, with the paint it asks for, outlasts its period never keeps the
+// desktop from showing what was painted or from delivering input.
+void DesktopHadItsTurn();
+
 }  // namespace zth::win

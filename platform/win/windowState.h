@@ -98,6 +98,8 @@ struct Timer {
     UINT elapse = 0;
     std::uint64_t due = 0;
     std::uint64_t sequence = 0;
+    // Taken since the desktop's last turn: it waits for the next one before it is taken again.
+    bool waitsForTurn = false;
 };
 
 // A TME_HOVER request: WM_MOUSEHOVER once the pointer has rested over the window until `due`.
@@ -215,8 +217,14 @@ void forgetFocusOf(HWND hwnd);
 // Calls that workers asked the UI thread to run are run first.
 bool takeMessage(MSG* message, HWND filter, UINT first, UINT last, bool remove);
 bool messageMatches(const MSG& message, HWND filter, UINT first, UINT last);
+// A message loop's wait for the desktop (Backend::waitForWork) when no message is there to take;
+// afterwards the timers may be taken again (DesktopHadItsTurn). `idleRound` counts the waits that
+// found nothing due, which a timer waiting for the desktop's turn is not. False when nothing can
+// ever arrive.
+bool waitForDesktop(HWND modalWindow, int& idleRound);
 // The earliest due timer matching the filter, as WM_TIMER; when taken it is due again one
-// period later. A due hover request counts as a timer and comes as WM_MOUSEHOVER.
+// period later, and is not taken again before the desktop's next turn (DesktopHadItsTurn). A due
+// hover request counts as a timer and comes as WM_MOUSEHOVER.
 bool takeDueTimer(MSG* message, HWND filter, UINT first, UINT last, bool remove);
 std::optional<std::uint64_t> nextTimerDue();
 

@@ -16,6 +16,7 @@
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/sys/utf.h"
+#include "platform/win/timers.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
@@ -205,6 +206,30 @@ TEST_F(ButtonGifTest, APlayingButtonTakenOutOfItsContainerGetsNoMoreTicks) {
     backend->pumpUntilIdle();
     backend->advanceClock(200);
     EXPECT_EQ(centre(hwnd), kGrey);
+}
+
+// The button's page hidden (a tab left): no frame timer keeps ticking for nobody; the page shown
+// again plays on from where it stopped.
+TEST_F(ButtonGifTest, APlayingButtonOnAHiddenPageLeavesNoTimer) {
+    auto* box = new CVerticalLayoutUI;
+    box->SetBkColor(kGrey);
+    auto* page = new CVerticalLayoutUI;
+    auto* button = new CButtonGifUI;
+    ASSERT_TRUE(page->Add(button));
+    ASSERT_TRUE(box->Add(page));
+    button->setGifImage(wide(dir.write("wait.gif", solidGif(4, 4, {kGifRed, kGifGreen, kGifBlue}))).c_str());
+    HostWindow window;
+    const HWND hwnd = open(window, box, 40, 40);
+    backend->advanceClock(40);
+    EXPECT_EQ(centre(hwnd), kGreen);
+
+    page->SetVisible(false);
+    backend->advanceClock(200);
+    EXPECT_FALSE(win::NextTimerDue().has_value());
+    page->SetVisible(true);
+    EXPECT_EQ(centre(hwnd), kGreen);
+    backend->advanceClock(20);
+    EXPECT_EQ(centre(hwnd), kBlue);
 }
 
 struct ResourcePathGuard {

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawPendant.h"
+#include "platform/duilib/verticalLayoutUI.h"
 #include "platform/sys/utf.h"
+#include "platform/win/timers.h"
 #include "support/controlFixture.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
@@ -262,6 +265,78 @@ TEST_F(CanvasPlayback, FrameLoopShowsEveryFrame) {
     canvas->stopPlayback();
     for (zth::gdiplus::ARGB colour : colours)
         EXPECT_TRUE(seen.count(colour)) << std::hex << colour;
+}
+
+// A canvas on a page of the window, as the pendant pages hold theirs.
+class PagedCanvasPlayback : public zth::duilib::test::ControlTest {
+protected:
+    void SetUp() override {
+        ControlTest::SetUp();
+        page = new zth::duilib::CVerticalLayoutUI;
+        canvas = new CDrawPreview(1080, 1920, false);
+        page->Add(canvas);
+        root = new zth::duilib::CVerticalLayoutUI;
+        root->Add(page);
+        openWith(root, 540, 960);
+        backend->pumpUntilIdle();
+        pendant = new CDrawPendant(PendantEffect::Scale, 100, 100, 200, 200);
+        PendantAnimation scale;
+        scale.type = PendantEffect::Scale;
+        scale.toX = scale.toY = 2;
+        scale.duration = 200;
+        pendant->addAnimation(scale);
+        // It repeats: only a stop, or the page going, ends its run.
+        pendant->setTiming(0, 0, 0);
+        canvas->addChildItem(pendant);
+    }
+
+    zth::duilib::CVerticalLayoutUI* root = nullptr;
+    zth::duilib::CVerticalLayoutUI* page = nullptr;
+    CDrawPreview* canvas = nullptr;
+    CDrawPendant* pendant = nullptr;
+};
+
+// The playback's timer lives as long as the canvas shows: hiding its page (a tab left) or the
+// canvas ends the run, stills the pendants and tells the target as the run's own end does; no
+// tick comes any more. A canvas that does not show does not start.
+TEST_F(PagedCanvasPlayback, APlaybackEndsWhenItsPageIsHiddenAndDoesNotStartHidden) {
+    struct Case {
+        const char* what;
+        std::function<void()> hide;
+        bool startHidden;
+    };
+    const Case cases[] = {
+        {"its page hidden", [&] { page->SetVisible(false); }, false},
+        {"the canvas hidden", [&] { canvas->SetVisible(false); }, false},
+        {"its page's parent hidden", [&] { root->SetVisible(false); }, false},
+        {"started on a hidden page", [&] { page->SetVisible(false); }, true},
+    };
+    for (const Case& c : cases) {
+        recorder.seen.clear();
+        if (c.startHidden)
+            c.hide();
+        canvas->startPlayback(canvas);
+        backend->advanceClock(100);
+        if (!c.startHidden) {
+            ASSERT_TRUE(canvas->isPlaybackRunning()) << c.what;
+            c.hide();
+        }
+        backend->advanceClock(1000);
+        EXPECT_FALSE(canvas->isPlaybackRunning()) << c.what;
+        EXPECT_FALSE(pendant->isPlaying()) << c.what;
+        EXPECT_FALSE(zth::win::NextTimerDue().has_value()) << c.what << ": the playback's timer outlived its page";
+        const std::vector<zth::duilib::test::Seen> stops = recorder.of(kStopped);
+        EXPECT_EQ(stops.size(), c.startHidden ? 0u : 1u) << c.what;
+        // Shown again, the page plays again when asked.
+        for (zth::duilib::CControlUI* control : {static_cast<zth::duilib::CControlUI*>(root),
+                                                 static_cast<zth::duilib::CControlUI*>(page),
+                                                 static_cast<zth::duilib::CControlUI*>(canvas)})
+            control->SetVisible(true);
+        canvas->startPlayback(canvas);
+        backend->advanceClock(100);
+        EXPECT_TRUE(pendant->isPlaying()) << c.what;
+        canvas->stopPlayback();
+    }
 }
 
 }  // namespace

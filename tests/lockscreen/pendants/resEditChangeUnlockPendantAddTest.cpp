@@ -3,11 +3,13 @@
 // and the page's end while its cells play.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 #include "pendantAddPageFixture.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/win/timers.h"
@@ -345,6 +347,62 @@ TEST_F(PendantAddPageTest, TheCellsPlayOnlyWhileTheAddPageShows) {
     for (int kind = kZoom; kind <= kRotate; ++kind)
         EXPECT_TRUE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;
     EXPECT_EQ(chosenKinds(), std::vector<int>{kMove});
+}
+
+// However the designer leaves the add page and the edit page after it (Next to the edit page, a
+// pendant saved there, a playback there left running, the close button, another tab), no canvas
+// keeps its 20 ms playback timer.
+TEST_F(PendantAddPageTest, LeavingTheAddPageLeavesNoPlaybackTimer) {
+    struct Case {
+        const char* what;
+        std::function<void()> leave;
+        int tab;
+    };
+    const Case cases[] = {
+        {"next to the edit page",
+         [&] {
+             clickKind(kRotate);
+             clickNamed(L"ResEditUnlockChangePendantAddNextBtn");
+         },
+         UnlockPageTabs::kPendantEditTab},
+        {"a picture, next, then the pendant saved on the edit page",
+         [&] {
+             EXPECT_TRUE(choosePicture(writeProgramFile("designer/moon.png", wholePng(40, 30))).empty());
+             clickKind(kRotate);
+             clickNamed(L"ResEditUnlockChangePendantAddNextBtn");
+             tick(3);
+             boxesOf([&] { clickNamed(L"ResEditUnlockChangePendantEditOKBtn"); }, 1);
+         },
+         UnlockPageTabs::kAmazingTab},
+        // The edit page's playback, left running when the designer goes to another tab, ticked on
+        // for nobody.
+        {"next, play on the edit page, then another tab",
+         [&] {
+             clickKind(kRotate);
+             clickNamed(L"ResEditUnlockChangePendantAddNextBtn");
+             tick(3);
+             clickNamed(L"ResEditUnlockChangePendantEditPreviewBtn");
+             tick(3);
+             ASSERT_TRUE(host->pendantEditPage()->canvas()->isPlaybackRunning());
+             clickNamed(L"ResEditUnlockSlideBtn");
+         },
+         UnlockPageTabs::kSlideTab},
+        {"the close button", [&] { clickNamed(L"ResEditUnlockChangePendantAddItemCloseBtn"); },
+         UnlockPageTabs::kAmazingTab},
+        {"another tab", [&] { clickNamed(L"ResEditUnlockSlideBtn"); }, UnlockPageTabs::kSlideTab},
+    };
+    openAddPage("", kVersionVexo91);
+    for (const Case& c : cases) {
+        if (host->tabs()->GetCurSel() != UnlockPageTabs::kPendantAddTab)
+            clickAddButton();
+        tick(3);
+        ASSERT_TRUE(page->kindCell(kRotate)->canvas()->isPlaybackRunning()) << c.what;
+        c.leave();
+        ASSERT_EQ(host->tabs()->GetCurSel(), c.tab) << c.what;
+        // The pointer's one-shot timers end within the second; a playback's would repeat.
+        tick(50);
+        EXPECT_FALSE(win::NextTimerDue().has_value()) << c.what << ": a playback timer outlived the page";
+    }
 }
 
 TEST_F(PendantAddPageTest, AReloadOnTheAddTabHidesTheCaptureButtons) {

@@ -239,6 +239,57 @@ TEST_F(ComboTest, TheListClosesWithoutAChoice) {
     }
 }
 
+// A page's "itemselect" handler may show a message box: the box takes the activation, which
+// closes the list while the list is still handling the release that chose; the list and its
+// window object stay usable until that handling is over, and the pointer then goes on.
+TEST_F(ComboTest, AMessageBoxShownOnTheChoiceClosesTheListUnderItsOwnHandling) {
+    struct Case {
+        const char* what;
+        std::function<void(HWND drop, POINT at)> choose;
+    };
+    const Case cases[] = {
+        {"a click", [&](HWND drop, POINT at) { clickIn(drop, at); }},
+        {"the down key", [&](HWND drop, POINT) { backend->key(drop, win::VK_DOWN); }},
+    };
+    for (const Case& c : cases) {
+        combo->SelectItem(1);
+        HostWindow box;
+        int shown = 0;
+        recorder.onNotify = [&](TNotifyUI& msg) {
+            if (msg.sType != DUI_MSGTYPE_ITEMSELECT)
+                return;
+            ++shown;
+            ASSERT_NE(box.Create(hwnd, L"notice", win::WS_POPUP | win::WS_VISIBLE, 0, 100, 100, 120, 60), nullptr);
+            backend->expectModal([&](HWND modal) {
+                EXPECT_FALSE(combo->IsDropped()) << c.what << ": the box took the activation from the list";
+                win::DestroyWindow(modal);
+            });
+            box.ShowModal();
+        };
+        click(combo);
+        ASSERT_TRUE(combo->IsDropped()) << c.what;
+        const HWND drop = combo->GetDropWindow();
+        RECT dropRect;
+        win::GetWindowRect(drop, &dropRect);
+        c.choose(drop, centre(combo->GetItemAt(3)));
+        backend->pumpUntilIdle();
+        recorder.onNotify = nullptr;
+        EXPECT_EQ(shown, 1) << c.what;
+        EXPECT_FALSE(combo->IsDropped()) << c.what;
+        EXPECT_FALSE(win::IsWindow(drop)) << c.what;
+        EXPECT_EQ(combo->GetItemAt(3)->GetManager(), &pm()) << c.what;
+
+        // The pointer where the list was: the combo's window takes it.
+        POINT at{(dropRect.left + dropRect.right) / 2, (dropRect.top + dropRect.bottom) / 2};
+        win::ScreenToClient(hwnd, &at);
+        backend->mouseMove(hwnd, at.x, at.y);
+        backend->click(hwnd, at.x, at.y);
+        backend->wheel(hwnd, at.x, at.y, -120);
+        backend->pumpUntilIdle();
+        EXPECT_FALSE(combo->IsDropped()) << c.what;
+    }
+}
+
 TEST_F(ComboTest, KeysStepThroughTheItems) {
     combo->GetItemAt(1)->SetEnabled(false);
     combo->SelectItem(0);

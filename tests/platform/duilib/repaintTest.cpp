@@ -1,8 +1,11 @@
 // What a change of a control leaves to repaint: a setter given the value the control holds leaves
 // nothing, one given another value the control, and a change inside a hidden page nothing until
-// the page shows.
+// the page shows; and a paint slower than the timer that asks for it still completes and shows.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -10,6 +13,7 @@
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/win/gdi.h"
+#include "platform/win/timers.h"
 #include "support/duiFixture.h"
 
 namespace zth::duilib::test {
@@ -111,6 +115,89 @@ TEST_F(RepaintTest, AChangeInsideAHiddenPageRepaintsNothingUntilThePageShows) {
     const RECT pos = labels[1]->GetPos();
     EXPECT_EQ(pos.left, 8);
     EXPECT_EQ(pos.right - pos.left, 150);
+}
+
+// A canvas of 10,000 squares whose paint takes 86 ms of the clock, asked for anew by its own 20 ms
+// timer, as a preview whose playback runs while it shows a page of 10,000 elements. Each paint
+// fills the squares in the colour of the frame it shows. After `kRunaway` ticks it stops asking,
+// which ends a run that the paints never get out of.
+class SlowCanvas : public CControlUI {
+public:
+    static constexpr UINT kTick = 20;
+    static constexpr std::uint64_t kPaintMs = 86;
+    static constexpr int kRunaway = 100;
+    static constexpr int kSide = 100;
+
+    explicit SlowCanvas(win::HeadlessBackend& backend) : _backend(backend) {}
+
+    static std::uint32_t colourOf(int frame) { return 0xFF000000u | static_cast<std::uint32_t>(frame * 2 + 1); }
+
+    void start() { m_pManager->SetTimer(this, 1, kTick); }
+    void DoEvent(TEventUI& event) override {
+        if (event.Type != UIEVENT_TIMER) {
+            CControlUI::DoEvent(event);
+            return;
+        }
+        ++ticks;
+        if (ticks < kRunaway)
+            Invalidate();
+    }
+    void DoPaint(HDC dc, const RECT&) override {
+        cairo_t* cr = win::GetDcCairo(dc);
+        const std::uint32_t colour = colourOf(ticks);
+        cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / 255.0, ((colour >> 8) & 0xFF) / 255.0,
+                             (colour & 0xFF) / 255.0);
+        for (int i = 0; i < kSide * kSide; ++i)
+            cairo_rectangle(cr, m_rcItem.left + i % kSide, m_rcItem.top + i / kSide, 1, 1);
+        cairo_fill(cr);
+        _backend.clock().advance(kPaintMs);
+        painted = ticks;
+        ++paints;
+    }
+
+    int ticks = 0;
+    int paints = 0;
+    // The frame of the last paint that completed.
+    int painted = -1;
+
+private:
+    win::HeadlessBackend& _backend;
+};
+
+// Every paint outlasts the tick: the timer is due again each time a paint ends. The timer comes
+// once in a turn of the desktop, so each turn ends with the paint complete on the window's
+// surface; the ticks never keep the loop from the desktop (before, the pump never got back to it
+// until the canvas stopped asking).
+TEST_F(DuiTest, APaintSlowerThanItsTimerCompletesAndReachesTheWindow) {
+    HostWindow window;
+    auto* canvas = new SlowCanvas(*backend);
+    canvas->SetFixedWidth(SlowCanvas::kSide);
+    canvas->SetFixedHeight(SlowCanvas::kSide);
+    auto* root = new CVerticalLayoutUI;
+    root->Add(canvas);
+    const HWND hwnd = open(window, root, SlowCanvas::kSide, SlowCanvas::kSide);
+    ASSERT_NE(hwnd, nullptr);
+    canvas->start();
+    canvas->paints = 0;
+    const auto surfaceColour = [&] {
+        cairo_surface_t* surface = win::GetWindowSurface(hwnd);
+        cairo_surface_flush(surface);
+        return *reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
+    };
+    for (int turn = 1; turn <= 5; ++turn) {
+        backend->clock().advance(SlowCanvas::kTick);
+        backend->pumpUntilIdle();
+        EXPECT_EQ(canvas->ticks, turn) << "one tick in a turn";
+        EXPECT_EQ(canvas->painted, canvas->ticks) << "the paint the tick asked for completed";
+        EXPECT_EQ(surfaceColour(), SlowCanvas::colourOf(canvas->ticks)) << "and is on the window";
+        EXPECT_FALSE(win::GetUpdateRect(hwnd, nullptr, false));
+    }
+    // The clock moved on by a second: every turn of it painted what its tick asked for.
+    const int ticks = canvas->ticks;
+    backend->advanceClock(1000);
+    EXPECT_LT(canvas->ticks - ticks, SlowCanvas::kRunaway - ticks);
+    EXPECT_EQ(canvas->paints, canvas->ticks);
+    EXPECT_EQ(surfaceColour(), SlowCanvas::colourOf(canvas->painted));
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/sys/programFolder.h"
 #include "platform/win/gdi.h"
@@ -56,6 +60,68 @@ TEST_F(WindowTest, TheMessageLoopDispatchesUntilQuit) {
     CPaintManagerUI::MessageLoop();
     EXPECT_EQ(seen, (std::vector<WPARAM>{1, 2}));
     window.manager().RemoveMessageFilter(&filter);
+}
+
+// A plain window object that deletes itself with its window, as a drop-down list does, and logs
+// what it hears. Its handler of WM_USER runs what the test gives it, then reads itself.
+class SelfEndingWindow : public CWindowWnd {
+public:
+    SelfEndingWindow(std::vector<std::string>& log, std::function<void()> handler)
+        : _log(log), _handler(std::move(handler)) {}
+
+protected:
+    LPCTSTR GetWindowClassName() const override { return L"SelfEndingWindow"; }
+    LRESULT HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) override {
+        if (uMsg == win::WM_USER) {
+            _handler();
+            _log.push_back(GetHWND() == nullptr ? "handler done, window gone" : "handler done, window there");
+            return 0;
+        }
+        if (uMsg == win::WM_NCDESTROY)
+            _log.push_back("ncdestroy");
+        return CWindowWnd::HandleMessage(uMsg, wParam, lParam);
+    }
+    void OnFinalMessage(HWND) override {
+        _log.push_back("final");
+        delete this;
+    }
+
+private:
+    std::vector<std::string>& _log;
+    std::function<void()> _handler;
+};
+
+// Deleting the object at WM_NCDESTROY, under the handler that is still running, would free it
+// under that handler (a use after free the sanitizers report): the end waits for the handler.
+TEST_F(WindowTest, AWindowEndedUnderItsOwnHandlerHearsOfItsEndOnceTheHandlerReturns) {
+    struct Case {
+        const char* what;
+        std::function<void(HWND)> end;
+    };
+    const Case cases[] = {
+        {"destroyed at once", [](HWND hwnd) { win::DestroyWindow(hwnd); }},
+        {"closed in a modal loop it ran",
+         [&](HWND hwnd) {
+             HostWindow box;
+             ASSERT_NE(box.Create(nullptr, L"box", win::WS_POPUP | win::WS_VISIBLE, 0, 0, 0, 50, 50), nullptr);
+             backend->expectModal([&](HWND modal) {
+                 win::PostMessageW(hwnd, win::WM_CLOSE, 0, 0);
+                 backend->pumpUntilIdle();
+                 win::DestroyWindow(modal);
+             });
+             box.ShowModal();
+         }},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> log;
+        HWND hwnd = nullptr;
+        auto* window = new SelfEndingWindow(log, [&] { c.end(hwnd); });
+        hwnd = window->Create(nullptr, L"self", win::WS_POPUP, 0, 0, 0, 40, 40);
+        ASSERT_NE(hwnd, nullptr) << c.what;
+        win::SendMessageW(hwnd, win::WM_USER, 0, 0);
+        EXPECT_EQ(log, (std::vector<std::string>{"ncdestroy", "handler done, window gone", "final"})) << c.what;
+        EXPECT_FALSE(win::IsWindow(hwnd)) << c.what;
+    }
 }
 
 TEST(WindowPathsTest, InstanceAndResourcePathsEndWithASeparator) {
