@@ -168,10 +168,13 @@ void checkGlyphsWhole(CControlUI* control, std::vector<std::string>& findings) {
     if (!control->GetPaintedText(text) || text.sText.IsEmpty() || isEmpty(text.rc) ||
         (text.uStyle & duilib::DT_SINGLELINE) == 0)
         return;
+    RECT ink{};
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+    if (ink.top < text.rc.top || ink.bottom > text.rc.bottom)
+        return;
     std::wstring line = text.sText.str();
     if (hasLatinLetter(line))
         line += kTallAndDeepLetters;
-    RECT ink{};
     duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, line.c_str(), text.iFont, text.uStyle, &ink);
     const bool top = ink.top < text.rc.top;
     const bool bottom = ink.bottom > text.rc.bottom;
@@ -319,7 +322,11 @@ void findCutAtScrollEnd(CContainerUI* scroller, CContainerUI* container, long le
     for (CControlUI* child : shownChildren(container)) {
         if (child->IsFloat())
             continue;
-        const long bottomAtEnd = child->GetPos().bottom - leftToScroll;
+        // A control that grew after it was placed needs its new height, which the range may not
+        // have followed.
+        const RECT& rc = child->GetPos();
+        const long bottom = std::max<long>(rc.bottom, rc.top + child->GetFixedHeight());
+        const long bottomAtEnd = bottom - leftToScroll;
         if (bottomAtEnd > visibleBottom) {
             findings.push_back(describe(child) + ": ends at " + std::to_string(bottomAtEnd) +
                                " with the scroll at its end, below the visible bottom " +
