@@ -165,7 +165,7 @@ TEST_F(UnlockHostTest, TheDefaultExplanationFillsTheAmazingLabelAndClearsTheVide
 // general one and an element's alike (it kept the language it was set in until the tab was
 // entered again).
 TEST_F(UnlockHostTest, TheExplanationFollowsALanguageSwitchOnThePageShown) {
-    openHost(kVersionVexo91, 1);
+    openHost(kVersionVexo91, 1, 1366, 768);
     clickNamed(L"ResEditUnlockChangeBtn");
     CControlUI* amazing = named(L"ResEditUnlockChangePreviewDesc");
     ASSERT_EQ(amazing->GetText().str(), GetLanguageText(L"kTransformation_lock_explain"));
@@ -176,6 +176,7 @@ TEST_F(UnlockHostTest, TheExplanationFollowsALanguageSwitchOnThePageShown) {
     };
     switchTo(0);
     EXPECT_EQ(amazing->GetText().str(), L"在预览中选择一个元素，查看它在锁屏上的作用。");
+    savePicture(hwnd, "amazing_explanation_after_switch_to_chinese.png");
     ShowPendantExplain();
     switchTo(1);
     EXPECT_EQ(amazing->GetText().str(), GetLanguageText(L"kTransformation_lock_pendant"));
