@@ -293,6 +293,14 @@ const wchar_t* PictureContentRefusalKey(const std::wstring& path, PictureKinds k
     return nullptr;
 }
 
+bool CheckPictureContent(const std::wstring& path, PictureKinds kinds) {
+    const wchar_t* cause = PictureContentRefusalKey(path, kinds);
+    if (cause == nullptr)
+        return true;
+    WarnByKey(FileRefusalText(path, GetLanguageText(cause)));
+    return false;
+}
+
 std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height) {
     width = 0;
     height = 0;

@@ -83,6 +83,10 @@ std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeR
 // file's ending and its pixel size name this cause first, which a picture that cannot be read
 // would fail as measuring 0 x 0.
 const wchar_t* PictureContentRefusalKey(const std::wstring& path, PictureKinds kinds);
+// False, with the refusal that names that cause (FileRefusalText) in the warning box, for a file
+// that holds no whole picture of the kinds; true otherwise. The pages that go by CheckUploadImage
+// call it before they compare the picture's size with the one they take.
+bool CheckPictureContent(const std::wstring& path, PictureKinds kinds);
 
 // The refusal of the file with the cause: "The file "[name]" was not taken: [cause]" for a cause
 // in lower case, "... was not taken. [Cause]" for one written as a sentence, in the UI language.

@@ -210,10 +210,8 @@ bool CColorAndPictureManagerPage::checkReplaceSize(const std::wstring& path, int
     if (!CheckUploadImage(path, fileWidth, fileHeight, true, kReplaceLimitKB, L"kWarn_upload_lessthenoneM_png_pic"))
         return false;
     // A file without a whole picture is refused for that, not as of the wrong size.
-    if (const wchar_t* cause = PictureContentRefusalKey(path, PictureKinds::PngOrJpeg)) {
-        warn(FileRefusalText(path, GetLanguageText(cause)));
+    if (!CheckPictureContent(path, PictureKinds::PngOrJpeg))
         return false;
-    }
     const bool fits = rule == kSizeTextAtMost   ? fileWidth <= width && fileHeight <= height
                       : rule == kSizeTextExactly ? fileWidth == width && fileHeight == height
                                                  : true;
