@@ -28,6 +28,8 @@ namespace {
 constexpr DWORD kTextColor = 0xFF878E9D;
 // A card's width, its gap to the next card included.
 constexpr int kCardWidth = 210;
+// The card as the designer sees it: its cover, and below it the texts, none past its right edge.
+constexpr int kCoverWidth = 172;
 
 void setPlace(CControlUI* control, int width, int height, RECT padding = {0, 0, 0, 0}) {
     control->SetFixedWidth(width);
@@ -189,26 +191,37 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     setPlace(coverBox, 192, 306);
     coverBox->SetName(uniqueName(L"Btn").c_str());
     card.cover = new CMyButtonUI;
-    setPlace(card.cover, 172, 306);
+    setPlace(card.cover, kCoverWidth, 306);
     card.cover->SetBkColor(0xFFBBCCDD);
     card.cover->SetName(uniqueName(L"Btn").c_str());
     coverBox->Add(card.cover);
     box->Add(coverBox);
 
-    card.title = makeLabel(192, 14, {2, 7, 0, 0});
+    // The name and the version on one line within the cover's width, as high as their letters
+    // reach, descenders included: the version as wide as its text at the right, the name in the
+    // room before it, ending in "..." where that is short, whole on hover.
+    auto* nameLine = new ZHorizontalBox;
+    setPlace(nameLine, kCoverWidth, 22);
+    nameLine->SetName(uniqueName(L"Btn").c_str());
+    card.title = makeLabel(0, 18, {2, 4, 0, 0});
+    card.title->SetAttribute(L"endellipsis", L"true");
     card.title->SetText(wideName.c_str());
     card.title->SetName(uniqueName(L"Btn").c_str());
-    box->Add(card.title);
+    card.version = makeLabel(0, 18, {4, 4, 0, 0});
+    card.version->SetAttribute(L"autoadaptwidth", L"true");
+    card.version->SetName(uniqueName(L"Btn").c_str());
+    nameLine->Add(card.title);
+    nameLine->Add(card.version);
+    box->Add(nameLine);
 
+    // The update and the age, each as wide as its text.
     auto* info = new ZHorizontalBox;
-    setPlace(info, 192, 24);
+    setPlace(info, kCoverWidth, 24);
     info->SetName(uniqueName(L"Btn").c_str());
-    // The age takes the room the longest of its texts needs ("59 min ago"), with a gap before the
-    // version, which the others leave it.
-    card.update = makeLabel(58, 20, {2, 4, 0, 0});
-    card.age = makeLabel(76, 20, {2, 4, 0, 0});
-    card.version = makeLabel(52, 20, {2, 4, 0, 0});
-    for (CControlUI* label : {card.update, card.age, card.version}) {
+    card.update = makeLabel(0, 20, {2, 4, 0, 0});
+    card.age = makeLabel(0, 20, {4, 4, 0, 0});
+    for (CControlUI* label : {card.update, card.age}) {
+        label->SetAttribute(L"autoadaptwidth", L"true");
         label->SetName(uniqueName(L"Btn").c_str());
         info->Add(label);
     }
@@ -269,7 +282,9 @@ void CResPreviewHistoryList::fillCard(const ThemeHistoryRecord& record, int slot
     card.cover->setImagePath(zth::sys::programFolder() + (record.coverPick.empty()
                                                               ? "skin/ZRThemeDesign/png/moren@2x.png"
                                                               : "res/" + record.name + "/preview/cover.jpg"));
-    card.title->SetText(zth::sys::utf8ToWide(record.name).c_str());
+    const std::wstring name = zth::sys::utf8ToWide(record.name);
+    card.title->SetText(name.c_str());
+    card.title->SetToolTip(name.c_str());
     card.age->SetText(zth::sys::utf8ToWide(record.ageText).c_str());
     card.version->SetText(zth::sys::utf8ToWide(record.version).c_str());
     card.update->SetText(zth::sys::utf8ToWide(record.updateText).c_str());

@@ -297,7 +297,8 @@ std::wstring CResApkPackPage::pickPicture(const PictureChoice& choice) {
         return {};
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(path, width, height, true, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckUploadImage(path, width, height, true, kPictureLimitKB, L"kWarn_upload_lessthenoneM_pic") ||
+        !CheckPictureContent(path, PictureKinds::PngOrJpeg))
         return {};
     if (width != choice.width || height != choice.height) {
         WarnByKey(choice.sizeWarning);

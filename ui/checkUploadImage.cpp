@@ -111,11 +111,31 @@ std::wstring languageTextWith(const wchar_t* key, std::initializer_list<std::wst
     return text;
 }
 
+const wchar_t* kindKeyOf(PictureKinds kinds) {
+    return kinds == PictureKinds::Jpeg ? L"kWarn_upload_kind_jpg" : L"kWarn_upload_kind_png_jpg";
+}
+
+// Of a file's bytes: the key of why they hold no picture of the kinds by their content (no bytes
+// at all, or another kind); null when they hold one, with its header in `header`.
+const wchar_t* contentKindKey(const std::string& bytes, PictureKinds kinds, zth::sys::PictureHeader& header) {
+    using zth::sys::PictureFormat;
+    if (bytes.empty())
+        return L"kWarn_upload_empty_cause";
+    header = zth::sys::readPictureHeader(bytes);
+    const bool kindTaken = header.format == PictureFormat::Jpeg ||
+                           (kinds == PictureKinds::PngOrJpeg && header.format == PictureFormat::Png);
+    return kindTaken ? nullptr : kindKeyOf(kinds);
+}
+
+// Whether every pixel the header promises is in the bytes. Only for a header within the bounds:
+// inflating a huge picture's data to see it whole takes long.
+bool holdsWholePicture(const std::string& bytes, const zth::sys::PictureHeader& header) {
+    return header.complete && header.width != 0 && header.height != 0 && zth::sys::isWholePicture(bytes);
+}
+
 // The cause of a refusal by the intake rule, as language text; empty when the file is taken.
 std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height) {
-    using zth::sys::PictureFormat;
     const bool jpegOnly = rule.kinds == PictureKinds::Jpeg;
-    const wchar_t* kindKey = jpegOnly ? L"kWarn_upload_kind_jpg" : L"kWarn_upload_kind_png_jpg";
     if (rule.nameCheck && hasDoubleByteName(path))
         return GetLanguageText(L"kWarn_upload_include_ch");
     long long sizeKB = 0;
@@ -126,18 +146,15 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
     const bool endingTaken = endsWith(path, L"jpg") || (!jpegOnly && endsWith(path, L"png"));
     if (!endingTaken) {
         const bool upperCase = endsWith(path, L"JPG") || (!jpegOnly && endsWith(path, L"PNG"));
-        return GetLanguageText(upperCase ? L"kWarn_upload_pic_lower" : kindKey);
+        return GetLanguageText(upperCase ? L"kWarn_upload_pic_lower" : kindKeyOf(rule.kinds));
     }
     std::string bytes;
     if (!readBoundedFile(WstringToUtf8(path), zth::gdiplus::kMaxPictureFileBytes, bytes))
         return GetLanguageText(L"kWarn_upload_unreadable_file");
-    if (bytes.empty())
-        return GetLanguageText(L"kWarn_upload_empty_cause");
-    const zth::sys::PictureHeader header = zth::sys::readPictureHeader(bytes);
-    const bool kindTaken = header.format == PictureFormat::Jpeg || (!jpegOnly && header.format == PictureFormat::Png);
-    if (!kindTaken)
-        return GetLanguageText(kindKey);
-    // The bound before the wholeness: inflating a huge picture's data to see it whole takes long.
+    zth::sys::PictureHeader header;
+    if (const wchar_t* key = contentKindKey(bytes, rule.kinds, header))
+        return GetLanguageText(key);
+    // The bound before the wholeness.
     const bool withinRule = header.withinBounds() && header.width <= static_cast<std::uint32_t>(rule.maxWidth) &&
                             header.height <= static_cast<std::uint32_t>(rule.maxHeight);
     if (!withinRule)
@@ -146,7 +163,7 @@ std::wstring intakeCause(const std::wstring& path, const PictureIntakeRule& rule
             std::vector<int>{static_cast<int>(std::min<std::uint32_t>(header.width, INT32_MAX)),
                              static_cast<int>(std::min<std::uint32_t>(header.height, INT32_MAX)), rule.maxWidth,
                              rule.maxHeight});
-    if (!header.complete || header.width == 0 || header.height == 0 || !zth::sys::isWholePicture(bytes))
+    if (!holdsWholePicture(bytes, header))
         return GetLanguageText(L"kWarn_upload_damaged_pic");
     width = static_cast<int>(header.width);
     height = static_cast<int>(header.height);
@@ -262,6 +279,26 @@ bool CheckLowerCaseExtension(const std::wstring& path) {
         }
     }
     return true;
+}
+
+const wchar_t* PictureContentRefusalKey(const std::wstring& path, PictureKinds kinds) {
+    std::string bytes;
+    if (!readBoundedFile(WstringToUtf8(path), zth::gdiplus::kMaxPictureFileBytes, bytes))
+        return L"kWarn_upload_unreadable_file";
+    zth::sys::PictureHeader header;
+    if (const wchar_t* key = contentKindKey(bytes, kinds, header))
+        return key;
+    if (header.withinBounds() && !holdsWholePicture(bytes, header))
+        return L"kWarn_upload_damaged_pic";
+    return nullptr;
+}
+
+bool CheckPictureContent(const std::wstring& path, PictureKinds kinds) {
+    const wchar_t* cause = PictureContentRefusalKey(path, kinds);
+    if (cause == nullptr)
+        return true;
+    WarnByKey(FileRefusalText(path, GetLanguageText(cause)));
+    return false;
 }
 
 std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height) {

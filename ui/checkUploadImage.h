@@ -76,6 +76,18 @@ inline constexpr PictureIntakeRule kLockWallpaperRule{PictureKinds::Jpeg, 1024, 
 // file and the cause in the UI language.
 std::wstring PictureIntakeRefusal(const std::wstring& path, const PictureIntakeRule& rule, int& width, int& height);
 
+// The language key of why the file holds no whole picture of the kinds, the first that applies:
+// it cannot be read, it is empty, its content is of no such kind, or it is damaged (its header or
+// image data cut short or corrupt); null when it holds one. A picture beyond the imaging layer's
+// bounds is not read whole: its size is the cause the caller names. The checks that go by the
+// file's ending and its pixel size name this cause first, which a picture that cannot be read
+// would fail as measuring 0 x 0.
+const wchar_t* PictureContentRefusalKey(const std::wstring& path, PictureKinds kinds);
+// False, with the refusal that names that cause (FileRefusalText) in the warning box, for a file
+// that holds no whole picture of the kinds; true otherwise. The pages that go by CheckUploadImage
+// call it before they compare the picture's size with the one they take.
+bool CheckPictureContent(const std::wstring& path, PictureKinds kinds);
+
 // The refusal of the file with the cause: "The file "[name]" was not taken: [cause]" for a cause
 // in lower case, "... was not taken. [Cause]" for one written as a sentence, in the UI language.
 std::wstring FileRefusalText(const std::wstring& path, const std::wstring& cause);

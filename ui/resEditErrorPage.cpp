@@ -214,6 +214,10 @@ void CResEditErrorPage::showList() {
     }
     _reportView->SetFixedHeight((shownEntries() + 2) * kLineHeight);
     _reportView->SetText((versionLabel() + name + L"\n" + LocalTimeText() + L"\n" + reportLines()).c_str());
+    // Each report starts anew at its top, as the first one did: a scroll kept at the end of the
+    // last one would measure every line of the new one at once, and the page's range would stay
+    // with the height foreseen for them, short of their end.
+    _errorLayout->SetScrollPos(SIZE{0, 0});
     _exportButton->SetText(GetLanguageText(L"kEmport").c_str());
     Invalidate();
 }

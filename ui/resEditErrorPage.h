@@ -40,7 +40,8 @@ protected:
     void initControls() override;
     // "click" on the export button, "Notify_Error_List_Msg" (wParam: the list, a
     // std::vector<std::string>; lParam: the theme text, a std::wstring; both live only during
-    // the call) and "Notify_Error_List_refresh". Notifications without a sender are ignored.
+    // the call) and "Notify_Error_List_refresh", each showing the report from its top.
+    // Notifications without a sender are ignored.
     void onNotify(TNotifyUI& msg) override;
 
 private:

@@ -106,6 +106,8 @@ PictureImportInfo PictureBatchImporter::checkPicture(const std::wstring& path, P
         break;
     default:
         file.code = kImportUnreadable;
+        if (const wchar_t* cause = path.empty() ? nullptr : PictureContentRefusalKey(path, PictureKinds::PngOrJpeg))
+            file.cause = cause;
         break;
     }
     return file;
@@ -143,6 +145,7 @@ void PictureBatchImporter::importOne(const std::wstring& key, PictureImportInfo&
                                      const std::wstring& file) const {
     const PictureImportInfo checked = checkPicture(file, PictureRead::Whole);
     target.path = file;
+    target.cause = checked.cause;
     if (checked.code != kImportAccepted) {
         target.code = checked.code;
         return;

@@ -52,6 +52,10 @@ struct PictureImportInfo {
     bool bigThemeOnly = false;
     int32_t sizeRule = kSizeRuleNone;
     int32_t code = kImportUntouched;
+    // The language key of why the file was refused where its code does not tell it alone: for
+    // kImportUnreadable, what the file holds in place of a whole picture (see
+    // PictureContentRefusalKey); empty otherwise.
+    std::wstring cause;
 };
 
 // Records by theme picture file name (or, from importSizedFiles, by file path).

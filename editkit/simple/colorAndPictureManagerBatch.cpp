@@ -14,6 +14,7 @@
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/sys/utf.h"
+#include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/ninePatchCrunch.h"
@@ -36,20 +37,30 @@ std::string narrow(const std::wstring& text) {
     return zth::sys::wideToUtf8(text);
 }
 
-// The error page's text for a result code; empty for the codes that are no error.
-const char* codeText(int32_t code) {
-    switch (code) {
+// The error page's text for a file's refusal, which it shows in the designer's language: the
+// cause the check found, else the cause of the code ("" for the codes that are no error).
+std::string causeText(const PictureImportInfo& result) {
+    if (!result.cause.empty())
+        return narrow(result.cause);
+    switch (result.code) {
     case kImportEmptyBatch: return "-16";
     case kImportUnreadable: return "-4";
-    case kImportTooLarge: return "-40";
-    case kImportWrongName: return "-39";
+    case kImportTooLarge: return "kWarn_upload_lessthenoneM_pic";
+    case kImportWrongName: return "kBatch_cause_name_case";
     case kImportWrongSize: return "-22";
-    case kImportOverTargetLimit: return "-19";
+    case kImportOverTargetLimit: return "kBatch_cause_over_limit";
     case kImportDoubleByteName: return "-5";
-    case kImportStoreFailed: return "-23";
-    case kImportBigThemeOnly: return "-41";
+    case kImportStoreFailed: return "-3";
+    case kImportBigThemeOnly: return "kBatch_cause_big_theme_only";
     default: return "";
     }
+}
+
+// The cause of a file that matched no picture of the theme: what it holds in place of a whole
+// picture, or a picture that no entry of the theme is named as.
+std::string unmatchedCause(const std::wstring& file) {
+    const wchar_t* cause = PictureContentRefusalKey(file, PictureKinds::PngOrJpeg);
+    return narrow(cause != nullptr ? cause : L"kBatch_cause_no_such_picture");
 }
 
 }  // namespace
@@ -174,6 +185,8 @@ void CColorAndPictureManagerPage::runBatchImport() {
             continue;
         _crunchRefused += found->second.code == kImportAccepted ? 1 : 0;
         found->second.code = kImportUnreadable;
+        if (found->second.cause.empty())
+            found->second.cause = L"kBatch_cause_crunch_failed";
     }
     g_batchResults = std::move(results);
     if (_manager != nullptr)
@@ -200,12 +213,12 @@ void CColorAndPictureManagerPage::showBatchUploadSummary(const PictureBatchImpor
     for (const auto& [key, result] : g_batchResults) {
         if (result.code == kImportAccepted || result.code == kImportUntouched)
             continue;
-        errors.push_back(narrow(result.name) + "/ " + narrow(key) + "/" + codeText(result.code));
+        errors.push_back(narrow(result.name) + "/ " + narrow(key) + "/" + causeText(result));
         if (result.code == kImportStoreFailed)
             ++storeFailures;
     }
     for (const std::wstring& file : unmatched)
-        errors.push_back(narrow(GetFileNameW(file)) + "/-1");
+        errors.push_back(narrow(GetFileNameW(file)) + "/" + unmatchedCause(file));
 
     const int total = counts.size() > 0 ? counts[0] : 0;
     const int accepted = counts.size() > 1 ? counts[1] : 0;

@@ -209,6 +209,9 @@ bool CColorAndPictureManagerPage::checkReplaceSize(const std::wstring& path, int
     int fileHeight = 0;
     if (!CheckUploadImage(path, fileWidth, fileHeight, true, kReplaceLimitKB, L"kWarn_upload_lessthenoneM_png_pic"))
         return false;
+    // A file without a whole picture is refused for that, not as of the wrong size.
+    if (!CheckPictureContent(path, PictureKinds::PngOrJpeg))
+        return false;
     const bool fits = rule == kSizeTextAtMost   ? fileWidth <= width && fileHeight <= height
                       : rule == kSizeTextExactly ? fileWidth == width && fileHeight == height
                                                  : true;

@@ -223,7 +223,8 @@ void CVideoUploadPage::replacePicture(TNotifyUI& msg) {
         return;
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(file, width, height, true, kMaxPictureKB, kPictureSizeLimitKey))
+    if (!CheckUploadImage(file, width, height, true, kMaxPictureKB, kPictureSizeLimitKey) ||
+        !CheckPictureContent(file, PictureKinds::PngOrJpeg))
         return;
     acceptPicture(file, width, height, static_cast<int>(msg.lParam));
 }

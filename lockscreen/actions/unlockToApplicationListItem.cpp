@@ -38,6 +38,8 @@ CUnlockToApplicationListItem::CUnlockToApplicationListItem(const std::wstring& l
     _checkBox = new CCheckBoxUI;
     _checkBox->SetAttribute(L"normalimage", L"file='png\\ryx.png' dest='0,3,15,18'");
     _checkBox->SetAttribute(L"selectedimage", L"file='png\\ryx-x.png' dest='0,3,15,18'");
+    // The names start at one x beside their boxes, as a column of names does.
+    _checkBox->SetAttribute(L"align", L"left");
     _checkBox->SetAttribute(L"textpadding", L"20,0,0,0");
     _checkBox->SetFixedHeight(22);
     _checkBox->SetText(label.c_str());

@@ -9,6 +9,7 @@
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/shared/defaultLockExplain.h"
+#include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/host/unlockStylePages.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantAdd.h"
@@ -75,6 +76,7 @@ void CResEditUnlockPage::onNotify(TNotifyUI& msg) {
             for (const wchar_t* key :
                  {L"kSlider_lock", L"kMagazine_lock", L"kTransformation_lock", L"kCustom_lock", L"kVideo_lock"})
                 ApplyLanguageTextForKey(key);
+            RelabelLockExplains();
             reloadCaptureButtons();
         } else if (msg.sType == kNotifyReloadUnlockPageMsg) {
             applyVideoButtonRule();

@@ -223,8 +223,8 @@ void CResEditChangeUnlockMsg::onClick(TNotifyUI& msg) {
         }
     if (colourSwatch != nullptr && msg.pSender == colourSwatch)
         pickSwipeUpColour();
-    else if (swipeUpText != nullptr && msg.pSender == swipeUpText && g_amazingPreviewDesc != nullptr)
-        g_amazingPreviewDesc->SetText(GetLanguageText(L"kTransformation_lock_uslide").c_str());
+    else if (swipeUpText != nullptr && msg.pSender == swipeUpText)
+        ShowLockExplainKey(false, L"kTransformation_lock_uslide");
 }
 
 void CResEditChangeUnlockMsg::pickSwipeUpColour() {

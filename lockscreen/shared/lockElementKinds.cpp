@@ -12,7 +12,18 @@ constexpr const wchar_t* kGeneralExplainKey = L"kTransformation_lock_explain";
 
 CControlUI* labelFor(bool video) { return video ? g_videoPreviewDesc : g_amazingPreviewDesc; }
 
-void showText(CControlUI* label, const std::wstring& key) { label->SetText(GetLanguageText(key).c_str()); }
+// The key whose text each label shows (empty: none), for the language switch.
+std::wstring& shownKey(bool video) {
+    static std::wstring amazing;
+    static std::wstring videoKey;
+    return video ? videoKey : amazing;
+}
+
+void showText(bool video, const std::wstring& key) {
+    shownKey(video) = key;
+    if (CControlUI* label = labelFor(video))
+        label->SetText(key.empty() ? L"" : GetLanguageText(key).c_str());
+}
 
 }  // namespace
 
@@ -38,16 +49,27 @@ void ShowLockElementExplain(CDrawItem* item, bool video) {
     const auto row = g_lockElementKindKeys.find(item->pageValue);
     if (row == g_lockElementKindKeys.end()) {
         g_lastExplainedKind = kLockElementNone;
-        showText(label, kGeneralExplainKey);
+        showText(video, kGeneralExplainKey);
         return;
     }
     g_lastExplainedKind = row->first;
-    showText(label, row->second);
+    showText(video, row->second);
 }
 
 void ShowPendantExplain() {
     if (g_amazingPreviewDesc != nullptr)
-        showText(g_amazingPreviewDesc, g_lockElementKindKeys.at(kLockElementPendant));
+        showText(false, g_lockElementKindKeys.at(kLockElementPendant));
+}
+
+void ShowLockExplainKey(bool video, const std::wstring& key) {
+    if (labelFor(video) != nullptr)
+        showText(video, key);
+}
+
+void RelabelLockExplains() {
+    for (const bool video : {false, true})
+        if (CControlUI* label = labelFor(video); label != nullptr && !shownKey(video).empty())
+            label->SetText(GetLanguageText(shownKey(video)).c_str());
 }
 
 void ResetLockElementExplain(bool video) {
@@ -55,8 +77,8 @@ void ResetLockElementExplain(bool video) {
     if (kind == kLockElementAmPm || kind == kLockElementTime || kind == kLockElementDate ||
         kind == kLockElementSignature)
         return;
-    if (CControlUI* label = labelFor(video))
-        showText(label, kGeneralExplainKey);
+    if (labelFor(video) != nullptr)
+        showText(video, kGeneralExplainKey);
 }
 
 void SetTextElementKindFromExpression(const std::string& key, CDrawItem* item) {

@@ -39,6 +39,11 @@ void ShowPendantExplain();
 // The label shows the general explanation again, unless the last kind explained belongs to the
 // clock and text page (AM/PM, time, date, signature).
 void ResetLockElementExplain(bool video);
+// The label (the video one when `video`) shows the text of the key, an empty key no text; nothing
+// without label. Every explanation is shown this way, so that a language switch reaches it.
+void ShowLockExplainKey(bool video, const std::wstring& key);
+// Each label shows the text of its key in the language loaded now (after a language switch).
+void RelabelLockExplains();
 // The kind of a text element's item from its key: date, AM/PM or signature; another key leaves it.
 void SetTextElementKindFromExpression(const std::string& key, CDrawItem* item);
 // The colour picker's next start colour is the text element's "color".

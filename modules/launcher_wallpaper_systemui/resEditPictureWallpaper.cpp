@@ -127,7 +127,8 @@ void CResEditPictureWallpaper::uploadWallpaper(TNotifyUI& msg) {
         return;
     int width = 0;
     int height = 0;
-    if (!CheckUploadImage(file, width, height, true, kMaxWallpaperKB, L"kWarn_upload_lessthenoneM_pic"))
+    if (!CheckUploadImage(file, width, height, true, kMaxWallpaperKB, L"kWarn_upload_lessthenoneM_pic") ||
+        !CheckPictureContent(file, PictureKinds::PngOrJpeg))
         return;
     const bool nine = themeIsVersion(kVersionVexo91);
     if (width != kWallpaperWidth || height != (nine ? kWallpaperHeightNine : kWallpaperHeight)) {

@@ -13,6 +13,7 @@
 
 #include "app/resEditAboutWn.h"
 #include "app/resPreviewNewDlg.h"
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "startedProgram.h"
 #include "support/layoutSweep.h"
@@ -77,6 +78,32 @@ TEST_P(AppLayoutSweepTest, EveryShellPageAndDialogIsClean) {
     clickNamed(L"ResGlobleErrorBtn");
     backend->pumpUntilIdle();
     add("error page", CheckLayout(root));
+    // A theme of ten thousand errors whose lines wrap, checked twice, the report scrolled to its
+    // end before and after the second check: its end is reached.
+    std::vector<std::string> many;
+    for (int i = 0; i < 10000; ++i)
+        many.push_back("ZRTheme/lockscreen/lockscreen_layout_element_with_a_long_name_that_wraps/x=\"bad" +
+                       std::to_string(i) + "\"/-50");
+    auto* report = dynamic_cast<CContainerUI*>(named(L"errorVerLayout"));
+    ASSERT_NE(report, nullptr);
+    const auto checkAndScrollToTheEnd = [&] {
+        mainManager().SendNotify(g_errorPage, kNotifyErrorListMsg, reinterpret_cast<WPARAM>(&many),
+                                 reinterpret_cast<LPARAM>(&theme));
+        g_errorPage->SetVisible(true);
+        backend->pumpUntilIdle();
+        // As a thumb dragged to the bottom, again while the range grows with the lines measured.
+        for (int drag = 0; drag < 50; ++drag) {
+            const SIZE range = report->GetScrollRange();
+            report->SetScrollPos(range);
+            backend->pumpUntilIdle();
+            if (report->GetScrollRange().cy == range.cy)
+                break;
+        }
+    };
+    checkAndScrollToTheEnd();
+    checkAndScrollToTheEnd();
+    // The error page alone: the pages beside it have sweeps of their own with the panel open.
+    add("error page after a second check", CheckLayout(g_errorPage));
 
     // The dialogs, each checked while it is shown.
     const auto inDialog = [&](const std::string& page, CPaintManagerUI& manager, const std::function<void()>& close) {

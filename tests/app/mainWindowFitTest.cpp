@@ -75,6 +75,11 @@ bool inside(const RECT& outer, const RECT& inner) {
            inner.bottom <= outer.bottom;
 }
 
+// The name a theme card of the list shows: the first label of its name line.
+std::wstring cardTitle(duilib::CContainerUI* card) {
+    return static_cast<duilib::CContainerUI*>(card->GetItemAt(1))->GetItemAt(0)->GetText().str();
+}
+
 class MainWindowFitTest : public StartedProgramTest, public ::testing::WithParamInterface<FitConfig> {
 protected:
     void SetUp() override {
@@ -185,7 +190,7 @@ protected:
         ASSERT_NE(row, nullptr);
         for (int slot = 0; slot < row->GetCount(); ++slot) {
             auto* card = static_cast<duilib::CContainerUI*>(row->GetItemAt(slot));
-            if (card->GetItemAt(1)->GetText() != sys::utf8ToWide(name).c_str())
+            if (cardTitle(card) != sys::utf8ToWide(name))
                 continue;
             const RECT& rc = static_cast<duilib::CContainerUI*>(card->GetItemAt(0))->GetItemAt(0)->GetPos();
             backend->click(mainHwnd(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
@@ -282,7 +287,7 @@ TEST_P(MainWindowFitTest, ThemeListShowsWholeCardsOnBothPages) {
             auto* card = static_cast<duilib::CContainerUI*>(row->GetItemAt(slot));
             if (!card->IsVisible())
                 continue;
-            titles.push_back(sys::wideToUtf8(card->GetItemAt(1)->GetText().str()));
+            titles.push_back(sys::wideToUtf8(cardTitle(card)));
             EXPECT_TRUE(inside(row->GetPos(), card->GetPos()))
                 << page << ": " << titles.back() << " at " << duilib::test::show(card->GetPos()) << " in "
                 << duilib::test::show(row->GetPos());

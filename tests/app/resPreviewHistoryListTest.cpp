@@ -21,13 +21,16 @@
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
+#include "support/layoutSweep.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
+#include "support/tempDir.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
 #include "ui/shellState.h"
@@ -134,8 +137,11 @@ protected:
     }
     CContainerUI* card(int slot) { return static_cast<CContainerUI*>(cardRow()->GetItemAt(slot)); }
     CContainerUI* cardPart(int slot, int index) { return static_cast<CContainerUI*>(card(slot)->GetItemAt(index)); }
-    std::string title(int slot) { return sys::wideToUtf8(card(slot)->GetItemAt(1)->GetText().str()); }
+    std::string title(int slot) { return sys::wideToUtf8(cardPart(slot, 1)->GetItemAt(0)->GetText().str()); }
     CControlUI* cover(int slot) { return cardPart(slot, 0)->GetItemAt(0); }
+    // The version, at the right of the name.
+    CControlUI* versionLabel(int slot) { return cardPart(slot, 1)->GetItemAt(1); }
+    // The update (0) and the age (1), under the name.
     CControlUI* infoLabel(int slot, int index) { return cardPart(slot, 2)->GetItemAt(index); }
     CControlUI* hoverBar(int slot) { return cardPart(slot, 3); }
 
@@ -262,7 +268,7 @@ TEST_F(ResPreviewHistoryListTest, ThemesOfEqualAgeAndWithoutDescriptionAreShown)
     std::sort(titles.begin(), titles.end());
     ASSERT_EQ(titles, (std::vector<std::string>{"described", "plain"}));
     const int plain = title(0) == "plain" ? 0 : 1;
-    EXPECT_EQ(infoLabel(plain, 2)->GetText().str(), L"");
+    EXPECT_EQ(versionLabel(plain)->GetText().str(), L"");
     EXPECT_EQ(infoLabel(plain, 1)->GetText().str(), L"2" + GetLanguageText(L"KHours_ago"));
     EXPECT_EQ(infoLabel(plain, 0)->GetText().str(), GetLanguageText(L"kRecently_update"));
 
@@ -520,6 +526,59 @@ TEST_P(HistoryListPictureTest, ShowsTheHoveredCardsBar) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, HistoryListPictureTest, ::testing::Values(0, 1));
+
+class HistoryCardTextTest : public ResPreviewHistoryListTest, public ::testing::WithParamInterface<SweepConfig> {
+protected:
+    void SetUp() override {
+        ResPreviewHistoryListTest::SetUp();
+        backend->setScale(std::get<0>(GetParam()));
+    }
+};
+
+// A name with descenders keeps them whole, and the update, age and version end within the card's
+// cover, at 1x and 2x in both languages: the name's label was 14 high ("errbig" read "errbiq") and
+// the line of update, age and version, as wide as the space between the cards, ran some 16 px
+// past the cover.
+TEST_P(HistoryCardTextTest, TheNameKeepsItsDescendersAndTheDateLineStaysInsideTheCard) {
+    makeTheme("errbig", kNow - 12 * 60);
+    makeTheme("jumpy", kNow - 59 * 60);
+    // A version of the longest form a theme's description holds.
+    for (const auto& [name, age] : {std::pair{"errbig", 12}, std::pair{"jumpy", 59}}) {
+        const std::string file = programFolder() + "res/" + name + "/description.xml";
+        std::string description = TempDir::read(file);
+        const std::size_t version = description.find("<version>9.1.0</version>");
+        ASSERT_NE(version, std::string::npos);
+        description.replace(version, 24, "<version>9.1.100</version>");
+        writeProgramFile("res/" + std::string(name) + "/description.xml", description);
+        setWriteTime(name, kNow - age * 60);
+    }
+    delete g_currentTheme;
+    g_currentTheme = nullptr;
+    ASSERT_NE(openList(1280), nullptr);
+    showLanguage(std::get<1>(GetParam()));
+    pm().SendNotify(nullptr, kReloadHistoryThemes);
+    backend->pumpUntilIdle();
+    ASSERT_EQ(shownTitles(), (std::vector<std::string>{"errbig", "jumpy"}));
+    for (int slot = 0; slot < 2; ++slot) {
+        for (const std::string& finding : CheckLayout(card(slot)))
+            EXPECT_EQ(finding.find(": glyphs of text"), std::string::npos) << finding;
+        const long cardRight = cover(slot)->GetPos().right;
+        for (CControlUI* label : {infoLabel(slot, 0), infoLabel(slot, 1), versionLabel(slot)}) {
+            duilib::TPaintedText text;
+            ASSERT_TRUE(label->GetPaintedText(text));
+            RECT ink{};
+            duilib::CRenderEngine::TextFits(&pm(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+            EXPECT_LE(std::min(ink.right, text.rc.right), cardRight)
+                << "\"" << sys::wideToUtf8(text.sText.str()) << "\" of card " << slot << " shows to "
+                << std::min(ink.right, text.rc.right) << ", the card ends at " << cardRight;
+        }
+    }
+    EXPECT_LAYOUT_CLEAN(pm().GetRoot());
+    savePicture(hwnd, "historyCards_x" + std::to_string(std::get<0>(GetParam())) +
+                          (std::get<1>(GetParam()) == 0 ? "Chinese" : "English") + ".png");
+}
+
+INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, HistoryCardTextTest, SweepConfigs(), SweepConfigName);
 
 }  // namespace
 }  // namespace zth::test

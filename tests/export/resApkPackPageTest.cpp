@@ -29,6 +29,8 @@
 #include "support/mp4Boxes.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
+#include "support/pictureHeaderBytes.h"
+#include "ui/checkUploadImage.h"
 #include "ui/languageTables.h"
 #include "ui/shellState.h"
 #include "ui/shellWorkers.h"
@@ -96,8 +98,8 @@ protected:
         return sys::utf8ToWide(writeProgramFile("in/" + name, bytes));
     }
     std::wstring goodVideo() { return inputFile("sea.mp4", mp4::video(1080, 2340)); }
-    std::wstring goodIcon() { return inputFile("icon.png", pngHeaderOnly(192, 192)); }
-    std::wstring goodPreview() { return inputFile("preview.jpg", jpegHeaderOnly(1080, 1920)); }
+    std::wstring goodIcon() { return inputFile("icon.png", wholePng(192, 192)); }
+    std::wstring goodPreview() { return inputFile("preview.jpg", wholeJpeg(1080, 1920)); }
 
     // Opens the window modally over the main window and runs `script` in its loop; the script
     // need not close it.
@@ -105,7 +107,7 @@ protected:
         pageScript = script;
         // One handler serves every modal loop: which window comes, and whether a wait ends before
         // its loop goes idle, is up to the run. Handlers left over serve the next opening.
-        for (int i = 0; i < 8; ++i)
+        for (int i = 0; i < 12; ++i)
             backend->expectModal([this](HWND modal) { onModal(modal); });
         const UINT result = OpenApkPackPage(g_mainWindowHandle);
         page = nullptr;
@@ -392,23 +394,34 @@ TEST_F(ApkPackPageTest, PickedFilesAreCheckedAndAFailedPickKeepsTheEarlierOne) {
          "kWarn_upload_correct_unlock_video_wallpaper_format", "apkvideo.mp4"},
         {"no MP4", L"ApkpackVideoFile_Button", "text.mp4", "no video", "kWarn_upload_correct_unlock_video_nine_files",
          "apkvideo.mp4"},
-        {"icon of 192 x 192", L"ApkpackIcon_Button", "icon.png", pngHeaderOnly(192, 192), nullptr, "apkicon.png"},
-        {"icon of 191 x 192", L"ApkpackIcon_Button", "small.png", pngHeaderOnly(191, 192), "kWarn_upload_static_icon_9",
+        {"icon of 192 x 192", L"ApkpackIcon_Button", "icon.png", wholePng(192, 192), nullptr, "apkicon.png"},
+        {"icon of 191 x 192", L"ApkpackIcon_Button", "small.png", wholePng(191, 192), "kWarn_upload_static_icon_9",
          "apkicon.png"},
         {"icon above 1 MB", L"ApkpackIcon_Button", "big.png", paddedTo(pngHeaderOnly(192, 192), 1025 * 1024),
          "kWarn_upload_lessthenoneM_pic", "apkicon.png"},
-        {"preview of 1080 x 1920", L"ApkpackPreview_Button", "p.jpg", jpegHeaderOnly(1080, 1920), nullptr,
-         "apkpreview.jpg"},
-        {"preview of 1080 x 2160", L"ApkpackPreview_Button", "tall.jpg", jpegHeaderOnly(1080, 2160),
+        // A picture whose header alone is whole is refused for its missing data, not taken.
+        {"icon of 192 x 192 with no picture data", L"ApkpackIcon_Button", "header.png", pngHeaderOnly(192, 192),
+         "kWarn_upload_damaged_pic", "apkicon.png"},
+        {"preview of 1080 x 1920", L"ApkpackPreview_Button", "p.jpg", wholeJpeg(1080, 1920), nullptr, "apkpreview.jpg"},
+        {"preview of 1080 x 2160", L"ApkpackPreview_Button", "tall.jpg", wholeJpeg(1080, 2160),
          "kWarn_upload_correct_unlock_pic", "apkpreview.jpg"},
+        {"empty preview", L"ApkpackPreview_Button", "empty.jpg", "", "kWarn_upload_empty_cause", "apkpreview.jpg"},
     };
     open([&](CResApkPackPage&) {
         std::string accepted;
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             boxes.clear();
-            pick(c.button, inputFile(c.name, c.bytes));
-            EXPECT_EQ(boxes, c.box == nullptr ? std::vector<std::string>{} : std::vector<std::string>{c.box});
+            const std::wstring path = inputFile(c.name, c.bytes);
+            pick(c.button, path);
+            std::vector<std::string> expected;
+            if (c.box != nullptr) {
+                // The cause of what a file holds follows the file's name.
+                const std::wstring key = sys::utf8ToWide(c.box);
+                const bool content = key == L"kWarn_upload_damaged_pic" || key == L"kWarn_upload_empty_cause";
+                expected.push_back(content ? sys::wideToUtf8(FileRefusalText(path, GetLanguageText(key))) : c.box);
+            }
+            EXPECT_EQ(boxes, expected);
             if (c.box == nullptr)
                 accepted = c.bytes;
             EXPECT_EQ(TempDir::read(work(c.copy)), accepted) << "the copy of the last accepted file";

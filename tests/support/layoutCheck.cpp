@@ -150,6 +150,42 @@ void checkTextStart(CControlUI* control, std::vector<std::string>& findings) {
                        duilib::test::show(ink) + " in " + duilib::test::show(text.rc));
 }
 
+// The letters of the Latin script that reach highest and lowest on their line: ascenders of "b",
+// "d", "f", "h", "k", "l", descenders of "g", "j", "p", "q", "y".
+constexpr const wchar_t* kTallAndDeepLetters = L"bdfhklgjpqy";
+
+bool hasLatinLetter(const std::wstring& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); });
+}
+
+// A one-line text whose control cuts the line of its font at the top or the bottom: a text in
+// Latin letters may hold any of them (a theme named "errbig" where the test shows "theme1"), so
+// its line is measured with the tallest and deepest of them; a text in other scripts with its own
+// glyphs. What the text shown now needs is checkText's finding.
+void checkGlyphsWhole(CControlUI* control, std::vector<std::string>& findings) {
+    duilib::TPaintedText text;
+    if (!control->GetPaintedText(text) || text.sText.IsEmpty() || isEmpty(text.rc) ||
+        (text.uStyle & duilib::DT_SINGLELINE) == 0)
+        return;
+    RECT ink{};
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+    if (ink.top < text.rc.top || ink.bottom > text.rc.bottom)
+        return;
+    std::wstring line = text.sText.str();
+    if (hasLatinLetter(line))
+        line += kTallAndDeepLetters;
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, line.c_str(), text.iFont, text.uStyle, &ink);
+    const bool top = ink.top < text.rc.top;
+    const bool bottom = ink.bottom > text.rc.bottom;
+    if (!top && !bottom)
+        return;
+    findings.push_back(describe(control) + ": glyphs of text \"" + sys::wideToUtf8(text.sText.str()) + "\" cut at the " +
+                       (top && bottom ? "top and bottom" : top ? "top" : "bottom") + ", its line inks " +
+                       std::to_string(ink.top) + ".." + std::to_string(ink.bottom) + " in " +
+                       duilib::test::show(text.rc));
+}
+
 // Texts of sibling controls closer than this across (in logical pixels) read as one.
 constexpr int kLeastTextGap = 3;
 
@@ -286,7 +322,11 @@ void findCutAtScrollEnd(CContainerUI* scroller, CContainerUI* container, long le
     for (CControlUI* child : shownChildren(container)) {
         if (child->IsFloat())
             continue;
-        const long bottomAtEnd = child->GetPos().bottom - leftToScroll;
+        // A control that grew after it was placed needs its new height, which the range may not
+        // have followed.
+        const RECT& rc = child->GetPos();
+        const long bottom = std::max<long>(rc.bottom, rc.top + child->GetFixedHeight());
+        const long bottomAtEnd = bottom - leftToScroll;
         if (bottomAtEnd > visibleBottom) {
             findings.push_back(describe(child) + ": ends at " + std::to_string(bottomAtEnd) +
                                " with the scroll at its end, below the visible bottom " +
@@ -421,6 +461,7 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings) {
         return;
     checkText(control, findings);
     checkTextStart(control, findings);
+    checkGlyphsWhole(control, findings);
     CContainerUI* container = containerOf(control);
     if (container == nullptr)
         return;

@@ -3,10 +3,12 @@
 // siblings too), a picture placed in a control that runs into its text or a sibling's, a visible
 // control that overlaps a visible sibling where the layout does not float either, a control that
 // reaches outside its parent; the rows of list views as any other controls; and the lists that the
-// drop-downs open. Also a text that shows no start (cut on both sides, or at its start), a control
-// below a vertically scrolling container that the container still cuts with the scroll at its end,
-// a card or cell that the right or bottom edge of its row cuts where the row does not scroll that
-// way, and a floating control over the last row of a list scrolled to its end.
+// drop-downs open. Also a one-line text whose glyphs its control cuts at the top or the bottom (a
+// text in Latin letters measured with the tallest and deepest of them), a text that shows no start
+// (cut on both sides, or at its start), a control below a vertically scrolling container that the
+// container still cuts with the scroll at its end, a card or cell that the right or bottom edge of
+// its row cuts where the row does not scroll that way, and a floating control over the last row of
+// a list scrolled to its end.
 #pragma once
 
 #include <functional>

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@
 #include "support/pageFixture.h"
 #include "support/pictureCells.h"
 #include "support/pictureHeaderBytes.h"
+#include "ui/checkUploadImage.h"
+#include "ui/languageTables.h"
 #include "support/skinLayoutCheck.h"
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
@@ -241,6 +244,20 @@ protected:
         EXPECT_FALSE(fs::exists(side));
         EXPECT_EQ(cellPicture(), versionTemplate);
         EXPECT_EQ(_page->preview()->backgroundPicture(), shownBefore);
+
+        // A file without a whole picture is refused for what it holds, not for its size (an empty
+        // one was said to be of the wrong size, one cut short in its data was kept).
+        const std::pair<std::string, const wchar_t*> broken[] = {
+            {designerFile("cut.jpg", damagedPicture(Damage::JpegCutWithEndMarker, 1080, 1920)), L"kWarn_upload_damaged_pic"},
+            {designerFile("empty.jpg", ""), L"kWarn_upload_empty_cause"},
+        };
+        for (const auto& [file, cause] : broken) {
+            EXPECT_EQ(choosePicture(file, 1),
+                      std::vector<std::wstring>{FileRefusalText(sys::utf8ToWide(file), GetLanguageText(cause))})
+                << file;
+            EXPECT_FALSE(fs::exists(side)) << file;
+            EXPECT_EQ(cellPicture(), versionTemplate) << file;
+        }
 
         const std::string picture = jpeg("picture.jpg", 1080, 1920);
         EXPECT_TRUE(choosePicture(picture, 0).empty());

@@ -106,5 +106,23 @@ TEST_F(LayoutCheckScrollEndTest, AControlCutWithTheScrollAtItsEndIsFound) {
     }
 }
 
+// A row that grew after its column placed it (as a view that measures its lines as they come
+// into view grows) needs its new height: until the column follows, its end is out of reach.
+TEST_F(LayoutCheckScrollEndTest, ARowThatGrewAfterItWasPlacedIsFoundUntilTheRangeFollows) {
+    duilib::test::HostWindow window;
+    CContainerUI* root = withTwoRows(scrolling(new CVerticalLayoutUI, L"Column"));
+    ASSERT_NE(open(window, root, 300, 200), nullptr);
+    root->EndDown();
+    backend->pumpUntilIdle();
+    ASSERT_TRUE(CheckLayout(root).empty()) << FindingLines(CheckLayout(root));
+    root->GetItemAt(1)->SetFixedHeight(180);
+    const std::vector<std::string> findings = CheckLayout(root);
+    ASSERT_EQ(findings.size(), 1u) << FindingLines(findings);
+    EXPECT_EQ(findings[0].rfind("Last: ends at 230 with the scroll at its end, below the visible bottom 200 of Column", 0), 0u)
+        << findings[0];
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(CheckLayout(root).empty()) << FindingLines(CheckLayout(root));
+}
+
 }  // namespace
 }  // namespace zth::test

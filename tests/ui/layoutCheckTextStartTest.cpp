@@ -17,6 +17,9 @@ namespace zth::test {
 namespace {
 
 using duilib::CControlUI;
+using win::HDC;
+using win::RECT;
+using win::UINT;
 
 // A control that paints its text in the style given, as a control drawing text of its own does.
 class TextProbe : public CControlUI {

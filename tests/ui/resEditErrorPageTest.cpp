@@ -232,6 +232,52 @@ TEST_F(ErrorPageTest, ThumbDraggedToTheBottomShowsTheLastLineWholeAboveTheExport
     EXPECT_LAYOUT_CLEAN(page);
 }
 
+// Ten thousand errors whose lines wrap, scrolled to their end, then the theme checked again and
+// scrolled to the end as before, the wheel turned on: the last line is in view. The page's scroll
+// stayed at the end of the range that the new report's foreseen height gave, while its wrapped
+// lines, all measured at once from there, needed more: the last two hundred were out of reach,
+// and the wheel and the thumb at the bottom of its bar moved nothing.
+TEST_F(ErrorPageTest, TheEndOfTheListIsReachedAfterASecondCheck) {
+    std::string longName;
+    for (int word = 0; word < 20; ++word)
+        longName += "picture ";
+    Entries errors;
+    for (int i = 0; i < 10000; ++i)
+        errors.push_back("ZRTheme/contacts/image/" + longName + std::to_string(i) + ".png/-2");
+    openPage();
+    auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
+    ASSERT_NE(layout, nullptr);
+    CScrollBarUI* bar = layout->GetVerticalScrollBar();
+    const auto dragThumbToTheBottom = [&] {
+        const RECT thumb = bar->GetThumbRect();
+        const int x = (thumb.left + thumb.right) / 2;
+        backend->mouseDown(hwnd, x, (thumb.top + thumb.bottom) / 2);
+        backend->mouseMove(hwnd, x, bar->GetPos().bottom + 100);
+        backend->mouseUp(hwnd, x, bar->GetPos().bottom + 100);
+        backend->pumpUntilIdle();
+    };
+    sendList(errors);
+    backend->pumpUntilIdle();
+    ASSERT_TRUE(bar != nullptr && bar->IsVisible());
+    dragThumbToTheBottom();
+    ASSERT_EQ(view->measuredLines(), view->lineCount());
+
+    sendList(errors);
+    backend->pumpUntilIdle();
+    dragThumbToTheBottom();
+    const RECT area = layout->GetPos();
+    for (int notch = 0; notch < 40; ++notch) {
+        backend->wheel(hwnd, (area.left + area.right) / 2, (area.top + area.bottom) / 2, -120);
+        backend->pumpUntilIdle();
+    }
+    ASSERT_EQ(view->measuredLines(), view->lineCount());
+    const int end = static_cast<int>(view->GetPos().top) + view->measuredHeight();
+    const int button = static_cast<int>(page->exportButton()->GetPos().top);
+    EXPECT_GT(end, area.top + 40) << "the end of the report is in view";
+    EXPECT_LE(end, button) << "the report ends at " << end << ", the button's top at " << button;
+    EXPECT_LAYOUT_CLEAN(page);
+}
+
 TEST_F(ErrorPageTest, HeadingHoldsTheOpenThemesVersionAndTheNameFromTheTitle) {
     struct Case {
         int version;  // -1: no theme open

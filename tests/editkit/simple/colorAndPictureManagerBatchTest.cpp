@@ -17,6 +17,7 @@
 #include "model/theme/themeResource.h"
 #include "platform/win/windowSystem.h"
 #include "simplePageFixture.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/tempDir.h"
 #include "ui/languageTables.h"
 #include "ui/resEditErrorPage.h"
@@ -206,8 +207,11 @@ TEST_F(BatchUploadTest, ProblemsAreFlaggedListedAndCountedUntilReplacedByHand) {
             picture("photo.png")},
            true);
 
-    EXPECT_EQ(errors, (std::vector<std::string>{"name/ bad.9.png/-4", "name/ good.png/-23", "name/ icon_bg.png/-39",
-                                                "name/ pic_a.png/-22", "photo.png/-1"}));
+    // Each line names its cause (the codes' numbered texts of old named other faults: "-39" a
+    // damaged picture for a name in the wrong case, "-23" an unreadable size for a failed copy).
+    EXPECT_EQ(errors, (std::vector<std::string>{"name/ bad.9.png/kBatch_cause_crunch_failed", "name/ good.png/-3",
+                                                "name/ icon_bg.png/kBatch_cause_name_case", "name/ pic_a.png/-22",
+                                                "photo.png/kBatch_cause_no_such_picture"}));
     // Two were judged acceptable, but one could not be crunched and the other not stored.
     EXPECT_EQ(shown.text, summaryText(L"kIcon_Simple_BatchUpload_Situation", {5, 0, 5}));
     EXPECT_EQ(okText, GetLanguageText(L"kIcon_Simple_BatchUpload_Situation_btn"));
@@ -235,6 +239,38 @@ TEST_F(BatchUploadTest, ProblemsAreFlaggedListedAndCountedUntilReplacedByHand) {
     backend->pumpUntilIdle();
     EXPECT_FALSE(page->batchProblems().contains(L"pic_a.png"));
     EXPECT_FALSE(listed("pic_a.png")->highlighted);
+}
+
+// Each refused file of a batch is listed with its own cause, a text in both languages: the files
+// that matched no picture were all "The step did not complete", and a damaged, empty or foreign
+// file "Check failed".
+TEST_F(BatchUploadTest, EachRefusedFileIsListedWithItsCause) {
+    installTool(kCopyingTool);
+    const std::vector<std::string> targets{"nodata.png", "empty.png", "text.png", "cut.png"};
+    openBatchPage(targets);
+    addTargets(targets);
+    const auto file = [this](const std::string& name, const std::string& bytes) {
+        return writeProgramFile("in/" + name, bytes);
+    };
+    const std::string header = bigEndian32(10) + bigEndian32(10) + std::string{8, 6, 0, 0, 0};
+    const std::string noData = kPngSignature + pngChunk("IHDR", header) + pngChunk("IEND", "");
+    const std::string cut = damagedPicture(Damage::PngCutInImageData, 10, 10);
+    upload({file("nodata.png", noData), file("empty.png", ""), file("text.png", "no picture"), file("cut.png", cut),
+            file("stray.png", cut), picture("other.png")},
+           true);
+
+    const std::vector<std::string> expected{"name/ cut.png/kWarn_upload_damaged_pic",
+                                            "name/ empty.png/kWarn_upload_empty_cause",
+                                            "name/ nodata.png/kWarn_upload_damaged_pic",
+                                            "name/ text.png/kWarn_upload_kind_png_jpg",
+                                            "stray.png/kWarn_upload_damaged_pic",
+                                            "other.png/kBatch_cause_no_such_picture"};
+    EXPECT_EQ(errors, expected);
+    for (int language : {0, 1}) {
+        useLanguage(language);
+        for (const std::string& line : errors)
+            EXPECT_FALSE(GetLanguageText(wide(line.substr(line.rfind('/') + 1))).empty()) << line << " in " << language;
+    }
 }
 
 TEST_F(BatchUploadTest, TheSecondButtonHidesTheErrorPageAndItsArea) {

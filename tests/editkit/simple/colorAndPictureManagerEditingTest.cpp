@@ -20,8 +20,10 @@
 #include "platform/win/colorDialogParts.h"
 #include "simplePageFixture.h"
 #include "support/messageBoxScript.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/pictureFixtures.h"
 #include "support/tempDir.h"
+#include "ui/checkUploadImage.h"
 #include "ui/colorHelpers.h"
 #include "ui/languageTables.h"
 #include "ui/resEditErrorPage.h"
@@ -297,6 +299,36 @@ TEST_F(PictureEditingTest, SizeAndFormatRulesDecideWhichFileReplacesAPicture) {
         EXPECT_NE(page->changes.front().find(c.file), std::string::npos) << c.file;
         ASSERT_NE(row(), nullptr);
         EXPECT_NE(narrow(row()->entry().filePath).find(c.file), std::string::npos) << c.file;
+    }
+}
+
+// A file that holds no whole picture is refused with its own cause before any size rule: it was
+// refused as of the wrong size, since a picture that cannot be read measures 0 x 0.
+TEST_F(PictureEditingTest, AFileWithoutAWholePictureIsRefusedWithItsCauseBeforeTheSize) {
+    openPicturePage();
+    const std::string header = bigEndian32(168) + bigEndian32(168) + std::string{8, 6, 0, 0, 0};
+    struct Case {
+        const char* what;
+        const char* file;
+        std::string bytes;
+        const wchar_t* cause;
+    };
+    const Case cases[] = {
+        {"a PNG with no picture data", "nodata.png", kPngSignature + pngChunk("IHDR", header) + pngChunk("IEND", ""),
+         L"kWarn_upload_damaged_pic"},
+        {"a PNG cut in its picture data", "cut.png", damagedPicture(Damage::PngCutInImageData, 168, 168),
+         L"kWarn_upload_damaged_pic"},
+        {"an empty file", "empty.png", "", L"kWarn_upload_empty_cause"},
+        {"a text named .png", "text.png", "not a picture at all", L"kWarn_upload_kind_png_jpg"},
+    };
+    for (const Case& c : cases) {
+        for (const wchar_t* size : {L"168*168", L"≤96*96", L""}) {
+            const std::string file = writeProgramFile("in/" + std::string(c.file), c.bytes);
+            page->changes.clear();
+            const std::wstring warning = replaceWith(file, size, L".png", true);
+            EXPECT_EQ(warning, FileRefusalText(wide(file), GetLanguageText(c.cause))) << c.what << " " << narrow(size);
+            EXPECT_TRUE(page->changes.empty()) << c.what;
+        }
     }
 }
 

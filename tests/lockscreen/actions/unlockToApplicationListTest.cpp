@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "clickPageFixture.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/sys/utf.h"
 
 namespace zth::test {
@@ -96,6 +101,32 @@ TEST_F(UnlockToApplicationListTest, RowsOfEqualLabelsKeepTheirOwnTargets) {
     EXPECT_TRUE(storedClickArea("camera").empty()) << "row 2 switches the camera off";
     EXPECT_EQ(visibleOf(layoutText(), "P"), "false");
 }
+
+class TargetNamesTest : public UnlockToApplicationListTest,
+                        public ::testing::WithParamInterface<std::tuple<int, const wchar_t*>> {};
+
+// The four targets' names start at one x in both languages, as a column of names does (they were
+// centred in their column, each at its own x).
+TEST_P(TargetNamesTest, TheTargetsNamesLineUp) {
+    const auto [language, name] = GetParam();
+    useLanguage(language);
+    openList(name);
+    std::vector<long> starts;
+    for (int row = 0; row < 4; ++row) {
+        ASSERT_NE(box(name, row), nullptr) << row;
+        duilib::TPaintedText text;
+        ASSERT_TRUE(box(name, row)->GetPaintedText(text));
+        RECT ink{};
+        duilib::CRenderEngine::TextFits(&pm(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+        starts.push_back(ink.left);
+    }
+    EXPECT_EQ(std::count(starts.begin(), starts.end(), starts[0]), 4)
+        << starts[0] << " " << starts[1] << " " << starts[2] << " " << starts[3];
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndLists, TargetNamesTest,
+                         ::testing::Combine(::testing::Values(0, 1),
+                                            ::testing::Values(L"UnlockToApp", L"ListUnlock_SlideToApply_EndPendant")));
 
 }  // namespace
 }  // namespace zth::test

@@ -12,6 +12,7 @@
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/host/resEditChangeUnlock.h"
 #include "lockscreen/shared/defaultLockExplain.h"
+#include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/host/resEditVideoUnlock.h"
 #include "lockscreen/pendants/resEditChangeUnlockPendantAdd.h"
 #include "lockscreen/pendants/pendantKey.h"
@@ -158,6 +159,28 @@ TEST_F(UnlockHostTest, TheDefaultExplanationFillsTheAmazingLabelAndClearsTheVide
     amazing->SetText(L"x");
     clickNamed(L"ResEditUnlockChangeBtn");
     EXPECT_EQ(amazing->GetText().str(), GetLanguageText(L"kTransformation_lock_explain"));
+}
+
+// The language switched while the amazing page shows: its explanation follows at once, the
+// general one and an element's alike (it kept the language it was set in until the tab was
+// entered again).
+TEST_F(UnlockHostTest, TheExplanationFollowsALanguageSwitchOnThePageShown) {
+    openHost(kVersionVexo91, 1, 1366, 768);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    CControlUI* amazing = named(L"ResEditUnlockChangePreviewDesc");
+    ASSERT_EQ(amazing->GetText().str(), GetLanguageText(L"kTransformation_lock_explain"));
+    const auto switchTo = [this](int language) {
+        showLanguage(language);
+        pm().SendNotify(nullptr, kNotifyReloadDataMsg, 0, 1);
+        backend->pumpUntilIdle();
+    };
+    switchTo(0);
+    EXPECT_EQ(amazing->GetText().str(), L"在预览中选择一个元素，查看它在锁屏上的作用。");
+    savePicture(hwnd, "amazing_explanation_after_switch_to_chinese.png");
+    ShowPendantExplain();
+    switchTo(1);
+    EXPECT_EQ(amazing->GetText().str(), GetLanguageText(L"kTransformation_lock_pendant"));
+    EXPECT_EQ(amazing->GetText().str().find(L"挂件"), std::wstring::npos);
 }
 
 // --- The amazing page's pendant set across the themes opened in turn, as the program opens them

@@ -11,6 +11,9 @@
 #include "wallpaperPageFixture.h"
 #include "support/moduleLayoutSweep.h"
 #include "support/pictureHeaderBytes.h"
+#include "platform/sys/utf.h"
+#include "ui/checkUploadImage.h"
+#include "ui/languageTables.h"
 
 namespace zth::test {
 namespace {
@@ -81,6 +84,35 @@ TEST_F(PictureWallpaperTest, UploadStoresOnlyPicturesOfTheVersionsSizeThatTheThe
             EXPECT_EQ(bytesOf(storedWallpaper()), storedBefore);
             EXPECT_EQ(background(), shownBefore);
         }
+    }
+}
+
+// A file that holds no whole picture is refused with its own cause and stored nowhere: an empty
+// one or a text was refused as of the wrong size, one cut short in its picture data as an upload
+// that failed for its "format or size".
+TEST_F(PictureWallpaperTest, AnUploadWithoutAWholePictureIsRefusedWithItsCause) {
+    struct Case {
+        const char* label;
+        std::string name;
+        std::string bytes;
+        const wchar_t* cause;
+    };
+    const Case cases[] = {
+        {"empty", "empty.jpg", "", L"kWarn_upload_empty_cause"},
+        {"cut short", "cut.jpg", damagedPicture(Damage::JpegCutWithEndMarker, 2160, 1920), L"kWarn_upload_damaged_pic"},
+        {"no picture", "text.jpg", "no picture at all", L"kWarn_upload_kind_png_jpg"},
+    };
+    hostPage();
+    openTheme(kVersionVexo80, "t");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::string path = file("in/" + c.name, c.bytes);
+        const std::string storedBefore = bytesOf(storedWallpaper());
+        const std::string shownBefore = background();
+        const auto warnings = upload(path, 1);
+        EXPECT_EQ(warnings, std::vector<std::wstring>{FileRefusalText(sys::utf8ToWide(path), GetLanguageText(c.cause))});
+        EXPECT_EQ(bytesOf(storedWallpaper()), storedBefore);
+        EXPECT_EQ(background(), shownBefore);
     }
 }
 
