@@ -13,6 +13,7 @@
 
 #include "model/utils/stringMap.h"
 
+class AmazingChild;
 class AmazingUnlockNode;
 class Decoration;
 
@@ -147,6 +148,10 @@ public:
     std::vector<std::string> clockPictureFiles() const;
     std::int32_t setClockPicture(std::int32_t n, const std::string& source);
     std::int32_t setClockElementAttributes(std::uint32_t bit, const StringMap& attrs);
+    // Undoing a change of the clock, uncommitted: a copy of the clock element of a bit (null
+    // without it), and the copy put back in its place. True when the model did it.
+    std::shared_ptr<const AmazingChild> copyClockElement(std::uint32_t bit) const;
+    bool restoreClockElement(std::uint32_t bit, const AmazingChild& copy);
     // One or several attributes of the text element bound to the key.
     std::int32_t setTextAttribute(const std::string& key, const std::string& name, const std::string& value);
     std::int32_t setTextAttributes(const std::string& key, const StringMap& attrs);

@@ -312,6 +312,11 @@ public:
     // By one selector bit (kClockHour1 ... kClockColon): pixels; empty / -14 for another value.
     StringMap clockElement(uint32_t bit) const;
     int32_t setClockElement(uint32_t bit, const StringMap& attrs);
+    // The clock element of a bit as it stands, for restoreClockElement; null without the element.
+    std::shared_ptr<const AmazingChild> clockElementCopy(uint32_t bit) const;
+    // Gives the clock element of the bit the attributes and children of the copy: 0, or -14
+    // without the element.
+    int32_t restoreClockElement(uint32_t bit, const AmazingChild& copy);
     // Replaces picture n (0-9 the digits, 10 the colon) with the source file: 0 or -1.
     int32_t setClockPicture(int32_t n, const std::string& source);
     // The text bound to the binding (its "src"); one of the default bindings that has no text yet
