@@ -53,11 +53,14 @@ protected:
     // The layout file as it stands.
     std::string layoutText() const { return TempDir::read(programFolder() + kLayoutFile); }
 
-    // Pads the layout file, as a commit of the open layout writes it, to one byte less than the
+    // Pads the layout file, as a save of the open layout writes it, to one byte less than the
     // bound it is read back with, and opens the theme again from it: any change that lengthens the
     // layout is then refused, and the layout as it was read is written as it is.
     void padLayoutToOneByteUnderTheBound() {
-        ASSERT_TRUE(AmazingLayoutAccess().commit());
+        // The theme's own save writes the layout out whether it changed or not (a page's commit
+        // writes only a changed one).
+        const NodePath amazing{"unlock", "amazing"};
+        ASSERT_TRUE(g_currentTheme->commit(amazing));
         const std::string written = layoutText();
         const std::size_t end = written.rfind("</layout>");
         ASSERT_NE(end, std::string::npos);
@@ -70,7 +73,7 @@ protected:
             delete g_currentTheme;
             g_currentTheme = ThemeResource::open("t", true, "").release();
             ASSERT_NE(g_currentTheme, nullptr);
-            ASSERT_TRUE(AmazingLayoutAccess().commit());
+            ASSERT_TRUE(g_currentTheme->commit(amazing));
             fill += kMaxLayoutFileBytes - 1 - layoutText().size();
         }
         ASSERT_EQ(layoutText().size(), kMaxLayoutFileBytes - 1);
