@@ -89,14 +89,17 @@ protected:
         backend->pumpUntilIdle();
     }
 
-    // Presses the editing page's Save; the texts of the boxes it shows, each closed with OK.
-    std::vector<std::wstring> pressSave(int boxes) {
+    // Presses the editing page's Save; the texts of the boxes it shows, each closed with OK (and
+    // saved as a picture of the name with its number, when a name is given).
+    std::vector<std::wstring> pressSave(int boxes, const std::string& pictureName = {}) {
         std::vector<std::wstring> shown;
         for (int i = 0; i < boxes; ++i)
-            backend->expectModal([this, &shown](HWND box) {
+            backend->expectModal([this, &shown, i, pictureName](HWND box) {
                 ShownMessageBox read;
                 EXPECT_TRUE(readMessageBox(box, read));
                 shown.push_back(read.text);
+                if (!pictureName.empty())
+                    savePicture(box, pictureName + "_" + std::to_string(i) + ".png");
                 pressMessageBoxOk(*backend, box);
             });
         g_unlockWallpapersBalanced = true;
@@ -140,7 +143,8 @@ TEST_F(EditSaveTypedTest, ARefusedTypedAngleIsNamedAsNotSaved) {
         openPendant(language);
         const std::string before = layoutText();
         typeEndAngle(L"180000");
-        const std::vector<std::wstring> boxes = pressSave(2);
+        const std::vector<std::wstring> boxes =
+            pressSave(2, std::string("save_refused_typed_angle_") + (language == 0 ? "zh" : "en"));
         ASSERT_EQ(boxes.size(), 2u);
         EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << "the refusal names the size";
         EXPECT_EQ(boxes[1].find(GetLanguageText(L"kWarn_save_theme_not_saved") + L"\n" +
