@@ -8,6 +8,7 @@
 
 #include "app/resEditPage.h"
 #include "app/shellPages.h"
+#include "editkit/canvas/drawPendant.h"
 #include "lockscreen/host/resEditUnlockPage.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantEffectPage.h"
@@ -22,6 +23,7 @@
 #include "support/messageBoxScript.h"
 #include "support/pictureFixtures.h"
 #include "ui/languageTables.h"
+#include "ui/notifyTypes.h"
 #include "ui/shellState.h"
 
 namespace zth::test {
@@ -39,6 +41,11 @@ protected:
     void SetUp() override {
         LockScreenTest::SetUp();
         InstallShellPages();
+    }
+    void TearDown() override {
+        // The save flag pressSave sets is the shell's, back as the program starts.
+        g_unlockWallpapersBalanced = false;
+        LockScreenTest::TearDown();
     }
 
     // The theme with the layout and the editing side around it.
@@ -154,6 +161,32 @@ TEST_F(EditSaveTypedTest, ARefusedTypedAngleIsNamedAsNotSaved) {
         ASSERT_NE(endAngle(), nullptr);
         EXPECT_EQ(endAngle()->GetText().str(), L"180");
     }
+}
+
+// A new pendant on its edit page goes into the layout only with its own save: the editing page's
+// Save names it as not saved, and the file stays without it. (The Save used to call the theme
+// saved.)
+TEST_F(EditSaveTypedTest, ANewPendantNotYetSavedIsNamedAsNotSaved) {
+    openSide(kVersionVexo80, false, kSpin);
+    const std::string before = layoutText();
+    auto bitmap = makeBitmap(100, 100, [](int, int) { return 0xFF00FF00u; });
+    const std::string picture = writeProgramFile("designer/fresh.png", encodedBytes(*bitmap, L"image/png"));
+    CDrawPendant effect(PendantEffect::Rotate, 0, 0, 100, 100);
+    effect.setGeometry(0, 0, 100, 100);
+    effect.setImagePath(sys::utf8ToWide(picture));
+    effect.setAllTiming(1000, -1, 0, 0);
+    unlock->tabs()->SelectItem(UnlockPageTabs::kPendantEditTab);
+    edit->openNewPendant(L"fresh", {&effect});
+    pm().SendNotify(edit, kAddResEditChangeUnlockPendantEdit, reinterpret_cast<WPARAM>(unlock), 0, true);
+    backend->pumpUntilIdle();
+    ASSERT_NE(edit->previewItem(), nullptr);
+    for (const int language : {0, 1}) {
+        SCOPED_TRACE(language);
+        useLanguage(language);
+        EXPECT_EQ(pressSave(1), std::vector<std::wstring>{GetLanguageText(L"kWarn_save_theme_not_saved") + L"\n" +
+                                                          GetLanguageText(L"kWarn_save_theme_new_pendant_not_saved")});
+    }
+    EXPECT_EQ(layoutText(), before);
 }
 
 }  // namespace
