@@ -23,6 +23,7 @@
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
+#include "ui/pendingEdits.h"
 #include "ui/shellState.h"
 #include "ui/zMessageBoxDlg.h"
 
@@ -51,9 +52,12 @@ constexpr NarrowWidth kNarrowWidths[] = {{L"Hor_ResPreviewReturn", 12},   {L"Res
                                          {L"Ver_unlock_change_page", 537}, {L"Hor_editpage_Contacts", 610}};
 
 // The parts of the open theme that a write failed and that fail once more, one line each with
-// why; empty when every part is in its files.
-std::wstring unsavedReport() {
+// why, after the pages' lines of what they show and could not write; empty when every part is in
+// its files.
+std::wstring unsavedReport(const PendingEdits& pending) {
     std::wstring report;
+    for (const std::wstring& line : pending.unsaved)
+        report += L"\n" + line;
     for (const NodePath& path : g_currentTheme->commitUnsaved()) {
         if (path == NodePath{"unlock", "amazing"}) {
             report += L"\n" + AmazingLayoutAccess::notSavedText();
@@ -146,9 +150,16 @@ void CResEditPage::onNotify(TNotifyUI& msg) {
         return;
     }
     if (msg.sType == kSaveAnswer && msg.pSender == this) {
-        // Every edit is written when it is made; one whose write failed is written once more
-        // here, and the answer says so when it fails again.
-        const std::wstring unsaved = g_currentTheme != nullptr ? unsavedReport() : std::wstring();
+        // Every edit is written when it is made, but for values a page holds until its own save:
+        // the pages write those first. A write that failed is made once more here, and the
+        // answer says so when it fails again.
+        std::wstring unsaved;
+        if (g_currentTheme != nullptr) {
+            PendingEdits pending;
+            paintManager()->SendNotify(nullptr, kNotifyApplyPendingEdits, reinterpret_cast<WPARAM>(&pending), 0,
+                                       false);
+            unsaved = unsavedReport(pending);
+        }
         const std::wstring answer = !unsaved.empty()                ? unsaved
                                     : g_unlockWallpapersBalanced ? L"kWarn_save_theme_sucess"
                                                                  : L"kWarn_save_theme_unlockpic_failed";

@@ -28,6 +28,9 @@ inline constexpr const wchar_t* kNotifyReloadOtherIconMsg = L"Notify_Reload_Othe
 inline constexpr const wchar_t* kNotifyScreenCaptureMsg = L"Notify_ScreenCapture_Msg";
 inline constexpr const wchar_t* kNotifyCoverCaptureMsg = L"Notify_CoverCapture_Msg";
 inline constexpr const wchar_t* kNotifyScreenCaptureChangeUnlockMsg = L"Notify_ScreenCapture_ChangeUnlockMsg";
+// Sent at once, without a sender, by the editing page's Save before it answers; wParam points at
+// the PendingEdits (ui/pendingEdits.h) that the pages holding typed values fill.
+inline constexpr const wchar_t* kNotifyApplyPendingEdits = L"Notify_Apply_Pending_Edits";
 inline constexpr const wchar_t* kNotifyScreenCaptureVideoUnlockMsg = L"Notify_ScreenCapture_VideoUnlockMsg";
 inline constexpr const wchar_t* kNotifyCreateOwnInfo = L"Notify_Create_OwnInfo";
 inline constexpr const wchar_t* kNotifyResetMultiWallpaper = L"Notify_Reset_Multi_Wallpaper";

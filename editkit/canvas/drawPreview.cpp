@@ -65,6 +65,8 @@ CDrawPreview::CDrawPreview(int designWidth, int designHeight, bool registered)
       _registered(registered) {}
 
 CDrawPreview::~CDrawPreview() {
+    // Whoever set the handler may be gone by now.
+    _onSelectionDropped = nullptr;
     stopPlayback();
     releaseBuffer();
     removeAllItems();
@@ -238,6 +240,8 @@ void CDrawPreview::forgetItem(const CDrawItem* item) {
         _moved = false;
         clearEdges();
         _cornerTopLeft = _cornerTopRight = _cornerBottomLeft = _cornerBottomRight = false;
+        if (_onSelectionDropped)
+            _onSelectionDropped();
     }
     std::erase_if(_playbackList, [item](const CDrawPendant* pendant) { return pendant == item; });
     PreviewItemRegistry::forgetEverywhere(item);

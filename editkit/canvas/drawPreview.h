@@ -12,6 +12,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -117,6 +118,9 @@ public:
     }
     void setMouseEditing(bool on) { _mouseEditing = on; }
     void setNotifyEnabled(bool on) { _notifyEnabled = on; }
+    // Called each time the selection goes without another taking its place: its item taken off
+    // the canvas, or a press beside every item. Null for none.
+    void setOnSelectionDropped(std::function<void()> handler) { _onSelectionDropped = std::move(handler); }
     // Proportions are kept while resizing only for the value 1.
     void setConstrainProportions(int value) { _constrainProportions = value == 1; }
 
@@ -317,6 +321,7 @@ private:
     bool _constrainProportions = false;
     CDrawItem* _selection = nullptr;
     bool _notifyEnabled = false;
+    std::function<void()> _onSelectionDropped;
     std::vector<CDrawItem*> _items;
     std::vector<CDrawPendant*> _playbackList;
     std::map<std::string, LockElementRecord> _entries;

@@ -163,6 +163,8 @@ void CDrawPreview::press(POINT point) {
         if (_selection != nullptr) {
             _selection->setSelected(false);
             _selection = nullptr;
+            if (_onSelectionDropped)
+                _onSelectionDropped();
         }
         return;
     }

@@ -221,7 +221,7 @@ void CChangeUnlockSlideEnd::onClick(CControlUI* sender) {
     if (_list == nullptr || sender == _previewButton)
         return;
     if (CUnlockToApplicationListItem* row = _list->rowOfPictureButton(sender)) {
-        if (_set != nullptr)
+        if (_set != nullptr && row->plusAllowed())
             chooseEndPendant(row->pictureButton(), CUnlockToApplicationList::targetOfRow(row->targetRow()));
     } else if (CUnlockToApplicationListItem* checked = _list->rowOfCheckBox(sender)) {
         onTargetCheck(checked->checkBox(), CUnlockToApplicationList::targetOfRow(checked->targetRow()),

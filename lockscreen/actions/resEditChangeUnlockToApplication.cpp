@@ -136,9 +136,10 @@ void CResEditChangeUnlockToApplication::onClick(CControlUI* sender) {
     }
     if (_list == nullptr)
         return;
-    if (CUnlockToApplicationListItem* row = _list->rowOfPictureButton(sender))
-        chooseEndPendant(row->pictureButton(), CUnlockToApplicationList::targetOfRow(row->targetRow()));
-    else if (CUnlockToApplicationListItem* checked = _list->rowOfCheckBox(sender))
+    if (CUnlockToApplicationListItem* row = _list->rowOfPictureButton(sender)) {
+        if (row->plusAllowed())
+            chooseEndPendant(row->pictureButton(), CUnlockToApplicationList::targetOfRow(row->targetRow()));
+    } else if (CUnlockToApplicationListItem* checked = _list->rowOfCheckBox(sender))
         onTargetCheck(checked->checkBox(), CUnlockToApplicationList::targetOfRow(checked->targetRow()),
                       checked->targetRow());
 }

@@ -93,7 +93,9 @@ ZListCell* CUnlockToApplicationList::cellForRow(int, int row) {
     if (g_currentTheme != nullptr) {
         const std::string target = targetOfRow(row);
         const auto picture = _pictures.find(target);
-        cell->applyTargetState(targetPresent(target), picture != _pictures.end() ? picture->second : std::wstring());
+        // A target the designer switched on shows ticked while it waits for its first end pendant.
+        cell->applyTargetState(targetPresent(target) || _rowStates[row],
+                               picture != _pictures.end() ? picture->second : std::wstring());
     }
     return cell;
 }

@@ -4,6 +4,7 @@
 #include "editkit/pictures/labelButtonUI.h"
 #include "platform/duilib/optionUI.h"
 #include "ui/linesAndBoxes.h"
+#include "ui/messageBoxByKeys.h"
 
 namespace {
 
@@ -71,4 +72,11 @@ void CUnlockToApplicationListItem::applyTargetState(bool present, const std::wst
     _checkBox->SetCheck(present);
     if (present && !picture.empty())
         _pictureButton->setPicture(picture);
+}
+
+bool CUnlockToApplicationListItem::plusAllowed() const {
+    if (_checkBox != nullptr && _checkBox->GetCheck())
+        return true;
+    WarnByKey(L"kWarn_unlock_target_tick_first");
+    return false;
 }

@@ -20,9 +20,13 @@ public:
     CCheckBoxUI* checkBox() const { return _checkBox; }
     CLabelButtonUI* pictureButton() const { return _pictureButton; }
 
-    // The check box shows whether the model holds the target; a present target shows its end
-    // pendant's picture when one is known.
+    // The check box shows whether the target is in use (held by the model, or switched on and
+    // waiting for its first end pendant); a present target shows its end pendant's picture when
+    // one is known.
     void applyTargetState(bool present, const std::wstring& picture);
+    // The row's "+" goes by its box as shown: on a row whose box is not ticked it tells the
+    // designer to tick the box first and answers false; true on a ticked row.
+    bool plusAllowed() const;
 
 private:
     int _row;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "editkit/canvas/drawContainer.h"
@@ -387,16 +388,26 @@ void CResEditChangeUnlockTimer::writeClockGeometry(CDrawItem& group) {
         {kClockMinute1, L + 2 * dW + cW, dW},
         {kClockMinute2, L + 3 * dW + cW, dW},
     };
+    // The parts as the file holds them, put back when the layout refuses the write.
+    std::array<std::shared_ptr<const AmazingChild>, kClockParts.size()> before;
+    for (std::size_t i = 0; i < kClockParts.size(); ++i) {
+        before[i] = access.copyClockElement(places[i].bit);
+        access.setClockElementAttributes(
+            places[i].bit, RectAttributes(RECT{places[i].x, bounds.top, places[i].x + places[i].w, bounds.top + dH}));
+    }
+    if (!access.commit())
+        for (std::size_t i = 0; i < kClockParts.size(); ++i)
+            if (before[i] != nullptr)
+                access.restoreClockElement(places[i].bit, *before[i]);
+    // The drag gave the place only: the group and its parts take the places and sizes the layout
+    // now holds, which differ from the drawn ones when the layout's parts were not sized as one
+    // row, or when it refused the move.
     std::array<RECT, kClockParts.size()> shown{};
     for (std::size_t i = 0; i < kClockParts.size(); ++i) {
-        const StringMap attributes =
-            RectAttributes(RECT{places[i].x, bounds.top, places[i].x + places[i].w, bounds.top + dH});
-        access.setClockElementAttributes(places[i].bit, attributes);
+        StringMap attributes;
+        access.getClockElementAttributes(places[i].bit, attributes);
         shown[i] = ElementPreviewRect(attributes);
     }
-    access.commit();
-    // The drag gave the place only: the group and its parts take the sizes the layout now holds,
-    // which differ from the drawn ones when the layout's parts were not sized as one row.
     const RECT extent = ClockExtent(shown);
     group.setPos(extent.left, extent.top, extent.right, extent.bottom, 0, 0);
     if (auto* container = dynamic_cast<CDrawContainer*>(&group))

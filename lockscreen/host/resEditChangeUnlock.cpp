@@ -85,6 +85,8 @@ CResEditChangeUnlock::CResEditChangeUnlock(CPaintManagerUI* manager)
     : ZLayoutPage(manager, L"res_edit_unlock_change_page.xml") {}
 
 CResEditChangeUnlock::~CResEditChangeUnlock() {
+    if (_preview != nullptr)
+        _preview->setOnSelectionDropped(nullptr);
     if (g_amazingPreviewDesc == _description && _description != nullptr)
         g_amazingPreviewDesc = nullptr;
 }
@@ -135,6 +137,8 @@ void CResEditChangeUnlock::initControls() {
         _preview->setBackgroundPicture(_wallpaperPath);
         _previewHost->Add(_preview);
         _panel->setCanvas(_preview);
+        // With nothing selected the panel shows no numbers, whatever took the selection away.
+        _preview->setOnSelectionDropped([this] { _panel->reset(); });
         addZoneMarks();
         _preview->Invalidate();
     }

@@ -208,7 +208,11 @@ std::int32_t AmazingLayoutAccess::getUnlockerCount(std::int32_t group, std::int3
 
 std::int32_t AmazingLayoutAccess::setUnlockMode(std::int32_t mode) {
     AmazingUnlockNode* node = layout();
-    return node != nullptr ? node->setUnlockMode(mode) : kResultNotDone;
+    if (node == nullptr)
+        return kResultNotDone;
+    // The model would move the unlockers to the end of the list: a layout in the mode already
+    // keeps its order, so that a page opened on it changes nothing.
+    return node->unlockModeInPlace(mode) ? kResultOk : node->setUnlockMode(mode);
 }
 
 void AmazingLayoutAccess::getTextElementAttributes(const std::string& key, StringMap& out) const {
@@ -304,7 +308,15 @@ LayoutEditAction::~LayoutEditAction() { --g_openActions; }
 bool AmazingLayoutAccess::commit() {
     if (g_currentTheme == nullptr)
         return false;
-    if (g_currentTheme->commit(kAmazingPath))
+    // A page's commit of a layout that holds nothing new writes nothing (opening a page changes
+    // nothing), so a layout that cannot be written is not refused for it either.
+    AmazingUnlockNode* node = layout();
+    if (node != nullptr)
+        node->setWritesOnlyChanges(true);
+    const bool written = g_currentTheme->commit(kAmazingPath);
+    if (node != nullptr)
+        node->setWritesOnlyChanges(false);
+    if (written)
         return true;
     if (g_openActions == 0 || !g_actionWarned)
         WarnByKey(notSavedText());

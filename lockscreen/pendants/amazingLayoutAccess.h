@@ -13,6 +13,7 @@
 
 #include "model/utils/stringMap.h"
 
+class AmazingChild;
 class AmazingUnlockNode;
 class Decoration;
 
@@ -76,7 +77,8 @@ public:
     // unlocker); another group leaves `count`. Answers the unlock mode (-1 none, 1 click, 2 slide,
     // 3 both; kResultNotDone is -1).
     std::int32_t getUnlockerCount(std::int32_t group, std::int32_t& count) const;
-    // Sets the unlock mode without committing; the model's code.
+    // Sets the unlock mode without committing; the model's code. A layout in the mode already,
+    // its unlockers as the mode places them but for where they stand, is left as it is: 0.
     std::int32_t setUnlockMode(std::int32_t mode);
 
     // The attributes of the text element bound to the key, or of the clock element of a bit,
@@ -147,6 +149,10 @@ public:
     std::vector<std::string> clockPictureFiles() const;
     std::int32_t setClockPicture(std::int32_t n, const std::string& source);
     std::int32_t setClockElementAttributes(std::uint32_t bit, const StringMap& attrs);
+    // Undoing a change of the clock, uncommitted: a copy of the clock element of a bit (null
+    // without it), and the copy put back in its place. True when the model did it.
+    std::shared_ptr<const AmazingChild> copyClockElement(std::uint32_t bit) const;
+    bool restoreClockElement(std::uint32_t bit, const AmazingChild& copy);
     // One or several attributes of the text element bound to the key.
     std::int32_t setTextAttribute(const std::string& key, const std::string& name, const std::string& value);
     std::int32_t setTextAttributes(const std::string& key, const StringMap& attrs);
@@ -172,9 +178,10 @@ public:
     std::string storeWallpaperPicture(std::int32_t n, const std::string& source, bool list1920);
     void removeLastWallpaperPicture(bool list1920);
 
-    // Writes the layout: commits {"unlock", "amazing"}. True when the file was written; a layout
-    // that could not be written (too large, refused on reading, a full disk) warns the designer
-    // with notSavedText(), once per LayoutEditAction. Without a theme there is nothing to write:
+    // Writes the layout: commits {"unlock", "amazing"}. True when the file was written, or holds
+    // the layout already (nothing changed since it was read or last written, and nothing is
+    // written); a layout that could not be written (too large, refused on reading, a full disk)
+    // warns the designer with notSavedText(), once per LayoutEditAction. Without a theme there is nothing to write:
     // false, and no warning.
     bool commit();
     // The warning of a commit that wrote nothing, with its cause: the size the layout would have

@@ -32,6 +32,7 @@
 #include "ui/checkThemePictureUpload.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/notifyTypes.h"
+#include "ui/pendingEdits.h"
 #include "ui/shellState.h"
 #include "ui/themePicturePaths.h"
 #include "ui/uiHelpers.h"
@@ -194,9 +195,14 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
                 panel->SetAttribute(L"pos", LockScreenIsTall() ? kPanelPosTall : kPanelPos);
         } else if (type == kReloadChangeUnlockPendantRatio) {
             emptyPositionFields();
+        } else if (type == kNotifyApplyPendingEdits && msg.wParam != 0) {
+            applyPendingEdits(*reinterpret_cast<PendingEdits*>(msg.wParam));
         }
         return;
     }
+    // Typing and sliding are the designer's own: a page that loads values sends neither.
+    if ((type == DUI_MSGTYPE_TEXTCHANGED || type == DUI_MSGTYPE_VALUECHANGED) && isEffectInput(msg.pSender))
+        _typedPending = true;
     const bool fromCanvas = _canvas != nullptr && msg.pSender == _canvas;
     if (type == DUI_MSGTYPE_CLICK) {
         onClick(msg.pSender);
@@ -278,6 +284,7 @@ void CResEditChangeUnlockPendantEdit::discardEffects() {
     _info.delay.clear();
     _info.x = _info.y = _info.w = _info.h = 0;
     _loading = false;
+    _typedPending = false;
 }
 
 void CResEditChangeUnlockPendantEdit::openNewPendant(const std::wstring& name,

@@ -24,6 +24,7 @@ class CDrawPreview;
 class CPendantEffectPage;
 class CResDynamicPendant;
 class CTabLayoutUI;
+struct PendingEdits;
 
 class CResEditChangeUnlockPendantEdit : public ZLayoutPage {
 public:
@@ -128,6 +129,13 @@ private:
     void reloadPreviewFrame();
     void applyWidthCap();
 
+    // The editing page's Save: a stored pendant's typed effect values are written as save writes
+    // them, with its refusals; what stays out of the file (a refused value, or a new pendant, which
+    // only its own save adds) is named in `pending`.
+    void applyPendingEdits(PendingEdits& pending);
+    // Whether the sender is a control of one of the effect pages.
+    bool isEffectInput(const CControlUI* sender) const;
+
     // What save writes for the chosen effect, gathered and checked before the first write.
     struct SaveSet;
     bool gatherSave(SaveSet& set);
@@ -170,6 +178,8 @@ private:
     int _loaded = 0;
     int _total = 0;
     bool _loading = false;
+    // A value was typed on an effect page since the pendant was opened or last written.
+    bool _typedPending = false;
     // The page of the stored effect being loaded, whose set-up loads the next one.
     CControlUI* _loadingPage = nullptr;
     PendantRecord _record;

@@ -16,7 +16,9 @@
 #include "model/amazing/decoration.h"
 #include "model/utils/textUtils.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
+#include "ui/pendingEdits.h"
 
 namespace {
 
@@ -67,6 +69,27 @@ void CResEditChangeUnlockPendantEdit::save() {
     forgetPreviewItems();
     if (_host != nullptr)
         paintManager()->SendNotify(_host, kNotifySaveEidtPendantClick, reinterpret_cast<WPARAM>(this), 0, true);
+}
+
+void CResEditChangeUnlockPendantEdit::applyPendingEdits(PendingEdits& pending) {
+    if (_tabs == nullptr || _effects == nullptr || !hasPreview())
+        return;
+    if (_isNew && _displayIndex < 0) {
+        pending.unsaved.push_back(GetLanguageText(L"kWarn_save_theme_new_pendant_not_saved"));
+        return;
+    }
+    if (!_typedPending)
+        return;
+    SaveSet set;
+    if (!gatherSave(set) || !writeSave(set))
+        pending.unsaved.push_back(GetLanguageText(L"kWarn_save_theme_pendant_not_saved"));
+}
+
+bool CResEditChangeUnlockPendantEdit::isEffectInput(const CControlUI* sender) const {
+    for (const CControlUI* control = sender; control != nullptr && _tabs != nullptr; control = control->GetParent())
+        if (control == _tabs)
+            return true;
+    return false;
 }
 
 bool CResEditChangeUnlockPendantEdit::gatherSave(SaveSet& set) {
@@ -174,6 +197,7 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
     }
     _displayIndex = d;
     _layoutBounds = set.bounds;
+    _typedPending = false;
     return true;
 }
 

@@ -4,6 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 #include <unordered_set>
 #include <utility>
 
@@ -26,6 +30,11 @@ bool fitsReadBound(const std::string& text) { return text.size() <= kMaxLayoutFi
 uint64_t oversizeBytes(const std::string& text, const std::string& twin) {
     const uint64_t larger = std::max(text.size(), twin.size());
     return larger > kMaxLayoutFileBytes ? larger : 0;
+}
+
+// One hash of the two texts a save writes.
+std::size_t textsHash(const std::string& text, const std::string& plainText) {
+    return std::hash<std::string>{}(text) ^ (std::hash<std::string>{}(plainText) << 1);
 }
 
 std::string withSlash(const std::string& folder) {
@@ -191,25 +200,65 @@ bool AmazingUnlockNode::saveAmazing(bool allVersions) {
     if (folder.empty() || (!pair && !maskHasBits(mask, kFlagVexo80) && !maskHasBits(mask, kFlagVexo91)))
         return false;
     const auto [text, plainText] = amazingTexts(allVersions);
+    const bool ownFolder = withSlash(folder) == _path;
+    // Nothing changed since the own files were read or written: they hold the layout already, and
+    // a layout the writer grows past the bound is not refused for a save that writes nothing.
+    if (_writesOnlyChanges && ownFolder && allVersions && holdsStoredTexts(text, plainText))
+        return true;
     // Both are weighed before anything is written: a refused save leaves every file as it was.
     if (refusedAsOversize(text, plainText))
         return false;
     if (!copyPictures(folder, constList(elementsToStore())))
         return false;
     const std::string base = layoutFolder(folder) + layoutName();
-    if (!pair)
-        return writeLayoutText(base + ".xml", text);
-    // A kill between the two files would leave them disagreeing. While they are written into the
-    // theme's own folder a mark stands beside them; the next open that finds it writes the plain
-    // file anew from the full one, the one written first (mendLayoutPair).
-    const bool ownFolder = withSlash(folder) == _path;
-    const std::string mark = pairMarkPath(_path);
-    if (ownFolder && !(makeParentDir(mark) && zth::sys::writeFileAtomically(mark, {})))
+    if (!pair) {
+        if (!writeLayoutText(base + ".xml", text))
+            return false;
+    } else {
+        // A kill between the two files would leave them disagreeing. While they are written into
+        // the theme's own folder a mark stands beside them; the next open that finds it writes the
+        // plain file anew from the full one, the one written first (mendLayoutPair).
+        const std::string mark = pairMarkPath(_path);
+        if (ownFolder && !(makeParentDir(mark) && zth::sys::writeFileAtomically(mark, {})))
+            return false;
+        // On a failure the mark stays, for the next open to mend what was left.
+        if (!writeLayoutText(base + "_full.xml", text) || !writeLayoutText(base + ".xml", plainText))
+            return false;
+        if (ownFolder && !removeFile(mark))
+            return false;
+    }
+    if (ownFolder && allVersions)
+        rememberStoredTexts(text, plainText);
+    return true;
+}
+
+std::vector<std::string> AmazingUnlockNode::ownLayoutFiles() {
+    const std::string base = layoutFolder(_path) + layoutName();
+    if (maskHasBits(root()->flags(), kFlagVexo50))
+        return {base + "_full.xml", base + ".xml"};
+    return {base + ".xml"};
+}
+
+void AmazingUnlockNode::rememberStoredTexts(const std::string& text, const std::string& plainText) {
+    StoredTexts stored;
+    stored.hash = textsHash(text, plainText);
+    for (const std::string& file : ownLayoutFiles())
+        stored.stamps.push_back(zth::sys::StampOfFile(file));
+    _stored = std::move(stored);
+}
+
+bool AmazingUnlockNode::holdsStoredTexts(const std::string& text, const std::string& plainText) {
+    if (!_stored)
         return false;
-    // On a failure the mark stays, for the next open to mend what was left.
-    if (!writeLayoutText(base + "_full.xml", text) || !writeLayoutText(base + ".xml", plainText))
+    if (_stored->hash != textsHash(text, plainText))
         return false;
-    return !ownFolder || removeFile(mark);
+    const std::vector<std::string> files = ownLayoutFiles();
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        const std::optional<zth::sys::FileStamp> stamp = zth::sys::StampOfFile(files[i]);
+        if (!stamp || i >= _stored->stamps.size() || stamp != _stored->stamps[i])
+            return false;
+    }
+    return true;
 }
 
 std::string AmazingUnlockNode::fixedHeightText(const std::vector<const AmazingChild*>& list) const {

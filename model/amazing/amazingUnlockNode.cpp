@@ -51,6 +51,10 @@ AmazingUnlockNode::AmazingUnlockNode(ResNode* parent)
     if (_layoutReadResult == 0) {
         const auto [text, plainText] = amazingTexts(true);
         _readPastTheBound = std::max(text.size(), plainText.size()) > kMaxLayoutFileBytes;
+        // The plain file read is what a save writes there; a pair's plain file is only derived
+        // from the full one, so what it holds is known only once the node wrote it.
+        if (!maskHasBits(root()->flags(), kFlagVexo50) && !fileExists(fullLayout))
+            rememberStoredTexts(text, plainText);
     }
 }
 

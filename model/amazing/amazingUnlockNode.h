@@ -8,12 +8,14 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "model/amazing/amazingChild.h"
 #include "model/nodes/resNode.h"
+#include "platform/sys/fileStamp.h"
 
 class Decoration;
 class LockWallPaper;
@@ -122,6 +124,10 @@ public:
     // 0; -1 for the mode -1 (nothing changes) or a mode outside 1-3; -4 when a group the mode
     // needs fails checkUnlockerGroup.
     int32_t setUnlockMode(int32_t mode);
+    // Whether the mode is the layout's and its unlocker elements write, in order, as the groups
+    // the mode places (wherever they stand): setting the mode again would change nothing but their
+    // place in the list.
+    bool unlockModeInPlace(int32_t mode) const;
     int32_t addClickUnlocker(const std::string& target, std::string& name);
     int32_t removeClickUnlocker(const std::string& name);
     // Sets the start and end areas of the click unlockers of that name: 0, or -1 when none was set.
@@ -220,6 +226,11 @@ public:
     // kMaxLayoutFileBytes: its saves are refused whatever changes, the writer's form of the file
     // being too large.
     bool readPastTheBound() const { return _readPastTheBound; }
+    // While on, a save of every version into the theme's own folder whose texts its layout files
+    // hold already (as the node read or last wrote them, the files untouched since) writes
+    // nothing and succeeds: the pages' commits of a layout they did not change. Off, every save
+    // writes the layout out.
+    void setWritesOnlyChanges(bool on) { _writesOnlyChanges = on; }
     // Weighs the layout as the next save of every version (a commit) would write it, and writes
     // nothing: false when that save would be refused, with lastSaveRefusal() and
     // refusedLayoutBytes() as that refusal would leave them.
@@ -312,6 +323,11 @@ public:
     // By one selector bit (kClockHour1 ... kClockColon): pixels; empty / -14 for another value.
     StringMap clockElement(uint32_t bit) const;
     int32_t setClockElement(uint32_t bit, const StringMap& attrs);
+    // The clock element of a bit as it stands, for restoreClockElement; null without the element.
+    std::shared_ptr<const AmazingChild> clockElementCopy(uint32_t bit) const;
+    // Gives the clock element of the bit the attributes and children of the copy: 0, or -14
+    // without the element.
+    int32_t restoreClockElement(uint32_t bit, const AmazingChild& copy);
     // Replaces picture n (0-9 the digits, 10 the colon) with the source file: 0 or -1.
     int32_t setClockPicture(int32_t n, const std::string& source);
     // The text bound to the binding (its "src"); one of the default bindings that has no text yet
@@ -489,4 +505,21 @@ private:
     bool _readPastTheBound = false;
     // The name of the layout file read.
     std::string _layoutFile;
+    // What the theme's own layout files hold as far as the node knows: the hash of the texts a
+    // save of every version writes, taken when they were read or last written, with the files'
+    // stamps then. A save that would write the same texts over files of the same stamps writes
+    // nothing. None while unknown (a pair read, or before a save).
+    struct StoredTexts {
+        std::size_t hash = 0;
+        std::vector<std::optional<zth::sys::FileStamp>> stamps;
+    };
+    std::optional<StoredTexts> _stored;
+    bool _writesOnlyChanges = false;
+    // The layout files a save writes into the theme's own folder: the plain one, and the full one
+    // first for a pair.
+    std::vector<std::string> ownLayoutFiles();
+    // Remembers the texts as what the own layout files hold now.
+    void rememberStoredTexts(const std::string& text, const std::string& plainText);
+    // Whether the own layout files hold these texts already, untouched since.
+    bool holdsStoredTexts(const std::string& text, const std::string& plainText);
 };

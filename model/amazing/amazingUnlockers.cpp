@@ -181,6 +181,22 @@ int32_t AmazingUnlockNode::setUnlockMode(int32_t mode) {
     }
 }
 
+bool AmazingUnlockNode::unlockModeInPlace(int32_t mode) const {
+    if (mode != unlockMode || mode < 1 || mode > 3)
+        return false;
+    std::vector<const AmazingChild*> placed;
+    for (const ElementPtr& element : elements)
+        if (tagKind(element->getTag()) == kTagKindUnlocker)
+            placed.push_back(element.get());
+    std::vector<const AmazingChild*> groups;
+    // Mode 1 places the click group, 2 the slide group, 3 both in that order.
+    for (const int32_t group : {1, 2})
+        if ((mode & group) != 0)
+            for (const ElementPtr& element : unlockerGroup(group))
+                groups.push_back(element.get());
+    return layoutText(placed) == layoutText(groups);
+}
+
 int32_t AmazingUnlockNode::addClickUnlocker(const std::string& target, std::string& name) {
     name = makeUnlockerName();
     registerUnlockerName(name);

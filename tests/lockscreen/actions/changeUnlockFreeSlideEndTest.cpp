@@ -87,6 +87,23 @@ protected:
     CCheckBoxUI* freeChoice = nullptr;
 };
 
+// On the free action's slide end, "+" on a row whose box is not ticked says to tick the box first
+// and opens no picker, as on every target list; ticked, the row's "+" opens the picker. (It used
+// to do nothing and say nothing.)
+TEST_F(ChangeUnlockFreeSlideEndTest, APlusOnAnUntickedRowSaysToTickItFirst) {
+    openHostLayout();
+    openFreeHost(&set);
+    showFreeEndTab();
+    ASSERT_FALSE(freeRowBox(kCameraRow)->GetCheck());
+    EXPECT_EQ(boxesOf([&] { click(freeRowPicture(kCameraRow)); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_target_tick_first")});
+    EXPECT_TRUE(freeEnd->endPendantsOf("camera").empty());
+    click(freeRowBox(kCameraRow));
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(freeRowBox(kCameraRow)->GetCheck());
+    EXPECT_TRUE(opensPicker(freeRowPicture(kCameraRow)));
+}
+
 TEST_F(ChangeUnlockFreeSlideEndTest, AnEndPendantChosenOnTheFreeEndPageIsTheSlideEndPagesAfterItsLoad) {
     openHostLayout();
     openFreeHost(&set);

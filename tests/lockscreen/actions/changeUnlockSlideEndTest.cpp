@@ -69,8 +69,11 @@ TEST_F(ChangeUnlockSlideEndTest, SwitchingATargetOffRemovesItsEndPointItemAndPic
     EXPECT_TRUE(endPage->endPendantsOf("camera").empty());
     EXPECT_FALSE(endPage->targetInUse("camera"));
     EXPECT_EQ(rowPicture(kCameraRow)->picture(), kAddPendantPicture);
-    // A target switched off takes no end pendant until it is switched on again.
-    EXPECT_FALSE(opensPicker(rowPicture(kCameraRow)));
+    // A target switched off takes no end pendant until it is switched on again: its "+" says so
+    // and opens no picker (it used to say nothing).
+    EXPECT_FALSE(rowBox(kCameraRow)->GetCheck());
+    EXPECT_EQ(boxesOf([&] { click(rowPicture(kCameraRow)); }, 1),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_target_tick_first")});
 }
 
 // The new end pendant is checked before the old one is released: a refused one changes nothing.
@@ -167,6 +170,7 @@ protected:
 
 // Switching a target on when no pendant can be its end pendant says why and what makes one
 // appear, and its "+" opens the picker that says the same: both used to do nothing, silently.
+// The box and the "+" agree that the target is on.
 TEST_P(SlideEndWithoutPendantsTest, TheTickAndThePlusSayWhyThereIsNoPendant) {
     const auto [language, scale] = GetParam();
     ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
@@ -180,6 +184,9 @@ TEST_P(SlideEndWithoutPendantsTest, TheTickAndThePlusSayWhyThereIsNoPendant) {
     const std::string suffix = "_x" + std::to_string(scale) + (language == 0 ? "_zh.png" : "_en.png");
     EXPECT_EQ(boxesOf([&] { click(rowBox(kCameraRow)); }, 1, "no_pendant_tick_slide_end" + suffix),
               std::vector<std::wstring>{why});
+    // The target stays switched on, waiting for a pendant: its box shows it ticked, as its "+"
+    // takes it (the box used to show it off while the "+" opened the picker).
+    EXPECT_TRUE(rowBox(kCameraRow)->GetCheck());
     const std::optional<std::wstring> reason =
         pickerReason([&] { click(rowPicture(kCameraRow)); }, "empty_picker_slide_end" + suffix);
     ASSERT_TRUE(reason.has_value()) << "no picker opened";

@@ -164,7 +164,10 @@ TEST_P(ClickPagesTest, OkCommitsTheModeClearsTheCanvasAndReturnsToTheChooser) {
 TEST_P(ClickPagesTest, NoPickerForATargetSwitchedOffAndOkWithoutAPickChangesNothing) {
     open();
     const std::string before = layoutText();
-    EXPECT_FALSE(pick(0, L""));
+    // The unticked row's "+" says to tick the box first (it used to do nothing and say nothing).
+    EXPECT_EQ(boxesOf([&] { click(pictureButton(0)); }, 1,
+                      std::string("tick_first_") + (GetParam() ? "free_click" : "tap") + ".png"),
+              std::vector<std::wstring>{GetLanguageText(L"kWarn_unlock_target_tick_first")});
     EXPECT_TRUE(pick(2, L""));
     EXPECT_EQ(layoutText(), before);
     EXPECT_EQ(pictureButton(2)->picture(), kAddPendantPicture);

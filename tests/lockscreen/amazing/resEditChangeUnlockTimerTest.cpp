@@ -30,18 +30,6 @@
 namespace zth::test {
 namespace {
 
-// A clock of the layout from (x, y): hour digits 90 x 180, the colon 40 x 180, the minute digits of
-// the size given (a theme made elsewhere may size them apart from the hours).
-std::string clockAt(int x, int y, int minuteWidth = 90, int minuteHeight = 180) {
-    const auto image = [y](const std::string& src, int left, int w, int h) {
-        return "<image src=\"" + src + "\" x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(y) + "\" w=\"" +
-               std::to_string(w) + "\" h=\"" + std::to_string(h) + "\"/>\n";
-    };
-    return image(digitSrc("hour1"), x, 90, 180) + image(digitSrc("hour2"), x + 90, 90, 180) +
-           image("colon.png", x + 180, 40, 180) + image(digitSrc("min1"), x + 220, minuteWidth, minuteHeight) +
-           image(digitSrc("min2"), x + 220 + minuteWidth, minuteWidth, minuteHeight);
-}
-
 class TimerPageClockTest : public TimerPageTest {
 protected:
     ZResPicturePage* grid() { return page->pictureGrid(); }

@@ -10,6 +10,7 @@
 #include "lockscreen/actions/actionHostFixture.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "model/amazing/amazingUnlockNode.h"
+#include "platform/sys/fileStamp.h"
 #include "ui/languageTables.h"
 
 namespace zth::test {
@@ -212,6 +213,46 @@ TEST_P(ChooserTest, ChoosingClickTwiceTakesUpTheEndPendantsEachTime) {
 
 INSTANTIATE_TEST_SUITE_P(ButtonOrBox, ChooserTest, testing::Bool(),
                          [](const testing::TestParamInfo<bool>& info) { return info.param ? "Box" : "Button"; });
+
+// Opening the actions tab and an action's page where nothing changes writes nothing: on a layout
+// that any write would take past the bound it is read back with, no refusal shows and the file
+// stays as it was, stamp and all, however often the page is opened. (Opening "Tap to unlock" used
+// to write the layout, and so to show the refusal, each time.)
+class ActionOpenedOnARefusingLayoutTest : public ActionHostTest, public testing::WithParamInterface<int> {};
+
+TEST_P(ActionOpenedOnARefusingLayoutTest, OpeningTheActionWritesNothing) {
+    struct Case {
+        const char* what;
+        std::string body;
+        const wchar_t* button;
+    };
+    const Case cases[] = {
+        {"tap", kActionPendants + kCameraUnlocker + kPackageUnlocker, L"ResEditUnlockAction_ClickBtn"},
+        {"slide", kActionPendants + kSlideKnob + kSlideUnlocker, L"ResEditUnlockAction_SlideBtn"},
+        {"tap or slide", kActionPendants + kSlideKnob + kCameraUnlocker + kPackageUnlocker + kSlideUnlocker,
+         L"ResEditUnlockAction_FreeDomBtn"}};
+    const Case& c = cases[GetParam()];
+    SCOPED_TRACE(c.what);
+    ASSERT_NE(openLayout(kVersionVexo80, c.body + chainsPrintedPastTheReadBound()), nullptr);
+    for (const char* name : {"p.png", "q.png", "h.png", "k.png"})
+        writeProgramFile(std::string("res/t/unlock/drawable-hdpi/") + name, wholePng(8, 8));
+    set = UnlockPendantSet();
+    set.reload();
+    const std::string file = programFolder() + kLayoutFile;
+    const std::string before = layoutText();
+    const std::string stamp = sys::StampText(file);
+    openHost();
+    openActionsTab(&set);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(clickAnswering(control(c.button), true, 0), std::vector<std::wstring>{}) << time;
+        host->showFirstTab();
+        backend->pumpUntilIdle();
+    }
+    EXPECT_EQ(layoutText(), before);
+    EXPECT_EQ(sys::StampText(file), stamp);
+}
+
+INSTANTIATE_TEST_SUITE_P(TapSlideAndBoth, ActionOpenedOnARefusingLayoutTest, testing::Values(0, 1, 2));
 
 }  // namespace
 }  // namespace zth::test

@@ -316,6 +316,69 @@ TEST_F(AmazingPanelTest, TheDateStaysSelectedOverATabChange) {
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false}));
 }
 
+// A clock drag the layout refuses (a layout the writer grows past the bound it is read back with)
+// names the size and puts the clock back where the file holds it: the preview, the panel and the
+// layout agree with the file, which stays as it was, and the unlock actions tab draws it there.
+// (The clock used to stay where it was dropped, in the preview, the panel and the layout.)
+TEST_F(AmazingPanelTest, AClockDragTheLayoutRefusesPutsTheClockBack) {
+    ASSERT_NE(openLayout(kVersionVexo80, clockAt(100, 518) + chainsPrintedPastTheReadBound()), nullptr);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    clickNamed(L"ResEditUnlockChangeTimeBtn");
+    CDrawItem* clock = item("ItemTimeShow");
+    ASSERT_NE(clock, nullptr);
+    const RECT before = clock->getBounds();
+    ASSERT_EQ(before.top, 518);
+    const std::string layout = layoutText();
+    const POINT from = onPreview((before.left + before.right) / 2, (before.top + before.bottom) / 2);
+    const POINT to = onPreview((before.left + before.right) / 2, (before.top + before.bottom) / 2 + 170);
+    const std::vector<std::wstring> boxes = boxesOf(
+        [&] {
+            backend->mouseMove(hwnd, from.x, from.y);
+            backend->mouseDown(hwnd, from.x, from.y);
+            backend->mouseMove(hwnd, to.x, to.y);
+            backend->mouseUp(hwnd, to.x, to.y);
+        },
+        1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
+    EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
+    EXPECT_EQ(show(item("ItemTimeShow")->getBounds()), show(before));
+    EXPECT_EQ(text(L"positiony"), L"518");
+    for (const std::uint32_t bit : {kClockHour1, kClockHour2, kClockColon, kClockMinute1, kClockMinute2}) {
+        StringMap part;
+        AmazingLayoutAccess().getClockElementAttributes(bit, part);
+        EXPECT_EQ(part["y"], "518") << bit;
+    }
+    EXPECT_EQ(layoutText(), layout);
+    clickNamed(L"ResEditUnlockChangeActionBtn");
+    ASSERT_NE(item("ItemTimeShow"), nullptr);
+    EXPECT_EQ(item("ItemTimeShow")->getBounds().top, 518);
+}
+
+// A pendant selected on the preview and then dropped by a rebuild of the preview's pendants (as
+// after the pendant pages) leaves nothing selected: the panel then shows no numbers. (It used to
+// keep the dropped pendant's.)
+TEST_F(AmazingPanelTest, NothingSelectedShowsNoNumbers) {
+    ASSERT_NE(openLayout(kVersionVexo80, R"(<image name="P" src="p.png" x="600" y="1000" w="120" h="90"/>)"),
+              nullptr);
+    writeProgramFile("res/t/unlock/drawable-hdpi/p.png", wholePng(8, 8));
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    const auto pendantItem = [this]() -> CDrawItem* {
+        const PreviewEntryMap& entries = page()->wallpaperPage()->previewEntries();
+        return entries.empty() ? nullptr : entries.begin()->second.item;
+    };
+    clickOnPreview(pendantItem());
+    ASSERT_EQ(fields(), (std::vector<std::wstring>{L"600", L"1000", L"120", L"90"}));
+    pm().SendNotify(page()->wallpaperPage(), kNotifyCreatePendantInPreViewUnlockWallPaper);
+    backend->pumpUntilIdle();
+    ASSERT_NE(pendantItem(), nullptr);
+    EXPECT_EQ(preview()->getSelection(), nullptr);
+    EXPECT_EQ(fields(), (std::vector<std::wstring>{L"", L"", L"", L""}));
+    EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false}));
+}
+
 // The panel's buttons open and close it; keeping the ratio needs a selection.
 TEST_F(AmazingPanelTest, ThePanelOpensAndClosesAndTheSwitchNeedsASelection) {
     openAmazing(kVersionVexo80);

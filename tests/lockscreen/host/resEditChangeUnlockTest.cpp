@@ -13,6 +13,7 @@
 #include "lockscreen/pendants/resEditChangeUnlockPendantEdit.h"
 #include "lockscreen/pendants/unlockPendantSet.h"
 #include "lockscreen/reminders/resEditChangeUnlockMsg.h"
+#include "platform/sys/fileStamp.h"
 #include "support/layoutSweep.h"
 #include "support/pictureHeaderBytes.h"
 
@@ -120,6 +121,30 @@ TEST_F(AmazingPageTest, EachTabButtonTellsTheSubPagesInOrderAndShowsItsTab) {
 }
 
 // The module button hands the set over and shows the wallpaper tab from any other tab.
+// Opening the amazing page and each of its tabs changes nothing and so writes nothing: on a
+// layout that any write would take past the bound it is read back with, no refusal shows and the
+// file stays as it was, stamp and all.
+TEST_F(AmazingPageTest, OpeningEachTabOnARefusingLayoutWritesNothing) {
+    ASSERT_NE(openLayout(kVersionVexo80, R"(<image name="P" src="p.png" x="600" y="1000" w="120" h="90"/>)" +
+                                             chainsPrintedPastTheReadBound()),
+              nullptr);
+    writeProgramFile("res/t/unlock/drawable-hdpi/p.png", wholePng(8, 8));
+    const std::string file = programFolder() + kLayoutFile;
+    const std::string before = layoutText();
+    const std::string stamp = sys::StampText(file);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    for (const wchar_t* tab : {L"ResEditUnlockChangeTimeBtn", L"ResEditUnlockChangeChargeBtn",
+                               L"ResEditUnlockChangeActionBtn", L"ResEditUnlockChangeAudioBtn",
+                               L"ResEditUnlockChangePictureBtn"}) {
+        SCOPED_TRACE(sys::wideToUtf8(tab));
+        clickNamed(tab);
+        EXPECT_EQ(backend->pendingModalActions(), 0u);
+    }
+    EXPECT_EQ(layoutText(), before);
+    EXPECT_EQ(sys::StampText(file), stamp);
+}
+
 TEST_F(AmazingPageTest, TheModuleButtonShowsTheWallpaperTabAgain) {
     openAmazing(kVersionVexo80);
     clickNamed(L"ResEditUnlockChangeTimeBtn");

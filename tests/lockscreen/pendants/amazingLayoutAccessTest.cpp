@@ -415,8 +415,9 @@ TEST_F(AmazingLayoutAccessTest, ACommitRefusedAsTooLargeNamesTheSizeItWouldHave)
 }
 
 // A layout that the writer alone takes past the bound (deep chains indented, apostrophes written
-// as entities) is refused with no change made, and with one: the warning says that the layout was
-// past the bound as it was opened, never "with this change", in both languages.
+// as entities) is refused once it is changed: the warning says that the layout was past the bound
+// as it was opened, never "with this change", in both languages. With no change made the commit
+// writes nothing and so is not refused (it used to be, which made merely opening a page warn).
 TEST_F(AmazingLayoutAccessTest, ARefusalOfALayoutPastTheBoundAsOpenedSaysSo) {
     const std::pair<const char*, std::string> grown[] = {
         {"deep chains", chainsPrintedPastTheReadBound()},
@@ -444,15 +445,14 @@ TEST_F(AmazingLayoutAccessTest, ARefusalOfALayoutPastTheBoundAsOpenedSaysSo) {
         ASSERT_NE(openLayout(kVersionVexo80, kStill + elements), nullptr);
         ASSERT_LT(layoutText().size(), kMaxLayoutFileBytes);
         const std::string before = layoutText();
-        for (const bool changed : {false, true}) {
-            if (changed)
-                ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "11"}}));
-            for (const int language : {0, 1}) {
-                useLanguage(language);
-                const std::wstring text = shown();
-                EXPECT_EQ(text, expected()) << changed << language;
-                EXPECT_GT(g_currentTheme->amazing()->refusedLayoutBytes(), kMaxLayoutFileBytes);
-            }
+        EXPECT_TRUE(access.commit()) << "unchanged, nothing to write";
+        EXPECT_EQ(layoutText(), before);
+        ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "11"}}));
+        for (const int language : {0, 1}) {
+            useLanguage(language);
+            const std::wstring text = shown();
+            EXPECT_EQ(text, expected()) << language;
+            EXPECT_GT(g_currentTheme->amazing()->refusedLayoutBytes(), kMaxLayoutFileBytes);
         }
         EXPECT_EQ(layoutText(), before);
     }

@@ -53,11 +53,14 @@ protected:
     // The layout file as it stands.
     std::string layoutText() const { return TempDir::read(programFolder() + kLayoutFile); }
 
-    // Pads the layout file, as a commit of the open layout writes it, to one byte less than the
+    // Pads the layout file, as a save of the open layout writes it, to one byte less than the
     // bound it is read back with, and opens the theme again from it: any change that lengthens the
     // layout is then refused, and the layout as it was read is written as it is.
     void padLayoutToOneByteUnderTheBound() {
-        ASSERT_TRUE(AmazingLayoutAccess().commit());
+        // The theme's own save writes the layout out whether it changed or not (a page's commit
+        // writes only a changed one).
+        const NodePath amazing{"unlock", "amazing"};
+        ASSERT_TRUE(g_currentTheme->commit(amazing));
         const std::string written = layoutText();
         const std::size_t end = written.rfind("</layout>");
         ASSERT_NE(end, std::string::npos);
@@ -70,7 +73,7 @@ protected:
             delete g_currentTheme;
             g_currentTheme = ThemeResource::open("t", true, "").release();
             ASSERT_NE(g_currentTheme, nullptr);
-            ASSERT_TRUE(AmazingLayoutAccess().commit());
+            ASSERT_TRUE(g_currentTheme->commit(amazing));
             fill += kMaxLayoutFileBytes - 1 - layoutText().size();
         }
         ASSERT_EQ(layoutText().size(), kMaxLayoutFileBytes - 1);
@@ -131,6 +134,18 @@ inline std::string chainsPrintedPastTheReadBound() {
             chains += "</g>";
     }
     return chains + "\n";
+}
+
+// A clock of the layout from (x, y): hour digits 90 x 180, the colon 40 x 180, the minute digits of
+// the size given (a theme made elsewhere may size them apart from the hours).
+inline std::string clockAt(int x, int y, int minuteWidth = 90, int minuteHeight = 180) {
+    const auto image = [y](const std::string& src, int left, int w, int h) {
+        return "<image src=\"" + src + "\" x=\"" + std::to_string(left) + "\" y=\"" + std::to_string(y) + "\" w=\"" +
+               std::to_string(w) + "\" h=\"" + std::to_string(h) + "\"/>\n";
+    };
+    return image(digitSrc("hour1"), x, 90, 180) + image(digitSrc("hour2"), x + 90, 90, 180) +
+           image("colon.png", x + 180, 40, 180) + image(digitSrc("min1"), x + 220, minuteWidth, minuteHeight) +
+           image(digitSrc("min2"), x + 220 + minuteWidth, minuteWidth, minuteHeight);
 }
 
 // The first whole number written in the text (0 without one): the figure a warning names.
