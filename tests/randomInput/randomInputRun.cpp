@@ -18,6 +18,7 @@
 #include "platform/win/windowPlacement.h"
 #include "support/messageBoxScript.h"
 #include "support/waitWindowScript.h"
+#include "ui/shadowWindow.h"
 #include "ui/zFramelessWindow.h"
 
 namespace zth::test {
@@ -232,7 +233,8 @@ HWND RandomInput::popupOver(HWND window) const {
     HWND popup = nullptr;
     for (HWND above = win::GetWindow(window, win::GW_HWNDPREV); above != nullptr;
          above = win::GetWindow(above, win::GW_HWNDPREV))
-        if (win::IsWindowVisible(above) && win::IsWindowEnabled(above))
+        if (win::IsWindowVisible(above) && win::IsWindowEnabled(above) &&
+            className(above) != sys::wideToUtf8(OrbisLib::CShadowWindow::ClassName))
             popup = above;
     return popup;
 }
@@ -240,7 +242,7 @@ HWND RandomInput::popupOver(HWND window) const {
 void RandomInput::step(HWND window, CPaintManagerUI* manager) {
     if (!win::IsWindow(window))
         return;
-    // A drop-down list or menu open over the window takes most of the steps, as it takes the
+    // A drop-down list or menu open over the window (a dialog's shadow takes no input) takes most of the steps, as it takes the
     // designer's attention.
     if (const HWND popup = popupOver(window); popup != nullptr && chance(60)) {
         window = popup;

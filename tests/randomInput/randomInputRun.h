@@ -107,7 +107,7 @@ private:
     std::vector<duilib::CControlUI*> targets(duilib::CPaintManagerUI& manager, win::HWND window);
     win::POINT pointIn(const win::RECT& rect);
     win::POINT randomPoint(win::HWND window, duilib::CPaintManagerUI* manager);
-    // A drop-down list, menu or other popup shown over the window: the last one made.
+    // A drop-down list, menu or other popup shown over the window: the topmost, shadows aside.
     win::HWND popupOver(win::HWND window) const;
 
     void chooseFromDropDown(win::HWND window, duilib::CPaintManagerUI& manager);

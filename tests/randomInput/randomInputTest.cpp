@@ -40,7 +40,7 @@ namespace fs = std::filesystem;
 
 // Steps on each page in the run of the test suite, and how long one step may take (the
 // sanitized build on a loaded machine is many times slower than a designer's).
-constexpr int kDefaultSteps = 30;
+constexpr int kDefaultSteps = 100;
 constexpr double kDefaultStepSeconds = 20;
 // The start of the program and the opening of its theme and page, which read whole themes.
 constexpr double kOpenSeconds = 120;
@@ -194,10 +194,13 @@ protected:
         for (const char* name : {"Star", "Moon", "Sun", "A", "B"})
             writeProgramFile(std::string("res/") + kThemeName + "/unlock/drawable-hdpi/" + name + ".png", wholePng(16, 16));
         if (theme() == Theme::FailingCheck) {
-            // Thousands of pendants whose pictures are missing, each an error of the check.
+            // The amazing style, whose layout the check reads, with thousands of pendants of no
+            // picture and no place: errors of the check, each of them.
+            ASSERT_EQ(g_currentTheme->setValue({}, "unlock", "amazing"), 0);
+            ASSERT_TRUE(g_currentTheme->commit({"unlock", "config"}));
             for (int i = 0; i < 3000; ++i)
                 added += "<image name=\"Lost" + std::to_string(i) + "\" src=\"lost" + std::to_string(i) +
-                         ".png\" x=\"10\" y=\"10\" w=\"8\" h=\"8\" visible=\"false\"/>\n";
+                         ".png\" x=\"bad" + std::to_string(i) + "\" y=\"10\" w=\"8\" h=\"8\" visible=\"false\"/>\n";
         }
         layout.insert(end, added);
         if (theme() == Theme::NearBound) {
