@@ -64,6 +64,12 @@ std::string describe(const CControlUI* control) {
 
 std::string at(POINT point) { return "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")"; }
 
+// The point and the control under it, as a developer looks for it.
+std::string at(POINT point, CPaintManagerUI* manager) {
+    CControlUI* under = manager != nullptr ? manager->FindControl(point) : nullptr;
+    return at(point) + (under != nullptr ? " on " + describe(under) : "");
+}
+
 // Keys a designer presses on a page: moving, confirming, leaving, deleting, digits and letters.
 constexpr win::WPARAM kKeys[] = {win::VK_TAB,  win::VK_RETURN, win::VK_ESCAPE, win::VK_LEFT,  win::VK_RIGHT,
                                  win::VK_UP,   win::VK_DOWN,   win::VK_DELETE, win::VK_BACK,  win::VK_HOME,
@@ -212,6 +218,17 @@ POINT RandomInput::pointIn(const RECT& rect) {
 }
 
 POINT RandomInput::randomPoint(HWND window, CPaintManagerUI* manager) {
+    // Points on avoided controls are drawn again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const POINT p = anyPoint(window, manager);
+        CControlUI* under = manager != nullptr ? manager->FindControl(p) : nullptr;
+        if (under == nullptr || !_avoided.contains(under->GetName().str()))
+            return p;
+    }
+    return POINT{0, 0};
+}
+
+POINT RandomInput::anyPoint(HWND window, CPaintManagerUI* manager) {
     RECT client;
     win::GetClientRect(window, &client);
     if (manager != nullptr && chance(80)) {
@@ -253,13 +270,13 @@ void RandomInput::step(HWND window, CPaintManagerUI* manager) {
     if (kind < 36) {
         const POINT p = randomPoint(window, manager);
         const bool right = chance(8);
-        begin(where + (right ? "right-click " : "click ") + at(p));
+        begin(where + (right ? "right-click " : "click ") + at(p, manager));
         _backend.mouseMove(window, p.x, p.y);
         if (win::IsWindow(window))
             _backend.click(window, p.x, p.y, right ? win::MouseButton::Right : win::MouseButton::Left);
     } else if (kind < 41) {
         const POINT p = randomPoint(window, manager);
-        begin(where + "double-click " + at(p));
+        begin(where + "double-click " + at(p, manager));
         _backend.mouseMove(window, p.x, p.y);
         if (win::IsWindow(window))
             _backend.doubleClick(window, p.x, p.y);
@@ -270,7 +287,7 @@ void RandomInput::step(HWND window, CPaintManagerUI* manager) {
             // Short drags: a nudge of what lies under the pointer.
             to = POINT{from.x + below(81) - 40, from.y + below(81) - 40};
         }
-        begin(where + "drag " + at(from) + " to " + at(to));
+        begin(where + "drag " + at(from, manager) + " to " + at(to));
         _backend.mouseMove(window, from.x, from.y);
         if (win::IsWindow(window))
             _backend.mouseDown(window, from.x, from.y);
@@ -282,7 +299,7 @@ void RandomInput::step(HWND window, CPaintManagerUI* manager) {
     } else if (kind < 60) {
         const POINT p = randomPoint(window, manager);
         const int delta = (chance(50) ? 120 : -120) * (1 + below(3));
-        begin(where + "wheel " + std::to_string(delta) + " at " + at(p));
+        begin(where + "wheel " + std::to_string(delta) + " at " + at(p, manager));
         _backend.mouseMove(window, p.x, p.y);
         if (win::IsWindow(window))
             _backend.wheel(window, p.x, p.y, delta);
@@ -328,7 +345,7 @@ void RandomInput::chooseFromDropDown(HWND window, CPaintManagerUI& manager) {
             combos.push_back(combo);
     if (combos.empty()) {
         const POINT p = randomPoint(window, &manager);
-        begin(className(window) + " click (no drop-down shows) " + at(p));
+        begin(className(window) + " click (no drop-down shows) " + at(p, &manager));
         _backend.click(window, p.x, p.y);
         return;
     }

@@ -106,7 +106,9 @@ private:
     // The controls a step may aim at: shown, enabled, inside the window, not avoided.
     std::vector<duilib::CControlUI*> targets(duilib::CPaintManagerUI& manager, win::HWND window);
     win::POINT pointIn(const win::RECT& rect);
+    // A point on one of the targets mostly, anywhere in the window otherwise; never on an avoided control.
     win::POINT randomPoint(win::HWND window, duilib::CPaintManagerUI* manager);
+    win::POINT anyPoint(win::HWND window, duilib::CPaintManagerUI* manager);
     // A drop-down list, menu or other popup shown over the window: the topmost, shadows aside.
     win::HWND popupOver(win::HWND window) const;
 

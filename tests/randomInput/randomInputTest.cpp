@@ -4,7 +4,8 @@
 // refused), and one whose check fails with thousands of errors, shown on the error page. Each
 // page's run starts the program afresh on a fresh copy of its theme, opens the theme from its card
 // and the page by its buttons, then takes random steps (randomInputRun.h). A crash, a sanitizer
-// report, a failed assertion of the program or a step that does not end in time fails the run; the
+// report, a failed assertion of the program, a step that does not end in time or a pendant playback
+// left running on a preview that no longer shows (whose ticks would repaint without end) fails the run; the
 // seed and the steps are printed, and the line printed before every run says how to replay it:
 //   ZTH_RANDOM_SEED=<seed> ZTH_RANDOM_STEPS=<steps> test_randomInput --gtest_filter='*/<theme>_<page>'
 // A hunt runs more seeds a page: ZTH_RANDOM_SEEDS=<count> (from ZTH_RANDOM_SEED, 1 by default).
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/startedProgram.h"
+#include "editkit/canvas/drawPreview.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "model/amazing/amazingChild.h"
 #include "platform/duilib/buttonUI.h"
@@ -264,6 +266,22 @@ protected:
         ADD_FAILURE() << "no card of the theme";
     }
 
+    // A pendant playback lives as long as the preview it plays on shows: one still running on a
+    // preview that a step hid (another module, style or page shown) fails the run.
+    void expectNoPlaybackOffScreen() {
+        std::function<void(CControlUI*)> walk = [&](CControlUI* control) {
+            if (control == nullptr)
+                return;
+            if (auto* preview = dynamic_cast<CDrawPreview*>(control))
+                EXPECT_FALSE(preview->isPlaybackRunning() && !preview->IsVisible())
+                    << "a pendant playback runs on a preview that does not show";
+            if (auto* container = dynamic_cast<duilib::CContainerUI*>(control))
+                for (int i = 0; i < container->GetCount(); ++i)
+                    walk(container->GetItemAt(i));
+        };
+        walk(mainManager().GetRoot());
+    }
+
     CControlUI* firstPendantModifyButton() {
         CControlUI* found = nullptr;
         std::function<void(CControlUI*)> walk = [&](CControlUI* control) {
@@ -306,8 +324,10 @@ protected:
             if (!HasFailure())
                 openPage(input);
             input.setStepSeconds(settings.stepSeconds);
-            for (int i = 0; i < settings.steps && !HasFailure() && win::IsWindow(mainHwnd()); ++i)
+            for (int i = 0; i < settings.steps && !HasFailure() && win::IsWindow(mainHwnd()); ++i) {
                 input.step(mainHwnd(), &mainManager());
+                expectNoPlaybackOffScreen();
+            }
         }
         backend->clearModalActions();
         if (!failedBefore && HasFailure())
