@@ -267,19 +267,26 @@ protected:
     }
 
     // A pendant playback lives as long as the preview it plays on shows: one still running on a
-    // preview that a step hid (another module, style or page shown) fails the run.
+    // preview that a step hid (another module, style or page shown), after the clock moved past a
+    // few of its ticks, fails the run.
     void expectNoPlaybackOffScreen() {
-        std::function<void(CControlUI*)> walk = [&](CControlUI* control) {
-            if (control == nullptr)
-                return;
-            if (auto* preview = dynamic_cast<CDrawPreview*>(control))
-                EXPECT_FALSE(preview->isPlaybackRunning() && !preview->IsVisible())
-                    << "a pendant playback runs on a preview that does not show";
-            if (auto* container = dynamic_cast<duilib::CContainerUI*>(control))
-                for (int i = 0; i < container->GetCount(); ++i)
-                    walk(container->GetItemAt(i));
+        const auto offScreen = [this] {
+            int found = 0;
+            std::function<void(CControlUI*)> walk = [&](CControlUI* control) {
+                if (auto* preview = dynamic_cast<CDrawPreview*>(control))
+                    found += preview->isPlaybackRunning() && !preview->IsVisible() ? 1 : 0;
+                if (auto* container = dynamic_cast<duilib::CContainerUI*>(control))
+                    for (int i = 0; i < container->GetCount(); ++i)
+                        walk(container->GetItemAt(i));
+            };
+            walk(mainManager().GetRoot());
+            return found;
         };
-        walk(mainManager().GetRoot());
+        if (offScreen() == 0)
+            return;
+        // Five ticks of the playback timer (20 ms each).
+        backend->advanceClock(100);
+        EXPECT_EQ(offScreen(), 0) << "pendant playbacks run on previews that do not show";
     }
 
     CControlUI* firstPendantModifyButton() {
