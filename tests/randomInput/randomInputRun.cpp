@@ -122,6 +122,7 @@ void StepWatchdog::beginStep(const std::string& step, double seconds) {
     std::lock_guard lock(_mutex);
     _steps.push_back(step);
     _stepRunning = true;
+    _stepSeconds = seconds;
     if (_echo) {
         std::fprintf(stderr, "  %zu. %s\n", _steps.size(), step.c_str());
         std::fflush(stderr);
@@ -149,7 +150,8 @@ void StepWatchdog::watch() {
         _wake.wait_for(lock, std::chrono::milliseconds(100));
         if (_stopping || !_stepRunning || std::chrono::steady_clock::now() < _deadline)
             continue;
-        std::string text = "the last step's events and paint did not finish in time\n" + _title + "\n";
+        std::string text = "the last step's events and paint did not finish within " +
+                           std::to_string(static_cast<int>(_stepSeconds)) + " s\n" + _title + "\n";
         for (std::size_t i = 0; i < _steps.size(); ++i)
             text += "  " + std::to_string(i + 1) + ". " + _steps[i] + "\n";
         std::fprintf(stderr, "%s", text.c_str());

@@ -65,6 +65,7 @@ private:
     bool _stopping = false;
     bool _stepRunning = false;
     bool _echo = false;
+    double _stepSeconds = 0;
     std::chrono::steady_clock::time_point _deadline;
     std::string _title;
     std::vector<std::string> _steps;
