@@ -4,8 +4,9 @@
 // refused), and one whose check fails with thousands of errors, shown on the error page. Each
 // page's run starts the program afresh on a fresh copy of its theme, opens the theme from its card
 // and the page by its buttons, then takes random steps (randomInputRun.h). A crash, a sanitizer
-// report, a failed assertion of the program, a step that does not end in time or a pendant playback
-// left running on a preview that no longer shows (whose ticks would repaint without end) fails the run; the
+// report, memory leaked by the run, a failed assertion of the program, a step that does not end in
+// time or a pendant playback left running on a preview that no longer shows (whose ticks would repaint
+// without end) fails the run; the
 // seed and the steps are printed, and the line printed before every run says how to replay it:
 //   ZTH_RANDOM_SEED=<seed> ZTH_RANDOM_STEPS=<steps> test_randomInput --gtest_filter='*/<theme>_<page>'
 // A hunt runs more seeds a page: ZTH_RANDOM_SEEDS=<count> (from ZTH_RANDOM_SEED, 1 by default).
@@ -32,6 +33,7 @@
 
 #if defined(__SANITIZE_ADDRESS__) && __has_include(<sanitizer/common_interface_defs.h>)
 #include <sanitizer/common_interface_defs.h>
+#include <sanitizer/lsan_interface.h>
 #define ZTH_SANITIZER_DEATH_CALLBACK 1
 #endif
 
@@ -310,11 +312,6 @@ protected:
 
     // One run: a fresh program on a fresh theme, the page, the steps.
     void runSeed(std::uint32_t seed, const RandomRunSettings& settings) {
-        if (run != nullptr) {
-            run->shutDown();
-            run.reset();
-            ResetShellState();
-        }
         const bool failedBefore = HasFailure();
         const std::string title = "random input: seed " + std::to_string(seed) + ", " +
                                   std::to_string(settings.steps) + " steps, on " + runName() +
@@ -331,12 +328,20 @@ protected:
             if (!HasFailure())
                 openPage(input);
             input.setStepSeconds(settings.stepSeconds);
-            for (int i = 0; i < settings.steps && !HasFailure() && win::IsWindow(mainHwnd()); ++i) {
+            for (int i = 0; i < settings.steps && !HasFailure() && run != nullptr && win::IsWindow(mainHwnd()); ++i) {
                 input.step(mainHwnd(), &mainManager());
                 expectNoPlaybackOffScreen();
             }
         }
         backend->clearModalActions();
+        // The program ends with its run: what it leaked is the run's.
+        if (run != nullptr)
+            run->shutDown();
+        run.reset();
+        ResetShellState();
+#ifdef ZTH_SANITIZER_DEATH_CALLBACK
+        EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the run leaked memory (the report above)";
+#endif
         if (!failedBefore && HasFailure())
             ADD_FAILURE() << "the run that failed:\n" << g_watchdog->report();
     }
