@@ -5,9 +5,9 @@
 // page's run starts the program afresh on a fresh copy of its theme, opens the theme from its card
 // and the page by its buttons, then takes random steps (randomInputRun.h). A crash, a sanitizer
 // report, memory leaked by the run, a failed assertion of the program, a step that does not end in
-// time or a pendant playback left running on a preview that no longer shows (whose ticks would repaint
-// without end) fails the run; the
-// seed and the steps are printed, and the line printed before every run says how to replay it:
+// time or a pendant playback left running on a preview that no longer shows (whose ticks would
+// repaint without end) fails the run; the seed and the steps are printed, and the line printed
+// before every run says how to replay it:
 //   ZTH_RANDOM_SEED=<seed> ZTH_RANDOM_STEPS=<steps> test_randomInput --gtest_filter='*/<theme>_<page>'
 // A hunt runs more seeds a page: ZTH_RANDOM_SEEDS=<count> (from ZTH_RANDOM_SEED, 1 by default).
 #include <gtest/gtest.h>
