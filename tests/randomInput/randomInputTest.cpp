@@ -45,7 +45,7 @@ namespace fs = std::filesystem;
 // Steps on each page in the run of the test suite, and how long one step may take (the
 // sanitized build on a loaded machine is many times slower than a designer's).
 constexpr int kDefaultSteps = 100;
-constexpr double kDefaultStepSeconds = 20;
+constexpr double kDefaultStepSeconds = 10;
 // The start of the program and the opening of its theme and page, which read whole themes.
 constexpr double kOpenSeconds = 120;
 
