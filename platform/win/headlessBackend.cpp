@@ -52,6 +52,8 @@ bool HeadlessBackend::waitForWork(HWND modalWindow, int idleRound, std::optional
     if (nextTimerDue && *nextTimerDue <= _clock.tickCount())
         return true;
     if (modalWindow != nullptr) {
+        if (_unscriptedModal && _modalActions.empty())
+            return _unscriptedModal(modalWindow, idleRound);
         if (idleRound > 0) {
             fail("a modal loop is still running after its scripted action");
             return false;
@@ -114,6 +116,10 @@ void HeadlessBackend::setCursorPos(POINT point) { _cursor = point; }
 
 std::optional<HeadlessBackend::Answer> HeadlessBackend::takeAnswer(DialogKind kind, const char* what) {
     if (_answers.empty() || _answers.front().kind != kind) {
+        if (_unscriptedDialog && !_dialogs.empty()) {
+            DialogAnswer answer = _unscriptedDialog(_dialogs.back());
+            return Answer{kind, std::move(answer.paths), answer.button};
+        }
         fail(what);
         return std::nullopt;
     }
@@ -315,6 +321,12 @@ void HeadlessBackend::answerOverwrite(bool replace) {
 }
 
 void HeadlessBackend::answerFolder(const std::wstring& folder) { _answers.push_back({DialogKind::Folder, {folder}}); }
+
+void HeadlessBackend::setUnscriptedAnswers(std::function<bool(HWND, int)> modal,
+                                           std::function<DialogAnswer(const DialogRecord&)> dialog) {
+    _unscriptedModal = std::move(modal);
+    _unscriptedDialog = std::move(dialog);
+}
 
 void HeadlessBackend::answerMessageBox(int button) { _answers.push_back({DialogKind::MessageBox, {}, button}); }
 

@@ -144,6 +144,20 @@ public:
     std::size_t pendingDialogAnswers() const { return _answers.size(); }
     const std::vector<DialogRecord>& dialogs() const { return _dialogs; }
 
+    // --- Answers where nothing is scripted, for runs whose dialogs cannot be foreseen (random
+    // input). Unset (the default), a modal loop or dialog with nothing scripted fails as above. ---
+    // What a dialog with no scripted answer gets: the paths of a file or folder dialog (none
+    // cancels), the button of a message box or an overwrite question (IDYES replaces).
+    struct DialogAnswer {
+        std::vector<std::wstring> paths;
+        int button = 0;
+    };
+    // `modal` runs whenever a modal loop with no scripted action waits, with its window and how
+    // many times before it found nothing to do (0 the first time); false ends the loop as failed.
+    // `dialog` answers the dialog as recorded.
+    void setUnscriptedAnswers(std::function<bool(HWND, int)> modal,
+                              std::function<DialogAnswer(const DialogRecord&)> dialog);
+
     // --- Input, in client coordinates of `hwnd`; each call handles what it brings. ---
     void mouseMove(HWND hwnd, int x, int y);
     void mouseDown(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
@@ -222,6 +236,8 @@ private:
     std::deque<std::function<void(HWND)>> _modalActions;
     std::deque<Answer> _answers;
     std::vector<DialogRecord> _dialogs;
+    std::function<bool(HWND, int)> _unscriptedModal;
+    std::function<DialogAnswer(const DialogRecord&)> _unscriptedDialog;
 
     mutable std::mutex _recordMutex;
     std::vector<RecordedMessage> _messages;
