@@ -1,7 +1,10 @@
-// The message box: its content, the icon and link rules, the buttons and the auto-close timer.
+// The message box: its content, the icon and link rules, its size for the message, the buttons and
+// the auto-close timer.
 #include "ui/codeBuiltControls.h"
 #include "ui/zMessageBoxDlg.h"
 
+#include <algorithm>
+#include <climits>
 #include <string_view>
 #include <utility>
 
@@ -10,17 +13,26 @@
 #include "platform/duilib/richEditUI.h"
 #include "platform/duilib/textUI.h"
 #include "platform/win/dialogs.h"
+#include "platform/win/screen.h"
 #include "platform/win/timers.h"
 #include "platform/win/window.h"
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/imageFileText.h"
+#include "ui/virtualScrolling.h"
 
 namespace win = zth::win;
 
 namespace {
 
 constexpr UINT_PTR kAutoCloseTimer = 235;
+
+// The box's size for a message that fits it, and the width for one that does not.
+constexpr int kBoxWidth = 300;
+constexpr int kBoxHeight = 200;
+constexpr int kWideBoxWidth = 420;
+// The scroll bar of a message taller than the work area.
+constexpr int kScrollBarWidth = 6;
 
 constexpr const wchar_t* kIconRow = L"ui_ctrl_hlayout_messagebox_icon";
 constexpr const wchar_t* kMessageName = L"ui_ctrl_label_messagebox_context";
@@ -126,6 +138,7 @@ int ZMessageBoxDlg::showModal(HWND owner, std::wstring title, std::wstring messa
     setIcon(style);
     setMessageText(message);
     _title->SetText(title.c_str());
+    fitToMessage(owner);
     if (autoClose != 0) {
         win::KillTimer(m_hWnd, kAutoCloseTimer);
         win::SetTimer(m_hWnd, kAutoCloseTimer, static_cast<UINT>(autoCloseMs), nullptr);
@@ -165,6 +178,40 @@ void ZMessageBoxDlg::setMessageText(const std::wstring& message) {
     _link->SetEnabled(true);
     _link->SetShowHtml(true);
     row->SetVisible(true);
+}
+
+void ZMessageBoxDlg::fitToMessage(HWND owner) {
+    CControlUI* root = _paintManager.GetRoot();
+    const auto layOut = [&](int width, int height) {
+        ResizeClient(width, height);
+        root->SetPos(RECT{0, 0, width, height});
+    };
+    // The pixels the message's lines need beyond the height of its control's text area (the
+    // control less its inset), as the control lays them out.
+    const auto missing = [&] {
+        const RECT rc = _message->GetPos();
+        const RECT inset = _message->GetInset();
+        return _message->GetTextHeight() - static_cast<int>(rc.bottom - rc.top - inset.top - inset.bottom);
+    };
+    layOut(kBoxWidth, kBoxHeight);
+    if (missing() <= 0)
+        return;
+    layOut(kWideBoxWidth, kBoxHeight);
+    const int taller = std::max(0, missing());
+    win::MONITORINFO monitor;
+    const bool known = win::GetMonitorInfoW(
+        win::MonitorFromWindow(owner != nullptr ? owner : m_hWnd, win::MONITOR_DEFAULTTONEAREST), &monitor);
+    const int workHeight = known ? static_cast<int>(monitor.rcWork.bottom - monitor.rcWork.top) : INT_MAX;
+    int height = kBoxHeight + taller;
+    if (height > workHeight) {
+        height = std::max(kBoxHeight, workHeight);
+        _message->EnableScrollBar(true, false);
+        StyleThinScrollBar(_message->GetVerticalScrollBar(), kScrollBarWidth);
+    }
+    // Every other row keeps its height: the message's row takes what the box grows by.
+    const RECT row = _messageRow->GetPos();
+    _messageRow->SetFixedHeight(static_cast<int>(row.bottom - row.top) + height - kBoxHeight);
+    layOut(kWideBoxWidth, height);
 }
 
 LRESULT ZMessageBoxDlg::onTimer(UINT, WPARAM wParam, LPARAM, bool&) {
@@ -220,7 +267,7 @@ void ZMessageBoxDlg::InitWindow() {
 }
 
 void ZMessageBoxDlg::setupWindowSize() {
-    _paintManager.SetInitSize(300, 200);
+    _paintManager.SetInitSize(kBoxWidth, kBoxHeight);
     for (const int size : kFontSizes)
         _paintManager.AddFont(kFontFace, size, false, false, false);
 }
@@ -269,6 +316,7 @@ CControlUI* ZMessageBoxDlg::createContent() {
     root->addSpacing(10);
 
     auto* messageRow = new ZHorizontalBox;
+    _messageRow = messageRow;
     messageRow->addSpacing(20);
     _message = new CRichEditUI;
     _message->SetName(kMessageName);

@@ -52,8 +52,15 @@ protected:
     void setupWindowSize() override;
 
 private:
+    // A message that fits keeps the box at 300 x 200. A longer one widens it to 420 and makes it
+    // as much taller as every line needs to show above the buttons; beyond the height of the work
+    // area (that of `owner`'s monitor, may be null) the message scrolls.
+    void fitToMessage(HWND owner);
+
     CLabelUI* _title = nullptr;
     CRichEditUI* _message = nullptr;
+    // The row of the message, between the icon and the link rows.
+    CContainerUI* _messageRow = nullptr;
     CTextUI* _link = nullptr;
     CControlUI* _icon = nullptr;
     // The skin folder, ending with '/'; every picture of the box lies below it.

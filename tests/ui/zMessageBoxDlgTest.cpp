@@ -1,5 +1,6 @@
 // The message box on the headless backend, shown through the helpers by language key: the button
-// that closes it, the auto-close time, its buttons and icon by style, and the link line.
+// that closes it, the auto-close time, its buttons and icon by style, the link line, and its size
+// for a message that does not fit 300 x 200.
 #include "ui/zMessageBoxDlg.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,14 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/richEditUI.h"
+#include "platform/duilib/scrollBarUI.h"
 #include "platform/duilib/textUI.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "platform/win/screen.h"
+#include "support/layoutSweep.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "ui/languageTables.h"
@@ -357,6 +361,120 @@ TEST_F(MessageBoxTest, TheDetailComesFirstWithOneBlank) {
         EXPECT_EQ(ShowMessageBoxByKeysWithDetail(c.key, L"a.png", L"kTitle", nullptr, 2, 0, L"", L""), 2);
     }
 }
+
+// The size of the box follows its message: one that fits keeps 300 x 200; a longer one grows
+// until every line shows above the buttons; one taller than the work area scrolls. (The box kept
+// 300 x 200 for every message and cut the lines of a long one under its buttons.)
+using MessageBoxFitTest = zth::test::LayoutSweepTest<MessageBoxTest>;
+
+// A message of `lines` numbered lines.
+std::wstring numberedLines(int lines) {
+    std::wstring text;
+    for (int i = 1; i <= lines; ++i)
+        text += (i == 1 ? L"" : L"\n") + std::wstring(L"Line ") + std::to_wstring(i) + L" of a report far too long";
+    return text;
+}
+
+TEST_P(MessageBoxFitTest, TheBoxShowsTheWholeMessageAboveItsButtons) {
+    enum class Fit { Kept, Grown, Scrolled };
+    struct Case {
+        const char* name;
+        std::wstring chinese;
+        std::wstring english;
+        Fit fit;
+    };
+    const std::wstring saveAnswerEnglish =
+        L"The theme is not saved whole; not in its files:\n"
+        L"The pendant being edited: the values typed on its page.\n"
+        L"The lock-screen layout could not be saved: written out it would take 4318871 bytes, more than the "
+        L"4194304 bytes (4 MiB) it is read back with, as it already did when opened. The file stays as it is.";
+    const std::wstring saveAnswerChinese =
+        L"主题没有完整保存；以下内容不在文件中：\n"
+        L"正在编辑的挂件：其页面上输入的值。\n"
+        L"锁屏布局未能保存：写出后将有 4318871 字节，超过读取时的 4194304 字节（4 MiB）上限，打开时就已如此。文件保持不变。";
+    const Case cases[] = {
+        {"short", L"主题已保存", L"The theme was saved", Fit::Kept},
+        {"save_answer", saveAnswerChinese, saveAnswerEnglish, Fit::Grown},
+        {"save_answer_with_link", saveAnswerChinese + L" https://example.com/help",
+         saveAnswerEnglish + L" https://example.com/help", Fit::Grown},
+        {"too_long", numberedLines(120), numberedLines(120), Fit::Scrolled},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::wstring& message = language() == 0 ? c.chinese : c.english;
+        backend->expectModal([&](HWND hwnd) {
+            ZMessageBoxDlg& box = boxOf(hwnd);
+            backend->pumpUntilIdle();
+            const std::string picture =
+                "message_box_fit_" + std::string(c.name) + "_x" + std::to_string(scale()) + (language() == 0 ? "_zh" : "_en");
+            savePicture(hwnd, picture + ".png");
+            RECT client{};
+            win::GetClientRect(hwnd, &client);
+            const int width = client.right - client.left;
+            const int height = client.bottom - client.top;
+            if (c.fit == Fit::Kept) {
+                EXPECT_EQ(width, 300);
+                EXPECT_EQ(height, 200);
+            } else {
+                EXPECT_TRUE(width > 300 || height > 200) << width << " x " << height;
+            }
+            EXPECT_LE(width, 420);
+            win::MONITORINFO monitor{};
+            ASSERT_TRUE(win::GetMonitorInfoW(win::MonitorFromWindow(hwnd, win::MONITOR_DEFAULTTONEAREST), &monitor));
+            EXPECT_LE(height, monitor.rcWork.bottom - monitor.rcWork.top);
+
+            auto* text = static_cast<CRichEditUI*>(find(box, L"ui_ctrl_label_messagebox_context"));
+            const RECT ok = find(box, L"CButtonUI_OK")->GetPos();
+            EXPECT_TRUE(ok.left >= 0 && ok.top >= 0 && ok.right <= width && ok.bottom <= height) << "OK in the window";
+            EXPECT_LE(text->GetPos().bottom, ok.top) << "the message above OK";
+            // The text area: the control less its inset (it never scrolls sideways).
+            RECT inner = text->GetPos();
+            inner.top += text->GetInset().top;
+            inner.bottom -= text->GetInset().bottom;
+            const int range = text->GetScrollRange().cy;
+            if (c.fit == Fit::Scrolled) {
+                ASSERT_GT(range, 0);
+                // Clicks on the bar's track below its thumb take the message to its end; the wheel
+                // over the message takes it back to its start and to its end again.
+                CScrollBarUI* bar = text->GetVerticalScrollBar();
+                ASSERT_TRUE(bar != nullptr && bar->IsVisible());
+                const RECT track = bar->GetPos();
+                EXPECT_TRUE(track.left >= text->GetPos().left && track.right <= text->GetPos().right);
+                for (int click = 0; click < 400 && text->GetScrollPos().cy < range; ++click)
+                    backend->click(hwnd, (track.left + track.right) / 2, track.bottom - 2);
+                EXPECT_EQ(text->GetScrollPos().cy, range) << "the bar";
+                const int x = (inner.left + inner.right) / 2;
+                const int y = (inner.top + inner.bottom) / 2;
+                for (int turn = 0; turn < 400 && text->GetScrollPos().cy > 0; ++turn)
+                    backend->wheel(hwnd, x, y, 120);
+                EXPECT_EQ(text->GetScrollPos().cy, 0) << "the wheel up";
+                for (int turn = 0; turn < 400 && text->GetScrollPos().cy < range; ++turn)
+                    backend->wheel(hwnd, x, y, -120);
+                EXPECT_EQ(text->GetScrollPos().cy, range) << "the wheel down";
+                backend->pumpUntilIdle();
+                savePicture(hwnd, picture + "_end.png");
+            } else {
+                EXPECT_EQ(range, 0) << "nothing to scroll to";
+            }
+            // Every line of the message, as the control lays it out, shows inside it.
+            const int textBottom = inner.top - text->GetScrollPos().cy + text->GetTextHeight();
+            EXPECT_LE(textBottom, inner.bottom) << "text bottom at " << textBottom;
+            if (c.fit != Fit::Scrolled)
+                EXPECT_LE(textBottom, ok.top);
+            auto* link = static_cast<CTextUI*>(find(box, L"ui_link_messagebox_context"));
+            if (link->IsVisible()) {
+                ASSERT_EQ(link->GetLinkRects(0).size(), 1u);
+                const RECT address = link->GetLinkRects(0).front();
+                EXPECT_GE(address.top, text->GetPos().bottom);
+                EXPECT_LE(address.bottom, ok.top);
+            }
+            clickControl(hwnd, L"CButtonUI_OK");
+        });
+        EXPECT_EQ(ShowMessageBoxByKeys(message, L"kTitle", nullptr, 1 | 8, 0, L"", L""), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sweep, MessageBoxFitTest, zth::test::SweepConfigs(), zth::test::SweepConfigName);
 
 }  // namespace
 }  // namespace zth::duilib::test
