@@ -12,16 +12,24 @@ constexpr const wchar_t* kGeneralExplainKey = L"kTransformation_lock_explain";
 
 CControlUI* labelFor(bool video) { return video ? g_videoPreviewDesc : g_amazingPreviewDesc; }
 
-// The key whose text each label shows (empty: none), for the language switch.
-std::wstring& shownKey(bool video) {
-    static std::wstring amazing;
-    static std::wstring videoKey;
+// The key whose text a label shows (empty: none), for the language switch; it belongs to the
+// label it was shown on, so a page made anew (another theme opened) is not labelled with the key
+// its predecessor showed.
+struct ShownKey {
+    const CControlUI* label = nullptr;
+    std::wstring key;
+};
+
+ShownKey& shownKey(bool video) {
+    static ShownKey amazing;
+    static ShownKey videoKey;
     return video ? videoKey : amazing;
 }
 
 void showText(bool video, const std::wstring& key) {
-    shownKey(video) = key;
-    if (CControlUI* label = labelFor(video))
+    CControlUI* label = labelFor(video);
+    shownKey(video) = {label, key};
+    if (label != nullptr)
         label->SetText(key.empty() ? L"" : GetLanguageText(key).c_str());
 }
 
@@ -68,8 +76,9 @@ void ShowLockExplainKey(bool video, const std::wstring& key) {
 
 void RelabelLockExplains() {
     for (const bool video : {false, true})
-        if (CControlUI* label = labelFor(video); label != nullptr && !shownKey(video).empty())
-            label->SetText(GetLanguageText(shownKey(video)).c_str());
+        if (const ShownKey& shown = shownKey(video);
+            shown.label != nullptr && shown.label == labelFor(video) && !shown.key.empty())
+            labelFor(video)->SetText(GetLanguageText(shown.key).c_str());
 }
 
 void ResetLockElementExplain(bool video) {

@@ -161,17 +161,20 @@ bool hasLatinLetter(const std::wstring& text) {
 
 // A one-line text whose control cuts the line of its font at the top or the bottom: a text in
 // Latin letters may hold any of them (a theme named "errbig" where the test shows "theme1"), so
-// its line is measured with the tallest and deepest of them (its own glyphs among them); a text in
-// other scripts with its own glyphs.
+// its line is measured with the tallest and deepest of them; a text in other scripts with its own
+// glyphs. What the text shown now needs is checkText's finding.
 void checkGlyphsWhole(CControlUI* control, std::vector<std::string>& findings) {
     duilib::TPaintedText text;
     if (!control->GetPaintedText(text) || text.sText.IsEmpty() || isEmpty(text.rc) ||
         (text.uStyle & duilib::DT_SINGLELINE) == 0)
         return;
+    RECT ink{};
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+    if (ink.top < text.rc.top || ink.bottom > text.rc.bottom)
+        return;
     std::wstring line = text.sText.str();
     if (hasLatinLetter(line))
         line += kTallAndDeepLetters;
-    RECT ink{};
     duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, line.c_str(), text.iFont, text.uStyle, &ink);
     const bool top = ink.top < text.rc.top;
     const bool bottom = ink.bottom > text.rc.bottom;

@@ -4,6 +4,7 @@
 // the height its line needs, and a multi-line text, are not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
     // The default font is 13 px high: its line with descenders needs some 17 px.
     const Case cases[] = {
         {"a name without descenders, 14 high", L"Low", L"theme1", 14, "Low: glyphs of text \"theme1\" cut at the"},
-        {"a name with descenders, 14 high", L"LowDeep", L"errbig", 14, "LowDeep: glyphs of text \"errbig\" cut at the"},
+        // Cut as it shows now: the finding of a text that does not fit names it, not this one.
+        {"a name with descenders, 14 high", L"LowDeep", L"errbig", 14, nullptr},
         {"a name 24 high", L"Whole", L"errbig", 24, nullptr},
         {"digits only, which have no descenders", L"Digits", L"9.1.100", 14, nullptr},
     };
@@ -63,7 +65,7 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
     // A label 24 high whose text padding leaves its line 12.
     auto* padded = new duilib::CLabelUI;
     padded->SetName(L"Padded");
-    padded->SetText(L"errbig");
+    padded->SetText(L"theme1");
     padded->SetFixedWidth(120);
     padded->SetFixedHeight(24);
     padded->SetAttribute(L"textpadding", L"0,12,0,0");
@@ -95,9 +97,13 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
         ASSERT_EQ(mine.size(), 1u) << c.what << "\n" << FindingLines(found);
         EXPECT_EQ(mine[0].rfind(c.finding, 0), 0u) << c.what << ": " << mine[0];
     }
+    const std::vector<std::string> all = CheckLayout(column);
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(),
+                            [](const std::string& f) { return f.rfind("LowDeep: text \"errbig\" needs", 0) == 0; }))
+        << FindingLines(all);
     const std::vector<std::string> pushed = findingsOf("Padded");
     ASSERT_EQ(pushed.size(), 1u) << FindingLines(found);
-    EXPECT_EQ(pushed[0].rfind("Padded: glyphs of text \"errbig\" cut at the", 0), 0u) << pushed[0];
+    EXPECT_EQ(pushed[0].rfind("Padded: glyphs of text \"theme1\" cut at the", 0), 0u) << pushed[0];
     EXPECT_TRUE(findingsOf("Wrapped").empty()) << FindingLines(found);
 }
 
