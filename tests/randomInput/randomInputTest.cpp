@@ -258,8 +258,10 @@ protected:
         auto* row = dynamic_cast<duilib::CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
         ASSERT_NE(row, nullptr);
         for (int slot = 0; slot < row->GetCount(); ++slot) {
+            // A card: its cover, then the line of its name and version.
             auto* card = static_cast<duilib::CContainerUI*>(row->GetItemAt(slot));
-            if (card->GetItemAt(1)->GetText() != sys::utf8ToWide(kThemeName).c_str())
+            auto* nameLine = static_cast<duilib::CContainerUI*>(card->GetItemAt(1));
+            if (nameLine->GetItemAt(0)->GetText() != sys::utf8ToWide(kThemeName).c_str())
                 continue;
             const RECT& rc = static_cast<duilib::CContainerUI*>(card->GetItemAt(0))->GetItemAt(0)->GetPos();
             backend->click(mainHwnd(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
