@@ -4,6 +4,8 @@
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 
+#include <algorithm>
+
 using zth::gdiplus::Font;
 using zth::gdiplus::RectF;
 
@@ -14,6 +16,11 @@ constexpr const wchar_t* kLatinFace = L"Arial";
 // The CJK faces a Linux system offers in place of the one the theme previews name (the font packages
 // fonts-noto-cjk and fonts-wqy-microhei; scripts/install-deps.sh installs the second), tried in this order.
 constexpr const wchar_t* kInstalledCjkFaces[] = {L"Noto Sans CJK SC", L"WenQuanYi Micro Hei"};
+
+// The largest size a text is drawn and measured at, in millimetres: an em of about 7,600 pixels,
+// more than twice the height of the tallest phone screen, past which a text shows nothing more
+// of itself on the preview. A size box takes any digits; the size typed stays the item's.
+constexpr int kLargestDrawnSize = 2000;
 
 ItemTextMeasurer& measurer() {
     static ItemTextMeasurer instance;
@@ -37,8 +44,8 @@ RectF measureWithFont(const std::wstring& text, const Font& font, const RectF& l
 }  // namespace
 
 Font MakeItemFont(int face, int size) {
-    const auto make = [size](const wchar_t* name) {
-        return Font(name, static_cast<float>(size), zth::gdiplus::FontStyleRegular, zth::gdiplus::UnitMillimeter);
+    const auto make = [drawn = std::min(size, kLargestDrawnSize)](const wchar_t* name) {
+        return Font(name, static_cast<float>(drawn), zth::gdiplus::FontStyleRegular, zth::gdiplus::UnitMillimeter);
     };
     if (face != 0)
         return make(kLatinFace);

@@ -10,7 +10,8 @@
 #include "platform/gdiplus/geometry.h"
 
 // Face 0 "黑体" (the installed CJK face where that one is missing), face 1 "Arial" (the sans
-// family where it is missing); regular style, the size in millimetres.
+// family where it is missing); regular style, the size in millimetres, a size past several phone
+// screens taken at the largest one a text is drawn at.
 zth::gdiplus::Font MakeItemFont(int face, int size);
 
 // The box of the text laid out in `layout` with the font, as pixels (x, y, width, height).

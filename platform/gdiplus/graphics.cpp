@@ -100,12 +100,35 @@ std::optional<Graphics::Fade> fadeOf(const ColorMatrix& matrix) {
     return Graphics::Fade{colour, alpha};
 }
 
+// The font's em in the context's user space, within Graphics::kLargestTextEm. Past that the face
+// cannot be scaled to it, or the text layout, which holds sizes as integers of 1/PANGO_SCALE
+// pixel, wraps the size round; and a face that fails to scale leaves its scaled font unfreed in
+// cairo.
+double drawnEm(cairo_t* context, const Font& font) {
+    cairo_matrix_t toDevice;
+    cairo_get_matrix(context, &toDevice);
+    double scaleX = 1, scaleY = 1;
+    cairo_surface_get_device_scale(cairo_get_group_target(context), &scaleX, &scaleY);
+    // The font is stretched along neither of its axes by more than the longer of the sides a
+    // unit square of user space turns into on the target's pixels.
+    const double stretch = std::max(std::hypot(toDevice.xx * scaleX, toDevice.yx * scaleY),
+                                    std::hypot(toDevice.xy * scaleX, toDevice.yy * scaleY));
+    constexpr double kLargestLayoutEm = 1 << 20;
+    double em = std::min(font.pixelSize(), kLargestLayoutEm);
+    // The layout asks the face for the em on the target's pixels; where the transform enlarges,
+    // it scales that size by the stretch once more.
+    const double faceScale = std::max(stretch, stretch * stretch);
+    if (faceScale > 0)
+        em = std::min(em, Graphics::kLargestTextEm / faceScale);
+    return em;
+}
+
 // A pango layout of the text in the font, for the context.
 PangoLayout* makeLayout(cairo_t* context, const std::wstring& text, const Font& font) {
     PangoLayout* layout = pango_cairo_create_layout(context);
     PangoFontDescription* description = pango_font_description_new();
     pango_font_description_set_family(description, font.family().c_str());
-    pango_font_description_set_absolute_size(description, font.pixelSize() * PANGO_SCALE);
+    pango_font_description_set_absolute_size(description, drawnEm(context, font) * PANGO_SCALE);
     if ((font.GetStyle() & FontStyleBold) != 0)
         pango_font_description_set_weight(description, PANGO_WEIGHT_BOLD);
     if ((font.GetStyle() & FontStyleItalic) != 0)

@@ -107,6 +107,12 @@ public:
     Status StretchHalftone(Image* image, const Rect& dest, const Rect& source);
     Status StretchHalftone(cairo_surface_t* surface, const Rect& dest, const Rect& source);
 
+    // The largest em, in pixels of the target, that text is drawn and measured at (under a world
+    // transform that enlarges, that divided by its stretch); a larger font is taken at this size.
+    // Far past any screen, and with room to spare under the 65535 pixels up to which a face can
+    // be scaled at all (a face's own slant or emboldening included).
+    static constexpr double kLargestTextEm = 32768;
+
     // One line of text (line breaks start new lines) with its layout box's top-left at origin.
     Status DrawString(const std::wstring& text, const Font* font, const PointF& origin, const Brush* brush);
     // The box of the text's laid-out lines when drawn in layoutRect: lines wrap at its width

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -24,6 +25,16 @@ TEST(DrawItemText, FacesFallBackToInstalledOnes) {
         EXPECT_EQ(font.GetUnit(), zth::gdiplus::UnitMillimeter);
         EXPECT_EQ(font.GetSize(), 14.0f);
     }
+}
+
+// A size box takes any digits; the item keeps the size as typed, but a text larger than a few
+// phone screens shows nothing more of itself, and is drawn and measured at the largest size.
+TEST(DrawItemText, SizesPastSeveralScreensAreTakenAtTheLargest) {
+    const std::pair<int, float> cases[] = {
+        {72, 72.0f}, {2000, 2000.0f}, {2001, 2000.0f}, {999999999, 2000.0f}, {2147483647, 2000.0f}};
+    for (const auto& [size, used] : cases)
+        for (const int face : {0, 1})
+            EXPECT_EQ(MakeItemFont(face, size).GetSize(), used) << size;
 }
 
 }  // namespace

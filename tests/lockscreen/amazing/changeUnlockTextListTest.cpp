@@ -3,6 +3,7 @@
 // layout file of a theme opened anew.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "lockscreen/shared/combo.h"
@@ -10,10 +11,12 @@
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/duilib/scrollBarUI.h"
+#include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/standardControls.h"
+#include "support/leakCheck.h"
 #include "support/messageBoxScript.h"
 #include "timerPageFixture.h"
 #include "ui/colorPicker.h"
@@ -36,6 +39,18 @@ protected:
         backend->pumpUntilIdle();
     }
     std::string storedSize(const std::string& key) { return storedText(key)["size"]; }
+    // The window's pixels that are not the white of its background.
+    int inkedPixels() {
+        cairo_surface_t* surface = win::GetWindowSurface(hwnd);
+        cairo_surface_flush(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        int inked = 0;
+        for (int y = 0; y < cairo_image_surface_get_height(surface); ++y)
+            for (int x = 0; x < cairo_image_surface_get_width(surface); ++x)
+                inked += *reinterpret_cast<const std::uint32_t*>(data + y * stride + x * 4) != 0xFFFFFFFFu ? 1 : 0;
+        return inked;
+    }
     // Whether the button shows its selected picture.
     static bool lit(CButtonUI* button) { return std::wstring(button->GetBkImage()).find(L"sel_") != std::wstring::npos; }
 };
@@ -181,6 +196,30 @@ TEST_F(TextListTest, OnlyATypedPositiveSizeIsWritten) {
     }
     EXPECT_EQ(storedSize("system.time.ampm"), "22");
     EXPECT_EQ(storedSize("system.ownerinfo.text"), "24");
+}
+
+// The size box takes any digits and writes each size as it is typed; the preview draws a size past
+// what a face can be scaled to at the largest it draws text at. A size no integer holds is
+// written nowhere, as any other size that is not a positive number.
+TEST_F(TextListTest, ASizeTooLargeToDrawIsKeptAsTypedAndThePreviewStillPaints) {
+    struct Case {
+        const wchar_t* typed;
+        const char* stored;
+    };
+    const Case cases[] = {{L"999999999", "999999999"}, {L"2147483648", "214748364"}, {L"99999999999", "999999999"}};
+    openPage(kVersionVexo80, kThreeTexts);
+    ASSERT_EQ(LeaksFoundNow(), 0) << "leaks before the sizes were typed";
+    for (const Case& c : cases) {
+        typeSize("system.date", c.typed);
+        EXPECT_EQ(storedSize("system.date"), c.stored) << sys::wideToUtf8(c.typed);
+        EXPECT_EQ(item("system.date")->getFontSize(), std::stoi(c.stored)) << sys::wideToUtf8(c.typed);
+        ASSERT_TRUE(win::InvalidateRect(hwnd, nullptr, false));
+        ASSERT_TRUE(win::UpdateWindow(hwnd));
+        backend->pumpUntilIdle();
+        EXPECT_EQ(LeaksFoundNow(), 0) << "painting the preview at the size typed as " << sys::wideToUtf8(c.typed);
+        // The window paints on: its drawing broke off at the text (two lines of the preview showed).
+        EXPECT_GT(inkedPixels(), 20000) << sys::wideToUtf8(c.typed);
+    }
 }
 
 TEST_F(TextListTest, APickedColourIsWrittenAndACancelledOneIsNot) {

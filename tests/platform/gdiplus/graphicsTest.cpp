@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "support/cairoPixels.h"
+#include "support/leakCheck.h"
 #include "support/pictureFixtures.h"
 
 using namespace zth::gdiplus;
@@ -553,4 +554,45 @@ TEST(GraphicsText, MeasureWrapsAtTheLayoutWidth) {
     SolidBrush brush(Color(0xFF000000));
     EXPECT_EQ(graphics.DrawString(L"x", &invalid, PointF{}, &brush), InvalidParameter);
     EXPECT_EQ(graphics.DrawString(L"x", &font, PointF{}, nullptr), InvalidParameter);
+}
+
+// A size beyond what the face can be scaled to (a size box takes any digits) is drawn and measured
+// at the largest size text is drawn at, under any world transform: the text layout would wrap the
+// size past its integer range, and the face's scaled font, which cairo cannot make, is never freed.
+TEST(GraphicsText, ASizeTooLargeToDrawIsDrawnAtTheLargestAndLeavesNothingBehind) {
+    struct Case {
+        float size;
+        Unit unit;
+        float worldScale;
+    };
+    const Case cases[] = {{70000, UnitPixel, 1},         {999999999.0f, UnitMillimeter, 1},
+                          {2147483648.0f, UnitPixel, 1}, {20000, UnitPixel, 4},
+                          {5000, UnitPixel, 16},         {140000, UnitPixel, 0.5f},
+                          {1e9f, UnitPixel, 0.01f}};
+    ASSERT_EQ(zth::test::LeaksFoundNow(), 0) << "leaks of an earlier test";
+    SolidBrush brush(Color(0xFF000000));
+    const Font largest(L"NoSuchFace", 1e30f, FontStyleRegular, UnitPixel);
+    for (const Case& c : cases) {
+        Bitmap target(200, 60);
+        Graphics graphics(&target);
+        ASSERT_EQ(graphics.ScaleTransform(c.worldScale, c.worldScale), Ok);
+        const Font font(L"NoSuchFace", c.size, FontStyleRegular, c.unit);
+        RectF box;
+        RectF largestBox;
+        EXPECT_EQ(graphics.MeasureString(L"Hi", &font, RectF{0, 0, 0, 0}, &box), Ok) << c.size;
+        EXPECT_EQ(graphics.MeasureString(L"Hi", &largest, RectF{0, 0, 0, 0}, &largestBox), Ok) << c.size;
+        EXPECT_EQ(box, largestBox) << c.size << " at " << c.worldScale;
+        EXPECT_GT(box.Height, 0) << c.size << " at " << c.worldScale;
+        EXPECT_EQ(graphics.DrawString(L"Hi", &font, PointF{-10, -10}, &brush), Ok) << c.size << " at " << c.worldScale;
+    }
+    // The bound lies past sizes a designer uses.
+    Bitmap target(10, 10);
+    Graphics graphics(&target);
+    const Font designed(L"NoSuchFace", 2000, FontStyleRegular, UnitPixel);
+    RectF large;
+    RectF largestBox;
+    ASSERT_EQ(graphics.MeasureString(L"Hi", &largest, RectF{}, &largestBox), Ok);
+    ASSERT_EQ(graphics.MeasureString(L"Hi", &designed, RectF{}, &large), Ok);
+    EXPECT_LT(large.Height, largestBox.Height);
+    EXPECT_EQ(zth::test::LeaksFoundNow(), 0) << "drawing the text at those sizes leaked";
 }
