@@ -459,8 +459,9 @@ TEST_P(MessageBoxFitTest, TheBoxShowsTheWholeMessageAboveItsButtons) {
             // Every line of the message, as the control lays it out, shows inside it.
             const int textBottom = inner.top - text->GetScrollPos().cy + text->GetTextHeight();
             EXPECT_LE(textBottom, inner.bottom) << "text bottom at " << textBottom;
-            if (c.fit != Fit::Scrolled)
+            if (c.fit != Fit::Scrolled) {
                 EXPECT_LE(textBottom, ok.top);
+            }
             auto* link = static_cast<CTextUI*>(find(box, L"ui_link_messagebox_context"));
             if (link->IsVisible()) {
                 ASSERT_EQ(link->GetLinkRects(0).size(), 1u);
