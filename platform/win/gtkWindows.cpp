@@ -1,6 +1,9 @@
 // Top-level windows as undecorated GtkWindows.
 #include "platform/win/gtkWindows.h"
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -57,6 +60,19 @@ bool contains(const RECT& outer, const RECT& inner) {
            outer.bottom >= inner.bottom;
 }
 
+// The visual a top-level window is drawn in: with per-pixel transparency where a compositor
+// blends it, else the X screen's own. GDK's system visual may be one it picked for GL; on an X
+// server without a compositor (Xvfb), the screen shows nothing of what is drawn in a second
+// top-level window of that visual, which stays black.
+GdkVisual* drawingVisual(GdkScreen* screen) {
+    if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen); rgba && gdk_screen_is_composited(screen))
+        return rgba;
+    if (!GDK_IS_X11_SCREEN(screen))
+        return nullptr;
+    const Visual* own = DefaultVisualOfScreen(gdk_x11_screen_get_xscreen(screen));
+    return gdk_x11_screen_lookup_visual(screen, XVisualIDFromVisual(const_cast<Visual*>(own)));
+}
+
 // A window that never becomes active (a tooltip) is a popup: the desktop neither decorates,
 // places nor focuses it.
 GtkWindowType windowTypeOf(HWND hwnd) {
@@ -91,8 +107,7 @@ std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape) {
 GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
     : _hwnd(hwnd), _shared(shared), _window(gtk_window_new(windowTypeOf(hwnd))) {
     // Per-pixel transparency where a compositor blends it; elsewhere the shape cuts the corners.
-    GdkScreen* screen = gtk_widget_get_screen(_window);
-    if (GdkVisual* visual = gdk_screen_get_rgba_visual(screen); visual && gdk_screen_is_composited(screen))
+    if (GdkVisual* visual = drawingVisual(gtk_widget_get_screen(_window)))
         gtk_widget_set_visual(_window, visual);
     gtk_window_set_decorated(window(), false);
     gtk_widget_set_app_paintable(_window, true);
