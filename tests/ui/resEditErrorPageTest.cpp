@@ -109,6 +109,16 @@ protected:
 
     std::wstring shown() const { return view->GetText().str(); }
 
+    // Drags the thumb of the report's bar past the bottom of the bar.
+    void dragThumbToTheBottom(CScrollBarUI* bar) {
+        const RECT thumb = bar->GetThumbRect();
+        const int x = (thumb.left + thumb.right) / 2;
+        backend->mouseDown(hwnd, x, (thumb.top + thumb.bottom) / 2);
+        backend->mouseMove(hwnd, x, bar->GetPos().bottom + 100);
+        backend->mouseUp(hwnd, x, bar->GetPos().bottom + 100);
+        backend->pumpUntilIdle();
+    }
+
     // Clicks the export button, the save dialog answered with the path (empty: cancelled).
     void exportTo(const std::string& path) {
         backend->answerSaveFile(sys::utf8ToWide(path));
@@ -216,12 +226,7 @@ TEST_F(ErrorPageTest, ThumbDraggedToTheBottomShowsTheLastLineWholeAboveTheExport
     ASSERT_NE(layout, nullptr);
     CScrollBarUI* bar = layout->GetVerticalScrollBar();
     ASSERT_TRUE(bar != nullptr && bar->IsVisible());
-    const RECT thumb = bar->GetThumbRect();
-    const int x = (thumb.left + thumb.right) / 2;
-    backend->mouseDown(hwnd, x, (thumb.top + thumb.bottom) / 2);
-    backend->mouseMove(hwnd, x, bar->GetPos().bottom + 100);
-    backend->mouseUp(hwnd, x, bar->GetPos().bottom + 100);
-    backend->pumpUntilIdle();
+    dragThumbToTheBottom(bar);
 
     ASSERT_EQ(view->measuredLines(), view->lineCount());
     const int end = static_cast<int>(view->GetPos().top) + view->measuredHeight();
@@ -248,23 +253,15 @@ TEST_F(ErrorPageTest, TheEndOfTheListIsReachedAfterASecondCheck) {
     auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
     ASSERT_NE(layout, nullptr);
     CScrollBarUI* bar = layout->GetVerticalScrollBar();
-    const auto dragThumbToTheBottom = [&] {
-        const RECT thumb = bar->GetThumbRect();
-        const int x = (thumb.left + thumb.right) / 2;
-        backend->mouseDown(hwnd, x, (thumb.top + thumb.bottom) / 2);
-        backend->mouseMove(hwnd, x, bar->GetPos().bottom + 100);
-        backend->mouseUp(hwnd, x, bar->GetPos().bottom + 100);
-        backend->pumpUntilIdle();
-    };
     sendList(errors);
     backend->pumpUntilIdle();
     ASSERT_TRUE(bar != nullptr && bar->IsVisible());
-    dragThumbToTheBottom();
+    dragThumbToTheBottom(bar);
     ASSERT_EQ(view->measuredLines(), view->lineCount());
 
     sendList(errors);
     backend->pumpUntilIdle();
-    dragThumbToTheBottom();
+    dragThumbToTheBottom(bar);
     const RECT area = layout->GetPos();
     for (int notch = 0; notch < 40; ++notch) {
         backend->wheel(hwnd, (area.left + area.right) / 2, (area.top + area.bottom) / 2, -120);
