@@ -46,6 +46,8 @@ enum WindowChange : unsigned {
     ChangeRegion = 1u << 5,
     ChangeTitle = 1u << 6,
     ChangeEnabled = 1u << 7,
+    // A modal loop of the window began or ended.
+    ChangeModal = 1u << 8,
 };
 
 class Backend {

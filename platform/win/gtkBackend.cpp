@@ -2,6 +2,8 @@
 // dialogs and screen behind the Backend interface.
 #include "platform/win/gtkBackend.h"
 
+#include <X11/Xlib.h>
+
 #include <climits>
 #include <mutex>
 
@@ -82,9 +84,42 @@ GtkBackend::GtkBackend() {
     // first, so that a due timer never keeps a painted window from reaching the screen.
     g_source_set_priority(_source, kQueuePriority);
     g_source_attach(_source, nullptr);
+    gdk_window_add_filter(nullptr, onXEvent, this);
+}
+
+GdkFilterReturn GtkBackend::onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer data) {
+    auto* self = static_cast<GtkBackend*>(data);
+    const XEvent* event = static_cast<const XEvent*>(xevent);
+    ::Window moved = None;
+    switch (event->type) {
+        case ConfigureNotify: moved = event->xconfigure.window; break;
+        case MapNotify: moved = event->xmap.window; break;
+        case ReparentNotify: moved = event->xreparent.window; break;
+        default: return GDK_FILTER_CONTINUE;
+    }
+    // The window manager moved, raised or reframed a window: its companions follow it.
+    for (const auto& [hwnd, window] : self->_windows) {
+        if (!window->holds(moved))
+            continue;
+        if (event->type == ReparentNotify)
+            window->forgetFrame();
+        self->stackCompanions(hwnd);
+        break;
+    }
+    return GDK_FILTER_CONTINUE;
+}
+
+void GtkBackend::stackCompanions(HWND owner) {
+    GtkTopLevel* ownerWindow = topLevel(owner);
+    if (ownerWindow == nullptr)
+        return;
+    for (const auto& [hwnd, window] : _windows)
+        if (window->companion() && GetWindow(hwnd, GW_OWNER) == owner)
+            window->stackBelow(*ownerWindow);
 }
 
 GtkBackend::~GtkBackend() {
+    gdk_window_remove_filter(nullptr, onXEvent, this);
     g_source_destroy(_source);
     g_source_unref(_source);
     if (_input.focusCheck != 0)
@@ -160,8 +195,9 @@ void GtkBackend::wake() {
 
 void GtkBackend::presentActive() {
     const HWND active = GetActiveWindow();
-    if (active == _presented)
+    if (active == _presented && !_input.focusRefused)
         return;
+    _input.focusRefused = false;
     _presented = active;
     if (GtkTopLevel* window = topLevel(active))
         window->present();
@@ -213,8 +249,17 @@ void GtkBackend::windowDestroyed(HWND hwnd) {
 
 void GtkBackend::windowChanged(HWND hwnd, unsigned changes) {
     const auto it = _windows.find(hwnd);
-    if (it != _windows.end())
-        it->second->apply(changes, gtkWindow(GetWindow(hwnd, GW_OWNER)));
+    if (it == _windows.end())
+        return;
+    GtkTopLevel& window = *it->second;
+    const HWND owner = GetWindow(hwnd, GW_OWNER);
+    window.apply(changes, gtkWindow(owner));
+    if ((changes & (ChangeVisibility | ChangeZOrder)) == 0)
+        return;
+    if (window.companion())
+        stackCompanions(owner);
+    else
+        stackCompanions(hwnd);
 }
 
 void GtkBackend::windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) {

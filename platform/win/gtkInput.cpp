@@ -358,9 +358,13 @@ gboolean GtkWindowInput::onFocus(GtkWidget*, GdkEventFocus* event, gpointer data
         shared.appActive = true;
         DeliverAppActivation(true);
     }
-    // The user brought the window forward; a disabled one (the owner of a modal window) refuses.
-    if (IsWindow(self->_hwnd) && GetActiveWindow() != self->_hwnd)
+    // The user brought the window forward; a disabled one (the owner of a modal window) refuses,
+    // and the keyboard goes back to the window that stays active.
+    if (IsWindow(self->_hwnd) && GetActiveWindow() != self->_hwnd) {
         SetActiveWindow(self->_hwnd);
+        if (GetActiveWindow() != self->_hwnd)
+            shared.focusRefused = true;
+    }
     return false;
 }
 

@@ -48,6 +48,8 @@ struct GtkInputShared {
     std::uint32_t lastPressTime = GDK_CURRENT_TIME;
     HWND dragging = nullptr;
     bool appActive = false;
+    // A window that may not become active got the keyboard focus from the desktop.
+    bool focusRefused = false;
     guint focusCheck = 0;
 };
 

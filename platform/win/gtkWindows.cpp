@@ -14,6 +14,7 @@
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/xPutImage.h"
+#include "platform/win/xStacking.h"
 
 namespace zth::win {
 
@@ -73,12 +74,21 @@ GdkVisual* drawingVisual(GdkScreen* screen) {
     return gdk_x11_screen_lookup_visual(screen, XVisualIDFromVisual(const_cast<Visual*>(own)));
 }
 
-// A window that never becomes active (a tooltip) is a popup: the desktop neither decorates,
-// places nor focuses it.
+// A layered window transparent to input (a dialog's shadow, a tooltip): the pointer passes
+// through it to what lies beneath, as WindowFromPoint sees it.
+constexpr DWORD kClickThroughStyle = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+
+bool clickThrough(const detail::Window& record) {
+    return (record.exStyle & kClickThroughStyle) == kClickThroughStyle;
+}
+
+// A window that never becomes active (a tooltip) or takes no input (a shadow) is a popup: the
+// desktop neither decorates, places, stacks nor focuses it, and puts no frame around it that
+// would catch the pointer.
 GtkWindowType windowTypeOf(HWND hwnd) {
     const detail::Window* record = detail::find(hwnd);
-    const bool neverActive = record != nullptr && (record->exStyle & WS_EX_NOACTIVATE) != 0;
-    return neverActive ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL;
+    const bool popup = record != nullptr && ((record->exStyle & WS_EX_NOACTIVATE) != 0 || clickThrough(*record));
+    return popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL;
 }
 
 }  // namespace
@@ -116,6 +126,7 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
     g_signal_connect(_window, "configure-event", G_CALLBACK(onConfigure), this);
     g_signal_connect(_window, "window-state-event", G_CALLBACK(onWindowState), this);
     g_signal_connect(_window, "delete-event", G_CALLBACK(onDelete), this);
+    g_signal_connect(_window, "map-event", G_CALLBACK(onMap), this);
     _input = std::make_unique<GtkWindowInput>(hwnd, _window, shared);
     gtk_widget_realize(_window);
 }
@@ -130,18 +141,66 @@ void GtkTopLevel::apply(unsigned changes, GtkWindow* owner) {
     const detail::Window* record = detail::find(_hwnd);
     if (record == nullptr)
         return;
-    if ((changes & ChangeTitle) != 0)
-        gtk_window_set_title(window(), sys::wideToDisplayUtf8(record->title).c_str());
-    if ((changes & (ChangeStyle | ChangeZOrder)) != 0)
+    if ((changes & ChangeTitle) != 0) {
+        // A window without a title of its own is listed under the program's name.
+        const std::string title = sys::wideToDisplayUtf8(record->title);
+        const char* application = g_get_application_name();
+        gtk_window_set_title(window(), title.empty() && application != nullptr ? application : title.c_str());
+    }
+    if ((changes & (ChangeStyle | ChangeZOrder | ChangeEnabled)) != 0)
         applyStyle(owner);
+    if ((changes & ChangeModal) != 0)
+        applyModal();
     if ((changes & (ChangePosition | ChangeSize | ChangeVisibility)) != 0)
         applyPlacement();
     if ((changes & (ChangeRegion | ChangeSize)) != 0)
         applyShape();
     if ((changes & ChangeVisibility) != 0)
         applyVisibility();
-    if ((changes & ChangeZOrder) != 0)
+    // A companion is stacked against its owner by the backend.
+    if ((changes & ChangeZOrder) != 0 && !companion())
         applyZOrder();
+}
+
+bool GtkTopLevel::companion() const {
+    const detail::Window* record = detail::find(_hwnd);
+    // A topmost one (a tooltip) stays above every window instead.
+    return record != nullptr && record->owner != nullptr && clickThrough(*record) &&
+           (record->exStyle & WS_EX_TOPMOST) == 0;
+}
+
+unsigned long GtkTopLevel::frame() {
+    GdkWindow* gdkWindow = gtk_widget_get_window(_window);
+    if (_frame == None && gdkWindow != nullptr && gtk_widget_get_mapped(_window)) {
+        _frame = XTopFrameOf(gdkWindow);
+        // The window's own X window has GDK's events already; a frame has none of ours yet.
+        if (_frame != GDK_WINDOW_XID(gdkWindow))
+            XWatchStacking(_frame);
+    }
+    return _frame;
+}
+
+bool GtkTopLevel::holds(unsigned long xWindow) const {
+    GdkWindow* gdkWindow = gtk_widget_get_window(_window);
+    return xWindow != None && (xWindow == _frame || (gdkWindow != nullptr && xWindow == GDK_WINDOW_XID(gdkWindow)));
+}
+
+void GtkTopLevel::stackBelow(GtkTopLevel& owner) {
+    if (!gtk_widget_get_mapped(_window))
+        return;
+    if (const ::Window sibling = owner.frame(); sibling != None)
+        XStackDirectlyBelow(gtk_widget_get_window(_window), sibling);
+}
+
+void GtkTopLevel::applyModal() {
+    GdkWindow* gdkWindow = gtk_widget_get_window(_window);
+    if (gdkWindow == nullptr)
+        return;
+    const auto& frames = detail::state().modalFrames;
+    const bool modal = std::any_of(frames.begin(), frames.end(),
+                                   [this](const detail::ModalFrame* frame) { return frame->hwnd == _hwnd; });
+    // Only the window manager's hint: GTK's own modality would grab the program's input.
+    gdk_window_set_modal_hint(gdkWindow, modal);
 }
 
 void GtkTopLevel::painted(const RECT& rect, cairo_surface_t* part) {
@@ -172,6 +231,7 @@ void GtkTopLevel::applyStyle(GtkWindow* owner) {
     const detail::Window* record = detail::find(_hwnd);
     const bool tool = (record->exStyle & WS_EX_TOOLWINDOW) != 0;
     const bool app = (record->exStyle & WS_EX_APPWINDOW) != 0;
+    const bool throughput = clickThrough(*record);
     if (!gtk_widget_get_mapped(_window)) {
         GdkWindowTypeHint hint = GDK_WINDOW_TYPE_HINT_NORMAL;
         if (tool)
@@ -180,20 +240,17 @@ void GtkTopLevel::applyStyle(GtkWindow* owner) {
             hint = GDK_WINDOW_TYPE_HINT_DIALOG;
         gtk_window_set_type_hint(window(), hint);
     }
-    // As on the desktop the program was made for: owned and tool windows stay off the task bar
-    // unless they ask to be on it.
-    const bool skip = !app && (tool || owner != nullptr);
+    // Only the program's main window (asking for it) and plain top-level windows are listed in
+    // a task bar; owned, tool and popup windows (dialogs, menus, drop-downs) never are.
+    const bool skip = !app && (tool || owner != nullptr || (record->style & WS_POPUP) != 0);
     gtk_window_set_skip_taskbar_hint(window(), skip);
     gtk_window_set_skip_pager_hint(window(), skip);
-    gtk_window_set_transient_for(window(), owner);
+    // The desktop stacks a window it manages above its owner; one it does not manage (a shadow)
+    // is stacked by the program.
+    gtk_window_set_transient_for(window(), throughput ? nullptr : owner);
     gtk_window_set_keep_above(window(), (record->exStyle & WS_EX_TOPMOST) != 0);
-    // A layered window transparent to input (a dialog's shadow) lets the pointer through to what
-    // lies beneath (an empty input shape) and never takes the focus; WS_EX_TRANSPARENT alone does
-    // not, as WindowFromPoint sees it.
-    constexpr DWORD clickThroughStyle = WS_EX_LAYERED | WS_EX_TRANSPARENT;
-    const bool clickThrough = (record->exStyle & clickThroughStyle) == clickThroughStyle;
-    gtk_window_set_accept_focus(window(), !clickThrough);
-    if (clickThrough) {
+    gtk_window_set_accept_focus(window(), !throughput && (record->style & WS_DISABLED) == 0);
+    if (throughput) {
         cairo_region_t* nothing = cairo_region_create();
         gtk_widget_input_shape_combine_region(_window, nothing);
         cairo_region_destroy(nothing);
@@ -382,6 +439,13 @@ gboolean GtkTopLevel::onWindowState(GtkWidget*, GdkEventWindowState* event, gpoi
     // The desktop minimised or brought back the window (from its task bar, say).
     if (self->_iconified != static_cast<bool>(IsIconic(self->_hwnd)))
         ShowWindow(self->_hwnd, self->_iconified ? SW_MINIMIZE : SW_RESTORE);
+    return false;
+}
+
+gboolean GtkTopLevel::onMap(GtkWidget*, GdkEvent*, gpointer data) {
+    // The window manager hears of a state only from a window it has mapped: a modal loop that
+    // began before is told again.
+    static_cast<GtkTopLevel*>(data)->applyModal();
     return false;
 }
 

@@ -37,17 +37,33 @@ public:
     // Asks the desktop to give the window the keyboard focus.
     void present();
 
+    // A window that takes no input and belongs to its owner (a dialog's shadow): the desktop
+    // does not manage it, and it is kept directly below its owner.
+    bool companion() const;
+    // The X window id of the child of the root window that holds this one (the window manager's
+    // frame), once the window is shown; 0 before.
+    unsigned long frame();
+    // Whether `xWindow` is this window's X window or its frame.
+    bool holds(unsigned long xWindow) const;
+    // The frame is looked up again: the window manager took the window into another.
+    void forgetFrame() { _frame = 0; }
+    // Puts this window directly below `owner`, as long as both are shown.
+    void stackBelow(GtkTopLevel& owner);
+
 private:
     static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
     static gboolean onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self);
     static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
+    static gboolean onMap(GtkWidget*, GdkEvent*, gpointer self);
 
     void applyStyle(GtkWindow* owner);
     void applyPlacement();
     void applyVisibility();
     void applyShape();
     void applyZOrder();
+    // Tells the window manager whether the window runs a modal loop.
+    void applyModal();
     // Has the window paint what the draw's clip (client coordinates) needs and no part waiting
     // covers; true when it painted.
     bool paintMissing(const cairo_region_t* clip);
@@ -73,6 +89,7 @@ private:
     // The placement the desktop and the layer agree on.
     std::optional<RECT> _placed;
     bool _iconified = false;
+    unsigned long _frame = 0;
     std::vector<Part> _parts;
     // Set while the draw handler has the window paint: the parts are drawn at once.
     bool _drawing = false;

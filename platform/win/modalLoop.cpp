@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/sys/zassert.h"
+#include "platform/win/backend.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
@@ -23,6 +24,7 @@ INT_PTR RunModalLoop(HWND hwnd) {
     detail::ModalFrame frame;
     frame.hwnd = hwnd;
     s.modalFrames.push_back(&frame);
+    detail::backend().windowChanged(hwnd, ChangeModal);
     for (int idleRound = 0; !frame.ended && IsWindow(hwnd);) {
         MSG message;
         if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -42,6 +44,8 @@ INT_PTR RunModalLoop(HWND hwnd) {
         }
     }
     std::erase(s.modalFrames, &frame);
+    if (IsWindow(hwnd))
+        detail::backend().windowChanged(hwnd, ChangeModal);
 
     if (disabledOwner && IsWindow(owner)) {
         EnableWindow(owner, true);
