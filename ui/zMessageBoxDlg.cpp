@@ -138,6 +138,8 @@ int ZMessageBoxDlg::showModal(HWND owner, std::wstring title, std::wstring messa
     setIcon(style);
     setMessageText(message);
     _title->SetText(title.c_str());
+    // The desktop's window lists show the box by its title too.
+    win::SetWindowTextW(m_hWnd, title.c_str());
     fitToMessage(owner);
     if (autoClose != 0) {
         win::KillTimer(m_hWnd, kAutoCloseTimer);

@@ -731,7 +731,7 @@ void CPaintManagerUI::paint() {
 
 void CPaintManagerUI::showToolTip(CControlUI* pControl) {
     const CDuiString text = pControl->GetToolTip();
-    if (text.IsEmpty()) {
+    if (text.IsEmpty() || !win::IsWindowEnabled(m_hWndPaint)) {
         hideToolTip();
         return;
     }
@@ -933,6 +933,11 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         dispatchEvent(control, UIEVENT_SETCURSOR, wParam, lParam);
         return true;
     }
+    case win::WM_ENABLE:
+        // A window that takes no input (the owner of a modal dialog) shows no tip.
+        if (wParam == 0)
+            hideToolTip();
+        return false;
     case win::WM_CLOSE:
         if (m_pEventClick != nullptr) {
             m_pEventClick = nullptr;

@@ -267,6 +267,10 @@ gboolean GtkWindowInput::onButton(GtkWidget*, GdkEventButton* event, gpointer da
     bool doubleClick = false;
     if (down) {
         self->_shared.lastPressTime = event->time;
+        // A press on a window that takes no input (the owner of a modal window) brings the active
+        // window forward with the keyboard, whatever the desktop made of the press.
+        if (IsWindow(self->_hwnd) && !IsWindowEnabled(self->_hwnd))
+            self->_shared.focusRefused = true;
         gint maxTime = 400;
         gint maxDistance = 5;
         g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &maxTime, "gtk-double-click-distance",

@@ -48,7 +48,8 @@ struct GtkInputShared {
     std::uint32_t lastPressTime = GDK_CURRENT_TIME;
     HWND dragging = nullptr;
     bool appActive = false;
-    // A window that may not become active got the keyboard focus from the desktop.
+    // A window that may not become active got the keyboard focus from the desktop, or a press:
+    // the active window is to be given the focus again.
     bool focusRefused = false;
     guint focusCheck = 0;
 };

@@ -149,6 +149,24 @@ TEST_F(ToolTipTest, HidesOnLeaveClickKeyAndOnMovingToAnotherControl) {
     }
 }
 
+// As when a modal dialog (the close question) comes up over the control: the window takes no
+// input, and its tip neither stays nor comes up from the pointer resting there.
+TEST_F(ToolTipTest, AWindowTakingNoInputHidesItsTipAndShowsNoNewOne) {
+    openTwoProbes();
+    hoverLeft();
+    ASSERT_NE(shownTip(), nullptr);
+    win::EnableWindow(hwnd, false);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(shownTip(), nullptr);
+    win::EnableWindow(hwnd, true);
+    backend->mouseMove(hwnd, 150, 50);
+    backend->mouseMove(hwnd, 40, 50);
+    win::EnableWindow(hwnd, false);
+    backend->advanceClock(win::MOUSE_HOVER_TIME);
+    EXPECT_EQ(shownTip(), nullptr);
+    win::EnableWindow(hwnd, true);
+}
+
 TEST_F(ToolTipTest, LongTextWrapsAtTheControlsTooltipWidth) {
     openTwoProbes();
     left->SetToolTip(L"A tooltip text long enough to need several lines at a narrow width");
