@@ -175,7 +175,9 @@ void CMainFrameWnd::showAbout() {
     _aboutOpen = true;
     {
         CResEditAboutWn about;
-        about.showModalAbout(nullptr, nullptr);
+        // Owned by the main window, which takes no input while it is up, and titled for the
+        // desktop's window lists.
+        about.showModalAbout(m_hWnd, GetLanguageText(L"kAbout").c_str());
     }
     _aboutOpen = false;
 }

@@ -114,7 +114,8 @@ Control* findAs(CPaintManagerUI& manager, const wchar_t* name) {
 
 UINT OpenApkPackPage(HWND owner) {
     CResApkPackPage page;
-    if (page.Create(owner, L"ApkPackPage", kWindowStyle, kWindowExStyle) == nullptr)
+    // Titled as its heading, for the desktop's window lists.
+    if (page.Create(owner, GetLanguageText(L"kApkpack_title").c_str(), kWindowStyle, kWindowExStyle) == nullptr)
         return 0;
     page.CenterWindow();
     return page.ShowModal();
@@ -153,6 +154,8 @@ LRESULT CResApkPackPage::OnCreate(UINT uMsg, WPARAM wParam, LPARAM lParam, bool&
     if (result != 0)
         return result;
     CPaintManagerUI& pm = m_PaintManager;
+    // Escape closes the window as its x does.
+    pm.SetCancelButton(L"ApkpackClose_Button");
     _body = pm.FindControl(L"ApkPackPageMainWnd_Ver");
     _totalTitleLabel = findAs<CLabelUI>(pm, L"ApkpackTotalTitle_Label");
     _titleLabel = findAs<CLabelUI>(pm, L"ApkpackTitle_Label");

@@ -16,6 +16,7 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -341,39 +342,65 @@ TEST_F(MainFrameWndNotifyTest, TheSizeRefreshFollowsTheBigThemeFlag) {
     }
 }
 
-TEST_F(MainFrameWndNotifyTest, TheAboutButtonShowsTheAboutWindowUntilItIsClosed) {
+TEST_F(MainFrameWndNotifyTest, TheAboutWindowIsOwnedByTheMainWindowWhichTakesNoInputWhileItIsUp) {
     ASSERT_NE(start(), nullptr);
     bool shown = false;
+    HWND owner = nullptr;
+    bool mainEnabled = true;
+    std::wstring title;
     backend->expectModal([&](HWND about) {
         shown = win::IsWindowVisible(about);
-        EXPECT_EQ(win::GetWindow(about, win::GW_OWNER), nullptr);
+        owner = win::GetWindow(about, win::GW_OWNER);
+        mainEnabled = win::IsWindowEnabled(mainHwnd());
+        wchar_t text[64] = {};
+        win::GetWindowTextW(about, text, 64);
+        title = text;
         clickIn(about, managerOf(about).FindControl(L"btnClose"));
     });
     clickNamed(L"aboutbtn");
     EXPECT_EQ(backend->pendingModalActions(), 0u);
     EXPECT_TRUE(shown);
-    EXPECT_TRUE(win::IsWindow(mainHwnd()));
+    EXPECT_EQ(owner, mainHwnd());
+    EXPECT_FALSE(mainEnabled);
+    EXPECT_EQ(title, text(L"kAbout"));
+    EXPECT_TRUE(win::IsWindowEnabled(mainHwnd()));
+    // Closed, it opens again from its button.
+    backend->expectModal([&](HWND about) { clickIn(about, managerOf(about).FindControl(L"btnClose")); });
+    clickNamed(L"aboutbtn");
+    EXPECT_EQ(backend->pendingModalActions(), 0u);
 }
 
-TEST_F(MainFrameWndNotifyTest, TheVideoButtonRunsThePackingWindowOverTheMainWindow) {
+TEST_F(MainFrameWndNotifyTest, TheVideoButtonRunsThePackingWindowOverTheMainWindowUntilItsXOrEscape) {
     ASSERT_NE(start(), nullptr);
-    std::wstring title;
-    HWND owner = nullptr;
-    backend->expectModal([&](HWND packing) {
-        wchar_t text[64] = {};
-        win::GetWindowTextW(packing, text, 64);
-        title = text;
-        owner = win::GetWindow(packing, win::GW_OWNER);
-        auto* page = dynamic_cast<CResApkPackPage*>(
-            reinterpret_cast<duilib::CWindowWnd*>(win::GetWindowLongPtrW(packing, win::GWLP_USERDATA)));
-        ASSERT_NE(page, nullptr);
-        clickIn(packing, page->paintManager().FindControl(L"ApkpackClose_Button"));
-    });
-    clickNamed(L"VideoWallBtn");
-    EXPECT_EQ(backend->pendingModalActions(), 0u);
-    EXPECT_EQ(title, L"ApkPackPage");
-    EXPECT_EQ(owner, mainHwnd());
-    EXPECT_TRUE(win::IsWindow(mainHwnd()));
+    for (const bool escape : {false, true}) {
+        std::wstring title;
+        HWND owner = nullptr;
+        bool closed = false;
+        backend->expectModal([&](HWND packing) {
+            wchar_t text[64] = {};
+            win::GetWindowTextW(packing, text, 64);
+            title = text;
+            owner = win::GetWindow(packing, win::GW_OWNER);
+            auto* page = dynamic_cast<CResApkPackPage*>(
+                reinterpret_cast<duilib::CWindowWnd*>(win::GetWindowLongPtrW(packing, win::GWLP_USERDATA)));
+            ASSERT_NE(page, nullptr);
+            if (escape) {
+                backend->key(packing, win::VK_ESCAPE);
+                backend->pumpUntilIdle();
+                closed = !win::IsWindow(packing);
+                if (closed)
+                    return;
+            }
+            clickIn(packing, page->paintManager().FindControl(L"ApkpackClose_Button"));
+        });
+        clickNamed(L"VideoWallBtn");
+        EXPECT_EQ(backend->pendingModalActions(), 0u);
+        // Window lists show its heading.
+        EXPECT_EQ(title, text(L"kApkpack_title"));
+        EXPECT_EQ(owner, mainHwnd());
+        EXPECT_EQ(closed, escape);
+        EXPECT_TRUE(win::IsWindow(mainHwnd()));
+    }
 }
 
 // Packages made by exporting a template theme; the import answers the file dialog with them.
