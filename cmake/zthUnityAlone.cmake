@@ -67,6 +67,7 @@ set(ZTH_UNITY_ALONE
   platform/sys/pictureWhole.cpp
   platform/sys/systemCodePage.cpp
   platform/win/defWindowProc.cpp
+  platform/win/xStacking.cpp
   templates/generator/interpolatorGifs.cpp
   templates/generator/launcherScreens.cpp
   templates/generator/ninePatchPictures.cpp
@@ -80,6 +81,7 @@ set(ZTH_UNITY_ALONE
   tests/editkit/pictures/labelImageUITest.cpp
   tests/editkit/simple/colorAndPictureManagerEditingTest.cpp
   tests/export/resEditOutPutDlgTest.cpp
+  tests/gui/windowManagerSmokeTest.cpp
   tests/gui/xInput.cpp
   tests/lockscreen/pendants/resDynamicPendantTest.cpp
   tests/lockscreen/pendants/unlockPendantSetTest.cpp
