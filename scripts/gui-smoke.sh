@@ -23,6 +23,8 @@
 # set) 1: there the end-to-end runs are never skipped without a failure; likewise a desktop whose
 # window manager is not installed.
 set -euo pipefail
+# The script itself, called again inside each run's display server.
+self=$(realpath "$0")
 cd "$(dirname "$0")/.."
 
 # The window manager of a desktop on $DISPLAY, started in the background; its programs' ids are
@@ -140,7 +142,7 @@ run() {
   for attempt in 1 2 3; do
     local status=0
     TMPDIR="$folder/tmp" XDG_DATA_HOME="$folder/data" ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
-      xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$0" --desktop "$desktop" "$folder/wm.log" \
+      xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$self" --desktop "$desktop" "$folder/wm.log" \
       "$program" --gtest_color=no "$@" > "$folder/log.txt" 2>&1 || status=$?
     if grep -q 'Xvfb failed to start' "$folder/log.txt"; then
       echo "gui-smoke: the display server did not start (try $attempt)" >&2
@@ -169,8 +171,8 @@ at2x='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.The
 # window layer, the dialogs of the program and the desktop's chooser, the sessions that go through
 # every window kind; the template pages and the screen's match with the headless backend are the
 # same as on the bare display.
-underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.Dragging*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:ColorDialogSmokeTest.*:ShellSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
-underWm2x='MessageBoxSmokeTest.ARealClick*:ColorDialogSmokeTest.*:ShellSmokeTest.*:WindowKindsTest.*'
+underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.Dragging*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:ShellSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
+underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:ShellSmokeTest.*:WindowKindsTest.*'
 
 # Whether the programs of a desktop are installed; a desktop that lacks one is skipped with a line
 # that says so, or fails under CI.
