@@ -17,6 +17,7 @@ namespace zth::test {
 namespace {
 
 using win::HWND;
+using win::LONG;
 using win::POINT;
 using win::RECT;
 
