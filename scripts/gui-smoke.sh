@@ -167,12 +167,14 @@ run() {
 # At 2x on a screen of the same logical size; GTK's own dialogs are left out, as nothing of
 # ours draws them, and so are the runs from end to end, which go through the desktop's chooser.
 at2x='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:GuiSmokeTest.AChooserStartsAtHome*:EndToEndSmokeTest.*:AmazingSessionTest.*'
-# Under a window manager: the tests of what it handles. The clicks and the drag on a window of the
-# window layer, the dialogs of the program and the desktop's chooser, the sessions that go through
-# every window kind; the template pages and the screen's match with the headless backend are the
-# same as on the bare display.
-underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.Dragging*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:ShellSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
-underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:ShellSmokeTest.*:WindowKindsTest.*'
+# Under a window manager: the tests of what it handles. The clicks on windows of the window layer,
+# the dialogs of the program and the desktop's chooser, the sessions that go through every window
+# kind. Left out: the pictures of the start side and the screen's match with the headless backend,
+# read from the root window, which misses what a compositor paints, the template pages, the same
+# as on the bare display, and the drag of the caption, whose pointer jumps in one step faster than a
+# window manager's move follows.
+underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
+underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:WindowKindsTest.*'
 
 # Whether the programs of a desktop are installed; a desktop that lacks one is skipped with a line
 # that says so, or fails under CI.

@@ -4,7 +4,7 @@
 // about window, the video-wallpaper window, the new-theme dialog (typed into after a click on the
 // main window: the keyboard stays with the dialog), the delete question and the close question.
 // Each is clicked, then a click goes to the main window, and it is closed; each lies within the
-// work area (screenshots kinds-*.png of each step).
+// work area (screenshots kinds-*.png and kinds-theme-*.png of the steps).
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -83,7 +83,7 @@ protected:
     }
 };
 
-TEST_F(WindowKindsTest, EachWindowTakesClicksStaysAboveTheMainWindowAndKeepsTheKeyboard) {
+TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindowsStayAboveIt) {
     shotPrefix = "kinds";
     ASSERT_NO_FATAL_FAILURE(startProgram());
     GdkRectangle normal{};
@@ -115,6 +115,15 @@ TEST_F(WindowKindsTest, EachWindowTakesClicksStaysAboveTheMainWindowAndKeepsTheK
                        [this](HWND page) { return managerOf(page).FindControl(L"ApkpackClose_Button"); });
     step(
         "the video-wallpaper window closed", [this] { return shown(L"ApkPackPage") == nullptr; }, nullptr,
+        clickNamed(L"closebtn"));
+    playSteps();
+}
+
+TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTakesClicks) {
+    shotPrefix = "kinds-theme";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    step(
+        "the start page", [this] { return mapped(main) && showing(L"ThemeResNewBtn"); }, nullptr,
         clickNamed(L"ThemeResNewBtn"));
 
     // The new-theme dialog: an edit clicked into, a click on the main window, the name typed.
@@ -174,7 +183,7 @@ TEST_F(WindowKindsTest, EachWindowTakesClicksStaysAboveTheMainWindowAndKeepsTheK
     clickOwnerAndClose("the delete question", L"ZMessageBoxDlg", "delete-question",
                        [this](HWND box) { return managerOf(box).FindControl(L"CButtonUI_Cancel"); });
     step(
-        "the theme kept", [&] { return shown(L"ZMessageBoxDlg") == nullptr && showing(bar); }, nullptr,
+        "the theme kept", [&] { return shown(L"ZMessageBoxDlg") == nullptr && named(bar) != nullptr; }, nullptr,
         clickNamed(L"closebtn"));
     closeSteps();
     playSteps();

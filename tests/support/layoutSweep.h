@@ -2,7 +2,7 @@
 // 2x in each language (0 Chinese, 1 English), the findings gathered per page; any finding fails.
 // The windows paint as on the desktop, each paint on a part of its own, and what they show is
 // checked for pixels of alpha 0 (support/opacityCheck.h) after each settle and with each page's
-// findings.
+// findings; the test's host window of a page stands in for the main window and is passed over.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -46,7 +46,7 @@ protected:
     std::function<void()> settle() {
         return [this] {
             this->backend->pumpUntilIdle();
-            for (std::string& finding : CheckOpaque(*this->backend))
+            for (std::string& finding : CheckOpaque(*this->backend, {L"DuiTestHost"}))
                 _seeThrough.push_back(std::move(finding));
         };
     }
@@ -56,7 +56,7 @@ protected:
         std::vector<std::string> all = found;
         all.insert(all.end(), _seeThrough.begin(), _seeThrough.end());
         _seeThrough.clear();
-        for (std::string& finding : CheckOpaque(*this->backend))
+        for (std::string& finding : CheckOpaque(*this->backend, {L"DuiTestHost"}))
             all.push_back(std::move(finding));
         for (const std::string& finding : all)
             if (_seen.insert(page + ": " + finding).second)

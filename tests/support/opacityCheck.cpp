@@ -54,12 +54,14 @@ std::string show(const RECT& r) {
 
 }  // namespace
 
-std::vector<std::string> CheckOpaque(win::HeadlessBackend& backend) {
+std::vector<std::string> CheckOpaque(win::HeadlessBackend& backend, const std::set<std::wstring>& standIns) {
     std::vector<std::string> findings;
     for (const auto& [top, area] : backend.takePaintedAreas()) {
         cairo_surface_t* pixels = backend.shownPixels(top);
+        wchar_t className[64] = {};
+        win::GetClassNameW(top, className, 64);
         RECT client;
-        if (pixels == nullptr || !win::IsWindowVisible(top) ||
+        if (pixels == nullptr || !win::IsWindowVisible(top) || standIns.count(className) != 0 ||
             (win::GetWindowLongPtrW(top, win::GWL_EXSTYLE) & win::WS_EX_LAYERED) != 0 ||
             !win::GetClientRect(top, &client) || client.right <= 0)
             continue;

@@ -4,6 +4,7 @@
 // each window painted (a window that keeps no surface, HeadlessBackend::setWindowSurfacesKept).
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,9 @@ namespace zth::test {
 // One line per window, or child window of a window, that shows pixels of alpha 0 inside its
 // top-level window's shape in the areas painted since the last check: the window's class and
 // text, and the bounds of those pixels in the top-level window's client coordinates. Hidden and
-// layered windows (which blend by design) are passed over.
-std::vector<std::string> CheckOpaque(win::HeadlessBackend& backend);
+// layered windows (which blend by design) are passed over, and so are the top-level windows of
+// the classes in `standIns`: a test's host of a page in place of the main window, whose own
+// background the main window paints.
+std::vector<std::string> CheckOpaque(win::HeadlessBackend& backend, const std::set<std::wstring>& standIns = {});
 
 }  // namespace zth::test
