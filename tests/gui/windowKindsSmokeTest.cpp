@@ -185,7 +185,6 @@ TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTak
     step(
         "the theme kept", [&] { return shown(L"ZMessageBoxDlg") == nullptr && named(bar) != nullptr; }, nullptr,
         clickNamed(L"closebtn"));
-    closeSteps();
     playSteps();
 }
 
