@@ -10,6 +10,7 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <memory>
 
 #include "app/mainFrameWnd.h"
 #include "model/theme/themeResource.h"
@@ -59,8 +60,10 @@ protected:
                 expectInsideWorkArea(shown(windowClass), what);
                 xClick(ownerPoint());
             });
+        // The desktop has restacked the windows as the click asked for it.
+        auto waited = std::make_shared<int>(0);
         step(
-            what, [this, windowClass] { return shown(windowClass) != nullptr; }, nullptr,
+            what, [this, windowClass, waited] { return shown(windowClass) != nullptr && ++*waited > 15; }, nullptr,
             [this, windowClass, close] {
                 const HWND dialog = shown(windowClass);
                 clickOn(dialog, close(dialog));
