@@ -6,16 +6,88 @@
 # msgbox-gtk.png and msgbox-headless.png for the message box; colour-zh.png and colour-en.png for
 # the colour picker in both languages; shell-zh.png and shell-en.png for the program's main window
 # as its start-up shows it; e2e-*.png for each step of a designer's session from a new theme to
-# its export, amazing-*.png for each step of one that adds a pendant to the amazing lock screen)
+# its export, amazing-*.png for each step of one that adds a pendant to the amazing lock screen,
+# kinds-*.png for each window kind of the program opened over the main window)
 # in the build folder. A second run draws the program's own windows on a
 # display scaled to 200% (GDK_SCALE=2) and leaves its screenshots in 2x/ there.
 # Runs at 1366 x 768 and at 2732 x 1536 with GDK_SCALE=2; a run fails on any line of GTK's
 # "Gtk-CRITICAL" or "Gtk-WARNING" in its log, as on a failed test.
+# The same runs, narrowed to the tests of windows that a window manager handles (the dialogs, the
+# main window's own maximise and restore, the program's sessions), go again under real window
+# managers on the display: openbox, which frames every window, with the picom compositor
+# (openbox-picom/ in the output folder), and GNOME's mutter on X11 (mutter/); the bare display
+# without a window manager runs everything. ZTH_GUI_DESKTOPS names the desktops to run (default
+# "bare openbox-picom mutter"). Each run prints its time.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
 # When no display server can be started it says so and exits 77, or under CI (the CI variable
-# set) 1: there the end-to-end runs are never skipped without a failure.
+# set) 1: there the end-to-end runs are never skipped without a failure; likewise a desktop whose
+# window manager is not installed.
 set -euo pipefail
+# The script itself, called again inside each run's display server.
+self=$(realpath "$0")
 cd "$(dirname "$0")/.."
+
+# The window manager of a desktop on $DISPLAY, started in the background; its programs' ids are
+# kept in wm_pids, their output goes to the file $2. Returns once the window manager (and the
+# compositor) have taken the display, 1 when one of them did not within ten seconds.
+wm_pids=()
+# waits until the command succeeds, polling for up to ten seconds
+wait_for() {
+  local i
+  for i in $(seq 100); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}
+wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+compositor_running() { xwininfo -root -children | grep -q '"picom"'; }
+start_desktop() {
+  local desktop=$1 log=$2
+  case $desktop in
+    bare) return 0 ;;
+    openbox-picom)
+      openbox --sm-disable >> "$log" 2>&1 &
+      wm_pids+=($!)
+      wait_for wm_running || return 1
+      # picom's own settings only (no user's file): no shadows, no fading; xrender draws on Xvfb.
+      picom --config /dev/null --backend xrender >> "$log" 2>&1 &
+      wm_pids+=($!)
+      wait_for compositor_running ;;
+    mutter)
+      mutter --x11 --replace --sm-disable >> "$log" 2>&1 &
+      wm_pids+=($!)
+      wait_for wm_running ;;
+    *) echo "gui-smoke: no desktop named $desktop" >&2; return 1 ;;
+  esac
+}
+stop_desktop() {
+  local i
+  for ((i = ${#wm_pids[@]} - 1; i >= 0; i--)); do
+    kill "${wm_pids[i]}" 2>/dev/null || true
+    wait "${wm_pids[i]}" 2>/dev/null || true
+  done
+  wm_pids=()
+}
+
+# Inside the display server of a run (xvfb-run calls the script again so):
+# --desktop NAME WM-LOG PROGRAM [ARGUMENTS...] starts the desktop's window manager, waits for it,
+# runs the program and stops the window manager again.
+if [[ ${1:-} == --desktop ]]; then
+  desktop=$2 wm_log=$3
+  shift 3
+  : > "$wm_log"
+  if ! start_desktop "$desktop" "$wm_log"; then
+    echo "gui-smoke: the window manager of $desktop did not take the display; its output:"
+    cat "$wm_log"
+    stop_desktop
+    exit 1
+  fi
+  status=0
+  "$@" || status=$?
+  stop_desktop
+  exit $status
+fi
 
 build=${1:-${ZTH_TEST_BUILD_DIR:-build-test}}
 program="$build/tests/zth_gui_smoke"
@@ -44,14 +116,16 @@ export NO_AT_BRIDGE=1
 export GSETTINGS_BACKEND=memory
 unset WAYLAND_DISPLAY GDK_DPI_SCALE
 
-# run FOLDER SCREEN SCALE [TEST ARGUMENTS...]: one run of the test program on a display server
-# of its own of SCREEN device pixels, GTK drawing at SCALE, its log and screenshots in FOLDER.
+# run DESKTOP FOLDER SCREEN SCALE [TEST ARGUMENTS...]: one run of the test program on a display
+# server of its own of SCREEN device pixels under the desktop's window manager (wm.log in the
+# folder holds its output), GTK drawing at SCALE, its log and screenshots in FOLDER.
 # xvfb-run picks a free display number (-a) and waits for the server before starting the test; a
 # server that does not come up gets a few more tries. Returns the test's status (1 when it passed
-# but GTK reported a critical or a warning), 77 when no server came up.
+# but GTK reported a critical or a warning, or the window manager did not start), 77 when no
+# server came up.
 run() {
-  local folder=$1 screen=$2 scale=$3
-  shift 3
+  local desktop=$1 folder=$2 screen=$3 scale=$4
+  shift 4
   mkdir -p "$folder"
   # Absolute: some tests work in a folder of their own.
   folder=$(realpath "$folder")
@@ -64,11 +138,12 @@ run() {
   # Only this run's screenshots: steps renumbered since leave none of theirs behind.
   rm -f "$folder"/*.png
   mkdir "$folder/tmp" "$folder/data"
+  local started=$SECONDS
   for attempt in 1 2 3; do
     local status=0
     TMPDIR="$folder/tmp" XDG_DATA_HOME="$folder/data" ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
-      xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$program" --gtest_color=no "$@" \
-      > "$folder/log.txt" 2>&1 || status=$?
+      xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$self" --desktop "$desktop" "$folder/wm.log" \
+      "$program" --gtest_color=no "$@" > "$folder/log.txt" 2>&1 || status=$?
     if grep -q 'Xvfb failed to start' "$folder/log.txt"; then
       echo "gui-smoke: the display server did not start (try $attempt)" >&2
       continue
@@ -82,24 +157,69 @@ run() {
     else
       cat "$folder/log.txt"
     fi
+    echo "gui-smoke: $desktop at ${scale}x took $((SECONDS - started)) s"
     return $status
   done
   cat "$folder/log.txt" >&2
   return 77
 }
 
-status=0
-run "$output" 1366x768 1 || status=$?
 # At 2x on a screen of the same logical size; GTK's own dialogs are left out, as nothing of
 # ours draws them, and so are the runs from end to end, which go through the desktop's chooser.
+at2x='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:GuiSmokeTest.AChooserStartsAtHome*:EndToEndSmokeTest.*:AmazingSessionTest.*'
+# Under a window manager: the tests of what it handles. The clicks on windows of the window layer,
+# the dialogs of the program and the desktop's chooser, the sessions that go through every window
+# kind. Left out: the pictures of the start side and the screen's match with the headless backend,
+# read from the root window, which misses what a compositor paints, the template pages, the same
+# as on the bare display, and the drag of the caption, whose pointer jumps in one step faster than a
+# window manager's move follows.
+underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
+underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:WindowKindsTest.*'
+
+# Whether the programs of a desktop are installed; a desktop that lacks one is skipped with a line
+# that says so, or fails under CI.
+installed() {
+  local desktop=$1 missing=()
+  case $desktop in
+    openbox-picom) for p in openbox picom xprop xwininfo; do command -v $p >/dev/null || missing+=($p); done ;;
+    mutter) for p in mutter xprop; do command -v $p >/dev/null || missing+=($p); done ;;
+  esac
+  [[ ${#missing[@]} -eq 0 ]] && return 0
+  if [[ -n "${CI:-}" ]]; then
+    echo "gui-smoke: FAILED: $desktop needs ${missing[*]} (scripts/install-deps.sh installs them)" >&2
+    return 2
+  fi
+  echo "gui-smoke: SKIPPED: $desktop needs ${missing[*]} (scripts/install-deps.sh installs them)"
+  return 1
+}
+
+status=0
+failed=()
+for desktop in ${ZTH_GUI_DESKTOPS:-bare openbox-picom mutter}; do
+  folder=$output
+  filter1x=()
+  filter2x=(--gtest_filter="$at2x")
+  if [[ $desktop != bare ]]; then
+    folder=$output/$desktop
+    filter1x=(--gtest_filter="$underWm")
+    filter2x=(--gtest_filter="$underWm2x")
+    have=0
+    installed "$desktop" || have=$?
+    [[ $have -eq 1 ]] && continue
+    if [[ $have -eq 2 ]]; then
+      status=1 failed+=("$desktop")
+      continue
+    fi
+  fi
+  one=0
+  run "$desktop" "$folder" 1366x768 1 "${filter1x[@]}" || one=$?
+  [[ $one -eq 0 ]] && { run "$desktop" "$folder/2x" 2732x1536 2 "${filter2x[@]}" || one=$?; }
+  [[ $one -eq 77 ]] && no_display "the display server did not start"
+  [[ $one -ne 0 ]] && { status=1; failed+=("$desktop"); }
+done
 if [[ $status -eq 0 ]]; then
-  run "$output/2x" 2732x1536 2 \
-    --gtest_filter='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:GuiSmokeTest.AChooserStartsAtHome*:EndToEndSmokeTest.*:AmazingSessionTest.*' \
-    || status=$?
+  echo "gui-smoke: passed at 1x and 2x; screenshots in $output and $output/2x (and a folder per window manager)"
+else
+  echo "gui-smoke: failed on: ${failed[*]}"
 fi
-case $status in
-  0) echo "gui-smoke: passed at 1x and 2x; screenshots in $output and $output/2x" ;;
-  77) no_display "the display server did not start" ;;
-  *) echo "gui-smoke: failed" ;;
-esac
 exit $status

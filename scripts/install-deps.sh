@@ -9,6 +9,7 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev lld ccache
   xvfb xauth libxtst-dev
+  openbox picom mutter x11-utils
   xdg-utils
   adb aapt
   default-jdk-headless zipalign apksigner libsmali-java android-framework-res dexdump

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/win/controlText.h"
+#include "platform/win/standardControls.h"
 
 namespace zth::win {
 
@@ -184,7 +185,7 @@ int LumBarValueAt(POINT point) {
 
 void PaintColorDialogParts(cairo_t* cr, const ColorDialogLook& look) {
     cairo_save(cr);
-    setColour(cr, RGB(0xF0, 0xF0, 0xF0));
+    setColour(cr, kDialogFaceColour);
     cairo_paint(cr);
     paintCaption(cr, look.title);
     for (int i = 0; i < kBasicColourCount; ++i)

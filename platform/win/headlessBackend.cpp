@@ -100,14 +100,52 @@ void HeadlessBackend::caretChanged(HWND owner, const RECT& rect) {
 
 ScreenMetrics HeadlessBackend::screenMetrics() { return _metrics; }
 
-void HeadlessBackend::windowPainted(HWND hwnd, const RECT&, cairo_surface_t* part) {
-    if (part != nullptr)
-        _lastParts[hwnd] = detail::SurfacePtr(cairo_surface_reference(part));
+void HeadlessBackend::windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) {
+    const detail::Window* record = detail::find(hwnd);
+    if (part == nullptr || record == nullptr)
+        return;
+    _lastParts[hwnd] = detail::SurfacePtr(cairo_surface_reference(part));
+    // The part replaces what the window showed there, as the desktop puts it on the screen; a
+    // window of a new size shows nothing until it paints.
+    const int width = std::max(record->client.right - record->client.left, LONG{1});
+    const int height = std::max(record->client.bottom - record->client.top, LONG{1});
+    const int scale = record->fittedScale;
+    Shown& shown = _shown[hwnd];
+    if (shown.pixels == nullptr || cairo_image_surface_get_width(shown.pixels.get()) != width * scale ||
+        cairo_image_surface_get_height(shown.pixels.get()) != height * scale) {
+        shown.pixels.reset(detail::scaledSurface(width, height, scale));
+        shown.painted.reset();
+    }
+    cairo_t* cr = cairo_create(shown.pixels.get());
+    cairo_rectangle(cr, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    cairo_clip(cr);
+    cairo_set_source_surface(cr, part, 0, 0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    const RECT painted = shown.painted.value_or(rect);
+    shown.painted = RECT{std::min(painted.left, rect.left), std::min(painted.top, rect.top),
+                         std::max(painted.right, rect.right), std::max(painted.bottom, rect.bottom)};
 }
 
 cairo_surface_t* HeadlessBackend::lastPaintedPart(HWND hwnd) const {
     const auto it = _lastParts.find(hwnd);
     return it != _lastParts.end() ? it->second.get() : nullptr;
+}
+
+cairo_surface_t* HeadlessBackend::shownPixels(HWND hwnd) const {
+    const auto it = _shown.find(hwnd);
+    return it != _shown.end() ? it->second.pixels.get() : nullptr;
+}
+
+std::vector<std::pair<HWND, RECT>> HeadlessBackend::takePaintedAreas() {
+    std::vector<std::pair<HWND, RECT>> areas;
+    for (auto& [hwnd, shown] : _shown) {
+        if (shown.painted)
+            areas.emplace_back(hwnd, *shown.painted);
+        shown.painted.reset();
+    }
+    return areas;
 }
 
 POINT HeadlessBackend::cursorPos() { return _cursor; }

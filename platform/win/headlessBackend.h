@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/sys/timeSource.h"
@@ -65,7 +66,10 @@ public:
     bool supportsLayeredWindows() override { return _layeredWindows; }
     bool keepsWindowSurfaces() const override { return _keepsSurfaces; }
     void windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) override;
-    void windowDestroyed(HWND hwnd) override { _lastParts.erase(hwnd); }
+    void windowDestroyed(HWND hwnd) override {
+        _lastParts.erase(hwnd);
+        _shown.erase(hwnd);
+    }
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
     void setCursorPos(POINT point) override;
@@ -99,6 +103,13 @@ public:
     void setWindowSurfacesKept(bool kept) { _keepsSurfaces = kept; }
     // The last part painted of a window that keeps no surface; null when none was.
     cairo_surface_t* lastPaintedPart(HWND hwnd) const;
+    // What the desktop shows of the client area of a top-level window that keeps no surface: each
+    // part painted since the window took its size, put in place of the pixels under it as the
+    // desktop does; null when none was painted.
+    cairo_surface_t* shownPixels(HWND hwnd) const;
+    // The area of each such window painted since the last call (client coordinates, the union of
+    // the parts), forgotten once taken.
+    std::vector<std::pair<HWND, RECT>> takePaintedAreas();
 
     // --- Clock ---
     // The clock the program reads; set local time and UTC through it.
@@ -227,6 +238,12 @@ private:
     bool _layeredWindows = true;
     bool _keepsSurfaces = true;
     std::unordered_map<HWND, detail::SurfacePtr> _lastParts;
+    // The pixels shown of each window that keeps no surface, and the area painted unasked for.
+    struct Shown {
+        detail::SurfacePtr pixels;
+        std::optional<RECT> painted;
+    };
+    std::unordered_map<HWND, Shown> _shown;
     bool _waitWhenIdle = false;
 
     std::mutex _wakeMutex;

@@ -47,12 +47,12 @@ void passToParent(HWND control, WPARAM key, LPARAM flags) {
 // How each class paints itself.
 struct Look {
     bool framed;
-    bool filled;
+    COLORREF fill;
     bool centred;
 };
-constexpr Look kEditLook{true, true, false};
-constexpr Look kButtonLook{true, true, true};
-constexpr Look kStaticLook{false, false, false};
+constexpr Look kEditLook{true, RGB(255, 255, 255), false};
+constexpr Look kButtonLook{true, RGB(255, 255, 255), true};
+constexpr Look kStaticLook{false, kDialogFaceColour, false};
 
 void paint(HWND hwnd, const Look& look) {
     PAINTSTRUCT ps;
@@ -60,10 +60,9 @@ void paint(HWND hwnd, const Look& look) {
     RECT box;
     GetClientRect(hwnd, &box);
     if (cairo_t* cr = GetDcCairo(dc)) {
-        if (look.filled) {
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_paint(cr);
-        }
+        cairo_set_source_rgb(cr, GetRValue(look.fill) / 255.0, GetGValue(look.fill) / 255.0,
+                             GetBValue(look.fill) / 255.0);
+        cairo_paint(cr);
         if (look.framed) {
             // The focus shows in the frame's colour.
             if (GetFocus() == hwnd)

@@ -29,6 +29,10 @@ constexpr UINT BM_CLICK = 0x00F5;
 // VK_SPACE or VK_RETURN, and on BM_CLICK; VK_TAB and VK_ESCAPE go on to the parent.
 // Edits and buttons show in their frame whether they have the focus.
 //
+// Edits and buttons are white; a label shows the face colour of the dialogs it stands in. Each
+// paints its whole rectangle: the desktop shows a child's paint in place of the parent's pixels.
+constexpr COLORREF kDialogFaceColour = RGB(0xF0, 0xF0, 0xF0);
+//
 // Registers the three classes; the window system does it when it starts.
 void RegisterStandardControls();
 

@@ -1,6 +1,8 @@
 // The colour picker on a real X display in both of the program's languages: a real drag in the
 // hue-saturation field moves every field while the button is held, OK gives the dragged colour,
 // and a screenshot of each language is left in the output folder (colour-zh.png, colour-en.png).
+// A click on the owner leaves the keyboard with the picker.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -133,6 +135,37 @@ TEST_F(ColorDialogSmokeTest, ARealDragInTheFieldPicksItsColourInBothLanguages) {
                                        std::uint32_t(GetGValue(rgb)) << 8 | GetBValue(rgb);
         EXPECT_EQ(ColorToText(colour), ColorToText(expected)) << c.screenshot;
     }
+}
+
+TEST_F(ColorDialogSmokeTest, AClickOnTheOwnerLeavesTheKeyboardWithThePicker) {
+    // An owner larger than the picker, so that part of it shows beside the picker.
+    ASSERT_TRUE(SetWindowPos(owner->hwnd(), nullptr, 100, 80, 900, 600, SWP_NOZORDER | SWP_NOACTIVATE));
+    SetLanguageIndex(1);
+    ASSERT_TRUE(LoadLanguageIni());
+    LoadColorValueForPicker(0xFF2040C0u, "#ff2040c0");
+    int ticks = 0;
+    bool ok = false;
+    const std::uint32_t colour = pick(
+        {
+            [&](HWND) {
+                xClick(screenOf(owner->hwnd(), {30, 500}));
+                return true;
+            },
+            // The desktop has moved the focus where the click asked for it; the keys go to the
+            // picker, wherever the pointer is.
+            [&](HWND dialog) {
+                if (++ticks < 15)
+                    return false;
+                RECT shown;
+                GetWindowRect(dialog, &shown);
+                xMoveTo(centre(shown));
+                xKey(XK_Return);
+                return true;
+            },
+        },
+        ok);
+    EXPECT_TRUE(ok) << "Return after a click on the owner confirms the picker";
+    EXPECT_EQ(ColorToText(colour), "#ff2040c0");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "app/mainFrameWnd.h"
+#include "export/resApkPackPage.h"
 #include "lockscreen/shared/unlockPageTabs.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/containerUI.h"
@@ -161,9 +162,10 @@ HWND EndToEndSmokeTest::shown(const wchar_t* windowClass) const {
 duilib::CPaintManagerUI& EndToEndSmokeTest::managerOf(HWND hwnd) const {
     if (hwnd == main)
         return *manager;
-    auto* window =
-        dynamic_cast<ZFramelessWindow*>(reinterpret_cast<duilib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)));
-    return window->paintManager();
+    auto* window = reinterpret_cast<duilib::CWindowWnd*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (auto* page = dynamic_cast<CResApkPackPage*>(window))
+        return page->paintManager();
+    return dynamic_cast<ZFramelessWindow*>(window)->paintManager();
 }
 
 void EndToEndSmokeTest::clickOn(HWND hwnd, duilib::CControlUI* control) {
@@ -324,6 +326,7 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
             // The keys go to the window under the pointer.
             GdkRectangle frame;
             gdk_window_get_frame_extents(gtk_widget_get_window(openGtkDialog()), &frame);
+            expectInsideWorkArea(gtk_widget_get_window(openGtkDialog()), "the folder chooser");
             xMoveTo({frame.x + frame.width / 2, frame.y + frame.height / 2});
         });
     step(

@@ -101,7 +101,8 @@ protected:
     bool mapped(HWND hwnd) const;
     // The shown window of one of the program's window classes; null when there is none.
     HWND shown(const wchar_t* windowClass) const;
-    // The paint manager of the main window or of one of the program's dialogs.
+    // The paint manager of the main window, of one of the program's dialogs or of the
+    // video-wallpaper window.
     duilib::CPaintManagerUI& managerOf(HWND hwnd) const;
     static void clickOn(HWND hwnd, duilib::CControlUI* control);
     // An edit emptied and clicked into, ready for the keys.

@@ -1,6 +1,7 @@
 // The program's message box on a real X display, with the program's skin and its English texts:
 // real clicks on its buttons end its modal loop with their results, and the screen shows what the
-// headless backend renders of the same box.
+// headless backend renders of the same box; a click on its owner leaves the keyboard with the box.
+#include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
@@ -17,6 +18,7 @@
 #include "platform/win/messages.h"
 #include "platform/win/screen.h"
 #include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
 #include "platform/win/windowSystem.h"
 #include "tests/gui/modalDialogSmokeTest.h"
 #include "tests/gui/screenPictures.h"
@@ -93,6 +95,33 @@ TEST_F(MessageBoxSmokeTest, ARealClickOnEachButtonEndsTheModalLoopWithItsResult)
         EXPECT_TRUE(IsWindowEnabled(owner->hwnd()));
         EXPECT_EQ(FindWindowW(L"ZMessageBoxDlg", nullptr), nullptr) << "the box's window is gone";
     }
+}
+
+TEST_F(MessageBoxSmokeTest, AClickOnTheOwnerLeavesTheKeyboardWithTheBox) {
+    // An owner larger than the box, so that part of it shows beside the box.
+    ASSERT_TRUE(SetWindowPos(owner->hwnd(), nullptr, 100, 80, 800, 500, SWP_NOZORDER | SWP_NOACTIVATE));
+    int ticks = 0;
+    int result = 0;
+    const bool answered = runScript(
+        L"ZMessageBoxDlg",
+        [&](HWND box) {
+            if (ticks++ == 0) {
+                xClick(screenOf(owner->hwnd(), {30, 400}));
+                return false;
+            }
+            // The desktop has moved the focus where the click asked for it; the keys go to the
+            // box, wherever the pointer is.
+            if (ticks < 15)
+                return false;
+            RECT shown;
+            GetWindowRect(box, &shown);
+            xMoveTo(centre(shown));
+            xKey(XK_Return);
+            return true;
+        },
+        [&] { result = ShowMessageBoxByKeys(kMessage, kTitleKey, owner->hwnd(), kStyle, 0, L"", L""); });
+    EXPECT_TRUE(answered) << "the desktop never showed the box";
+    EXPECT_EQ(result, kMessageBoxOk) << "Return after a click on the owner answers the box";
 }
 
 TEST_F(MessageBoxSmokeTest, TheScreenShowsWhatTheHeadlessBackendRendersOfTheBox) {

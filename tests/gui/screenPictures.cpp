@@ -76,4 +76,18 @@ gboolean countDraw(GSignalInvocationHint*, guint, const GValue* values, gpointer
     return true;
 }
 
+void expectInsideWorkArea(GdkWindow* window, const std::string& what) {
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(window, &frame);
+    GdkRectangle work{};
+    gdk_monitor_get_workarea(gdk_display_get_monitor_at_window(gdk_window_get_display(window), window), &work);
+    const auto show = [](const GdkRectangle& r) {
+        return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+               std::to_string(r.height);
+    };
+    EXPECT_TRUE(frame.x >= work.x && frame.y >= work.y && frame.x + frame.width <= work.x + work.width &&
+                frame.y + frame.height <= work.y + work.height)
+        << what << " at " << show(frame) << " outside the work area " << show(work);
+}
+
 }  // namespace zth::win::test

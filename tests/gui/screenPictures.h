@@ -32,6 +32,10 @@ HeadlessBackend* StartHeadlessAtDesktopScale();
 // antialiased differently on the way to the screen; anything else must match.
 void expectAlike(GdkPixbuf* shot, GdkPixbuf* rendered);
 
+// Fails the test unless the window, with the frame its window manager gave it, lies within the
+// work area of its monitor.
+void expectInsideWorkArea(GdkWindow* window, const std::string& what);
+
 // Counts the draws of one widget; an emission hook sees them even when a handler ends the
 // emission.
 struct DrawCounter {

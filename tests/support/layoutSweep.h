@@ -1,5 +1,8 @@
 // The sweeps of the layout check over the pages of a folder: a page test fixture run at 1x and
 // 2x in each language (0 Chinese, 1 English), the findings gathered per page; any finding fails.
+// The windows paint as on the desktop, each paint on a part of its own, and what they show is
+// checked for pixels of alpha 0 (support/opacityCheck.h) after each settle and with each page's
+// findings; the test's host window of a page stands in for the main window and is passed over.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +14,7 @@
 #include <vector>
 
 #include "support/layoutCheck.h"
+#include "support/opacityCheck.h"
 
 namespace zth::test {
 
@@ -29,6 +33,7 @@ class LayoutSweepTest : public Fixture, public ::testing::WithParamInterface<Swe
 protected:
     void SetUp() override {
         Fixture::SetUp();
+        this->backend->setWindowSurfacesKept(false);
         this->backend->setScale(scale());
         this->useLanguage(language());
     }
@@ -36,12 +41,24 @@ protected:
     int scale() const { return std::get<0>(this->GetParam()); }
     int language() const { return std::get<1>(this->GetParam()); }
 
-    // Lays the windows out and paints them, between the tabs of a sweep.
+    // Lays the windows out and paints them, between the tabs of a sweep; what they show then is
+    // checked, its findings going with the next page added.
     std::function<void()> settle() {
-        return [this] { this->backend->pumpUntilIdle(); };
+        return [this] {
+            this->backend->pumpUntilIdle();
+            for (std::string& finding : CheckOpaque(*this->backend, {L"DuiTestHost"}))
+                _seeThrough.push_back(std::move(finding));
+        };
     }
+    // The page's findings, with those of what the windows show now and showed at the settles
+    // since the last page.
     void add(const std::string& page, const std::vector<std::string>& found) {
-        for (const std::string& finding : found)
+        std::vector<std::string> all = found;
+        all.insert(all.end(), _seeThrough.begin(), _seeThrough.end());
+        _seeThrough.clear();
+        for (std::string& finding : CheckOpaque(*this->backend, {L"DuiTestHost"}))
+            all.push_back(std::move(finding));
+        for (const std::string& finding : all)
             if (_seen.insert(page + ": " + finding).second)
                 _findings.push_back(page + ": " + finding);
     }
@@ -53,6 +70,7 @@ protected:
 private:
     std::vector<std::string> _findings;
     std::set<std::string> _seen;
+    std::vector<std::string> _seeThrough;
 };
 
 }  // namespace zth::test

@@ -1,0 +1,195 @@
+// Every kind of the program's own windows over its main window on a real X display, with real
+// pointer and keys, as a window manager handles them: the main window maximised and restored by
+// its buttons (back to its place, where the next click lands on the control it points at), the
+// about window, the video-wallpaper window, the new-theme dialog (typed into after a click on the
+// main window: the keyboard stays with the dialog), the delete question and the close question.
+// Each is clicked, then a click goes to the main window, and it is closed; each lies within the
+// work area (screenshots kinds-*.png and kinds-theme-*.png of the steps).
+#include <X11/keysym.h>
+#include <gtest/gtest.h>
+#include <gtk/gtk.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/mainFrameWnd.h"
+#include "model/theme/themeResource.h"
+#include "platform/duilib/containerUI.h"
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/win/window.h"
+#include "platform/win/windowPlacement.h"
+#include "tests/gui/designerSession.h"
+#include "tests/gui/screenPictures.h"
+#include "tests/gui/xInput.h"
+
+namespace zth::win::test {
+namespace {
+
+bool same(const GdkRectangle& a, const GdkRectangle& b) {
+    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+class WindowKindsTest : public EndToEndSmokeTest {
+protected:
+    // Where the program thinks its window lies, as a rectangle of the desktop's.
+    static GdkRectangle placed(HWND hwnd) {
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        return {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    }
+
+    // A point of the main window away from its controls and from the dialogs centred over it.
+    POINT ownerPoint() const {
+        RECT client;
+        GetClientRect(main, &client);
+        return screenOf(main, {client.right - 40, client.bottom / 2});
+    }
+
+    void expectInsideWorkArea(HWND hwnd, const char* what) const {
+        zth::win::test::expectInsideWorkArea(gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd))), what);
+    }
+
+    // The steps of a dialog of the class, which the step before opens: it shows within the work
+    // area, a click goes to the main window, and the dialog still shows above it and closes with a
+    // click on the control `close` names.
+    void clickOwnerAndClose(const char* what, const wchar_t* windowClass, const char* shot,
+                            std::function<duilib::CControlUI*(HWND)> close) {
+        step(
+            what, [this, windowClass] { return shown(windowClass) != nullptr; }, shot,
+            [this, what, windowClass] {
+                expectInsideWorkArea(shown(windowClass), what);
+                xClick(ownerPoint());
+            });
+        // The desktop has restacked the windows as the click asked for it.
+        auto waited = std::make_shared<int>(0);
+        step(
+            what, [this, windowClass, waited] { return shown(windowClass) != nullptr && ++*waited > 15; }, nullptr,
+            [this, windowClass, close] {
+                const HWND dialog = shown(windowClass);
+                clickOn(dialog, close(dialog));
+            });
+    }
+
+    GdkRectangle frameOf(HWND hwnd) const {
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd))), &frame);
+        return frame;
+    }
+    // Where the desktop shows the window's client area.
+    GdkRectangle actual(HWND hwnd) const {
+        GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd)));
+        GdkRectangle r{};
+        gdk_window_get_origin(window, &r.x, &r.y);
+        r.width = gdk_window_get_width(window);
+        r.height = gdk_window_get_height(window);
+        return r;
+    }
+};
+
+TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindowsStayAboveIt) {
+    shotPrefix = "kinds";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    GdkRectangle normal{};
+    // The main window maximised by its button and restored by the other.
+    step(
+        "the start page", [this] { return mapped(main) && !IsZoomed(main) && showing(L"maxbtn"); }, "start",
+        [&] {
+            normal = frameOf(main);
+            clickOn(main, named(L"maxbtn"));
+        });
+    step(
+        "the main window maximised",
+        [this] { return IsZoomed(main) && showing(L"restorebtn") && same(actual(main), placed(main)); }, "maximised",
+        [&] {
+            expectInsideWorkArea(main, "the maximised main window");
+            clickOn(main, named(L"restorebtn"));
+        });
+    step(
+        "the main window restored to its place",
+        [&] { return !IsZoomed(main) && same(frameOf(main), normal) && same(actual(main), placed(main)); },
+        "restored", clickNamed(L"aboutbtn"));
+    // A click on a control of the restored window lands on it: the about window opens.
+    clickOwnerAndClose("the about window", L"CresEditAbout", "about",
+                       [this](HWND about) { return managerOf(about).FindControl(L"btnClose"); });
+    step(
+        "the about window closed", [this] { return shown(L"CresEditAbout") == nullptr; }, nullptr,
+        clickNamed(L"VideoWallBtn"));
+    clickOwnerAndClose("the video-wallpaper window", L"ApkPackPage", "video-wallpaper",
+                       [this](HWND page) { return managerOf(page).FindControl(L"ApkpackClose_Button"); });
+    step(
+        "the video-wallpaper window closed", [this] { return shown(L"ApkPackPage") == nullptr; }, nullptr,
+        clickNamed(L"closebtn"));
+    playSteps();
+}
+
+TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTakesClicks) {
+    shotPrefix = "kinds-theme";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    step(
+        "the start page", [this] { return mapped(main) && showing(L"ThemeResNewBtn"); }, nullptr,
+        clickNamed(L"ThemeResNewBtn"));
+
+    // The new-theme dialog: an edit clicked into, a click on the main window, the name typed.
+    HWND dialog = nullptr;
+    duilib::CControlUI* edit = nullptr;
+    const auto nameEdit = [&](int row) {
+        auto* root = static_cast<duilib::CContainerUI*>(managerOf(dialog).GetRoot());
+        return static_cast<duilib::CContainerUI*>(root->GetItemAt(row))->GetItemAt(1);
+    };
+    step(
+        "the new-theme dialog", [&] { return (dialog = shown(L"CResPreviewNewDlg")) != nullptr; }, "new-theme",
+        [&] {
+            expectInsideWorkArea(dialog, "the new-theme dialog");
+            edit = nameEdit(1);
+            clickIntoEmptied(dialog, edit);
+        });
+    step(
+        "the English name's edit focused", [&] { return managerOf(dialog).GetFocus() == edit; }, nullptr,
+        [&] { xClick(ownerPoint()); });
+    // The window manager has moved the focus where the click asked for it.
+    int waited = 0;
+    step(
+        "the click on the main window", [&] { return ++waited > 15; }, nullptr,
+        [&] {
+            RECT r;
+            GetWindowRect(dialog, &r);
+            xMoveTo(centre(r));
+            xType("ocean");
+        });
+    step(
+        "the English name typed after a click on the main window", [&] { return edit->GetText().str() == L"ocean"; },
+        nullptr, [] {});
+    typeInto(
+        "the Chinese name", [&] { return dialog; }, [&] { return nameEdit(2); }, "ocean blue", L"ocean blue");
+    step(
+        "the filled new-theme dialog", [] { return true; }, nullptr,
+        [&] { clickOn(dialog, managerOf(dialog).FindControl(L"ResNewDlgOKBtn")); });
+    step(
+        "the editing side of the new theme",
+        [&] { return !IsWindow(dialog) && shownTab(L"MainFrameTab") == 1 && g_currentTheme != nullptr; }, nullptr,
+        clickNamed(L"ThemesBtn"));
+
+    // The delete question of the theme's card, answered Cancel.
+    const wchar_t* bar = L"ResEditoceanHorLayout_0";
+    step(
+        "the theme list", [&] { return shownTab(L"MainFrameTab") == 0 && named(bar) != nullptr; }, nullptr,
+        [&] {
+            auto* card = named(bar)->GetParent();
+            xMoveTo(screenOf(main, centre(card->GetPos())));
+        });
+    step(
+        "the card's buttons", [&] { return showing(bar); }, nullptr,
+        [&] {
+            auto* buttons = static_cast<duilib::CContainerUI*>(named(bar));
+            clickOn(main, buttons->GetItemAt(buttons->GetCount() - 1));
+        });
+    clickOwnerAndClose("the delete question", L"ZMessageBoxDlg", "delete-question",
+                       [this](HWND box) { return managerOf(box).FindControl(L"CButtonUI_Cancel"); });
+    step(
+        "the theme kept", [&] { return shown(L"ZMessageBoxDlg") == nullptr && named(bar) != nullptr; }, nullptr,
+        clickNamed(L"closebtn"));
+    playSteps();
+}
+
+}  // namespace
+}  // namespace zth::win::test
