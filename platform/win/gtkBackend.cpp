@@ -20,6 +20,27 @@ namespace zth::win {
 
 namespace {
 
+GdkWindowEdge edgeOf(LRESULT hit) {
+    switch (hit) {
+        case HTLEFT:
+            return GDK_WINDOW_EDGE_WEST;
+        case HTRIGHT:
+            return GDK_WINDOW_EDGE_EAST;
+        case HTTOP:
+            return GDK_WINDOW_EDGE_NORTH;
+        case HTTOPLEFT:
+            return GDK_WINDOW_EDGE_NORTH_WEST;
+        case HTTOPRIGHT:
+            return GDK_WINDOW_EDGE_NORTH_EAST;
+        case HTBOTTOM:
+            return GDK_WINDOW_EDGE_SOUTH;
+        case HTBOTTOMLEFT:
+            return GDK_WINDOW_EDGE_SOUTH_WEST;
+        default:
+            return GDK_WINDOW_EDGE_SOUTH_EAST;
+    }
+}
+
 GdkSeat* defaultSeat() {
     GdkDisplay* display = gdk_display_get_default();
     return display ? gdk_display_get_default_seat(display) : nullptr;
@@ -187,8 +208,6 @@ void GtkBackend::applyCursor(const GtkTopLevel& window) const {
 void GtkBackend::windowDestroyed(HWND hwnd) {
     if (_input.dragging == hwnd)
         _input.dragging = nullptr;
-    if (_input.pendingDrag && _input.pendingDrag->hwnd == hwnd)
-        _input.pendingDrag.reset();
     _windows.erase(hwnd);
 }
 
@@ -242,9 +261,14 @@ void GtkBackend::beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) {
     gdk_device_get_state(pointer, gdkWindow, nullptr, &state);
     if ((state & GDK_BUTTON1_MASK) == 0)
         return;
-    // Handed to the window manager once the pointer moves (GtkWindowInput): one given a press
-    // that is released at once would take the next press for the end of its move.
-    _input.pendingDrag = PendingMoveDrag{detail::topLevelOf(hwnd), hit, screenPoint};
+    const HWND top = detail::topLevelOf(hwnd);
+    _input.dragging = top;
+    detail::send(top, WM_ENTERSIZEMOVE, 0, 0);
+    if (hit == HTCAPTION)
+        gtk_window_begin_move_drag(window->window(), 1, screenPoint.x, screenPoint.y, _input.lastPressTime);
+    else
+        gtk_window_begin_resize_drag(window->window(), edgeOf(hit), 1, screenPoint.x, screenPoint.y,
+                                     _input.lastPressTime);
 }
 
 bool GtkBackend::supportsLayeredWindows() {

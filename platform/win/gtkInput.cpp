@@ -117,27 +117,6 @@ constexpr KeyCode kKeyCodes[] = {
 // key values ("<" and ">") are those of the comma and period keys with Shift.
 constexpr unsigned kIso102Keycode = 94;
 
-GdkWindowEdge edgeOf(LRESULT hit) {
-    switch (hit) {
-        case HTLEFT:
-            return GDK_WINDOW_EDGE_WEST;
-        case HTRIGHT:
-            return GDK_WINDOW_EDGE_EAST;
-        case HTTOP:
-            return GDK_WINDOW_EDGE_NORTH;
-        case HTTOPLEFT:
-            return GDK_WINDOW_EDGE_NORTH_WEST;
-        case HTTOPRIGHT:
-            return GDK_WINDOW_EDGE_NORTH_EAST;
-        case HTBOTTOM:
-            return GDK_WINDOW_EDGE_SOUTH;
-        case HTBOTTOMLEFT:
-            return GDK_WINDOW_EDGE_SOUTH_WEST;
-        default:
-            return GDK_WINDOW_EDGE_SOUTH_EAST;
-    }
-}
-
 POINT screenPoint(double xRoot, double yRoot) {
     return {static_cast<LONG>(std::lround(xRoot)), static_cast<LONG>(std::lround(yRoot))};
 }
@@ -280,15 +259,11 @@ gboolean GtkWindowInput::onButton(GtkWidget*, GdkEventButton* event, gpointer da
     const MouseButton which = event->button == 1 ? MouseButton::Left : MouseButton::Right;
     const WPARAM bit = which == MouseButton::Left ? MK_LBUTTON : MK_RBUTTON;
     const POINT screen = screenPoint(event->x_root, event->y_root);
-    if (!down && (self->_shared.dragging != nullptr || self->_shared.pendingDrag)) {
-        // The release ends the drag, or the press that would have started one; the window never
-        // sees the button.
-        self->_shared.pendingDrag.reset();
+    if (!down && self->_shared.dragging != nullptr) {
+        // The release ends the drag; the window never sees the button.
         endDragIfReleased(self->_shared, static_cast<GdkModifierType>(0));
         return true;
     }
-    if (down)
-        self->_shared.pendingDrag.reset();
     bool doubleClick = false;
     if (down) {
         self->_shared.lastPressTime = event->time;
@@ -304,38 +279,9 @@ gboolean GtkWindowInput::onButton(GtkWidget*, GdkEventButton* event, gpointer da
     return true;
 }
 
-bool GtkWindowInput::startPendingDrag(GdkEventMotion* event) {
-    if (!_shared.pendingDrag)
-        return false;
-    const PendingMoveDrag pending = *_shared.pendingDrag;
-    if ((event->state & GDK_BUTTON1_MASK) == 0 || pending.hwnd != _hwnd) {
-        _shared.pendingDrag.reset();
-        return false;
-    }
-    gint threshold = 8;
-    g_object_get(gtk_settings_get_default(), "gtk-dnd-drag-threshold", &threshold, nullptr);
-    const POINT at = screenPoint(event->x_root, event->y_root);
-    if (std::abs(at.x - pending.start.x) <= threshold && std::abs(at.y - pending.start.y) <= threshold)
-        return true;
-    _shared.pendingDrag.reset();
-    if (!IsWindow(_hwnd))
-        return true;
-    _shared.dragging = _hwnd;
-    detail::send(_hwnd, WM_ENTERSIZEMOVE, 0, 0);
-    GtkWindow* window = GTK_WINDOW(_window);
-    if (pending.hit == HTCAPTION)
-        gtk_window_begin_move_drag(window, 1, pending.start.x, pending.start.y, _shared.lastPressTime);
-    else
-        gtk_window_begin_resize_drag(window, edgeOf(pending.hit), 1, pending.start.x, pending.start.y,
-                                     _shared.lastPressTime);
-    return true;
-}
-
 gboolean GtkWindowInput::onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
     auto* self = static_cast<GtkWindowInput*>(data);
     endDragIfReleased(self->_shared, static_cast<GdkModifierType>(event->state));
-    if (self->startPendingDrag(event))
-        return true;
     if (self->_shared.dragging == nullptr)
         DeliverMouseMove(self->_hwnd, screenPoint(event->x_root, event->y_root), keysOf(event->state));
     return true;

@@ -40,24 +40,12 @@ private:
     std::optional<Press> _last;
 };
 
-// A press on a window's caption or edge that moves or sizes the window once the pointer is
-// dragged past the desktop's drag threshold with the button held.
-struct PendingMoveDrag {
-    HWND hwnd = nullptr;
-    // HTCAPTION, or the edge's hit-test code.
-    LRESULT hit = 0;
-    POINT start;
-};
-
 // What every window's input shares: the double-click memory, the window that the desktop is
 // moving or sizing, and whether the program has the user's attention.
 struct GtkInputShared {
     DoubleClickDetector clicks;
     // Time of the latest button press, for the desktop's move and resize drags.
     std::uint32_t lastPressTime = GDK_CURRENT_TIME;
-    // Until the pointer moves, a press on the caption is a click (the first of a double click,
-    // say) that the window manager never sees.
-    std::optional<PendingMoveDrag> pendingDrag;
     HWND dragging = nullptr;
     bool appActive = false;
     guint focusCheck = 0;
@@ -78,9 +66,6 @@ public:
 
     // Ends the desktop's move or size drag of a window (WM_EXITSIZEMOVE) once no button is held.
     static void endDragIfReleased(GtkInputShared& shared, GdkModifierType state);
-    // Whether a waiting drag was dropped or handed to the window manager by this motion (the
-    // button released, or the pointer past the threshold with the button held).
-    bool startPendingDrag(GdkEventMotion* event);
 
 private:
     static gboolean onButton(GtkWidget*, GdkEventButton* event, gpointer self);
