@@ -393,6 +393,14 @@ gboolean GtkTopLevel::onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer
     // real place, which drawing and hit-testing go by. It is followed after the events that came
     // with it, so that a state change reported with it is known first.
     self->_reported = RECT{event->x, event->y, event->x + event->width, event->y + event->height};
+    // During the user's move or size drag the window follows at once: it is in place when the
+    // drag ends.
+    if (self->_shared.dragging == self->_hwnd) {
+        if (self->_follow != 0)
+            g_source_remove(self->_follow);
+        followReport(self);
+        return false;
+    }
     if (self->_follow == 0)
         self->_follow = g_idle_add_full(G_PRIORITY_HIGH_IDLE, followReport, self, nullptr);
     return false;
