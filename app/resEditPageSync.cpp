@@ -107,14 +107,14 @@ void CResEditPage::pushPackage(SyncRun& run) {
         endSync(run, L"kWarn_adb_missing");
         return;
     }
-    if (!_adbRunning()) {
-        // The first adb command starts the server: the program's end stops it again.
-        g_adbServerStartedHere = true;
-    } else if (run.session.hasDevice()) {
-        checkPhoneVersion(run);
-        return;
-    } else if (!waitForPhone(run)) {
-        return;
+    // Where none runs, the first adb command starts the server.
+    if (!AdbServerStartsHere(_adbRunning)) {
+        if (run.session.hasDevice()) {
+            checkPhoneVersion(run);
+            return;
+        }
+        if (!waitForPhone(run))
+            return;
     }
     if (run.session.hasDevice())
         checkPhoneVersion(run);

@@ -81,6 +81,7 @@ set(ZTH_UNITY_ALONE
   tests/editkit/pictures/labelImageUITest.cpp
   tests/editkit/simple/colorAndPictureManagerEditingTest.cpp
   tests/export/resEditOutPutDlgTest.cpp
+  tests/gui/windowGeometrySmokeTest.cpp
   tests/gui/windowManagerSmokeTest.cpp
   tests/gui/xInput.cpp
   tests/lockscreen/pendants/resDynamicPendantTest.cpp

@@ -1,4 +1,4 @@
-// The adb runs of the phone synchronisation.
+// The adb runs of the phone synchronisation and the phone screen capture.
 #include "editkit/device/consoleSession.h"
 
 #include <unistd.h>
@@ -9,6 +9,7 @@
 
 #include "platform/sys/process.h"
 #include "platform/sys/programFolder.h"
+#include "ui/shellState.h"
 
 namespace {
 
@@ -98,4 +99,11 @@ bool IsAdbRunning() {
         if (process.executable == adb.string() && process.user == user)
             return true;
     return false;
+}
+
+bool AdbServerStartsHere(const std::function<bool()>& running) {
+    if (running())
+        return false;
+    g_adbServerStartedHere = true;
+    return true;
 }

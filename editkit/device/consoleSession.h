@@ -2,6 +2,7 @@
 // and asks it whether a device is attached. Every word reaches adb as its own argument.
 #pragma once
 
+#include <functional>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -40,3 +41,7 @@ private:
 bool IsAdbInstalled();
 // Whether an adb process of tools/adb (the program folder's, its link resolved) runs as this user.
 bool IsAdbRunning();
+// Whether the next adb command starts the adb server, none running as `running` tells; the
+// program's end then stops the server again (g_adbServerStartedHere), as one started elsewhere
+// serves other programs and is left alone.
+bool AdbServerStartsHere(const std::function<bool()>& running = IsAdbRunning);

@@ -139,7 +139,7 @@ void CapturePhoneScreen(const std::string& target, const CaptureOwner& owner) {
     }
     const ConsoleSession session{};
     std::string output;
-    if (!IsAdbRunning()) {
+    if (AdbServerStartsHere()) {
         // adb tells of the started server on its error stream, which is not read: its exit status counts too.
         const int status = session.runAdb({"start-server"}, output);
         if (status != 0 && output.find("daemon started successfully") == std::string::npos)

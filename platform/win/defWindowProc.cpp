@@ -21,9 +21,14 @@ LRESULT systemCommand(HWND hwnd, WPARAM wParam, LPARAM lParam) {
     case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
     case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
     case SC_RESTORE: ShowWindow(hwnd, SW_RESTORE); break;
-    case SC_MOVE: detail::backend().beginMoveDrag(hwnd, HTCAPTION, point); break;
+    // A maximised window keeps its place and size: a drag of its caption or an edge does nothing.
+    case SC_MOVE:
+        if (!IsZoomed(hwnd))
+            detail::backend().beginMoveDrag(hwnd, HTCAPTION, point);
+        break;
     case SC_SIZE:
-        detail::backend().beginMoveDrag(hwnd, HTLEFT + static_cast<LRESULT>(wParam & 0xF) - 1, point);
+        if (!IsZoomed(hwnd))
+            detail::backend().beginMoveDrag(hwnd, HTLEFT + static_cast<LRESULT>(wParam & 0xF) - 1, point);
         break;
     default: break;
     }

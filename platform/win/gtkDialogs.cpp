@@ -51,13 +51,25 @@ RECT gdkRect(const GdkRectangle& r) {
     return {r.x, r.y, r.x + r.width, r.y + r.height};
 }
 
-// GTK sizes its chooser by its font and saved settings, larger than a small screen: the chooser
-// is brought inside the work area of its owner's monitor, over its owner.
-void fitChooser(GtkWindow* owner) {
-    GtkWindow* chooser = shownChooserWindow();
+// The window manager's frame around a shown window (its title bar and borders) as the size it
+// adds; none before the window manager framed the window, or without one.
+SIZE frameAround(GtkWindow* window) {
+    GdkWindow* gdkWindow = gtk_widget_get_window(GTK_WIDGET(window));
+    if (gdkWindow == nullptr)
+        return {0, 0};
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdkWindow, &frame);
+    return {std::max(frame.width - gdk_window_get_width(gdkWindow), 0),
+            std::max(frame.height - gdk_window_get_height(gdkWindow), 0)};
+}
+
+constexpr const char* kFittedFrameKey = "zth-fitted-frame";
+
+// GTK sizes its chooser by its font and saved settings, larger than a small screen: the chooser,
+// with the window manager's frame, is brought inside the work area of its owner's monitor, over
+// its owner.
+void fitChooser(GtkWindow* chooser, GtkWindow* owner) {
     GdkWindow* place = owner != nullptr ? gtk_widget_get_window(GTK_WIDGET(owner)) : nullptr;
-    if (chooser == nullptr)
-        return;
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(chooser));
     GdkMonitor* monitor =
         place != nullptr ? gdk_display_get_monitor_at_window(display, place) : gdk_display_get_primary_monitor(display);
@@ -71,12 +83,25 @@ void fitChooser(GtkWindow* owner) {
         gdk_window_get_frame_extents(place, &frame);
         ownerRect = gdkRect(frame);
     }
+    const SIZE frame = frameAround(chooser);
+    // Kept with the chooser: a frame that comes later has it fitted again.
+    g_object_set_data(G_OBJECT(chooser), kFittedFrameKey, GINT_TO_POINTER((frame.cx << 16) | frame.cy));
     int width = 0;
     int height = 0;
     gtk_window_get_size(chooser, &width, &height);
-    const RECT fitted = FitDialogToWorkArea(SIZE{width, height}, ownerRect, gdkRect(work));
-    gtk_window_resize(chooser, fitted.right - fitted.left, fitted.bottom - fitted.top);
+    const RECT fitted = FitDialogToWorkArea(SIZE{width + frame.cx, height + frame.cy}, ownerRect, gdkRect(work));
+    gtk_window_resize(chooser, fitted.right - fitted.left - frame.cx, fitted.bottom - fitted.top - frame.cy);
+    // The window manager puts the frame's corner where the window is moved to.
     gtk_window_move(chooser, fitted.left, fitted.top);
+}
+
+// The window manager frames the chooser after it showed: it is fitted again with its frame.
+gboolean onChooserConfigure(GtkWidget* widget, GdkEvent*, gpointer owner) {
+    GtkWindow* chooser = GTK_WINDOW(widget);
+    const SIZE frame = frameAround(chooser);
+    if (GPOINTER_TO_INT(g_object_get_data(G_OBJECT(chooser), kFittedFrameKey)) != ((frame.cx << 16) | frame.cy))
+        fitChooser(chooser, static_cast<GtkWindow*>(owner));
+    return false;
 }
 
 struct ChooserRun {
@@ -98,9 +123,19 @@ std::vector<std::string> run(GtkFileChooserNative* chooser, GtkWindow* owner) {
     const gulong answered = g_signal_connect(chooser, "response", G_CALLBACK(onChooserResponse), &running);
     gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), true);
     gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
-    fitChooser(owner);
+    GtkWindow* shown = shownChooserWindow();
+    gulong framed = 0;
+    if (shown != nullptr) {
+        g_object_ref(shown);
+        fitChooser(shown, owner);
+        framed = g_signal_connect(shown, "configure-event", G_CALLBACK(onChooserConfigure), owner);
+    }
     if (gtk_native_dialog_get_visible(GTK_NATIVE_DIALOG(chooser)))
         g_main_loop_run(running.loop);
+    if (shown != nullptr) {
+        g_signal_handler_disconnect(shown, framed);
+        g_object_unref(shown);
+    }
     g_signal_handler_disconnect(chooser, answered);
     g_main_loop_unref(running.loop);
     if (running.response == GTK_RESPONSE_ACCEPT) {

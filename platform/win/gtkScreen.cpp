@@ -1,10 +1,14 @@
 // Monitors, metrics and the pointer from GDK.
 #include "platform/win/gtkScreen.h"
 
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace zth::win {
 
@@ -18,6 +22,26 @@ GdkDevice* pointer() {
     GdkDisplay* display = gdk_display_get_default();
     GdkSeat* seat = display ? gdk_display_get_default_seat(display) : nullptr;
     return seat ? gdk_seat_get_pointer(seat) : nullptr;
+}
+
+// The values of a 32-bit property of an X window (windows, atoms); none when it is not set or the
+// window is gone.
+std::vector<unsigned long> propertyValues(::Display* display, ::Window window, const char* name, Atom type) {
+    std::vector<unsigned long> values;
+    Atom actualType = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1024, False, type,
+                                          &actualType, &format, &count, &after, &data);
+    if (status == Success && actualType == type && format == 32 && data != nullptr) {
+        const auto* items = reinterpret_cast<const unsigned long*>(data);
+        values.assign(items, items + count);
+    }
+    if (data != nullptr)
+        XFree(data);
+    return values;
 }
 
 }  // namespace
@@ -81,6 +105,29 @@ POINT GtkPointerPosition() {
 void GtkWarpPointer(POINT point) {
     if (GdkDevice* device = pointer())
         gdk_device_warp(device, gdk_screen_get_default(), point.x, point.y);
+}
+
+bool GtkManagerMaximises() {
+    GdkDisplay* display = gdk_display_get_default();
+    if (display == nullptr || !GDK_IS_X11_DISPLAY(display))
+        return false;
+    ::Display* xDisplay = gdk_x11_display_get_xdisplay(display);
+    const ::Window root = gdk_x11_get_default_root_xwindow();
+    // A running manager names a window of its own on the root, which names itself; a manager
+    // that ended leaves the root's name of a window that is gone.
+    gdk_x11_display_error_trap_push(display);
+    const std::vector<unsigned long> check = propertyValues(xDisplay, root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW);
+    const bool running =
+        check.size() == 1 &&
+        propertyValues(xDisplay, check.front(), "_NET_SUPPORTING_WM_CHECK", XA_WINDOW) == check;
+    gdk_x11_display_error_trap_pop_ignored(display);
+    if (!running)
+        return false;
+    const Atom maximised = XInternAtom(xDisplay, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+    for (const unsigned long atom : propertyValues(xDisplay, root, "_NET_SUPPORTED", XA_ATOM))
+        if (atom == maximised)
+            return true;
+    return false;
 }
 
 }  // namespace zth::win

@@ -1,5 +1,6 @@
 // The screen as the desktop reports it through GDK: monitors with their work areas, the client
-// area of a full-screen window, the font resolution, and the pointer.
+// area of a full-screen window, the font resolution, the pointer, and whether a window manager
+// maximises windows.
 #pragma once
 
 #include <vector>
@@ -25,5 +26,10 @@ int GtkDisplayScale();
 
 POINT GtkPointerPosition();
 void GtkWarpPointer(POINT point);
+
+// Whether a window manager runs on the default screen that maximises windows when asked (the
+// extended window manager hints); none runs on a bare X server. Asked of the X server each time:
+// GDK's own answer may be several seconds old.
+bool GtkManagerMaximises();
 
 }  // namespace zth::win

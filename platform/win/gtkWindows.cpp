@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/sys/utf.h"
 #include "platform/win/backend.h"
 #include "platform/win/gdi.h"
+#include "platform/win/gtkScreen.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
@@ -120,6 +122,9 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
     if (GdkVisual* visual = drawingVisual(gtk_widget_get_screen(_window)))
         gtk_widget_set_visual(_window, visual);
     gtk_window_set_decorated(window(), false);
+    // The layer's rectangle is the window's own: a window manager's border, where it draws one,
+    // lies outside it rather than pushing the window in.
+    gtk_window_set_gravity(window(), GDK_GRAVITY_STATIC);
     gtk_widget_set_app_paintable(_window, true);
     gtk_window_set_focus_on_map(window(), false);
     g_signal_connect(_window, "draw", G_CALLBACK(onDraw), this);
@@ -132,6 +137,8 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
 }
 
 GtkTopLevel::~GtkTopLevel() {
+    if (_follow != 0)
+        g_source_remove(_follow);
     _input.reset();
     g_signal_handlers_disconnect_by_data(_window, this);
     gtk_widget_destroy(_window);
@@ -268,13 +275,38 @@ void GtkTopLevel::applyPlacement() {
     }
     if (_iconified)
         gtk_window_deiconify(window());
+    const bool maximised = (record->style & WS_MAXIMIZE) != 0;
+    if (maximised && GtkManagerMaximises()) {
+        // The window manager sizes a maximised window (to the work area, its own way); the
+        // placement it reports is followed. A window it shows full-screen stays so. Without a
+        // window manager (a bare X server) the window takes the maximised rectangle itself.
+        if (!_managerMaximised && !_fullscreen)
+            gtk_window_maximize(window());
+        return;
+    }
+    if (!maximised) {
+        // Its own placement comes back only once the window manager no longer holds it.
+        if (_fullscreen)
+            gtk_window_unfullscreen(window());
+        if (_managerMaximised)
+            gtk_window_unmaximize(window());
+    }
     const RECT target = record->rect;
     if (_placed && *_placed == target)
         return;
     _placed = target;
-    _requested = target;
-    gtk_window_move(window(), target.left, target.top);
-    gtk_window_resize(window(), std::max(width(target), LONG{1}), std::max(height(target), LONG{1}));
+    const int w = std::max(width(target), LONG{1});
+    const int h = std::max(height(target), LONG{1});
+    GdkWindow* shown = gtk_widget_get_mapped(_window) ? gtk_widget_get_window(_window) : nullptr;
+    if (shown == nullptr) {
+        // Where the window manager puts the window as it maps it.
+        gtk_window_move(window(), target.left, target.top);
+        gtk_window_resize(window(), w, h);
+        return;
+    }
+    // Place and size in one request: a window manager that keeps windows on the screen would
+    // push a window moved before it is sized (as GTK asks) by its old size.
+    gdk_window_move_resize(shown, target.left, target.top, w, h);
 }
 
 void GtkTopLevel::applyVisibility() {
@@ -290,7 +322,6 @@ void GtkTopLevel::applyVisibility() {
     _parts.clear();
     // A window shown again is placed afresh.
     _placed.reset();
-    _requested.reset();
 }
 
 void GtkTopLevel::applyShape() {
@@ -414,31 +445,61 @@ gboolean GtkTopLevel::onDraw(GtkWidget*, cairo_t* cr, gpointer data) {
 
 gboolean GtkTopLevel::onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer data) {
     auto* self = static_cast<GtkTopLevel*>(data);
-    const detail::Window* record = detail::find(self->_hwnd);
-    if (record == nullptr || (record->style & WS_MINIMIZE) != 0)
-        return false;
-    const RECT actual{event->x, event->y, event->x + event->width, event->y + event->height};
-    if (self->_requested && self->_shared.dragging != self->_hwnd) {
-        if (*self->_requested == actual)
-            self->_requested.reset();
+    // The window manager's own moves, sizes, maximising and full screen, and its answers to the
+    // window's requests (which it may place otherwise than asked): the report is the window's
+    // real place, which drawing and hit-testing go by. It is followed after the events that came
+    // with it, so that a state change reported with it is known first.
+    self->_reported = RECT{event->x, event->y, event->x + event->width, event->y + event->height};
+    // During the user's move or size drag the window follows at once: it is in place when the
+    // drag ends.
+    if (self->_shared.dragging == self->_hwnd) {
+        if (self->_follow != 0)
+            g_source_remove(self->_follow);
+        followReport(self);
         return false;
     }
-    self->_requested.reset();
+    if (self->_follow == 0)
+        self->_follow = g_idle_add_full(G_PRIORITY_HIGH_IDLE, followReport, self, nullptr);
+    return false;
+}
+
+gboolean GtkTopLevel::followReport(gpointer data) {
+    auto* self = static_cast<GtkTopLevel*>(data);
+    self->_follow = 0;
+    const detail::Window* record = detail::find(self->_hwnd);
+    const std::optional<RECT> reported = std::exchange(self->_reported, std::nullopt);
+    if (record == nullptr || !reported || (record->style & WS_MINIMIZE) != 0 || self->_iconified)
+        return G_SOURCE_REMOVE;
+    const RECT actual = *reported;
     self->_placed = actual;
     if (!(actual == record->rect))
         SetWindowPos(self->_hwnd, nullptr, actual.left, actual.top, width(actual), height(actual),
                      SWP_NOZORDER | SWP_NOACTIVATE);
-    return false;
+    return G_SOURCE_REMOVE;
 }
 
 gboolean GtkTopLevel::onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer data) {
     auto* self = static_cast<GtkTopLevel*>(data);
-    if ((event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) == 0)
-        return false;
-    self->_iconified = (event->new_window_state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    const HWND hwnd = self->_hwnd;
+    const GdkWindowState state = event->new_window_state;
+    self->_iconified = (state & GDK_WINDOW_STATE_ICONIFIED) != 0;
+    self->_managerMaximised = (state & GDK_WINDOW_STATE_MAXIMIZED) != 0;
+    self->_fullscreen = (state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
     // The desktop minimised or brought back the window (from its task bar, say).
-    if (self->_iconified != static_cast<bool>(IsIconic(self->_hwnd)))
-        ShowWindow(self->_hwnd, self->_iconified ? SW_MINIMIZE : SW_RESTORE);
+    if ((event->changed_mask & GDK_WINDOW_STATE_ICONIFIED) != 0 && self->_iconified != static_cast<bool>(IsIconic(hwnd)))
+        ShowWindow(hwnd, self->_iconified ? SW_MINIMIZE : SW_RESTORE);
+    constexpr GdkWindowState zoomStates =
+        static_cast<GdkWindowState>(GDK_WINDOW_STATE_MAXIMIZED | GDK_WINDOW_STATE_FULLSCREEN);
+    if ((event->changed_mask & zoomStates) == 0 || self->_iconified || !IsWindow(hwnd))
+        return false;
+    // The window manager maximised the window, showed it full screen or restored it (by its keys
+    // or its own choice at start): the window hears it as the command its own button gives, so
+    // that what it shows follows. A window that refuses is given back its own state.
+    const bool zoomed = (state & zoomStates) != 0;
+    if (zoomed != static_cast<bool>(IsZoomed(hwnd)))
+        SendMessageW(hwnd, WM_SYSCOMMAND, zoomed ? SC_MAXIMIZE : SC_RESTORE, 0);
+    if (detail::find(hwnd) != nullptr && zoomed != static_cast<bool>(IsZoomed(hwnd)))
+        self->applyPlacement();
     return false;
 }
 

@@ -53,6 +53,9 @@ public:
 private:
     static gboolean onDraw(GtkWidget*, cairo_t* cr, gpointer self);
     static gboolean onConfigure(GtkWidget*, GdkEventConfigure* event, gpointer self);
+    // Makes the placement the desktop reported last the window's own, once the desktop's events
+    // that came with it (its state among them) have been handled.
+    static gboolean followReport(gpointer self);
     static gboolean onWindowState(GtkWidget*, GdkEventWindowState* event, gpointer self);
     static gboolean onDelete(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean onMap(GtkWidget*, GdkEvent*, gpointer self);
@@ -83,13 +86,16 @@ private:
     GtkInputShared& _shared;
     GtkWidget* _window;
     std::unique_ptr<GtkWindowInput> _input;
-    // The placement last asked of the desktop and not yet confirmed by it; the desktop's reports
-    // on the way there are not the user's doing.
-    std::optional<RECT> _requested;
     // The placement the desktop and the layer agree on.
     std::optional<RECT> _placed;
+    // The placement the desktop reported last, not yet followed; the idle source that follows it.
+    std::optional<RECT> _reported;
+    guint _follow = 0;
+    // The window manager's state of the window, as it reported it last.
     bool _iconified = false;
     unsigned long _frame = 0;
+    bool _managerMaximised = false;
+    bool _fullscreen = false;
     std::vector<Part> _parts;
     // Set while the draw handler has the window paint: the parts are drawn at once.
     bool _drawing = false;

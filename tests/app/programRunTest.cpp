@@ -8,11 +8,13 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <typeinfo>
 
 #include "app/mainTittleBarUI.h"
@@ -20,6 +22,8 @@
 #include "app/resPreviewEmptyThemePage.h"
 #include "app/resPreviewHistoryList.h"
 #include "app/resPreviewPage.h"
+#include "editkit/device/consoleSession.h"
+#include "editkit/device/phoneScreenCapture.h"
 #include "editkit/pictures/pendantPicker.h"
 #include "lockscreen/pendants/resPendantDlg.h"
 #include "lockscreen/host/resEditUnlockPage.h"
@@ -213,6 +217,49 @@ TEST_F(ProgramRunTest, TheAdbServerIsStoppedOnlyWhenThisRunStartedIt) {
         EXPECT_FALSE(g_adbServerStartedHere);
         run.reset();
     }
+}
+
+// A screen capture without a phone starts the adb server like the phone sync does, and the
+// program's end stops it the same way; it outlived the program before.
+TEST_F(ProgramRunTest, TheAdbServerThatAScreenCaptureStartedEndsWithTheProgram) {
+    // tools/adb is the stand-in adb: "start-server" leaves a server running (the stand-in held
+    // alive, its id in server.pid) and "kill-server" ends it; no phone is ever listed.
+    const std::string adb = programFolder() + "tools/adb";
+    const std::string serverId = programFolder() + "server.pid";
+    fs::create_directories(programFolder() + "tools");
+    fs::copy_file(FakeAdbProgram(), adb);
+    ASSERT_EQ(chmod(adb.c_str(), 0755), 0);
+    const std::string calls = programFolder() + "adb-calls.txt";
+    writeProgramFile("tools/adb.sh", "echo \"$@\" >> '" + calls + "'\ncase \"$1\" in\n"
+                                     "start-server) setsid \"${0%.sh}\" hold </dev/null >/dev/null 2>&1 &\n"
+                                     "  echo $! > '" + serverId + "'; echo '* daemon started successfully';;\n"
+                                     "kill-server) kill \"$(cat '" + serverId + "')\";;\n"
+                                     "devices) printf 'List of devices attached\\n\\n';;\n"
+                                     "esac\nexit 0\n");
+    ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
+    ASSERT_NE(start(), nullptr);
+    ASSERT_FALSE(IsAdbRunning());
+
+    ShownMessageBox shown;
+    backend->expectModal([&](HWND box) {
+        EXPECT_TRUE(readMessageBox(box, shown));
+        pressMessageBoxOk(*backend, box);
+    });
+    ASSERT_TRUE(StartPhoneScreenCapture("preview_contacts_0.jpg"));
+    backend->pumpUntil([] { return RunningShellWorkers() == 0; });
+    EXPECT_EQ(shown.text, GetLanguageText(L"kWarn_connect_phone"));
+    EXPECT_TRUE(IsAdbRunning()) << "the capture started the server";
+
+    win::SendMessageW(mainHwnd(), win::WM_SYSCOMMAND, win::SC_CLOSE, 0);
+    run->runLoop();
+    EXPECT_EQ(run->shutDown(), 0);
+    // The server ends at its own pace once told to.
+    for (int i = 0; i < 200 && IsAdbRunning(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_FALSE(IsAdbRunning()) << "the server outlived the program; adb was called with:\n"
+                                 << TempDir::read(calls);
+    if (IsAdbRunning())
+        runCommand({"sh", "-c", "kill \"$(cat \"$0\")\"", serverId});
 }
 
 TEST(ProgramEntry, WithoutAnXDisplayTheProgramSaysSoAndFails) {

@@ -18,10 +18,17 @@ namespace {
         pause();
 }
 
+// The program's own path, whatever name it was started by (the program's end runs it as "adb").
+std::string ownPath(const char* calledAs) {
+    char path[4096];
+    const ssize_t length = readlink("/proc/self/exe", path, sizeof path - 1);
+    return length > 0 ? std::string(path, static_cast<std::size_t>(length)) : std::string(calledAs);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string self = argv[0];
+    const std::string self = ownPath(argv[0]);
     if (argc == 2 && std::string(argv[1]) == "hold")
         stayUntilEnded();
     std::string hangingCommand;

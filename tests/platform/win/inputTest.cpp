@@ -57,6 +57,30 @@ TEST_F(InputTest, TheTopBandDragsTheWindowExceptOverAButton) {
     }
 }
 
+// A maximised window fills the work area: a drag of its caption leaves it where it is, and so
+// does a drag of an edge, which a hit test may report at its border.
+TEST_F(InputTest, ADragOnAMaximisedWindowsCaptionOrEdgeLeavesItInPlace) {
+    const LRESULT hits[] = {HTCAPTION, HTLEFT, HTBOTTOMRIGHT};
+    for (const LRESULT hit : hits) {
+        TestWindow windows(journal, [&](HWND, UINT m, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            return m == WM_NCHITTEST ? std::optional<LRESULT>(hit) : std::nullopt;
+        });
+        const HWND hwnd = windows.create(L"main", WS_POPUP | WS_VISIBLE | WS_MAXIMIZEBOX, {100, 100, 500, 400});
+        ShowWindow(hwnd, SW_MAXIMIZE);
+        RECT maximised;
+        GetWindowRect(hwnd, &maximised);
+        journal.clear();
+        backend->mouseDown(hwnd, 50, 10);
+        backend->mouseMove(hwnd, 40, 4);
+        backend->mouseUp(hwnd, 40, 4);
+        RECT rect;
+        GetWindowRect(hwnd, &rect);
+        EXPECT_EQ(rect, maximised) << "hit " << hit;
+        EXPECT_TRUE(IsZoomed(hwnd)) << "hit " << hit;
+        EXPECT_TRUE(entries(WM_ENTERSIZEMOVE).empty()) << "hit " << hit;
+    }
+}
+
 TEST_F(InputTest, ADoubleClickOnTheCaptionMaximisesUnlessTheWindowRefuses) {
     struct Case {
         const char* name;
