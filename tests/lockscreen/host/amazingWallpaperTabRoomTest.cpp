@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "amazingPageFixture.h"
+#include "editkit/pictures/labelButtonUI.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
@@ -21,6 +22,7 @@
 #include "platform/gdiplus/bitmap.h"
 #include "support/layoutCheck.h"
 #include "support/layoutSweep.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/pictureFixtures.h"
 #include "ui/zListBody.h"
 #include "ui/zListView.h"
