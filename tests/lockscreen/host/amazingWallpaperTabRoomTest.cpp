@@ -252,13 +252,19 @@ TEST_P(AmazingWallpaperTabRooms, TheExplanationUnderThePreviewShowsInThePage) {
         ADD_FAILURE() << finding;
 }
 
-// With the panel closed nothing scrolls sideways: no sideways bar shows on the amazing and video
-// pages, and the wheel moves nothing sideways. A full-width bar used to lie under their settings
-// columns, and the amazing column moved 10 pixels under the wheel, cutting "Amazing".
+// With the panel closed (its bar and toggle still beside the page) nothing scrolls sideways: no
+// sideways bar shows on the amazing and video pages, and the wheel moves nothing sideways. A
+// full-width bar used to lie under their settings columns, and the amazing column moved 10 pixels
+// under the wheel, cutting "Amazing".
 TEST_P(AmazingWallpaperTabRooms, NothingScrollsSidewaysWithThePanelClosed) {
     if (room().errorPanel)
         GTEST_SKIP() << "beside the error panel the pages scroll sideways";
     openWallpaperTab(room(), language());
+    // The error bar with the panel's toggle, 10 pixels wide, stays beside the closed panel.
+    constexpr int kErrorBarWidth = 10;
+    ASSERT_TRUE(win::SetWindowPos(hwnd, nullptr, 0, 0, room().modulePage().cx - kErrorBarWidth,
+                                  room().modulePage().cy + kModuleBarHeight, win::SWP_NOMOVE | win::SWP_NOZORDER));
+    backend->pumpUntilIdle();
     for (const wchar_t* style : {L"ResEditUnlockChangeBtn", L"ResEditUnlockVideoBtn"}) {
         clickNamed(style);
         for (CContainerUI* bar : scrollingSideways(host))
