@@ -33,8 +33,8 @@ constexpr int kCardWidth = 210;
 constexpr int kCoverWidth = 172;
 // The skin's small font, of the hover bar's captions.
 constexpr int kBarFont = 2;
-// The least width of a separator of the hover bar; the separators share what the buttons leave.
-constexpr int kBarSeparatorWidth = 5;
+// The room on either side of a separator of the hover bar.
+constexpr int kBarSeparatorGap = 2;
 
 void setPlace(CControlUI* control, int width, int height, RECT padding = {0, 0, 0, 0}) {
     control->SetFixedWidth(width);
@@ -238,17 +238,16 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     setPlace(bar, kCoverWidth, 28);
     bar->SetName((L"ResEdit" + wideName + L"HorLayout_" + std::to_wstring(slot)).c_str());
     card.hoverBar = bar;
-    card.exportButton = makeBarButton(L"file='png\\export0.png' dest='0,2,16,18'", L"18,2,0,0");
-    card.settingsButton = makeBarButton(L"file='png\\Setup.png' dest='0,6,14,17'", L"16,3,0,0");
-    card.deleteButton = makeBarButton(L"file='png\\delete1.png' dest='0,7,10,18'", L"12,4,0,0");
-    // The separators stand between the buttons with their stroke in the middle.
+    card.exportButton = makeBarButton(L"file='png\\export0.png' dest='0,3,14,17'", L"17,2,0,0");
+    card.settingsButton = makeBarButton(L"file='png\\Setup.png' dest='0,6,14,17'", L"17,3,0,0");
+    card.deleteButton = makeBarButton(L"file='png\\delete1.png' dest='0,7,10,18'", L"13,4,0,0");
+    // The separators are thin strokes between the buttons, clear of their captions.
     CControlUI* const barItems[] = {card.exportButton, nullptr, card.settingsButton, nullptr, card.deleteButton};
     for (CControlUI* item : barItems) {
         if (item == nullptr) {
-            item = makeLabel(0, 24, {0, 4, 0, 0});
-            item->SetMinWidth(kBarSeparatorWidth);
-            item->SetAttribute(L"align", L"center");
-            item->SetText(L"|");
+            item = new CControlUI;
+            setPlace(item, 1, 12, {kBarSeparatorGap, 10, kBarSeparatorGap, 0});
+            item->SetBkColor(kTextColor);
             item->SetName(uniqueName(L"Btn").c_str());
         } else {
             item->SetName(uniqueName(L"BtnFunc").c_str());

@@ -353,12 +353,11 @@ TEST_F(ComboTest, TheSelectedTextIsDrawnInTheCombo) {
     combo->SetSelectedItemTextColor(0xFFFF0000);
     combo->SetItemTextColor(0xFF0000FF);
     // Left of the arrow the combo draws itself.
-    const RECT nothing = ink(RECT{combo->GetPos().left, combo->GetPos().top, combo->GetArrowRect().left,
-                                  combo->GetPos().bottom},
-                             kWhite);
+    const RECT textPart{combo->GetPos().left, combo->GetPos().top, combo->GetArrowRect().left, combo->GetPos().bottom};
+    const RECT nothing = ink(textPart, kWhite);
     EXPECT_EQ(nothing.right, nothing.left) << show(nothing);
     combo->SelectItem(combo->GetCount() - 1);
-    const RECT text = ink(combo->GetPos(), kWhite);
+    const RECT text = ink(textPart, kWhite);
     ASSERT_GT(text.right, text.left);
     EXPECT_EQ(pixel((text.left + text.right) / 2, (text.top + text.bottom) / 2), 0xFFFF0000u);
 }
