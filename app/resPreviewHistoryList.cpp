@@ -28,8 +28,13 @@ namespace {
 constexpr DWORD kTextColor = 0xFF878E9D;
 // A card's width, its gap to the next card included.
 constexpr int kCardWidth = 210;
-// The card as the designer sees it: its cover, and below it the texts, none past its right edge.
+// The card as the designer sees it: its cover, and below it the texts and the hover bar, none past
+// its right edge.
 constexpr int kCoverWidth = 172;
+// The skin's small font, of the hover bar's captions.
+constexpr int kBarFont = 2;
+// The room on either side of a separator of the hover bar.
+constexpr int kBarSeparatorGap = 2;
 
 void setPlace(CControlUI* control, int width, int height, RECT padding = {0, 0, 0, 0}) {
     control->SetFixedWidth(width);
@@ -44,15 +49,17 @@ CLabelUI* makeLabel(int width, int height, RECT padding) {
     return label;
 }
 
-// A button of the hover bar: its icon at the left, its caption after it, left-aligned; the width
-// holds the longer of the English and Chinese captions with a gap on both sides.
-CButtonUI* makeBarButton(int width, const wchar_t* image, const wchar_t* textPadding) {
+// A button of the hover bar: its icon at the left, its caption after it in the small font, as
+// wide as the two; the bar's three buttons fit within the cover in either language.
+CButtonUI* makeBarButton(const wchar_t* image, const wchar_t* textPadding) {
     auto* button = new CButtonUI;
-    setPlace(button, width, 24, {0, 4, 0, 0});
+    setPlace(button, 0, 24, {0, 4, 0, 0});
     button->SetTextColor(kTextColor);
+    button->SetFont(kBarFont);
     button->SetAttribute(L"align", L"left");
     button->SetAttribute(L"bkimage", image);
     button->SetAttribute(L"textpadding", textPadding);
+    button->SetAttribute(L"autoadaptwidth", L"true");
     return button;
 }
 
@@ -228,19 +235,19 @@ void CResPreviewHistoryList::buildCard(int slot, const std::string& name) {
     box->Add(info);
 
     auto* bar = new ZHorizontalBox;
-    setPlace(bar, 204, 28);
+    setPlace(bar, kCoverWidth, 28);
     bar->SetName((L"ResEdit" + wideName + L"HorLayout_" + std::to_wstring(slot)).c_str());
     card.hoverBar = bar;
-    card.exportButton = makeBarButton(68, L"file='png\\export0.png' dest='0,0,20,20'", L"23,2,0,0");
-    card.settingsButton = makeBarButton(63, L"file='png\\Setup.png' dest='3,6,21,20'", L"24,3,0,0");
-    card.deleteButton = makeBarButton(61, L"file='png\\delete1.png' dest='3,7,15,20'", L"18,4,0,0");
-    // The separators stand between the buttons with their stroke in the middle.
+    card.exportButton = makeBarButton(L"file='png\\export0.png' dest='0,3,14,17'", L"17,2,0,0");
+    card.settingsButton = makeBarButton(L"file='png\\Setup.png' dest='0,6,14,17'", L"17,3,0,0");
+    card.deleteButton = makeBarButton(L"file='png\\delete1.png' dest='0,7,10,18'", L"13,4,0,0");
+    // The separators are thin strokes between the buttons, clear of their captions.
     CControlUI* const barItems[] = {card.exportButton, nullptr, card.settingsButton, nullptr, card.deleteButton};
     for (CControlUI* item : barItems) {
         if (item == nullptr) {
-            item = makeLabel(6, 24, {0, 4, 0, 0});
-            item->SetAttribute(L"align", L"center");
-            item->SetText(L"|");
+            item = new CControlUI;
+            setPlace(item, 1, 12, {kBarSeparatorGap, 10, kBarSeparatorGap, 0});
+            item->SetBkColor(kTextColor);
             item->SetName(uniqueName(L"Btn").c_str());
         } else {
             item->SetName(uniqueName(L"BtnFunc").c_str());

@@ -298,7 +298,8 @@ CControlUI* CResEditOutPutDlg::createContent() {
 
     root->Add(createPreviewRow());
 
-    hintText = MakeDialogText<CTextUI>(kHintName, 400, 17, RECT{185, 1, 0, 0}, L"center", L"(提示:拖动图片可调换顺序)");
+    // The hint starts where the fields and the screenshot tip under it start.
+    hintText = MakeDialogText<CTextUI>(kHintName, 320, 17, RECT{270, 1, 0, 0}, nullptr, L"(提示:拖动图片可调换顺序)");
     root->Add(hintText);
 
     auto* screenshotRow = MakeRow(36, RECT{});

@@ -24,6 +24,11 @@ constexpr int kDefaultDropHeight = 150;
 constexpr DWORD kDropBorderColor = 0xFFA7A6AA;
 constexpr DWORD kDropBkColor = 0xFFFFFFFF;
 constexpr int kDropScrollBarWidth = 10;
+// The arrow a combo draws itself where its skin gives it no picture: a chevron of this size,
+// centred in this much room at the combo's right end.
+constexpr int kArrowRoom = 20;
+constexpr SIZE kArrowSize{8, 4};
+constexpr DWORD kArrowColor = 0xFF878E9D;
 
 IListItemUI* listItemOf(CControlUI* control) {
     return control != nullptr ? static_cast<IListItemUI*>(control->GetInterface(L"ListItem")) : nullptr;
@@ -497,12 +502,48 @@ void CComboUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {
 
 void CComboUI::DoPaint(HDC hDC, const RECT& rcPaint) { CControlUI::DoPaint(hDC, rcPaint); }
 
+const CDuiString& CComboUI::currentImage() const {
+    return m_images.current(IsEnabled(), m_pWindow != nullptr, m_bHot, IsFocused());
+}
+
+RECT CComboUI::ownArrowRect() const {
+    if (m_rcItem.right - m_rcItem.left < kArrowRoom || m_rcItem.bottom - m_rcItem.top < kArrowSize.cy)
+        return RECT{};
+    const LONG left = m_rcItem.right - kArrowRoom + (kArrowRoom - kArrowSize.cx) / 2;
+    const LONG top = (m_rcItem.top + m_rcItem.bottom - kArrowSize.cy) / 2;
+    return RECT{left, top, left + kArrowSize.cx, top + kArrowSize.cy};
+}
+
+RECT CComboUI::GetArrowRect() const {
+    if (currentImage().IsEmpty())
+        return ownArrowRect();
+    TDrawInfo info;
+    if (!CRenderEngine::ParseImageString(currentImage(), info))
+        return RECT{};
+    if (IsRectEmpty(info.rcDest))
+        return m_rcItem;
+    return RECT{m_rcItem.left + info.rcDest.left, m_rcItem.top + info.rcDest.top, m_rcItem.left + info.rcDest.right,
+                m_rcItem.top + info.rcDest.bottom};
+}
+
 void CComboUI::PaintStatusImage(HDC hDC) {
-    drawPicture(hDC, m_images.current(IsEnabled(), m_pWindow != nullptr, m_bHot, IsFocused()));
+    if (!currentImage().IsEmpty()) {
+        drawPicture(hDC, currentImage());
+        return;
+    }
+    const RECT arrow = ownArrowRect();
+    if (IsRectEmpty(arrow))
+        return;
+    const LONG middle = (arrow.left + arrow.right) / 2;
+    CRenderEngine::DrawLine(hDC, RECT{arrow.left, arrow.top, middle, arrow.bottom}, 1, kArrowColor);
+    CRenderEngine::DrawLine(hDC, RECT{middle, arrow.bottom, arrow.right, arrow.top}, 1, kArrowColor);
 }
 
 void CComboUI::PaintText(HDC hDC) {
-    const RECT rcText = ShrinkRect(m_rcItem, m_rcTextPadding);
+    RECT rcText = ShrinkRect(m_rcItem, m_rcTextPadding);
+    // The text stops short of the arrow the combo draws itself.
+    if (currentImage().IsEmpty() && !IsRectEmpty(ownArrowRect()))
+        rcText.right = std::min(rcText.right, m_rcItem.right - kArrowRoom);
     CControlUI* control = GetItemAt(m_iCurSel);
     if (control == nullptr)
         return;

@@ -102,6 +102,11 @@ public:
     // itemselectedtextcolor, itemselectedbkcolor, itemhottextcolor, itemhotbkcolor,
     // itemdisabledtextcolor, and the container's attributes.
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
+    // Where the combo shows the arrow that marks it as a drop-down: the place of the picture of
+    // its state (the whole control for a picture without a place of its own), or, where the skin
+    // gives it no picture, the arrow it draws itself at its right end (the text stops short of
+    // it). Empty when the combo is too small for it.
+    RECT GetArrowRect() const;
     // The control alone (background, state picture, selected text, border), not the items.
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
     void PaintStatusImage(HDC hDC) override;
@@ -120,6 +125,8 @@ private:
     // The next selectable item from the selection in a direction; -1 for none.
     int neighbourItem(int step) const;
     void dropClosed();
+    const CDuiString& currentImage() const;
+    RECT ownArrowRect() const;
 
     CComboWnd* m_pWindow = nullptr;
     TListInfoUI m_ListInfo;

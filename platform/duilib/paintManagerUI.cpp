@@ -794,6 +794,16 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             dispatchEvent(m_pEventHover, UIEVENT_MOUSEMOVE, 0, lParam, keys);
         return false;
     }
+    case win::WM_NCMOUSEMOVE: {
+        // Over the caption the window has no client moves, yet a control there (a title cut
+        // with an ellipsis) may have a tip: the move counts as one over the control, for its
+        // hover and its tip; the caption still drags the window.
+        if (wParam != win::HTCAPTION)
+            return false;
+        POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
+        win::ScreenToClient(m_hWndPaint, &pt);
+        return handleMouse(win::WM_MOUSEMOVE, 0, win::MAKELPARAM(pt.x, pt.y));
+    }
     case win::WM_MOUSEHOVER: {
         // The next move asks for the next hover.
         m_bMouseTracking = false;

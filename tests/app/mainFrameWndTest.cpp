@@ -9,7 +9,9 @@
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
+#include "platform/win/toolTip.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
 #include "startedProgram.h"
@@ -93,6 +95,30 @@ TEST_F(MainFrameWndTest, OnlyTheTop32PixelsOutsideButtonsDragTheWindow) {
         ASSERT_EQ(mainManager().FindControl(POINT{x, c.y}), control) << what;
         EXPECT_EQ(hitTest(x, c.y), c.expected) << what;
     }
+}
+
+// A theme name too long for the title bar ends in "..." there: the pointer resting on it shows the
+// whole title, though the title still drags the window.
+TEST_F(MainFrameWndTest, ATitleCutWithAnEllipsisShowsWholeUnderTheRestingPointer) {
+    ASSERT_NE(start(), nullptr);
+    CControlUI* title = named(L"ThemeTitle");
+    ASSERT_NE(title, nullptr);
+    std::wstring whole = L"VEXO9.1:Sunflower evening";
+    while (whole.size() < 400)
+        whole += L" over the fields of late summer";
+    title->SetText(whole.c_str());
+    backend->pumpUntilIdle();
+    const RECT rc = title->GetPos();
+    ASSERT_GT(rc.right, rc.left);
+    const int x = (rc.left + rc.right) / 2;
+    const int y = (rc.top + rc.bottom) / 2;
+    ASSERT_EQ(hitTest(x, y), win::HTCAPTION);
+    backend->mouseMove(mainHwnd(), x, y);
+    backend->advanceClock(win::MOUSE_HOVER_TIME);
+    const HWND tip = win::FindWindowW(win::TOOLTIPS_CLASS, nullptr);
+    ASSERT_NE(tip, nullptr);
+    EXPECT_TRUE(win::IsWindowVisible(tip));
+    EXPECT_EQ(win::GetWindowTextString(tip), whole);
 }
 
 TEST_F(MainFrameWndTest, ACaptionDoubleClickMaximisesAndTheButtonPairFollowsThroughMinimiseAndRestore) {

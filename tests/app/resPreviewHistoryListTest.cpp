@@ -26,6 +26,7 @@
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
+#include "support/controlFixture.h"
 #include "support/layoutSweep.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
@@ -575,6 +576,38 @@ TEST_P(HistoryCardTextTest, TheNameKeepsItsDescendersAndTheDateLineStaysInsideTh
     }
     EXPECT_LAYOUT_CLEAN(pm().GetRoot());
     savePicture(hwnd, "historyCards_x" + std::to_string(std::get<0>(GetParam())) +
+                          (std::get<1>(GetParam()) == 0 ? "Chinese" : "English") + ".png");
+}
+
+// The hover bar shown over a card lies within the card's cover, and so does each of its buttons
+// with its text, at 1x and 2x in both languages: the bar was 32 px wider than the cover and
+// "Delete" ran past the card's right edge.
+TEST_P(HistoryCardTextTest, TheHoverBarAndItsButtonsStayInsideTheCover) {
+    makeThemes(2);
+    ASSERT_NE(openList(1280), nullptr);
+    showLanguage(std::get<1>(GetParam()));
+    pm().SendNotify(nullptr, kReloadHistoryThemes);
+    backend->pumpUntilIdle();
+    ASSERT_NE(barButton(0, 0), nullptr);
+    ASSERT_TRUE(hoverBar(0)->IsVisible());
+    const RECT cover = this->cover(0)->GetPos();
+    const RECT bar = hoverBar(0)->GetPos();
+    EXPECT_GE(bar.left, cover.left) << duilib::test::show(bar) << " under " << duilib::test::show(cover);
+    EXPECT_LE(bar.right, cover.right) << duilib::test::show(bar) << " under " << duilib::test::show(cover);
+    for (const int index : {0, 2, 4}) {
+        CControlUI* button = barButton(0, index);
+        duilib::TPaintedText text;
+        ASSERT_TRUE(button->GetPaintedText(text));
+        RECT ink{};
+        EXPECT_TRUE(duilib::CRenderEngine::TextFits(&pm(), text.rc, text.sText, text.iFont, text.uStyle, &ink))
+            << sys::wideToUtf8(text.sText.str()) << " needs " << duilib::test::show(ink) << ", has "
+            << duilib::test::show(text.rc);
+        EXPECT_LE(std::max(ink.right, button->GetPos().right), cover.right)
+            << sys::wideToUtf8(text.sText.str()) << " at " << duilib::test::show(button->GetPos()) << " ink "
+            << duilib::test::show(ink) << ", the cover ends at " << cover.right;
+    }
+    EXPECT_LAYOUT_CLEAN(card(0));
+    savePicture(hwnd, "historyCardHover_x" + std::to_string(std::get<0>(GetParam())) +
                           (std::get<1>(GetParam()) == 0 ? "Chinese" : "English") + ".png");
 }
 

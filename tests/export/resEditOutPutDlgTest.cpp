@@ -24,6 +24,7 @@
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/optionUI.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/duilib/richEditUI.h"
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
@@ -420,6 +421,36 @@ TEST_F(ExportDlgTest, TheSmallThemeTipShowsOnlyWhileVexo91IsChosenForASmallTheme
                 clickNamed(dialog, c.chosen);
             }
             EXPECT_EQ(item(dialog, kTipRow, 0)->IsVisible(), c.shown) << what;
+            clickNamed(dialog, L"btnClose");
+        });
+    }
+}
+
+// Where a control's text starts as it is drawn.
+long textInkLeft(CControlUI* control) {
+    duilib::TPaintedText text;
+    if (control == nullptr || !control->GetPaintedText(text))
+        return -1;
+    RECT ink{};
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+    return ink.left;
+}
+
+// The hint under the previews starts where the screenshot tip under it starts (with the fields
+// above), in both languages and with either version's hint, rather than centred further left.
+TEST_F(ExportDlgTest, TheHintUnderThePreviewsStartsWhereTheLinesUnderItStart) {
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        ASSERT_NE(themeWith(kVersionVexo91, {}, "h" + std::to_string(language)), nullptr);
+        CResEditOutPutDlg dialog(&pm());
+        show(dialog, [&](HWND) {
+            for (const wchar_t* version : {L"VEXO9Btn", L"VEXO8Btn"}) {
+                clickNamed(dialog, version);
+                const std::string what = std::to_string(language) + " " + sys::wideToUtf8(version);
+                const long tip = textInkLeft(dialog.paintManager().FindControl(L"screenshotTips"));
+                ASSERT_GT(tip, 0) << what;
+                EXPECT_EQ(textInkLeft(dialog.paintManager().FindControl(L"ResOutDlgHint")), tip) << what;
+            }
             clickNamed(dialog, L"btnClose");
         });
     }

@@ -352,12 +352,45 @@ TEST_F(ComboTest, TheSelectedTextIsDrawnInTheCombo) {
     combo->Add(block);
     combo->SetSelectedItemTextColor(0xFFFF0000);
     combo->SetItemTextColor(0xFF0000FF);
-    const RECT nothing = ink(combo->GetPos(), kWhite);
+    // Left of the arrow the combo draws itself.
+    const RECT textPart{combo->GetPos().left, combo->GetPos().top, combo->GetArrowRect().left, combo->GetPos().bottom};
+    const RECT nothing = ink(textPart, kWhite);
     EXPECT_EQ(nothing.right, nothing.left) << show(nothing);
     combo->SelectItem(combo->GetCount() - 1);
-    const RECT text = ink(combo->GetPos(), kWhite);
+    const RECT text = ink(textPart, kWhite);
     ASSERT_GT(text.right, text.left);
     EXPECT_EQ(pixel((text.left + text.right) / 2, (text.top + text.bottom) / 2), 0xFFFF0000u);
+}
+
+// A combo whose skin gives it no picture draws its own arrow at its right end at every width that
+// holds one, so that it does not read as a text box, and a long text stops short of the arrow; a
+// picture of the skin takes the arrow's place.
+TEST_F(ComboTest, WithoutAPictureTheComboDrawsItsOwnArrowAndTheTextStopsShortOfIt) {
+    auto* block = new CListLabelElementUI;
+    block->SetText(L"\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588\u2588");
+    combo->Add(block);
+    combo->SetSelectedItemTextColor(0xFFFF0000);
+    combo->SelectItem(combo->GetCount() - 1);
+    for (const int width : {24, 60, 110, 200}) {
+        combo->SetFixedWidth(width);
+        backend->pumpUntilIdle();
+        const RECT pos = combo->GetPos();
+        const RECT arrow = combo->GetArrowRect();
+        const std::string what = "width " + std::to_string(width) + ", arrow at " + show(arrow);
+        ASSERT_FALSE(IsRectEmpty(arrow)) << what;
+        EXPECT_GE(arrow.left, pos.right - 20) << what;
+        EXPECT_LE(arrow.right, pos.right) << what;
+        const RECT drawn = ink(arrow, kWhite);
+        EXPECT_GT(drawn.right, drawn.left) << what;
+        // No red of the text in the arrow's room.
+        for (long x = pos.right - 20; x < pos.right - 1; ++x)
+            for (long y = pos.top + 1; y < pos.bottom - 1; ++y)
+                ASSERT_NE(pixel(x, y), 0xFFFF0000u) << what << " at " << x << "," << y;
+    }
+    combo->SetNormalImage(L"file='arrow.png' dest='40,6,56,22'");
+    combo->SetFixedWidth(60);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(show(combo->GetArrowRect()), "(40,6,56,22)");
 }
 
 // A combo of the program's kind: its own selection routine and text painting.
