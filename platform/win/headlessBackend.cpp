@@ -101,6 +101,7 @@ void HeadlessBackend::caretChanged(HWND owner, const RECT& rect) {
 ScreenMetrics HeadlessBackend::screenMetrics() { return _metrics; }
 
 void HeadlessBackend::windowPainted(HWND hwnd, const RECT&, cairo_surface_t* part) {
+    ++_paintCount;
     if (part != nullptr)
         _lastParts[hwnd] = detail::SurfacePtr(cairo_surface_reference(part));
 }

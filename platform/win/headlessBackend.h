@@ -99,6 +99,8 @@ public:
     void setWindowSurfacesKept(bool kept) { _keepsSurfaces = kept; }
     // The last part painted of a window that keeps no surface; null when none was.
     cairo_surface_t* lastPaintedPart(HWND hwnd) const;
+    // How many paints the windows made since the backend was made.
+    std::uint64_t paintCount() const { return _paintCount; }
 
     // --- Clock ---
     // The clock the program reads; set local time and UTC through it.
@@ -227,6 +229,7 @@ private:
     bool _layeredWindows = true;
     bool _keepsSurfaces = true;
     std::unordered_map<HWND, detail::SurfacePtr> _lastParts;
+    std::uint64_t _paintCount = 0;
     bool _waitWhenIdle = false;
 
     std::mutex _wakeMutex;
