@@ -328,7 +328,9 @@ protected:
 
     // A step of the shell: My themes, the other theme opened, back to the run's theme, or another
     // module shown.
-    void shellStep(RandomInput& input) {
+    void shellStep(RandomInput& input, double stepSeconds) {
+        // A theme or a module opened reads as much as the opening of the run's page.
+        input.setStepSeconds(kOpenSeconds);
         switch (std::uniform_int_distribution<int>(0, 3)(input.random())) {
             case 0:
                 input.scripted("shell: My themes", [this] { clickIfShown(L"ThemesBtn"); });
@@ -348,6 +350,7 @@ protected:
                 break;
             }
         }
+        input.setStepSeconds(stepSeconds);
     }
 
     // The run's theme is the one open: its layout node, else null.
@@ -456,7 +459,7 @@ protected:
             std::unique_ptr<FileLayout> refusing;
             for (int i = 0; i < settings.steps && !HasFailure() && run != nullptr && win::IsWindow(mainHwnd()); ++i) {
                 if (std::uniform_int_distribution<int>(0, 99)(input.random()) < kShellStepPercent)
-                    shellStep(input);
+                    shellStep(input, settings.stepSeconds);
                 else
                     input.step(mainHwnd(), &mainManager());
                 expectNoPlaybackOffScreen();

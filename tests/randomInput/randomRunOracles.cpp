@@ -8,10 +8,12 @@
 #include <iterator>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/shared/timerElementGeometry.h"
+#include "model/amazing/amazingRoleDefaults.h"
 #include "model/amazingFixtures.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/sys/utf.h"
@@ -181,7 +183,31 @@ const std::string& FileLayout::text() {
     return _text;
 }
 
+void FileLayout::makeDefaultTextsOf(const AmazingUnlockNode& program) {
+    readIfChanged();
+    const auto textsOf = [](const AmazingUnlockNode& node) {
+        std::vector<std::string> bindings;
+        for (const AmazingUnlockNode::ElementPtr& element : AmazingUnlockNodeTestAccess::elements(node))
+            if (element->getTag() == "text")
+                bindings.push_back(element->getSrc());
+        return bindings;
+    };
+    const std::vector<std::string> held = textsOf(*_node);
+    bool made = false;
+    for (const std::string& binding : textsOf(program)) {
+        const bool isDefault = std::any_of(kTextDefaults.begin(), kTextDefaults.end(),
+                                           [&binding](const TextDefault& text) { return binding == text.binding; });
+        if (isDefault && std::find(held.begin(), held.end(), binding) == held.end()) {
+            _node->textElementFor(binding);
+            made = true;
+        }
+    }
+    if (made)
+        _text = AmazingUnlockNodeTestAccess::writtenText(*_node);
+}
+
 std::string LayoutMismatch(AmazingUnlockNode& program, FileLayout& file) {
+    file.makeDefaultTextsOf(program);
     const std::string held = AmazingUnlockNodeTestAccess::writtenText(program);
     const std::string& read = file.text();
     if (held == read)

@@ -55,6 +55,10 @@ public:
     AmazingUnlockNode& node();
     // That layout as a commit would write it (the writer's form).
     const std::string& text();
+    // The texts that a page reading the program's layout made from their defaults (the program
+    // holds them, the file does not yet) made in the file's layout too, in the program's order:
+    // what a page reads is no change of the designer's.
+    void makeDefaultTextsOf(const AmazingUnlockNode& program);
 
 private:
     void readIfChanged();

@@ -65,6 +65,12 @@ TEST(LayoutMismatch, FindsAChangeTheFileDoesNotHoldAndFollowsTheFile) {
     // Once the file holds the change, it is read afresh and the two agree.
     ASSERT_TRUE(theme.node->writeLayout(theme.layoutPath(), true));
     EXPECT_EQ(LayoutMismatch(*theme.node, file), "");
+
+    // A text a page read from its defaults is no change; a change of it is.
+    ASSERT_FALSE(theme.node->textElementFor("system.ownerinfo.text").empty());
+    EXPECT_EQ(LayoutMismatch(*theme.node, file), "");
+    ASSERT_EQ(theme.node->setTextAttribute("system.ownerinfo.text", "size", "30"), 0);
+    EXPECT_NE(LayoutMismatch(*theme.node, file).find("size=\"30\""), std::string::npos);
 }
 
 class PanelMismatchTest : public ::testing::Test {
