@@ -68,13 +68,12 @@ TEST_F(ResEditChangeUnlockActionTest, ModesZeroAndFourLeaveEveryBoxUnticked) {
 // "Tap to unlock" (or "Tap or slide") ticked on one theme and not saved; another theme without
 // unlock elements is opened: its actions tab shows its own mode, no tick of the theme before.
 TEST_F(ResEditChangeUnlockActionTest, ATickUnsavedOnOneThemeIsNotShownOnTheNext) {
-    for (CCheckBoxUI* (ResEditChangeUnlockActionTest::*choice)() :
-         {&ResEditChangeUnlockActionTest::clickBox, &ResEditChangeUnlockActionTest::freeBox}) {
+    for (const bool tapOrSlide : {false, true}) {
         openModeLayout(StartMode::none);
         if (host == nullptr)
             openHost();
         openActionsTab(&set);
-        clickAnswering((this->*choice)(), true, 0);
+        clickAnswering(tapOrSlide ? freeBox() : clickBox(), true, 0);
         ASSERT_NE(ticked(), "");
         // Another theme opened: the main window's reload reaches every page.
         openModeLayout(StartMode::none);
