@@ -555,7 +555,10 @@ void HeadlessBackend::clearMessages() {
 
 std::string HeadlessBackend::windowPng(HWND hwnd) {
     UpdateWindow(hwnd);
+    // A window that keeps no surface is saved as the desktop shows it.
     cairo_surface_t* surface = GetWindowSurface(hwnd);
+    if (surface == nullptr)
+        surface = shownPixels(hwnd);
     std::string bytes;
     if (surface == nullptr || cairo_surface_write_to_png_stream(surface, appendPng, &bytes) != CAIRO_STATUS_SUCCESS)
         return {};
