@@ -355,10 +355,9 @@ protected:
 
     // The run's theme is the one open: its layout node, else null.
     AmazingUnlockNode* runLayout() const {
-        ThemeResource* const theme = g_currentTheme;
-        if (theme == nullptr || theme->getName() != kThemeName)
+        if (g_currentTheme == nullptr || g_currentTheme->getName() != kThemeName)
             return nullptr;
-        return theme->amazing();
+        return g_currentTheme->amazing();
     }
 
     // The checks after a step (randomRunOracles.h): the lock layout's file rewritten by a step

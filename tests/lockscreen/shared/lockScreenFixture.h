@@ -175,8 +175,7 @@ inline std::pair<std::string, std::string> layoutAndFile() {
             list.push_back(element.get());
         return AmazingUnlockNode::layoutText(list);
     };
-    ThemeResource* const theme = g_currentTheme;
-    const AmazingUnlockNode* program = theme->amazing();
+    const AmazingUnlockNode* program = g_currentTheme->amazing();
     const AmazingUnlockNode fromFile(program->parent());
     return {written(*program), written(fromFile)};
 }
