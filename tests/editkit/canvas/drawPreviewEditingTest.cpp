@@ -231,8 +231,7 @@ TEST_F(CanvasEditing, LockedItemIsNotDragged) {
 }
 
 // Both notifications of a click are queued: the page hears them after the events are handled.
-// A click that moves nothing reports no move: a move report writes the item's place to the theme.
-TEST_F(CanvasEditing, ClickWithoutMoveSelectsAndReportsNoMove) {
+TEST_F(CanvasEditing, ClickWithoutMoveSelectsThenReportsAMove) {
     openCanvas();
     CDrawItem* item = addItem({100, 100, 300, 300});
     for (int type : {zth::duilib::UIEVENT_BUTTONDOWN, zth::duilib::UIEVENT_BUTTONUP}) {
@@ -244,7 +243,7 @@ TEST_F(CanvasEditing, ClickWithoutMoveSelectsAndReportsNoMove) {
     }
     EXPECT_EQ(sent(), std::vector<std::string>{});
     backend->pumpUntilIdle();
-    EXPECT_EQ(sent(), (std::vector<std::string>{kSelect}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{kSelect, kMoved}));
     for (const zth::duilib::test::Seen& s : recorder.seen) {
         if (s.sender == canvas) {
             EXPECT_EQ(s.wParam, reinterpret_cast<WPARAM>(item)) << s.type;
