@@ -238,11 +238,9 @@ void CDrawPreview::dragTo(POINT point) {
 }
 
 void CDrawPreview::release() {
-    // A click that moved nothing tells nothing: the pages write geometry only for a real change.
-    const bool changed = _selection != nullptr && _selection->getBounds() != _savedBounds;
     if (_moving) {
         _moved = _moving = false;
-        if (changed && validateSelectedPlacement() && _notifyEnabled)
+        if (_selection != nullptr && validateSelectedPlacement() && _notifyEnabled)
             queueNotify(kNodfiySendMsgMouseMoveItem);
     }
     if (_resizing) {
@@ -250,7 +248,7 @@ void CDrawPreview::release() {
             _resizing = false;
             return;
         }
-        if (changed && validateSelectedPlacement() && _notifyEnabled)
+        if (validateSelectedPlacement() && _notifyEnabled)
             queueNotify(kNodfiySendMsgMouseSizeItem);
         clearEdges();
     }

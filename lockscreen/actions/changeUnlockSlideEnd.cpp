@@ -178,7 +178,7 @@ void CChangeUnlockSlideEnd::finishEditing() {
 void CChangeUnlockSlideEnd::onNotify(TNotifyUI& msg) {
     LayoutEditAction action;
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread)
+        if (msg.sType == kNotifyReloadDataMsg)
             onReloadData();
         return;
     }

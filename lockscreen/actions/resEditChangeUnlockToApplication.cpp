@@ -72,7 +72,7 @@ void CResEditChangeUnlockToApplication::initControls() {
 void CResEditChangeUnlockToApplication::onNotify(TNotifyUI& msg) {
     LayoutEditAction action;
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread)
+        if (msg.sType == kNotifyReloadDataMsg)
             onReloadData();
         return;
     }

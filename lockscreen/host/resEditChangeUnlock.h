@@ -11,7 +11,6 @@
 
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
-#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -136,6 +135,4 @@ private:
     CResEditChangeUnlockTimer* _textPage = nullptr;
     CResEditChangeUnlockMsg* _reminderPage = nullptr;
     CResEditChangeUnlockAction* _actionPage = nullptr;
-    // Shows the layout again once a refused write has read it back from its file.
-    LayoutRereadWatch _rereadWatch{paintManager()};
 };

@@ -180,14 +180,15 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         for (std::size_t k = 0; written && k < set.frames.size(); ++k)
             written = access.addPendantFrame(d, set.frames[k]) >= 0;
     }
-    // The commit warns itself when the file cannot be written, and reads the layout back; a
-    // save the model took only in part is read back likewise.
+    // The commit warns itself when the file cannot be written.
     const bool committed = written && access.commit();
     if (!committed) {
-        if (!written) {
-            access.discardChanges();
+        if (adding)
+            access.removePendant(d);
+        else
+            access.restorePendant(d, *stored);
+        if (!written)
             warnNotTaken();
-        }
         // Nothing of the save is in the file: a stored pendant shows again what the file holds.
         // A new one is not in the file at all, and stays on the page to be saved.
         if (!_isNew)

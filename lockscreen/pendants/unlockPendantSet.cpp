@@ -145,17 +145,25 @@ bool UnlockPendantSet::writeElementGeometry(int option, const std::wstring& text
 
 bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
     AmazingLayoutAccess access;
-    std::size_t written = 0;
+    // The pendants as the file holds them, put back when the layout refuses the write.
+    std::vector<std::pair<PendantRecord*, std::shared_ptr<const Decoration>>> before;
     for (const int d : ids) {
-        if (const PendantRecord* found = pendantAt(d)) {
-            access.setPendantAttributes(d, rectangleOf(*found));
-            ++written;
-        }
+        PendantRecord* found = pendantAt(d);
+        if (found == nullptr)
+            continue;
+        before.emplace_back(found, access.copyPendant(d));
+        access.setPendantAttributes(d, rectangleOf(*found));
     }
-    // A refused write read the layout back, and the pages read the set again from it.
-    if (g_currentTheme != nullptr && !access.commit())
+    if (g_currentTheme != nullptr && !access.commit()) {
+        for (const auto& [item, copy] : before) {
+            if (copy == nullptr)
+                continue;
+            access.restorePendant(item->displayIndex, *copy);
+            access.getPendantRect(item->displayIndex, item->x, item->y, item->width, item->height);
+        }
         return false;
-    return written == ids.size();
+    }
+    return before.size() == ids.size();
 }
 
 void UnlockPendantSet::writeEndPendantGeometry(const UnlockArea& area, std::vector<int>& ids, bool show) {
