@@ -69,7 +69,10 @@ TEST_F(ComboTest, PaintsTheSelectedSizeOnlyWhileTheOwnerHasNoSizeEdit) {
     openColumnOf({cases[0].combo, cases[1].combo, cases[2].combo}, 200, 150);
     for (const Case& c : cases) {
         c.combo->SelectItem(11);
-        const RECT ink = this->ink(c.combo->GetPos(), duilib::test::kWhite);
+        // The text only: the drop arrow at the right end is drawn in every case.
+        RECT text = c.combo->GetPos();
+        text.right = c.combo->GetArrowRect().left;
+        const RECT ink = this->ink(text, duilib::test::kWhite);
         EXPECT_EQ(ink.right > ink.left, c.painted) << c.owner << ", ink " << duilib::test::show(ink);
     }
 }
