@@ -65,11 +65,7 @@ struct ZFlowView::CellRun {
 };
 
 void ZFlowView::reloadData() {
-    std::vector<CControlUI*> discarded = std::exchange(m_items, {});
-    if (_dataSource != nullptr)
-        for (CControlUI* cell : discarded)
-            _dataSource->cellDiscarded(cell);
-    DiscardCells(std::move(discarded), m_pManager);
+    DiscardCells(std::exchange(m_items, {}), m_pManager);
     if (_dataSource == nullptr)
         return;
     CScrollBarUI* bar = gridScrollBar();
@@ -261,7 +257,12 @@ void ZFlowView::updateContentRect() {
 
 void ZFlowView::placeControl(CControlUI* control, const RECT& rc) {
     control->SetFloat(true);
-    AdoptCell(control, this, m_pManager);
+    if (m_pManager != nullptr) {
+        m_pManager->InitControls(control, this);
+    } else {
+        control->SetManager(nullptr, this, false);
+        control->SetInternVisible(false);
+    }
     m_items.push_back(control);
     control->SetPos(rc);
 }

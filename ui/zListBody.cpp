@@ -152,7 +152,12 @@ void ZListBody::place(ZListCell* cell, int section, int row, int top, int height
     cell->SetFixedHeight(height);
     cell->_section = section;
     cell->_row = row;
-    AdoptCell(cell, this, m_pManager);
+    if (m_pManager != nullptr)
+        m_pManager->InitControls(cell, this);
+    else {
+        cell->SetManager(nullptr, this, false);
+        cell->SetInternVisible(false);
+    }
     m_items.push_back(cell);
     const int y = _content.top + top - scroll;
     cell->SetPos(RECT{_content.left, y, _content.right, y + height});

@@ -121,7 +121,12 @@ void CPictrueArrySetPage::relayout() {
         auto* row = new CPictrueArryItem(kCellWidth, kCellHeight, kPictureSide, kPictureSide);
         row->SetFixedHeight(height);
         row->SetFloat(true);
-        AdoptCell(row, this, m_pManager);
+        if (m_pManager != nullptr) {
+            m_pManager->InitControls(row, this);
+        } else {
+            row->SetManager(nullptr, this, false);
+            row->SetInternVisible(false);
+        }
         row->setGroup(static_cast<int>(index), group.caption, &group.entries);
         m_items.push_back(row);
         const int rowTop = _contentRect.top + static_cast<int>(top) - scroll;

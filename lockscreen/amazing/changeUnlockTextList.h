@@ -42,6 +42,8 @@ public:
     static int writeTextAttributes(const std::string& key, const StringMap& attributes);
     static int writeTextAttribute(const std::string& key, const std::string& name, const std::string& value);
 
+    // The row most recently made.
+    CChangeUnlockTextListItem* lastRow() const { return _lastRow; }
     ZListView* listView() const { return _listView; }
 
     int numberOfSections() override { return 1; }
@@ -81,5 +83,6 @@ private:
     CDrawPreview* _preview;
     CPositionFrame* _panel;
     CPaintManagerUI* _manager;
+    CChangeUnlockTextListItem* _lastRow = nullptr;
     const TimerPageSheet& _sheet;
 };
