@@ -452,13 +452,12 @@ void HeadlessBackend::doubleClick(HWND hwnd, int x, int y) {
         mouseUp(hwnd, x, y);
 }
 
-void HeadlessBackend::wheel(HWND hwnd, int x, int y, int delta, bool sideways) {
+void HeadlessBackend::wheel(HWND hwnd, int x, int y, int delta) {
     const std::optional<POINT> screen = toScreen(hwnd, x, y);
     if (!screen)
         return;
     _cursor = *screen;
-    const WPARAM keys = (IsKeyDown(VK_SHIFT) ? MK_SHIFT : 0) | (IsKeyDown(VK_CONTROL) ? MK_CONTROL : 0);
-    DeliverMouseWheel(nullptr, _cursor, delta, keys, sideways);
+    DeliverMouseWheel(nullptr, _cursor, delta, 0);
     pumpUntilIdle();
 }
 

@@ -175,9 +175,7 @@ public:
     void mouseUp(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
     void click(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
     void doubleClick(HWND hwnd, int x, int y);
-    // The wheel turned `delta` (WHEEL_DELTA a notch, positive away from the user), or the
-    // horizontal wheel (`sideways`, positive to the right), with the keys held down (Shift).
-    void wheel(HWND hwnd, int x, int y, int delta, bool sideways = false);
+    void wheel(HWND hwnd, int x, int y, int delta);
     // The pointer leaves the program's windows.
     void mouseLeave();
     void keyDown(HWND hwnd, WPARAM virtualKey);
