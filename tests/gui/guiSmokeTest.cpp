@@ -60,7 +60,8 @@ protected:
         StopWindowSystem();
     }
 
-    // Shows the smoke window and waits until the desktop has mapped and drawn it.
+    // Shows the smoke window and waits until the desktop has mapped and drawn it where it was
+    // asked for: a window manager may frame it at the screen's corner before it places it.
     void showWindow() {
         window = std::make_unique<SmokeWindow>();
         ASSERT_NE(window->create(kWindowRect), nullptr);
@@ -69,7 +70,8 @@ protected:
         drawn.widget = widget;
         const guint signal = g_signal_lookup("draw", GTK_TYPE_WIDGET);
         drawHook = g_signal_add_emission_hook(signal, 0, countDraw, &drawn, nullptr);
-        ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(widget) && drawn.draws > 0; }));
+        ASSERT_TRUE(window->pumpUntil(
+            [&] { return shownInPlace(window->hwnd(), widget) && drawn.draws > 0 && windowRect(window->hwnd()) == kWindowRect; }));
     }
 
     // Waits until the desktop shows the window's latest pixels.
@@ -209,7 +211,8 @@ TEST_F(GuiSmokeTest, ARealClickStopsAtAWindowThatIsOnlyTransparent) {
                                          nullptr);
     ASSERT_NE(overlay, nullptr);
     GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(overlay));
-    ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(widget); }));
+    const RECT asked = {kWindowRect.left - 5, kWindowRect.top - 5, kWindowRect.right + 5, kWindowRect.bottom + 5};
+    ASSERT_TRUE(window->pumpUntil([&] { return shownInPlace(overlay, widget) && windowRect(overlay) == asked; }));
     EXPECT_TRUE(gtk_window_get_accept_focus(GTK_WINDOW(widget)));
 
     window->clear();

@@ -58,7 +58,7 @@ bool ModalDialogSmokeTest::runScript(const wchar_t* dialogClass, const std::func
                 gtk_widget_queue_draw(widget);
                 return;
             }
-            if (!gtk_widget_get_mapped(widget) || drawn.draws == 0)
+            if (!shownInPlace(dialog, widget) || drawn.draws == 0)
                 return;
             gdk_display_sync(gdk_display_get_default());
             shown = true;

@@ -1,6 +1,8 @@
 // Screenshots of windows on the desktop and their comparison with rendered pictures.
 #include "tests/gui/screenPictures.h"
 
+#include <X11/Xlib.h>
+#include <gdk/gdkx.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +29,27 @@ POINT screenOf(HWND hwnd, POINT client) {
 
 POINT centre(const RECT& r) {
     return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+RECT windowRect(HWND hwnd) {
+    RECT rect{};
+    GetWindowRect(hwnd, &rect);
+    return rect;
+}
+
+bool shownInPlace(HWND hwnd, GtkWidget* widget) {
+    GdkWindow* shown = gtk_widget_get_window(widget);
+    if (shown == nullptr || !gtk_widget_get_mapped(widget))
+        return false;
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(GDK_WINDOW_XDISPLAY(shown), GDK_WINDOW_XID(shown), &attributes) == 0 ||
+        attributes.map_state != IsViewable)
+        return false;
+    int x = 0;
+    int y = 0;
+    gdk_window_get_origin(shown, &x, &y);
+    const RECT rect = windowRect(hwnd);
+    return rect.left == x && rect.top == y;
 }
 
 GdkPixbuf* screenshotOf(HWND hwnd) {

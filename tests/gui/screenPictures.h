@@ -19,6 +19,13 @@ std::string outputFolder();
 
 POINT screenOf(HWND hwnd, POINT client);
 POINT centre(const RECT& r);
+// The window's rectangle on the screen as the program knows it.
+RECT windowRect(HWND hwnd);
+
+// Whether the desktop shows the window's widget (a window manager's frame mapped too) where the
+// program knows the window to be. A window manager may frame a window at the screen's corner
+// and map the window there before it places the frame and maps it.
+bool shownInPlace(HWND hwnd, GtkWidget* widget);
 
 // The pixels of a window as the desktop shows them, at the display's scale; the caller unrefs
 // the picture.
