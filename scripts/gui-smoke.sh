@@ -203,13 +203,6 @@ for desktop in ${ZTH_GUI_DESKTOPS:-bare openbox-picom mutter}; do
     folder=$output/$desktop
     filter1x=(--gtest_filter="$underWm")
     filter2x=(--gtest_filter="$underWm2x")
-    # Under mutter, not yet: restoring the window it maximised at start (the restore lands at its
-    # own size, and the start page is not found where it was drawn), and a click on a popup that is
-    # transparent to input without being layered, which mutter does not deliver to it.
-    if [[ $desktop == mutter ]]; then
-      filter1x=(--gtest_filter="$underWm-GuiSmokeTest.ARealClickStopsAtAWindowThatIsOnlyTransparent:WindowKindsTest.TheMainWindowRestores*")
-      filter2x=(--gtest_filter="$underWm2x-WindowKindsTest.TheMainWindowRestores*")
-    fi
     have=0
     installed "$desktop" || have=$?
     [[ $have -eq 1 ]] && continue

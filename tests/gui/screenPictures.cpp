@@ -12,6 +12,7 @@
 #include "platform/win/screen.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowSystem.h"
+#include "tests/gui/xInput.h"
 
 namespace zth::win::test {
 
@@ -57,6 +58,17 @@ GdkPixbuf* screenshotOf(HWND hwnd) {
     GetWindowRect(hwnd, &rect);
     return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top, rect.right - rect.left,
                                       rect.bottom - rect.top);
+}
+
+bool pointerRestsOn(GtkWidget* widget, POINT screen) {
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    gint x = 0;
+    gint y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    if (x != screen.x || y != screen.y)
+        xMoveTo(screen);
+    GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+    return under != nullptr && gdk_window_get_toplevel(under) == gtk_widget_get_window(widget);
 }
 
 HeadlessBackend* StartHeadlessAtDesktopScale() {

@@ -27,6 +27,11 @@ RECT windowRect(HWND hwnd);
 // and map the window there before it places the frame and maps it.
 bool shownInPlace(HWND hwnd, GtkWidget* widget);
 
+// Brings the pointer to a point on the screen and says whether it rests over the window's
+// widget there: a window manager may lay a window of its own over a window it has just made full
+// screen or maximised, for a moment, and a press then would go to that one.
+bool pointerRestsOn(GtkWidget* widget, POINT screen);
+
 // The pixels of a window as the desktop shows them, at the display's scale; the caller unrefs
 // the picture.
 GdkPixbuf* screenshotOf(HWND hwnd);

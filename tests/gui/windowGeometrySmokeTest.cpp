@@ -179,10 +179,14 @@ protected:
 
     bool buttonShown(const wchar_t* name) const { return manager->FindControl(name)->IsVisible(); }
 
-    // A click on the middle of the named control, laid out for the window's size first.
+    // A click on the middle of the named control, laid out for the window's size first, once the
+    // pointer rests over the window there.
     void click(const wchar_t* name) {
         UpdateWindow(main);
-        xClick(screenOf(main, centre(manager->FindControl(name)->GetPos())));
+        const POINT point = screenOf(main, centre(manager->FindControl(name)->GetPos()));
+        EXPECT_TRUE(deadline->pumpUntil([&] { return pointerRestsOn(GTK_WIDGET(shown), point); }))
+            << "the pointer is not over the window at " << sys::wideToUtf8(name);
+        xClick(point);
     }
 
     std::unique_ptr<ProgramRun> run;
@@ -191,10 +195,7 @@ protected:
     GtkWindow* shown = nullptr;
 };
 
-// Not run yet: openbox keeps the window full screen after the restore from its own full screen,
-// and mutter restores a window it maximised as it mapped it to a size of its own.
-TEST_F(WindowGeometrySmokeTest,
-       DISABLED_AfterTheManagersMaximiseOrFullScreenRestoreBringsThePlaceBackAndClicksHitTheirControl) {
+TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBringsThePlaceBackAndClicksHitTheirControl) {
     bool any = false;
     for (const Manager& wm : kManagers) {
         if (!installed(wm))

@@ -75,6 +75,10 @@ protected:
         gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd))), &frame);
         return frame;
     }
+    // Whether the pointer rests over the main window's restore button, brought there if not.
+    bool pointerOnRestore() {
+        return pointerRestsOn(GTK_WIDGET(backend->gtkWindow(main)), screenOf(main, centre(named(L"restorebtn")->GetPos())));
+    }
     // Where the desktop shows the window's client area.
     GdkRectangle actual(HWND hwnd) const {
         GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd)));
@@ -90,16 +94,33 @@ TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindows
     shotPrefix = "kinds";
     ASSERT_NO_FATAL_FAILURE(startProgram());
     GdkRectangle normal{};
+    // A window manager may maximise so large a window as it maps it (mutter does): its restore
+    // button brings it to a place of the window manager's choosing first.
+    step(
+        "the start page",
+        [this] {
+            return mapped(main) && same(actual(main), placed(main)) &&
+                   (IsZoomed(main) ? showing(L"restorebtn") && pointerOnRestore() : showing(L"maxbtn"));
+        },
+        "start",
+        [&] {
+            if (IsZoomed(main))
+                clickOn(main, named(L"restorebtn"));
+        });
     // The main window maximised by its button and restored by the other.
     step(
-        "the start page", [this] { return mapped(main) && !IsZoomed(main) && showing(L"maxbtn"); }, "start",
+        "the start page restored",
+        [this] { return !IsZoomed(main) && showing(L"maxbtn") && same(actual(main), placed(main)); }, nullptr,
         [&] {
             normal = frameOf(main);
             clickOn(main, named(L"maxbtn"));
         });
     step(
         "the main window maximised",
-        [this] { return IsZoomed(main) && showing(L"restorebtn") && same(actual(main), placed(main)); }, "maximised",
+        [this] {
+            return IsZoomed(main) && showing(L"restorebtn") && same(actual(main), placed(main)) && pointerOnRestore();
+        },
+        "maximised",
         [&] {
             expectInsideWorkArea(main, "the maximised main window");
             clickOn(main, named(L"restorebtn"));
