@@ -97,25 +97,31 @@ GdkFilterReturn GtkBackend::onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer data
         case ReparentNotify: moved = event->xreparent.window; break;
         default: return GDK_FILTER_CONTINUE;
     }
-    // The window manager moved, raised or reframed a window: its companions follow it.
+    // The window manager moved, raised or reframed one of the program's windows: the companions
+    // go back directly below their owners, which a raised window may have come between (the
+    // main window raised by a click while a dialog is up). A companion's own restack is ours.
     for (const auto& [hwnd, window] : self->_windows) {
         if (!window->holds(moved))
             continue;
-        if (event->type == ReparentNotify)
+        if (window->companion())
+            break;
+        if (event->type == ReparentNotify) {
             window->forgetFrame();
-        self->stackCompanions(hwnd);
+            window->frame();
+        }
+        self->stackCompanions();
         break;
     }
     return GDK_FILTER_CONTINUE;
 }
 
-void GtkBackend::stackCompanions(HWND owner) {
-    GtkTopLevel* ownerWindow = topLevel(owner);
-    if (ownerWindow == nullptr)
-        return;
-    for (const auto& [hwnd, window] : _windows)
-        if (window->companion() && GetWindow(hwnd, GW_OWNER) == owner)
-            window->stackBelow(*ownerWindow);
+void GtkBackend::stackCompanions() {
+    for (const auto& [hwnd, window] : _windows) {
+        if (!window->companion())
+            continue;
+        if (GtkTopLevel* owner = topLevel(GetWindow(hwnd, GW_OWNER)))
+            window->stackBelow(*owner);
+    }
 }
 
 GtkBackend::~GtkBackend() {
@@ -254,12 +260,8 @@ void GtkBackend::windowChanged(HWND hwnd, unsigned changes) {
     GtkTopLevel& window = *it->second;
     const HWND owner = GetWindow(hwnd, GW_OWNER);
     window.apply(changes, gtkWindow(owner));
-    if ((changes & (ChangeVisibility | ChangeZOrder)) == 0)
-        return;
-    if (window.companion())
-        stackCompanions(owner);
-    else
-        stackCompanions(hwnd);
+    if ((changes & (ChangeVisibility | ChangeZOrder)) != 0)
+        stackCompanions();
 }
 
 void GtkBackend::windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) {

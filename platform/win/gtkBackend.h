@@ -75,9 +75,9 @@ private:
     void presentActive();
     GtkTopLevel* topLevel(HWND hwnd) const;
     // Keeps the companions of the desktop's windows (their shadows) directly below them: the
-    // X events of their frames, and the stacking itself.
+    // X events of the windows' frames, and the stacking itself.
     static GdkFilterReturn onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer self);
-    void stackCompanions(HWND owner);
+    void stackCompanions();
     void applyCursor(const GtkTopLevel& window) const;
 
     // The layer's source runs after GDK's redraw (GDK_PRIORITY_REDRAW, G_PRIORITY_HIGH_IDLE + 20).

@@ -504,9 +504,13 @@ gboolean GtkTopLevel::onWindowState(GtkWidget*, GdkEventWindowState* event, gpoi
 }
 
 gboolean GtkTopLevel::onMap(GtkWidget*, GdkEvent*, gpointer data) {
+    auto* self = static_cast<GtkTopLevel*>(data);
     // The window manager hears of a state only from a window it has mapped: a modal loop that
     // began before is told again.
-    static_cast<GtkTopLevel*>(data)->applyModal();
+    self->applyModal();
+    // Its frame's restacks reach the program from now on: a shadow that a raise of this window
+    // came over goes back below its own dialog.
+    self->frame();
     return false;
 }
 

@@ -242,9 +242,12 @@ TEST_F(WindowManagerSmokeTest, TheBoxTakesARealClickAndItsShadowLiesDirectlyBelo
     EXPECT_EQ(result, kMessageBoxOk) << "the click on OK reached the box";
 }
 
-TEST_F(WindowManagerSmokeTest, AClickOnTheOwnerLeavesTheKeyboardWithTheModalBox) {
+// The click raises the owner over the box's shadow, which goes back below the box.
+TEST_F(WindowManagerSmokeTest, AClickOnTheOwnerLeavesTheKeyboardAndTheShadowWithTheModalBox) {
     int step = 0;
     bool modal = false;
+    int shadowIndex = -1;
+    int boxIndex = -1;
     const int result = showBox([&](HWND box) {
         ++step;
         if (step == 1) {
@@ -256,10 +259,16 @@ TEST_F(WindowManagerSmokeTest, AClickOnTheOwnerLeavesTheKeyboardWithTheModalBox)
         // The window manager's answer to the click takes a moment.
         if (step < 15)
             return false;
+        const HWND shadow = FindWindowW(OrbisLib::CShadowWindow::ClassName, nullptr);
+        shadowIndex = shadow != nullptr ? stackingIndex(shadow, *backend) : -1;
+        boxIndex = stackingIndex(box, *backend);
+        if (shadowIndex != boxIndex - 1 && step < 60)
+            return false;
         xKey(XK_Return);
         return true;
     });
     EXPECT_TRUE(modal) << "the window manager is told that the box is modal";
+    EXPECT_EQ(shadowIndex, boxIndex - 1) << "the shadow lies directly below the box";
     EXPECT_EQ(result, kMessageBoxOk) << "Return answered the box after the click on its owner";
 }
 
