@@ -304,7 +304,7 @@ void CResEditChangeUnlock::reloadWallpaper() {
 void CResEditChangeUnlock::rebuildPreview() {
     if (_previewHost == nullptr || _preview == nullptr)
         return;
-    FitLockPreview(*_preview);
+    _previewFit->refit();
     const std::wstring picture = tintPicture();
     const std::string frame = LockFrameSignature(picture);
     if (_preview->holdsItem(kTintItem, frame)) {

@@ -276,7 +276,7 @@ void CResEditVideoUnlock::buildVideoItem() {
     if (g_currentTheme == nullptr || _preview == nullptr)
         return;
     const bool nine = LockScreenIsTall();
-    FitLockPreview(*_preview);
+    _previewFit->refit();
     _preview->wallpaperMode = nine;
     const std::wstring picture = overlayPicture(L"change_tint_2160_9.png", L"change_tint_1920_9.png");
     LockElementRecord record;

@@ -2,7 +2,6 @@
 #include "lockscreen/shared/lockPreviewFit.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
@@ -37,22 +36,24 @@ void LockPreviewFit::setPanelPlace(POINT place) {
 }
 
 void LockPreviewFit::fit(int columnWidth, int previewHeight) {
+    _room = SIZE{columnWidth, previewHeight};
+    refit();
+}
+
+void LockPreviewFit::refit() {
     if (_canvas == nullptr)
         return;
     const int fullWidth = LockScreenIsTall() ? kLockPreviewWidthTall : kLockPreviewWidth;
     // The column holds the preview and, beside it, what does not change with it.
     const int besideThePreview = _column != nullptr ? _columnWidth - fullWidth : 0;
     const double scale =
-        std::clamp(std::min({1.0, static_cast<double>(columnWidth - besideThePreview) / fullWidth,
-                             static_cast<double>(previewHeight) / kLockPreviewHeight}),
+        std::clamp(std::min({1.0, (static_cast<double>(_room.cx) - besideThePreview) / fullWidth,
+                             static_cast<double>(_room.cy) / kLockPreviewHeight}),
                    kSmallestScale, 1.0);
-    const SIZE size{static_cast<int>(std::lround(fullWidth * scale)),
-                    static_cast<int>(std::lround(kLockPreviewHeight * scale))};
-    _size = size;
-    _canvas->SetFixedWidth(static_cast<int>(size.cx));
-    _canvas->SetFixedHeight(static_cast<int>(size.cy));
-    const int narrower = fullWidth - static_cast<int>(size.cx);
-    const int lower = kLockPreviewHeight - static_cast<int>(size.cy);
+    FitLockPreview(*_canvas, scale);
+    _size = SIZE{_canvas->GetFixedWidth(), _canvas->GetFixedHeight()};
+    const int narrower = fullWidth - static_cast<int>(_size.cx);
+    const int lower = kLockPreviewHeight - static_cast<int>(_size.cy);
     if (_column != nullptr)
         _column->SetFixedWidth(_columnWidth - narrower);
     for (const Box& box : _boxes)

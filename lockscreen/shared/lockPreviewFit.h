@@ -5,6 +5,7 @@
 // the position panel keeps its place beside the preview's lower right corner.
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "ui/duiNames.h"
@@ -23,6 +24,10 @@ public:
     // Sizes the preview for a column at most `columnWidth` wide and a preview at most
     // `previewHeight` high, never below 45 % of its full size, and the parts around it with it.
     void fit(int columnWidth, int previewHeight);
+    // The same for the open theme's screen in the room last fitted to (at full size before any):
+    // the page's reload keeps the size its layout gave the preview, so that the pictures decoded
+    // for that size are drawn again as they are.
+    void refit();
     // The same for a page at `page` whose `layout` holds the preview's column beside a settings
     // column `settingsWidth` wide, the preview's outermost box between the other parts of the
     // preview's column (a caption, an explanation).
@@ -41,5 +46,7 @@ private:
     std::vector<Box> _boxes;
     CControlUI* _panel;
     POINT _panelPlace;
+    // The room last fitted to.
+    SIZE _room{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     SIZE _size{0, 0};
 };
