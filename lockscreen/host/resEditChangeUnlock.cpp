@@ -12,6 +12,7 @@
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/shared/lockPositionPanel.h"
+#include "lockscreen/shared/lockPreviewFit.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/lockPreviewItem.h"
 #include "lockscreen/pendants/pendantOverlays.h"
@@ -136,6 +137,8 @@ void CResEditChangeUnlock::initControls() {
         _wallpaperPath = GetUnlockWallpaperPath();
         _preview->setBackgroundPicture(_wallpaperPath);
         _previewHost->Add(_preview);
+        _previewFit = std::make_unique<LockPreviewFit>(_preview, find(L"UnlockChangePreviewColumn"),
+                                                       std::vector<CControlUI*>{_previewHost}, _panelHost);
         _panel->setCanvas(_preview);
         // With nothing selected the panel shows no numbers, whatever took the selection away.
         _preview->setOnSelectionDropped([this] { _panel->reset(); });
@@ -182,6 +185,14 @@ void CResEditChangeUnlock::adaptToScreen() {
     }
     _description = manager->FindSubControlByName(this, L"ResEditUnlockChangePreviewDesc");
     g_amazingPreviewDesc = _description;
+}
+
+void CResEditChangeUnlock::SetPos(RECT rc, bool bNeedInvalidate) {
+    // The settings column beside the preview's column is as wide as its pages need.
+    const auto* layout = dynamic_cast<const CContainerUI*>(GetItemAt(0));
+    if (_previewFit != nullptr && layout != nullptr && _subPages != nullptr)
+        _previewFit->fitInPage(rc, *layout, _subPages->GetMinWidth());
+    ZLayoutPage::SetPos(rc, bNeedInvalidate);
 }
 
 // --- Notifications ---
@@ -281,8 +292,11 @@ void CResEditChangeUnlock::reloadWallpaper() {
             CheckThemePictureUpload(_wallpaperPath, _preview, kThemePictureLockWallpaper);
         }
     }
-    if (_panelHost != nullptr)
-        _panelHost->SetAttribute(L"pos", LockScreenIsTall() ? L"286,418,0,0" : L"317,418,0,0");
+    const POINT panelPlace = LockScreenIsTall() ? POINT{286, 418} : POINT{317, 418};
+    if (_previewFit != nullptr)
+        _previewFit->setPanelPlace(panelPlace);
+    else if (_panelHost != nullptr)
+        _panelHost->SetFixedXY(SIZE{panelPlace.x, panelPlace.y});
     if (g_currentTheme != nullptr && g_currentTheme->getValue({}, "unlock") == "amazing")
         _amazingActive = true;
 }
@@ -290,7 +304,7 @@ void CResEditChangeUnlock::reloadWallpaper() {
 void CResEditChangeUnlock::rebuildPreview() {
     if (_previewHost == nullptr || _preview == nullptr)
         return;
-    FitLockPreview(*_preview);
+    _previewFit->refit();
     const std::wstring picture = tintPicture();
     const std::string frame = LockFrameSignature(picture);
     if (_preview->holdsItem(kTintItem, frame)) {

@@ -21,6 +21,7 @@ class CResEditChangeUnlockPicture;
 class CResEditChangeUnlockTimer;
 class CTabLayoutUI;
 class LockPositionPanel;
+class LockPreviewFit;
 class UnlockPendantSet;
 
 class CResEditChangeUnlock : public ZLayoutPage {
@@ -58,6 +59,10 @@ public:
     const std::wstring& wallpaperPath() const { return _wallpaperPath; }
     bool amazingActive() const { return _amazingActive; }
     bool keepsRatio() const;
+
+    // The preview drawn as large as the page's room allows beside a whole settings column and
+    // above its explanation, then the page laid out.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
 
 protected:
     // Screen adaptation, the panel, the canvas and the sub-pages; tab 0 shows.
@@ -122,6 +127,8 @@ private:
     CControlUI* _screenCaptureNewButton = nullptr;
     CControlUI* _styleCheck = nullptr;
     CControlUI* _description = nullptr;
+    // The preview's size by the page's room, and what around it follows it.
+    std::unique_ptr<LockPreviewFit> _previewFit;
     // The lock wallpaper's path, which the wallpaper page reads and updates.
     std::wstring _wallpaperPath;
     CResEditChangeUnlockPicture* _wallpaperPage = nullptr;

@@ -12,6 +12,7 @@
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "lockscreen/amazing/timerPreviewItems.h"
 #include "lockscreen/shared/lockPositionPanel.h"
+#include "lockscreen/shared/lockPreviewFit.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/shared/lockScreenCapture.h"
 #include "lockscreen/shared/unlockPageTabs.h"
@@ -113,6 +114,9 @@ void CResEditVideoUnlock::initControls() {
         _preview->setConstrainProportions(1);
         _preview->setBackgroundPicture(videoPicture());
         _previewContainer->Add(_preview);
+        _previewFit = std::make_unique<LockPreviewFit>(
+            _preview, find(L"UnlockVideoPreviewColumn"),
+            std::vector<CControlUI*>{_previewContainer, find(L"UnlockVideoPreviewArea")}, _positionPanel);
         _preview->Invalidate();
     }
     _subPages = dynamic_cast<CTabLayoutUI*>(find(L"ResEditUnlockVideoModule"));
@@ -220,8 +224,11 @@ void CResEditVideoUnlock::refresh() {
                                                        : L"default8.0/wallpaper/unlock_wallpaper_1.jpg");
         _preview->setBackgroundPicture(background);
     }
-    if (_positionPanel != nullptr)
-        _positionPanel->SetAttribute(L"pos", LockScreenIsTall() ? L"286,420,0,0" : L"317,420,0,0");
+    const POINT panelPlace = LockScreenIsTall() ? POINT{286, 420} : POINT{317, 420};
+    if (_previewFit != nullptr)
+        _previewFit->setPanelPlace(panelPlace);
+    else if (_positionPanel != nullptr)
+        _positionPanel->SetFixedXY(SIZE{panelPlace.x, panelPlace.y});
     if (g_currentTheme != nullptr)
         syncStyleChecks(g_currentTheme->getValue({}, "unlock"));
     if (LockScreenIsTall())
@@ -235,6 +242,14 @@ void CResEditVideoUnlock::refresh() {
         g_videoPreviewDesc = _description;
         _description->SetText(L"");
     }
+}
+
+void CResEditVideoUnlock::SetPos(RECT rc, bool bNeedInvalidate) {
+    // The settings column beside the preview's column is as wide as its pages need.
+    const auto* layout = dynamic_cast<const CContainerUI*>(GetItemAt(0));
+    if (_previewFit != nullptr && layout != nullptr && _subPages != nullptr)
+        _previewFit->fitInPage(rc, *layout, _subPages->GetMinWidth());
+    ZLayoutPage::SetPos(rc, bNeedInvalidate);
 }
 
 void CResEditVideoUnlock::syncStyleChecks(const std::string& style) {
@@ -261,7 +276,7 @@ void CResEditVideoUnlock::buildVideoItem() {
     if (g_currentTheme == nullptr || _preview == nullptr)
         return;
     const bool nine = LockScreenIsTall();
-    FitLockPreview(*_preview);
+    _previewFit->refit();
     _preview->wallpaperMode = nine;
     const std::wstring picture = overlayPicture(L"change_tint_2160_9.png", L"change_tint_1920_9.png");
     LockElementRecord record;

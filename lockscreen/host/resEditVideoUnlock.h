@@ -20,6 +20,7 @@ class CResEditChangeUnlockTimer;
 class CResEditVideoUnlockPicture;
 class CTabLayoutUI;
 class LockPositionPanel;
+class LockPreviewFit;
 class UnlockPendantSet;
 
 class CResEditVideoUnlock : public ZLayoutPage {
@@ -40,6 +41,10 @@ public:
     bool hasVideo() const { return _hasVideo; }
     bool videoStyleActive() const { return _videoStyleActive; }
     bool proportionsLocked() const;
+
+    // The preview drawn as large as the page's room allows beside a whole settings column, then
+    // the page laid out.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
 
 protected:
     void initControls() override;
@@ -85,4 +90,6 @@ private:
     CResEditVideoUnlockPicture* _picturePage = nullptr;
     CResEditChangeUnlockTimer* _textPage = nullptr;
     CControlUI* _description = nullptr;
+    // The preview's size by the page's room, and what around it follows it.
+    std::unique_ptr<LockPreviewFit> _previewFit;
 };

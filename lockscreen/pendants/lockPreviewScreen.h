@@ -17,9 +17,9 @@ constexpr int kLockPreviewHeight = 506;
 bool LockScreenIsTall();
 // The open theme's lock-screen height: 2160 on VEXO9.1, otherwise (no theme open too) 1920.
 int LockScreenHeight();
-// Gives the canvas the open theme's screen height and preview width, touching (and repainting)
-// neither when they are so already.
-void FitLockPreview(CDrawPreview& canvas);
+// Gives the canvas the open theme's screen height and its preview size, the full one (285 or
+// 252 x 506) drawn at `scale`, touching (and repainting) neither when they are so already.
+void FitLockPreview(CDrawPreview& canvas, double scale = 1);
 // What a lock preview's frame is made of (its overlay picture, the masks over the status bar, the
 // reserved-zone marks): the screen, the overlay picture and the state of the lock wallpaper whose
 // brightness chooses the pictures. A frame made of the same stays on the canvas on a reload.

@@ -224,26 +224,26 @@ CControlUI* CContainerUI::FindControl(FINDCONTROLPROC Proc, LPVOID pData, UINT u
 
 void CContainerUI::DoEvent(TEventUI& event) {
     if (event.Type == UIEVENT_SCROLLWHEEL && IsMouseEnabled()) {
-        const WPARAM direction = win::LOWORD(event.wParam);
-        const SIZE before = GetScrollPos();
-        bool scrolls = false;
-        if (shown(m_pVerticalScrollBar) && m_pVerticalScrollBar->IsEnabled()) {
-            scrolls = true;
-            if (direction == SB_LINEUP)
-                LineUp();
-            else if (direction == SB_LINEDOWN)
-                LineDown();
-        } else if (shown(m_pHorizontalScrollBar) && m_pHorizontalScrollBar->IsEnabled()) {
-            scrolls = true;
-            if (direction == SB_LINEUP)
-                LineLeft();
-            else if (direction == SB_LINEDOWN)
+        // The wheel moves the content along its own axis only: a container that scrolls the
+        // other way only leaves the wheel to what holds it.
+        const bool towardsEnd = win::LOWORD(event.wParam) == SB_LINEDOWN;
+        const bool sideways = win::HIWORD(event.wParam) == kWheelSideways;
+        const CScrollBarUI* bar = sideways ? m_pHorizontalScrollBar : m_pVerticalScrollBar;
+        if (shown(bar) && bar->IsEnabled()) {
+            const SIZE before = GetScrollPos();
+            if (sideways && towardsEnd)
                 LineRight();
+            else if (sideways)
+                LineLeft();
+            else if (towardsEnd)
+                LineDown();
+            else
+                LineUp();
+            // A container already at the end the wheel turns it to leaves the wheel to what holds
+            // it: a list inside a scrolling page does not keep the rest of the page out of reach.
+            if (GetScrollPos() != before || m_pParent == nullptr)
+                return;
         }
-        // A container already at the end the wheel turns it to leaves the wheel to what holds it:
-        // a list inside a scrolling page does not keep the rest of the page out of reach.
-        if (scrolls && (GetScrollPos() != before || m_pParent == nullptr))
-            return;
     }
     CControlUI::DoEvent(event);
 }

@@ -870,15 +870,22 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             dispatchEvent(control, UIEVENT_CONTEXTMENU, 0, lParam, keys);
         return false;
     }
-    case win::WM_MOUSEWHEEL: {
+    case win::WM_MOUSEWHEEL:
+    case win::WM_MOUSEHWHEEL: {
         POINT pt{win::GET_X_LPARAM(lParam), win::GET_Y_LPARAM(lParam)};
         win::ScreenToClient(m_hWndPaint, &pt);
         CControlUI* control = FindControl(pt);
         if (control == nullptr)
             return false;
+        // The horizontal wheel turns to the right with a positive delta, the vertical one up.
         const int delta = win::GET_WHEEL_DELTA_WPARAM(wParam);
-        const WPARAM direction = delta < 0 ? SB_LINEDOWN : SB_LINEUP;
-        dispatchEvent(control, UIEVENT_SCROLLWHEEL, direction, lParam, keys);
+        const bool horizontal = uMsg == win::WM_MOUSEHWHEEL;
+        const bool towardsEnd = horizontal ? delta > 0 : delta < 0;
+        const bool sideways = horizontal || (keys & win::MK_SHIFT) != 0;
+        const WPARAM direction = towardsEnd ? SB_LINEDOWN : SB_LINEUP;
+        dispatchEvent(control, UIEVENT_SCROLLWHEEL, win::MAKEWPARAM(static_cast<int>(direction),
+                                                                    sideways ? kWheelSideways : kWheelVertical),
+                      lParam, keys);
         return true;
     }
     default:

@@ -40,9 +40,14 @@ enum EVENTTYPE_UI {
 
 inline bool IsMouseEvent(int type) { return type > UIEVENT__MOUSEBEGIN && type < UIEVENT__MOUSEEND; }
 
-// The low word of a UIEVENT_SCROLLWHEEL event's wParam.
+// The low word of a UIEVENT_SCROLLWHEEL event's wParam: towards the start (up, or left) or the end.
 constexpr WPARAM SB_LINEUP = 0;
 constexpr WPARAM SB_LINEDOWN = 1;
+// The high word of a UIEVENT_SCROLLWHEEL event's wParam: which way the wheel scrolls. Sideways
+// for the horizontal wheel (a tilt, a sideways swipe) and for the vertical one turned with Shift
+// held, as on every desktop.
+constexpr WPARAM kWheelVertical = 0;
+constexpr WPARAM kWheelSideways = 1;
 
 struct TEventUI {
     int Type = 0;

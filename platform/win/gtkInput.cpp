@@ -199,6 +199,28 @@ bool DoubleClickDetector::press(int button, std::uint32_t timeMs, POINT point, s
     return isDouble;
 }
 
+std::vector<WheelNotch> WheelNotches::scroll(GdkScrollDirection direction, double deltaX, double deltaY) {
+    switch (direction) {
+    case GDK_SCROLL_UP: return {{WHEEL_DELTA, false}};
+    case GDK_SCROLL_DOWN: return {{-WHEEL_DELTA, false}};
+    case GDK_SCROLL_LEFT: return {{-WHEEL_DELTA, true}};
+    case GDK_SCROLL_RIGHT: return {{WHEEL_DELTA, true}};
+    case GDK_SCROLL_SMOOTH: break;
+    }
+    // A smooth delta is positive down and to the right; a notch up is positive.
+    std::vector<WheelNotch> notches;
+    const auto take = [&notches](double& sum, double delta, int sign, bool sideways) {
+        sum += delta;
+        for (; sum >= 1; sum -= 1)
+            notches.push_back({sign * WHEEL_DELTA, sideways});
+        for (; sum <= -1; sum += 1)
+            notches.push_back({-sign * WHEEL_DELTA, sideways});
+    };
+    take(_y, deltaY, -1, false);
+    take(_x, deltaX, 1, true);
+    return notches;
+}
+
 GtkWindowInput::GtkWindowInput(HWND hwnd, GtkWidget* window, GtkInputShared& shared)
     : _hwnd(hwnd), _window(window), _shared(shared), _im(gtk_im_multicontext_new()) {
     gtk_im_context_set_use_preedit(_im, false);
@@ -206,7 +228,7 @@ GtkWindowInput::GtkWindowInput(HWND hwnd, GtkWidget* window, GtkInputShared& sha
     g_signal_connect(_im, "preedit-changed", G_CALLBACK(onPreeditChanged), this);
 
     gtk_widget_add_events(window, GDK_BUTTON_PRESS_MASK | GDK_BUTTON_RELEASE_MASK | GDK_POINTER_MOTION_MASK |
-                                      GDK_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
+                                      GDK_SCROLL_MASK | GDK_SMOOTH_SCROLL_MASK | GDK_KEY_PRESS_MASK | GDK_KEY_RELEASE_MASK |
                                       GDK_ENTER_NOTIFY_MASK | GDK_LEAVE_NOTIFY_MASK | GDK_FOCUS_CHANGE_MASK);
     g_signal_connect(window, "button-press-event", G_CALLBACK(onButton), this);
     g_signal_connect(window, "button-release-event", G_CALLBACK(onButton), this);
@@ -293,13 +315,9 @@ gboolean GtkWindowInput::onMotion(GtkWidget*, GdkEventMotion* event, gpointer da
 
 gboolean GtkWindowInput::onScroll(GtkWidget*, GdkEventScroll* event, gpointer data) {
     auto* self = static_cast<GtkWindowInput*>(data);
-    int delta = 0;
-    if (event->direction == GDK_SCROLL_UP)
-        delta = WHEEL_DELTA;
-    else if (event->direction == GDK_SCROLL_DOWN)
-        delta = -WHEEL_DELTA;
-    if (delta != 0)
-        DeliverMouseWheel(self->_hwnd, screenPoint(event->x_root, event->y_root), delta, keysOf(event->state));
+    for (const WheelNotch notch : self->_wheel.scroll(event->direction, event->delta_x, event->delta_y))
+        DeliverMouseWheel(self->_hwnd, screenPoint(event->x_root, event->y_root), notch.delta, keysOf(event->state),
+                          notch.sideways);
     return true;
 }
 

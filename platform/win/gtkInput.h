@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/win/winTypes.h"
 
@@ -38,6 +39,25 @@ private:
         POINT point;
     };
     std::optional<Press> _last;
+};
+
+// One notch of a wheel for the window layer: `delta` of WHEEL_DELTA, positive away from the user
+// or, `sideways` (the horizontal wheel), to the right.
+struct WheelNotch {
+    int delta = 0;
+    bool sideways = false;
+};
+
+// Turns GDK scroll events into wheel notches: up, down, left and right a notch each; the smooth
+// deltas of a touchpad or a fine wheel add up on each axis until they make a whole notch (a delta
+// of 1), the rest kept for the next event.
+class WheelNotches {
+public:
+    std::vector<WheelNotch> scroll(GdkScrollDirection direction, double deltaX, double deltaY);
+
+private:
+    double _x = 0;
+    double _y = 0;
 };
 
 // What every window's input shares: the double-click memory, the window that the desktop is
@@ -96,6 +116,7 @@ private:
     std::optional<std::wstring> _committed;
     // Keys whose WM_KEYDOWN went out, so that only those get their WM_KEYUP.
     std::set<WPARAM> _down;
+    WheelNotches _wheel;
 };
 
 }  // namespace zth::win

@@ -452,12 +452,13 @@ void HeadlessBackend::doubleClick(HWND hwnd, int x, int y) {
         mouseUp(hwnd, x, y);
 }
 
-void HeadlessBackend::wheel(HWND hwnd, int x, int y, int delta) {
+void HeadlessBackend::wheel(HWND hwnd, int x, int y, int delta, bool sideways) {
     const std::optional<POINT> screen = toScreen(hwnd, x, y);
     if (!screen)
         return;
     _cursor = *screen;
-    DeliverMouseWheel(nullptr, _cursor, delta, 0);
+    const WPARAM keys = (IsKeyDown(VK_SHIFT) ? MK_SHIFT : 0) | (IsKeyDown(VK_CONTROL) ? MK_CONTROL : 0);
+    DeliverMouseWheel(nullptr, _cursor, delta, keys, sideways);
     pumpUntilIdle();
 }
 

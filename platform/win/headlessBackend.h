@@ -175,7 +175,9 @@ public:
     void mouseUp(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
     void click(HWND hwnd, int x, int y, MouseButton button = MouseButton::Left);
     void doubleClick(HWND hwnd, int x, int y);
-    void wheel(HWND hwnd, int x, int y, int delta);
+    // The wheel turned `delta` (WHEEL_DELTA a notch, positive away from the user), or the
+    // horizontal wheel (`sideways`, positive to the right), with the keys held down (Shift).
+    void wheel(HWND hwnd, int x, int y, int delta, bool sideways = false);
     // The pointer leaves the program's windows.
     void mouseLeave();
     void keyDown(HWND hwnd, WPARAM virtualKey);

@@ -160,7 +160,7 @@ void DeliverMouseButton(HWND top, POINT screen, MouseButton button, bool down, b
         post(routed.hwnd, message, static_cast<WPARAM>(routed.hit), MAKELPARAM(screen.x, screen.y), screen);
 }
 
-void DeliverMouseWheel(HWND top, POINT screen, int delta, WPARAM keys) {
+void DeliverMouseWheel(HWND top, POINT screen, int delta, WPARAM keys, bool sideways) {
     if (!ZASSERT(detail::onUiThread()))
         return;
     detail::state().lastCursor.store(detail::packPoint(screen));
@@ -168,7 +168,8 @@ void DeliverMouseWheel(HWND top, POINT screen, int delta, WPARAM keys) {
     if (target == nullptr)
         target = enabledTarget(windowAt(top, screen));
     if (target != nullptr)
-        post(target, WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(keys), delta), MAKELPARAM(screen.x, screen.y), screen);
+        post(target, sideways ? WM_MOUSEHWHEEL : WM_MOUSEWHEEL, MAKEWPARAM(static_cast<int>(keys), delta),
+             MAKELPARAM(screen.x, screen.y), screen);
 }
 
 void DeliverMouseLeave() {

@@ -25,8 +25,10 @@ void DeliverMouseMove(HWND top, POINT screen, WPARAM keys);
 // class has CS_DBLCLKS (a plain press for others), always WM_NCLBUTTONDBLCLK outside the client
 // area. A press activates the window's top-level window.
 void DeliverMouseButton(HWND top, POINT screen, MouseButton button, bool down, bool doubleClick, WPARAM keys);
-// `delta` in WHEEL_DELTA steps, positive away from the user; lParam carries the screen point.
-void DeliverMouseWheel(HWND top, POINT screen, int delta, WPARAM keys);
+// The wheel turned: WM_MOUSEWHEEL, `delta` in WHEEL_DELTA steps, positive away from the user; or,
+// `sideways`, the horizontal wheel (a tilt, a sideways swipe): WM_MOUSEHWHEEL, positive to the
+// right. lParam carries the screen point.
+void DeliverMouseWheel(HWND top, POINT screen, int delta, WPARAM keys, bool sideways = false);
 // The pointer left the program's windows: WM_MOUSELEAVE to the window that asked for it.
 void DeliverMouseLeave();
 // WM_KEYDOWN or WM_KEYUP with the virtual key, to the focus window when it lies in the

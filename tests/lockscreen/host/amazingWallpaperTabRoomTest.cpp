@@ -11,15 +11,18 @@
 #include <vector>
 
 #include "amazingPageFixture.h"
+#include "editkit/pictures/labelButtonUI.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "model/amazing/pendantEffects.h"
 #include "ui/languageTables.h"
 #include "platform/duilib/optionUI.h"
+#include "platform/duilib/scrollBarUI.h"
 #include "platform/gdiplus/bitmap.h"
 #include "support/layoutCheck.h"
 #include "support/layoutSweep.h"
+#include "support/pictureHeaderBytes.h"
 #include "support/pictureFixtures.h"
 #include "ui/zListBody.h"
 #include "ui/zListView.h"
@@ -58,6 +61,27 @@ protected:
     }
 
     CResEditPendantShowList* list() { return page()->wallpaperPage()->pendantPanel(); }
+
+    // The shown containers under `root` that show a sideways scroll bar.
+    static std::vector<CContainerUI*> scrollingSideways(CControlUI* root) {
+        std::vector<CContainerUI*> found;
+        auto* container = dynamic_cast<CContainerUI*>(root);
+        if (container == nullptr || !root->IsVisible())
+            return found;
+        CScrollBarUI* bar = container->GetHorizontalScrollBar();
+        if (bar != nullptr && bar->IsVisible())
+            found.push_back(container);
+        for (int i = 0; i < container->GetCount(); ++i)
+            for (CContainerUI* below : scrollingSideways(container->GetItemAt(i)))
+                found.push_back(below);
+        return found;
+    }
+    // Whether the control shows whole between the left and right edges of `within`.
+    static bool acrossWithin(CControlUI* control, CControlUI* within) {
+        const RECT r = control->GetPos();
+        const RECT w = within->GetPos();
+        return r.left >= w.left && r.right <= w.right;
+    }
     CContainerUI* wallpaperPage() { return dynamic_cast<CContainerUI*>(named(L"ResEditUnlockChangePictureLayout")); }
 
     // Turns the wheel towards the end over the middle of the list's last row shown, as often as it
@@ -209,6 +233,103 @@ TEST_P(AmazingWallpaperTabRooms, EveryTabAndEveryPendantColumnAreReachedBesideTh
     reach("Delete", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->deleteButton(); }));
     reach("Show", inFirstRow([](CResEditPendantShowItem* cell) -> CControlUI* { return cell->showBox(); }));
     savePicture(hwnd, pictureName("show_column"));
+}
+
+// The explanation under the preview shows inside the page in every room: the preview gives it room.
+// On a 1280 x 720 screen it used to lie below the window's edge, and nothing scrolled to it.
+TEST_P(AmazingWallpaperTabRooms, TheExplanationUnderThePreviewShowsInThePage) {
+    openWallpaperTab(room(), language());
+    CControlUI* explanation = named(L"ResEditUnlockChangePreviewDesc");
+    ASSERT_NE(explanation, nullptr);
+    explanation->SetText(GetLanguageText(L"kTransformation_lock_explain").c_str());
+    backend->pumpUntilIdle();
+    savePicture(hwnd, pictureName("explanation"));
+    EXPECT_LE(explanation->GetPos().bottom, page()->GetPos().bottom)
+        << duilib::test::show(explanation->GetPos()) << " in the page at " << duilib::test::show(page()->GetPos());
+    for (const std::string& finding : CheckLayout(explanation))
+        ADD_FAILURE() << finding;
+    for (const std::string& finding : CheckLayout(preview()->GetParent()))
+        ADD_FAILURE() << finding;
+}
+
+// With the panel closed (its bar and toggle still beside the page) nothing scrolls sideways: no
+// sideways bar shows on the amazing and video pages, and the wheel moves nothing sideways. A
+// full-width bar used to lie under their settings columns, and the amazing column moved 10 pixels
+// under the wheel, cutting "Amazing".
+TEST_P(AmazingWallpaperTabRooms, NothingScrollsSidewaysWithThePanelClosed) {
+    if (room().errorPanel)
+        GTEST_SKIP() << "beside the error panel the pages scroll sideways";
+    openWallpaperTab(room(), language());
+    // The error bar with the panel's toggle, 10 pixels wide, stays beside the closed panel.
+    constexpr int kErrorBarWidth = 10;
+    ASSERT_TRUE(win::SetWindowPos(hwnd, nullptr, 0, 0, room().modulePage().cx - kErrorBarWidth,
+                                  room().modulePage().cy + kModuleBarHeight, win::SWP_NOMOVE | win::SWP_NOZORDER));
+    backend->pumpUntilIdle();
+    for (const wchar_t* style : {L"ResEditUnlockChangeBtn", L"ResEditUnlockVideoBtn"}) {
+        clickNamed(style);
+        for (CContainerUI* bar : scrollingSideways(host))
+            ADD_FAILURE() << sys::wideToUtf8(style) << ": a sideways bar on " << sys::wideToUtf8(bar->GetName().str())
+                          << " " << duilib::test::show(bar->GetPos()) << ", range " << bar->GetScrollRange().cx;
+        const bool amazing = style == std::wstring(L"ResEditUnlockChangeBtn");
+        const RECT at = named(amazing ? L"ResEditUnlockChangeSetColumn" : L"UnlockVideoSetColumn")->GetPos();
+        CControlUI* caption = named(amazing ? L"ResEditUnlockChangeUseWayLab" : L"UnlockVideoUseWayLab");
+        const LONG left = caption->GetPos().left;
+        for (int turn = 0; turn < 80; ++turn)
+            backend->wheel(hwnd, (at.left + at.right) / 2, at.top + 120, -120);
+        EXPECT_EQ(caption->GetPos().left, left) << sys::wideToUtf8(style);
+        savePicture(hwnd, pictureName(amazing ? "amazing_wheeled" : "video_wheeled"));
+    }
+}
+
+// Beside the error panel the pages that still need more room scroll sideways as on every desktop:
+// the horizontal wheel and Shift with the wheel move them, the wheel alone moves only down, and
+// the switch and the tabs stay in view while they are scrolled. Shift and the horizontal wheel used
+// to move nothing, the wheel past the page's end moved the column sideways, and the column took the
+// tabs and the switch with it ("Custom pendan", "lock actions").
+TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelThePagesScrollSidewaysUnderTheTabs) {
+    if (!room().errorPanel)
+        GTEST_SKIP() << "nothing scrolls sideways beside the preview alone";
+    openWallpaperTab(room(), language());
+    CControlUI* column = named(L"ResEditUnlockChangeSetColumn");
+    // At rest the pendant's add button shows whole in the column.
+    CControlUI* add = named(L"ResEditUnlockChangePendantPic_AddBTN");
+    ASSERT_NE(add, nullptr);
+    EXPECT_TRUE(acrossWithin(add, column)) << duilib::test::show(add->GetPos()) << " in the column at "
+                                           << duilib::test::show(column->GetPos());
+    const std::vector<CContainerUI*> sideways = scrollingSideways(page());
+    ASSERT_EQ(sideways.size(), 1u);
+    CContainerUI* view = sideways[0];
+    const RECT shown = view->GetPos();
+    const POINT over{(shown.left + shown.right) / 2, shown.top + 20};
+    const auto sidewaysPos = [view] { return view->GetScrollPos().cx; };
+    backend->wheel(hwnd, over.x, over.y, 120, true);
+    EXPECT_GT(sidewaysPos(), 0) << "the horizontal wheel to the right";
+    const int afterHorizontal = sidewaysPos();
+    backend->keyDown(hwnd, win::VK_SHIFT);
+    backend->wheel(hwnd, over.x, over.y, -120);
+    backend->keyUp(hwnd, win::VK_SHIFT);
+    EXPECT_GT(sidewaysPos(), afterHorizontal) << "Shift and the wheel down";
+    const int afterShift = sidewaysPos();
+    for (int turn = 0; turn < 80; ++turn)
+        backend->wheel(hwnd, over.x, over.y, -120);
+    EXPECT_EQ(sidewaysPos(), afterShift) << "the wheel down past the page's end";
+    // Scrolled to the far side, the switch and the tabs are where they were, whole.
+    view->SetScrollPos({view->GetScrollRange().cx, view->GetScrollPos().cy});
+    backend->pumpUntilIdle();
+    savePicture(hwnd, pictureName("scrolled_sideways"));
+    for (const wchar_t* name : {L"ResEditUnlockChangeUseWayLab", L"UserItSelfUnlockChangeName",
+                                L"UserItSelfUnlockChangeCheck", L"ResEditUnlockChangePictureBtn",
+                                L"ResEditUnlockChangeTimeBtn", L"ResEditUnlockChangeChargeBtn",
+                                L"ResEditUnlockChangeActionBtn", L"ResEditUnlockChangeAudioBtn"}) {
+        CControlUI* control = named(name);
+        ASSERT_NE(control, nullptr);
+        EXPECT_TRUE(acrossWithin(control, column)) << sys::wideToUtf8(name) << " at "
+                                                   << duilib::test::show(control->GetPos()) << " in the column at "
+                                                   << duilib::test::show(column->GetPos());
+    }
+    for (const wchar_t* row : {L"UserItSelfUnlockChangeName", L"ResEditUnlockChangePictureBtn"})
+        for (const std::string& finding : CheckLayout(named(row)->GetParent()))
+            ADD_FAILURE() << finding;
 }
 
 // VEXO8.0 has no swipe-up hint: the tint overlay of its 1920-high preview used to draw the hint's

@@ -88,6 +88,19 @@ TEST_P(UnlockModuleReloadPerTab, AReloadThatFindsTheThemeAsItWasDecodesNothing) 
     EXPECT_EQ(cache.decodeCount(), decodes);
 }
 
+// Where the page's room draws the preview smaller, a reload that finds the theme as it was keeps
+// it at that size. The amazing and video previews used to take their full width back on the
+// reload at their smaller height, drawn stretched sideways and their pictures decoded again.
+TEST_P(UnlockModuleReloadPerTab, AReloadKeepsThePreviewAtTheSizeThePageGaveIt) {
+    openHost(GetParam().version);
+    clickNamed(GetParam().button);
+    CDrawPreview* canvas = GetParam().canvas(*host);
+    ASSERT_NE(canvas, nullptr);
+    const RECT before = canvas->GetPos();
+    broadcast(kNotifyReloadDataMsg);
+    EXPECT_EQ(duilib::test::show(canvas->GetPos()), duilib::test::show(before));
+}
+
 INSTANTIATE_TEST_SUITE_P(Tabs, UnlockModuleReloadPerTab, ::testing::ValuesIn(kTabs),
                          [](const ::testing::TestParamInfo<StyleTab>& info) { return std::string(info.param.name); });
 

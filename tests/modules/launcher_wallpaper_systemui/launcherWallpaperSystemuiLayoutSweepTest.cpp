@@ -77,6 +77,40 @@ TEST_P(WallpaperLayoutSweepTest, EveryTabOfTheWallpaperPageIsClean) {
     expectClean();
 }
 
+// Beside the open error panel the picture page's upload box and the video page's picture cell
+// show whole: the preview's column gives way. The upload box's right 59 pixels used to be cut on a
+// 1280 x 720 screen, and nothing scrolled to them.
+TEST_P(WallpaperLayoutSweepTest, TheUploadBoxAndThePictureCellShowWholeBesideTheErrorPanel) {
+    CResEditWallpaperPage* page = new CResEditWallpaperPage(&pm());
+    openWith(page, kModulePageSize.cx, kModulePageSize.cy);
+    showLanguage(language());
+    for (const int version : {kVersionVexo80, kVersionVexo91}) {
+        openTheme(version, "w" + std::to_string(version));
+        for (const ModuleRoom& room : kErrorPanelRooms) {
+            backend->setFullScreenClientSize(room.screen);
+            const SIZE size = room.modulePage();
+            win::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy, win::SWP_NOMOVE | win::SWP_NOZORDER);
+            backend->pumpUntilIdle();
+            for (const bool video : {false, true}) {
+                broadcast(video ? kNotifyUnlockToWallpaperMsg : kNotifyUnlockToWallpaperSecMsg);
+                const std::string where = std::string(room.name) + (video ? "_video_" : "_picture_") +
+                                          std::to_string(version) + "_" + SweepConfigName({GetParam(), 0});
+                savePicture(hwnd, "wallpaper_beside_error_panel_" + where + ".png");
+                CControlUI* box = named(video ? L"ResEditWallpaperVideoOnlyWall1920Pic"
+                                              : L"ResEditWallpaperPictureUploadPicLab");
+                ASSERT_NE(box, nullptr);
+                const RECT shown = box->GetPos();
+                const RECT column = box->GetParent()->GetPos();
+                EXPECT_LE(shown.right, column.right) << where << ": " << duilib::test::show(shown) << " in "
+                                                     << duilib::test::show(column);
+                EXPECT_LE(shown.right, page->GetPos().right) << where << ": " << duilib::test::show(shown);
+                add(where, CheckLayout(box->GetParent()));
+            }
+        }
+    }
+    expectClean();
+}
+
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, LauncherLayoutSweepTest, SweepConfigs(), SweepConfigName);
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, SystemuiLayoutSweepTest, SweepConfigs(), SweepConfigName);
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, WallpaperLayoutSweepTest, SweepConfigs(), SweepConfigName);

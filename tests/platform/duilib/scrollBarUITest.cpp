@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "support/controlFixture.h"
 
@@ -177,6 +178,76 @@ TEST_F(NestedScrollTest, TheWheelMovesTheInnerListToItsEndThenThePage) {
         EXPECT_EQ(list->GetScrollPos().cy, step.list) << "turn " << turn;
         EXPECT_EQ(page->GetScrollPos().cy, step.page) << "turn " << turn;
         ++turn;
+    }
+}
+
+class SidewaysScrollTest : public ControlTest {
+protected:
+    // A 200 x 200 page that scrolls sideways only, 500 wide (range 300), whose left holds a list
+    // 100 wide that scrolls down only, 120 of rows in 100 (range 20).
+    void SetUp() override {
+        ControlTest::SetUp();
+        page = new CHorizontalLayoutUI;
+        page->SetAttribute(L"hscrollbar", L"true");
+        list = new CVerticalLayoutUI;
+        list->SetAttribute(L"vscrollbar", L"true");
+        list->SetFixedWidth(100);
+        list->SetFixedHeight(100);
+        auto* rows = new CControlUI;
+        rows->SetFixedHeight(120);
+        list->Add(rows);
+        page->Add(list);
+        auto* rest = new CControlUI;
+        rest->SetFixedWidth(400);
+        page->Add(rest);
+        openWith(page, 200, 200);
+    }
+
+    CHorizontalLayoutUI* page = nullptr;
+    CVerticalLayoutUI* list = nullptr;
+};
+
+// Sideways as on every desktop: the horizontal wheel (a tilt, a sideways swipe) and the vertical
+// one with Shift held move the page sideways, wherever the pointer is; the vertical wheel moves
+// only what scrolls down. The vertical wheel used to move the page sideways once the list was at
+// its end (8 pixels a notch), and neither Shift nor the horizontal wheel moved anything.
+TEST_F(SidewaysScrollTest, TheHorizontalWheelAndShiftMoveSidewaysTheVerticalWheelOnlyDown) {
+    ASSERT_NE(page->GetHorizontalScrollBar(), nullptr);
+    ASSERT_TRUE(page->GetHorizontalScrollBar()->IsVisible());
+    EXPECT_EQ(page->GetScrollRange().cx, 300);
+    struct Step {
+        const char* what;
+        std::function<void()> action;
+        int list;
+        int page;
+    };
+    const auto shiftWheel = [this](int delta) {
+        backend->keyDown(hwnd, win::VK_SHIFT);
+        backend->wheel(hwnd, 50, 50, delta);
+        backend->keyUp(hwnd, win::VK_SHIFT);
+    };
+    const Step steps[] = {
+        {"the wheel down over the list", [&] { backend->wheel(hwnd, 50, 50, -120); }, 8, 0},
+        {"the wheel down to the list's end",
+         [&] {
+             backend->wheel(hwnd, 50, 50, -120);
+             backend->wheel(hwnd, 50, 50, -120);
+         },
+         20, 0},
+        {"the wheel down past the list's end", [&] { backend->wheel(hwnd, 50, 50, -120); }, 20, 0},
+        {"the wheel down beside the list", [&] { backend->wheel(hwnd, 150, 50, -120); }, 20, 0},
+        {"the horizontal wheel to the right", [&] { backend->wheel(hwnd, 50, 50, 120, true); }, 20, 8},
+        {"the horizontal wheel to the right beside the list", [&] { backend->wheel(hwnd, 150, 50, 120, true); },
+         20, 16},
+        {"the horizontal wheel to the left", [&] { backend->wheel(hwnd, 150, 50, -120, true); }, 20, 8},
+        {"Shift and the wheel down over the list", [&] { shiftWheel(-120); }, 20, 16},
+        {"Shift and the wheel up", [&] { shiftWheel(120); }, 20, 8},
+        {"the wheel up over the list", [&] { backend->wheel(hwnd, 20, 50, 120); }, 12, 8},
+    };
+    for (const Step& step : steps) {
+        step.action();
+        EXPECT_EQ(list->GetScrollPos().cy, step.list) << step.what;
+        EXPECT_EQ(page->GetScrollPos().cx, step.page) << step.what;
     }
 }
 

@@ -1,7 +1,10 @@
-// Turning GDK input into the layer's terms: key codes and double clicks.
+// Turning GDK input into the layer's terms: key codes, double clicks and wheel notches.
 #include "platform/win/gtkInput.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace zth::win::test {
 namespace {
@@ -128,6 +131,38 @@ TEST(GtkInput, ASecondPressSoonAndCloseIsADoubleClickAndTheThirdStartsAgain) {
     int i = 0;
     for (const Press& p : presses)
         EXPECT_EQ(detector.press(p.button, p.time, p.point, 400, 5), p.expected) << "press " << i++;
+}
+
+// The wheel notches of scroll events. The horizontal wheel and a touchpad's sideways swipe used
+// to bring nothing, and the smooth deltas of a touchpad nothing either.
+TEST(GtkInput, ScrollEventsGiveWheelNotchesOnTheirAxisSmoothOnesOnceAWholeNotch) {
+    struct Step {
+        const char* what;
+        GdkScrollDirection direction;
+        double deltaX;
+        double deltaY;
+        std::vector<std::pair<int, bool>> notches;
+    };
+    const Step steps[] = {
+        {"up", GDK_SCROLL_UP, 0, 0, {{WHEEL_DELTA, false}}},
+        {"down", GDK_SCROLL_DOWN, 0, 0, {{-WHEEL_DELTA, false}}},
+        {"left", GDK_SCROLL_LEFT, 0, 0, {{-WHEEL_DELTA, true}}},
+        {"right", GDK_SCROLL_RIGHT, 0, 0, {{WHEEL_DELTA, true}}},
+        {"less than a notch down", GDK_SCROLL_SMOOTH, 0, 0.4, {}},
+        {"more down, past a notch", GDK_SCROLL_SMOOTH, 0, 0.7, {{-WHEEL_DELTA, false}}},
+        {"a swipe to the right of two notches", GDK_SCROLL_SMOOTH, 2.2, 0, {{WHEEL_DELTA, true}, {WHEEL_DELTA, true}}},
+        {"back to the left, the rest first", GDK_SCROLL_SMOOTH, -1.1, 0, {}},
+        {"on to the left", GDK_SCROLL_SMOOTH, -1, 0, {{-WHEEL_DELTA, true}}},
+        {"up by what was left down and a notch", GDK_SCROLL_SMOOTH, 0, -1.2, {{WHEEL_DELTA, false}}},
+        {"a stop without a delta", GDK_SCROLL_SMOOTH, 0, 0, {}},
+    };
+    WheelNotches wheel;
+    for (const Step& step : steps) {
+        std::vector<std::pair<int, bool>> got;
+        for (const WheelNotch& notch : wheel.scroll(step.direction, step.deltaX, step.deltaY))
+            got.emplace_back(notch.delta, notch.sideways);
+        EXPECT_EQ(got, step.notches) << step.what;
+    }
 }
 
 }  // namespace
