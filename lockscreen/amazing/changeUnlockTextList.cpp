@@ -170,9 +170,9 @@ ZListCell* CChangeUnlockTextList::cellForRow(int, int row) {
     if (row < 0 || row >= static_cast<int>(_keys.size()))
         return nullptr;
     const std::string& key = _keys[row];
-    _lastRow = new CChangeUnlockTextListItem(key, _sheet.rowName);
-    _lastRow->setup(readTextAttributes(key), key, _labels[key], row);
-    return _lastRow;
+    auto* cell = new CChangeUnlockTextListItem(key, _sheet.rowName);
+    cell->setup(readTextAttributes(key), key, _labels[key], row);
+    return cell;
 }
 
 CControlUI* CChangeUnlockTextList::listHeaderView() {

@@ -173,6 +173,15 @@ void CResEditChangeUnlockTimer::onNotify(TNotifyUI& msg) {
     }
     if (msg.sType == kNodfiySendMsgMouseMoveItem || msg.sType == kNodfiySendMsgMouseSizeItem)
         writeBack(reinterpret_cast<CDrawItem*>(msg.wParam));
+    else if ((msg.sType == kNodfiySendMsgSelectItem || msg.sType == kNodfiySendMsgVideoSelectItem) &&
+             msg.pSender == _preview)
+        explainSelected(reinterpret_cast<CDrawItem*>(msg.wParam));
+}
+
+void CResEditChangeUnlockTimer::explainSelected(CDrawItem* selected) {
+    for (const auto& [name, item] : *_sheet.registry)
+        if (item == selected && selected != nullptr)
+            ShowLockElementExplain(item, _sheet.video);
 }
 
 void CResEditChangeUnlockTimer::reload() {

@@ -46,6 +46,8 @@ private:
     void rebuildClockPreview();
     // Writes the geometry of the moved item when it is one of the page's.
     void writeBack(CDrawItem* moved);
+    // The hint under the preview explains the clock or text selected on the preview.
+    void explainSelected(CDrawItem* selected);
     // The parts written from the group's top-left corner in a row of the clock's part sizes; the
     // group on the preview then shows them as written.
     void writeClockGeometry(CDrawItem& group);

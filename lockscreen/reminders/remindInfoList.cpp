@@ -26,6 +26,7 @@
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/shellState.h"
+#include "ui/zListBody.h"
 #include "ui/zListView.h"
 
 namespace {
@@ -146,16 +147,22 @@ bool CRemindInfoList::isTextRow() const {
 }
 
 ZListCell* CRemindInfoList::cellForRow(int, int row) {
-    lastCell = nullptr;
     auto* cell = new CRemindInfoListItem(rowName, row, pictureStyle);
     if (isMessageRow(rowName))
         refreshPendantPicture(cell, pendantItems);
-    lastCell = cell;
     StringMap attributes;
     if (isTextRow() && row >= 0 && row < static_cast<int>(rowKeys.size()) &&
         readTextAttributes(rowKeys[row], attributes))
         cell->showAttributes(attributes, rowKeys[row], row);
-    return lastCell;
+    return cell;
+}
+
+CRemindInfoListItem* CRemindInfoList::lastRow() const {
+    ZListBody* rows = _listView != nullptr ? _listView->body() : nullptr;
+    for (int index = rows != nullptr ? rows->GetCount() - 1 : -1; index >= 0; --index)
+        if (auto* cell = dynamic_cast<CRemindInfoListItem*>(rows->GetItemAt(index)))
+            return cell;
+    return nullptr;
 }
 
 CControlUI* CRemindInfoList::listHeaderView() {

@@ -191,7 +191,9 @@ TEST_F(CanvasEditing, ResizeKeepsTheMinimumAndTheProportions) {
     }
 }
 
-TEST_F(CanvasEditing, PressOnNothingDeselectsAndOnAFixedItemKeepsTheSelection) {
+// A fixed item (the tint over the whole screen) is no element: a press on it is a press on an
+// empty part of the screen and ends the selection, as a press on nothing does.
+TEST_F(CanvasEditing, PressOnNothingOrOnAFixedItemEndsTheSelection) {
     openCanvas();
     CDrawItem* item = addItem({100, 100, 300, 300});
     CDrawItem* fixed = addItem({600, 100, 800, 300});
@@ -201,7 +203,7 @@ TEST_F(CanvasEditing, PressOnNothingDeselectsAndOnAFixedItemKeepsTheSelection) {
         POINT press;
         CDrawItem* selection;
     };
-    const Case cases[] = {{"nothing", {250, 600}, nullptr}, {"fixed item", {350, 100}, item}};
+    const Case cases[] = {{"nothing", {250, 600}, nullptr}, {"fixed item", {350, 100}, nullptr}};
     for (const Case& c : cases) {
         backend->click(hwnd, 100, 100);
         backend->pumpUntilIdle();
