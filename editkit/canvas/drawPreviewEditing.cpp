@@ -238,9 +238,11 @@ void CDrawPreview::dragTo(POINT point) {
 }
 
 void CDrawPreview::release() {
+    // A click that moved nothing tells nothing: the pages write geometry only for a real change.
+    const bool changed = _selection != nullptr && _selection->getBounds() != _savedBounds;
     if (_moving) {
         _moved = _moving = false;
-        if (_selection != nullptr && validateSelectedPlacement() && _notifyEnabled)
+        if (changed && validateSelectedPlacement() && _notifyEnabled)
             queueNotify(kNodfiySendMsgMouseMoveItem);
     }
     if (_resizing) {
@@ -248,7 +250,7 @@ void CDrawPreview::release() {
             _resizing = false;
             return;
         }
-        if (validateSelectedPlacement() && _notifyEnabled)
+        if (changed && validateSelectedPlacement() && _notifyEnabled)
             queueNotify(kNodfiySendMsgMouseSizeItem);
         clearEdges();
     }

@@ -193,7 +193,7 @@ void CResEditChangeUnlockPicture::buildPendantPanel() {
 
 void CResEditChangeUnlockPicture::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg) {
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread) {
             // The area is shown first: the combo inside a hidden one selects nothing.
             const bool on = g_currentTheme != nullptr && AmazingLayoutAccess().lockWallpaperEnabled();
             if (_wallpaperArea != nullptr)

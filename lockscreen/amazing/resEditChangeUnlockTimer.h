@@ -14,6 +14,7 @@
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CChangeUnlockTextList;
 class CDrawItem;
@@ -72,4 +73,6 @@ private:
     CContainerUI* _upList = nullptr;
     CControlUI* _downList = nullptr;
     CControlUI* _batchUpload = nullptr;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

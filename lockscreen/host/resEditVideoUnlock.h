@@ -12,6 +12,7 @@
 
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -85,4 +86,6 @@ private:
     CResEditVideoUnlockPicture* _picturePage = nullptr;
     CResEditChangeUnlockTimer* _textPage = nullptr;
     CControlUI* _description = nullptr;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

@@ -476,9 +476,9 @@ void CRemindInfoList::writePendantGeometry(std::vector<PendantRecord>& items, co
         pendant.y = bounds.top;
         pendant.width = bounds.right - bounds.left;
         pendant.height = bounds.bottom - bounds.top;
-        // A move the layout refuses goes back where the file holds the pendant.
-        if (pendantSet != nullptr && !pendantSet->writeElementsGeometry({pendant.displayIndex}))
-            item->setPos(pendant.x, pendant.y, pendant.x + pendant.width, pendant.y + pendant.height, 0, 0);
+        // A move the layout refuses is drawn again from the layout read back.
+        if (pendantSet != nullptr)
+            pendantSet->writeElementsGeometry({pendant.displayIndex});
         return;
     }
 }

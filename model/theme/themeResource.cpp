@@ -311,6 +311,19 @@ bool ThemeResource::commit(const NodePath& path) {
     return true;
 }
 
+void ThemeResource::rereadAmazing() {
+    ResNode* unlock = amazingNode != nullptr ? amazingNode->parent() : nullptr;
+    if (!ZASSERT(unlock))
+        return;
+    auto* fresh = new AmazingUnlockNode(unlock);
+    if (!amazingNode->isLockWallpaperEnabled())
+        fresh->setLockWallpaperEnabled(false);
+    fresh->takeSaveRefusalOf(*amazingNode);
+    unlock->replaceChild(amazingNode, fresh);
+    amazingNode = fresh;
+    unsavedPaths.erase(NodePath{"unlock", "amazing"});
+}
+
 std::vector<NodePath> ThemeResource::commitUnsaved() {
     const std::set<NodePath> paths = unsavedPaths;
     std::vector<NodePath> failed;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/resPendantDlg.h"
@@ -162,6 +164,20 @@ inline StringMap layoutPendant(int displayIndex) {
     std::int32_t animationCount = 0;
     AmazingLayoutAccess().getPendantSummaryAt(displayIndex, summary, attrs, kindBits, animationCount);
     return attrs;
+}
+
+// The open theme's layout and the layout read afresh from its file, each as the writer writes
+// it: equal when nothing the file does not hold stayed in the program.
+inline std::pair<std::string, std::string> layoutAndFile() {
+    const auto written = [](const AmazingUnlockNode& node) {
+        std::vector<const AmazingChild*> list;
+        for (const AmazingUnlockNode::ElementPtr& element : node.elementsToStore())
+            list.push_back(element.get());
+        return AmazingUnlockNode::layoutText(list);
+    };
+    const AmazingUnlockNode* program = g_currentTheme->amazing();
+    const AmazingUnlockNode fromFile(program->parent());
+    return {written(*program), written(fromFile)};
 }
 
 // The warning of a commit of a layout file refused on reading, which names the code's cause.
