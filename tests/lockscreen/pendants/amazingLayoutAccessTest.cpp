@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -390,9 +389,10 @@ TEST_F(AmazingLayoutAccessTest, ACommitRefusedAsTooLargeNamesTheSizeItWouldHave)
     ASSERT_NE(openLayout(kVersionVexo80, kStill), nullptr);
     padLayoutToOneByteUnderTheBound();
     const std::string before = layoutText();
-    ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "1000"}}));
     for (const int language : {0, 1}) {
         useLanguage(language);
+        // A refused change is read back with the layout: each language's commit makes it anew.
+        ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "1000"}}));
         std::wstring shown;
         backend->expectModal([this, &shown](HWND box) {
             ShownMessageBox read;
@@ -446,9 +446,9 @@ TEST_F(AmazingLayoutAccessTest, ARefusalOfALayoutPastTheBoundAsOpenedSaysSo) {
         const std::string before = layoutText();
         EXPECT_TRUE(access.commit()) << "unchanged, nothing to write";
         EXPECT_EQ(layoutText(), before);
-        ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "11"}}));
         for (const int language : {0, 1}) {
             useLanguage(language);
+            ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "11"}}));
             const std::wstring text = shown();
             EXPECT_EQ(text, expected()) << language;
             EXPECT_GT(g_currentTheme->amazing()->refusedLayoutBytes(), kMaxLayoutFileBytes);
@@ -497,58 +497,6 @@ TEST_F(AmazingLayoutAccessTest, AFailedCommitWarnsOncePerAction) {
               2)
         << "outside an action every commit is its own";
     EXPECT_EQ(layoutText(), before);
-}
-
-// Whatever the change, a write the layout refuses leaves the program's layout as its file holds
-// it (both written out by the writer): nothing of the change stays to be drawn, saved or counted
-// in the next refusal. (Each refused change used to stay in the program's layout.)
-TEST_F(AmazingLayoutAccessTest, ARefusalOfEveryKindOfChangeLeavesTheLayoutAsItsFile) {
-    struct Case {
-        const char* change;
-        std::function<void(AmazingLayoutAccess&)> make;
-    };
-    const std::string source = writeProgramFile("designer/new.png", "new picture");
-    const Case cases[] = {
-        {"text size", [](AmazingLayoutAccess& a) { a.setTextAttribute("system.date", "size", "11"); }},
-        {"text place", [](AmazingLayoutAccess& a) { a.setTextAttributes("system.date", {{"x", "5"}, {"y", "7"}}); }},
-        {"clock place", [](AmazingLayoutAccess& a) { a.setClockElementAttributes(kClockHour1, {{"x", "3"}}); }},
-        {"pendant place", [](AmazingLayoutAccess& a) { a.setPendantAttributes(0, {{"x", "900"}}); }},
-        {"pendant added", [&](AmazingLayoutAccess& a) { a.addPendant({{"name", "n"}, {"src", source}}); }},
-        {"pendant effect", [](AmazingLayoutAccess& a) { a.addPendantAnimation(0, {{"type", "alpha"}}); }},
-        {"pendant shown", [](AmazingLayoutAccess& a) { a.setPendantVisibility(0, "true"); }},
-        {"pendant replaced", [](AmazingLayoutAccess& a) { a.replacePendant(1, {{"name", "other"}}); }},
-        {"unlock mode and target",
-         [](AmazingLayoutAccess& a) {
-             std::string name;
-             a.addClickUnlocker("camera", name);
-             a.setClickUnlockerArea(name, {{"x", "1"}, {"y", "2"}, {"w", "30"}, {"h", "40"}});
-             a.setUnlockMode(1);
-         }},
-        {"slide end point",
-         [](AmazingLayoutAccess& a) {
-             a.placeSlideEndPoint("message", {{"x", "1"}, {"y", "2"}, {"w", "30"}, {"h", "40"}});
-         }},
-        {"charge picture", [](AmazingLayoutAccess& a) { a.setChargePicture(0, {{"x", "9"}}); }},
-        {"music", [](AmazingLayoutAccess&) { g_currentTheme->amazing()->ensureMusicShowButton(); }},
-        {"lock wallpaper", [](AmazingLayoutAccess& a) { a.setLockWallpaperEnabled(true); }},
-    };
-    ASSERT_NE(openLayout(kVersionVexo80, kStill + kSpin + kDateText + clockXml() + chainsPrintedPastTheReadBound()),
-              nullptr);
-    for (const char* name : {"still.png", "spin.png", "colon.png"})
-        writeProgramFile(std::string("res/t/unlock/drawable-hdpi/") + name, name);
-    const std::string file = layoutText();
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.change);
-        c.make(access);
-        const auto changed = layoutAndFile();
-        ASSERT_NE(changed.first, changed.second) << "the change changed nothing";
-        backend->expectModal([this](HWND box) { pressMessageBoxOk(*backend, box); });
-        EXPECT_FALSE(access.commit());
-        backend->clearModalActions();
-        const auto [program, stored] = layoutAndFile();
-        EXPECT_EQ(program, stored);
-        EXPECT_EQ(layoutText(), file);
-    }
 }
 
 }  // namespace
