@@ -231,7 +231,8 @@ TEST_F(CanvasEditing, LockedItemIsNotDragged) {
 }
 
 // Both notifications of a click are queued: the page hears them after the events are handled.
-TEST_F(CanvasEditing, ClickWithoutMoveSelectsThenReportsAMove) {
+// A click that moves nothing reports no move: a move report writes the item's place to the theme.
+TEST_F(CanvasEditing, ClickWithoutMoveSelectsAndReportsNoMove) {
     openCanvas();
     CDrawItem* item = addItem({100, 100, 300, 300});
     for (int type : {zth::duilib::UIEVENT_BUTTONDOWN, zth::duilib::UIEVENT_BUTTONUP}) {
@@ -243,7 +244,7 @@ TEST_F(CanvasEditing, ClickWithoutMoveSelectsThenReportsAMove) {
     }
     EXPECT_EQ(sent(), std::vector<std::string>{});
     backend->pumpUntilIdle();
-    EXPECT_EQ(sent(), (std::vector<std::string>{kSelect, kMoved}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{kSelect}));
     for (const zth::duilib::test::Seen& s : recorder.seen) {
         if (s.sender == canvas) {
             EXPECT_EQ(s.wParam, reinterpret_cast<WPARAM>(item)) << s.type;
