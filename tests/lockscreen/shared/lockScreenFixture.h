@@ -175,7 +175,8 @@ inline std::pair<std::string, std::string> layoutAndFile() {
             list.push_back(element.get());
         return AmazingUnlockNode::layoutText(list);
     };
-    const AmazingUnlockNode* program = g_currentTheme->amazing();
+    ThemeResource* const theme = g_currentTheme;
+    const AmazingUnlockNode* program = theme->amazing();
     const AmazingUnlockNode fromFile(program->parent());
     return {written(*program), written(fromFile)};
 }
