@@ -62,6 +62,8 @@ public:
 
     // Built by the "unlock" node, after its "config" child; reads the layout file.
     explicit AmazingUnlockNode(ResNode* parent);
+    // Reads the layout from `layoutText` (a text storedLayoutText() gave) in place of the files.
+    AmazingUnlockNode(ResNode* parent, const std::string& layoutText);
     ~AmazingUnlockNode() override;
 
     // Writes the layout of the parent's style: the amazing layout when allVersions is set or the
@@ -193,9 +195,12 @@ public:
     // The lock-wallpaper switch kept in the theme's side file.
     bool isLockWallpaperEnabled() const { return lockWallpaperEnabled; }
 
-    // Reading the layout file (done once, by the constructor): false when the file cannot be
-    // loaded as XML or has no element.
-    bool readLayout(const std::string& path);
+    // Reading the layout file, or `text` in its place when given (done once, by the constructor):
+    // false when it cannot be loaded as XML or has no element.
+    bool readLayout(const std::string& path, const std::string* text = nullptr);
+    // Whether the layout file was read: there, loaded and taken (a layout refused on reading, or
+    // a file not there, is not).
+    bool layoutRead() const { return _layoutRead; }
     // Why the layout file that exists was refused on reading, else 0: kResultLayoutTooLarge (over
     // kMaxLayoutFileBytes), kResultXmlMalformed (not XML), kResultLayoutNotRead (no element, or
     // not readable) or kResultLayoutTooDeep (cut: elements nested deeper than
@@ -227,6 +232,10 @@ public:
         _saveRefusal = other._saveRefusal;
         _refusedLayoutBytes = other._refusedLayoutBytes;
     }
+    // The layout as a save of every version writes it, as the theme's own files held it when
+    // they were read or last written; empty while not known (a layout refused on reading, or none
+    // read). A node built from it is the layout of the files' last known state.
+    const std::string& storedLayoutText() const { return _storedLayoutText; }
     // Whether the layout as it was read, written out as a commit writes it, already goes past
     // kMaxLayoutFileBytes: its saves are refused whatever changes, the writer's form of the file
     // being too large.
@@ -355,6 +364,7 @@ public:
     void removeLockWallpaperPicture(bool list1920);
 
 private:
+    AmazingUnlockNode(ResNode* parent, const std::string* layoutText);
     friend struct AmazingUnlockNodeTestAccess;
 
     // Reading, one element kind each.
@@ -511,6 +521,8 @@ private:
         std::vector<std::optional<zth::sys::FileStamp>> stamps;
     };
     std::optional<StoredTexts> _stored;
+    std::string _storedLayoutText;
+    bool _layoutRead = false;
     bool _writesOnlyChanges = false;
     // The layout files a save writes into the theme's own folder: the plain one, and the full one
     // first for a pair.

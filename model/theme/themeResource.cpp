@@ -316,6 +316,12 @@ void ThemeResource::rereadAmazing() {
     if (!ZASSERT(unlock))
         return;
     auto* fresh = new AmazingUnlockNode(unlock);
+    // Files that can no longer be read (gone, or a folder in their place) hold nothing to go back
+    // to: the layout goes back to what they held when last read or written.
+    if (!fresh->layoutRead() && !amazingNode->storedLayoutText().empty()) {
+        delete fresh;
+        fresh = new AmazingUnlockNode(unlock, amazingNode->storedLayoutText());
+    }
     if (!amazingNode->isLockWallpaperEnabled())
         fresh->setLockWallpaperEnabled(false);
     fresh->takeSaveRefusalOf(*amazingNode);
