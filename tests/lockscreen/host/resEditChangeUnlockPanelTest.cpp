@@ -478,7 +478,8 @@ protected:
     // The date, the am/pm and a clock on a layout past the bound it is read back with once
     // written; the texts and clock tab shown.
     void openRefusing() {
-        ASSERT_NE(openLayout(kVersionVexo80, kRefusingDate + kRefusingAmPm + clockAt(100, 700) + chainsPrintedPastTheReadBound()),
+        ASSERT_NE(openLayout(kVersionVexo80, kRefusingDate + kRefusingAmPm + textsThePagesDefault() + clockAt(100, 700) +
+                                                  chainsPrintedPastTheReadBound()),
                   nullptr);
         openHost(-1, 0, 1184, 720);
         clickNamed(L"ResEditUnlockChangeBtn");
@@ -488,7 +489,7 @@ protected:
     }
     // The file as the page opened on it, stamp and all.
     void expectFileUntouched() {
-        EXPECT_EQ(layoutText(), _file);
+        EXPECT_TRUE(layoutText() == _file) << "the file was written";
         EXPECT_EQ(sys::StampText(programFolder() + kLayoutFile), _stamp);
     }
     CChangeUnlockTextListItem* row(const char* key) {
@@ -528,8 +529,7 @@ TEST_F(RefusingLayoutTest, AClickOnTheDateWritesNothing) {
     clickNamed(L"ResEditUnlockChangeTimeBtn");
     EXPECT_EQ(backend->pendingModalActions(), 0u);
     expectFileUntouched();
-    const auto [program, file] = layoutAndFile();
-    EXPECT_EQ(program, file);
+    EXPECT_TRUE(LayoutIsItsFile());
 }
 
 // A refused drag of the date leaves nothing of the move in the program: the layout equals its
@@ -543,8 +543,7 @@ TEST_F(RefusingLayoutTest, ARefusedDateDragLeavesTheLayoutAsItsFile) {
     const std::vector<std::wstring> boxes = boxesOf([&] { drag(date, 200); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
-    const auto [program, file] = layoutAndFile();
-    EXPECT_EQ(program, file);
+    EXPECT_TRUE(LayoutIsItsFile());
     ASSERT_NE(item("system.date"), nullptr);
     EXPECT_EQ(show(item("system.date")->getBounds()), show(before));
     EXPECT_EQ(fields(), (std::vector<std::wstring>{L"", L"", L"", L""}));
@@ -566,8 +565,7 @@ TEST_F(RefusingLayoutTest, RefusedSizeChoicesLeaveTheLayoutAndTheListsAsTheFile)
         warnings.push_back(boxes[0]);
     }
     EXPECT_EQ(firstNumberIn(warnings[1]), firstNumberIn(warnings[0]));
-    const auto [program, file] = layoutAndFile();
-    EXPECT_EQ(program, file);
+    EXPECT_TRUE(LayoutIsItsFile());
     clickNamed(L"ResEditUnlockChangePictureBtn");
     clickNamed(L"ResEditUnlockChangeTimeBtn");
     EXPECT_EQ(sizeBox("system.date"), L"14");
@@ -593,8 +591,7 @@ TEST_F(RefusingLayoutTest, ARefusedTypedSizeGoesBackInTheBox) {
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(sizeBox("system.date"), L"14");
     EXPECT_EQ(item("system.date")->getFontSize(), 14);
-    const auto [program, file] = layoutAndFile();
-    EXPECT_EQ(program, file);
+    EXPECT_TRUE(LayoutIsItsFile());
     expectFileUntouched();
 }
 

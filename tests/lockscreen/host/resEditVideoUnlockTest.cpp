@@ -341,8 +341,10 @@ TEST_F(VideoUnlockPageTest, AClockDrawnAnewIsNotMovedThroughTheOldSelection) {
 // to the screen; on a layout that refuses every write no refusal shows. (The click wrote the drawn
 // width 1035 over the 1080 the layout holds, and on such a layout raised the refusal.)
 TEST_F(VideoUnlockPageTest, AClickOnTheDateWritesNothing) {
-    ASSERT_NE(openLayout(kVersionVexo80, R"(<text src="system.date" x="45" y="300" w="1080" h="80" size="14"/>)" +
-                                             clockAt(100, 700) + chainsPrintedPastTheReadBound()),
+    ASSERT_NE(openLayout(kVersionVexo80, R"(<text src="system.date" x="45" y="300" w="1080" h="80" size="14"/>)"
+                                         R"(<text src="system.time.ampm" x="700" y="450" w="200" h="60" size="20"/>)" +
+                                             textsThePagesDefault() + clockAt(100, 700) +
+                                             chainsPrintedPastTheReadBound()),
               nullptr);
     openHost(-1, 0, 1184, 720);
     clickNamed(L"ResEditUnlockVideoBtn");
@@ -355,9 +357,8 @@ TEST_F(VideoUnlockPageTest, AClickOnTheDateWritesNothing) {
     backend->pumpUntilIdle();
     EXPECT_TRUE(date->isSelected());
     EXPECT_EQ(backend->pendingModalActions(), 0u);
-    EXPECT_EQ(layoutText(), before);
-    const auto [program, file] = layoutAndFile();
-    EXPECT_EQ(program, file);
+    EXPECT_TRUE(layoutText() == before) << "the file was written";
+    EXPECT_TRUE(LayoutIsItsFile());
 }
 
 TEST_F(VideoUnlockPageTest, TheVideoSwitchTakesEffectOnlyWithAVideo) {
