@@ -320,8 +320,9 @@ TEST_F(AmazingPanelTest, TheDateStaysSelectedOverATabChange) {
 }
 
 // A clock drag the layout refuses (a layout the writer grows past the bound it is read back with)
-// names the size and puts the clock back where the file holds it: the preview, the panel and the
-// layout agree with the file, which stays as it was, and the unlock actions tab draws it there.
+// names the size and puts the clock back where the file holds it: the preview and the
+// layout agree with the file, which stays as it was, the panel shows no place, and the unlock
+// actions tab draws it there.
 // (The clock used to stay where it was dropped, in the preview, the panel and the layout.)
 TEST_F(AmazingPanelTest, AClockDragTheLayoutRefusesPutsTheClockBack) {
     ASSERT_NE(openLayout(kVersionVexo80, clockAt(100, 518) + chainsPrintedPastTheReadBound()), nullptr);
@@ -347,7 +348,9 @@ TEST_F(AmazingPanelTest, AClockDragTheLayoutRefusesPutsTheClockBack) {
     EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
     EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
     EXPECT_EQ(show(item("ItemTimeShow")->getBounds()), show(before));
-    EXPECT_EQ(text(L"positiony"), L"518");
+    // The pages draw the layout read back, and nothing stays selected: the panel shows no place.
+    EXPECT_FALSE(item("ItemTimeShow")->isSelected());
+    EXPECT_EQ(text(L"positiony"), L"");
     for (const std::uint32_t bit : {kClockHour1, kClockHour2, kClockColon, kClockMinute1, kClockMinute2}) {
         StringMap part;
         AmazingLayoutAccess().getClockElementAttributes(bit, part);
