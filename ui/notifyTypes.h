@@ -6,6 +6,9 @@
 // The shell's broadcasts: a theme was opened, created or reloaded, its size or the window's changed, files were
 // dropped on the main window.
 inline constexpr const wchar_t* kNotifyReloadDataMsg = L"Notify_ReloadDataMsg";
+// A write of the lock-screen layout failed and the layout was read back from its file: the pages
+// that show it show it again as it stands (queued, no sender).
+inline constexpr const wchar_t* kNotifyLockLayoutReread = L"Notify_LockLayout_Reread";
 inline constexpr const wchar_t* kNotifyReloadBigorSmall = L"Notify_ReloadBigorSmall";
 inline constexpr const wchar_t* kNotifyReloadTopTitleText = L"Notify_ReloadTopTitleText";
 inline constexpr const wchar_t* kNotifySetFirstPage = L"Notify_SetFirstPage";

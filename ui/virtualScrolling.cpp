@@ -64,3 +64,11 @@ void DiscardCells(std::vector<CControlUI*> cells, CPaintManagerUI* manager) {
         cell->SetInternVisible(false);
     }
 }
+
+void AdoptCell(CControlUI* cell, CControlUI* holder, CPaintManagerUI* manager) {
+    cell->SetInternVisible(manager != nullptr && holder->IsVisible());
+    if (manager != nullptr)
+        manager->InitControls(cell, holder);
+    else
+        cell->SetManager(nullptr, holder, false);
+}

@@ -23,3 +23,7 @@ RECT PlaceScrollBars(RECT area, CScrollBarUI* vertical, int verticalGap, CScroll
 // lays out and repaints the whole window while it is shown, and the containers repaint the
 // places the cells leave themselves.
 void DiscardCells(std::vector<CControlUI*> cells, CPaintManagerUI* manager);
+// Makes a new cell a child of the container `holder`: initialised by the paint manager, or
+// without one hidden. A cell made while its container is hidden (on a page not shown) starts
+// hidden as a container's own children do, so that it starts no timer before it shows.
+void AdoptCell(CControlUI* cell, CControlUI* holder, CPaintManagerUI* manager);

@@ -65,7 +65,11 @@ struct ZFlowView::CellRun {
 };
 
 void ZFlowView::reloadData() {
-    DiscardCells(std::exchange(m_items, {}), m_pManager);
+    std::vector<CControlUI*> discarded = std::exchange(m_items, {});
+    if (_dataSource != nullptr)
+        for (CControlUI* cell : discarded)
+            _dataSource->cellDiscarded(cell);
+    DiscardCells(std::move(discarded), m_pManager);
     if (_dataSource == nullptr)
         return;
     CScrollBarUI* bar = gridScrollBar();
@@ -257,12 +261,7 @@ void ZFlowView::updateContentRect() {
 
 void ZFlowView::placeControl(CControlUI* control, const RECT& rc) {
     control->SetFloat(true);
-    if (m_pManager != nullptr) {
-        m_pManager->InitControls(control, this);
-    } else {
-        control->SetManager(nullptr, this, false);
-        control->SetInternVisible(false);
-    }
+    AdoptCell(control, this, m_pManager);
     m_items.push_back(control);
     control->SetPos(rc);
 }

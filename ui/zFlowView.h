@@ -18,6 +18,9 @@ public:
     virtual CControlUI* cellAtIndex(int index) = 0;
     // Never called by the grid: null.
     virtual CControlUI* unusedCell() { return nullptr; }
+    // Told of every cell the grid lets go of, before it asks for the cells of a reload: the cell
+    // is hidden and destroyed later, so a source lets go of what it lent the cell now.
+    virtual void cellDiscarded(CControlUI* /*cell*/) {}
     // True when the cells from firstSectionCount() on form a second section that starts on a new
     // row below a separator; a grid of one section by default.
     virtual bool hasSecondSection() { return false; }

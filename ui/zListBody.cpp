@@ -152,12 +152,7 @@ void ZListBody::place(ZListCell* cell, int section, int row, int top, int height
     cell->SetFixedHeight(height);
     cell->_section = section;
     cell->_row = row;
-    if (m_pManager != nullptr)
-        m_pManager->InitControls(cell, this);
-    else {
-        cell->SetManager(nullptr, this, false);
-        cell->SetInternVisible(false);
-    }
+    AdoptCell(cell, this, m_pManager);
     m_items.push_back(cell);
     const int y = _content.top + top - scroll;
     cell->SetPos(RECT{_content.left, y, _content.right, y + height});

@@ -43,14 +43,13 @@ void CDrawContainer::paint(zth::gdiplus::Graphics& graphics) {
     const int pictureHeight = static_cast<int>(size.height);
     drawPicturePart(graphics, size, {bounds.left, bounds.top, pictureWidth, pictureHeight},
                     {0, 0, pictureWidth, pictureHeight});
-    if (isSelected()) {
-        const zth::gdiplus::Pen frame(Color(getFrameColor()), 2);
-        graphics.DrawRectangle(&frame, bounds.left, bounds.top, width, height);
-    }
     for (CDrawItem* child : _children) {
         child->setCenterPicture(true);
         child->paintBody(graphics);
     }
+    // Over the children, which fill the bounds (the clock's digits), as a single item shows it.
+    if (isSelected())
+        paintSelectionFrame(graphics);
 }
 
 void CDrawContainer::releaseHeldPictures() {

@@ -158,6 +158,8 @@ public:
 
 protected:
     void setKind(int kind) { _kind = kind; }
+    // The frame and corner handles of a selected item, over what it painted.
+    void paintSelectionFrame(zth::gdiplus::Graphics& graphics);
     // The text's box in the bounds with the item's font, into `measuredText`; measured again only
     // when the text, the font, the bounds or the measurer changed since the last time.
     void measureText();
@@ -194,7 +196,6 @@ private:
     void drawPart(zth::gdiplus::Graphics& graphics, zth::sys::PixelSize picture, const RECT& dest, int width,
                   int height);
     void paintText(zth::gdiplus::Graphics& graphics);
-    void paintSelectionFrame(zth::gdiplus::Graphics& graphics);
     // Whether the owner asks for a new layout at this paint (a resize or move being dragged).
     bool ownerReshaping() const;
     const char* alignName() const;

@@ -214,8 +214,11 @@ void CDrawPreview::removeEntryOfItem(CDrawItem* item) {
         _items.erase(found);
         ++_contentVersion;
     }
-    // No selection, drag or playback outlives its place on the canvas.
+    // No selection, drag or playback outlives its place on the canvas, and the item, which may
+    // outlive the canvas, no longer repaints it.
     forgetItem(item);
+    if (item != nullptr && item->getOwner() == this)
+        item->setOwner(nullptr);
 }
 
 void CDrawPreview::removeAllItems() {

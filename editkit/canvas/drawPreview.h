@@ -80,7 +80,8 @@ public:
     // Deletes an item of the canvas (clearing the selection when it is that one); an item not on
     // the canvas is left alone.
     void deleteItem(CDrawItem* item);
-    // Takes the item off the canvas without deleting it; it stops being the selection.
+    // Takes the item off the canvas without deleting it; it stops being the selection and no
+    // longer has the canvas as its owner.
     void removeEntryOfItem(CDrawItem* item);
     void removeAllItems();
     void setSelection(CDrawItem* item) { _selection = item; }

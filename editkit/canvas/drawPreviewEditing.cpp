@@ -159,7 +159,9 @@ void CDrawPreview::queueNotify(const wchar_t* type) {
 
 void CDrawPreview::press(POINT point) {
     CDrawItem* hit = hitTest(point.x, point.y);
-    if (hit == nullptr) {
+    // A fixed item (the tint over the whole screen, a mask) is no element: a press on it is a
+    // press on an empty part of the screen and ends the selection.
+    if (hit == nullptr || (hit->isFixed() && !_moving)) {
         if (_selection != nullptr) {
             _selection->setSelected(false);
             _selection = nullptr;
@@ -168,7 +170,7 @@ void CDrawPreview::press(POINT point) {
         }
         return;
     }
-    if (hit->isFixed() || _moving)
+    if (_moving)
         return;
     _lastPoint = clampToView(point);
     beginDrag(hit, point.x, point.y);
@@ -236,9 +238,11 @@ void CDrawPreview::dragTo(POINT point) {
 }
 
 void CDrawPreview::release() {
+    // A click that moved nothing tells nothing: the pages write geometry only for a real change.
+    const bool changed = _selection != nullptr && _selection->getBounds() != _savedBounds;
     if (_moving) {
         _moved = _moving = false;
-        if (_selection != nullptr && validateSelectedPlacement() && _notifyEnabled)
+        if (changed && validateSelectedPlacement() && _notifyEnabled)
             queueNotify(kNodfiySendMsgMouseMoveItem);
     }
     if (_resizing) {
@@ -246,7 +250,7 @@ void CDrawPreview::release() {
             _resizing = false;
             return;
         }
-        if (validateSelectedPlacement() && _notifyEnabled)
+        if (changed && validateSelectedPlacement() && _notifyEnabled)
             queueNotify(kNodfiySendMsgMouseSizeItem);
         clearEdges();
     }

@@ -121,12 +121,7 @@ void CPictrueArrySetPage::relayout() {
         auto* row = new CPictrueArryItem(kCellWidth, kCellHeight, kPictureSide, kPictureSide);
         row->SetFixedHeight(height);
         row->SetFloat(true);
-        if (m_pManager != nullptr) {
-            m_pManager->InitControls(row, this);
-        } else {
-            row->SetManager(nullptr, this, false);
-            row->SetInternVisible(false);
-        }
+        AdoptCell(row, this, m_pManager);
         row->setGroup(static_cast<int>(index), group.caption, &group.entries);
         m_items.push_back(row);
         const int rowTop = _contentRect.top + static_cast<int>(top) - scroll;

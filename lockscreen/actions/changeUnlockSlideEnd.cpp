@@ -178,7 +178,7 @@ void CChangeUnlockSlideEnd::finishEditing() {
 void CChangeUnlockSlideEnd::onNotify(TNotifyUI& msg) {
     LayoutEditAction action;
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg)
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread)
             onReloadData();
         return;
     }

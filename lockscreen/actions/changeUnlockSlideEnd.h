@@ -14,6 +14,7 @@
 #include "lockscreen/actions/endPendantItems.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -112,4 +113,6 @@ private:
     std::map<std::string, std::vector<int>> _endIds;
     std::map<std::string, bool> _targetsInUse;
     bool _active = false;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

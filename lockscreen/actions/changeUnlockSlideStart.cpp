@@ -266,7 +266,7 @@ CChangeUnlockSlideStart::State* CChangeUnlockSlideStart::stateOf(CControlUI* but
 void CChangeUnlockSlideStart::onNotify(TNotifyUI& msg) {
     LayoutEditAction action;
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg) {
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread) {
             auto* tab = dynamic_cast<COptionUI*>(paintManager()->FindControl(L"ResEditUnlockChangeActionBtn"));
             auto* choice =
                 dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(_sheet.actionCheck));

@@ -15,6 +15,7 @@
 #include "lockscreen/pendants/pendantRecord.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -111,4 +112,6 @@ private:
     CControlUI* _rows[3] = {nullptr, nullptr, nullptr};
     std::map<std::wstring, LockElementRecord> _previewEntries;
     bool _active = false;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

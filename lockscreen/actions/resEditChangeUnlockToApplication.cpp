@@ -72,7 +72,7 @@ void CResEditChangeUnlockToApplication::initControls() {
 void CResEditChangeUnlockToApplication::onNotify(TNotifyUI& msg) {
     LayoutEditAction action;
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg)
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread)
             onReloadData();
         return;
     }

@@ -14,6 +14,7 @@
 #include "lockscreen/actions/unlockToApplicationList.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -89,4 +90,6 @@ private:
     EndPendantItems _endPendants;
     std::map<std::string, bool> _targetsInUse;
     bool _reloadFlag = false;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

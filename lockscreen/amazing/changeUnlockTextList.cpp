@@ -170,9 +170,9 @@ ZListCell* CChangeUnlockTextList::cellForRow(int, int row) {
     if (row < 0 || row >= static_cast<int>(_keys.size()))
         return nullptr;
     const std::string& key = _keys[row];
-    _lastRow = new CChangeUnlockTextListItem(key, _sheet.rowName);
-    _lastRow->setup(readTextAttributes(key), key, _labels[key], row);
-    return _lastRow;
+    auto* cell = new CChangeUnlockTextListItem(key, _sheet.rowName);
+    cell->setup(readTextAttributes(key), key, _labels[key], row);
+    return cell;
 }
 
 CControlUI* CChangeUnlockTextList::listHeaderView() {
@@ -211,7 +211,12 @@ CChangeUnlockTextListItem* CChangeUnlockTextList::rowOf(CControlUI* control) con
 
 void CChangeUnlockTextList::Notify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyCreateOwnInfo)
+        // After a refused write the rows show the layout read back, also a size box that kept
+        // the digits typed although the layout holds what it held: the source set anew makes the
+        // list build its rows whatever its content's signature.
+        if (msg.sType == kNotifyLockLayoutReread && _listView != nullptr)
+            _listView->setDataSource(this);
+        if (msg.sType == kNotifyCreateOwnInfo || msg.sType == kNotifyLockLayoutReread)
             reloadData();
         return;
     }

@@ -42,8 +42,6 @@ public:
     static int writeTextAttributes(const std::string& key, const StringMap& attributes);
     static int writeTextAttribute(const std::string& key, const std::string& name, const std::string& value);
 
-    // The row most recently made.
-    CChangeUnlockTextListItem* lastRow() const { return _lastRow; }
     ZListView* listView() const { return _listView; }
 
     int numberOfSections() override { return 1; }
@@ -83,6 +81,5 @@ private:
     CDrawPreview* _preview;
     CPositionFrame* _panel;
     CPaintManagerUI* _manager;
-    CChangeUnlockTextListItem* _lastRow = nullptr;
     const TimerPageSheet& _sheet;
 };

@@ -15,6 +15,7 @@
 #include "lockscreen/amazing/resEditPendantShowList.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/pendants/unlockPendantSet.h"
 #include "model/theme/themeResource.h"
 #include "model/utils/resultCodes.h"
 #include "platform/duilib/comboUI.h"
@@ -193,7 +194,10 @@ void CResEditChangeUnlockPicture::buildPendantPanel() {
 
 void CResEditChangeUnlockPicture::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg) {
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread) {
+            // The pendants are drawn from the layout read back, whichever page hears it first.
+            if (msg.sType == kNotifyLockLayoutReread && _pendantSet != nullptr)
+                _pendantSet->reload();
             // The area is shown first: the combo inside a hidden one selects nothing.
             const bool on = g_currentTheme != nullptr && AmazingLayoutAccess().lockWallpaperEnabled();
             if (_wallpaperArea != nullptr)

@@ -14,6 +14,7 @@
 #include "lockscreen/pendants/previewEntries.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -137,4 +138,6 @@ private:
     PreviewEntryMap _previewEntries;
     // Set while the page selects the period itself: that selection is not stored.
     bool _showingPeriod = false;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

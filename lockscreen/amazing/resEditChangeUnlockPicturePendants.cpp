@@ -173,9 +173,8 @@ void CResEditChangeUnlockPicture::onPreviewItemMoved(CDrawItem* item) {
             record.y = bounds.top;
             record.width = bounds.right - bounds.left;
             record.height = bounds.bottom - bounds.top;
-            // A move the layout refuses goes back where the file holds the pendant.
-            if (!_pendantSet->writeElementsGeometry({record.displayIndex}))
-                item->setPos(record.x, record.y, record.x + record.width, record.y + record.height, 0, 0);
+            // A move the layout refuses is drawn again from the layout read back.
+            _pendantSet->writeElementsGeometry({record.displayIndex});
             break;
         }
         refreshPendantSide();

@@ -153,7 +153,7 @@ void CResEditChangeUnlockTimer::adaptToScreen() {
 
 void CResEditChangeUnlockTimer::onNotify(TNotifyUI& msg) {
     if (msg.pSender == nullptr) {
-        if (msg.sType == kNotifyReloadDataMsg || msg.sType == _sheet.refreshNotify) {
+        if (msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread || msg.sType == _sheet.refreshNotify) {
             reload();
         } else if (msg.sType == kNotifyDragFile && _grid != nullptr) {
             const auto drop = reinterpret_cast<zth::win::HDROP>(msg.wParam);
@@ -173,6 +173,15 @@ void CResEditChangeUnlockTimer::onNotify(TNotifyUI& msg) {
     }
     if (msg.sType == kNodfiySendMsgMouseMoveItem || msg.sType == kNodfiySendMsgMouseSizeItem)
         writeBack(reinterpret_cast<CDrawItem*>(msg.wParam));
+    else if ((msg.sType == kNodfiySendMsgSelectItem || msg.sType == kNodfiySendMsgVideoSelectItem) &&
+             msg.pSender == _preview)
+        explainSelected(reinterpret_cast<CDrawItem*>(msg.wParam));
+}
+
+void CResEditChangeUnlockTimer::explainSelected(CDrawItem* selected) {
+    for (const auto& [name, item] : *_sheet.registry)
+        if (item == selected && selected != nullptr)
+            ShowLockElementExplain(item, _sheet.video);
 }
 
 void CResEditChangeUnlockTimer::reload() {
@@ -347,10 +356,14 @@ void CResEditChangeUnlockTimer::writeBack(CDrawItem* moved) {
             continue;
         ShowLockElementExplain(item, _sheet.video);
         if (g_currentTheme != nullptr) {
-            if (name == _sheet.clockGroupName)
+            if (name == _sheet.clockGroupName) {
                 writeClockGeometry(*item);
-            else
-                CChangeUnlockTextList::writeTextAttributes(name, RectAttributes(item->getBounds()));
+            } else {
+                const StringMap changed = ChangedRectAttributes(CChangeUnlockTextList::readTextAttributes(name),
+                                                                item->getBounds());
+                if (!changed.empty())
+                    CChangeUnlockTextList::writeTextAttributes(name, changed);
+            }
         }
         if (_panel != nullptr) {
             StringMap values = RectAttributes(item->getBounds());
@@ -388,20 +401,15 @@ void CResEditChangeUnlockTimer::writeClockGeometry(CDrawItem& group) {
         {kClockMinute1, L + 2 * dW + cW, dW},
         {kClockMinute2, L + 3 * dW + cW, dW},
     };
-    // The parts as the file holds them, put back when the layout refuses the write.
-    std::array<std::shared_ptr<const AmazingChild>, kClockParts.size()> before;
-    for (std::size_t i = 0; i < kClockParts.size(); ++i) {
-        before[i] = access.copyClockElement(places[i].bit);
+    for (const auto& place : places)
         access.setClockElementAttributes(
-            places[i].bit, RectAttributes(RECT{places[i].x, bounds.top, places[i].x + places[i].w, bounds.top + dH}));
-    }
+            place.bit, RectAttributes(RECT{place.x, bounds.top, place.x + place.w, bounds.top + dH}));
+    // A refused move was read back from the file with the whole layout, which the page draws again.
     if (!access.commit())
-        for (std::size_t i = 0; i < kClockParts.size(); ++i)
-            if (before[i] != nullptr)
-                access.restoreClockElement(places[i].bit, *before[i]);
+        return;
     // The drag gave the place only: the group and its parts take the places and sizes the layout
     // now holds, which differ from the drawn ones when the layout's parts were not sized as one
-    // row, or when it refused the move.
+    // row.
     std::array<RECT, kClockParts.size()> shown{};
     for (std::size_t i = 0; i < kClockParts.size(); ++i) {
         StringMap attributes;

@@ -14,6 +14,7 @@
 #include "lockscreen/amazing/timerPageSheet.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CChangeUnlockTextList;
 class CDrawItem;
@@ -46,6 +47,8 @@ private:
     void rebuildClockPreview();
     // Writes the geometry of the moved item when it is one of the page's.
     void writeBack(CDrawItem* moved);
+    // The hint under the preview explains the clock or text selected on the preview.
+    void explainSelected(CDrawItem* selected);
     // The parts written from the group's top-left corner in a row of the clock's part sizes; the
     // group on the preview then shows them as written.
     void writeClockGeometry(CDrawItem& group);
@@ -70,4 +73,6 @@ private:
     CContainerUI* _upList = nullptr;
     CControlUI* _downList = nullptr;
     CControlUI* _batchUpload = nullptr;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

@@ -300,15 +300,9 @@ bool CResEditPendantShowList::setWallpaperApplied(PendantRecord& record, bool ap
         warn(kPendantWriteFailedKey);
         return false;
     }
-    if (!AmazingLayoutAccess().commit()) {
-        // The commit warned; the model goes back to what the file still holds.
-        const std::string& old = record.visibleExpression;
-        if (old.empty())
-            AmazingLayoutAccess().clearPendantVisibility(d);
-        else
-            AmazingLayoutAccess().setPendantVisibility(d, old);
+    // A refused write warned and read the layout back; the pages show it again.
+    if (!AmazingLayoutAccess().commit())
         return false;
-    }
     record.inUse = applied;
     record.visibilityOption = applied ? kVisibilityAlways : kVisibilityHidden;
     record.visibleExpression = applied ? expression : std::string();
@@ -342,7 +336,6 @@ void CResEditPendantShowList::onNameEdited(CResEditPendantShowItem& cell) {
         warn(kPendantWriteFailedKey);
         written = false;
     } else if (written && !access.commit()) {
-        access.setPendantAttributes(d, {{"name", WstringToUtf8(old)}});
         written = false;
     }
     if (!written) {
@@ -370,9 +363,11 @@ void CResEditPendantShowList::deleteRow(int row) {
         const int d = record->displayIndex;
         const int kind = record->layerKind;
         const std::int32_t code = AmazingLayoutAccess().deletePendant(d, kind);
-        // A layout that could not be written was warned about; the model has lost the pendant
-        // all the same, and the rows follow the model.
-        if (code != kResultOk && code != kResultFileNotWritable) {
+        // A layout that could not be written was warned about and read back with the pendant;
+        // the pages show it again.
+        if (code == kResultFileNotWritable)
+            return;
+        if (code != kResultOk) {
             warn(kPendantWriteFailedKey);
             return;
         }
@@ -397,11 +392,9 @@ void CResEditPendantShowList::swapRows(int from, int to) {
     const int a = dragged->displayIndex;
     const int b = target->displayIndex;
     const std::int32_t code = AmazingLayoutAccess().movePendantLayer(a, b);
-    if (code == kResultFileNotWritable) {
-        // The commit warned; the model goes back to what the file still holds.
-        AmazingLayoutAccess().exchangePendants(a, b);
+    // A layout that could not be written was warned about and read back as it was.
+    if (code == kResultFileNotWritable)
         return;
-    }
     if (code != kResultOk) {
         warn(kPendantWriteFailedKey);
         return;

@@ -212,6 +212,11 @@ void CResEditChangeUnlock::onNotify(TNotifyUI& msg) {
         } else if (msg.sType == kReloadChangeUnlockRatio) {
             if (_panel != nullptr)
                 _panel->reset();
+        } else if (msg.sType == kNotifyLockLayoutReread) {
+            // The sub-pages draw the layout again; nothing stays selected of what they drew.
+            if (_panel != nullptr)
+                _panel->reset();
+            ResetLockElementExplain(false);
         }
         return;
     }

@@ -11,6 +11,7 @@
 
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -135,4 +136,6 @@ private:
     CResEditChangeUnlockTimer* _textPage = nullptr;
     CResEditChangeUnlockMsg* _reminderPage = nullptr;
     CResEditChangeUnlockAction* _actionPage = nullptr;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

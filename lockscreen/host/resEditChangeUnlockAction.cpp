@@ -1,16 +1,18 @@
 // The unlock actions tab: its four pages, the set handed down, the unlock mode's box ticked.
 #include "lockscreen/host/resEditChangeUnlockAction.h"
 
+#include <utility>
+
 #include "lockscreen/actions/resEditChangeUnlockActionFreedom.h"
 #include "lockscreen/actions/resEditChangeUnlockActionLauncher.h"
 #include "lockscreen/actions/resEditChangeUnlockActionSlideApply.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/shared/unlockModeSwitch.h"
 #include "lockscreen/actions/resEditChangeUnlockToApplication.h"
-#include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
+#include "ui/notifyTypes.h"
 
 CResEditChangeUnlockAction::CResEditChangeUnlockAction(CPaintManagerUI* manager, CDrawPreview* canvas,
                                                        CPositionFrame* panel)
@@ -58,28 +60,19 @@ void CResEditChangeUnlockAction::showFirstTab() {
         _tabs->SelectItem(0);
 }
 
-void CResEditChangeUnlockAction::markUnlockMode(CControlUI* sender) {
-    if (sender == nullptr || sender->GetName() != L"ResEditUnlockChangeActionBtn" || g_currentTheme == nullptr)
-        return;
-    const wchar_t* box = nullptr;
-    switch (AmazingLayoutAccess().unlockMode()) {
-        case kUnlockModeClick:
-            box = L"UserItSelfUnlockDeblock_Click_Check";
-            break;
-        case kUnlockModeSlide:
-            box = L"UserItSelfUnlockDeblock_Slide_Check";
-            break;
-        case kUnlockModeFree:
-            box = L"UserItSelfUnlockDeblock_FreeDom_Check";
-            break;
-        default:
-            return;
-    }
-    if (auto* check = dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(box)))
-        check->SetCheck(true);
+void CResEditChangeUnlockAction::showUnlockMode() {
+    const int mode = AmazingLayoutAccess().unlockMode();
+    const std::pair<int, const wchar_t*> boxes[] = {{kUnlockModeClick, L"UserItSelfUnlockDeblock_Click_Check"},
+                                                    {kUnlockModeSlide, L"UserItSelfUnlockDeblock_Slide_Check"},
+                                                    {kUnlockModeFree, L"UserItSelfUnlockDeblock_FreeDom_Check"}};
+    for (const auto& [boxMode, name] : boxes)
+        if (auto* check = dynamic_cast<CCheckBoxUI*>(paintManager()->FindControl(name)))
+            check->SetCheck(boxMode == mode);
 }
 
 void CResEditChangeUnlockAction::onNotify(TNotifyUI& msg) {
-    if (msg.sType == DUI_MSGTYPE_CLICK)
-        markUnlockMode(msg.pSender);
+    if ((msg.sType == DUI_MSGTYPE_CLICK && msg.pSender != nullptr &&
+         msg.pSender->GetName() == L"ResEditUnlockChangeActionBtn") ||
+        (msg.sType == kNotifyReloadDataMsg && msg.pSender == nullptr))
+        showUnlockMode();
 }

@@ -25,10 +25,11 @@ public:
     void setPendantSet(UnlockPendantSet* set);
     // Shows the chooser.
     void showFirstTab();
-    // On the click of the amazing page's actions tab button "ResEditUnlockChangeActionBtn" with a
-    // theme open: ticks the chooser's box of the layout's unlock mode (1 click, 2 slide, 3 free);
-    // any other mode ticks none, and no box is unticked.
-    void markUnlockMode(CControlUI* sender);
+    // The chooser's boxes show the open layout's unlock mode: its box ticked (1 click, 2 slide,
+    // 3 free), the others not; any other mode, or no theme, ticks none. Done on the click of the
+    // amazing page's actions tab button "ResEditUnlockChangeActionBtn" and when a theme is opened,
+    // so that a box ticked on one theme is not shown on the next.
+    void showUnlockMode();
 
     // Null before "windowinit".
     CResEditChangeUnlockActionLauncher* launcher() const { return _launcher; }

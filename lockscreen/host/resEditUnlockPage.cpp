@@ -78,6 +78,9 @@ void CResEditUnlockPage::onNotify(TNotifyUI& msg) {
                 ApplyLanguageTextForKey(key);
             RelabelLockExplains();
             reloadCaptureButtons();
+        } else if (msg.sType == kNotifyLockLayoutReread) {
+            if (_amazing != nullptr && _amazing->pendantSet() != nullptr)
+                _set->reload();
         } else if (msg.sType == kNotifyReloadUnlockPageMsg) {
             applyVideoButtonRule();
         }

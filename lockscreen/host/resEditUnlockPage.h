@@ -10,6 +10,7 @@
 #include "lockscreen/shared/unlockPageTabs.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CResEditChangeUnlock;
 class CResEditChangeUnlockPendantAdd;
@@ -71,4 +72,6 @@ private:
     CResEditVideoUnlock* _video = nullptr;
     CResEditChangeUnlockPendantAdd* _pendantAdd = nullptr;
     CResEditChangeUnlockPendantEdit* _pendantEdit = nullptr;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

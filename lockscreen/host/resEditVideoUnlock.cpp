@@ -163,6 +163,11 @@ void CResEditVideoUnlock::onNotify(TNotifyUI& msg) {
         } else if (msg.sType == kReloadChangeUnlockRatio) {
             if (_panel != nullptr)
                 _panel->reset();
+        } else if (msg.sType == kNotifyLockLayoutReread) {
+            // The text page draws the layout again; nothing stays selected of what it drew.
+            if (_panel != nullptr)
+                _panel->reset();
+            ResetLockElementExplain(true);
         } else if (msg.sType == kNotifyMainRefreshVideounlock) {
             refresh();
             showPicturePage();

@@ -12,6 +12,7 @@
 
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -92,4 +93,6 @@ private:
     CControlUI* _description = nullptr;
     // The preview's size by the page's room, and what around it follows it.
     std::unique_ptr<LockPreviewFit> _previewFit;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

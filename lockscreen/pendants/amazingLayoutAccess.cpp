@@ -14,10 +14,12 @@
 #include "model/utils/resultCodes.h"
 #include "model/utils/textUtils.h"
 #include "platform/sys/utf.h"
+#include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/zassert.h"
 #include "ui/colorTexts.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
+#include "ui/notifyTypes.h"
 #include "ui/uiHelpers.h"
 
 namespace {
@@ -94,16 +96,6 @@ bool AmazingLayoutAccess::getPendantRect(std::int32_t d, int& x, int& y, int& w,
     std::wstring picture;
     readGeometry(attrs, x, y, w, h, picture);
     return true;
-}
-
-bool AmazingLayoutAccess::restorePendant(std::int32_t d, const Decoration& copy) {
-    AmazingUnlockNode* node = layout();
-    return node != nullptr && node->restorePendant(d, copy) == kResultOk;
-}
-
-bool AmazingLayoutAccess::removePendant(std::int32_t d) {
-    AmazingUnlockNode* node = layout();
-    return node != nullptr && node->deletePendant(d) == kResultOk;
 }
 
 std::int32_t AmazingLayoutAccess::movePendantLayer(std::int32_t a, std::int32_t b) {
@@ -295,6 +287,20 @@ namespace {
 
 int g_openActions = 0;
 bool g_actionWarned = false;
+// The managers of the pages that show the layout, once per LayoutRereadWatch.
+std::vector<CPaintManagerUI*> g_rereadWatchers;
+
+// Queued, so that the pages show the layout again once the handler that made the change (and the
+// warning it raised) is done with what it drew; each manager once.
+void tellRereadWatchers() {
+    std::vector<CPaintManagerUI*> told;
+    for (CPaintManagerUI* manager : g_rereadWatchers) {
+        if (std::find(told.begin(), told.end(), manager) != told.end())
+            continue;
+        told.push_back(manager);
+        manager->SendNotify(nullptr, kNotifyLockLayoutReread, 0, 0, true);
+    }
+}
 
 }  // namespace
 
@@ -318,10 +324,32 @@ bool AmazingLayoutAccess::commit() {
         node->setWritesOnlyChanges(false);
     if (written)
         return true;
+    // The warning names the refused size, which the layout read back no longer knows.
+    const std::wstring warning = notSavedText();
+    g_currentTheme->rereadAmazing();
     if (g_openActions == 0 || !g_actionWarned)
-        WarnByKey(notSavedText());
+        WarnByKey(warning);
     g_actionWarned = g_openActions > 0;
+    tellRereadWatchers();
     return false;
+}
+
+void AmazingLayoutAccess::discardChanges() {
+    if (g_currentTheme == nullptr)
+        return;
+    g_currentTheme->rereadAmazing();
+    tellRereadWatchers();
+}
+
+LayoutRereadWatch::LayoutRereadWatch(CPaintManagerUI* manager) : _manager(manager) {
+    if (manager != nullptr)
+        g_rereadWatchers.push_back(manager);
+}
+
+LayoutRereadWatch::~LayoutRereadWatch() {
+    const auto found = std::find(g_rereadWatchers.begin(), g_rereadWatchers.end(), _manager);
+    if (found != g_rereadWatchers.end())
+        g_rereadWatchers.erase(found);
 }
 
 std::wstring AmazingLayoutAccess::notSavedText() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/utils/stringMap.h"
+#include "ui/duiNames.h"
 
 class AmazingChild;
 class AmazingUnlockNode;
@@ -35,18 +36,15 @@ public:
     // answered 0.
     bool setPendantAttributes(std::int32_t d, const StringMap& attrs);
     // Kinds 1 to 3: deletes the pendant and commits. 0 when written; the model's code when it
-    // refused (nothing committed); kResultFileNotWritable when the model deleted the pendant but
-    // the layout could not be written (warned by commit); kResultNotDone for other kinds.
+    // refused (nothing committed); kResultFileNotWritable when the layout could not be written
+    // (warned and read back by commit, the pendant with it); kResultNotDone for other kinds.
     std::int32_t deletePendant(std::int32_t d, std::int32_t kind);
-    // Undoing a change of a pendant, uncommitted: a copy of the pendant with its animations and
-    // frames (null without pendant), the copy put back in its place, and the pendant
-    // deleted. True when the model did it.
+    // A copy of the pendant with its animations and frames, its texts as the layout holds them
+    // (expressions included); null without pendant.
     std::shared_ptr<const Decoration> copyPendant(std::int32_t d) const;
     // The pendant's rectangle as the layout holds it ("y" in pixels), which a page shows again
     // when the layout refused its change; false, with nothing read, without the pendant.
     bool getPendantRect(std::int32_t d, int& x, int& y, int& w, int& h) const;
-    bool restorePendant(std::int32_t d, const Decoration& copy);
-    bool removePendant(std::int32_t d);
     // Exchanges the two pendants in the drawing order and commits; answers as deletePendant.
     std::int32_t movePendantLayer(std::int32_t a, std::int32_t b);
 
@@ -114,8 +112,6 @@ public:
     std::vector<std::int32_t> pendantsMatching(const StringMap& attrs) const;
     // The model bit of animation n of the pendant (0 for none).
     std::uint32_t getPendantAnimationType(std::int32_t d, std::int32_t n) const;
-    // Exchanges the two pendants without committing (the undo of movePendantLayer).
-    std::int32_t exchangePendants(std::int32_t a, std::int32_t b);
 
     // The unlockers, uncommitted: the unlock mode (as getUnlockerCount answers it), and the check
     // of a group (1 click, 2 slide): 0 when its first unlocker has usable start and end areas.
@@ -149,10 +145,6 @@ public:
     std::vector<std::string> clockPictureFiles() const;
     std::int32_t setClockPicture(std::int32_t n, const std::string& source);
     std::int32_t setClockElementAttributes(std::uint32_t bit, const StringMap& attrs);
-    // Undoing a change of the clock, uncommitted: a copy of the clock element of a bit (null
-    // without it), and the copy put back in its place. True when the model did it.
-    std::shared_ptr<const AmazingChild> copyClockElement(std::uint32_t bit) const;
-    bool restoreClockElement(std::uint32_t bit, const AmazingChild& copy);
     // One or several attributes of the text element bound to the key.
     std::int32_t setTextAttribute(const std::string& key, const std::string& name, const std::string& value);
     std::int32_t setTextAttributes(const std::string& key, const StringMap& attrs);
@@ -180,10 +172,16 @@ public:
 
     // Writes the layout: commits {"unlock", "amazing"}. True when the file was written, or holds
     // the layout already (nothing changed since it was read or last written, and nothing is
-    // written); a layout that could not be written (too large, refused on reading, a full disk)
-    // warns the designer with notSavedText(), once per LayoutEditAction. Without a theme there is nothing to write:
-    // false, and no warning.
+    // written). A layout that could not be written (too large, refused on reading, a full disk)
+    // is read back from its file, so that no change it refused stays in the program whatever the
+    // change was; the designer is warned with notSavedText(), once per LayoutEditAction, and every
+    // LayoutRereadWatch's manager hears kNotifyLockLayoutReread. Without a theme there is nothing
+    // to write: false, and no warning.
     bool commit();
+    // Drops every change not written: the layout is read back from its file, and every
+    // LayoutRereadWatch's manager hears kNotifyLockLayoutReread. For a change the model took only
+    // in part; commit does it for a write that failed. Nothing without a theme.
+    static void discardChanges();
     // The warning of a commit that wrote nothing, with its cause: the size the layout would have
     // grown to past the bound it is read back with (grown by the change, or by the writer alone
     // for a layout that was past it as it was read), or why the layout file was refused on reading.
@@ -208,6 +206,20 @@ public:
     ~LayoutEditAction();
     LayoutEditAction(const LayoutEditAction&) = delete;
     LayoutEditAction& operator=(const LayoutEditAction&) = delete;
+};
+
+// Held by a page that shows the layout, for as long as it lives: after a write of the layout
+// failed and the layout was read back from its file, the page's paint manager hears
+// kNotifyLockLayoutReread, queued and once however many watches name it.
+class LayoutRereadWatch {
+public:
+    explicit LayoutRereadWatch(CPaintManagerUI* manager);
+    ~LayoutRereadWatch();
+    LayoutRereadWatch(const LayoutRereadWatch&) = delete;
+    LayoutRereadWatch& operator=(const LayoutRereadWatch&) = delete;
+
+private:
+    CPaintManagerUI* _manager;
 };
 
 // Reads the text element of the key for the preview: rectangle and size (each left as it was

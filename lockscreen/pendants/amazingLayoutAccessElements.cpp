@@ -21,16 +21,6 @@ std::int32_t AmazingLayoutAccess::setClockElementAttributes(std::uint32_t bit, c
     return node != nullptr ? node->setClockElement(bit, attrs) : kResultNotDone;
 }
 
-std::shared_ptr<const AmazingChild> AmazingLayoutAccess::copyClockElement(std::uint32_t bit) const {
-    const AmazingUnlockNode* node = layout();
-    return node != nullptr ? node->clockElementCopy(bit) : nullptr;
-}
-
-bool AmazingLayoutAccess::restoreClockElement(std::uint32_t bit, const AmazingChild& copy) {
-    AmazingUnlockNode* node = layout();
-    return node != nullptr && node->restoreClockElement(bit, copy) == kResultOk;
-}
-
 std::int32_t AmazingLayoutAccess::setTextAttribute(const std::string& key, const std::string& name,
                                                    const std::string& value) {
     AmazingUnlockNode* node = layout();

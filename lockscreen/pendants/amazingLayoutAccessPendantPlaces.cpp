@@ -45,7 +45,3 @@ std::uint32_t AmazingLayoutAccess::getPendantAnimationType(std::int32_t d, std::
     return node != nullptr ? node->pendantAnimationType(d, n) : 0;
 }
 
-std::int32_t AmazingLayoutAccess::exchangePendants(std::int32_t a, std::int32_t b) {
-    AmazingUnlockNode* node = layout();
-    return node != nullptr ? node->swapPendants(a, b) : kResultNotDone;
-}

@@ -133,10 +133,9 @@ CPendantAddPreview::~CPendantAddPreview() {
     release();
 }
 
-void CPendantAddPreview::attach(CDrawPendant* pendant, const std::wstring& label, CPendantAddPreview** slot) {
+void CPendantAddPreview::attach(CDrawPendant* pendant, const std::wstring& label) {
     release();
     _pendant = pendant;
-    _slot = slot;
     _canvas->addChildItem(pendant);
     _canvas->setBackgroundPicture(kindWallpaper());
     _check->SetText(label.c_str());
@@ -183,9 +182,6 @@ void CPendantAddPreview::release() {
     }
     _canvas->removeEntryOfItem(_pendant);
     _pendant = nullptr;
-    if (_slot != nullptr && *_slot == this)
-        *_slot = nullptr;
-    _slot = nullptr;
 }
 
 void CPendantAddPreview::setState(KindCellState state) {

@@ -56,9 +56,8 @@ public:
     ~CPendantAddPreview() override;
 
     // Shows the page's pendant (the page keeps it) with the kind's label over the default lock
-    // wallpaper of the open theme's version. `slot` is the page's place for this kind's cell; it
-    // is emptied when the cell lets the pendant go.
-    void attach(CDrawPendant* pendant, const std::wstring& label, CPendantAddPreview** slot);
+    // wallpaper of the open theme's version.
+    void attach(CDrawPendant* pendant, const std::wstring& label);
     // Stops the playback and takes the pendant off the canvas, leaving it to the page; the cell
     // shows nothing more. Done once; the destructor does it for a cell not released before.
     void release();
@@ -90,5 +89,4 @@ private:
     CCheckBoxUI* _check;
     int _kind;
     KindCellState _state = KindCellState::Unchecked;
-    CPendantAddPreview** _slot = nullptr;
 };

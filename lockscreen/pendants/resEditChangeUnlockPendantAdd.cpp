@@ -185,22 +185,28 @@ void CResEditChangeUnlockPendantAdd::resetPictures() {
 }
 
 void CResEditChangeUnlockPendantAdd::releaseCells() {
-    for (CPendantAddPreview* cell : _cells)
-        if (cell != nullptr)
+    for (int kind = 0; kind < kPendantKindCount; ++kind)
+        if (CPendantAddPreview* cell = kindCell(kind))
             cell->release();
-    _cells.fill(nullptr);
 }
 
 std::wstring CResEditChangeUnlockPendantAdd::getChosenPendant(std::vector<CDrawPendant*>& pendants) const {
     pendants.clear();
     for (int kind = 0; kind < kPendantKindCount; ++kind)
-        if (_cells[kind] != nullptr && _states[kind] == KindCellState::Checked)
+        if (kindCell(kind) != nullptr && _states[kind] == KindCellState::Checked)
             pendants.push_back(_pendants[kind]);
     return _name;
 }
 
 CPendantAddPreview* CResEditChangeUnlockPendantAdd::kindCell(int kind) const {
-    return _cells.at(kind);
+    if (_grid == nullptr)
+        return nullptr;
+    for (int index = 0; index < _grid->cellCount(); ++index) {
+        auto* cell = dynamic_cast<CPendantAddPreview*>(_grid->cellAt(index));
+        if (cell != nullptr && cell->kind() == kind)
+            return cell;
+    }
+    return nullptr;
 }
 
 CDrawPendant* CResEditChangeUnlockPendantAdd::previewPendant(int kind) const {
@@ -221,15 +227,16 @@ CControlUI* CResEditChangeUnlockPendantAdd::cellAtIndex(int index) {
         return nullptr;
     const PendantAddSizes sizes = currentSizes();
     auto* cell = new CPendantAddPreview(index, sizes.canvasWidth, sizes.canvasHeight);
-    // The cell the grid let go of for this kind no longer shows the pendant.
-    if (_cells[index] != nullptr)
-        _cells[index]->release();
-    _cells[index] = cell;
     _pendants[index]->setImagePathByValue(_kindPictures[index]);
-    cell->attach(_pendants[index], _kindLabels.at(index), &_cells[index]);
+    cell->attach(_pendants[index], _kindLabels.at(index));
     cell->setState(_states[index]);
     cell->SetEnabled(_enabled[index]);
     return cell;
+}
+
+void CResEditChangeUnlockPendantAdd::cellDiscarded(CControlUI* cell) {
+    if (auto* kind = dynamic_cast<CPendantAddPreview*>(cell))
+        kind->release();
 }
 
 LRESULT CResEditChangeUnlockPendantAdd::MessageHandler(UINT uMsg, WPARAM, LPARAM lParam, bool&) {
@@ -240,21 +247,19 @@ LRESULT CResEditChangeUnlockPendantAdd::MessageHandler(UINT uMsg, WPARAM, LPARAM
     const RECT area = _grid->GetPos();
     if (point.x < area.left || point.x >= area.right || point.y < area.top || point.y >= area.bottom)
         return 0;
-    const CControlUI* under = _grid->cellAtPoint(point);
-    for (int kind = 0; kind < kPendantKindCount; ++kind)
-        if (under != nullptr && _cells[kind] == under)
-            clickKind(kind);
+    if (const auto* under = dynamic_cast<const CPendantAddPreview*>(_grid->cellAtPoint(point)))
+        clickKind(under->kind());
     return 0;
 }
 
 void CResEditChangeUnlockPendantAdd::clickKind(int kind) {
     // While another kind is chosen the click changes nothing, the kind's picture included.
     for (int k = 0; k < kPendantKindCount; ++k)
-        if (k != kind && _cells[k] != nullptr && _states[k] == KindCellState::Checked)
+        if (k != kind && kindCell(k) != nullptr && _states[k] == KindCellState::Checked)
             return;
     KindCellStates states;
     for (int k = 0; k < kPendantKindCount; ++k)
-        if (_cells[k] != nullptr)
+        if (kindCell(k) != nullptr)
             states[k] = _states[k];
     ApplyKindClick(states, kind);
     for (int k = 0; k < kPendantKindCount; ++k)
@@ -268,7 +273,7 @@ void CResEditChangeUnlockPendantAdd::clickKind(int kind) {
 
 void CResEditChangeUnlockPendantAdd::showStates() {
     for (int kind = 0; kind < kPendantKindCount; ++kind) {
-        if (CPendantAddPreview* cell = _cells[kind]) {
+        if (CPendantAddPreview* cell = kindCell(kind)) {
             cell->setState(_states[kind]);
             cell->SetEnabled(_enabled[kind]);
         }
@@ -461,7 +466,7 @@ void CResEditChangeUnlockPendantAdd::loadKind(int kind, Fill fill) {
     _copied[kind] = true;
     applyEnableRule(kind);
     // The cell plays the copied animation from its start.
-    if (CPendantAddPreview* cell = _cells[kind])
+    if (CPendantAddPreview* cell = kindCell(kind))
         cell->play();
 }
 

@@ -50,6 +50,8 @@ public:
     int numberOfCells() override;
     SIZE cellSize() override;
     CControlUI* cellAtIndex(int index) override;
+    // A kind cell the grid lets go of gives its pendant back at once.
+    void cellDiscarded(CControlUI* cell) override;
 
     // A left button release over a kind cell while the page shows chooses or frees that kind.
     LRESULT MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, bool& bHandled) override;
@@ -57,7 +59,8 @@ public:
     // What the page shows and holds, for its host and tests.
     CPendantAddCell* card() const { return _card; }
     ZFlowView* kindGrid() const { return _grid; }
-    // The cell the grid shows for the kind; null when none.
+    // The cell the grid shows for the kind; null when none. Looked up among the grid's cells: a
+    // layout of the grid makes them anew.
     CPendantAddPreview* kindCell(int kind) const;
     CDrawPendant* previewPendant(int kind) const;
     KindCellState kindState(int kind) const { return _states.at(kind); }
@@ -102,7 +105,6 @@ private:
     std::array<CDrawPendant*, kPendantKindCount> _pendants{};
     // The picture each kind's pendant shows; one per kind while the grid has its kind cells.
     std::vector<std::wstring> _kindPictures;
-    std::array<CPendantAddPreview*, kPendantKindCount> _cells{};
     // Kept by the page, not by the cells: the grid makes its cells anew on every layout.
     std::array<KindCellState, kPendantKindCount> _states{};
     std::array<bool, kPendantKindCount> _enabled{};

@@ -700,17 +700,15 @@ void CResEditChangeUnlockPendantEdit::writeBackGeometry(CDrawItem* item) {
         return;
     AmazingLayoutAccess access;
     LayoutEditAction action;
-    const std::shared_ptr<const Decoration> stored = access.copyPendant(_displayIndex);
     if (!access.setPendantAttributes(_displayIndex, changed))
         return;
     if (access.commit()) {
         _layoutBounds = b;
         return;
     }
-    // The commit's warning says the place is not in the file: the layout keeps what its file
-    // holds, and the page shows it, so that no later save reports saved what only the page shows.
-    if (stored != nullptr)
-        access.restorePendant(_displayIndex, *stored);
+    // The commit's warning says the place is not in the file, which the layout was read back
+    // from: the page shows the place it holds, so that no later save reports saved what only the
+    // page shows.
     showStoredPlace();
 }
 

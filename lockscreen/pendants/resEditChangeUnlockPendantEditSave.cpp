@@ -180,15 +180,14 @@ bool CResEditChangeUnlockPendantEdit::writeSave(const SaveSet& set) {
         for (std::size_t k = 0; written && k < set.frames.size(); ++k)
             written = access.addPendantFrame(d, set.frames[k]) >= 0;
     }
-    // The commit warns itself when the file cannot be written.
+    // The commit warns itself when the file cannot be written, and reads the layout back; a
+    // save the model took only in part is read back likewise.
     const bool committed = written && access.commit();
     if (!committed) {
-        if (adding)
-            access.removePendant(d);
-        else
-            access.restorePendant(d, *stored);
-        if (!written)
+        if (!written) {
+            access.discardChanges();
             warnNotTaken();
+        }
         // Nothing of the save is in the file: a stored pendant shows again what the file holds.
         // A new one is not in the file at all, and stays on the page to be saved.
         if (!_isNew)

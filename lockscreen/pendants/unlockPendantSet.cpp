@@ -145,25 +145,17 @@ bool UnlockPendantSet::writeElementGeometry(int option, const std::wstring& text
 
 bool UnlockPendantSet::writeElementsGeometry(const std::vector<int>& ids) {
     AmazingLayoutAccess access;
-    // The pendants as the file holds them, put back when the layout refuses the write.
-    std::vector<std::pair<PendantRecord*, std::shared_ptr<const Decoration>>> before;
+    std::size_t written = 0;
     for (const int d : ids) {
-        PendantRecord* found = pendantAt(d);
-        if (found == nullptr)
-            continue;
-        before.emplace_back(found, access.copyPendant(d));
-        access.setPendantAttributes(d, rectangleOf(*found));
-    }
-    if (g_currentTheme != nullptr && !access.commit()) {
-        for (const auto& [item, copy] : before) {
-            if (copy == nullptr)
-                continue;
-            access.restorePendant(item->displayIndex, *copy);
-            access.getPendantRect(item->displayIndex, item->x, item->y, item->width, item->height);
+        if (const PendantRecord* found = pendantAt(d)) {
+            access.setPendantAttributes(d, rectangleOf(*found));
+            ++written;
         }
-        return false;
     }
-    return before.size() == ids.size();
+    // A refused write read the layout back, and the pages read the set again from it.
+    if (g_currentTheme != nullptr && !access.commit())
+        return false;
+    return written == ids.size();
 }
 
 void UnlockPendantSet::writeEndPendantGeometry(const UnlockArea& area, std::vector<int>& ids, bool show) {

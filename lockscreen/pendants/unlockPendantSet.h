@@ -64,8 +64,8 @@ public:
     // is no expression name.
     bool writeElementGeometry(int option, const std::wstring& text, const std::vector<ElementRef>& refs);
     // Writes the rectangles of the items of those display indexes and commits; true when every
-    // index matched an item and the layout was written. A write the layout refuses leaves the
-    // layout and the items' rectangles as the file holds them (the commit warned), and is false.
+    // index matched an item and the layout was written. A write the layout refuses is false: the
+    // commit warned and read the layout back, and the set is read again once the pages hear it.
     bool writeElementsGeometry(const std::vector<int>& ids);
     // The pendants lying exactly on the area: marked (option 9) with show, else hidden. `ids` is
     // left untouched without a theme.

@@ -26,6 +26,7 @@
 #include "ui/languageTables.h"
 #include "ui/linesAndBoxes.h"
 #include "ui/shellState.h"
+#include "ui/zListBody.h"
 #include "ui/zListView.h"
 
 namespace {
@@ -146,16 +147,22 @@ bool CRemindInfoList::isTextRow() const {
 }
 
 ZListCell* CRemindInfoList::cellForRow(int, int row) {
-    lastCell = nullptr;
     auto* cell = new CRemindInfoListItem(rowName, row, pictureStyle);
     if (isMessageRow(rowName))
         refreshPendantPicture(cell, pendantItems);
-    lastCell = cell;
     StringMap attributes;
     if (isTextRow() && row >= 0 && row < static_cast<int>(rowKeys.size()) &&
         readTextAttributes(rowKeys[row], attributes))
         cell->showAttributes(attributes, rowKeys[row], row);
-    return lastCell;
+    return cell;
+}
+
+CRemindInfoListItem* CRemindInfoList::lastRow() const {
+    ZListBody* rows = _listView != nullptr ? _listView->body() : nullptr;
+    for (int index = rows != nullptr ? rows->GetCount() - 1 : -1; index >= 0; --index)
+        if (auto* cell = dynamic_cast<CRemindInfoListItem*>(rows->GetItemAt(index)))
+            return cell;
+    return nullptr;
 }
 
 CControlUI* CRemindInfoList::listHeaderView() {
@@ -469,9 +476,9 @@ void CRemindInfoList::writePendantGeometry(std::vector<PendantRecord>& items, co
         pendant.y = bounds.top;
         pendant.width = bounds.right - bounds.left;
         pendant.height = bounds.bottom - bounds.top;
-        // A move the layout refuses goes back where the file holds the pendant.
-        if (pendantSet != nullptr && !pendantSet->writeElementsGeometry({pendant.displayIndex}))
-            item->setPos(pendant.x, pendant.y, pendant.x + pendant.width, pendant.y + pendant.height, 0, 0);
+        // A move the layout refuses is drawn again from the layout read back.
+        if (pendantSet != nullptr)
+            pendantSet->writeElementsGeometry({pendant.displayIndex});
         return;
     }
 }

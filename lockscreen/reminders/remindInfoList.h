@@ -106,7 +106,8 @@ public:
     void removePendantItems();
 
     ZListView* listView() const { return _listView; }
-    CRemindInfoListItem* lastRow() const { return lastCell; }
+    // The last row the list shows now, looked up among the list's rows: a reload makes them anew.
+    CRemindInfoListItem* lastRow() const;
     const std::vector<std::string>& keys() const { return rowKeys; }
     const std::vector<int>& chosenPendants() const { return chosenIds; }
 
@@ -137,7 +138,6 @@ private:
                             std::vector<ElementRef>& refs);
     int visibilityOption() const;
 
-    CRemindInfoListItem* lastCell = nullptr;
     CPaintManagerUI* paintManager;
     CPositionFrame* positionFrame;
     ZListView* _listView = nullptr;

@@ -114,6 +114,7 @@ bool CRemindInfoList::onRowControlEvent(TNotifyUI& msg, const std::wstring& name
 }
 
 void CRemindInfoList::onFontSizeEdited(TNotifyUI& msg, int row) {
+    CRemindInfoListItem* lastCell = lastRow();
     if (lastCell == nullptr || lastCell->fontSizeEdit == nullptr || msg.pSender != lastCell->fontSizeEdit)
         return;
     const std::string& key = rowKeys[row];
@@ -282,6 +283,7 @@ void CRemindInfoList::collectPendantRefs(const std::vector<PendantRecord>& picks
 
 void CRemindInfoList::onBatteryPictureClicked(TNotifyUI& msg) {
     auto* grid = reinterpret_cast<ZResPicturePage*>(msg.wParam);
+    const CRemindInfoListItem* lastCell = lastRow();
     if (grid == nullptr || lastCell == nullptr || grid != lastCell->batteryPicturePage || canvas == nullptr)
         return;
     const PictureItemInfo* entry = grid->selectItem(static_cast<int>(msg.lParam));
@@ -299,6 +301,7 @@ void CRemindInfoList::onBatteryPictureClicked(TNotifyUI& msg) {
 
 std::wstring CRemindInfoList::uploadBatteryPicture(TNotifyUI& msg, int& index) {
     auto* grid = reinterpret_cast<ZResPicturePage*>(msg.wParam);
+    const CRemindInfoListItem* lastCell = lastRow();
     if (grid == nullptr || lastCell == nullptr || grid != lastCell->batteryPicturePage)
         return {};
     const std::wstring file = grid->chosenFile();

@@ -200,7 +200,7 @@ void CResEditChangeUnlockMsg::onNotify(TNotifyUI& msg) {
             chargeList->removeSampleItem();
     } else if (msg.sType == kNodfiyShowBatteryPic && msg.pSender != nullptr) {
         onShowBatteryPicture(msg.pSender);
-    } else if (msg.sType == kNotifyReloadDataMsg && msg.pSender == nullptr) {
+    } else if ((msg.sType == kNotifyReloadDataMsg || msg.sType == kNotifyLockLayoutReread) && msg.pSender == nullptr) {
         onReloadData();
     } else if (msg.sType == kNotifyDragFile && msg.pSender == nullptr) {
         onDropFiles(msg);

@@ -12,6 +12,7 @@
 #include "editkit/canvas/lockElementRecord.h"
 #include "lockscreen/pendants/pendantRecord.h"
 #include "ui/zLayoutPage.h"
+#include "lockscreen/pendants/amazingLayoutAccess.h"
 
 class CDrawItem;
 class CDrawPreview;
@@ -105,4 +106,6 @@ private:
     bool messageExplainShown = false;
     bool callExplainShown = false;
     bool chargeExplainShown = false;
+    // Shows the layout again once a refused write has read it back from its file.
+    LayoutRereadWatch _rereadWatch{paintManager()};
 };

@@ -36,3 +36,20 @@ StringMap RectAttributes(const RECT& rect) {
             {"w", std::to_string(rect.right - rect.left)},
             {"h", std::to_string(rect.bottom - rect.top)}};
 }
+
+StringMap ChangedRectAttributes(const StringMap& attrs, const RECT& rect) {
+    const RECT drawn = ElementPreviewRect(attrs);
+    StringMap all = RectAttributes(rect);
+    StringMap changed;
+    const struct {
+        const char* key;
+        bool differs;
+    } sides[] = {{"x", rect.left != drawn.left},
+                 {"y", rect.top != drawn.top},
+                 {"w", rect.right - rect.left != drawn.right - drawn.left},
+                 {"h", rect.bottom - rect.top != drawn.bottom - drawn.top}};
+    for (const auto& side : sides)
+        if (side.differs)
+            changed[side.key] = all[side.key];
+    return changed;
+}

@@ -15,3 +15,6 @@ int ElementWidth(const StringMap& attrs);
 int ElementHeight(const StringMap& attrs);
 // {"x": left, "y": top, "w": width, "h": height} in decimal.
 StringMap RectAttributes(const RECT& rect);
+// The sides of the rectangle that differ from the element's as the canvas draws it, as RectAttributes
+// writes them: a click, or an element drawn clipped to the screen, changes nothing it did not move.
+StringMap ChangedRectAttributes(const StringMap& attrs, const RECT& rect);

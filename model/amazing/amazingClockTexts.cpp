@@ -102,20 +102,6 @@ int32_t AmazingUnlockNode::setClockElement(uint32_t bit, const StringMap& attrs)
     return setElementAttributes(part, attrs);
 }
 
-std::shared_ptr<const AmazingChild> AmazingUnlockNode::clockElementCopy(uint32_t bit) const {
-    const AmazingChild* part = clockPart(bit);
-    return part != nullptr ? std::make_shared<const AmazingChild>(*part) : nullptr;
-}
-
-int32_t AmazingUnlockNode::restoreClockElement(uint32_t bit, const AmazingChild& copy) {
-    AmazingChild* part = clockPart(bit);
-    if (part == nullptr)
-        return kResultNoSuchNode;
-    // The element stays the clock's own (its kind and place in the layout); what it holds goes back.
-    *part = copy;
-    return 0;
-}
-
 int32_t AmazingUnlockNode::setClockPicture(int32_t n, const std::string& source) {
     if (clockMinute2 == nullptr)
         ensureClockElements();

@@ -48,9 +48,11 @@ bool nestedDeeperThan(const tinyxml2::XMLElement* root, int limit) {
 
 }  // namespace
 
-bool AmazingUnlockNode::readLayout(const std::string& path) {
+bool AmazingUnlockNode::readLayout(const std::string& path, const std::string* text) {
     tinyxml2::XMLDocument document;
-    const int32_t loaded = loadLayoutDocument(&document, path);
+    const int32_t loaded = text == nullptr ? loadLayoutDocument(&document, path)
+                           : document.Parse(text->data(), text->size()) == tinyxml2::XML_SUCCESS ? kResultOk
+                                                                                                  : kResultXmlMalformed;
     tinyxml2::XMLElement* layout = loaded == kResultOk ? document.FirstChildElement() : nullptr;
     _layoutFile = fileNameOf(path);
     if (layout == nullptr) {
@@ -63,6 +65,7 @@ bool AmazingUnlockNode::readLayout(const std::string& path) {
         _layoutReadResult = kResultLayoutTooDeep;
     for (tinyxml2::XMLElement* xml = layout->FirstChildElement(); xml != nullptr; xml = xml->NextSiblingElement())
         readElement(xml);
+    _layoutRead = _layoutReadResult == 0;
     return true;
 }
 

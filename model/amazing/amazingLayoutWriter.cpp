@@ -199,7 +199,7 @@ bool AmazingUnlockNode::saveAmazing(bool allVersions) {
     const bool pair = maskHasBits(mask, kFlagVexo50);
     if (folder.empty() || (!pair && !maskHasBits(mask, kFlagVexo80) && !maskHasBits(mask, kFlagVexo91)))
         return false;
-    const auto [text, plainText] = amazingTexts(allVersions);
+    auto [text, plainText] = amazingTexts(allVersions);
     const bool ownFolder = withSlash(folder) == _path;
     // Nothing changed since the own files were read or written: they hold the layout already, and
     // a layout the writer grows past the bound is not refused for a save that writes nothing.
@@ -227,8 +227,10 @@ bool AmazingUnlockNode::saveAmazing(bool allVersions) {
         if (ownFolder && !removeFile(mark))
             return false;
     }
-    if (ownFolder && allVersions)
+    if (ownFolder && allVersions) {
         rememberStoredTexts(text, plainText);
+        _storedLayoutText = std::move(text);
+    }
     return true;
 }
 

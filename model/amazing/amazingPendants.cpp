@@ -125,13 +125,6 @@ std::shared_ptr<const Decoration> AmazingUnlockNode::pendantCopy(int32_t d) cons
     return pendant != nullptr ? std::make_shared<const Decoration>(*pendant) : nullptr;
 }
 
-int32_t AmazingUnlockNode::restorePendant(int32_t d, const Decoration& copy) {
-    if (pendantElement(d) == nullptr)
-        return kResultNoSuchNode;
-    elements[static_cast<size_t>(pendantElementIndex(d))] = std::make_shared<Decoration>(copy);
-    return 0;
-}
-
 int32_t AmazingUnlockNode::deletePendant(int32_t d) {
     if (d < 0 || d >= pendantCount())
         return kResultBeyondDisplayOrder;

@@ -22,7 +22,12 @@ static_assert(kChargeConditions.size() == AmazingUnlockNode::kChargeSlotCount);
 
 }  // namespace
 
-AmazingUnlockNode::AmazingUnlockNode(ResNode* parent)
+AmazingUnlockNode::AmazingUnlockNode(ResNode* parent) : AmazingUnlockNode(parent, nullptr) {}
+
+AmazingUnlockNode::AmazingUnlockNode(ResNode* parent, const std::string& layoutText)
+    : AmazingUnlockNode(parent, &layoutText) {}
+
+AmazingUnlockNode::AmazingUnlockNode(ResNode* parent, const std::string* layoutText)
     : ResNode(parent, kFlagsEveryTheme, "amazing"), imageFolder(kImageFolder) {
     _path = rootPath();
     if (!_path.empty() && _path.back() != '/')
@@ -35,7 +40,7 @@ AmazingUnlockNode::AmazingUnlockNode(ResNode* parent)
 
     const std::string base = layoutFolder(_path) + layoutName();
     const std::string fullLayout = base + "_full.xml";
-    readLayout(fileExists(fullLayout) ? fullLayout : base + ".xml");
+    readLayout(fileExists(fullLayout) ? fullLayout : base + ".xml", layoutText);
 
     lockWallpaperEnabled = lockWallpaper != nullptr;
     if (hasClickUnlocker && hasSlideUnlocker) {
@@ -49,12 +54,14 @@ AmazingUnlockNode::AmazingUnlockNode(ResNode* parent)
     // A save refused for the layout as it was read is told apart from one refused for a change:
     // the layout is written out once here for that, as a commit writes it.
     if (_layoutReadResult == 0) {
-        const auto [text, plainText] = amazingTexts(true);
+        auto [text, plainText] = amazingTexts(true);
         _readPastTheBound = std::max(text.size(), plainText.size()) > kMaxLayoutFileBytes;
         // The plain file read is what a save writes there; a pair's plain file is only derived
         // from the full one, so what it holds is known only once the node wrote it.
         if (!maskHasBits(root()->flags(), kFlagVexo50) && !fileExists(fullLayout))
             rememberStoredTexts(text, plainText);
+        if (_layoutRead)
+            _storedLayoutText = std::move(text);
     }
 }
 

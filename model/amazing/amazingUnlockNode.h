@@ -62,6 +62,8 @@ public:
 
     // Built by the "unlock" node, after its "config" child; reads the layout file.
     explicit AmazingUnlockNode(ResNode* parent);
+    // Reads the layout from `layoutText` (a text storedLayoutText() gave) in place of the files.
+    AmazingUnlockNode(ResNode* parent, const std::string& layoutText);
     ~AmazingUnlockNode() override;
 
     // Writes the layout of the parent's style: the amazing layout when allVersions is set or the
@@ -193,9 +195,12 @@ public:
     // The lock-wallpaper switch kept in the theme's side file.
     bool isLockWallpaperEnabled() const { return lockWallpaperEnabled; }
 
-    // Reading the layout file (done once, by the constructor): false when the file cannot be
-    // loaded as XML or has no element.
-    bool readLayout(const std::string& path);
+    // Reading the layout file, or `text` in its place when given (done once, by the constructor):
+    // false when it cannot be loaded as XML or has no element.
+    bool readLayout(const std::string& path, const std::string* text = nullptr);
+    // Whether the layout file was read: there, loaded and taken (a layout refused on reading, or
+    // a file not there, is not).
+    bool layoutRead() const { return _layoutRead; }
     // Why the layout file that exists was refused on reading, else 0: kResultLayoutTooLarge (over
     // kMaxLayoutFileBytes), kResultXmlMalformed (not XML), kResultLayoutNotRead (no element, or
     // not readable) or kResultLayoutTooDeep (cut: elements nested deeper than
@@ -222,6 +227,15 @@ public:
     // a refused file; 0 after a save that wrote, or failed on the disk (errno tells why).
     int32_t lastSaveRefusal() const { return _saveRefusal; }
     uint64_t refusedLayoutBytes() const { return _refusedLayoutBytes; }
+    // A node read anew in place of another answers for the other's last save.
+    void takeSaveRefusalOf(const AmazingUnlockNode& other) {
+        _saveRefusal = other._saveRefusal;
+        _refusedLayoutBytes = other._refusedLayoutBytes;
+    }
+    // The layout as a save of every version writes it, as the theme's own files held it when
+    // they were read or last written; empty while not known (a layout refused on reading, or none
+    // read). A node built from it is the layout of the files' last known state.
+    const std::string& storedLayoutText() const { return _storedLayoutText; }
     // Whether the layout as it was read, written out as a commit writes it, already goes past
     // kMaxLayoutFileBytes: its saves are refused whatever changes, the writer's form of the file
     // being too large.
@@ -266,11 +280,8 @@ public:
     int32_t addPendant(const StringMap& attrs);
     // 0; -3 when the picture is not imported; -14 for a display index without element.
     int32_t replacePendant(int32_t d, const StringMap& attrs);
-    // A deep copy of the pendant's element with its animations and frames, for restorePendant;
-    // null without pendant.
+    // A deep copy of the pendant's element with its animations and frames; null without pendant.
     std::shared_ptr<const Decoration> pendantCopy(int32_t d) const;
-    // Puts a copy of `copy` in place of the pendant's element: 0, or -14 without pendant.
-    int32_t restorePendant(int32_t d, const Decoration& copy);
     // 0; -13 for an index not below the count; -14 for an entry outside the element list.
     int32_t deletePendant(int32_t d);
     // Exchanges the two pendants' elements, and so their display indexes and drawing order; 0 or -4.
@@ -323,11 +334,6 @@ public:
     // By one selector bit (kClockHour1 ... kClockColon): pixels; empty / -14 for another value.
     StringMap clockElement(uint32_t bit) const;
     int32_t setClockElement(uint32_t bit, const StringMap& attrs);
-    // The clock element of a bit as it stands, for restoreClockElement; null without the element.
-    std::shared_ptr<const AmazingChild> clockElementCopy(uint32_t bit) const;
-    // Gives the clock element of the bit the attributes and children of the copy: 0, or -14
-    // without the element.
-    int32_t restoreClockElement(uint32_t bit, const AmazingChild& copy);
     // Replaces picture n (0-9 the digits, 10 the colon) with the source file: 0 or -1.
     int32_t setClockPicture(int32_t n, const std::string& source);
     // The text bound to the binding (its "src"); one of the default bindings that has no text yet
@@ -358,6 +364,7 @@ public:
     void removeLockWallpaperPicture(bool list1920);
 
 private:
+    AmazingUnlockNode(ResNode* parent, const std::string* layoutText);
     friend struct AmazingUnlockNodeTestAccess;
 
     // Reading, one element kind each.
@@ -514,6 +521,8 @@ private:
         std::vector<std::optional<zth::sys::FileStamp>> stamps;
     };
     std::optional<StoredTexts> _stored;
+    std::string _storedLayoutText;
+    bool _layoutRead = false;
     bool _writesOnlyChanges = false;
     // The layout files a save writes into the theme's own folder: the plain one, and the full one
     // first for a pair.

@@ -77,6 +77,20 @@ void ResNode::deleteChild(ResNode* node) {
     delete node;
 }
 
+void ResNode::replaceChild(ResNode* child, ResNode* with) {
+    if (!ZASSERT(child) || !ZASSERT(with) || !ZASSERT(child->_parent == this) || !ZASSERT(with->_parent == this) ||
+        !ZASSERT(with->_prev == nullptr && with->_next == nullptr && _firstChild != with))
+        return;
+    with->_prev = child->_prev;
+    with->_next = child->_next;
+    (child->_prev != nullptr ? child->_prev->_next : _firstChild) = with;
+    (child->_next != nullptr ? child->_next->_prev : _lastChild) = with;
+    child->_parent = nullptr;
+    child->_prev = nullptr;
+    child->_next = nullptr;
+    delete child;
+}
+
 void ResNode::clearChildren() {
     while (_firstChild != nullptr) {
         if (!ZASSERT(_lastChild))

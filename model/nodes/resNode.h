@@ -59,6 +59,8 @@ public:
     ResNode* appendChild(ResNode* addNode) { return addChild(addNode); }
     void unlinkChild(ResNode* child);
     void deleteChild(ResNode* node);
+    // Puts `with` in the child's place among the children and deletes the child.
+    void replaceChild(ResNode* child, ResNode* with);
     void clearChildren();
 
     // Lookups; a missing node is null.

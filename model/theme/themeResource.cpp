@@ -311,6 +311,25 @@ bool ThemeResource::commit(const NodePath& path) {
     return true;
 }
 
+void ThemeResource::rereadAmazing() {
+    ResNode* unlock = amazingNode != nullptr ? amazingNode->parent() : nullptr;
+    if (!ZASSERT(unlock))
+        return;
+    auto* fresh = new AmazingUnlockNode(unlock);
+    // Files that can no longer be read (gone, or a folder in their place) hold nothing to go back
+    // to: the layout goes back to what they held when last read or written.
+    if (!fresh->layoutRead() && !amazingNode->storedLayoutText().empty()) {
+        delete fresh;
+        fresh = new AmazingUnlockNode(unlock, amazingNode->storedLayoutText());
+    }
+    if (!amazingNode->isLockWallpaperEnabled())
+        fresh->setLockWallpaperEnabled(false);
+    fresh->takeSaveRefusalOf(*amazingNode);
+    unlock->replaceChild(amazingNode, fresh);
+    amazingNode = fresh;
+    unsavedPaths.erase(NodePath{"unlock", "amazing"});
+}
+
 std::vector<NodePath> ThemeResource::commitUnsaved() {
     const std::set<NodePath> paths = unsavedPaths;
     std::vector<NodePath> failed;

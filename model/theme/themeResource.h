@@ -190,6 +190,13 @@ public:
     // The amazing lock-screen layout at {"unlock","amazing"}; the pages reach it only through the
     // lock-screen layout accessor, which also commits it.
     AmazingUnlockNode* amazing() const { return amazingNode; }
+    // Reads the amazing layout anew from its files into a new node that takes the place of the
+    // old one, which is destroyed: after a write of the layout failed, the program's layout is
+    // what the files hold, whatever the change was; files that can no longer be read leave it as
+    // they held it when last read or written, never empty. The lock-wallpaper switch (a side-file value)
+    // stays off when it was off, and the last save's refusal is kept for its warning; the layout
+    // is no longer counted unsaved.
+    void rereadAmazing();
 
 private:
     ThemeResource(const std::string& name, const std::string& baseDir);

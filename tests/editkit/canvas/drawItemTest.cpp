@@ -149,6 +149,31 @@ TEST(DrawItem, FillsItsBackgroundUnlessTintedOrFixed) {
     }
 }
 
+// A selected container (the clock, its digits filling its bounds) shows the frame and handles of
+// a selected single item (a pendant), over its children.
+TEST(DrawItem, SelectedContainerShowsTheFrameOfAnItemOverItsChildren) {
+    zth::test::TempDir dir;
+    const std::string digit = dir / "digit.png";
+    writeSolidPng(digit, 100, 100, kBlue);
+    CDrawItem pendant(20, 20, 120, 120);
+    pendant.setImagePath(zth::sys::utf8ToWide(digit));
+    pendant.setSelected(true);
+    CDrawContainer clock(20, 20, 120, 120);
+    auto* part = new CDrawItem(20, 20, 120, 120);
+    part->setImagePath(zth::sys::utf8ToWide(digit));
+    clock.addChild(part);
+    clock.setSelected(true);
+    const auto framed = paintedOnSurface(pendant, 140, 140);
+    const auto clockFramed = paintedOnSurface(clock, 140, 140);
+    EXPECT_EQ(pixelOf(*clockFramed, 17, 70), clock.getFrameColor()) << "the frame outside the digits";
+    EXPECT_EQ(pixelOf(*clockFramed, 20, 70), pixelOf(*framed, 20, 70)) << "the frame over the digits";
+    int differing = 0;
+    for (int y = 0; y < 140; ++y)
+        for (int x = 0; x < 140; ++x)
+            differing += pixelOf(*framed, x, y) != pixelOf(*clockFramed, x, y);
+    EXPECT_EQ(differing, 0);
+}
+
 TEST(DrawItem, FitsItsPictureByTheFlags) {
     zth::test::TempDir dir;
     struct Case {

@@ -191,7 +191,9 @@ TEST_F(CanvasEditing, ResizeKeepsTheMinimumAndTheProportions) {
     }
 }
 
-TEST_F(CanvasEditing, PressOnNothingDeselectsAndOnAFixedItemKeepsTheSelection) {
+// A fixed item (the tint over the whole screen) is no element: a press on it is a press on an
+// empty part of the screen and ends the selection, as a press on nothing does.
+TEST_F(CanvasEditing, PressOnNothingOrOnAFixedItemEndsTheSelection) {
     openCanvas();
     CDrawItem* item = addItem({100, 100, 300, 300});
     CDrawItem* fixed = addItem({600, 100, 800, 300});
@@ -201,7 +203,7 @@ TEST_F(CanvasEditing, PressOnNothingDeselectsAndOnAFixedItemKeepsTheSelection) {
         POINT press;
         CDrawItem* selection;
     };
-    const Case cases[] = {{"nothing", {250, 600}, nullptr}, {"fixed item", {350, 100}, item}};
+    const Case cases[] = {{"nothing", {250, 600}, nullptr}, {"fixed item", {350, 100}, nullptr}};
     for (const Case& c : cases) {
         backend->click(hwnd, 100, 100);
         backend->pumpUntilIdle();
@@ -229,7 +231,8 @@ TEST_F(CanvasEditing, LockedItemIsNotDragged) {
 }
 
 // Both notifications of a click are queued: the page hears them after the events are handled.
-TEST_F(CanvasEditing, ClickWithoutMoveSelectsThenReportsAMove) {
+// A click that moves nothing reports no move: a move report writes the item's place to the theme.
+TEST_F(CanvasEditing, ClickWithoutMoveSelectsAndReportsNoMove) {
     openCanvas();
     CDrawItem* item = addItem({100, 100, 300, 300});
     for (int type : {zth::duilib::UIEVENT_BUTTONDOWN, zth::duilib::UIEVENT_BUTTONUP}) {
@@ -241,7 +244,7 @@ TEST_F(CanvasEditing, ClickWithoutMoveSelectsThenReportsAMove) {
     }
     EXPECT_EQ(sent(), std::vector<std::string>{});
     backend->pumpUntilIdle();
-    EXPECT_EQ(sent(), (std::vector<std::string>{kSelect, kMoved}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{kSelect}));
     for (const zth::duilib::test::Seen& s : recorder.seen) {
         if (s.sender == canvas) {
             EXPECT_EQ(s.wParam, reinterpret_cast<WPARAM>(item)) << s.type;

@@ -9,6 +9,7 @@
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/pendantKey.h"
 #include "lockscreen/pendants/visibilityExpression.h"
+#include "lockscreen/shared/unlockModeSwitch.h"
 #include "model/amazing/amazingUnlockNode.h"
 #include "model/utils/textUtils.h"
 #include "ui/languageTables.h"
@@ -216,10 +217,14 @@ TEST_F(ResEditChangeUnlockActionFreedomTest, AReloadDrawsTheStartPendantAgainOnl
     pm().SendNotify(nullptr, kNotifyReloadDataMsg);
     backend->pumpUntilIdle();
     EXPECT_NE(canvas->findItem(knob), nullptr);
+    // Slide chosen as the chooser leaves it: mode 2 in the layout and its box ticked (a reload
+    // ticks the box of the layout's mode, so a box ticked alone would not outlive it).
+    AmazingLayoutAccess().setUnlockMode(kUnlockModeSlide);
     slideBox()->SetCheck(true);
     canvas->removeItem(knob);
     pm().SendNotify(nullptr, kNotifyReloadDataMsg);
     backend->pumpUntilIdle();
+    EXPECT_TRUE(slideBox()->GetCheck());
     EXPECT_EQ(canvas->findItem(knob), nullptr) << "the slide choice is not the free page's";
 }
 

@@ -337,6 +337,27 @@ TEST_F(TimerPageClockTest, AClickedPictureSelectsTheClock) {
     EXPECT_EQ(explanation.GetText().str(), GetLanguageText(L"kTransformation_lock_time"));
 }
 
+// The hint follows the element selected on the preview: the clock's explanation goes as soon as
+// the signature is pressed, not only once a drag of it ends.
+TEST_F(TimerPageClockTest, TheHintFollowsTheElementPressedOnThePreview) {
+    openPage(kVersionVexo80, kThreeTexts + clockAt(100, 500));
+    pm().SendNotify(page, kNotifyClickPictures, reinterpret_cast<WPARAM>(grid()), 3);
+    ASSERT_EQ(explanation.GetText().str(), GetLanguageText(L"kTransformation_lock_time"));
+    backend->pumpUntilIdle();
+    const RECT bounds = item("system.ownerinfo.text")->getBounds();
+    const RECT view = canvas->GetPos();
+    const POINT at{view.left + static_cast<LONG>((bounds.left + bounds.right) / 2 * (view.right - view.left) / 1080),
+                   view.top + static_cast<LONG>((bounds.top + bounds.bottom) / 2 * (view.bottom - view.top) / 1920)};
+    backend->mouseMove(hwnd, at.x, at.y);
+    backend->mouseDown(hwnd, at.x, at.y);
+    backend->pumpUntilIdle();
+    ASSERT_EQ(canvas->getSelection(), item("system.ownerinfo.text"));
+    EXPECT_EQ(explanation.GetText().str(), GetLanguageText(L"kTransformation_lock_signature"));
+    backend->mouseUp(hwnd, at.x, at.y);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(explanation.GetText().str(), GetLanguageText(L"kTransformation_lock_signature"));
+}
+
 TEST_F(TimerPageClockTest, FewerThanElevenFilesShowTheDefaultPictures) {
     // A colon drawn from an expression gives the model no colon file.
     const std::string clock = imageXml(digitSrc("hour1")) + imageXml(digitSrc("hour2")) +

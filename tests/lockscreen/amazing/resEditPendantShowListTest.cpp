@@ -330,7 +330,8 @@ TEST_F(PendantShowListPanelTest, OnlyADragFromRowToRowReorders) {
 // A write the layout refuses is warned about and changes neither the record nor the row.
 TEST_F(PendantShowListPanelTest, ARefusedWriteLeavesRecordAndRow) {
     openPanel();
-    ASSERT_TRUE(AmazingLayoutAccess().removePendant(1));
+    ThemeResource* const theme = g_currentTheme;
+    ASSERT_EQ(theme->amazing()->deletePendant(1), 0);
     const std::string layout = layoutText();
     const std::vector<std::wstring> boxes = boxesOf([&] { clickIn(1, applyBox); }, 1);
     ASSERT_EQ(boxes.size(), 1u);

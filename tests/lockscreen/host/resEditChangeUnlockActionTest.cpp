@@ -12,6 +12,7 @@
 #include "model/amazing/amazingUnlockNode.h"
 #include "platform/sys/fileStamp.h"
 #include "ui/languageTables.h"
+#include "ui/notifyTypes.h"
 
 namespace zth::test {
 namespace {
@@ -51,14 +52,36 @@ INSTANTIATE_TEST_SUITE_P(Modes, MarkUnlockModeTest,
                          testing::Values(MarkCase{StartMode::none, ""}, MarkCase{StartMode::click, "click"},
                                          MarkCase{StartMode::slide, "slide"}, MarkCase{StartMode::free, "free"}));
 
-TEST_F(ResEditChangeUnlockActionTest, ModesZeroAndFourTickNothingAndUntickNothing) {
+// Modes without a box untick every box: a box ticked before (on this theme or the one before)
+// would show a choice the layout does not hold.
+TEST_F(ResEditChangeUnlockActionTest, ModesZeroAndFourLeaveEveryBoxUnticked) {
     openModeLayout(StartMode::click);
     openHost();
     for (const int mode : {0, 4}) {
         slideBox()->SetCheck(true);
         AmazingLayoutAccess().setUnlockMode(mode);
         openActionsTab(&set);
-        EXPECT_EQ(ticked(), "slide") << mode;
+        EXPECT_EQ(ticked(), "") << mode;
+    }
+}
+
+// "Tap to unlock" (or "Tap or slide") ticked on one theme and not saved; another theme without
+// unlock elements is opened: its actions tab shows its own mode, no tick of the theme before.
+TEST_F(ResEditChangeUnlockActionTest, ATickUnsavedOnOneThemeIsNotShownOnTheNext) {
+    for (const bool tapOrSlide : {false, true}) {
+        openModeLayout(StartMode::none);
+        if (host == nullptr)
+            openHost();
+        openActionsTab(&set);
+        clickAnswering(tapOrSlide ? freeBox() : clickBox(), true, 0);
+        ASSERT_NE(ticked(), "");
+        // Another theme opened: the main window's reload reaches every page.
+        openModeLayout(StartMode::none);
+        pm().SendNotify(nullptr, kNotifyReloadDataMsg);
+        backend->pumpUntilIdle();
+        EXPECT_EQ(ticked(), "") << "shown after the theme opened";
+        openActionsTab(&set);
+        EXPECT_EQ(ticked(), "") << "shown on the actions tab";
     }
 }
 

@@ -337,6 +337,30 @@ TEST_F(VideoUnlockPageTest, AClockDrawnAnewIsNotMovedThroughTheOldSelection) {
     EXPECT_EQ(show(item("ItemVideoTimeShow")->getBounds()), show(bounds));
 }
 
+// A click on the date moves nothing and so writes nothing, although the preview draws it clipped
+// to the screen; on a layout that refuses every write no refusal shows. (The click wrote the drawn
+// width 1035 over the 1080 the layout holds, and on such a layout raised the refusal.)
+TEST_F(VideoUnlockPageTest, AClickOnTheDateWritesNothing) {
+    ASSERT_NE(openLayout(kVersionVexo80, R"(<text src="system.date" x="45" y="300" w="1080" h="80" size="14"/>)"
+                                         R"(<text src="system.time.ampm" x="700" y="450" w="200" h="60" size="20"/>)" +
+                                             textsThePagesDefault() + clockAt(100, 700) +
+                                             chainsPrintedPastTheReadBound()),
+              nullptr);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockVideoBtn");
+    clickNamed(L"ResEditUnlockVideoTimeBtn");
+    const std::string before = layoutText();
+    CDrawItem* date = item("system.date");
+    ASSERT_NE(date, nullptr);
+    const RECT b = date->getBounds();
+    click(onPreview((b.left + b.right) / 2, (b.top + b.bottom) / 2));
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(date->isSelected());
+    EXPECT_EQ(backend->pendingModalActions(), 0u);
+    EXPECT_TRUE(layoutText() == before) << "the file was written";
+    EXPECT_TRUE(LayoutIsItsFile());
+}
+
 TEST_F(VideoUnlockPageTest, TheVideoSwitchTakesEffectOnlyWithAVideo) {
     openVideo(kVersionVexo80);
     ASSERT_FALSE(page()->hasVideo());

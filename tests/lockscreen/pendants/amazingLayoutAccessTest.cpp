@@ -298,7 +298,6 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     EXPECT_EQ(access.deletePendant(0, 1), kResultNotDone);
     EXPECT_EQ(access.movePendantLayer(0, 1), kResultNotDone);
     EXPECT_EQ(access.copyPendant(0), nullptr);
-    EXPECT_FALSE(access.removePendant(0));
     EXPECT_EQ(access.addPendantAnimation(0, {}), kResultNotDone);
     EXPECT_EQ(access.setPendantAnimationSet(0, {}), kResultNotDone);
     EXPECT_EQ(access.setPendantFrameAnimation(0, {}), kResultNotDone);
@@ -336,7 +335,6 @@ TEST_F(AmazingLayoutAccessTest, WithoutThemeNothingHappens) {
     EXPECT_EQ(access.setPendantVisibility(0, "false"), kResultNotDone);
     EXPECT_EQ(access.clearPendantVisibility(0), kResultNotDone);
     EXPECT_EQ(access.bindPendantMove(0, true, true, "unlocker1"), kResultNotDone);
-    EXPECT_EQ(access.exchangePendants(0, 1), kResultNotDone);
     EXPECT_TRUE(access.pendantsVisibleWhen("true").empty());
     EXPECT_TRUE(access.pendantsMovedBy("unlocker1").empty());
     EXPECT_TRUE(access.pendantsMatching({{"x", "1"}}).empty());
@@ -391,9 +389,10 @@ TEST_F(AmazingLayoutAccessTest, ACommitRefusedAsTooLargeNamesTheSizeItWouldHave)
     ASSERT_NE(openLayout(kVersionVexo80, kStill), nullptr);
     padLayoutToOneByteUnderTheBound();
     const std::string before = layoutText();
-    ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "1000"}}));
     for (const int language : {0, 1}) {
         useLanguage(language);
+        // A refused change is read back with the layout: each language's commit makes it anew.
+        ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "1000"}}));
         std::wstring shown;
         backend->expectModal([this, &shown](HWND box) {
             ShownMessageBox read;
@@ -447,9 +446,9 @@ TEST_F(AmazingLayoutAccessTest, ARefusalOfALayoutPastTheBoundAsOpenedSaysSo) {
         const std::string before = layoutText();
         EXPECT_TRUE(access.commit()) << "unchanged, nothing to write";
         EXPECT_EQ(layoutText(), before);
-        ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "11"}}));
         for (const int language : {0, 1}) {
             useLanguage(language);
+            ASSERT_TRUE(access.setPendantAttributes(0, {{"x", "11"}}));
             const std::wstring text = shown();
             EXPECT_EQ(text, expected()) << language;
             EXPECT_GT(g_currentTheme->amazing()->refusedLayoutBytes(), kMaxLayoutFileBytes);

@@ -405,6 +405,65 @@ TEST_F(PendantAddPageTest, LeavingTheAddPageLeavesNoPlaybackTimer) {
     }
 }
 
+// The grid laid out again with fewer cells in view (the page narrowed by the error panel's toggle)
+// lets the cells of the kinds out of view go and destroys them; the pendants they showed are used
+// after that (a source pendant restores every kind) and must not reach a destroyed canvas
+// (AddressSanitizer reports the use).
+TEST_F(PendantAddPageTest, CellsLetGoByALayoutLeaveNoPendantOnTheirCanvas) {
+    openAddPage(kSources);
+    ZFlowView* grid = page->kindGrid();
+    const RECT full = grid->GetPos();
+    const SIZE cell = page->cellSize();
+    grid->SetPos(RECT{full.left, full.top, full.left + cell.cx + 20, full.top + cell.cy});
+    backend->pumpUntilIdle();
+    ASSERT_NE(page->kindCell(kStatic), nullptr);
+    ASSERT_EQ(page->kindCell(kRotate), nullptr);
+    for (int kind = kZoom; kind <= kFrame; ++kind)
+        EXPECT_EQ(page->previewPendant(kind)->getOwner(), nullptr) << kind;
+    chooseSource(L"S");
+    grid->SetPos(full);
+    backend->pumpUntilIdle();
+    EXPECT_EQ(chosenKinds(), (std::vector<int>{kZoom, kRotate}));
+    EXPECT_EQ(page->kindCell(kRotate)->pendant(), page->previewPendant(kRotate));
+    EXPECT_EQ(page->previewPendant(kRotate)->getOwner(), page->kindCell(kRotate)->canvas());
+}
+
+// Counts the paints of the window.
+struct PaintCounter : IMessageFilterUI {
+    LRESULT MessageHandler(UINT message, WPARAM, LPARAM, bool&) override {
+        paints += message == win::WM_PAINT ? 1 : 0;
+        return 0;
+    }
+    int paints = 0;
+};
+
+// A pendant made with a picture (Static, Next, saved), the add page left; then another theme is
+// opened, whose reload remakes the add page's kind cells on the tab that does not show: they do
+// not play there, and the program, left alone, keeps no timer and paints nothing.
+TEST_F(PendantAddPageTest, AnotherThemeOpenedAfterAPendantWasMadePlaysAndPaintsNothing) {
+    openAddPage("", kVersionVexo91);
+    EXPECT_TRUE(choosePicture(writeProgramFile("designer/moon.png", wholePng(40, 30))).empty());
+    clickKind(kStatic);
+    clickNamed(L"ResEditUnlockChangePendantAddNextBtn");
+    boxesOf([&] { clickNamed(L"ResEditUnlockChangePendantEditOKBtn"); }, 1);
+    ASSERT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab);
+    clickNamed(L"ResEditUnlockSlideBtn");
+    ASSERT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kSlideTab);
+    ASSERT_NE(openLayout(kVersionVexo91, ""), nullptr);
+    broadcast(kNotifyReloadDataMsg);
+    ASSERT_NE(page->kindCell(kRotate), nullptr);
+    for (int kind = kZoom; kind <= kRotate; ++kind)
+        EXPECT_FALSE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;
+    // The pointer's one-shot timers end within the second; a playback's would repeat.
+    tick(50);
+    EXPECT_FALSE(win::NextTimerDue().has_value()) << "a timer repeats at rest";
+    PaintCounter counter;
+    pm().AddMessageFilter(&counter);
+    tick(50);
+    pm().RemoveMessageFilter(&counter);
+    EXPECT_EQ(counter.paints, 0);
+}
+
 TEST_F(PendantAddPageTest, AReloadOnTheAddTabHidesTheCaptureButtons) {
     openAddPage("");
     for (const wchar_t* name : {L"ScreenCaptureBtn", L"ScreenCaptureBtnNew", L"CoverCaptureBtn"})

@@ -435,7 +435,8 @@ TEST_F(UnlockPendantSetTest, MarksAreCarriedOnlyWhenTheListDidNotShrink) {
     EXPECT_TRUE(item(1).inUse);
 
     item(0).previewed = true;
-    AmazingLayoutAccess().removePendant(3);
+    ThemeResource* const theme = g_currentTheme;
+    theme->amazing()->deletePendant(3);
     set.refresh(true);
     ASSERT_EQ(set.items().size(), 3u);
     EXPECT_FALSE(item(0).previewed);

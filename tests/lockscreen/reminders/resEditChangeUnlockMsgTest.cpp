@@ -264,6 +264,10 @@ TEST_F(ReminderPageTest, AnUnwrittenSwipeUpColourLeavesTheSwatchAsItWas) {
     backend->pumpUntilIdle();
     EXPECT_EQ(warned, 1);
     EXPECT_EQ(swatch->GetBkColor(), look);
+    // The page drew the layout read back after the refusal: the hint is looked up anew.
+    hint = dynamic_cast<CDrawContainer*>(item("smarticon"));
+    ASSERT_NE(hint, nullptr);
+    ASSERT_EQ(hint->getChildren().size(), 2u);
     EXPECT_EQ(hint->getChildren()[1]->getTextColor(), text);
 }
 

@@ -4,9 +4,14 @@
 // window broadcast as the main window does.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "lockscreen/pendants/amazingLayoutAccess.h"
 #include "lockscreen/pendants/resPendantDlg.h"
@@ -136,6 +141,16 @@ inline std::string chainsPrintedPastTheReadBound() {
     return chains + "\n";
 }
 
+// The signature and the reminders' texts, which the pages read from their defaults into the
+// program's layout where the layout lacks them: a layout holding them compares with its file byte
+// for byte once the pages have read it.
+inline std::string textsThePagesDefault() {
+    std::string texts;
+    for (const char* key : {"system.ownerinfo.text", "system.message.text", "system.call.text", "system.charge.text"})
+        texts += std::string("<text src=\"") + key + "\" x=\"45\" y=\"1500\" w=\"1000\" h=\"70\" size=\"14\"/>\n";
+    return texts;
+}
+
 // A clock of the layout from (x, y): hour digits 90 x 180, the colon 40 x 180, the minute digits of
 // the size given (a theme made elsewhere may size them apart from the hours).
 inline std::string clockAt(int x, int y, int minuteWidth = 90, int minuteHeight = 180) {
@@ -162,6 +177,35 @@ inline StringMap layoutPendant(int displayIndex) {
     std::int32_t animationCount = 0;
     AmazingLayoutAccess().getPendantSummaryAt(displayIndex, summary, attrs, kindBits, animationCount);
     return attrs;
+}
+
+// The open theme's layout and the layout read afresh from its file, each as the writer writes
+// it: equal when nothing the file does not hold stayed in the program.
+inline std::pair<std::string, std::string> layoutAndFile() {
+    const auto written = [](const AmazingUnlockNode& node) {
+        std::vector<const AmazingChild*> list;
+        for (const AmazingUnlockNode::ElementPtr& element : node.elementsToStore())
+            list.push_back(element.get());
+        return AmazingUnlockNode::layoutText(list);
+    };
+    ThemeResource* const theme = g_currentTheme;
+    const AmazingUnlockNode* program = theme->amazing();
+    const AmazingUnlockNode fromFile(program->parent());
+    return {written(*program), written(fromFile)};
+}
+
+// Whether the program's layout equals the one read afresh from its file (layoutAndFile); a
+// failure shows where the two part, in place of a diff of two texts of some MiB, which would take
+// the test minutes to print.
+inline ::testing::AssertionResult LayoutIsItsFile() {
+    const auto [program, file] = layoutAndFile();
+    if (program == file)
+        return ::testing::AssertionSuccess();
+    const std::size_t at = static_cast<std::size_t>(
+        std::mismatch(program.begin(), program.end(), file.begin(), file.end()).first - program.begin());
+    return ::testing::AssertionFailure() << "the program's layout (" << program.size() << " bytes) parts from its file ("
+                                         << file.size() << " bytes) at byte " << at << ":\n  program: "
+                                         << program.substr(at, 1000) << "\n  file:    " << file.substr(at, 1000);
 }
 
 // The warning of a commit of a layout file refused on reading, which names the code's cause.

@@ -140,3 +140,30 @@ TEST(ThemeResourcePendants, AFailedCommitIsWrittenAgainByCommitUnsaved) {
     EXPECT_TRUE(std::filesystem::is_regular_file(layout));
     EXPECT_TRUE(theme->commitUnsaved().empty()) << "written once, the path is no longer kept";
 }
+
+// A read-back after a failed write gives the layout the files held when last written, whether
+// they still read, are gone, or a folder stands in the file's place: never an empty layout.
+TEST(ThemeResourcePendants, AReadBackGivesTheLayoutLastWrittenAlsoWhenItsFileCannotBeRead) {
+    const std::string layoutFile = "res/t/unlock/layout-hdpi/layout1.xml";
+    for (const char* fileAfter : {"kept", "gone", "folder"}) {
+        SCOPED_TRACE(fileAfter);
+        TempDir dir;
+        writeTheme(dir, kVexo80Type, clockXml());
+        TempDir designer;
+        const std::string star = designer.write("star.png", "star");
+        auto theme = ThemeResource::open("t", true, dir.path());
+        ASSERT_NE(theme, nullptr);
+        ASSERT_EQ(theme->amazing()->addPendant({{"src", star}, {"name", "star"}, {"x", "100"}}), 0);
+        ASSERT_TRUE(theme->commit({"unlock", "amazing"}));
+        ASSERT_EQ(theme->amazing()->addPendant({{"src", star}, {"name", "moon"}, {"x", "50"}}), 1);
+        if (std::string(fileAfter) != "kept")
+            std::filesystem::remove(dir / layoutFile);
+        if (std::string(fileAfter) == "folder")
+            std::filesystem::create_directory(dir / layoutFile);
+        theme->rereadAmazing();
+        ASSERT_EQ(theme->amazing()->pendantCount(), 1);
+        EXPECT_EQ(theme->amazing()->pendantAt(0).at("name"), "star");
+        EXPECT_EQ(theme->amazing()->pendantAt(0).at("x"), "100");
+        EXPECT_EQ(theme->amazing()->clockElement(kClockHour1).at("x"), "10");
+    }
+}
