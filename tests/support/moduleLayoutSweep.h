@@ -1,7 +1,8 @@
 // The layout sweep of a module page: the page at the size the editing page gives it, on a theme
 // of a version opened as the main window opens one, every page of its tabs checked (the detailed
 // sub-pages with their item and selection pages, the module-global page, the simple page), and
-// the same beside the open error panel on a 1366 x 768 and a 1280 x 720 screen.
+// the same on a 1366 x 768 screen and beside the open error panel on a 1366 x 768 and a 1280 x
+// 720 screen.
 #pragma once
 
 #include <algorithm>
@@ -38,8 +39,10 @@ struct ModuleRoom {
 // The rooms beside the open error panel that the sweeps check too.
 constexpr ModuleRoom kErrorPanelRooms[] = {{"1366x768_error_panel", {1366, 768}, true},
                                            {"1280x720_error_panel", {1280, 720}, true}};
+// The wider screen with the panel closed.
+constexpr ModuleRoom kWideScreenRoom{"1366x768", {1366, 768}, false};
 
-// `ModuleFixture` is a ModulePageTest.
+// `ModuleFixture` is a ModulePageTest (sweepRooms alone: any PageTest).
 template <class ModuleFixture>
 class ModuleLayoutSweepTest : public LayoutSweepTest<ModuleFixture> {
 protected:
@@ -49,19 +52,30 @@ protected:
         this->openTheme(version);
         this->openModule();
         this->add(page, CheckLayoutAllTabs(this->page, this->settle()));
-        // The same page beside the open error panel on the screens a designer meets.
-        for (const ModuleRoom& room : kErrorPanelRooms) {
+        sweepRooms(page, this->page, this->manager->GetPaintWindow());
+    }
+
+    // The page in `window` (which it fills) on the wider screen and beside the open error panel on
+    // the screens a designer meets, every tab checked; beside the panel, a page that scrolls
+    // sideways at rest too. A picture of each room for a person to look at.
+    void sweepRooms(const std::string& page, CControlUI* root, HWND window) {
+        const auto check = [&](const ModuleRoom& room) {
             this->backend->setFullScreenClientSize(room.screen);
             const SIZE size = room.modulePage();
-            win::SetWindowPos(this->manager->GetPaintWindow(), nullptr, 0, 0, size.cx, size.cy,
-                              win::SWP_NOMOVE | win::SWP_NOZORDER);
+            win::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, win::SWP_NOMOVE | win::SWP_NOZORDER);
             this->backend->pumpUntilIdle();
-            const std::string where = page + " beside the error panel on " + room.name;
-            this->add(where, CheckLayoutAllTabs(this->page, this->settle()));
+            const std::string where =
+                page + (room.errorPanel ? " beside the error panel on " : " on ") + room.name;
+            this->add(where, CheckLayoutAllTabs(root, this->settle()));
+            if (room.errorPanel)
+                this->add(where, CheckFitsAcrossAllTabs(root, this->settle()));
             std::string picture = where + "_" + SweepConfigName({this->GetParam(), 0}) + ".png";
             std::replace(picture.begin(), picture.end(), ' ', '_');
-            this->savePicture(this->manager->GetPaintWindow(), picture);
-        }
+            this->savePicture(window, picture);
+        };
+        check(kWideScreenRoom);
+        for (const ModuleRoom& room : kErrorPanelRooms)
+            check(room);
     }
 };
 
