@@ -467,8 +467,8 @@ bool reachedBy(long start, long end, long viewStart, long viewEnd, long pos, lon
 
 // A control that no scroll brings whole into view: a container around it up to the nearest one
 // that scrolls clips it, that one's range across falls short of it, or the window's edge cuts it.
-// The parent that does not scroll is left to checkInside, a range down that falls short to
-// checkReachedAtScrollEnd; a container that scrolls is checked as a control of its own.
+// The parent that does not scroll is left to checkInside, the height of a container that scrolls
+// down to checkReachedAtScrollEnd; a container that scrolls is checked as a control of its own.
 void checkReached(CControlUI* control, std::vector<std::string>& findings, bool& reported) {
     const RECT rc = control->GetPos();
     if (reported || isEmpty(rc))
@@ -485,15 +485,14 @@ void checkReached(CControlUI* control, std::vector<std::string>& findings, bool&
         // A container clips a floating child at its edge, the others within its inset and bars.
         const RECT view = node->IsFloat() ? container->GetPos() : shownPart(container);
         const bool across = shown(container->GetHorizontalScrollBar());
-        const bool down = shown(container->GetVerticalScrollBar());
+        // A container with a bar down, shown or not, is checkReachedAtScrollEnd's down its height.
+        const bool down = container->GetVerticalScrollBar() != nullptr;
         if (across || down) {
             const SIZE pos = container->GetScrollPos();
             const SIZE range = container->GetScrollRange();
             const bool reachedAcross = across ? reachedBy(rc.left, rc.right, view.left, view.right, pos.cx, range.cx)
                                               : rc.left >= view.left && rc.right <= view.right;
-            // A range down that falls short is checkReachedAtScrollEnd's finding.
-            const bool reachedDown = down || (rc.top >= view.top && rc.bottom <= view.bottom);
-            if (!reachedAcross || !reachedDown)
+            if (!reachedAcross)
                 report(describe(container), view);
             return;
         }
@@ -510,36 +509,43 @@ void checkReached(CControlUI* control, std::vector<std::string>& findings, bool&
         report("the window", client);
 }
 
-// A scroll bar shown where there is nothing to scroll: a range of nothing, or a range no longer
-// than the room the container's other bar takes (what it holds fits but for its own bar).
+// A scroll bar shown where there is nothing to scroll: a range no longer than the bar is thick,
+// or than the room the container's other bar takes (what it holds fits but for that bar): the
+// bar takes about as much as it brings into view.
 void checkBarsNeeded(CContainerUI* container, std::vector<std::string>& findings) {
     const duilib::CScrollBarUI* down = container->GetVerticalScrollBar();
     const duilib::CScrollBarUI* across = container->GetHorizontalScrollBar();
-    const auto check = [&](const duilib::CScrollBarUI* bar, const duilib::CScrollBarUI* other, long otherSize,
-                           const char* way) {
+    const auto thickness = [](const duilib::CScrollBarUI* bar) {
+        const RECT& rc = bar->GetPos();
+        return bar->IsHorizontal() ? rc.bottom - rc.top : rc.right - rc.left;
+    };
+    const auto check = [&](const duilib::CScrollBarUI* bar, const duilib::CScrollBarUI* other, const char* way) {
         if (!shown(bar))
             return;
         const long range = bar->GetScrollRange();
-        if (range > 0 && !(shown(other) && range <= otherSize))
+        const long room = std::max<long>(thickness(bar), shown(other) ? thickness(other) : 0);
+        if (range > room)
             return;
         findings.push_back(describe(container) + ": scroll bar " + way + " at " + duilib::test::show(bar->GetPos()) +
-                           " with nothing to scroll, range " + std::to_string(range) +
-                           (range > 0 ? " within its other bar's " + std::to_string(otherSize) : std::string()));
+                           " with nothing to scroll, range " + std::to_string(range) + " of " +
+                           size(container->GetPos()));
     };
-    check(across, down, shown(down) ? down->GetFixedWidth() : 0, "across");
-    check(down, across, shown(across) ? across->GetFixedHeight() : 0, "down");
+    check(across, down, "across");
+    check(down, across, "down");
 }
 
-// A drop-down shows the arrow that tells it from a text box, within the part of it that shows.
+// A drop-down shows the arrow that tells it from a text box, the most of it within the drop-down.
 void checkDropArrow(CControlUI* control, std::vector<std::string>& findings) {
     auto* combo = static_cast<duilib::CComboUI*>(control->GetInterface(L"Combo"));
     if (combo == nullptr || isEmpty(combo->GetPos()))
         return;
     const RECT arrow = combo->GetArrowRect();
+    RECT inside{};
+    const auto area = [](const RECT& rc) { return isEmpty(rc) ? 0L : (rc.right - rc.left) * (rc.bottom - rc.top); };
     if (isEmpty(arrow))
         findings.push_back(describe(combo) + ": drop-down at " + duilib::test::show(combo->GetPos()) +
                            " shows no arrow");
-    else if (!contains(combo->GetPos(), arrow))
+    else if (!duilib::IntersectRect(&inside, arrow, combo->GetPos()) || 2 * area(inside) < area(arrow))
         findings.push_back(describe(combo) + ": drop-down arrow at " + duilib::test::show(arrow) + " outside it at " +
                            duilib::test::show(combo->GetPos()));
 }

@@ -354,14 +354,17 @@ TEST_F(LayoutCheckTest, FindsAControlThatNoScrollReaches) {
     }
 }
 
-// A scroll bar with nothing to scroll is found: one that moves no more than the room of the
-// container's other bar (what it holds fits but for that bar); bars that scroll, and a container
-// whose content fits, are not.
+// A scroll bar with nothing to scroll is found: one that moves no more than it is thick, or than
+// the room of the container's other bar (what it holds fits but for that bar); bars that scroll,
+// and a container whose content fits, are not.
 TEST_F(LayoutCheckTest, FindsAScrollBarWithNothingToScroll) {
     const KindCase cases[] = {
         {"a column as wide as the window that scrolls down",
          LR"(<VerticalLayout name="Column" vscrollbar="true" hscrollbar="true"><Control width="300" height="400" /></VerticalLayout>)",
          {"Column: scroll bar across at "}},
+        {"a row a few pixels wider than the window",
+         LR"(<HorizontalLayout name="Row" hscrollbar="true"><Control width="306" /></HorizontalLayout>)",
+         {"Row: scroll bar across at "}},
         {"a column wider than the window that scrolls down",
          LR"(<VerticalLayout name="Column" vscrollbar="true" hscrollbar="true"><Control width="400" height="400" /></VerticalLayout>)",
          {}},
@@ -376,7 +379,7 @@ TEST_F(LayoutCheckTest, FindsAScrollBarWithNothingToScroll) {
 }
 
 // A drop-down without its arrow reads as a text box: one too narrow to show it and one whose arrow
-// picture lies outside it are found; the arrow a drop-down draws itself where its skin gives it no
+// picture lies outside it are found (a picture cut by a pixel still shows); the arrow a drop-down draws itself where its skin gives it no
 // picture, and a picture inside it, count.
 TEST_F(LayoutCheckTest, FindsADropDownWithoutItsArrow) {
     const KindCase cases[] = {
@@ -389,6 +392,9 @@ TEST_F(LayoutCheckTest, FindsADropDownWithoutItsArrow) {
         {"a drop-down whose arrow picture lies past its edge",
          LR"(<HorizontalLayout><Combo name="Period" width="110" height="24" normalimage="file='a.png' dest='112,4,128,20'"><ListLabelElement text="1 minute" /></Combo></HorizontalLayout>)",
          {"Period: drop-down arrow at (112,4,128,20) outside it at (0,0,110,24)"}},
+        {"a drop-down whose arrow picture runs a pixel past its bottom",
+         LR"(<HorizontalLayout><Combo name="Period" width="110" height="24" normalimage="file='a.png' dest='90,9,106,25'"><ListLabelElement text="1 minute" /></Combo></HorizontalLayout>)",
+         {}},
         {"a drop-down too narrow for an arrow",
          LR"(<HorizontalLayout><Combo name="Period" width="12" height="24"><ListLabelElement text="1" /></Combo></HorizontalLayout>)",
          {"Period: drop-down at (0,0,12,24) shows no arrow"}},
