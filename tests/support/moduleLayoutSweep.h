@@ -7,8 +7,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "model/theme/themeResource.h"
+#include "platform/sys/utf.h"
 #include "platform/win/windowPlacement.h"
 #include "support/layoutSweep.h"
 #include "support/modulePageFixture.h"
@@ -41,6 +43,10 @@ constexpr ModuleRoom kErrorPanelRooms[] = {{"1366x768_error_panel", {1366, 768},
                                            {"1280x720_error_panel", {1280, 720}, true}};
 // The wider screen with the panel closed.
 constexpr ModuleRoom kWideScreenRoom{"1366x768", {1366, 768}, false};
+// The narrowest a module page goes, its screen pages' example picture drawn at half its size: the
+// selection pages' colour rows keep their width. In a narrower room (beside the open error panel
+// on a 1280 x 720 screen) the page scrolls sideways by the difference, and by no more.
+constexpr int kModulePageNarrowest = 851;
 
 // `ModuleFixture` is a ModulePageTest (sweepRooms alone: any PageTest).
 template <class ModuleFixture>
@@ -64,11 +70,11 @@ protected:
             const SIZE size = room.modulePage();
             win::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, win::SWP_NOMOVE | win::SWP_NOZORDER);
             this->backend->pumpUntilIdle();
-            const std::string where =
-                page + (room.errorPanel ? " beside the error panel on " : " on ") + room.name;
+            const std::string where = page + (room.errorPanel ? " beside the error panel on " : " on ") + room.name;
             this->add(where, CheckLayoutAllTabs(root, this->settle()));
             if (room.errorPanel)
-                this->add(where, CheckFitsAcrossAllTabs(root, this->settle()));
+                this->add(where,
+                          besideTheNarrowest(where, root, window, size, CheckFitsAcrossAllTabs(root, this->settle())));
             std::string picture = where + "_" + SweepConfigName({this->GetParam(), 0}) + ".png";
             std::replace(picture.begin(), picture.end(), ' ', '_');
             this->savePicture(window, picture);
@@ -76,6 +82,36 @@ protected:
         check(kWideScreenRoom);
         for (const ModuleRoom& room : kErrorPanelRooms)
             check(room);
+    }
+
+    // The sideways findings but the one a module page narrower than its narrowest has to have: its
+    // layout scrolling across by just the difference. That page moves there and back under the
+    // horizontal wheel, wherever the pointer is.
+    std::vector<std::string> besideTheNarrowest(const std::string& where, CControlUI* root, HWND window, SIZE size,
+                                                std::vector<std::string> found) {
+        auto* page = dynamic_cast<CContainerUI*>(root);
+        auto* layout =
+            page != nullptr && page->GetCount() > 0 ? dynamic_cast<CContainerUI*>(page->GetItemAt(0)) : nullptr;
+        const int needed = kModulePageNarrowest - size.cx;
+        if (layout == nullptr || needed <= 0)
+            return found;
+        const std::string expected = std::to_string(size.cx) + "x" + std::to_string(size.cy) + " scrolls " +
+                                     std::to_string(needed) + " px sideways at rest";
+        const std::size_t before = found.size();
+        std::erase_if(found, [&](const std::string& finding) {
+            return finding.ends_with("] " + sys::wideToUtf8(layout->GetName().GetData()) + ": " + expected);
+        });
+        if (found.size() == before)
+            return found;
+        const POINT middle{size.cx / 2, size.cy / 2};
+        const int notches = (needed + 7) / 8;
+        for (int i = 0; i < notches; ++i)
+            this->backend->wheel(window, middle.x, middle.y, 120, true);
+        EXPECT_EQ(layout->GetScrollPos().cx, needed) << where << ": the horizontal wheel to the right";
+        for (int i = 0; i < notches; ++i)
+            this->backend->wheel(window, middle.x, middle.y, -120, true);
+        EXPECT_EQ(layout->GetScrollPos().cx, 0) << where << ": the horizontal wheel to the left";
+        return found;
     }
 };
 
