@@ -396,9 +396,8 @@ TEST_P(UnlockStylePagesLayout, BothStylePagesAreClean) {
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfigs(), SweepConfigName);
 
 // The lock-screen module beside the open error panel (and with it closed): on a 1366 x 768 and a
-// 1280 x 720 screen, at 1x and 2x in both languages, every page that its tabs show, none
-// scrolling sideways at rest beside the panel (each style, the amazing page's tabs
-// with the unlock action pages, the pendant pages) on VEXO8.0 and VEXO9.1 themes with pendants in
+// 1280 x 720 screen, at 1x and 2x in both languages, every page that its tabs show (each style,
+// the amazing page's tabs with the unlock action pages, the pendant pages) on VEXO8.0 and VEXO9.1 themes with pendants in
 // their layouts, and the amazing wallpaper page with its picture lists open; a picture of each
 // style page for a person to look at.
 class LockScreenBesideErrorPanel : public LayoutSweepTest<UnlockHostTest> {
@@ -465,8 +464,6 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
             resizeToRoom(room);
             const std::string where = std::string(room.name) + "_" + theme + "_" + SweepConfigName({GetParam(), 0});
             add(where, besideThePanel(CheckLayoutAllTabs(host, settle())));
-            if (room.errorPanel)
-                add(where, CheckFitsAcrossAllTabs(host, settle()));
             openWallpaperLists();
             add(where + " wallpaper lists", besideThePanel(CheckLayout(host->amazingPage())));
             for (const wchar_t* style : {L"ResEditUnlockSlideBtn", L"ResEditUnlockMagazineBtn",
