@@ -1,6 +1,7 @@
 // Items, selection pages, reload and version rules of the screen pages.
 #include "editkit/modulePage/moduleScreenPage.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/theme/themeResource.h"
@@ -49,6 +50,39 @@ void CModuleScreenPage::initControls() {
         selectButton(0)->Selected(true);
     if (_sheet.tooltipsAtInit)
         ApplyItemTooltips();
+}
+
+void CModuleScreenPage::SetPos(RECT rc, bool bNeedInvalidate) {
+    fitPreviewPicture(rc.right - rc.left);
+    ZLayoutPage::SetPos(rc, bNeedInvalidate);
+}
+
+void CModuleScreenPage::fitPreviewPicture(int width) {
+    auto* row = _previewPicture != nullptr ? dynamic_cast<CContainerUI*>(_previewPicture->GetParent()) : nullptr;
+    if (row == nullptr)
+        return;
+    if (_previewSize.cx <= 0)
+        _previewSize = {_previewPicture->GetFixedWidth(), _previewPicture->GetFixedHeight()};
+    if (_previewSize.cx <= 0)
+        return;
+    // What the row's other columns take at their narrowest, with the row's inset and gaps.
+    const RECT inset = row->GetInset();
+    int others = inset.left + inset.right;
+    int shown = 0;
+    for (int i = 0; i < row->GetCount(); ++i) {
+        CControlUI* child = row->GetItemAt(i);
+        if (!child->IsVisible())
+            continue;
+        ++shown;
+        if (child != _previewPicture)
+            others += std::max(child->GetFixedWidth(), child->GetMinWidth());
+    }
+    others += row->GetChildPadding() * std::max(shown - 1, 0);
+    const int fitted = std::clamp(width - others, _previewSize.cx / 2, _previewSize.cx);
+    if (fitted == _previewPicture->GetFixedWidth())
+        return;
+    _previewPicture->SetFixedWidth(fitted);
+    _previewPicture->SetFixedHeight(_previewSize.cy * fitted / _previewSize.cx);
 }
 
 void CModuleScreenPage::onNotify(TNotifyUI& msg) {

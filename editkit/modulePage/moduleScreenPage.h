@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/utils/stringMap.h"
-#include "editkit/pictures/tooltipHelpers.h"
 #include "editkit/modulePage/versionLineRule.h"
+#include "editkit/pictures/tooltipHelpers.h"
+#include "model/utils/stringMap.h"
 #include "ui/duiNames.h"
 #include "ui/zLayoutPage.h"
 
@@ -67,6 +67,11 @@ class CModuleScreenPage : public ZLayoutPage {
 public:
     CModuleScreenPage(CPaintManagerUI* manager, const ScreenPageSheet& sheet);
 
+    // In a room narrower than the page's columns want (beside the open error panel) the example
+    // picture gives way first, drawn smaller in its own proportions down to half its size, so that
+    // the other columns keep the widths their rows need.
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+
     // Hands the theme's picture map to item A's picture selection page (pages that have a loader).
     void LoadPictureMap(const StringMap& pictures);
 
@@ -99,12 +104,15 @@ protected:
     COptionUI* selectButton(std::size_t index) const;
 
 private:
+    void fitPreviewPicture(int width);
+
     const ScreenPageSheet& _sheet;
     CTabLayoutUI* _itemTab = nullptr;
     CTabLayoutUI* _selectionTab = nullptr;
     CControlUI* _previewPicture = nullptr;
+    // The example picture's size as its layout gives it.
+    SIZE _previewSize{};
     CControlUI* _picturePage = nullptr;
     std::vector<COptionUI*> _items;
     std::vector<COptionUI*> _selectButtons;
 };
-

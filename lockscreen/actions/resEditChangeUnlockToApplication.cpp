@@ -26,7 +26,8 @@
 
 namespace {
 
-constexpr int kListHeight = 405;
+// The list's header and its four rows whole.
+constexpr int kListHeight = 408;
 constexpr int kPickerOk = 1;
 
 CUnlockToApplicationList* makeClickList(CDrawPreview* canvas) {

@@ -456,12 +456,108 @@ void checkFloatsOverListEnd(CContainerUI* list, std::vector<std::string>& findin
     list->SetScrollPos(before);
 }
 
-void checkTree(CControlUI* control, std::vector<std::string>& findings) {
+// Whether a scroll from `pos` within `range` brings the span [start, end) whole into
+// [viewStart, viewEnd). A span longer than the view is content to scroll through: its parts are
+// checked on their own.
+bool reachedBy(long start, long end, long viewStart, long viewEnd, long pos, long range) {
+    if (end - start > viewEnd - viewStart)
+        return true;
+    return std::max(-pos, end - viewEnd) <= std::min(range - pos, start - viewStart);
+}
+
+// A control that no scroll brings whole into view: a container around it up to the nearest one
+// that scrolls clips it, that one's range across falls short of it, or the window's edge cuts it.
+// The parent that does not scroll is left to checkInside, the height of a container that scrolls
+// down to checkReachedAtScrollEnd; a container that scrolls is checked as a control of its own.
+void checkReached(CControlUI* control, std::vector<std::string>& findings, bool& reported) {
+    const RECT rc = control->GetPos();
+    if (reported || isEmpty(rc))
+        return;
+    const auto report = [&](const std::string& by, const RECT& view) {
+        findings.push_back(describe(control) + ": " + duilib::test::show(rc) + " out of reach of every scroll, cut by " +
+                           by + " showing " + duilib::test::show(view));
+        reported = true;
+    };
+    for (CControlUI* node = control; node->GetParent() != nullptr; node = node->GetParent()) {
+        auto* container = dynamic_cast<CContainerUI*>(node->GetParent());
+        if (container == nullptr)
+            continue;
+        // A container clips a floating child at its edge, the others within its inset and bars.
+        const RECT view = node->IsFloat() ? container->GetPos() : shownPart(container);
+        const bool across = shown(container->GetHorizontalScrollBar());
+        // A container with a bar down, shown or not, is checkReachedAtScrollEnd's down its height.
+        const bool down = container->GetVerticalScrollBar() != nullptr;
+        if (across || down) {
+            const SIZE pos = container->GetScrollPos();
+            const SIZE range = container->GetScrollRange();
+            const bool reachedAcross = across ? reachedBy(rc.left, rc.right, view.left, view.right, pos.cx, range.cx)
+                                              : rc.left >= view.left && rc.right <= view.right;
+            if (!reachedAcross)
+                report(describe(container), view);
+            return;
+        }
+        if (node != control && !contains(view, rc)) {
+            report(describe(container), view);
+            return;
+        }
+    }
+    if (control->GetManager() == nullptr)
+        return;
+    RECT client{};
+    win::GetClientRect(control->GetManager()->GetPaintWindow(), &client);
+    if (!isEmpty(client) && !contains(client, rc))
+        report("the window", client);
+}
+
+// A scroll bar shown where there is nothing to scroll: a range no longer than the bar is thick,
+// or than the room the container's other bar takes (what it holds fits but for that bar): the
+// bar takes about as much as it brings into view.
+void checkBarsNeeded(CContainerUI* container, std::vector<std::string>& findings) {
+    const duilib::CScrollBarUI* down = container->GetVerticalScrollBar();
+    const duilib::CScrollBarUI* across = container->GetHorizontalScrollBar();
+    const auto thickness = [](const duilib::CScrollBarUI* bar) {
+        const RECT& rc = bar->GetPos();
+        return bar->IsHorizontal() ? rc.bottom - rc.top : rc.right - rc.left;
+    };
+    const auto check = [&](const duilib::CScrollBarUI* bar, const duilib::CScrollBarUI* other, const char* way) {
+        if (!shown(bar))
+            return;
+        const long range = bar->GetScrollRange();
+        const long room = std::max<long>(thickness(bar), shown(other) ? thickness(other) : 0);
+        if (range > room)
+            return;
+        findings.push_back(describe(container) + ": scroll bar " + way + " at " + duilib::test::show(bar->GetPos()) +
+                           " with nothing to scroll, range " + std::to_string(range) + " of " +
+                           size(container->GetPos()));
+    };
+    check(across, down, "across");
+    check(down, across, "down");
+}
+
+// A drop-down shows the arrow that tells it from a text box, the most of it within the drop-down.
+void checkDropArrow(CControlUI* control, std::vector<std::string>& findings) {
+    auto* combo = static_cast<duilib::CComboUI*>(control->GetInterface(L"Combo"));
+    if (combo == nullptr || isEmpty(combo->GetPos()))
+        return;
+    const RECT arrow = combo->GetArrowRect();
+    RECT inside{};
+    const auto area = [](const RECT& rc) { return isEmpty(rc) ? 0L : (rc.right - rc.left) * (rc.bottom - rc.top); };
+    if (isEmpty(arrow))
+        findings.push_back(describe(combo) + ": drop-down at " + duilib::test::show(combo->GetPos()) +
+                           " shows no arrow");
+    else if (!duilib::IntersectRect(&inside, arrow, combo->GetPos()) || 2 * area(inside) < area(arrow))
+        findings.push_back(describe(combo) + ": drop-down arrow at " + duilib::test::show(arrow) + " outside it at " +
+                           duilib::test::show(combo->GetPos()));
+}
+
+void checkTree(CControlUI* control, std::vector<std::string>& findings, bool unreached) {
     if (!control->IsVisible())
         return;
     checkText(control, findings);
     checkTextStart(control, findings);
     checkGlyphsWhole(control, findings);
+    checkDropArrow(control, findings);
+    checkReached(control, findings, unreached);
     CContainerUI* container = containerOf(control);
     if (container == nullptr)
         return;
@@ -473,8 +569,9 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings) {
     checkReachedAtScrollEnd(container, findings);
     checkCutCards(container, children, findings);
     checkFloatsOverListEnd(container, findings);
+    checkBarsNeeded(container, findings);
     for (int i = 0; i < container->GetCount(); ++i)
-        checkTree(container->GetItemAt(i), findings);
+        checkTree(container->GetItemAt(i), findings, unreached);
 }
 
 // The shown tab layouts from `control` down (the control itself when it is one) that no other
@@ -522,6 +619,19 @@ void shownCombos(CControlUI* control, std::vector<duilib::CComboUI*>& combos) {
             shownCombos(container->GetItemAt(i), combos);
 }
 
+void findSidewaysScrolls(CControlUI* control, std::set<std::string>& findings) {
+    if (!control->IsVisible())
+        return;
+    CContainerUI* container = containerOf(control);
+    if (container == nullptr)
+        return;
+    if (const duilib::CScrollBarUI* bar = container->GetHorizontalScrollBar(); shown(bar))
+        findings.insert(describe(container) + ": " + size(container->GetPos()) + " scrolls " +
+                        std::to_string(bar->GetScrollRange()) + " px sideways at rest");
+    for (int i = 0; i < container->GetCount(); ++i)
+        findSidewaysScrolls(container->GetItemAt(i), findings);
+}
+
 void collectShownTexts(CControlUI* control, std::vector<ShownText>& texts) {
     if (!control->IsVisible())
         return;
@@ -538,7 +648,7 @@ void collectShownTexts(CControlUI* control, std::vector<ShownText>& texts) {
 std::vector<std::string> CheckLayout(CControlUI* root) {
     std::vector<std::string> findings;
     if (root != nullptr)
-        checkTree(root, findings);
+        checkTree(root, findings, false);
     std::sort(findings.begin(), findings.end());
     findings.erase(std::unique(findings.begin(), findings.end()), findings.end());
     return findings;
@@ -628,6 +738,12 @@ std::vector<std::string> CheckLayoutAllTabs(CControlUI* root, const std::functio
         for (std::string& finding : CheckDropDowns(shown, settle))
             findings.insert(std::move(finding));
     });
+    return {findings.begin(), findings.end()};
+}
+
+std::vector<std::string> CheckFitsAcrossAllTabs(CControlUI* root, const std::function<void()>& settle) {
+    std::set<std::string> findings;
+    ForEveryTab(root, settle, [&findings](CControlUI* shown) { findSidewaysScrolls(shown, findings); });
     return {findings.begin(), findings.end()};
 }
 

@@ -8,7 +8,9 @@
 // (cut on both sides, or at its start), a control below a vertically scrolling container that the
 // container still cuts with the scroll at its end, a card or cell that the right or bottom edge of
 // its row cuts where the row does not scroll that way, and a floating control over the last row of
-// a list scrolled to its end.
+// a list scrolled to its end. And a control that no scroll brings whole into view (clipped by a
+// container around it that does not scroll, beyond the range of the one that does, or cut by the
+// window's edge), a scroll bar shown with nothing to scroll, and a drop-down without its arrow.
 #pragma once
 
 #include <functional>
@@ -34,6 +36,11 @@ std::vector<std::string> CheckDropDowns(duilib::CControlUI* root, const std::fun
 // (nested ones within each page), `settle` run to lay the window out and paint it, the tree
 // checked with the lists of its drop-downs; the tabs are put back as they were. Each finding once.
 std::vector<std::string> CheckLayoutAllTabs(duilib::CControlUI* root, const std::function<void()>& settle);
+
+// The containers under `root` that scroll sideways as they stand: a page that has to fit its
+// room across (beside the error panel) needs no sideways scroll at rest. Each page that the tab
+// layouts below `root` can show, as CheckLayoutAllTabs selects them.
+std::vector<std::string> CheckFitsAcrossAllTabs(duilib::CControlUI* root, const std::function<void()>& settle);
 
 // Runs `visit` on `root` and then on each page that the tab layouts below it can show, as
 // CheckLayoutAllTabs selects them (with the tab layout that shows the page).

@@ -64,7 +64,9 @@ protected:
     }
     // Every finding fails the test.
     void expectClean() {
-        EXPECT_TRUE(_findings.empty()) << _findings.size() << " findings\n" << FindingLines(_findings);
+        EXPECT_TRUE(_findings.empty()) << SweepConfigName({this->GetParam(), 0}) << ": " << _findings.size()
+                                       << " findings\n"
+                                       << FindingLines(_findings);
     }
 
 private:

@@ -308,5 +308,123 @@ TEST_F(LayoutCheckTest, DropDownListsAreOpenedAndChecked) {
         EXPECT_FALSE(static_cast<duilib::CComboUI*>(root->GetManager()->FindControl(name))->IsDropped());
 }
 
+// The cases of one kind of finding: each layout's findings that hold `words`, each starting as given.
+struct KindCase {
+    const char* what;
+    const wchar_t* layout;
+    std::vector<std::string> starts;
+};
+
+void expectStarts(const KindCase& c, const std::vector<std::string>& findings) {
+    ASSERT_EQ(findings.size(), c.starts.size()) << c.what << "\n" << FindingLines(findings);
+    for (std::size_t i = 0; i < findings.size(); ++i)
+        EXPECT_EQ(findings[i].rfind(c.starts[i], 0), 0u) << c.what << ": " << findings[i];
+}
+
+// A control that no scroll brings whole into view is found where a container further out clips
+// it, once: a column that scrolls to it, or a parent that clips it (the finding of its own), is
+// not this fault.
+TEST_F(LayoutCheckTest, FindsAControlThatNoScrollReaches) {
+    const KindCase cases[] = {
+        {"a box wider than its column, its buttons past the column's edge",
+         LR"(<HorizontalLayout><VerticalLayout name="Column" width="200"><HorizontalLayout name="Box" width="280" height="40">
+               <Control width="180" /><Button name="Half" width="40" /><Button name="Out" width="60" />
+             </HorizontalLayout></VerticalLayout></HorizontalLayout>)",
+         {"Half: (180,0,220,40) out of reach of every scroll, cut by Column showing (0,0,200,200)",
+          "Out: (220,0,280,40) out of reach of every scroll, cut by Column showing (0,0,200,200)"}},
+        {"the same column scrolling across",
+         LR"(<HorizontalLayout><VerticalLayout name="Column" width="200" hscrollbar="true"><HorizontalLayout name="Box" width="280" height="40">
+               <Control width="180" /><Button name="Half" width="40" /><Button name="Out" width="60" />
+             </HorizontalLayout></VerticalLayout></HorizontalLayout>)",
+         {}},
+        {"a row below a column that scrolls down to it",
+         LR"(<VerticalLayout name="Column" vscrollbar="true"><Control height="150" /><Label name="Low" height="150" text="Low" /></VerticalLayout>)",
+         {}},
+        {"a row below a column that does not scroll, cut by the column around it",
+         LR"(<VerticalLayout><VerticalLayout name="Column" height="120"><VerticalLayout name="Rows" height="200">
+               <Control height="100" /><Label name="Low" height="40" text="Low" /></VerticalLayout></VerticalLayout></VerticalLayout>)",
+         {"Low: (0,100,300,140) out of reach of every scroll, cut by Column showing (0,0,300,120)"}},
+        {"a child only its own parent clips",
+         LR"(<HorizontalLayout><HorizontalLayout name="Row" width="100"><Control name="A" width="80" /><Control name="B" width="80" /></HorizontalLayout></HorizontalLayout>)",
+         {}},
+    };
+    for (const KindCase& c : cases) {
+        const std::vector<std::string> findings = findingsWith(CheckLayout(build(c.layout)), " out of reach of every scroll");
+        expectStarts(c, findings);
+    }
+}
+
+// A scroll bar with nothing to scroll is found: one that moves no more than it is thick, or than
+// the room of the container's other bar (what it holds fits but for that bar); bars that scroll,
+// and a container whose content fits, are not.
+TEST_F(LayoutCheckTest, FindsAScrollBarWithNothingToScroll) {
+    const KindCase cases[] = {
+        {"a column as wide as the window that scrolls down",
+         LR"(<VerticalLayout name="Column" vscrollbar="true" hscrollbar="true"><Control width="300" height="400" /></VerticalLayout>)",
+         {"Column: scroll bar across at "}},
+        {"a row a few pixels wider than the window",
+         LR"(<HorizontalLayout name="Row" hscrollbar="true"><Control width="306" /></HorizontalLayout>)",
+         {"Row: scroll bar across at "}},
+        {"a column wider than the window that scrolls down",
+         LR"(<VerticalLayout name="Column" vscrollbar="true" hscrollbar="true"><Control width="400" height="400" /></VerticalLayout>)",
+         {}},
+        {"a column whose content fits",
+         LR"(<VerticalLayout name="Column" vscrollbar="true" hscrollbar="true"><Control width="200" height="100" /></VerticalLayout>)",
+         {}},
+    };
+    for (const KindCase& c : cases) {
+        const std::vector<std::string> findings = findingsWith(CheckLayout(build(c.layout)), " with nothing to scroll");
+        expectStarts(c, findings);
+    }
+}
+
+// A drop-down without its arrow reads as a text box: one too narrow to show it and one whose arrow
+// picture lies outside it are found (a picture cut by a pixel still shows); the arrow a drop-down draws itself where its skin gives it no
+// picture, and a picture inside it, count.
+TEST_F(LayoutCheckTest, FindsADropDownWithoutItsArrow) {
+    const KindCase cases[] = {
+        {"a drop-down without a picture",
+         LR"(<HorizontalLayout><Combo name="Period" width="110" height="24"><ListLabelElement text="1 minute" /></Combo></HorizontalLayout>)",
+         {}},
+        {"a drop-down with its arrow picture at its right",
+         LR"(<HorizontalLayout><Combo name="Period" width="110" height="24" normalimage="file='a.png' dest='90,4,106,20'"><ListLabelElement text="1 minute" /></Combo></HorizontalLayout>)",
+         {}},
+        {"a drop-down whose arrow picture lies past its edge",
+         LR"(<HorizontalLayout><Combo name="Period" width="110" height="24" normalimage="file='a.png' dest='112,4,128,20'"><ListLabelElement text="1 minute" /></Combo></HorizontalLayout>)",
+         {"Period: drop-down arrow at (112,4,128,20) outside it at (0,0,110,24)"}},
+        {"a drop-down whose arrow picture runs a pixel past its bottom",
+         LR"(<HorizontalLayout><Combo name="Period" width="110" height="24" normalimage="file='a.png' dest='90,9,106,25'"><ListLabelElement text="1 minute" /></Combo></HorizontalLayout>)",
+         {}},
+        {"a drop-down too narrow for an arrow",
+         LR"(<HorizontalLayout><Combo name="Period" width="12" height="24"><ListLabelElement text="1" /></Combo></HorizontalLayout>)",
+         {"Period: drop-down at (0,0,12,24) shows no arrow"}},
+    };
+    for (const KindCase& c : cases) {
+        const std::vector<std::string> findings = findingsWith(CheckLayout(build(c.layout)), "drop-down");
+        expectStarts(c, findings);
+    }
+}
+
+// A page that has to fit its room across and scrolls sideways at rest is found, on a page a tab
+// layout does not show at first too; a page that fits is not.
+TEST_F(LayoutCheckTest, FindsAPageThatScrollsSidewaysAtRest) {
+    const KindCase cases[] = {
+        {"a row wider than the window",
+         LR"(<HorizontalLayout name="Row" hscrollbar="true"><Control width="400" /></HorizontalLayout>)",
+         {"Row: 300x200 scrolls 100 px sideways at rest"}},
+        {"a row that fits",
+         LR"(<HorizontalLayout name="Row" hscrollbar="true"><Control width="300" /></HorizontalLayout>)",
+         {}},
+        {"a row wider than the window on the second page of the tabs",
+         LR"(<TabLayout name="Pages"><Label text="First" /><HorizontalLayout name="Row" hscrollbar="true"><Control width="350" /></HorizontalLayout></TabLayout>)",
+         {"Row: 300x200 scrolls 50 px sideways at rest"}},
+    };
+    for (const KindCase& c : cases) {
+        const std::vector<std::string> findings =
+            CheckFitsAcrossAllTabs(build(c.layout), [this] { backend->pumpUntilIdle(); });
+        expectStarts(c, findings);
+    }
+}
+
 }  // namespace
 }  // namespace zth::test

@@ -395,9 +395,9 @@ TEST_P(UnlockStylePagesLayout, BothStylePagesAreClean) {
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfigs(), SweepConfigName);
 
-// The lock-screen module beside the open error panel: on a 1366 x 768 and a 1280 x 720 screen, at
-// 1x and 2x in both languages, every page that its tabs show (each style, the amazing page's tabs
-// with the unlock action pages, the pendant pages) on VEXO8.0 and VEXO9.1 themes with pendants in
+// The lock-screen module beside the open error panel (and with it closed): on a 1366 x 768 and a
+// 1280 x 720 screen, at 1x and 2x in both languages, every page that its tabs show (each style,
+// the amazing page's tabs with the unlock action pages, the pendant pages) on VEXO8.0 and VEXO9.1 themes with pendants in
 // their layouts, and the amazing wallpaper page with its picture lists open; a picture of each
 // style page for a person to look at.
 class LockScreenBesideErrorPanel : public LayoutSweepTest<UnlockHostTest> {
@@ -424,12 +424,14 @@ protected:
         backend->pumpUntilIdle();
     }
 
-    // The findings but those about the amazing preview's explanation, which the preview column
+    // The findings but the cuts of the amazing preview's explanation, which the preview column
     // puts below the phone: too low for the height of these screens with the panel open or not
-    // (a fault of the screen's height, looked at apart from the panel's width).
+    // (a fault of the screen's height, looked at apart from the panel's width). That no scroll
+    // reaches it is kept.
     static std::vector<std::string> besideThePanel(std::vector<std::string> found) {
         std::erase_if(found, [](const std::string& finding) {
-            return finding.find("] ResEditUnlockChangePreviewDesc: ") != std::string::npos;
+            return finding.find("] ResEditUnlockChangePreviewDesc: ") != std::string::npos &&
+                   finding.find(" out of reach of every scroll") == std::string::npos;
         });
         return found;
     }
@@ -455,7 +457,10 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
         } else {
             broadcast(kNotifyReloadDataMsg);
         }
-        for (const ModuleRoom& room : kErrorPanelRooms) {
+        // The panel closed on both screens, then open beside the pages.
+        const ModuleRoom rooms[] = {{"1280x720", kSmallestScreen, false}, kWideScreenRoom, kErrorPanelRooms[0],
+                                    kErrorPanelRooms[1]};
+        for (const ModuleRoom& room : rooms) {
             resizeToRoom(room);
             const std::string where = std::string(room.name) + "_" + theme + "_" + SweepConfigName({GetParam(), 0});
             add(where, besideThePanel(CheckLayoutAllTabs(host, settle())));
@@ -464,7 +469,8 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
             for (const wchar_t* style : {L"ResEditUnlockSlideBtn", L"ResEditUnlockMagazineBtn",
                                          L"ResEditUnlockChangeBtn", L"ResEditUnlockVideoBtn"}) {
                 clickNamed(style);
-                savePicture(hwnd, "beside_error_panel_" + where + "_" + sys::wideToUtf8(style) + ".png");
+                savePicture(hwnd, std::string(room.errorPanel ? "beside_error_panel_" : "panel_closed_") + where + "_" +
+                                      sys::wideToUtf8(style) + ".png");
             }
         }
     }

@@ -1,7 +1,7 @@
 // The layout check over the launcher, notification-panel and wallpaper module pages at 1x and 2x
 // in both languages, every page of their tabs: the launcher's folder, other and simple-launcher
 // pages, the notification panel's notice, task and other pages, their module-global and simple
-// pages, and the wallpaper's picture page.
+// pages, and the wallpaper's picture page; each beside the open error panel too.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,7 +22,7 @@ namespace {
 
 class LauncherLayoutSweepTest : public ModuleLayoutSweepTest<LauncherPageTest> {};
 class SystemuiLayoutSweepTest : public ModuleLayoutSweepTest<SystemuiPageTest> {};
-class WallpaperLayoutSweepTest : public LayoutSweepTest<WallpaperPageTest> {};
+class WallpaperLayoutSweepTest : public ModuleLayoutSweepTest<WallpaperPageTest> {};
 
 TEST_P(LauncherLayoutSweepTest, EveryTabOfTheLauncherPageIsClean) {
     sweepModulePage("launcher page");
@@ -74,6 +74,7 @@ TEST_P(WallpaperLayoutSweepTest, EveryTabOfTheWallpaperPageIsClean) {
     showLanguage(language());
     openTheme(kVersionVexo91);
     add("wallpaper page", CheckLayoutAllTabs(page, settle()));
+    sweepRooms("wallpaper page", page, hwnd);
     expectClean();
 }
 
