@@ -80,6 +80,7 @@ using zth::duilib::SB_LINEUP;
 // The notification types the library sends itself (the program's own are in ui/notifyTypes.h).
 using zth::duilib::DUI_MSGTYPE_CLICK;
 using zth::duilib::DUI_MSGTYPE_ITEMSELECT;
+using zth::duilib::DUI_MSGTYPE_TABSELECT;
 using zth::duilib::DUI_MSGTYPE_KILLFOCUS;
 using zth::duilib::DUI_MSGTYPE_LINK;
 using zth::duilib::DUI_MSGTYPE_MENU;

@@ -149,6 +149,8 @@ void CResEditChangeUnlock::initControls() {
     for (int i = 0; i < 5; ++i)
         _tabButtons[i] = find(kTabButtonNames[i]);
     _subPages = dynamic_cast<CTabLayoutUI*>(find(L"ResEditUnlockChangeModule"));
+    if (_previewFit != nullptr)
+        _previewFit->setSubPages(_subPages);
     if (_subPages != nullptr) {
         _wallpaperPage = new CResEditChangeUnlockPicture(manager, _preview, &_wallpaperPath, &frame);
         _textPage = new CResEditChangeUnlockTimer(manager, _preview, &frame);
@@ -188,16 +190,21 @@ void CResEditChangeUnlock::adaptToScreen() {
 }
 
 void CResEditChangeUnlock::SetPos(RECT rc, bool bNeedInvalidate) {
-    // The settings column beside the preview's column is as wide as its pages need.
+    // The settings column beside the preview's column is as wide as its shown sub-page needs.
     const auto* layout = dynamic_cast<const CContainerUI*>(GetItemAt(0));
-    if (_previewFit != nullptr && layout != nullptr && _subPages != nullptr)
-        _previewFit->fitInPage(rc, *layout, _subPages->GetMinWidth());
+    if (_previewFit != nullptr && layout != nullptr)
+        _previewFit->fitInPage(rc, *layout);
     ZLayoutPage::SetPos(rc, bNeedInvalidate);
 }
 
 // --- Notifications ---
 
 void CResEditChangeUnlock::onNotify(TNotifyUI& msg) {
+    if (msg.sType == DUI_MSGTYPE_TABSELECT && msg.pSender != nullptr && msg.pSender == _subPages) {
+        // The settings column takes the width of the page shown: the whole page is laid out anew.
+        NeedUpdate();
+        return;
+    }
     if (msg.pSender == nullptr) {
         if (msg.sType == kNotifySelectChangeUnlockButton) {
             if (_styleCheck != nullptr)

@@ -120,6 +120,8 @@ void CResEditVideoUnlock::initControls() {
         _preview->Invalidate();
     }
     _subPages = dynamic_cast<CTabLayoutUI*>(find(L"ResEditUnlockVideoModule"));
+    if (_previewFit != nullptr)
+        _previewFit->setSubPages(_subPages);
     LockPositionPanel::Setup setup;
     setup.owner = this;
     setup.manager = manager;
@@ -150,6 +152,11 @@ void CResEditVideoUnlock::initControls() {
 }
 
 void CResEditVideoUnlock::onNotify(TNotifyUI& msg) {
+    if (msg.sType == DUI_MSGTYPE_TABSELECT && msg.pSender != nullptr && msg.pSender == _subPages) {
+        // The settings column takes the width of the page shown: the whole page is laid out anew.
+        NeedUpdate();
+        return;
+    }
     if (msg.pSender == nullptr) {
         if (msg.sType == kNotifyReloadDataMsg) {
             refresh();
@@ -250,10 +257,10 @@ void CResEditVideoUnlock::refresh() {
 }
 
 void CResEditVideoUnlock::SetPos(RECT rc, bool bNeedInvalidate) {
-    // The settings column beside the preview's column is as wide as its pages need.
+    // The settings column beside the preview's column is as wide as its shown sub-page needs.
     const auto* layout = dynamic_cast<const CContainerUI*>(GetItemAt(0));
-    if (_previewFit != nullptr && layout != nullptr && _subPages != nullptr)
-        _previewFit->fitInPage(rc, *layout, _subPages->GetMinWidth());
+    if (_previewFit != nullptr && layout != nullptr)
+        _previewFit->fitInPage(rc, *layout);
     ZLayoutPage::SetPos(rc, bNeedInvalidate);
 }
 

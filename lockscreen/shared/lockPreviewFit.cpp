@@ -6,11 +6,22 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/pendants/lockPreviewScreen.h"
 #include "platform/duilib/containerUI.h"
+#include "platform/duilib/tabLayoutUI.h"
 
 namespace {
 
 // The smallest a preview is drawn, of its full size: a phone screen still to be read and placed on.
 constexpr double kSmallestScale = 0.45;
+
+// The minimum width the sub-page asks for: its own, or that of the layout built into it; 0 where
+// neither names one.
+int askedWidth(const CControlUI& page) {
+    if (page.GetMinWidth() > 0)
+        return page.GetMinWidth();
+    const auto* container = dynamic_cast<const CContainerUI*>(&page);
+    const CControlUI* layout = container != nullptr ? container->GetItemAt(0) : nullptr;
+    return layout != nullptr ? layout->GetMinWidth() : 0;
+}
 
 }  // namespace
 
@@ -61,7 +72,19 @@ void LockPreviewFit::refit() {
     setPanelPlace(_panelPlace);
 }
 
-void LockPreviewFit::fitInPage(const RECT& page, const CContainerUI& layout, int settingsWidth) {
+void LockPreviewFit::setSubPages(CTabLayoutUI* subPages) {
+    _subPages = subPages;
+    _subPagesWidth = subPages != nullptr ? subPages->GetMinWidth() : 0;
+}
+
+void LockPreviewFit::fitInPage(const RECT& page, const CContainerUI& layout) {
+    int settingsWidth = _subPagesWidth;
+    if (_subPages != nullptr) {
+        const CControlUI* shown = _subPages->GetItemAt(_subPages->GetCurSel());
+        if (shown != nullptr && askedWidth(*shown) > 0)
+            settingsWidth = askedWidth(*shown);
+        _subPages->SetMinWidth(settingsWidth);
+    }
     if (_boxes.empty())
         return;
     const RECT inset = layout.GetInset();

@@ -11,6 +11,7 @@
 #include "ui/duiNames.h"
 
 class CDrawPreview;
+class CTabLayoutUI;
 
 class LockPreviewFit {
 public:
@@ -28,10 +29,15 @@ public:
     // the page's reload keeps the size its layout gave the preview, so that the pictures decoded
     // for that size are drawn again as they are.
     void refit();
+    // The settings column's sub-pages, whose box has the minimum width a page takes where it names
+    // none of its own.
+    void setSubPages(CTabLayoutUI* subPages);
     // The same for a page at `page` whose `layout` holds the preview's column beside a settings
-    // column `settingsWidth` wide, the preview's outermost box between the other parts of the
-    // preview's column (a caption, an explanation).
-    void fitInPage(const RECT& page, const CContainerUI& layout, int settingsWidth);
+    // column as wide as its shown sub-page needs (the page's or its layout's minimum width, else
+    // the box's), the preview's outermost box between the other parts of the preview's column (a
+    // caption, an explanation). The sub-pages' box takes that width as its minimum: a page that
+    // needs less does not scroll sideways for the widest of them.
+    void fitInPage(const RECT& page, const CContainerUI& layout);
     // The preview's size now.
     SIZE previewSize() const { return _size; }
 
@@ -49,4 +55,6 @@ private:
     // The room last fitted to.
     SIZE _room{std::numeric_limits<int>::max(), std::numeric_limits<int>::max()};
     SIZE _size{0, 0};
+    CTabLayoutUI* _subPages = nullptr;
+    int _subPagesWidth = 0;
 };

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <cwchar>
 
+#include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/uiEvents.h"
+
 namespace zth::duilib {
 
 CTabLayoutUI::CTabLayoutUI() = default;
@@ -70,10 +73,13 @@ bool CTabLayoutUI::SelectItem(int iIndex) {
         return false;
     if (iIndex == m_iCurSel && GetItemAt(iIndex)->IsVisible())
         return true;
+    const int before = m_iCurSel;
     m_iCurSel = iIndex;
     for (int i = 0; i < GetCount(); ++i)
         GetItemAt(i)->SetVisible(i == iIndex);
     NeedUpdate();
+    if (m_pManager != nullptr && before != iIndex)
+        m_pManager->SendNotify(this, DUI_MSGTYPE_TABSELECT, static_cast<WPARAM>(iIndex), static_cast<LPARAM>(before));
     return true;
 }
 

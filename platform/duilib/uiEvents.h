@@ -100,6 +100,8 @@ inline constexpr const wchar_t* DUI_MSGTYPE_KILLFOCUS = L"killfocus";
 inline constexpr const wchar_t* DUI_MSGTYPE_RETURN = L"return";
 inline constexpr const wchar_t* DUI_MSGTYPE_TEXTCHANGED = L"textchanged";
 inline constexpr const wchar_t* DUI_MSGTYPE_ITEMSELECT = L"itemselect";
+// A tab layout shows another page: wParam the page shown, lParam the one before.
+inline constexpr const wchar_t* DUI_MSGTYPE_TABSELECT = L"tabselect";
 inline constexpr const wchar_t* DUI_MSGTYPE_VALUECHANGED = L"valuechanged";
 inline constexpr const wchar_t* DUI_MSGTYPE_LINK = L"link";
 inline constexpr const wchar_t* DUI_MSGTYPE_TIMER = L"timer";

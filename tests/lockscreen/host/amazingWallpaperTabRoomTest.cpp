@@ -296,6 +296,8 @@ TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelThePagesScrollSidewaysUnderT
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(acrossWithin(add, column)) << duilib::test::show(add->GetPos()) << " in the column at "
                                            << duilib::test::show(column->GetPos());
+    // The text and clock page still needs more room than the column has.
+    clickNamed(L"ResEditUnlockChangeTimeBtn");
     const std::vector<CContainerUI*> sideways = scrollingSideways(page());
     ASSERT_EQ(sideways.size(), 1u);
     CContainerUI* view = sideways[0];
@@ -330,6 +332,48 @@ TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelThePagesScrollSidewaysUnderT
     for (const wchar_t* row : {L"UserItSelfUnlockChangeName", L"ResEditUnlockChangePictureBtn"})
         for (const std::string& finding : CheckLayout(named(row)->GetParent()))
             ADD_FAILURE() << finding;
+}
+
+// Beside the error panel the wallpaper page needs no more than the column's width: the lists' hint
+// wraps and both picture lists show whole at rest, and only the pendant list's fixed columns scroll
+// sideways, inside the list's own box. The page used to keep the width of the widest of the amazing
+// pages, cutting the hint and the second list at the column's edge until scrolled sideways.
+TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelTheWallpaperListsShowWholeAtRest) {
+    if (!room().errorPanel)
+        GTEST_SKIP() << "the page's column holds them beside the preview alone";
+    openWallpaperTab(room(), language());
+    savePicture(hwnd, pictureName("at_rest"));
+    CControlUI* column = named(L"ResEditUnlockChangeSetColumn");
+    for (const wchar_t* name : {L"ResEditUnlockChangewallpaperHint", L"ResEditUnlockChangeWall1920Pic",
+                                L"ResEditUnlockChangeWall2160Pic", L"ResEditUnlockChangePapersSwitch_Tip",
+                                L"ResEditUnlockChangeTimedurComboBox", L"ResEditUnlockChangePendantPic_AddBTN"}) {
+        CControlUI* control = named(name);
+        ASSERT_NE(control, nullptr) << sys::wideToUtf8(name);
+        EXPECT_TRUE(acrossWithin(control, column)) << sys::wideToUtf8(name) << " at "
+                                                   << duilib::test::show(control->GetPos()) << " in the column at "
+                                                   << duilib::test::show(column->GetPos());
+    }
+    for (CContainerUI* bar : scrollingSideways(page()))
+        EXPECT_EQ(bar->GetName().str(), std::wstring(L"ResEditUnlockChangePendantListLayout"))
+            << "a sideways bar on " << sys::wideToUtf8(bar->GetName().str());
+    for (const std::string& finding : CheckLayout(named(L"ResEditUnclockWallPaperArrayPaper")))
+        ADD_FAILURE() << finding;
+}
+
+// Beside the error panel the wallpaper page's own vertical bar shows inside the column. It used to lie
+// at the right edge of the page's wider box, out of view, so that nothing told that the page went on
+// below: only the top edge of the pendants' add button peeked out at the page's bottom, under the
+// column's sideways bar.
+TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelTheWallpaperPagesVerticalBarShows) {
+    if (!room().errorPanel)
+        GTEST_SKIP() << "the page's column holds the page beside the preview alone";
+    openWallpaperTab(room(), language());
+    CScrollBarUI* bar = wallpaperPage()->GetVerticalScrollBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->IsVisible()) << "the page with its lists open is higher than the column";
+    CControlUI* column = named(L"ResEditUnlockChangeSetColumn");
+    EXPECT_TRUE(acrossWithin(bar, column)) << "the bar at " << duilib::test::show(bar->GetPos())
+                                           << " in the column at " << duilib::test::show(column->GetPos());
 }
 
 // VEXO8.0 has no swipe-up hint: the tint overlay of its 1920-high preview used to draw the hint's
