@@ -1,0 +1,269 @@
+// The checks of the random-input run between and after its steps.
+#include "randomInput/randomRunOracles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <utility>
+#include <vector>
+
+#include "editkit/canvas/drawItem.h"
+#include "editkit/canvas/drawPreview.h"
+#include "lockscreen/shared/timerElementGeometry.h"
+#include "model/amazing/amazingRoleDefaults.h"
+#include "model/amazingFixtures.h"
+#include "platform/duilib/containerUI.h"
+#include "platform/sys/utf.h"
+#include "platform/win/timers.h"
+#include "ui/buttonGifUI.h"
+
+namespace zth::test {
+
+namespace {
+
+using duilib::CControlUI;
+
+std::string readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The line of the text that holds the byte at `at`, cut to a length a report can show.
+std::string lineAround(const std::string& text, std::size_t at) {
+    if (at >= text.size())
+        return "<the end of the text>";
+    const std::size_t start = text.rfind('\n', at);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    const std::size_t end = text.find('\n', at);
+    std::string line = text.substr(from, (end == std::string::npos ? text.size() : end) - from);
+    constexpr std::size_t kShown = 300;
+    if (line.size() > kShown)
+        line = line.substr(std::min(line.size() - kShown, at - from > kShown / 2 ? at - from - kShown / 2 : 0), kShown);
+    return line;
+}
+
+std::string rectText(const RECT& rect) {
+    return "x " + std::to_string(rect.left) + ", y " + std::to_string(rect.top) + ", w " +
+           std::to_string(rect.right - rect.left) + ", h " + std::to_string(rect.bottom - rect.top);
+}
+
+// The rectangle of a pendant's "x", "y", "w" and "h" (pixels), as the preview places it.
+RECT pendantRect(const StringMap& attrs) {
+    const auto number = [&attrs](const char* key) {
+        const auto found = attrs.find(key);
+        return found == attrs.end() ? 0 : std::atoi(found->second.c_str());
+    };
+    const int x = number("x");
+    const int y = number("y");
+    return RECT{x, y, x + number("w"), y + number("h")};
+}
+
+// The place of the selected element in the layout, and which of x, y, w, h the panel shows of it;
+// none for an element the check does not know.
+struct ExpectedPlace {
+    std::string what;
+    RECT rect{0, 0, 0, 0};
+    bool sizeShown = true;
+};
+
+std::optional<ExpectedPlace> expectedPlace(const CDrawPreview& canvas, const CDrawItem& item, AmazingUnlockNode& layout) {
+    if (item.pageMark == CDrawItem::PageMark::Text) {
+        const std::string key = canvas.getItemName(&item);
+        const StringMap attrs = layout.textElementFor(key);
+        if (key.empty() || attrs.empty())
+            return std::nullopt;
+        return ExpectedPlace{"the text \"" + key + "\"", ElementPreviewRect(attrs)};
+    }
+    if (item.pageMark == CDrawItem::PageMark::Clock) {
+        std::optional<RECT> extent;
+        for (const std::uint32_t bit : {kClockHour1, kClockHour2, kClockColon, kClockMinute1, kClockMinute2}) {
+            const StringMap attrs = layout.clockElement(bit);
+            if (attrs.empty())
+                continue;
+            const RECT part = ElementPreviewRect(attrs);
+            extent = extent ? RECT{std::min(extent->left, part.left), std::min(extent->top, part.top),
+                                   std::max(extent->right, part.right), std::max(extent->bottom, part.bottom)}
+                            : part;
+        }
+        if (!extent)
+            return std::nullopt;
+        return ExpectedPlace{"the clock", *extent, false};
+    }
+    if (item.getKind() == CDrawItem::kKindPendant && item.elementId >= 0) {
+        const StringMap attrs = layout.pendantAt(item.elementId);
+        if (attrs.empty())
+            return std::nullopt;
+        return ExpectedPlace{"pendant " + std::to_string(item.elementId), pendantRect(attrs)};
+    }
+    return std::nullopt;
+}
+
+// The field's number; none when it shows no number.
+std::optional<int> fieldNumber(const CControlUI* field) {
+    if (field == nullptr || !field->IsVisible())
+        return std::nullopt;
+    const std::string text = sys::wideToUtf8(field->GetText().str());
+    if (text.empty())
+        return std::nullopt;
+    char* end = nullptr;
+    const long number = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0')
+        return std::nullopt;
+    return static_cast<int>(number);
+}
+
+bool playbackShows(CControlUI* control) {
+    if (control == nullptr || !control->IsVisible())
+        return false;
+    if (auto* canvas = dynamic_cast<CDrawPreview*>(control); canvas != nullptr && canvas->isPlaybackRunning())
+        return true;
+    if (auto* gif = dynamic_cast<CButtonGifUI*>(control); gif != nullptr && gif->frameCount() > 1)
+        return true;
+    if (auto* container = dynamic_cast<duilib::CContainerUI*>(control))
+        for (int i = 0; i < container->GetCount(); ++i)
+            if (playbackShows(container->GetItemAt(i)))
+                return true;
+    return false;
+}
+
+}  // namespace
+
+// --- FileBytesWatch ---
+
+FileBytesWatch::FileBytesWatch(std::string path) : _path(std::move(path)), _seen(look(sys::StampOfFile(_path))) {}
+
+FileBytesWatch::Seen FileBytesWatch::look(std::optional<sys::FileStamp> stamp) const {
+    Seen seen{stamp, 0};
+    if (stamp)
+        seen.hash = std::hash<std::string>{}(readBytes(_path));
+    return seen;
+}
+
+bool FileBytesWatch::changed() {
+    const std::optional<sys::FileStamp> stamp = sys::StampOfFile(_path);
+    // A file that keeps its stamp was not written.
+    if (stamp == _seen.stamp)
+        return false;
+    const Seen now = look(stamp);
+    const bool differs = now.stamp.has_value() != _seen.stamp.has_value() || now.hash != _seen.hash;
+    _seen = now;
+    return differs;
+}
+
+// --- FileLayout ---
+
+FileLayout::FileLayout(std::string themeFolder, std::uint32_t themeFlags, std::string layoutName)
+    : _themeFolder(std::move(themeFolder)),
+      _themeFlags(themeFlags),
+      _layoutName(std::move(layoutName)),
+      _path(AmazingUnlockNode::layoutFolder(_themeFolder) + _layoutName + ".xml") {}
+
+FileLayout::~FileLayout() = default;
+
+void FileLayout::readIfChanged() {
+    const std::optional<sys::FileStamp> stamp = sys::StampOfFile(_path);
+    if (_root != nullptr && stamp == _stamp)
+        return;
+    _stamp = stamp;
+    _root = amazingTree(_themeFolder, _themeFlags, "amazing", _layoutName);
+    _node = amazingOf(_root.get());
+    _text = AmazingUnlockNodeTestAccess::writtenText(*_node);
+}
+
+AmazingUnlockNode& FileLayout::node() {
+    readIfChanged();
+    return *_node;
+}
+
+const std::string& FileLayout::text() {
+    readIfChanged();
+    return _text;
+}
+
+void FileLayout::makeDefaultTextsOf(const AmazingUnlockNode& program) {
+    readIfChanged();
+    const auto textsOf = [](const AmazingUnlockNode& node) {
+        std::vector<std::string> bindings;
+        for (const AmazingUnlockNode::ElementPtr& element : AmazingUnlockNodeTestAccess::elements(node))
+            if (element->getTag() == "text")
+                bindings.push_back(element->getSrc());
+        return bindings;
+    };
+    const std::vector<std::string> held = textsOf(*_node);
+    bool made = false;
+    for (const std::string& binding : textsOf(program)) {
+        const bool isDefault = std::any_of(kTextDefaults.begin(), kTextDefaults.end(),
+                                           [&binding](const TextDefault& text) { return binding == text.binding; });
+        if (isDefault && std::find(held.begin(), held.end(), binding) == held.end()) {
+            _node->textElementFor(binding);
+            made = true;
+        }
+    }
+    if (made)
+        _text = AmazingUnlockNodeTestAccess::writtenText(*_node);
+}
+
+std::string LayoutMismatch(AmazingUnlockNode& program, FileLayout& file) {
+    file.makeDefaultTextsOf(program);
+    const std::string held = AmazingUnlockNodeTestAccess::writtenText(program);
+    const std::string& read = file.text();
+    if (held == read)
+        return {};
+    const std::size_t at =
+        static_cast<std::size_t>(std::mismatch(held.begin(), held.end(), read.begin(), read.end()).first - held.begin());
+    return "the program's layout (" + std::to_string(held.size()) + " bytes as written) is not the file's (" +
+           std::to_string(read.size()) + " bytes):\n  program: " + lineAround(held, at) +
+           "\n  file:    " + lineAround(read, at);
+}
+
+std::string PanelMismatch(const CDrawPreview& canvas, const std::array<const CControlUI*, 4>& fields,
+                          AmazingUnlockNode& layout) {
+    const CDrawItem* item = canvas.getSelection();
+    if (item == nullptr)
+        return {};
+    const std::optional<ExpectedPlace> place = expectedPlace(canvas, *item, layout);
+    if (!place)
+        return {};
+    const RECT& r = place->rect;
+    const int expected[] = {r.left, r.top, r.right - r.left, r.bottom - r.top};
+    const char* const names[] = {"x", "y", "w", "h"};
+    std::string shown;
+    bool differs = false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::optional<int> number = fieldNumber(fields[i]);
+        shown += std::string(i == 0 ? "" : ", ") + names[i] + " " + (number ? std::to_string(*number) : "-");
+        if (number && (i < 2 || place->sizeShown) && *number != expected[i])
+            differs = true;
+    }
+    if (!differs)
+        return {};
+    return "the position panel shows " + shown + " for " + place->what + ", the layout's file places it at " +
+           rectText(r);
+}
+
+RestingActivity WatchAtRest(win::HeadlessBackend& backend, CControlUI* root, std::uint64_t settleMs,
+                            std::uint64_t watchMs) {
+    backend.pumpUntilIdle();
+    backend.advanceClock(settleMs);
+    const std::uint64_t paintsBefore = backend.paintCount();
+    backend.advanceClock(watchMs);
+    RestingActivity activity;
+    activity.paints = backend.paintCount() - paintsBefore;
+    activity.timers = win::LiveTimerCount();
+    activity.playbackShows = playbackShows(root);
+    return activity;
+}
+
+std::string RestingFault(const RestingActivity& activity) {
+    if (activity.playbackShows || (activity.paints == 0 && activity.timers == 0))
+        return {};
+    std::ostringstream text;
+    text << "left alone, with no playback showing, the program painted " << activity.paints << " times and keeps "
+         << activity.timers << " timer(s) running";
+    return text.str();
+}
+
+}  // namespace zth::test
