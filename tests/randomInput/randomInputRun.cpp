@@ -145,6 +145,13 @@ std::string StepWatchdog::report() const {
     return text;
 }
 
+std::string StepWatchdog::lastStep() const {
+    std::lock_guard lock(_mutex);
+    if (_steps.empty())
+        return "the start";
+    return "step " + std::to_string(_steps.size()) + " (" + _steps.back() + ")";
+}
+
 void StepWatchdog::watch() {
     std::unique_lock lock(_mutex);
     while (!_stopping) {

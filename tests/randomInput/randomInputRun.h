@@ -57,6 +57,9 @@ public:
     void endStep();
     // The run's title and its steps, numbered, as printed on a failure.
     std::string report() const;
+    // The last step begun, with its number in the report ("step 12 (click ...)"); what a check
+    // between the steps names as the step after which it found a fault.
+    std::string lastStep() const;
 
 private:
     void watch();

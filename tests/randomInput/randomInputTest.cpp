@@ -26,7 +26,6 @@
 
 #include "app/startedProgram.h"
 #include "editkit/canvas/drawPreview.h"
-#include "editkit/canvas/drawPreview.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "model/amazing/amazingChild.h"
 #include "model/amazing/amazingUnlockNode.h"
@@ -365,7 +364,8 @@ protected:
     // position panels against the file.
     void checkStep(const RandomInput& input, FileBytesWatch& layoutFile, std::unique_ptr<FileLayout>& refusing) {
         if (layoutFile.changed() && input.lastStepOnlyLooked())
-            ADD_FAILURE() << "a step that only selected, hovered, scrolled or opened a page rewrote " << kLayout;
+            ADD_FAILURE() << "after " << g_watchdog->lastStep()
+                          << ": a step that only selected, hovered, scrolled or opened a page rewrote " << kLayout;
         AmazingUnlockNode* program = theme() == Theme::NearBound ? runLayout() : nullptr;
         if (program == nullptr)
             return;
@@ -373,7 +373,8 @@ protected:
             refusing = std::make_unique<FileLayout>(program->root()->path(), program->root()->flags(),
                                                     program->layoutName());
         if (const std::string mismatch = LayoutMismatch(*program, *refusing); !mismatch.empty())
-            ADD_FAILURE() << "on the layout that refuses every write, " << mismatch;
+            ADD_FAILURE() << "after " << g_watchdog->lastStep() << ", on the layout that refuses every write, "
+                          << mismatch;
         for (const PanelFields& panel : kPanels) {
             auto* canvas = dynamic_cast<CDrawPreview*>(mainManager().FindControl(panel.canvas));
             if (canvas == nullptr || !canvas->IsVisible())
@@ -382,7 +383,8 @@ protected:
             for (std::size_t i = 0; i < fields.size(); ++i)
                 fields[i] = mainManager().FindControl(panel.fields[i]);
             if (const std::string mismatch = PanelMismatch(*canvas, fields, refusing->node()); !mismatch.empty())
-                ADD_FAILURE() << "on the layout that refuses every write, " << mismatch;
+                ADD_FAILURE() << "after " << g_watchdog->lastStep() << ", on the layout that refuses every write, "
+                              << mismatch;
         }
     }
 
@@ -392,7 +394,7 @@ protected:
             return;
         const RestingActivity rest = WatchAtRest(*backend, mainManager().GetRoot(), kRestSettleMs, kRestWatchMs);
         if (const std::string fault = RestingFault(rest); !fault.empty())
-            ADD_FAILURE() << fault;
+            ADD_FAILURE() << "after the last step, " << fault;
     }
 
     // A pendant playback lives as long as the preview it plays on shows: one still running on a
@@ -415,7 +417,8 @@ protected:
             return;
         // Five ticks of the playback timer (20 ms each).
         backend->advanceClock(100);
-        EXPECT_EQ(offScreen(), 0) << "pendant playbacks run on previews that do not show";
+        EXPECT_EQ(offScreen(), 0) << "after " << g_watchdog->lastStep()
+                                  << ": pendant playbacks run on previews that do not show";
     }
 
     CControlUI* firstPendantModifyButton() {

@@ -13,9 +13,11 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/shared/timerElementGeometry.h"
+#include "model/amazing/amazingChild.h"
 #include "model/amazing/amazingRoleDefaults.h"
 #include "model/amazingFixtures.h"
 #include "platform/duilib/containerUI.h"
+#include "platform/duilib/paintManagerUI.h"
 #include "platform/sys/utf.h"
 #include "platform/win/timers.h"
 #include "ui/buttonGifUI.h"
@@ -153,6 +155,31 @@ bool FileBytesWatch::changed() {
     return differs;
 }
 
+// --- WrittenLayout ---
+
+WrittenLayout WrittenLayout::of(AmazingUnlockNode& node) {
+    constexpr std::size_t kBulkValueBytes = 64 * 1024;
+    WrittenLayout written;
+    std::vector<const AmazingChild*> small;
+    const std::vector<const AmazingChild*> stored = AmazingUnlockNodeTestAccess::storedElements(node);
+    for (std::size_t place = 0; place < stored.size(); ++place) {
+        const AmazingChild* element = stored[place];
+        StringMap attrs = element->getAttrs();
+        const bool bulk = element->children().empty() &&
+                          std::any_of(attrs.begin(), attrs.end(),
+                                      [](const auto& attr) { return attr.second.size() > kBulkValueBytes; });
+        if (!bulk) {
+            small.push_back(element);
+            continue;
+        }
+        // The writer leaves out pairs with an empty name or value.
+        std::erase_if(attrs, [](const auto& attr) { return attr.first.empty() || attr.second.empty(); });
+        written.bulk.push_back(Bulk{place, element->getTag(), std::move(attrs)});
+    }
+    written.text = AmazingUnlockNode::layoutText(small);
+    return written;
+}
+
 // --- FileLayout ---
 
 FileLayout::FileLayout(std::string themeFolder, std::uint32_t themeFlags, std::string layoutName)
@@ -170,7 +197,7 @@ void FileLayout::readIfChanged() {
     _stamp = stamp;
     _root = amazingTree(_themeFolder, _themeFlags, "amazing", _layoutName);
     _node = amazingOf(_root.get());
-    _text = AmazingUnlockNodeTestAccess::writtenText(*_node);
+    _written = WrittenLayout::of(*_node);
 }
 
 AmazingUnlockNode& FileLayout::node() {
@@ -178,9 +205,9 @@ AmazingUnlockNode& FileLayout::node() {
     return *_node;
 }
 
-const std::string& FileLayout::text() {
+const WrittenLayout& FileLayout::written() {
     readIfChanged();
-    return _text;
+    return _written;
 }
 
 void FileLayout::makeDefaultTextsOf(const AmazingUnlockNode& program) {
@@ -203,20 +230,25 @@ void FileLayout::makeDefaultTextsOf(const AmazingUnlockNode& program) {
         }
     }
     if (made)
-        _text = AmazingUnlockNodeTestAccess::writtenText(*_node);
+        _written = WrittenLayout::of(*_node);
 }
 
 std::string LayoutMismatch(AmazingUnlockNode& program, FileLayout& file) {
     file.makeDefaultTextsOf(program);
-    const std::string held = AmazingUnlockNodeTestAccess::writtenText(program);
-    const std::string& read = file.text();
-    if (held == read)
-        return {};
-    const std::size_t at =
-        static_cast<std::size_t>(std::mismatch(held.begin(), held.end(), read.begin(), read.end()).first - held.begin());
-    return "the program's layout (" + std::to_string(held.size()) + " bytes as written) is not the file's (" +
-           std::to_string(read.size()) + " bytes):\n  program: " + lineAround(held, at) +
-           "\n  file:    " + lineAround(read, at);
+    const WrittenLayout held = WrittenLayout::of(program);
+    const WrittenLayout& read = file.written();
+    if (held.text == read.text) {
+        if (held.bulk == read.bulk)
+            return {};
+        return "the program's layout is not the file's in its large elements (" + std::to_string(held.bulk.size()) +
+               " in the program, " + std::to_string(read.bulk.size()) +
+               " in the file; one differs in its place, tag or written attributes)";
+    }
+    const std::string& a = held.text;
+    const std::string& b = read.text;
+    const std::size_t at = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    return "the program's layout (" + std::to_string(a.size()) + " bytes as written, large elements aside) is not the file's (" +
+           std::to_string(b.size()) + " bytes):\n  program: " + lineAround(a, at) + "\n  file:    " + lineAround(b, at);
 }
 
 std::string PanelMismatch(const CDrawPreview& canvas, const std::array<const CControlUI*, 4>& fields,
@@ -253,6 +285,11 @@ RestingActivity WatchAtRest(win::HeadlessBackend& backend, CControlUI* root, std
     RestingActivity activity;
     activity.paints = backend.paintCount() - paintsBefore;
     activity.timers = win::LiveTimerCount();
+    if (duilib::CPaintManagerUI* manager = root != nullptr ? root->GetManager() : nullptr)
+        for (const CControlUI* control : manager->TimerControls())
+            activity.timerControls.push_back(sys::wideToUtf8(control->GetClass()) + " '" +
+                                              sys::wideToUtf8(control->GetName().str()) + "'" +
+                                              (control->IsVisible() ? "" : " (hidden)"));
     activity.playbackShows = playbackShows(root);
     return activity;
 }
@@ -263,6 +300,8 @@ std::string RestingFault(const RestingActivity& activity) {
     std::ostringstream text;
     text << "left alone, with no playback showing, the program painted " << activity.paints << " times and keeps "
          << activity.timers << " timer(s) running";
+    for (std::size_t i = 0; i < activity.timerControls.size(); ++i)
+        text << (i == 0 ? ", of " : ", ") << activity.timerControls[i];
     return text.str();
 }
 

@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "model/utils/stringMap.h"
 #include "platform/duilib/controlUI.h"
 #include "platform/sys/fileStamp.h"
 #include "platform/win/headlessBackend.h"
@@ -42,6 +44,23 @@ private:
     Seen _seen;
 };
 
+// A lock layout as the writer writes it, but for elements too large to write after every step (no
+// children, an attribute of more than 64 KiB: the filler of a layout near its bound): those are
+// kept by their place among the elements, their tag and their written attributes, all that the
+// writer writes of them.
+struct WrittenLayout {
+    struct Bulk {
+        std::size_t place = 0;
+        std::string tag;
+        StringMap attrs;
+        bool operator==(const Bulk&) const = default;
+    };
+    std::string text;
+    std::vector<Bulk> bulk;
+
+    static WrittenLayout of(AmazingUnlockNode& node);
+};
+
 // The lock layout of a theme folder as its file holds it, read afresh whenever the file changed.
 class FileLayout {
 public:
@@ -54,7 +73,7 @@ public:
     // The layout read from the file as it is now.
     AmazingUnlockNode& node();
     // That layout as a commit would write it (the writer's form).
-    const std::string& text();
+    const WrittenLayout& written();
     // The texts that a page reading the program's layout made from their defaults (the program
     // holds them, the file does not yet) made in the file's layout too, in the program's order:
     // what a page reads is no change of the designer's.
@@ -70,11 +89,11 @@ private:
     std::optional<sys::FileStamp> _stamp;
     std::unique_ptr<ResNode> _root;
     AmazingUnlockNode* _node = nullptr;
-    std::string _text;
+    WrittenLayout _written;
 };
 
-// Empty when the program's layout, written by the writer, equals the file's to the byte; else the
-// first line where they part, from each.
+// Empty when the program's layout, written by the writer, equals the file's to the byte (large
+// elements by what the writer writes of them); else the first line where they part, from each.
 std::string LayoutMismatch(AmazingUnlockNode& program, FileLayout& file);
 
 // Empty unless the canvas has a selected text, clock or pendant whose place the fields show (x, y,
@@ -90,6 +109,8 @@ struct RestingActivity {
     // A pendant playback runs on a canvas that shows, or an animated picture shows: their ticks
     // and paints are the page's.
     bool playbackShows = false;
+    // The controls of the window whose timers those are, by class and name, one for each timer.
+    std::vector<std::string> timerControls;
 };
 
 // The clock moved on by `settleMs` (what was pending ends, one-shot timers fire), then by

@@ -8,6 +8,7 @@
 
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
+#include "model/amazing/amazingChild.h"
 #include "model/amazingFixtures.h"
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
@@ -71,6 +72,30 @@ TEST(LayoutMismatch, FindsAChangeTheFileDoesNotHoldAndFollowsTheFile) {
     EXPECT_EQ(LayoutMismatch(*theme.node, file), "");
     ASSERT_EQ(theme.node->setTextAttribute("system.ownerinfo.text", "size", "30"), 0);
     EXPECT_NE(LayoutMismatch(*theme.node, file).find("size=\"30\""), std::string::npos);
+}
+
+TEST(LayoutMismatch, ComparesALargeElementByWhatTheWriterWritesOfIt) {
+    // The filler of a layout near its bound: too large to write after every step.
+    const std::string filler = "<g pad=\"" + std::string(70 * 1024, 'p') + "\"/>\n";
+    AmazingTheme theme(kVexo91Theme, imageXml("a.png") + filler + kDate);
+    FileLayout file(theme.dir.path(), kVexo91Theme, theme.node->layoutName());
+    EXPECT_EQ(LayoutMismatch(*theme.node, file), "");
+
+    // A change of the small elements beside it is found as before.
+    ASSERT_EQ(theme.node->setTextAttribute("system.date", "x", "300"), 0);
+    EXPECT_NE(LayoutMismatch(*theme.node, file).find("x=\"300\""), std::string::npos);
+    ASSERT_EQ(theme.node->setTextAttribute("system.date", "x", "45"), 0);
+    EXPECT_EQ(LayoutMismatch(*theme.node, file), "");
+
+    // A change of the large element itself, one byte of it, that stays in the program.
+    AmazingChild* large = nullptr;
+    for (const AmazingUnlockNode::ElementPtr& element : AmazingUnlockNodeTestAccess::elements(*theme.node))
+        if (element->getTag() == "g")
+            large = element.get();
+    ASSERT_NE(large, nullptr);
+    ASSERT_EQ(large->setAttr("pad", std::string(70 * 1024 - 1, 'p') + "q"), 0);
+    const std::string found = LayoutMismatch(*theme.node, file);
+    EXPECT_NE(found.find("large elements"), std::string::npos) << found;
 }
 
 class PanelMismatchTest : public ::testing::Test {
@@ -139,7 +164,9 @@ TEST_F(RestingFaultTest, FindsATimerLeftRunningAndItsPaints) {
     EXPECT_GE(ticking.timers, 1u);
     EXPECT_GE(ticking.paints, 10u);
     EXPECT_FALSE(ticking.playbackShows);
-    EXPECT_NE(RestingFault(ticking), "");
+    // The report names the control whose timer runs.
+    const std::string fault = RestingFault(ticking);
+    EXPECT_NE(fault.find("'ticking'"), std::string::npos) << fault;
 
     ASSERT_TRUE(pm().KillTimer(label, 1));
     const RestingActivity resting = WatchAtRest(*backend, pm().GetRoot(), 100, 1000);
