@@ -438,11 +438,22 @@ protected:
         return found;
     }
 
+    // The failures the test has recorded so far.
+    static int failureCount() {
+        const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failed = 0;
+        for (int i = 0; i < result->total_part_count(); ++i)
+            failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+        return failed;
+    }
+
     std::string runName() const { return RunName(::testing::TestParamInfo<RunParam>(GetParam(), 0)); }
 
     // One run: a fresh program on a fresh theme, the page, the steps.
     void runSeed(std::uint32_t seed, const RandomRunSettings& settings) {
-        const bool failedBefore = HasFailure();
+        // A hunt runs several seeds in one test: each run ends at its own first fault.
+        const int failuresBefore = failureCount();
+        const auto runFailed = [&] { return failureCount() > failuresBefore; };
         const std::string title = "random input: seed " + std::to_string(seed) + ", " +
                                   std::to_string(settings.steps) + " steps, on " + runName() +
                                   "; replay: ZTH_RANDOM_SEED=" + std::to_string(seed) +
@@ -455,12 +466,12 @@ protected:
             input.navigateRarely(kNavigation);
             input.setStepSeconds(kOpenSeconds);
             makeTheme();
-            if (!HasFailure())
+            if (!runFailed())
                 openPage(input);
             input.setStepSeconds(settings.stepSeconds);
             FileBytesWatch layoutFile(programFolder() + kLayout);
             std::unique_ptr<FileLayout> refusing;
-            for (int i = 0; i < settings.steps && !HasFailure() && run != nullptr && win::IsWindow(mainHwnd()); ++i) {
+            for (int i = 0; i < settings.steps && !runFailed() && run != nullptr && win::IsWindow(mainHwnd()); ++i) {
                 if (std::uniform_int_distribution<int>(0, 99)(input.random()) < kShellStepPercent)
                     shellStep(input, settings.stepSeconds);
                 else
@@ -468,7 +479,7 @@ protected:
                 expectNoPlaybackOffScreen();
                 checkStep(input, layoutFile, refusing);
             }
-            if (!HasFailure())
+            if (!runFailed())
                 checkAtRest();
         }
         backend->clearModalActions();
@@ -480,7 +491,7 @@ protected:
 #ifdef ZTH_SANITIZER_DEATH_CALLBACK
         EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the run leaked memory (the report above)";
 #endif
-        if (!failedBefore && HasFailure())
+        if (runFailed())
             ADD_FAILURE() << "the run that failed:\n" << g_watchdog->report();
     }
 
