@@ -197,6 +197,7 @@ void FileLayout::readIfChanged() {
     _stamp = stamp;
     _root = amazingTree(_themeFolder, _themeFlags, "amazing", _layoutName);
     _node = amazingOf(_root.get());
+    _madeDefaults.clear();
     _written = WrittenLayout::of(*_node);
 }
 
@@ -219,18 +220,34 @@ void FileLayout::makeDefaultTextsOf(const AmazingUnlockNode& program) {
                 bindings.push_back(element->getSrc());
         return bindings;
     };
-    const std::vector<std::string> held = textsOf(*_node);
-    bool made = false;
+    const auto among = [](const std::vector<std::string>& list, const std::string& binding) {
+        return std::find(list.begin(), list.end(), binding) != list.end();
+    };
+    std::vector<std::string> held;
+    for (const std::string& binding : textsOf(*_node))
+        if (!among(_madeDefaults, binding))
+            held.push_back(binding);
+    std::vector<std::string> wanted;
     for (const std::string& binding : textsOf(program)) {
         const bool isDefault = std::any_of(kTextDefaults.begin(), kTextDefaults.end(),
                                            [&binding](const TextDefault& text) { return binding == text.binding; });
-        if (isDefault && std::find(held.begin(), held.end(), binding) == held.end()) {
-            _node->textElementFor(binding);
-            made = true;
-        }
+        if (isDefault && !among(held, binding) && !among(wanted, binding))
+            wanted.push_back(binding);
     }
-    if (made)
-        _written = WrittenLayout::of(*_node);
+    if (wanted == _madeDefaults)
+        return;
+    const bool onlyMore = wanted.size() > _madeDefaults.size() &&
+                          std::equal(_madeDefaults.begin(), _madeDefaults.end(), wanted.begin());
+    // The program let go of a text made from its defaults (its layout read back from the file):
+    // the file's layout is read afresh without it.
+    if (!onlyMore) {
+        _root.reset();
+        readIfChanged();
+    }
+    for (std::size_t i = onlyMore ? _madeDefaults.size() : 0; i < wanted.size(); ++i)
+        _node->textElementFor(wanted[i]);
+    _madeDefaults = wanted;
+    _written = WrittenLayout::of(*_node);
 }
 
 std::string LayoutMismatch(AmazingUnlockNode& program, FileLayout& file) {

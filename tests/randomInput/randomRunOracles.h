@@ -76,7 +76,8 @@ public:
     const WrittenLayout& written();
     // The texts that a page reading the program's layout made from their defaults (the program
     // holds them, the file does not yet) made in the file's layout too, in the program's order:
-    // what a page reads is no change of the designer's.
+    // what a page reads is no change of the designer's. Once the program lets go of one (its
+    // layout read back from the file), the file's layout no longer holds it either.
     void makeDefaultTextsOf(const AmazingUnlockNode& program);
 
 private:
@@ -90,6 +91,8 @@ private:
     std::unique_ptr<ResNode> _root;
     AmazingUnlockNode* _node = nullptr;
     WrittenLayout _written;
+    // The texts made from their defaults in the file's layout, in the order made.
+    std::vector<std::string> _madeDefaults;
 };
 
 // Empty when the program's layout, written by the writer, equals the file's to the byte (large

@@ -72,6 +72,11 @@ TEST(LayoutMismatch, FindsAChangeTheFileDoesNotHoldAndFollowsTheFile) {
     EXPECT_EQ(LayoutMismatch(*theme.node, file), "");
     ASSERT_EQ(theme.node->setTextAttribute("system.ownerinfo.text", "size", "30"), 0);
     EXPECT_NE(LayoutMismatch(*theme.node, file).find("size=\"30\""), std::string::npos);
+
+    // A program that let go of that text (its layout read back from the file, which does not
+    // hold it) agrees with the file again.
+    const std::unique_ptr<ResNode> readBack = amazingTree(theme.dir.path(), kVexo91Theme, "amazing");
+    EXPECT_EQ(LayoutMismatch(*amazingOf(readBack.get()), file), "");
 }
 
 TEST(LayoutMismatch, ComparesALargeElementByWhatTheWriterWritesOfIt) {
