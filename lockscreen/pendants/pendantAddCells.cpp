@@ -150,16 +150,17 @@ void CPendantAddPreview::DoInit() {
 
 void CPendantAddPreview::SetInternVisible(bool visible) {
     ZListCell::SetInternVisible(visible);
-    if (_pendant == nullptr || !isAnimatedKind(_kind))
+    if (_pendant == nullptr)
         return;
-    if (!visible)
+    if (!IsVisible())
         _canvas->stopPlayback();
     else if (!_canvas->isPlaybackRunning())
         play();
 }
 
 void CPendantAddPreview::play() {
-    if (_pendant == nullptr)
+    // A cell made or reloaded while its page is hidden plays nothing until it shows.
+    if (_pendant == nullptr || !_canvas->IsVisible())
         return;
     if (isAnimatedKind(_kind)) {
         // Without a window there is no timer yet: DoInit starts it.

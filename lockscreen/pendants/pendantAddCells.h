@@ -64,11 +64,11 @@ public:
 
     // An animated kind starts playing once the cell is in the window.
     void DoInit() override;
-    // An animated kind plays only while the cell shows: hidden with its page or let go by the grid,
-    // its canvas's timer stops.
+    // A kind plays (a still kind shows its picture) only while the cell shows: hidden with its page
+    // or let go by the grid, its canvas's timer stops.
     void SetInternVisible(bool visible = true) override;
     // An animated kind plays its pendant anew from the start (once the cell is in the window); a
-    // still kind shows its picture.
+    // still kind shows its picture. Nothing starts while the cell does not show.
     void play();
 
     void setState(KindCellState state);

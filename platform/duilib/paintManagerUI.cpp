@@ -492,6 +492,13 @@ void CPaintManagerUI::RemoveAllTimers() {
     m_timers.clear();
 }
 
+std::vector<CControlUI*> CPaintManagerUI::TimerControls() const {
+    std::vector<CControlUI*> controls;
+    for (const TimerInfo& timer : m_timers)
+        controls.push_back(timer.control);
+    return controls;
+}
+
 bool CPaintManagerUI::handleTimer(WPARAM wParam) {
     const auto found = std::find_if(m_timers.begin(), m_timers.end(),
                                     [wParam](const TimerInfo& timer) { return timer.windowTimer == wParam; });

@@ -173,6 +173,8 @@ public:
     bool KillTimer(CControlUI* pControl, UINT nTimerID);
     void KillTimer(CControlUI* pControl);
     void RemoveAllTimers();
+    // For test drivers: the controls whose timers are set, one entry for each timer.
+    std::vector<CControlUI*> TimerControls() const;
     // Destroys the control once the event or notification that runs now has ended.
     void AddDelayedCleanup(CControlUI* pControl);
 

@@ -101,6 +101,7 @@ void HeadlessBackend::caretChanged(HWND owner, const RECT& rect) {
 ScreenMetrics HeadlessBackend::screenMetrics() { return _metrics; }
 
 void HeadlessBackend::windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) {
+    ++_paintCount;
     const detail::Window* record = detail::find(hwnd);
     if (part == nullptr || record == nullptr)
         return;

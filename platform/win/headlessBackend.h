@@ -110,6 +110,8 @@ public:
     // The area of each such window painted since the last call (client coordinates, the union of
     // the parts), forgotten once taken.
     std::vector<std::pair<HWND, RECT>> takePaintedAreas();
+    // How many paints the windows made since the backend was made.
+    std::uint64_t paintCount() const { return _paintCount; }
 
     // --- Clock ---
     // The clock the program reads; set local time and UTC through it.
@@ -246,6 +248,7 @@ private:
         std::optional<RECT> painted;
     };
     std::unordered_map<HWND, Shown> _shown;
+    std::uint64_t _paintCount = 0;
     bool _waitWhenIdle = false;
 
     std::mutex _wakeMutex;

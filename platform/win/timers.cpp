@@ -111,6 +111,12 @@ std::optional<std::uint64_t> NextTimerDue() {
     return detail::nextTimerDue();
 }
 
+std::size_t LiveTimerCount() {
+    if (!ZASSERT(detail::onUiThread()))
+        return 0;
+    return detail::state().timers.size();
+}
+
 void DesktopHadItsTurn() {
     if (!ZASSERT(detail::onUiThread()))
         return;

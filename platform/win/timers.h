@@ -2,6 +2,7 @@
 // program's clock (zth::sys::timeSource). UI thread only.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +24,8 @@ bool KillTimer(HWND hwnd, UINT_PTR id);
 
 // For backends and test drivers: when the next timer falls due, on the program's clock.
 std::optional<std::uint64_t> NextTimerDue();
+// For test drivers: how many window timers are set (each comes again every period until killed).
+std::size_t LiveTimerCount();
 
 // For the message loops, backends and test drivers: the desktop has had its turn (what it had to
 // deliver and to show was handled). A timer once taken is taken again only after such a turn, so

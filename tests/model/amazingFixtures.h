@@ -34,6 +34,10 @@ struct AmazingUnlockNodeTestAccess {
     static const Node::ElementList& slideGroup(const Node& node) { return node.slideGroup; }
     static const Node::ElementList& thirdGroup(const Node& node) { return node.thirdGroup; }
     static const StringMap& unlockerNames(const Node& node) { return node.unlockerNames; }
+    // The layout as a commit writes it (every version), in the writer's form.
+    static std::string writtenText(Node& node) { return node.amazingTexts(true).first; }
+    // The elements that text is written from, in order.
+    static std::vector<const AmazingChild*> storedElements(Node& node) { return node.layoutToStore(true); }
 
     // The clock parts by their bits.
     static std::map<uint32_t, const AmazingChild*> clock(const Node& node) {

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "editkit/canvas/drawPreview.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/windowWnd.h"
@@ -144,6 +145,13 @@ std::string StepWatchdog::report() const {
     return text;
 }
 
+std::string StepWatchdog::lastStep() const {
+    std::lock_guard lock(_mutex);
+    if (_steps.empty())
+        return "the start";
+    return "step " + std::to_string(_steps.size()) + " (" + _steps.back() + ")";
+}
+
 void StepWatchdog::watch() {
     std::unique_lock lock(_mutex);
     while (!_stopping) {
@@ -179,6 +187,7 @@ void RandomInput::begin(const std::string& what) {
 }
 
 void RandomInput::scripted(const std::string& what, const std::function<void()>& action) {
+    _lastStepLooked = false;
     begin(what);
     action();
     _backend.pumpUntilIdle();
@@ -258,9 +267,56 @@ HWND RandomInput::popupOver(HWND window) const {
     return popup;
 }
 
+bool RandomInput::opensPage(CPaintManagerUI* manager, POINT point) const {
+    CControlUI* under = manager != nullptr ? manager->FindControl(point) : nullptr;
+    return under != nullptr && _navigation.contains(under->GetName().str());
+}
+
+bool RandomInput::scrollsOnly(CPaintManagerUI* manager, POINT point) const {
+    for (CControlUI* under = manager != nullptr ? manager->FindControl(point) : nullptr; under != nullptr;
+         under = under->GetParent())
+        if (under->GetInterface(L"Slider") != nullptr || under->GetInterface(L"Combo") != nullptr)
+            return false;
+    return true;
+}
+
+bool RandomInput::selectOnPreview(HWND window, CPaintManagerUI& manager) {
+    std::vector<CDrawPreview*> canvases;
+    for (CControlUI* control : targets(manager, window))
+        if (auto* canvas = dynamic_cast<CDrawPreview*>(control))
+            canvases.push_back(canvas);
+    if (canvases.empty())
+        return false;
+    CDrawPreview* canvas = canvases[below(static_cast<int>(canvases.size()))];
+    // Points of the canvas drawn until one falls on an item.
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        const POINT p = pointIn(canvas->GetPos());
+        const CDrawItem* item = canvas->hitTest(p.x, p.y);
+        if (item == nullptr)
+            continue;
+        const std::string name = canvas->getItemName(item);
+        begin(className(window) + " select on the preview " + sys::wideToUtf8(canvas->GetName().str()) + " at " +
+              at(p) + (name.empty() ? std::string(" an item") : " the item '" + name + "'"));
+        _backend.mouseMove(window, p.x, p.y);
+        if (win::IsWindow(window))
+            _backend.click(window, p.x, p.y);
+        return true;
+    }
+    return false;
+}
+
 void RandomInput::step(HWND window, CPaintManagerUI* manager) {
     if (!win::IsWindow(window))
         return;
+    const bool outermost = _modalDepth == 0;
+    if (outermost) {
+        _modalsInStep = 0;
+        _lastStepLooked = false;
+    }
+    CControlUI* focus = manager != nullptr ? manager->GetFocus() : nullptr;
+    const bool typing = focus != nullptr && (focus->GetInterface(L"Edit") != nullptr ||
+                                             focus->GetInterface(L"RichEdit") != nullptr);
+    bool looks = false;
     // A drop-down list or menu open over the window (a dialog's shadow takes no input) takes most of the steps, as it takes the
     // designer's attention.
     if (const HWND popup = popupOver(window); popup != nullptr && chance(60)) {
@@ -269,13 +325,23 @@ void RandomInput::step(HWND window, CPaintManagerUI* manager) {
     }
     const std::string where = className(window) + " ";
     const int kind = below(100);
-    if (kind < 36) {
+    if (kind < 33) {
         const POINT p = randomPoint(window, manager);
         const bool right = chance(8);
+        looks = !right && opensPage(manager, p);
         begin(where + (right ? "right-click " : "click ") + at(p, manager));
         _backend.mouseMove(window, p.x, p.y);
         if (win::IsWindow(window))
             _backend.click(window, p.x, p.y, right ? win::MouseButton::Right : win::MouseButton::Left);
+    } else if (kind < 36 && manager != nullptr && selectOnPreview(window, *manager)) {
+        looks = true;
+    } else if (kind < 36 || kind >= 97) {
+        // The pointer rests on a point, long enough for what shows on hovering.
+        const POINT p = randomPoint(window, manager);
+        looks = true;
+        begin(where + "rest the pointer at " + at(p, manager));
+        _backend.mouseMove(window, p.x, p.y);
+        _backend.advanceClock(600);
     } else if (kind < 41) {
         const POINT p = randomPoint(window, manager);
         begin(where + "double-click " + at(p, manager));
@@ -301,6 +367,7 @@ void RandomInput::step(HWND window, CPaintManagerUI* manager) {
     } else if (kind < 60) {
         const POINT p = randomPoint(window, manager);
         const int delta = (chance(50) ? 120 : -120) * (1 + below(3));
+        looks = scrollsOnly(manager, p);
         begin(where + "wheel " + std::to_string(delta) + " at " + at(p, manager));
         _backend.mouseMove(window, p.x, p.y);
         if (win::IsWindow(window))
@@ -329,12 +396,14 @@ void RandomInput::step(HWND window, CPaintManagerUI* manager) {
         begin(where + "drop " + std::to_string(dropped.size()) + " file(s), the first " +
               sys::wideToUtf8(dropped.front()) + ", at " + at(p));
         _backend.dropFiles(window, dropped, p.x, p.y);
-    } else {
+    } else if (kind < 97) {
         const std::uint64_t ms = std::vector<std::uint64_t>{16, 100, 500, 1500}[below(4)];
         begin("the clock moves " + std::to_string(ms) + " ms");
         _backend.advanceClock(ms);
     }
     _backend.pumpUntilIdle();
+    if (outermost)
+        _lastStepLooked = looks && !typing && _modalsInStep == 0;
     // A step inside a modal loop leaves its time running on for the step around it.
     if (_modalDepth == 0)
         _watchdog.endStep();
@@ -386,6 +455,7 @@ bool RandomInput::answerModal(HWND window, int idleRound) {
         ADD_FAILURE() << "a modal " << className(window) << " did not close on WM_CLOSE or Escape";
         return false;
     }
+    ++_modalsInStep;
     if (waitWindowOf(window) != nullptr) {
         begin("the wait window runs its work out");
         runWaitWindowOut(_backend);
@@ -431,6 +501,7 @@ bool RandomInput::answerModal(HWND window, int idleRound) {
 
 win::HeadlessBackend::DialogAnswer RandomInput::answerDialog(const win::HeadlessBackend::DialogRecord& dialog) {
     using Kind = win::HeadlessBackend::DialogKind;
+    ++_modalsInStep;
     win::HeadlessBackend::DialogAnswer answer;
     std::string what;
     switch (dialog.kind) {

@@ -1,5 +1,6 @@
-// A run of random input on the started program: seeded steps (clicks, drags, wheel turns, keys,
-// typed text, drop-down choices, dropped files, the clock moved) on the window that has the input,
+// A run of random input on the started program: seeded steps (clicks, clicks on the items of a
+// preview, drags, wheel turns, keys, typed text, drop-down choices, dropped files, the pointer
+// resting, the clock moved) on the window that has the input,
 // every modal loop and dialog answered at random from the same seed, and a watchdog that ends the
 // process, naming the seed and the steps, when one step's events and paint do not finish in time.
 #pragma once
@@ -56,6 +57,9 @@ public:
     void endStep();
     // The run's title and its steps, numbered, as printed on a failure.
     std::string report() const;
+    // The last step begun, with its number in the report ("step 12 (click ...)"); what a check
+    // between the steps names as the step after which it found a fault.
+    std::string lastStep() const;
 
 private:
     void watch();
@@ -94,6 +98,10 @@ public:
 
     // One random step on the window (or on a drop-down or menu open over it).
     void step(win::HWND window, duilib::CPaintManagerUI* manager);
+    // Whether the last step only looked: it selected on a preview, rested the pointer, turned the
+    // wheel over no slider or drop-down, or clicked a button that opens a page; with no text field
+    // holding the focus before it (leaving one applies its text) and no dialog or message box in it.
+    bool lastStepOnlyLooked() const { return _lastStepLooked; }
     // A named step that is not random (a click that opens the page), watched as the others.
     void scripted(const std::string& what, const std::function<void()>& action);
 
@@ -114,6 +122,11 @@ private:
     win::HWND popupOver(win::HWND window) const;
 
     void chooseFromDropDown(win::HWND window, duilib::CPaintManagerUI& manager);
+    // A click on an item of a preview canvas that shows; false when no canvas shows an item.
+    bool selectOnPreview(win::HWND window, duilib::CPaintManagerUI& manager);
+    // Whether the step from this point only looks, by what lies under it (see lastStepOnlyLooked).
+    bool opensPage(duilib::CPaintManagerUI* manager, win::POINT point) const;
+    bool scrollsOnly(duilib::CPaintManagerUI* manager, win::POINT point) const;
     bool answerModal(win::HWND window, int idleRound);
     win::HeadlessBackend::DialogAnswer answerDialog(const win::HeadlessBackend::DialogRecord& dialog);
 
@@ -127,6 +140,9 @@ private:
     std::set<std::wstring> _navigation;
     int _modalDepth = 0;
     int _steps = 0;
+    // The dialogs and message boxes answered since the outermost step began.
+    int _modalsInStep = 0;
+    bool _lastStepLooked = false;
 };
 
 }  // namespace zth::test

@@ -2,17 +2,24 @@
 // VEXO9.1 theme with pendants (one still, one animated, one of frames), one whose lock layout lies
 // one byte under the 4 MiB it is read with and is grown by any rewrite (so every write of it is
 // refused), and one whose check fails with thousands of errors, shown on the error page. Each
-// page's run starts the program afresh on a fresh copy of its theme, opens the theme from its card
-// and the page by its buttons, then takes random steps (randomInputRun.h). A crash, a sanitizer
-// report, memory leaked by the run, a failed assertion of the program, a step that does not end in
-// time or a pendant playback left running on a preview that no longer shows (whose ticks would
-// repaint without end) fails the run; the seed and the steps are printed, and the line printed
-// before every run says how to replay it:
+// page's run starts the program afresh on a fresh copy of its theme (beside a second, plain theme),
+// opens the theme from its card and the page by its buttons, then takes random steps
+// (randomInputRun.h), and now and then a step of the shell: My themes, the other theme opened,
+// back to the run's theme, another module. A crash, a sanitizer report, memory leaked by the run,
+// a failed assertion of the program, a step that does not end in time or a pendant playback left
+// running on a preview that no longer shows (whose ticks would repaint without end) fails the run;
+// so does what the checks between the steps find (randomRunOracles.h): a step that only looked
+// and rewrote the lock layout; on the refusing layout, a program's layout that is not the file's,
+// or a position panel that shows the selected element elsewhere than the file places it; and, at
+// the end of the run, a program that paints or keeps a timer at rest with no playback showing.
+// The seed and the steps are printed, and the line printed before every run says how to replay it:
 //   ZTH_RANDOM_SEED=<seed> ZTH_RANDOM_STEPS=<steps> test_randomInput --gtest_filter='*/<theme>_<page>'
 // A hunt runs more seeds a page: ZTH_RANDOM_SEEDS=<count> (from ZTH_RANDOM_SEED, 1 by default).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -21,10 +28,13 @@
 #include "editkit/canvas/drawPreview.h"
 #include "lockscreen/amazing/resEditPendantShowItem.h"
 #include "model/amazing/amazingChild.h"
+#include "model/amazing/amazingUnlockNode.h"
+#include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "randomInput/randomInputRun.h"
+#include "randomInput/randomRunOracles.h"
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
 #include "ui/notifyTypes.h"
@@ -106,8 +116,33 @@ const std::set<std::wstring> kNavigation = {
 // The window's own buttons: closing the program ends the run, not a fault.
 const std::set<std::wstring> kAvoided = {L"closebtn", L"minbtn", L"maxbtn"};
 
+// The module buttons that a step of the shell shows.
+const wchar_t* const kModules[] = {L"ResEditUnlockBtn",   L"ResEditWallpaperBtn", L"ResEditIconBtn",
+                                   L"ResEditLauncherBtn", L"ResEditGobleSetBtn",  L"ResEditContactsBtn",
+                                   L"ResEditMmsBtn",      L"ResEditSystemuiBtn"};
+// How often a step is one of the shell's, in percent.
+constexpr int kShellStepPercent = 4;
+
 constexpr const char* kThemeName = "Random";
+// A plain theme of the template beside it, opened by steps of the shell: what one theme leaves
+// behind shows on the other.
+constexpr const char* kOtherThemeName = "Other";
 constexpr const char* kLayout = "res/Random/unlock/layout-hdpi/layout1.xml";
+
+// How long the program is left alone at the end of a run: first for what is pending to end, then
+// while its paints are counted.
+constexpr std::uint64_t kRestSettleMs = 2000;
+constexpr std::uint64_t kRestWatchMs = 1000;
+
+// The position fields beside each style's preview canvas, by the canvas's name.
+struct PanelFields {
+    const wchar_t* canvas;
+    std::array<const wchar_t*, 4> fields;
+};
+const PanelFields kPanels[] = {
+    {L"ChangeUnlockDrawPreview", {L"positionx", L"positiony", L"positionw", L"positionh"}},
+    {L"VideoUnlockDrawPreview", {L"videopositionx", L"videopositiony", L"videopositionw", L"videopositionh"}},
+};
 
 // A pendant of the layout, hidden as the template's own are until the designer shows it.
 std::string pendant(const std::string& name, int x, const std::string& inner = "") {
@@ -189,6 +224,8 @@ protected:
 
     // The theme of the run on disk, made anew.
     void makeTheme() {
+        fs::remove_all(programFolder() + "res/" + kOtherThemeName);
+        ASSERT_NE(openTemplateTheme(kVersionVexo91, false, false, kOtherThemeName), nullptr);
         fs::remove_all(programFolder() + "res/" + kThemeName);
         ASSERT_NE(openTemplateTheme(kVersionVexo91, false, false, kThemeName), nullptr);
         std::string layout = TempDir::read(programFolder() + kLayout);
@@ -225,7 +262,9 @@ protected:
     void openPage(RandomInput& input) {
         input.scripted("start the program", [this] { ASSERT_NE(start(), nullptr); });
         ASSERT_NE(run->mainWindow(), nullptr);
-        input.scripted("open the theme from its card", [this] { openFromItsCard(); });
+        input.scripted("open the theme from its card", [this] {
+            EXPECT_TRUE(openFromItsCard(kThemeName)) << "no card of the theme";
+        });
         ASSERT_NE(g_currentTheme, nullptr);
         if (theme() == Theme::FailingCheck) {
             input.scripted("check the theme and show its errors", [this] {
@@ -252,22 +291,110 @@ protected:
         }
     }
 
-    void openFromItsCard() {
-        clickNamed(L"ThemesBtn");
+    // A click on the button of that name where it shows; false where it does not.
+    bool clickIfShown(const wchar_t* name) {
+        CControlUI* control = mainManager().FindControl(name);
+        for (CControlUI* same : mainManager().FindControls(name))
+            if (same->IsVisible())
+                control = same;
+        if (control == nullptr || !control->IsVisible() || !control->IsEnabled())
+            return false;
+        const RECT& rc = control->GetPos();
+        backend->click(mainHwnd(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+        return true;
+    }
+
+    // My themes shown, and the theme of the name opened from its card: false without its card.
+    bool openFromItsCard(const char* themeName) {
+        if (!clickIfShown(L"ThemesBtn"))
+            return false;
         backend->pumpUntilIdle();
-        auto* row = dynamic_cast<duilib::CContainerUI*>(named(L"history_theme_list_horizontalwhole"));
-        ASSERT_NE(row, nullptr);
+        auto* row = dynamic_cast<duilib::CContainerUI*>(mainManager().FindControl(L"history_theme_list_horizontalwhole"));
+        if (row == nullptr || !row->IsVisible())
+            return false;
         for (int slot = 0; slot < row->GetCount(); ++slot) {
             auto* card = static_cast<duilib::CContainerUI*>(row->GetItemAt(slot));
             // Below the cover, the line of the name and the version.
             auto* nameLine = static_cast<duilib::CContainerUI*>(card->GetItemAt(1));
-            if (nameLine->GetItemAt(0)->GetText() != sys::utf8ToWide(kThemeName).c_str())
+            if (nameLine->GetItemAt(0)->GetText() != sys::utf8ToWide(themeName).c_str())
                 continue;
             const RECT& rc = static_cast<duilib::CContainerUI*>(card->GetItemAt(0))->GetItemAt(0)->GetPos();
             backend->click(mainHwnd(), (rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-            return;
+            return true;
         }
-        ADD_FAILURE() << "no card of the theme";
+        return false;
+    }
+
+    // A step of the shell: My themes, the other theme opened, back to the run's theme, or another
+    // module shown.
+    void shellStep(RandomInput& input, double stepSeconds) {
+        // A theme or a module opened reads as much as the opening of the run's page.
+        input.setStepSeconds(kOpenSeconds);
+        switch (std::uniform_int_distribution<int>(0, 3)(input.random())) {
+            case 0:
+                input.scripted("shell: My themes", [this] { clickIfShown(L"ThemesBtn"); });
+                break;
+            case 1:
+                input.scripted(std::string("shell: open the theme ") + kOtherThemeName + " from My themes",
+                               [this] { openFromItsCard(kOtherThemeName); });
+                break;
+            case 2:
+                input.scripted(std::string("shell: back to the theme ") + kThemeName + " from My themes",
+                               [this] { openFromItsCard(kThemeName); });
+                break;
+            default: {
+                const wchar_t* module =
+                    kModules[std::uniform_int_distribution<int>(0, std::size(kModules) - 1)(input.random())];
+                input.scripted("shell: the module " + sys::wideToUtf8(module), [this, module] { clickIfShown(module); });
+                break;
+            }
+        }
+        input.setStepSeconds(stepSeconds);
+    }
+
+    // The run's theme is the one open: its layout node, else null.
+    AmazingUnlockNode* runLayout() const {
+        if (g_currentTheme == nullptr || g_currentTheme->getName() != kThemeName)
+            return nullptr;
+        return g_currentTheme->amazing();
+    }
+
+    // The checks after a step (randomRunOracles.h): the lock layout's file rewritten by a step
+    // that only looked; on the refusing layout, the program's layout against the file's, and the
+    // position panels against the file.
+    void checkStep(const RandomInput& input, FileBytesWatch& layoutFile, std::unique_ptr<FileLayout>& refusing) {
+        if (layoutFile.changed() && input.lastStepOnlyLooked())
+            ADD_FAILURE() << "after " << g_watchdog->lastStep()
+                          << ": a step that only selected, hovered, scrolled or opened a page rewrote " << kLayout;
+        AmazingUnlockNode* program = theme() == Theme::NearBound ? runLayout() : nullptr;
+        if (program == nullptr)
+            return;
+        if (refusing == nullptr)
+            refusing = std::make_unique<FileLayout>(program->root()->path(), program->root()->flags(),
+                                                    program->layoutName());
+        if (const std::string mismatch = LayoutMismatch(*program, *refusing); !mismatch.empty())
+            ADD_FAILURE() << "after " << g_watchdog->lastStep() << ", on the layout that refuses every write, "
+                          << mismatch;
+        for (const PanelFields& panel : kPanels) {
+            auto* canvas = dynamic_cast<CDrawPreview*>(mainManager().FindControl(panel.canvas));
+            if (canvas == nullptr || !canvas->IsVisible())
+                continue;
+            std::array<const CControlUI*, 4> fields{};
+            for (std::size_t i = 0; i < fields.size(); ++i)
+                fields[i] = mainManager().FindControl(panel.fields[i]);
+            if (const std::string mismatch = PanelMismatch(*canvas, fields, refusing->node()); !mismatch.empty())
+                ADD_FAILURE() << "after " << g_watchdog->lastStep() << ", on the layout that refuses every write, "
+                              << mismatch;
+        }
+    }
+
+    // The program left alone at the end of the run.
+    void checkAtRest() {
+        if (run == nullptr || !win::IsWindow(mainHwnd()))
+            return;
+        const RestingActivity rest = WatchAtRest(*backend, mainManager().GetRoot(), kRestSettleMs, kRestWatchMs);
+        if (const std::string fault = RestingFault(rest); !fault.empty())
+            ADD_FAILURE() << "after the last step, " << fault;
     }
 
     // A pendant playback lives as long as the preview it plays on shows: one still running on a
@@ -290,7 +417,8 @@ protected:
             return;
         // Five ticks of the playback timer (20 ms each).
         backend->advanceClock(100);
-        EXPECT_EQ(offScreen(), 0) << "pendant playbacks run on previews that do not show";
+        EXPECT_EQ(offScreen(), 0) << "after " << g_watchdog->lastStep()
+                                  << ": pendant playbacks run on previews that do not show";
     }
 
     CControlUI* firstPendantModifyButton() {
@@ -310,11 +438,22 @@ protected:
         return found;
     }
 
+    // The failures the test has recorded so far.
+    static int failureCount() {
+        const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+        int failed = 0;
+        for (int i = 0; i < result->total_part_count(); ++i)
+            failed += result->GetTestPartResult(i).failed() ? 1 : 0;
+        return failed;
+    }
+
     std::string runName() const { return RunName(::testing::TestParamInfo<RunParam>(GetParam(), 0)); }
 
     // One run: a fresh program on a fresh theme, the page, the steps.
     void runSeed(std::uint32_t seed, const RandomRunSettings& settings) {
-        const bool failedBefore = HasFailure();
+        // A hunt runs several seeds in one test: each run ends at its own first fault.
+        const int failuresBefore = failureCount();
+        const auto runFailed = [&] { return failureCount() > failuresBefore; };
         const std::string title = "random input: seed " + std::to_string(seed) + ", " +
                                   std::to_string(settings.steps) + " steps, on " + runName() +
                                   "; replay: ZTH_RANDOM_SEED=" + std::to_string(seed) +
@@ -327,13 +466,21 @@ protected:
             input.navigateRarely(kNavigation);
             input.setStepSeconds(kOpenSeconds);
             makeTheme();
-            if (!HasFailure())
+            if (!runFailed())
                 openPage(input);
             input.setStepSeconds(settings.stepSeconds);
-            for (int i = 0; i < settings.steps && !HasFailure() && run != nullptr && win::IsWindow(mainHwnd()); ++i) {
-                input.step(mainHwnd(), &mainManager());
+            FileBytesWatch layoutFile(programFolder() + kLayout);
+            std::unique_ptr<FileLayout> refusing;
+            for (int i = 0; i < settings.steps && !runFailed() && run != nullptr && win::IsWindow(mainHwnd()); ++i) {
+                if (std::uniform_int_distribution<int>(0, 99)(input.random()) < kShellStepPercent)
+                    shellStep(input, settings.stepSeconds);
+                else
+                    input.step(mainHwnd(), &mainManager());
                 expectNoPlaybackOffScreen();
+                checkStep(input, layoutFile, refusing);
             }
+            if (!runFailed())
+                checkAtRest();
         }
         backend->clearModalActions();
         // The program ends with its run: what it leaked is the run's.
@@ -344,7 +491,7 @@ protected:
 #ifdef ZTH_SANITIZER_DEATH_CALLBACK
         EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "the run leaked memory (the report above)";
 #endif
-        if (!failedBefore && HasFailure())
+        if (runFailed())
             ADD_FAILURE() << "the run that failed:\n" << g_watchdog->report();
     }
 

@@ -349,6 +349,25 @@ TEST_F(PendantAddPageTest, TheCellsPlayOnlyWhileTheAddPageShows) {
     EXPECT_EQ(chosenKinds(), std::vector<int>{kMove});
 }
 
+// The cells a reload makes while the add page is hidden (a language switch, the theme's pages
+// filled again) start hidden and play nothing until the page shows.
+TEST_F(PendantAddPageTest, AReloadOnTheHiddenAddPageStartsNoPlayback) {
+    openAddPage("");
+    clickNamed(L"ResEditUnlockSlideBtn");
+    broadcast(kNotifyReloadDataMsg);
+    tick(50);
+    for (int kind = kStatic; kind <= kFrame; ++kind) {
+        ASSERT_NE(page->kindCell(kind), nullptr) << kind;
+        EXPECT_FALSE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;
+    }
+    EXPECT_FALSE(win::NextTimerDue().has_value()) << "a playback timer runs on the hidden page";
+    host->tabs()->SelectItem(UnlockPageTabs::kPendantAddTab);
+    backend->pumpUntilIdle();
+    // The still kinds show their picture again as a stopped playback does.
+    for (int kind = kStatic; kind <= kFrame; ++kind)
+        EXPECT_TRUE(page->kindCell(kind)->canvas()->isPlaybackRunning()) << kind;
+}
+
 // However the designer leaves the add page and the edit page after it (Next to the edit page, a
 // pendant saved there, a playback there left running, the close button, another tab), no canvas
 // keeps its 20 ms playback timer.
