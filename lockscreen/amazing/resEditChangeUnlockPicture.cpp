@@ -203,6 +203,12 @@ void CResEditChangeUnlockPicture::onNotify(TNotifyUI& msg) {
             if (_wallpaperArea != nullptr)
                 _wallpaperArea->SetVisible(on);
             reload();
+            // What the preview shows of the pendants may differ from their records (a refused drag
+            // moved one): it is drawn anew from the layout read back.
+            if (msg.sType == kNotifyLockLayoutReread && !_previewEntries.empty()) {
+                removePreviewPendants();
+                createPreviewPendants();
+            }
             setSwitchState(on);
         } else if (msg.sType == kNotifyDragFile) {
             const auto drop = reinterpret_cast<zth::win::HDROP>(msg.wParam);

@@ -114,6 +114,12 @@ protected:
     // Drags the canvas item by 100 design pixels right and down, the canvas showing a quarter of
     // the design size (25 window pixels); its bounds after the drag.
     RECT dragCanvasItem(CDrawPreview& canvas, CDrawItem* item) {
+        dragCanvasItemAway(canvas, item);
+        return item->getBounds();
+    }
+
+    // The same drag, after which the page may have drawn its items anew (the item gone).
+    void dragCanvasItemAway(CDrawPreview& canvas, CDrawItem* item) {
         const RECT bounds = item->getBounds();
         const RECT view = canvas.GetPos();
         const POINT from{view.left + (bounds.left + bounds.right) / 8, view.top + (bounds.top + bounds.bottom) / 8};
@@ -122,7 +128,6 @@ protected:
         backend->mouseMove(hwnd, from.x + 25, from.y + 25);
         backend->mouseUp(hwnd, from.x + 25, from.y + 25);
         backend->pumpUntilIdle();
-        return item->getBounds();
     }
 
     UnlockPendantSet set;

@@ -97,10 +97,13 @@ TEST_F(WallpaperPendantsTest, ADragTheLayoutRefusesPutsThePendantBackAndSaysWhy)
     const RECT before = p->getBounds();
     const std::string layout = layoutText();
 
-    const std::vector<std::wstring> boxes = boxesOf([&] { dragCanvasItem(*canvas, p); }, 1);
+    const std::vector<std::wstring> boxes = boxesOf([&] { dragCanvasItemAway(*canvas, p); }, 1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], AmazingLayoutAccess::notSavedText());
     EXPECT_GT(firstNumberIn(boxes[0]), kMaxLayoutFileBytes) << sys::wideToUtf8(boxes[0]);
+    // The preview's pendants are drawn anew from the layout read back.
+    p = pendantItem(0, "P");
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->getBounds(), before);
     EXPECT_EQ(pendant(0).x, 800);
     EXPECT_EQ(pendant(0).y, 800);

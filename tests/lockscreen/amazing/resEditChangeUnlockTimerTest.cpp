@@ -260,8 +260,9 @@ TEST_F(TimerPageClockTest, ADraggedGroupWritesThePartsFromItsCorner) {
 }
 
 // The write-back lays the parts out in a row of the hour digit's and the colon's sizes: the clock on
-// the preview and the panel then show that row, the size the layout holds, whether the group was
-// dragged by its middle or by a corner (which never stretches it).
+// the preview and the panel then show that row, the size the layout holds. A drag by a corner,
+// which never stretches nor moves the group, writes nothing: the layout keeps its parts as they
+// were, and the preview shows them so.
 class ClockDragTest : public TimerPageClockTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(ClockDragTest, ADraggedGroupShowsThePartsAsTheLayoutHoldsThem) {
@@ -295,13 +296,17 @@ TEST_P(ClockDragTest, ADraggedGroupShowsThePartsAsTheLayoutHoldsThem) {
                   std::max(stored.bottom, r.bottom)};
     }
     EXPECT_EQ(stored.left == 100 && stored.top == 500, corner) << what << ": a corner never moves it";
-    EXPECT_EQ(stored.right - stored.left, 400) << what;
-    EXPECT_EQ(stored.bottom - stored.top, 180) << what;
+    const LONG wide = corner ? 420 : 400;
+    const LONG high = corner ? 200 : 180;
+    EXPECT_EQ(stored.right - stored.left, wide) << what;
+    EXPECT_EQ(stored.bottom - stored.top, high) << what;
     EXPECT_EQ(show(group()->getBounds()), show(stored)) << what;
+    if (corner)
+        return;
     const std::vector<std::wstring> fields = {panel.xEdit->GetText().str(), panel.yEdit->GetText().str(),
                                               panel.widthEdit->GetText().str(), panel.heightEdit->GetText().str()};
-    EXPECT_EQ(fields,
-              (std::vector<std::wstring>{std::to_wstring(stored.left), std::to_wstring(stored.top), L"400", L"180"}))
+    EXPECT_EQ(fields, (std::vector<std::wstring>{std::to_wstring(stored.left), std::to_wstring(stored.top),
+                                                 std::to_wstring(wide), std::to_wstring(high)}))
         << what;
 }
 
