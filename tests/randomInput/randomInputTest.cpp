@@ -354,9 +354,10 @@ protected:
 
     // The run's theme is the one open: its layout node, else null.
     AmazingUnlockNode* runLayout() const {
-        if (g_currentTheme == nullptr || g_currentTheme->getName() != kThemeName)
+        ThemeResource* const theme = g_currentTheme;
+        if (theme == nullptr || theme->getName() != kThemeName)
             return nullptr;
-        return g_currentTheme->amazing();
+        return theme->amazing();
     }
 
     // The checks after a step (randomRunOracles.h): the lock layout's file rewritten by a step
