@@ -121,9 +121,10 @@ TEST_F(ShellPagesTest, BothStartPagesListenToTheMainPaintManagerUntilTheyAreDest
     backend->pumpUntilIdle();
     EXPECT_EQ(CustomMessageHandlers().size(), handlersBefore - 1);
     EXPECT_EQ(pm().FindControl(L"ResPreviewEmptyThemeTip"), nullptr);
-    // The notification reaches the list page and the recorder, never the destroyed page.
+    // The notification reaches the list page and the recorder, never the destroyed page (the tab
+    // told first that it shows the list page in the removed one's place).
     pm().SendNotify(list, L"Reload_history_themes");
-    EXPECT_EQ(recorder.log(), (std::vector<std::string>{"Reload_history_themes:list"}));
+    EXPECT_EQ(recorder.log(), (std::vector<std::string>{"tabselect:MainWelecomeTab", "Reload_history_themes:list"}));
 }
 
 }  // namespace
