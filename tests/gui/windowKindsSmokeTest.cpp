@@ -10,7 +10,9 @@
 #include <gtk/gtk.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
+#include <string>
 
 #include "app/mainFrameWnd.h"
 #include "model/theme/themeResource.h"
@@ -27,6 +29,27 @@ namespace {
 
 bool same(const GdkRectangle& a, const GdkRectangle& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Whether a rectangle polled tick by tick has stayed the same for a while: a window manager may
+// place, maximise or frame a window some time after it maps it.
+class Steady {
+public:
+    bool operator()(const GdkRectangle& now) {
+        _ticks = same(now, _last) ? _ticks + 1 : 0;
+        _last = now;
+        return _ticks >= kTicks;
+    }
+
+private:
+    static constexpr int kTicks = 25;
+    GdkRectangle _last{};
+    int _ticks = 0;
+};
+
+std::string describe(const char* what, const GdkRectangle& r) {
+    return std::string(what) + " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) +
+           "x" + std::to_string(r.height) + "; ";
 }
 
 class WindowKindsTest : public EndToEndSmokeTest {
@@ -94,12 +117,13 @@ TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindows
     shotPrefix = "kinds";
     ASSERT_NO_FATAL_FAILURE(startProgram());
     GdkRectangle normal{};
-    // A window manager may maximise so large a window as it maps it (mutter does): its restore
-    // button brings it to a place of the window manager's choosing first.
+    // A window manager may maximise so large a window as it maps it (mutter does, at times a
+    // while after): its restore button brings it to a place of the window manager's choosing first.
+    Steady startSteady;
     step(
         "the start page",
-        [this] {
-            return mapped(main) && same(actual(main), placed(main)) &&
+        [&] {
+            return mapped(main) && startSteady(frameOf(main)) && same(actual(main), placed(main)) &&
                    (IsZoomed(main) ? showing(L"restorebtn") && pointerOnRestore() : showing(L"maxbtn"));
         },
         "start",
@@ -108,9 +132,14 @@ TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindows
                 clickOn(main, named(L"restorebtn"));
         });
     // The main window maximised by its button and restored by the other.
+    Steady restoredSteady;
     step(
         "the start page restored",
-        [this] { return !IsZoomed(main) && showing(L"maxbtn") && same(actual(main), placed(main)); }, nullptr,
+        [&] {
+            return restoredSteady(frameOf(main)) && !IsZoomed(main) && showing(L"maxbtn") &&
+                   same(actual(main), placed(main));
+        },
+        nullptr,
         [&] {
             normal = frameOf(main);
             clickOn(main, named(L"maxbtn"));
@@ -125,9 +154,16 @@ TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindows
             expectInsideWorkArea(main, "the maximised main window");
             clickOn(main, named(L"restorebtn"));
         });
+    // What the last wait saw, shown when the restore does not come back to its place.
+    std::string seen;
     step(
         "the main window restored to its place",
-        [&] { return !IsZoomed(main) && same(frameOf(main), normal) && same(actual(main), placed(main)); },
+        [&] {
+            seen = describe("normal frame", normal) + describe("frame", frameOf(main)) +
+                   describe("shown", actual(main)) + describe("placed", placed(main)) +
+                   (IsZoomed(main) ? "zoomed" : "not zoomed");
+            return !IsZoomed(main) && same(frameOf(main), normal) && same(actual(main), placed(main));
+        },
         "restored", clickNamed(L"aboutbtn"));
     // A click on a control of the restored window lands on it: the about window opens.
     clickOwnerAndClose("the about window", L"CresEditAbout", "about",
@@ -141,6 +177,8 @@ TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindows
         "the video-wallpaper window closed", [this] { return shown(L"ApkPackPage") == nullptr; }, nullptr,
         clickNamed(L"closebtn"));
     playSteps();
+    if (HasFailure())
+        std::cerr << "last seen: " << seen << '\n';
 }
 
 TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTakesClicks) {
