@@ -253,6 +253,7 @@ void CResEditVideoUnlock::refresh() {
     if (_description != nullptr) {
         g_videoPreviewDesc = _description;
         _description->SetText(L"");
+        _description->SetVisible(false);
     }
 }
 

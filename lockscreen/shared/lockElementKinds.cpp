@@ -29,8 +29,13 @@ ShownKey& shownKey(bool video) {
 void showText(bool video, const std::wstring& key) {
     CControlUI* label = labelFor(video);
     shownKey(video) = {label, key};
-    if (label != nullptr)
-        label->SetText(key.empty() ? L"" : GetLanguageText(key).c_str());
+    if (label == nullptr)
+        return;
+    label->SetText(key.empty() ? L"" : GetLanguageText(key).c_str());
+    // The video page's label stands between its switch and its tabs: with nothing to explain it
+    // takes no room there.
+    if (video)
+        label->SetVisible(!key.empty());
 }
 
 }  // namespace

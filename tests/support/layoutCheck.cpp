@@ -743,7 +743,8 @@ std::vector<std::string> CheckLayoutAllTabs(CControlUI* root, const std::functio
 
 std::vector<std::string> CheckFitsAcrossAllTabs(CControlUI* root, const std::function<void()>& settle) {
     std::set<std::string> findings;
-    ForEveryTab(root, settle, [&findings](CControlUI* shown) { findSidewaysScrolls(shown, findings); });
+    // The whole tree at each tab: a container around a tab layout scrolls by what the tab shows.
+    ForEveryTab(root, settle, [&findings, root](CControlUI*) { findSidewaysScrolls(root, findings); });
     return {findings.begin(), findings.end()};
 }
 

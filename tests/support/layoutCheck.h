@@ -39,7 +39,8 @@ std::vector<std::string> CheckLayoutAllTabs(duilib::CControlUI* root, const std:
 
 // The containers under `root` that scroll sideways as they stand: a page that has to fit its
 // room across (beside the error panel) needs no sideways scroll at rest. Each page that the tab
-// layouts below `root` can show, as CheckLayoutAllTabs selects them.
+// layouts below `root` can show, as CheckLayoutAllTabs selects them, the whole tree looked at with
+// each (a container around a tab layout scrolls by the width of the page it shows).
 std::vector<std::string> CheckFitsAcrossAllTabs(duilib::CControlUI* root, const std::function<void()>& settle);
 
 // Runs `visit` on `root` and then on each page that the tab layouts below it can show, as

@@ -426,5 +426,23 @@ TEST_F(LayoutCheckTest, FindsAPageThatScrollsSidewaysAtRest) {
     }
 }
 
+// A view around a tab layout that scrolls sideways by the width of the page the tabs show (a page
+// sizes the tabs to its shown page, as the settings column of a lock-screen style does) is found
+// on the page that needs it: the view used to be looked at only with the first page shown.
+TEST_F(LayoutCheckTest, FindsAViewAroundTheTabsThatScrollsSidewaysForOneOfItsPages) {
+    duilib::CControlUI* root = build(
+        LR"(<HorizontalLayout name="View" hscrollbar="true"><TabLayout name="Pages"><Label text="First" /><Label text="Second" /></TabLayout></HorizontalLayout>)");
+    auto* tabs = dynamic_cast<duilib::CTabLayoutUI*>(root->GetManager()->FindControl(L"Pages"));
+    ASSERT_NE(tabs, nullptr);
+    const auto settle = [this, tabs] {
+        tabs->SetMinWidth(tabs->GetCurSel() == 1 ? 360 : 0);
+        backend->pumpUntilIdle();
+    };
+    settle();
+    const std::vector<std::string> findings = CheckFitsAcrossAllTabs(root, settle);
+    ASSERT_EQ(findings.size(), 1u) << FindingLines(findings);
+    EXPECT_TRUE(findings[0].starts_with("View: 300x200 scrolls 60 px sideways at rest")) << findings[0];
+}
+
 }  // namespace
 }  // namespace zth::test

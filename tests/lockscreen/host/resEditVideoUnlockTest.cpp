@@ -389,6 +389,32 @@ TEST_F(VideoUnlockPageTest, TheTabButtonsShowTheSubPages) {
     EXPECT_EQ(recorder.of("Notify_CreatePendantInPreView_UnlockWallPaper").size(), 1u);
 }
 
+// The explanation between the switch and the tabs takes room only while it says something: at
+// rest (nothing selected, its text empty) it left a blank band of its 44 pixels there; once an
+// element is selected it shows whole between them, and a reload empties and folds it again.
+TEST_F(VideoUnlockPageTest, TheExplanationTakesRoomOnlyWhileItExplains) {
+    openVideo(kVersionVexo80, 1);
+    CControlUI* explanation = named(L"UnlockVideoPreviewDesc");
+    CControlUI* switchRow = named(L"UserItSelfUnlockVideoName")->GetParent();
+    CControlUI* tabsRow = named(L"ResEditUnlockVideoPictureBtn")->GetParent();
+    ASSERT_NE(explanation, nullptr);
+    const int gap = dynamic_cast<CContainerUI*>(switchRow->GetParent())->GetChildPadding();
+    const auto bandBelowTheSwitch = [&] { return tabsRow->GetPos().top - switchRow->GetPos().bottom; };
+    ASSERT_TRUE(explanation->GetText().IsEmpty());
+    EXPECT_EQ(bandBelowTheSwitch(), gap);
+    clickNamed(L"ResEditUnlockVideoTimeBtn");
+    select(item("system.date"));
+    ASSERT_FALSE(explanation->GetText().IsEmpty());
+    EXPECT_TRUE(explanation->IsVisible());
+    EXPECT_GE(explanation->GetPos().top, switchRow->GetPos().bottom);
+    EXPECT_LE(explanation->GetPos().bottom, tabsRow->GetPos().top);
+    EXPECT_LAYOUT_CLEAN(explanation);
+    broadcast(kNotifyReloadDataMsg);
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(explanation->GetText().IsEmpty());
+    EXPECT_EQ(bandBelowTheSwitch(), gap);
+}
+
 // --- Captures ---
 
 class VideoUnlockCaptureTest : public VideoUnlockPageTest {
