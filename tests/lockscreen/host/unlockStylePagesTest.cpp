@@ -514,12 +514,13 @@ protected:
         for (CControlUI* row : {columnRows->GetItemAt(0), named(tab)->GetParent()}) {
             std::vector<CControlUI*> controls{row};
             for (std::size_t i = 0; i < controls.size(); ++i) {
-                if (const auto* holder = dynamic_cast<CContainerUI*>(controls[i]))
+                if (const auto* holder = dynamic_cast<CContainerUI*>(controls[i])) {
                     for (int j = 0; j < holder->GetCount(); ++j)
                         controls.push_back(holder->GetItemAt(j));
-                else if (controls[i]->IsVisible())
+                } else if (controls[i]->IsVisible()) {
                     EXPECT_TRUE(whole(controls[i])) << what << ": " << sys::wideToUtf8(controls[i]->GetName().str())
                                                     << " scrolled sideways";
+                }
             }
         }
         turn(-120, true, false);
