@@ -362,6 +362,38 @@ TEST_F(AmazingPanelTest, AClockDragTheLayoutRefusesPutsTheClockBack) {
     EXPECT_EQ(item("ItemTimeShow")->getBounds().top, 518);
 }
 
+// A press on a corner of the clock, released where it was or further on, neither moves nor
+// stretches it and writes nothing: the clock stays selected and the panel shows its place and the
+// size the layout holds.
+TEST_F(AmazingPanelTest, ACornerPressOnTheClockKeepsItsPlaceInThePanel) {
+    ASSERT_NE(openLayout(kVersionVexo80, clockAt(100, 500, 100, 200)), nullptr);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    clickNamed(L"ResEditUnlockChangeTimeBtn");
+    const std::string layout = layoutText();
+    const struct {
+        const char* what;
+        POINT at;  // design point
+        int moved;  // window pixels
+    } gestures[] = {{"bottom right, still", {516, 696}, 0},
+                    {"bottom right, dragged", {516, 696}, 20},
+                    {"top left, dragged", {104, 504}, 20}};
+    for (const auto& g : gestures) {
+        CDrawItem* clock = item("ItemTimeShow");
+        ASSERT_NE(clock, nullptr);
+        ASSERT_EQ(show(clock->getBounds()), show({100, 500, 520, 700}));
+        const POINT from = onPreview(g.at.x, g.at.y);
+        backend->mouseMove(hwnd, from.x, from.y);
+        backend->mouseDown(hwnd, from.x, from.y);
+        backend->mouseMove(hwnd, from.x + g.moved, from.y + g.moved);
+        backend->mouseUp(hwnd, from.x + g.moved, from.y + g.moved);
+        backend->pumpUntilIdle();
+        EXPECT_EQ(preview()->getSelection(), item("ItemTimeShow")) << g.what;
+        EXPECT_EQ(fields(), (std::vector<std::wstring>{L"100", L"500", L"420", L"200"})) << g.what;
+        EXPECT_TRUE(layoutText() == layout) << g.what << ": the file was written";
+    }
+}
+
 // A pendant selected on the preview and then dropped by a rebuild of the preview's pendants (as
 // after the pendant pages) leaves nothing selected: the panel then shows no numbers. (It used to
 // keep the dropped pendant's.)
