@@ -126,13 +126,15 @@ void LockPositionPanel::select(CDrawItem* item, const Rule& rule) {
     if (item == nullptr)
         return;
     _editedField = nullptr;
-    if (rule.text && _textSelected)
-        return;
-    _textSelected = rule.text;
     if (rule.deselect)
         deselect(*item);
     else
         showBounds(item->getBounds());
+    // A text after a text keeps the fields, the switch and the ratio as the first one set them up;
+    // the numbers are always the selected item's.
+    if (rule.text && _textSelected)
+        return;
+    _textSelected = rule.text;
     enableFields(rule.x, rule.y, rule.w, rule.h);
     setRatioSwitchEnabled(rule.ratioSwitch);
     if (rule.ratio != Ratio::Kept)

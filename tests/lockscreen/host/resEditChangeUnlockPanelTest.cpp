@@ -319,6 +319,41 @@ TEST_F(AmazingPanelTest, TheDateStaysSelectedOverATabChange) {
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false}));
 }
 
+// A text selected on the preview after another text, or after a text chosen in the reminders'
+// list, shows its own place in the panel; the fields, the switch and the ratio stay as the first
+// text set them up. (The panel kept the first text's numbers, which Enter then gave the second.)
+TEST_F(AmazingPanelTest, ATextSelectedAfterAnotherShowsItsOwnPlace) {
+    ASSERT_NE(openLayout(kVersionVexo80, kDate + kChargeText +
+                                             R"(<text src="system.time.ampm" x="700" y="450" w="200" h="60" size="20"/>)"),
+              nullptr);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    const std::vector<std::wstring> amPm = {L"700", L"450", L"200", L"60"};
+    // The date, then the am/pm, on the texts tab.
+    clickNamed(L"ResEditUnlockChangeTimeBtn");
+    clickOnPreview(item("system.date"));
+    ASSERT_EQ(fields(), (std::vector<std::wstring>{L"100", L"1500", L"400", L"60"}));
+    clickOnPreview(item("system.time.ampm"));
+    EXPECT_EQ(preview()->getSelection(), item("system.time.ampm"));
+    EXPECT_EQ(fields(), amPm);
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true, true, true}));
+    // The charge text chosen in the reminders' list, then the am/pm on the preview.
+    clickNamed(L"ResEditUnlockChangeChargeBtn");
+    CControlUI* chargeRow = named(L"ChargingRemind");
+    ASSERT_NE(chargeRow, nullptr);
+    ASSERT_TRUE(chargeRow->IsVisible());
+    backend->click(hwnd, chargeRow->GetPos().left + 4, chargeRow->GetPos().top + 4);
+    backend->pumpUntilIdle();
+    ASSERT_EQ(fields(), (std::vector<std::wstring>{L"400", L"300", L"300", L"60"}));
+    clickOnPreview(item("system.time.ampm"));
+    EXPECT_EQ(fields(), amPm);
+    // Enter in a field leaves the am/pm where it is.
+    enter(L"positiony", L"450");
+    StringMap stored = storedText("system.time.ampm");
+    EXPECT_EQ(stored["x"], "700");
+    EXPECT_EQ(stored["w"], "200");
+}
+
 // A clock drag the layout refuses (a layout the writer grows past the bound it is read back with)
 // names the size and puts the clock back where the file holds it: the preview and the
 // layout agree with the file, which stays as it was, the panel shows no place, and the unlock
@@ -360,6 +395,38 @@ TEST_F(AmazingPanelTest, AClockDragTheLayoutRefusesPutsTheClockBack) {
     clickNamed(L"ResEditUnlockChangeActionBtn");
     ASSERT_NE(item("ItemTimeShow"), nullptr);
     EXPECT_EQ(item("ItemTimeShow")->getBounds().top, 518);
+}
+
+// A press on a corner of the clock, released where it was or further on, neither moves nor
+// stretches it and writes nothing: the clock stays selected and the panel shows its place and the
+// size the layout holds.
+TEST_F(AmazingPanelTest, ACornerPressOnTheClockKeepsItsPlaceInThePanel) {
+    ASSERT_NE(openLayout(kVersionVexo80, clockAt(100, 500, 100, 200)), nullptr);
+    openHost(-1, 0, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    clickNamed(L"ResEditUnlockChangeTimeBtn");
+    const std::string layout = layoutText();
+    const struct {
+        const char* what;
+        POINT at;  // design point
+        int moved;  // window pixels
+    } gestures[] = {{"bottom right, still", {516, 696}, 0},
+                    {"bottom right, dragged", {516, 696}, 20},
+                    {"top left, dragged", {104, 504}, 20}};
+    for (const auto& g : gestures) {
+        CDrawItem* clock = item("ItemTimeShow");
+        ASSERT_NE(clock, nullptr);
+        ASSERT_EQ(show(clock->getBounds()), show({100, 500, 520, 700}));
+        const POINT from = onPreview(g.at.x, g.at.y);
+        backend->mouseMove(hwnd, from.x, from.y);
+        backend->mouseDown(hwnd, from.x, from.y);
+        backend->mouseMove(hwnd, from.x + g.moved, from.y + g.moved);
+        backend->mouseUp(hwnd, from.x + g.moved, from.y + g.moved);
+        backend->pumpUntilIdle();
+        EXPECT_EQ(preview()->getSelection(), item("ItemTimeShow")) << g.what;
+        EXPECT_EQ(fields(), (std::vector<std::wstring>{L"100", L"500", L"420", L"200"})) << g.what;
+        EXPECT_TRUE(layoutText() == layout) << g.what << ": the file was written";
+    }
 }
 
 // A pendant selected on the preview and then dropped by a rebuild of the preview's pendants (as
