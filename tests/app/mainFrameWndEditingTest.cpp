@@ -247,8 +247,9 @@ TEST_F(UnlockStyleTest, TheVideoStyleIsTakenOnlyOnceTheVideoPageFoundTheThemesVi
 TEST_F(UnlockStyleTest, WithoutTheVideoBoxOrWithoutAThemeTheOtherStylesStillSwitch) {
     for (const bool themeOpen : {true, false}) {
         const std::string what = themeOpen ? "no video box" : "no theme";
-        if (themeOpen)
+        if (themeOpen) {
             ASSERT_NE(openTemplateTheme(kVersionVexo80, false, true, "Ocean"), nullptr);
+        }
         startOnEditingSide();
         if (themeOpen) {
             CControlUI* video = named(kBoxes[3]);
@@ -264,8 +265,9 @@ TEST_F(UnlockStyleTest, WithoutTheVideoBoxOrWithoutAThemeTheOtherStylesStillSwit
             for (int i = 0; i < (themeOpen ? 3 : 4); ++i)
                 EXPECT_EQ(std::wstring(box(kBoxes[i])->GetBkImage()), kBoxes[i] == chosen ? kOn : kOff) << what;
         }
-        if (themeOpen)
+        if (themeOpen) {
             EXPECT_EQ(storedStyle(), "amazing") << what;
+        }
         mainManager().RemoveNotifier(&recorder);
         run.reset();
         delete g_currentTheme;

@@ -315,8 +315,9 @@ TEST_F(MainFrameWndNotifyTest, TheTitleRefreshPutsTheOpenThemesVersionBeforeTheN
     };
     ASSERT_NE(start(), nullptr);
     for (const Case& c : cases) {
-        if (c.themeOpen && g_currentTheme == nullptr)
+        if (c.themeOpen && g_currentTheme == nullptr) {
             ASSERT_NE(openTemplateTheme(kVersionVexo91, false, true, "Ocean"), nullptr);
+        }
         if (!c.themeOpen) {
             delete g_currentTheme;
             g_currentTheme = nullptr;

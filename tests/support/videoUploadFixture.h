@@ -178,8 +178,9 @@ protected:
     std::string designerFile(const std::string& name, const std::string& bytes) { return _files.write(name, bytes); }
     std::string videoFile(const std::string& name, const VideoUploadCase& c) {
         const std::string path = designerFile(name, c.boxes);
-        if (c.sparseSize != 0)
+        if (c.sparseSize != 0) {
             EXPECT_TRUE(mp4::writeSparse(path, c.boxes, c.sparseSize));
+        }
         return path;
     }
     std::string jpeg(const std::string& name, int width, int height) {

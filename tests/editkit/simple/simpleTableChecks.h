@@ -148,8 +148,9 @@ inline void expectLayers(CSimpleTablePage& page, const std::map<std::string, std
             EXPECT_EQ((std::vector<int>{item.x, item.y, item.width, item.height}), rect);
             EXPECT_EQ(item.fillOnly, row.kind == 's');
             EXPECT_EQ(item.isColourable, row.kind != 'b' && row.kind != 'f' && row.kind != 'p');
-            if (row.kind == 't')
+            if (row.kind == 't') {
                 EXPECT_TRUE(item.hasColour);
+            }
             std::vector<int> areas;
             for (const SimplePreviewArea& area : item.areas) {
                 EXPECT_TRUE(area.fillOnly && area.picturePath.empty());

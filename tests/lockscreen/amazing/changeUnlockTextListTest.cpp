@@ -153,8 +153,9 @@ TEST_F(TextListTest, TheSizeListOpensUnderTheSizeBoxAtItsWidth) {
     ASSERT_TRUE(entry->GetPaintedText(text));
     RECT ink{};
     EXPECT_TRUE(CRenderEngine::TextFits(entry->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink));
-    if (list->GetVerticalScrollBar()->IsVisible())
+    if (list->GetVerticalScrollBar()->IsVisible()) {
         EXPECT_LE(text.rc.right, list->GetVerticalScrollBar()->GetPos().left);
+    }
     combo->CloseDropDown();
 }
 

@@ -114,8 +114,9 @@ TEST_F(AmazingPageTest, EachTabButtonTellsTheSubPagesInOrderAndShowsItsTab) {
         clickNamed(c.button);
         EXPECT_EQ(shownTab(), c.tab) << what;
         EXPECT_EQ(told(), c.told) << what;
-        if (!c.told.empty())
+        if (!c.told.empty()) {
             EXPECT_EQ(captureButtons(), c.captures) << what;
+        }
         EXPECT_EQ(host->tabs()->GetCurSel(), UnlockPageTabs::kAmazingTab) << what;
     }
 }

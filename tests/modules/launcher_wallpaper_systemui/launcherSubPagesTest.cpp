@@ -94,8 +94,9 @@ TEST_F(LauncherSubPageTest, ItemsAndButtonsChooseTheirPages) {
         click(named(c.screenButton));
         backend->pumpUntilIdle();
         sendFrom(named(c.sender), DUI_MSGTYPE_CLICK);
-        if (c.itemTab != nullptr)
+        if (c.itemTab != nullptr) {
             EXPECT_EQ(selected(c.itemTab), c.item);
+        }
         EXPECT_EQ(selected(c.selectionTab), c.selection);
         if (c.largePicture != nullptr) {
             EXPECT_EQ(bkImage(c.largePicture), bkImage(c.sender));
@@ -206,8 +207,9 @@ TEST_F(LauncherSubPageTest, VersionRulesHold) {
         EXPECT_EQ(named(L"listlauncher_other_selectItemB_element_line_2_btn_1")->GetToolTip().str(),
                   c.otherBLabel ? GetLanguageText(L"ic_home_bg_pressed_color_context") : L"");
         // The label lies in the first entry: seen only where that entry shows.
-        if (c.otherBEntries[0])
+        if (c.otherBEntries[0]) {
             EXPECT_EQ(shown(L"listlauncher_other_selectItemB_element_line_2_label_1"), c.otherBLabel);
+        }
         for (std::size_t entry = 0; entry < c.otherBEntries.size(); ++entry)
             EXPECT_EQ(shown(L"listelement_launcher_other_selectItemB_" + std::to_wstring(entry + 1)), c.otherBEntries[entry])
                 << entry;

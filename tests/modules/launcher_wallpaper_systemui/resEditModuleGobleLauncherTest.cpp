@@ -194,8 +194,9 @@ TEST_F(LauncherModuleGlobalTest, SwatchesShowAndWriteTheLaunchersColours) {
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         char text[16];
         std::snprintf(text, sizeof text, "#ff%06zx", 0x305070 + i);
-        if (stored.count(buttons[i].resource) != 0)
+        if (stored.count(buttons[i].resource) != 0) {
             ASSERT_EQ(g_currentTheme->setValue(kLauncherText, buttons[i].resource, text), 0);
+        }
     }
     clickOn(L"ResLauncherGlobalModulePreviewSelectItemD");
     reload();
