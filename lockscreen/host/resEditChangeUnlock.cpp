@@ -320,9 +320,10 @@ void CResEditChangeUnlock::rebuildPreview() {
     if (_previewHost == nullptr || _preview == nullptr)
         return;
     _previewFit->refit();
-    // Laid out again as a whole: a panel under the preview follows where the preview now stands
-    // (a caption on other lines, another version's padding).
-    NeedUpdate();
+    // A panel under the preview follows where the preview now stands (a caption on other lines,
+    // another version's padding) when the page is laid out again as a whole.
+    if (_previewFit->panelUnder())
+        NeedUpdate();
     const std::wstring picture = tintPicture();
     const std::string frame = LockFrameSignature(picture);
     if (_preview->holdsItem(kTintItem, frame)) {

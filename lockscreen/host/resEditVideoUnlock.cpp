@@ -293,9 +293,10 @@ void CResEditVideoUnlock::buildVideoItem() {
         return;
     const bool nine = LockScreenIsTall();
     _previewFit->refit();
-    // Laid out again as a whole: a panel under the preview follows where the preview now stands
-    // (a caption on other lines, another version's padding).
-    NeedUpdate();
+    // A panel under the preview follows where the preview now stands (a caption on other lines,
+    // another version's padding) when the page is laid out again as a whole.
+    if (_previewFit->panelUnder())
+        NeedUpdate();
     _preview->wallpaperMode = nine;
     const std::wstring picture = overlayPicture(L"change_tint_2160_9.png", L"change_tint_1920_9.png");
     LockElementRecord record;
