@@ -138,7 +138,8 @@ void CResEditChangeUnlock::initControls() {
         _preview->setBackgroundPicture(_wallpaperPath);
         _previewHost->Add(_preview);
         _previewFit = std::make_unique<LockPreviewFit>(_preview, find(L"UnlockChangePreviewColumn"),
-                                                       std::vector<CControlUI*>{_previewHost}, _panelHost);
+                                                       std::vector<CControlUI*>{_previewHost}, _panelHost,
+                                                       find(L"ResEditUnlockChangePreviewLab"));
         _panel->setCanvas(_preview);
         // With nothing selected the panel shows no numbers, whatever took the selection away.
         _preview->setOnSelectionDropped([this] { _panel->reset(); });
@@ -195,6 +196,8 @@ void CResEditChangeUnlock::SetPos(RECT rc, bool bNeedInvalidate) {
     if (_previewFit != nullptr && layout != nullptr)
         _previewFit->fitInPage(rc, *layout);
     ZLayoutPage::SetPos(rc, bNeedInvalidate);
+    if (_previewFit != nullptr)
+        _previewFit->placePanel();
 }
 
 // --- Notifications ---
@@ -317,6 +320,10 @@ void CResEditChangeUnlock::rebuildPreview() {
     if (_previewHost == nullptr || _preview == nullptr)
         return;
     _previewFit->refit();
+    // A panel under the preview follows where the preview now stands (a caption on other lines,
+    // another version's padding) when the page is laid out again as a whole.
+    if (_previewFit->panelUnder())
+        NeedUpdate();
     const std::wstring picture = tintPicture();
     const std::string frame = LockFrameSignature(picture);
     if (_preview->holdsItem(kTintItem, frame)) {

@@ -116,7 +116,8 @@ void CResEditVideoUnlock::initControls() {
         _previewContainer->Add(_preview);
         _previewFit = std::make_unique<LockPreviewFit>(
             _preview, find(L"UnlockVideoPreviewColumn"),
-            std::vector<CControlUI*>{_previewContainer, find(L"UnlockVideoPreviewArea")}, _positionPanel);
+            std::vector<CControlUI*>{_previewContainer, find(L"UnlockVideoPreviewArea")}, _positionPanel,
+            find(L"UnlockVideoPreviewLab"));
         _preview->Invalidate();
     }
     _subPages = dynamic_cast<CTabLayoutUI*>(find(L"ResEditUnlockVideoModule"));
@@ -263,6 +264,8 @@ void CResEditVideoUnlock::SetPos(RECT rc, bool bNeedInvalidate) {
     if (_previewFit != nullptr && layout != nullptr)
         _previewFit->fitInPage(rc, *layout);
     ZLayoutPage::SetPos(rc, bNeedInvalidate);
+    if (_previewFit != nullptr)
+        _previewFit->placePanel();
 }
 
 void CResEditVideoUnlock::syncStyleChecks(const std::string& style) {
@@ -290,6 +293,10 @@ void CResEditVideoUnlock::buildVideoItem() {
         return;
     const bool nine = LockScreenIsTall();
     _previewFit->refit();
+    // A panel under the preview follows where the preview now stands (a caption on other lines,
+    // another version's padding) when the page is laid out again as a whole.
+    if (_previewFit->panelUnder())
+        NeedUpdate();
     _preview->wallpaperMode = nine;
     const std::wstring picture = overlayPicture(L"change_tint_2160_9.png", L"change_tint_1920_9.png");
     LockElementRecord record;

@@ -1,6 +1,8 @@
 // The lock-screen video page's sheet.
 #include "lockscreen/host/resEditVideoUnlockPicture.h"
 
+#include <algorithm>
+
 #include "ui/notifyTypes.h"
 
 namespace {
@@ -39,4 +41,30 @@ const VideoUploadSheet kVideoUnlockPictureSheet{
 
 const VideoUploadSheet& VideoUnlockPictureSheet() {
     return kVideoUnlockPictureSheet;
+}
+
+CResEditVideoUnlockPicture::CResEditVideoUnlockPicture(CPaintManagerUI* manager, CDrawPreview* preview,
+                                                       CPositionFrame*)
+    : CVideoUploadPage(manager, VideoUnlockPictureSheet(), preview) {
+    _layout = dynamic_cast<CContainerUI*>(GetItemAt(0));
+    _row = _layout != nullptr ? dynamic_cast<CContainerUI*>(_layout->GetItemAt(0)) : nullptr;
+    if (_row == nullptr || _row->GetCount() < 2)
+        return;
+    _requirements = _row->GetItemAt(0);
+    _picture = _row->GetItemAt(1);
+    const RECT inset = _layout->GetInset();
+    SetMinWidth(inset.left + _requirements->GetFixedWidth() + inset.right);
+}
+
+void CResEditVideoUnlockPicture::SetPos(RECT rc, bool bNeedInvalidate) {
+    if (_picture != nullptr) {
+        const bool under = rc.right - rc.left < _layout->GetMinWidth();
+        const int requirements = _requirements->GetFixedHeight();
+        const int below = requirements + _row->GetChildPadding();
+        _picture->SetFloat(under);
+        _picture->SetFixedXY(SIZE{0, under ? below : 0});
+        _row->SetFixedHeight(under ? below + _picture->GetFixedHeight()
+                                   : std::max(requirements, _picture->GetFixedHeight()));
+    }
+    CVideoUploadPage::SetPos(rc, bNeedInvalidate);
 }

@@ -13,6 +13,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/previewCapture.h"
+#include "lockscreen/host/resEditChangeUnlock.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/sys/programFolder.h"
 #include "platform/win/windowPlacement.h"
@@ -442,18 +443,17 @@ protected:
     }
 
     // The sideways findings but those of the views that hold pages of fixed columns wider than the
-    // room beside the smallest preview on these screens (401 to 505 px): the amazing and video
-    // settings columns' sub-pages (the text and clock page's text table and clock picture row, the
-    // reminder tables, the unlock action pages: 672 px; the video page's requirements beside its
-    // picture: 622 px) and the pendant list's columns in their own box (500 px). Each is accepted
-    // where it scrolls by just what its widest page needs, no more.
+    // room beside the narrowest preview column on these screens: the amazing and video settings
+    // columns' sub-pages (the text and clock page's text table and clock picture row, the reminder
+    // tables, the unlock action pages: 672 px) and the pendant list's columns in their own box
+    // (500 px). Each is accepted where it scrolls by just what its widest page needs, no more.
     static std::vector<std::string> besideThePanelAcross(std::vector<std::string> found) {
         struct Wide {
             const char* view;
             std::vector<int> needs;
         };
         const Wide wide[] = {{"ResEditUnlockChangeModuleView", {672}},
-                             {"ResEditUnlockVideoModuleView", {622, 672}},
+                             {"ResEditUnlockVideoModuleView", {672}},
                              {"ResEditUnlockChangePendantListLayout", {500}}};
         std::erase_if(found, [&](const std::string& finding) {
             for (const Wide& w : wide) {
@@ -563,7 +563,9 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
                 add(where, besideThePanelAcross(CheckFitsAcrossAllTabs(host, settle())));
                 expectScrollsUnderTheTabs(where, L"ResEditUnlockChangeBtn", L"ResEditUnlockChangeTimeBtn",
                                           L"ResEditUnlockChangeModuleView", L"ResEditUnlockChangeSetColumn");
-                expectScrollsUnderTheTabs(where, L"ResEditUnlockVideoBtn", L"ResEditUnlockVideoPictureBtn",
+                // The video and picture page fits beside the panel; the text and clock page's table
+                // does not.
+                expectScrollsUnderTheTabs(where, L"ResEditUnlockVideoBtn", L"ResEditUnlockVideoTimeBtn",
                                           L"ResEditUnlockVideoModuleView", L"UnlockVideoSetColumn");
             }
             openWallpaperLists();
