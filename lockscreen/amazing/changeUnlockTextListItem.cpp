@@ -6,7 +6,6 @@
 #include "platform/duilib/editUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/sys/utf.h"
-#include "platform/win/screen.h"
 #include "editkit/colours/fontSizeCombo.h"
 #include "ui/codeBuiltControls.h"
 #include "ui/colorHelpers.h"
@@ -19,8 +18,9 @@ constexpr DWORD kControlBorder = 0xFFA7A6AA;
 constexpr DWORD kUnsetSwatch = 0xFFFFDDDD;
 constexpr DWORD kSizeTextColor = 0xFF007DFF;
 constexpr DWORD kSeparator = 0xFFF1F2F2;
-constexpr int kWideScreen = 1280;
 constexpr int kAlignButtonSide = 15;
+constexpr int kAlignButtonGap = 5;
+constexpr int kAlignButtonsWidth = 3 * kAlignButtonSide + 2 * kAlignButtonGap;
 constexpr const char* kAlignWords[] = {"left", "center", "right"};
 
 std::wstring alignPicture(const char* word, bool selected) {
@@ -47,9 +47,10 @@ CChangeUnlockTextListItem::CChangeUnlockTextListItem(const std::string& key, con
 }
 
 CControlUI* CChangeUnlockTextListItem::buildNameCell() {
+    // The name takes its column's share of the row, its text centred: a narrow table keeps it whole.
     _nameLabel = new CLabelUI;
     _nameLabel->SetTextStyle(kCentredSingleLine);
-    return CentredInColumn(_nameLabel, 120);
+    return _nameLabel;
 }
 
 CControlUI* CChangeUnlockTextListItem::buildColorCell() {
@@ -103,7 +104,6 @@ CControlUI* CChangeUnlockTextListItem::buildSizeCell() {
 CControlUI* CChangeUnlockTextListItem::buildAlignCell() {
     auto* box = new ZHorizontalBox;
     box->SetFixedHeight(kAlignButtonSide);
-    box->SetPadding(RECT{30, 0, 0, 0});
     for (std::size_t i = 0; i < _alignButtons.size(); ++i) {
         auto* button = new CButtonUI;
         button->SetName(L"align");
@@ -113,13 +113,11 @@ CControlUI* CChangeUnlockTextListItem::buildAlignCell() {
         button->SetBkImage(alignPicture(kAlignWords[i], false).c_str());
         box->Add(button);
         if (i + 1 < _alignButtons.size())
-            box->addSpacing(5);
+            box->addSpacing(kAlignButtonGap);
         _alignButtons[i] = button;
     }
-    CControlUI* cell = CentredInColumn(box, 100);
-    if (zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN) >= kWideScreen)
-        static_cast<CContainerUI*>(cell)->GetItemAt(1)->SetPadding(RECT{20, 0, 0, 0});
-    return cell;
+    // The three buttons centred under their caption, whatever the share of the row.
+    return CentredInColumn(box, kAlignButtonsWidth);
 }
 
 void CChangeUnlockTextListItem::setup(const StringMap& attributes, const std::string& key, const std::string& label,

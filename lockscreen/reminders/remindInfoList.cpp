@@ -187,6 +187,10 @@ CControlUI* CRemindInfoList::listHeaderView() {
             auto* pendants = pictureStyle ? caption(L"kTransformation_lock_message_remind_pendant") : new CLabelUI;
             pendants->SetTextStyle(kCentredSingleLine);
             strip->Add(pendants);
+            // Each caption over its column: the same least widths as the row's columns.
+            const std::vector<int> columns = CRemindInfoListItem::messageColumnWidths();
+            for (int i = 0; i < strip->GetCount() && i < static_cast<int>(columns.size()); ++i)
+                strip->GetItemAt(i)->SetMinWidth(columns[i]);
         }
     }
     auto* box = new ZVerticalBox;

@@ -31,6 +31,15 @@ constexpr DWORD kPendantBorder = 0xFFE8E8E8;
 constexpr DWORD kHintColor = 0xFF878E9D;
 constexpr int kWideScreen = 1280;
 constexpr int kAlignButtonSide = 15;
+constexpr int kAlignButtonGap = 5;
+constexpr int kAlignButtonsWidth = 3 * kAlignButtonSide + 2 * kAlignButtonGap;
+// The message row's style combo and sample picture, on a wide and on a narrow screen, and the
+// column of its pendant button.
+constexpr int kStyleComboWidth = 110;
+constexpr int kNarrowStyleComboWidth = 100;
+constexpr int kSampleWidth = 110;
+constexpr int kNarrowSampleWidth = 80;
+constexpr int kPendantColumn = 60;
 // How far below a message or charging row's top its pictures and its style combo start, and the
 // combo's height: the combo stands level with the style picture beside it.
 constexpr int kPictureTop = 7;
@@ -104,6 +113,12 @@ ZHorizontalBox* CRemindInfoListItem::wrapColumn(CControlUI* control, int width) 
     return CentredInColumn(control, width);
 }
 
+std::vector<int> CRemindInfoListItem::messageColumnWidths() {
+    const bool narrow = narrowScreen();
+    return {narrow ? kNarrowStyleComboWidth : kStyleComboWidth, narrow ? kNarrowSampleWidth : kSampleWidth, 0, 0,
+            kAlignButtonsWidth, kPendantColumn};
+}
+
 ZResPicturePage* CRemindInfoListItem::newPicturePage() {
     return new ZResPicturePage(this, false, nullptr, 80, 80, 0, 0);
 }
@@ -119,14 +134,13 @@ void CRemindInfoListItem::buildMessageRow() {
     auto* rowBox = new ZHorizontalBox;
     const bool narrow = narrowScreen();
 
+    const std::vector<int> columns = messageColumnWidths();
     styleCombo = new CComboUI;
-    const int comboWidth = narrow ? 100 : 110;
+    const int comboWidth = columns[0];
     ZHorizontalBox* comboColumn = CentredInColumn(styleCombo, comboWidth, kComboTop);
-    // The column keeps its width when the row is short of room: the combo's caption needs all of it.
-    comboColumn->SetFixedWidth(comboWidth);
     styleTheCombo(styleCombo, L"file='png\\sl-a@2x1.png' dest='94,5,110,21'");
     if (narrow) {
-        styleCombo->SetFixedWidth(100);
+        styleCombo->SetFixedWidth(comboWidth);
         styleCombo->SetNormalImage(L"file='png\\sl-a@2x1.png' dest='84,5,100,21'");
     }
     addComboEntry(styleCombo, L"kTransformation_lock_message_remind_picture_number", L"picsz");
@@ -144,7 +158,7 @@ void CRemindInfoListItem::buildMessageRow() {
     stylePictureItems = {sample};
     stylePicturePage->setNotifyClicks(true);
     stylePicturePage->setShowCellBorder(false);
-    const int sampleWidth = narrow ? 80 : 110;
+    const int sampleWidth = columns[1];
     stylePicturePage->setCellSize(sampleWidth, 28);
     stylePicturePage->setPictureSize(sampleWidth, 28);
     stylePicturePage->setName(L"ResPicStyle");
@@ -161,10 +175,14 @@ void CRemindInfoListItem::buildMessageRow() {
         addPendantButton->SetBorderSize(RECT{1, 1, 1, 1});
         addPendantButton->SetBorderColor(kPendantBorder);
         SetControlSize(addPendantButton, 30, 30, RECT{15, 0, 0, 0});
-        rowBox->Add(CentredInColumn(addPendantButton, 60, kPictureTop));
+        rowBox->Add(CentredInColumn(addPendantButton, kPendantColumn, kPictureTop));
     } else {
         rowBox->Add(new ZHorizontalBox);
     }
+    // The columns share the row but keep what their controls need: the combo's caption needs all
+    // of its width.
+    for (int i = 0; i < rowBox->GetCount() && i < static_cast<int>(columns.size()); ++i)
+        rowBox->GetItemAt(i)->SetMinWidth(columns[i]);
     addWithSeparator(rowBox);
 }
 
@@ -173,8 +191,6 @@ void CRemindInfoListItem::buildChargingRow() {
     styleCombo = new CComboUI;
     ZHorizontalBox* comboColumn = CentredInColumn(styleCombo, 85, kComboTop);
     styleTheCombo(styleCombo, L"file='png\\sl-a@2x1.png' dest='69,5,85,21'");
-    // Centred 22 pixels left of the middle of its share of the row.
-    comboColumn->SetPadding(RECT{0, 0, 45, 0});
     addComboEntry(styleCombo, L"kTransformation_lock_message_remind_picture_text", nullptr);
     addComboEntry(styleCombo, L"kTransformation_lock_message_remind_charging_text", nullptr);
     rowBox->Add(inHorizontalLayout(comboColumn));
@@ -197,7 +213,8 @@ void CRemindInfoListItem::buildTextStyleControls(ZHorizontalBox* rowBox) {
     rowBox->Add(inHorizontalLayout(wrapColumn(colorButton, 17)));
 
     rowBox->Add(buildSizeColumn());
-    rowBox->Add(inHorizontalLayout(wrapColumn(buildAlignColumn(), 80)));
+    // The three buttons centred under their caption, whatever the share of the row.
+    rowBox->Add(inHorizontalLayout(wrapColumn(buildAlignColumn(), kAlignButtonsWidth)));
 }
 
 CControlUI* CRemindInfoListItem::buildSizeColumn() {
@@ -251,7 +268,7 @@ CControlUI* CRemindInfoListItem::buildAlignColumn() {
         button->SetTag(tagOf(this));
         box->Add(button);
         if (i < 2)
-            box->addSpacing(5);
+            box->addSpacing(kAlignButtonGap);
         *buttons[i] = button;
     }
     return box;

@@ -29,6 +29,10 @@ public:
 
     // The control centred in a column of that width; an empty box without a control.
     static ZHorizontalBox* wrapColumn(CControlUI* control, int width);
+    // The least width of each column of a message row (style, sample, colour, size, alignment,
+    // pendant): the columns share the row's width but none goes below what its control needs. The
+    // list's captions take the same, so that each stands over its column however wide the room.
+    static std::vector<int> messageColumnWidths();
 
     // With a non-empty map and a row of 0 or more: keeps the row and key, then shows in turn the
     // colour, the size and the alignment, stopping at the first the map lacks.

@@ -443,17 +443,17 @@ protected:
     }
 
     // The sideways findings but those of the views that hold pages of fixed columns wider than the
-    // room beside the narrowest preview column on these screens: the amazing and video settings
-    // columns' sub-pages (the text and clock page's text table and clock picture row, the reminder
-    // tables, the unlock action pages: 672 px) and the pendant list's columns in their own box
-    // (500 px). Each is accepted where it scrolls by just what its widest page needs, no more.
+    // room beside the smallest preview on these screens: the amazing and video settings columns'
+    // sub-pages (the text and clock, reminder and unlock action pages, whose tables share the room
+    // down to 520 px) and the pendant list's columns in their own box (500 px). Each is accepted
+    // where it scrolls by just what its widest page needs, no more.
     static std::vector<std::string> besideThePanelAcross(std::vector<std::string> found) {
         struct Wide {
             const char* view;
             std::vector<int> needs;
         };
-        const Wide wide[] = {{"ResEditUnlockChangeModuleView", {672}},
-                             {"ResEditUnlockVideoModuleView", {672}},
+        const Wide wide[] = {{"ResEditUnlockChangeModuleView", {520}},
+                             {"ResEditUnlockVideoModuleView", {520}},
                              {"ResEditUnlockChangePendantListLayout", {500}}};
         std::erase_if(found, [&](const std::string& finding) {
             for (const Wide& w : wide) {
@@ -487,7 +487,9 @@ protected:
         ASSERT_NE(column, nullptr);
         const std::string what = where + " " + sys::wideToUtf8(tab);
         const int range = view->GetScrollRange().cx;
-        ASSERT_GT(range, 0) << what;
+        // A page that fits beside the panel has nothing to scroll; the check at rest sees to that.
+        if (range == 0)
+            return;
         const RECT shown = view->GetPos();
         const POINT over{(shown.left + shown.right) / 2, shown.top + 20};
         const auto turn = [&](int delta, bool sideways, bool shift) {
@@ -531,6 +533,23 @@ protected:
         EXPECT_EQ(view->GetScrollPos().cx, 0) << what << ": Shift and the wheel up";
     }
 
+    // The window narrowed until the amazing settings column's sub-page view is `width` wide (the
+    // preview beside it takes what its room leaves it, so it may take a few steps); the width reached.
+    int narrowAmazingViewTo(int width) {
+        CControlUI* view = named(L"ResEditUnlockChangeModuleView");
+        for (int step = 0; step < 20 && view != nullptr; ++step) {
+            const int shown = view->GetPos().right - view->GetPos().left;
+            if (shown == width)
+                break;
+            RECT client;
+            win::GetClientRect(hwnd, &client);
+            win::SetWindowPos(hwnd, nullptr, 0, 0, client.right + (width - shown), client.bottom,
+                              win::SWP_NOMOVE | win::SWP_NOZORDER);
+            backend->pumpUntilIdle();
+        }
+        return view != nullptr ? view->GetPos().right - view->GetPos().left : 0;
+    }
+
     // The amazing wallpaper page with its picture lists open.
     void openWallpaperLists() {
         clickNamed(L"ResEditUnlockChangeBtn");
@@ -563,8 +582,6 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
                 add(where, besideThePanelAcross(CheckFitsAcrossAllTabs(host, settle())));
                 expectScrollsUnderTheTabs(where, L"ResEditUnlockChangeBtn", L"ResEditUnlockChangeTimeBtn",
                                           L"ResEditUnlockChangeModuleView", L"ResEditUnlockChangeSetColumn");
-                // The video and picture page fits beside the panel; the text and clock page's table
-                // does not.
                 expectScrollsUnderTheTabs(where, L"ResEditUnlockVideoBtn", L"ResEditUnlockVideoTimeBtn",
                                           L"ResEditUnlockVideoModuleView", L"UnlockVideoSetColumn");
             }
@@ -579,6 +596,46 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
                 savePicture(hwnd, std::string(room.errorPanel ? "beside_error_panel_" : "panel_closed_") + where + "_" +
                                       sys::wideToUtf8(style) + ".png");
             }
+        }
+    }
+    expectClean();
+}
+
+// The amazing page's settings tabs in a column 520 px wide (what the column beside the open error
+// panel has with the smaller preview): the texts and clock, reminder and unlock action pages and
+// the pages within them fit it across, their tables' columns sharing the room, their cells
+// reachable and their texts whole. (The wallpaper page asks less; its pendant list scrolls in its
+// own box.)
+TEST_P(LockScreenBesideErrorPanel, AmazingSettingsFitANarrowColumn) {
+    constexpr int kColumn = 520;
+    constexpr const wchar_t* kTabs[] = {L"ResEditUnlockChangeTimeBtn", L"ResEditUnlockChangeChargeBtn",
+                                        L"ResEditUnlockChangeActionBtn"};
+    bool opened = false;
+    for (const int version : {kVersionVexo80, kVersionVexo91}) {
+        const std::string theme = version == kVersionVexo91 ? "9.1" : "8.0";
+        openThemeWithPendants(version, "n" + theme);
+        if (!opened) {
+            openHost(-1, language(), kModulePageSize.cx, kModulePageSize.cy + kModuleBarHeight);
+            opened = true;
+        } else {
+            broadcast(kNotifyReloadDataMsg);
+        }
+        clickNamed(L"ResEditUnlockChangeBtn");
+        CTabLayoutUI* subPages = host->amazingPage()->subPages();
+        auto* view = dynamic_cast<CContainerUI*>(named(L"ResEditUnlockChangeModuleView"));
+        ASSERT_NE(view, nullptr);
+        for (int tab = 0; tab < static_cast<int>(std::size(kTabs)); ++tab) {
+            // The room is narrowed with the page shown: the preview beside it makes way for what
+            // the page asks.
+            clickNamed(kTabs[tab]);
+            ASSERT_EQ(subPages->GetCurSel(), tab + 1);
+            ASSERT_EQ(narrowAmazingViewTo(kColumn), kColumn);
+            const std::string where = std::to_string(kColumn) + "_" + theme + "_" + sys::wideToUtf8(kTabs[tab]) +
+                                      "_" + SweepConfigName({GetParam(), 0});
+            EXPECT_EQ(view->GetScrollRange().cx, 0) << where << ": the page needs " << subPages->GetMinWidth();
+            add(where, CheckLayoutAllTabs(subPages->GetItemAt(tab + 1), settle()));
+            add(where, CheckFitsAcrossAllTabs(subPages->GetItemAt(tab + 1), settle()));
+            savePicture(hwnd, "amazing_settings_" + where + ".png");
         }
     }
     expectClean();

@@ -109,11 +109,12 @@ TEST_F(RemindRowTest, TheStyleComboAndSampleNarrowBelow1280Pixels) {
         CRemindInfoListItem row(L"UnReadMms", 0, true);
         const int width = screen < 1280 ? 100 : 110;
         EXPECT_EQ(row.styleCombo->GetFixedWidth(), screen < 1280 ? 100 : 0) << screen;
-        // The combo's column box, [stretch, column, stretch] in the row, and the column in it are
-        // both of the combo's width: a row short of room neither squeezes the box below its
-        // column nor leaves the column wider than its box.
+        // The combo's column box, [stretch, column, stretch] in the row, needs at least the
+        // combo's width and the column in it has it: a row short of room does not squeeze the box
+        // below its column. (The box takes its share of a wider row, so that the combo stands
+        // under its caption however wide the table.)
         auto* column = static_cast<CControlUI*>(row.styleCombo->GetParent()->GetParent());
-        EXPECT_EQ(column->GetFixedWidth(), width) << screen;
+        EXPECT_EQ(column->GetMinWidth(), width) << screen;
         EXPECT_EQ(row.styleCombo->GetParent()->GetFixedWidth(), width) << screen;
     }
 }

@@ -11,10 +11,12 @@
 #include "platform/duilib/comboUI.h"
 #include "platform/sys/utf.h"
 #include "platform/win/messages.h"
+#include "platform/win/windowPlacement.h"
 #include "platform/win/standardControls.h"
 #include "remindListFixture.h"
 #include "ui/checkUploadImage.h"
 #include "ui/colorPicker.h"
+#include "ui/zListView.h"
 
 namespace zth::test {
 namespace {
@@ -82,6 +84,33 @@ protected:
         ASSERT_NE(row(list)->addPendantButton, nullptr);
     }
 };
+
+// Each caption of the message lists stands over its column, in a wide list and in one as narrow
+// as the settings column beside the error panel: the row's style combo and sample keep their
+// width, the captions over them the same (the captions used to share the width evenly while the
+// row's combo column kept a fixed width, so the captions drifted off their columns).
+TEST_F(RemindListsTest, TheMessageCaptionsStandOverTheirColumns) {
+    ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
+    openLists(kVersionVexo80, 1);
+    for (const int width : {1000, 770}) {
+        win::SetWindowPos(hwnd, nullptr, 0, 0, width, 700, win::SWP_NOMOVE | win::SWP_NOZORDER);
+        backend->pumpUntilIdle();
+        for (const int list : {kMms, kPhone}) {
+            auto* layout = static_cast<CContainerUI*>(lists[list]->listView()->GetItemAt(0));
+            auto* header = static_cast<CContainerUI*>(static_cast<CContainerUI*>(layout->GetItemAt(0))->GetItemAt(0));
+            auto* captions = static_cast<CContainerUI*>(header->GetItemAt(0));
+            ASSERT_NE(row(list), nullptr);
+            auto* columns = static_cast<CContainerUI*>(static_cast<CContainerUI*>(row(list)->GetItemAt(0))->GetItemAt(0));
+            ASSERT_EQ(captions->GetCount(), columns->GetCount());
+            for (int i = 0; i < columns->GetCount(); ++i) {
+                EXPECT_EQ(captions->GetItemAt(i)->GetPos().left, columns->GetItemAt(i)->GetPos().left)
+                    << width << " list " << list << " column " << i;
+                EXPECT_EQ(captions->GetItemAt(i)->GetPos().right, columns->GetItemAt(i)->GetPos().right)
+                    << width << " list " << list << " column " << i;
+            }
+        }
+    }
+}
 
 TEST_F(RemindListsTest, WithoutAThemeOnlyTheChargingTextIsPreviewedAtItsDefaults) {
     openLists(kVersionVexo80);
