@@ -55,7 +55,7 @@ constexpr int kListLimit = 10;
 constexpr int kTenMinutesLimit = 6;
 constexpr int kWideScreen = 1280;
 // The pendant list's columns and its border.
-constexpr int kPanelWidth = 500;
+constexpr int kPanelWidth = 495;
 constexpr int kNarrowAddRow = 330;
 constexpr int kSingleCellWidth = 130;
 

@@ -53,7 +53,7 @@ public:
     // (its two buttons) and show (its caption "Show"); 485 pixels in all, which the wallpaper
     // page's column holds in a 1280-wide window. The kind holds short effect words that wrap over
     // the row's lines, so the name, one line, takes the room: two words of a name show whole.
-    static constexpr int kColumnWidths[] = {60, 130, 70, 105, 65, 55};
+    static constexpr int kColumnWidths[] = {60, 130, 70, 100, 65, 55};
     enum Column { kApplyColumn, kNameColumn, kPictureColumn, kKindColumn, kEditColumn, kShowColumn };
 
     // Canvas work (resEditPendantShowListPreview.cpp). Draws the record's pendant and marks the

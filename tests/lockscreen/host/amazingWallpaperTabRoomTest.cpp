@@ -281,11 +281,11 @@ TEST_P(AmazingWallpaperTabRooms, NothingScrollsSidewaysWithThePanelClosed) {
     }
 }
 
-// Beside the error panel the pages that still need more room scroll sideways as on every desktop:
-// the horizontal wheel and Shift with the wheel move them, the wheel alone moves only down, and
-// the switch and the tabs stay in view while they are scrolled. Shift and the horizontal wheel used
-// to move nothing, the wheel past the page's end moved the column sideways, and the column took the
-// tabs and the switch with it ("Custom pendan", "lock actions").
+// Beside the error panel, in a window narrowed further than the pages need, they scroll sideways as
+// on every desktop: the horizontal wheel and Shift with the wheel move them, the wheel alone moves
+// only down, and the switch and the tabs stay in view while they are scrolled. Shift and the
+// horizontal wheel used to move nothing, the wheel past the page's end moved the column sideways,
+// and the column took the tabs and the switch with it ("Custom pendan", "lock actions").
 TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelThePagesScrollSidewaysUnderTheTabs) {
     if (!room().errorPanel)
         GTEST_SKIP() << "nothing scrolls sideways beside the preview alone";
@@ -296,8 +296,15 @@ TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelThePagesScrollSidewaysUnderT
     ASSERT_NE(add, nullptr);
     EXPECT_TRUE(acrossWithin(add, column)) << duilib::test::show(add->GetPos()) << " in the column at "
                                            << duilib::test::show(column->GetPos());
-    // The text and clock page still needs more room than the column has.
+    // A window narrowed until the settings column is 460 pixels wide leaves the text and clock page
+    // less room than it needs (the preview beside it is as small as it gets already).
     clickNamed(L"ResEditUnlockChangeTimeBtn");
+    constexpr int kColumnWidth = 460;
+    const int narrower = (column->GetPos().right - column->GetPos().left) - kColumnWidth;
+    ASSERT_GT(narrower, 0);
+    ASSERT_TRUE(win::SetWindowPos(hwnd, nullptr, 0, 0, room().modulePage().cx - narrower,
+                                  room().modulePage().cy + kModuleBarHeight, win::SWP_NOMOVE | win::SWP_NOZORDER));
+    backend->pumpUntilIdle();
     const std::vector<CContainerUI*> sideways = scrollingSideways(page());
     ASSERT_EQ(sideways.size(), 1u);
     CContainerUI* view = sideways[0];
@@ -335,9 +342,9 @@ TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelThePagesScrollSidewaysUnderT
 }
 
 // Beside the error panel the wallpaper page needs no more than the column's width: the lists' hint
-// wraps and both picture lists show whole at rest, and only the pendant list's fixed columns scroll
-// sideways, inside the list's own box. The page used to keep the width of the widest of the amazing
-// pages, cutting the hint and the second list at the column's edge until scrolled sideways.
+// wraps and both picture lists and the pendant list's columns show whole at rest, with nothing to
+// scroll sideways. The page used to keep the width of the widest of the amazing pages, cutting the
+// hint and the second list at the column's edge until scrolled sideways.
 TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelTheWallpaperListsShowWholeAtRest) {
     if (!room().errorPanel)
         GTEST_SKIP() << "the page's column holds them beside the preview alone";
@@ -354,8 +361,7 @@ TEST_P(AmazingWallpaperTabRooms, BesideTheErrorPanelTheWallpaperListsShowWholeAt
                                                    << duilib::test::show(column->GetPos());
     }
     for (CContainerUI* bar : scrollingSideways(page()))
-        EXPECT_EQ(bar->GetName().str(), std::wstring(L"ResEditUnlockChangePendantListLayout"))
-            << "a sideways bar on " << sys::wideToUtf8(bar->GetName().str());
+        ADD_FAILURE() << "a sideways bar on " << sys::wideToUtf8(bar->GetName().str());
     for (const std::string& finding : CheckLayout(named(L"ResEditUnclockWallPaperArrayPaper")))
         ADD_FAILURE() << finding;
 }

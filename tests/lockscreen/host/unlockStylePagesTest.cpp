@@ -402,10 +402,8 @@ INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfig
 // 1280 x 720 screen, at 1x and 2x in both languages, every page that its tabs show (each style,
 // the amazing page's tabs with the unlock action pages, the pendant pages) on VEXO8.0 and VEXO9.1
 // themes with pendants in their layouts, and the amazing wallpaper page with its picture lists
-// open; beside the panel none of them scrolls sideways at rest but the pages whose fixed columns
-// are wider than the room beside the smallest preview, by just what those columns need, under the
-// wheel and with the switch and the tabs in view. A picture of each style page for a person to
-// look at.
+// open; beside the panel none of them scrolls sideways at rest, the pendant list's columns in their
+// own box included. A picture of each style page for a person to look at.
 class LockScreenBesideErrorPanel : public LayoutSweepTest<UnlockHostTest> {
 protected:
     // The theme `name` of the version with three pendants in its amazing layout, their pictures
@@ -442,96 +440,6 @@ protected:
         return found;
     }
 
-    // The sideways findings but those of the views that hold pages of fixed columns wider than the
-    // room beside the smallest preview on these screens: the amazing and video settings columns'
-    // sub-pages (the text and clock, reminder and unlock action pages, whose tables share the room
-    // down to 520 px) and the pendant list's columns in their own box (500 px). Each is accepted
-    // where it scrolls by just what its widest page needs, no more.
-    static std::vector<std::string> besideThePanelAcross(std::vector<std::string> found) {
-        struct Wide {
-            const char* view;
-            std::vector<int> needs;
-        };
-        const Wide wide[] = {{"ResEditUnlockChangeModuleView", {520}},
-                             {"ResEditUnlockVideoModuleView", {520}},
-                             {"ResEditUnlockChangePendantListLayout", {500}}};
-        std::erase_if(found, [&](const std::string& finding) {
-            for (const Wide& w : wide) {
-                const std::string named = std::string("] ") + w.view + ": ";
-                const std::size_t at = finding.find(named);
-                if (at == std::string::npos)
-                    continue;
-                int width = 0;
-                int height = 0;
-                int range = 0;
-                if (std::sscanf(finding.c_str() + at + named.size(), "%dx%d scrolls %d px sideways at rest", &width,
-                                &height, &range) != 3)
-                    return false;
-                return std::find(w.needs.begin(), w.needs.end(), width + range) != w.needs.end();
-            }
-            return false;
-        });
-        return found;
-    }
-
-    // The style page's sub-page shown by `tab` scrolls sideways under the wheel beside the panel:
-    // the horizontal wheel and Shift with the wheel move its view to the end and back, and there the
-    // switch row and the tab buttons still show whole in the settings column.
-    void expectScrollsUnderTheTabs(const std::string& where, const wchar_t* style, const wchar_t* tab,
-                                   const wchar_t* viewName, const wchar_t* columnName) {
-        clickNamed(style);
-        clickNamed(tab);
-        auto* view = dynamic_cast<CContainerUI*>(named(viewName));
-        CControlUI* column = named(columnName);
-        ASSERT_NE(view, nullptr);
-        ASSERT_NE(column, nullptr);
-        const std::string what = where + " " + sys::wideToUtf8(tab);
-        const int range = view->GetScrollRange().cx;
-        // A page that fits beside the panel has nothing to scroll; the check at rest sees to that.
-        if (range == 0)
-            return;
-        const RECT shown = view->GetPos();
-        const POINT over{(shown.left + shown.right) / 2, shown.top + 20};
-        const auto turn = [&](int delta, bool sideways, bool shift) {
-            if (shift)
-                backend->keyDown(hwnd, win::VK_SHIFT);
-            // As often as it takes a designer to see nothing move any more.
-            for (int notch = 0, before = -1; notch < 100 && view->GetScrollPos().cx != before; ++notch) {
-                before = view->GetScrollPos().cx;
-                backend->wheel(hwnd, over.x, over.y, delta, sideways);
-            }
-            if (shift)
-                backend->keyUp(hwnd, win::VK_SHIFT);
-            backend->pumpUntilIdle();
-        };
-        turn(120, true, false);
-        EXPECT_EQ(view->GetScrollPos().cx, range) << what << ": the horizontal wheel to the right";
-        const auto whole = [&](CControlUI* control) {
-            const RECT r = control->GetPos();
-            const RECT c = column->GetPos();
-            return r.left >= c.left && r.right <= c.right;
-        };
-        const auto* columnRows = dynamic_cast<CContainerUI*>(column);
-        ASSERT_NE(columnRows, nullptr) << what;
-        for (CControlUI* row : {columnRows->GetItemAt(0), named(tab)->GetParent()}) {
-            std::vector<CControlUI*> controls{row};
-            for (std::size_t i = 0; i < controls.size(); ++i) {
-                if (const auto* holder = dynamic_cast<CContainerUI*>(controls[i])) {
-                    for (int j = 0; j < holder->GetCount(); ++j)
-                        controls.push_back(holder->GetItemAt(j));
-                } else if (controls[i]->IsVisible()) {
-                    EXPECT_TRUE(whole(controls[i])) << what << ": " << sys::wideToUtf8(controls[i]->GetName().str())
-                                                    << " scrolled sideways";
-                }
-            }
-        }
-        turn(-120, true, false);
-        EXPECT_EQ(view->GetScrollPos().cx, 0) << what << ": the horizontal wheel to the left";
-        turn(-120, false, true);
-        EXPECT_EQ(view->GetScrollPos().cx, range) << what << ": Shift and the wheel down";
-        turn(120, false, true);
-        EXPECT_EQ(view->GetScrollPos().cx, 0) << what << ": Shift and the wheel up";
-    }
 
     // The window narrowed until the amazing settings column's sub-page view is `width` wide (the
     // preview beside it takes what its room leaves it, so it may take a few steps); the width reached.
@@ -578,18 +486,13 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
             resizeToRoom(room);
             const std::string where = std::string(room.name) + "_" + theme + "_" + SweepConfigName({GetParam(), 0});
             add(where, besideThePanel(CheckLayoutAllTabs(host, settle())));
-            if (room.errorPanel) {
-                add(where, besideThePanelAcross(CheckFitsAcrossAllTabs(host, settle())));
-                expectScrollsUnderTheTabs(where, L"ResEditUnlockChangeBtn", L"ResEditUnlockChangeTimeBtn",
-                                          L"ResEditUnlockChangeModuleView", L"ResEditUnlockChangeSetColumn");
-                expectScrollsUnderTheTabs(where, L"ResEditUnlockVideoBtn", L"ResEditUnlockVideoTimeBtn",
-                                          L"ResEditUnlockVideoModuleView", L"UnlockVideoSetColumn");
-            }
+            if (room.errorPanel)
+                add(where, CheckFitsAcrossAllTabs(host, settle()));
             openWallpaperLists();
             add(where + " wallpaper lists", besideThePanel(CheckLayout(host->amazingPage())));
             if (room.errorPanel)
                 add(where + " wallpaper lists",
-                    besideThePanelAcross(CheckFitsAcrossAllTabs(host->amazingPage(), settle())));
+                    CheckFitsAcrossAllTabs(host->amazingPage(), settle()));
             for (const wchar_t* style : {L"ResEditUnlockSlideBtn", L"ResEditUnlockMagazineBtn",
                                          L"ResEditUnlockChangeBtn", L"ResEditUnlockVideoBtn"}) {
                 clickNamed(style);
