@@ -443,7 +443,7 @@ TEST_F(WallpaperPageTest, ANarrowScreenNarrowsTheAddRow) {
     openTheme(kVersionVexo80, 0, 0);
     openPage(0, {1200, 900});
     ASSERT_NE(page->pendantPanel(), nullptr);
-    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 500);
+    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 495);
     EXPECT_EQ(pm().FindControl(L"Hor_ResEditUnlockChangePendantPic_AddBTN_up")->GetMaxWidth(), 330);
 }
 
@@ -458,7 +458,7 @@ TEST_P(WallpaperPageLayout, LaysOutCleanly) {
     backend->pumpUntilIdle();
     click(page->pendantPanel()->cellOfRow(1)->showBox());
     backend->pumpUntilIdle();
-    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 500);
+    EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 495);
     EXPECT_LAYOUT_CLEAN(page);
     savePicture(hwnd, "wallpaper_page_" + SweepConfigName({GetParam(), 0}) + ".png");
 }

@@ -77,7 +77,7 @@ TEST_F(PendantShowListPanelTest, AnEmptyRecordListShowsTheHeaderOnly) {
     EXPECT_TRUE(current->name.empty());
 }
 
-// The header's captions stand over the rows' columns, and the 500-wide panel holds them on a
+// The header's captions stand over the rows' columns, and the 495-wide panel holds them on a
 // wide screen too: the main window is 1280 wide there unless maximised (the columns were 700
 // wide from a 1280-wide desktop on, ran out of the window and did not line up with the header).
 TEST_F(PendantShowListPanelTest, TheHeaderLinesUpWithTheRowsInsideThePanel) {
