@@ -54,8 +54,8 @@ constexpr int kTenMinutesIndex = 1;
 constexpr int kListLimit = 10;
 constexpr int kTenMinutesLimit = 6;
 constexpr int kWideScreen = 1280;
-// The pendant list's columns and its border.
-constexpr int kPanelWidth = 495;
+// The pendant list: its columns and its border.
+constexpr int kPanelWidth = CResEditPendantShowList::kColumnsWidth + 15;
 constexpr int kNarrowAddRow = 330;
 constexpr int kSingleCellWidth = 130;
 

@@ -7,6 +7,8 @@
 // step with the rows).
 #pragma once
 
+#include <iterator>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
@@ -50,10 +52,11 @@ public:
     CResEditPendantShowItem* cellOfRow(int row) const;
 
     // The columns of the header and of every row, left to right: apply, name, picture, kind, edit
-    // (its two buttons) and show (its caption "Show"); 485 pixels in all, which the wallpaper
+    // (its two buttons) and show (its caption "Show"); kColumnsWidth in all, which the wallpaper
     // page's column holds in a 1280-wide window. The kind holds short effect words that wrap over
     // the row's lines, so the name, one line, takes the room: two words of a name show whole.
     static constexpr int kColumnWidths[] = {60, 130, 70, 100, 65, 55};
+    static constexpr int kColumnsWidth = std::accumulate(std::begin(kColumnWidths), std::end(kColumnWidths), 0);
     enum Column { kApplyColumn, kNameColumn, kPictureColumn, kKindColumn, kEditColumn, kShowColumn };
 
     // Canvas work (resEditPendantShowListPreview.cpp). Draws the record's pendant and marks the
