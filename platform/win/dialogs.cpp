@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
@@ -70,16 +71,44 @@ void clearTheWay() {
             ShowWindow(hwnd, SW_HIDE);
 }
 
+// The shown windows that take no input and follow an owner below it (the dialogs' shadows). A
+// desktop that draws the windows it does not manage above those it does (mutter) would draw them
+// over the desktop's dialog, so they step aside while it is up and come back with it.
+std::vector<HWND> hideCompanions() {
+    constexpr DWORD kClickThrough = WS_EX_LAYERED | WS_EX_TRANSPARENT;
+    std::vector<HWND> hidden;
+    const std::vector<HWND> order = detail::state().topLevelOrder;
+    for (const HWND hwnd : order) {
+        if (!IsWindow(hwnd) || !IsWindowVisible(hwnd) || GetWindow(hwnd, GW_OWNER) == nullptr)
+            continue;
+        const auto style = static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE));
+        if ((style & kClickThrough) == kClickThrough && (style & WS_EX_TOPMOST) == 0) {
+            ShowWindow(hwnd, SW_HIDE);
+            hidden.push_back(hwnd);
+        }
+    }
+    return hidden;
+}
+
+// Those of `hidden` whose owner is still shown come back, without taking the activation.
+void showCompanions(const std::vector<HWND>& hidden) {
+    for (const HWND hwnd : hidden)
+        if (IsWindow(hwnd) && IsWindowVisible(GetWindow(hwnd, GW_OWNER)))
+            ShowWindow(hwnd, SW_SHOWNA);
+}
+
 // Keeps the owner disabled while the dialog is up, as a modal dialog does.
 template <class Result>
 Result modalTo(HWND owner, const std::function<Result()>& show) {
     clearTheWay();
+    const std::vector<HWND> companions = hideCompanions();
     const bool disable = IsWindow(owner) && IsWindowEnabled(owner);
     if (disable)
         EnableWindow(owner, false);
     Result result = show();
     if (disable && IsWindow(owner))
         EnableWindow(owner, true);
+    showCompanions(companions);
     return result;
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
@@ -273,6 +274,45 @@ TEST_F(DialogsTest, NoTooltipStaysOrComesUpOverACommonDialog) {
         DestroyWindow(tip);
     }
     EXPECT_EQ(backend->pendingDialogAnswers(), 0u);
+}
+
+// A window that takes no input below its owner (a dialog's shadow) would lie over the desktop's
+// chooser where the desktop draws the windows it does not manage above the others: it steps aside
+// while a common dialog is up and comes back after it, unless its owner went meanwhile.
+TEST_F(DialogsTest, AShadowStepsAsideWhileACommonDialogIsUp) {
+    struct Case {
+        const char* name;
+        std::function<void(HWND)> show;
+    };
+    const Case cases[] = {
+        {"open", [](HWND owner) { ShowOpenFileDialog(OpenFileRequest{.owner = owner}); }},
+        {"save", [](HWND owner) { ShowSaveFileDialog(SaveFileRequest{.owner = owner}); }},
+        {"folder", [](HWND owner) { ShowFolderDialog({owner, L""}); }},
+        {"message box", [](HWND owner) { MessageBoxW(owner, L"text", L"caption", MB_OK); }},
+    };
+    for (const bool ownerStays : {true, false})
+        for (const Case& c : cases) {
+            const std::string label = std::string(c.name) + (ownerStays ? "" : ", the owner hidden meanwhile");
+            TestWindow windows(journal);
+            const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {100, 100, 500, 400});
+            const HWND dialog = windows.create(L"dialog", WS_POPUP | WS_VISIBLE, {150, 150, 300, 200}, main);
+            const HWND shadow = windows.create(L"shadow", WS_POPUP | WS_VISIBLE, {140, 140, 320, 220}, dialog,
+                                               WS_EX_LAYERED | WS_EX_TRANSPARENT);
+            ASSERT_TRUE(IsWindowVisible(shadow)) << label;
+            std::optional<bool> shadowShownDuring;
+            backend->setUnscriptedAnswers(nullptr, [&](const HeadlessBackend::DialogRecord&) {
+                shadowShownDuring = IsWindowVisible(shadow) != 0;
+                if (!ownerStays)
+                    ShowWindow(dialog, SW_HIDE);
+                return HeadlessBackend::DialogAnswer{{}, IDOK};
+            });
+            c.show(dialog);
+            backend->setUnscriptedAnswers(nullptr, nullptr);
+            ASSERT_TRUE(shadowShownDuring.has_value()) << label;
+            EXPECT_FALSE(*shadowShownDuring) << label;
+            EXPECT_EQ(IsWindowVisible(shadow) != 0, ownerStays) << label;
+            EXPECT_TRUE(IsWindowVisible(main)) << label;
+        }
 }
 
 TEST(FileFilters, ReadsCaptionAndPatternPairs) {
