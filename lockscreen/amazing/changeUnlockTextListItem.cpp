@@ -1,6 +1,7 @@
 // Building a text element row and showing an element's attributes in it.
 #include "lockscreen/amazing/changeUnlockTextListItem.h"
 
+#include "lockscreen/shared/alignButtons.h"
 #include "lockscreen/shared/combo.h"
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/editUI.h"
@@ -18,9 +19,6 @@ constexpr DWORD kControlBorder = 0xFFA7A6AA;
 constexpr DWORD kUnsetSwatch = 0xFFFFDDDD;
 constexpr DWORD kSizeTextColor = 0xFF007DFF;
 constexpr DWORD kSeparator = 0xFFF1F2F2;
-constexpr int kAlignButtonSide = 15;
-constexpr int kAlignButtonGap = 5;
-constexpr int kAlignButtonsWidth = 3 * kAlignButtonSide + 2 * kAlignButtonGap;
 constexpr const char* kAlignWords[] = {"left", "center", "right"};
 
 std::wstring alignPicture(const char* word, bool selected) {

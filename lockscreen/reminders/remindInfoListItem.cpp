@@ -7,6 +7,7 @@
 #include "editkit/pictures/labelButtonUI.h"
 #include "editkit/pictures/zResPicturePage.h"
 #include "lockscreen/pendants/amazingLayoutAccess.h"
+#include "lockscreen/shared/alignButtons.h"
 #include "lockscreen/shared/combo.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/buttonUI.h"
@@ -30,9 +31,6 @@ constexpr DWORD kSeparator = 0xFFF1F2F2;
 constexpr DWORD kPendantBorder = 0xFFE8E8E8;
 constexpr DWORD kHintColor = 0xFF878E9D;
 constexpr int kWideScreen = 1280;
-constexpr int kAlignButtonSide = 15;
-constexpr int kAlignButtonGap = 5;
-constexpr int kAlignButtonsWidth = 3 * kAlignButtonSide + 2 * kAlignButtonGap;
 // The message row's style combo and sample picture, on a wide and on a narrow screen, and the
 // column of its pendant button.
 constexpr int kStyleComboWidth = 110;

@@ -406,8 +406,8 @@ INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfig
 class LockScreenBesideErrorPanel : public LayoutSweepTest<UnlockHostTest> {
 protected:
     // The theme `name` of the version with three pendants in its amazing layout, their pictures
-    // beside it.
-    void openThemeWithPendants(int version, const std::string& name) {
+    // beside it, shown in the host: opened with it the first time, reloaded into it after.
+    void showThemeWithPendants(int version, const std::string& name) {
         std::string pendants;
         int x = 40;
         for (const char* pendant : {"Star", "Moon", "Sun"}) {
@@ -417,6 +417,10 @@ protected:
             x += 300;
         }
         ASSERT_NE(openLayout(version, pendants, name), nullptr);
+        if (host == nullptr)
+            openHost(-1, language(), kModulePageSize.cx, kModulePageSize.cy + kModuleBarHeight);
+        else
+            broadcast(kNotifyReloadDataMsg);
     }
 
     // The window resized to the room the screen leaves the module page beside the error panel.
@@ -468,16 +472,9 @@ protected:
 };
 
 TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
-    bool opened = false;
     for (const int version : {kVersionVexo80, kVersionVexo91}) {
         const std::string theme = version == kVersionVexo91 ? "9.1" : "8.0";
-        openThemeWithPendants(version, "l" + theme);
-        if (!opened) {
-            openHost(-1, language(), kModulePageSize.cx, kModulePageSize.cy + kModuleBarHeight);
-            opened = true;
-        } else {
-            broadcast(kNotifyReloadDataMsg);
-        }
+        showThemeWithPendants(version, "l" + theme);
         // The panel closed on both screens, then open beside the pages.
         const ModuleRoom rooms[] = {{"1280x720", kSmallestScreen, false}, kWideScreenRoom, kErrorPanelRooms[0],
                                     kErrorPanelRooms[1]};
@@ -506,22 +503,15 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
 // The amazing page's settings tabs in a column 520 px wide (what the column beside the open error
 // panel has with the smaller preview): the texts and clock, reminder and unlock action pages and
 // the pages within them fit it across, their tables' columns sharing the room, their cells
-// reachable and their texts whole. (The wallpaper page asks less; its pendant list scrolls in its
-// own box.)
+// reachable and their texts whole. (The wallpaper page asks the pendant list's width, which
+// EveryPageIsWhole checks.)
 TEST_P(LockScreenBesideErrorPanel, AmazingSettingsFitANarrowColumn) {
     constexpr int kColumn = 520;
     constexpr const wchar_t* kTabs[] = {L"ResEditUnlockChangeTimeBtn", L"ResEditUnlockChangeChargeBtn",
                                         L"ResEditUnlockChangeActionBtn"};
-    bool opened = false;
     for (const int version : {kVersionVexo80, kVersionVexo91}) {
         const std::string theme = version == kVersionVexo91 ? "9.1" : "8.0";
-        openThemeWithPendants(version, "n" + theme);
-        if (!opened) {
-            openHost(-1, language(), kModulePageSize.cx, kModulePageSize.cy + kModuleBarHeight);
-            opened = true;
-        } else {
-            broadcast(kNotifyReloadDataMsg);
-        }
+        showThemeWithPendants(version, "n" + theme);
         clickNamed(L"ResEditUnlockChangeBtn");
         CTabLayoutUI* subPages = host->amazingPage()->subPages();
         auto* view = dynamic_cast<CContainerUI*>(named(L"ResEditUnlockChangeModuleView"));
