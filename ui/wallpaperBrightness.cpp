@@ -2,10 +2,13 @@
 #include "ui/wallpaperBrightness.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "model/utils/fileUtils.h"
 #include "model/utils/pathUtils.h"
@@ -54,55 +57,93 @@ std::unique_ptr<zth::gdiplus::Bitmap> decodeBounded(const std::string& bytes) {
     return picture;
 }
 
-// The answers already found, by the picture file, its state and the region: every page asks again
-// for the same wallpaper on each reload, and neither the file is read nor the picture decoded again
-// while the file stays as it was.
-struct RegionAnswerKey {
-    std::string path;
-    std::string stamp;
-    int x;
-    int y;
-    int width;
-    int height;
-    auto operator<=>(const RegionAnswerKey&) const = default;
-};
-// Wallpapers of a few themes and regions; beyond this the answers are forgotten at once.
-constexpr std::size_t kMaxRememberedAnswers = 64;
-
-RememberedAnswers<RegionAnswerKey, bool, kMaxRememberedAnswers>& regionAnswers() {
-    static RememberedAnswers<RegionAnswerKey, bool, kMaxRememberedAnswers> answers;
-    return answers;
-}
-
-// Luminance in thousandths, so that rounding half up is exact: 191.5 is light.
-bool isLight(const zth::gdiplus::Color& color) {
-    const int thousandths = 299 * color.GetR() + 587 * color.GetG() + 114 * color.GetB();
-    return thousandths >= kLightLuminance * 1000 - 500;
-}
-
-// Whether more pixels of the region are light than dark; false when the picture cannot be decoded
-// within the bounds or the region does not fit in it.
-bool countLight(const std::string& bytes, const PictureRegion& region) {
-    const std::unique_ptr<zth::gdiplus::Bitmap> picture = decodeBounded(bytes);
-    if (picture == nullptr)
-        return false;
-    const int width = static_cast<int>(picture->GetWidth());
-    const int height = static_cast<int>(picture->GetHeight());
-    if (width <= 0 || height <= 0 || region.width > width || region.height > height)
-        return false;
-    const int right = static_cast<int>(std::min<long long>(width, static_cast<long long>(region.x) + region.width));
-    const int bottom = static_cast<int>(std::min<long long>(height, static_cast<long long>(region.y) + region.height));
-    long long light = 0;
-    long long dark = 0;
-    for (int y = region.y; y < bottom; ++y) {
-        for (int x = region.x; x < right; ++x) {
-            zth::gdiplus::Color color;
-            if (picture->GetPixel(x, y, &color) != zth::gdiplus::Ok)
-                return false;
-            ++(isLight(color) ? light : dark);
+// Which pixels of a picture are light, a bit each, row after row: every region a page asks about
+// is counted from one decoding of the wallpaper.
+class LightMap {
+public:
+    explicit LightMap(const zth::gdiplus::Bitmap& picture)
+        : _width(static_cast<int>(picture.GetWidth())), _height(static_cast<int>(picture.GetHeight())),
+          _rowWords((static_cast<std::size_t>(_width) + 63) / 64),
+          _bits(_rowWords * static_cast<std::size_t>(_height)) {
+        const zth::gdiplus::ARGB* pixels = picture.ReadablePixels();
+        for (int y = 0; y < _height && pixels != nullptr; ++y) {
+            std::uint64_t* row = &_bits[_rowWords * static_cast<std::size_t>(y)];
+            for (int x = 0; x < _width; ++x, ++pixels)
+                if (isLight(*pixels))
+                    row[x / 64] |= std::uint64_t{1} << (x % 64);
         }
     }
-    return light > dark;
+
+    // Whether more pixels of the region are light than dark; false when the region does not fit
+    // in the picture.
+    bool mostlyLight(const PictureRegion& region) const {
+        if (_width <= 0 || _height <= 0 || region.width > _width || region.height > _height)
+            return false;
+        const int right = static_cast<int>(std::min<long long>(_width, static_cast<long long>(region.x) + region.width));
+        const int bottom =
+            static_cast<int>(std::min<long long>(_height, static_cast<long long>(region.y) + region.height));
+        if (region.x >= right || region.y >= bottom)
+            return false;
+        long long light = 0;
+        for (int y = region.y; y < bottom; ++y)
+            light += lightInRow(y, region.x, right);
+        const long long all = static_cast<long long>(right - region.x) * (bottom - region.y);
+        return light > all - light;
+    }
+
+private:
+    // Luminance in thousandths, so that rounding half up is exact: 191.5 is light. Alpha is
+    // ignored.
+    static bool isLight(zth::gdiplus::ARGB pixel) {
+        const int thousandths = 299 * static_cast<int>(pixel >> 16 & 0xFF) + 587 * static_cast<int>(pixel >> 8 & 0xFF) +
+                                114 * static_cast<int>(pixel & 0xFF);
+        return thousandths >= kLightLuminance * 1000 - 500;
+    }
+
+    // The light pixels of row y from x up to (not including) right.
+    int lightInRow(int y, int x, int right) const {
+        const std::uint64_t* row = &_bits[_rowWords * static_cast<std::size_t>(y)];
+        int light = 0;
+        for (int word = x / 64; word * 64 < right; ++word) {
+            std::uint64_t bits = row[word];
+            if (word == x / 64)
+                bits &= ~std::uint64_t{0} << (x % 64);
+            if ((word + 1) * 64 > right)
+                bits &= ~std::uint64_t{0} >> (64 - right % 64);
+            light += std::popcount(bits);
+        }
+        return light;
+    }
+
+    int _width;
+    int _height;
+    std::size_t _rowWords;
+    std::vector<std::uint64_t> _bits;
+};
+
+// The maps already made, by the picture file and its state: every page asks again for the same
+// wallpaper on each reload, and neither the file is read nor the picture decoded again while the
+// file stays as it was. Null for a file that is no picture within the bounds.
+struct LightMapKey {
+    std::string path;
+    std::string stamp;
+    auto operator<=>(const LightMapKey&) const = default;
+};
+// The wallpapers of a few themes (a map of a phone-size picture holds about 300 KiB); beyond this
+// the maps are forgotten at once.
+constexpr std::size_t kMaxRememberedMaps = 8;
+
+RememberedAnswers<LightMapKey, std::shared_ptr<const LightMap>, kMaxRememberedMaps>& lightMaps() {
+    static RememberedAnswers<LightMapKey, std::shared_ptr<const LightMap>, kMaxRememberedMaps> maps;
+    return maps;
+}
+
+// The map of the bytes' picture; null when they are no picture within the bounds.
+std::shared_ptr<const LightMap> mapOf(const std::string& bytes) {
+    const std::unique_ptr<zth::gdiplus::Bitmap> picture = decodeBounded(bytes);
+    if (picture == nullptr || picture->ReadablePixels() == nullptr)
+        return nullptr;
+    return std::make_shared<const LightMap>(*picture);
 }
 
 std::wstring skinLanguageFolder() {
@@ -124,15 +165,16 @@ bool IsPictureRegionLight(const std::wstring& path, const PictureRegion& region)
         return false;
     const std::string file = WstringToUtf8(path);
     // The state before the read: a file changed while it is read is asked about again.
-    const RegionAnswerKey key{file, RecentFileState(file), region.x, region.y, region.width, region.height};
-    if (const std::optional<bool> known = regionAnswers().find(key))
-        return *known;
-    const std::optional<std::string> bytes = readBounded(path);
-    if (!bytes)
-        return false;
-    const bool light = countLight(*bytes, region);
-    regionAnswers().remember(key, light);
-    return light;
+    const LightMapKey key{file, RecentFileState(file)};
+    std::optional<std::shared_ptr<const LightMap>> map = lightMaps().find(key);
+    if (!map) {
+        const std::optional<std::string> bytes = readBounded(path);
+        if (!bytes)
+            return false;
+        map = mapOf(*bytes);
+        lightMaps().remember(key, *map);
+    }
+    return *map != nullptr && (*map)->mostlyLight(region);
 }
 
 std::wstring GetTemplateWallpaperPath(int version, bool home) {

@@ -151,6 +151,31 @@ TEST(PictureRegionBrightness, RegionsAreCutAtTheRightAndBottomEdgesButNeverLarge
     }
 }
 
+// Counted exactly across the picture's rows of 64 pixels: one pixel decides between a tie (not
+// light) and light.
+TEST(PictureRegionBrightness, RegionsAcrossRowsOf64PixelsAreCountedExactly) {
+    TempDir folder;
+    const std::string path = folder / "stripe.png";
+    // White from x 60 to 69 of a black picture 200 wide.
+    writePicture(path, 200, 3, kBlack, {{60, 0, 10, 3, kWhite}});
+    struct Case {
+        PictureRegion region;
+        bool light;
+    };
+    const Case cases[] = {
+        {{55, 0, 20, 3}, false},   // 10 light, 10 dark
+        {{60, 0, 19, 3}, true},    // 10 light, 9 dark
+        {{59, 1, 20, 2}, false},   // 10 light, 10 dark
+        {{64, 0, 6, 1}, true},     // within the second 64 alone
+        {{0, 0, 200, 3}, false},
+        {{63, 0, 2, 3}, true},     // one pixel each side of the boundary, both light
+        {{50, 0, 150, 1}, false},  // runs to the right edge
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsPictureRegionLight(wide(path), c.region), c.light)
+            << c.region.x << "," << c.region.y << " " << c.region.width << "x" << c.region.height;
+}
+
 TEST(PictureRegionBrightness, AlphaIsIgnored) {
     TempDir folder;
     const std::string path = folder / "alpha.png";
