@@ -17,7 +17,8 @@
 # managers on the display: openbox, which frames every window, with the picom compositor
 # (openbox-picom/ in the output folder), and GNOME's mutter on X11 (mutter/); the bare display
 # without a window manager runs everything. ZTH_GUI_DESKTOPS names the desktops to run (default
-# "bare openbox-picom mutter"). Each run prints its time.
+# "bare openbox-picom mutter"). The runs go side by side, as many as the machine has cores, each on
+# a display server of its own; each prints its time.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
 # When no display server can be started it says so and exits 77, or under CI (the CI variable
 # set) 1: there the end-to-end runs are never skipped without a failure; likewise a desktop whose
@@ -193,30 +194,71 @@ installed() {
   return 1
 }
 
-status=0
-failed=()
+# The runs, as many side by side as the machine has cores (each is mostly one program on one core):
+# a run's console lines go to a file of its own and are printed in order once every run has ended.
+runs=()
 for desktop in ${ZTH_GUI_DESKTOPS:-bare openbox-picom mutter}; do
-  folder=$output
-  filter1x=()
-  filter2x=(--gtest_filter="$at2x")
   if [[ $desktop != bare ]]; then
-    folder=$output/$desktop
-    filter1x=(--gtest_filter="$underWm")
-    filter2x=(--gtest_filter="$underWm2x")
     have=0
     installed "$desktop" || have=$?
     [[ $have -eq 1 ]] && continue
     if [[ $have -eq 2 ]]; then
-      status=1 failed+=("$desktop")
+      runs+=("$desktop missing")
       continue
     fi
   fi
-  one=0
-  run "$desktop" "$folder" 1366x768 1 "${filter1x[@]}" || one=$?
-  [[ $one -eq 0 ]] && { run "$desktop" "$folder/2x" 2732x1536 2 "${filter2x[@]}" || one=$?; }
-  [[ $one -eq 77 ]] && no_display "the display server did not start"
-  [[ $one -ne 0 ]] && { status=1; failed+=("$desktop"); }
+  runs+=("$desktop 1" "$desktop 2")
 done
+mkdir -p "$output"
+console="$output/console"
+rm -rf "$console"
+mkdir "$console"
+# start_run DESKTOP SCALE: the run in the background; its status lands in the console folder.
+start_run() {
+  local desktop=$1 scale=$2 folder=$output screen=1366x768 filter=()
+  local name="$console/$desktop-${scale}x"
+  [[ $desktop != bare ]] && folder=$output/$desktop
+  if [[ $scale == 2 ]]; then
+    folder=$folder/2x screen=2732x1536
+    filter=(--gtest_filter="$at2x")
+    [[ $desktop != bare ]] && filter=(--gtest_filter="$underWm2x")
+  elif [[ $desktop != bare ]]; then
+    filter=(--gtest_filter="$underWm")
+  fi
+  ( one=0
+    run "$desktop" "$folder" "$screen" "$scale" "${filter[@]}" > "$name.out" 2>&1 || one=$?
+    echo "$one" > "$name.status" ) &
+}
+jobs=$(nproc)
+running=0
+for entry in "${runs[@]}"; do
+  read -r desktop scale <<< "$entry"
+  [[ $scale == missing ]] && continue
+  start_run "$desktop" "$scale"
+  running=$((running + 1))
+  if [[ $running -ge $jobs ]]; then
+    wait -n || true
+    running=$((running - 1))
+  fi
+done
+wait
+
+status=0
+failed=()
+no_server=0
+for entry in "${runs[@]}"; do
+  read -r desktop scale <<< "$entry"
+  if [[ $scale == missing ]]; then
+    status=1 failed+=("$desktop")
+    continue
+  fi
+  name="$console/$desktop-${scale}x"
+  cat "$name.out"
+  one=$(cat "$name.status" 2>/dev/null || echo 1)
+  [[ $one -eq 77 ]] && no_server=1
+  [[ $one -ne 0 && $one -ne 77 ]] && { status=1; failed+=("$desktop at ${scale}x"); }
+done
+[[ $no_server -eq 1 ]] && no_display "the display server did not start"
 if [[ $status -eq 0 ]]; then
   echo "gui-smoke: passed at 1x and 2x; screenshots in $output and $output/2x (and a folder per window manager)"
 else
