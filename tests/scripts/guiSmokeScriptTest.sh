@@ -10,7 +10,7 @@ failures=0
 
 # The commands the runner needs, and no display server unless a case adds its stand-in.
 mkdir -p "$scratch/bin" "$scratch/build/tests"
-for tool in bash dirname realpath mkdir timeout grep cat sort uniq head; do
+for tool in bash dirname realpath mkdir rm nproc timeout grep cat sort uniq head; do
   ln -s "$(command -v "$tool")" "$scratch/bin/$tool"
 done
 # The test program prints what the case asks for and passes.
