@@ -31,6 +31,7 @@
 #include "tests/gui/designerSession.h"
 #include "tests/gui/gtkDialog.h"
 #include "tests/gui/screenPictures.h"
+#include "tests/gui/steadyRect.h"
 #include "tests/gui/xInput.h"
 #include "tests/support/tempDir.h"
 
@@ -168,13 +169,34 @@ protected:
     // what is hit agree.
     bool inPlace() const { return shownRect(shown) == layerRect(); }
 
-    // Runs the loop for a while (a timer wakes it): what the desktop still had to say has come.
-    void pumpFor(std::chrono::milliseconds time) {
+    // Runs the loop until `done` holds or the deadline passes, a timer waking it meanwhile so
+    // that a condition on time is asked again.
+    template <class Done>
+    bool pumpTicking(Done done) {
         constexpr UINT_PTR kTick = 7;
         SetTimer(deadline->hwnd(), kTick, 20, nullptr);
-        const auto end = std::chrono::steady_clock::now() + time;
-        deadline->pumpUntil([&] { return std::chrono::steady_clock::now() > end; });
+        const bool met = deadline->pumpUntil(done);
         KillTimer(deadline->hwnd(), kTick);
+        return met;
+    }
+
+    // Runs the loop for a while: what the desktop still had to say has come.
+    void pumpFor(std::chrono::milliseconds time) {
+        const auto end = std::chrono::steady_clock::now() + time;
+        pumpTicking([&] { return std::chrono::steady_clock::now() > end; });
+    }
+
+    // Runs the loop until the window manager has had its last word on the window (its frame has
+    // stayed where it is for a while) and the layer has it where the desktop shows it: mutter
+    // maximises so large a window at times a while after it maps it, and undoes a restore asked
+    // before that.
+    bool settled() {
+        Steady steady;
+        return pumpTicking([&] {
+            GdkRectangle frame{};
+            gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(shown)), &frame);
+            return steady(frame) && inPlace();
+        });
     }
 
     bool buttonShown(const wchar_t* name) const { return manager->FindControl(name)->IsVisible(); }
@@ -206,10 +228,12 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
         any = true;
         startProgram();
         // A window manager may maximise so large a window as it maps it; the window follows.
+        ASSERT_TRUE(settled()) << "the desktop shows " << text(shownRect(shown));
         if (IsZoomed(main)) {
             EXPECT_TRUE(buttonShown(L"restorebtn"));
             click(L"restorebtn");
             ASSERT_TRUE(deadline->pumpUntil([&] { return !IsZoomed(main) && inPlace(); }));
+            ASSERT_TRUE(settled() && !IsZoomed(main)) << "the desktop shows " << text(shownRect(shown));
         }
         const RECT normal = layerRect();
         GdkRectangle screen;

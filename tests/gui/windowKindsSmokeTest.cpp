@@ -22,30 +22,11 @@
 #include "platform/win/windowPlacement.h"
 #include "tests/gui/designerSession.h"
 #include "tests/gui/screenPictures.h"
+#include "tests/gui/steadyRect.h"
 #include "tests/gui/xInput.h"
 
 namespace zth::win::test {
 namespace {
-
-bool same(const GdkRectangle& a, const GdkRectangle& b) {
-    return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
-// Whether a rectangle polled tick by tick has stayed the same for a while: a window manager may
-// place, maximise or frame a window some time after it maps it.
-class Steady {
-public:
-    bool operator()(const GdkRectangle& now) {
-        _ticks = same(now, _last) ? _ticks + 1 : 0;
-        _last = now;
-        return _ticks >= kTicks;
-    }
-
-private:
-    static constexpr int kTicks = 25;
-    GdkRectangle _last{};
-    int _ticks = 0;
-};
 
 std::string describe(const char* what, const GdkRectangle& r) {
     return std::string(what) + " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) +
