@@ -121,9 +121,10 @@ unset WAYLAND_DISPLAY GDK_DPI_SCALE
 # server of its own of SCREEN device pixels under the desktop's window manager (wm.log in the
 # folder holds its output), GTK drawing at SCALE, its log and screenshots in FOLDER.
 # xvfb-run picks a free display number (-a) and waits for the server before starting the test; a
-# server that does not come up gets a few more tries. Returns the test's status (1 when it passed
-# but GTK reported a critical or a warning, or the window manager did not start), 77 when no
-# server came up.
+# server that does not come up, or whose window manager does not take it (seen once among runs
+# side by side: openbox could not open the display), gets a few more tries. Returns the test's status (1 when it passed
+# but GTK reported a critical or a warning, or the window manager did not start on any try), 77
+# when no server came up.
 run() {
   local desktop=$1 folder=$2 screen=$3 scale=$4
   shift 4
@@ -139,7 +140,7 @@ run() {
   # Only this run's screenshots: steps renumbered since leave none of theirs behind.
   rm -f "$folder"/*.png
   mkdir "$folder/tmp" "$folder/data"
-  local started=$SECONDS
+  local started=$SECONDS unstarted=
   for attempt in 1 2 3; do
     local status=0
     TMPDIR="$folder/tmp" XDG_DATA_HOME="$folder/data" ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
@@ -147,6 +148,12 @@ run() {
       "$program" --gtest_color=no "$@" > "$folder/log.txt" 2>&1 || status=$?
     if grep -q 'Xvfb failed to start' "$folder/log.txt"; then
       echo "gui-smoke: the display server did not start (try $attempt)" >&2
+      unstarted=server
+      continue
+    fi
+    if grep -q 'did not take the display' "$folder/log.txt"; then
+      echo "gui-smoke: the window manager of $desktop did not take the display (try $attempt)" >&2
+      unstarted=desktop
       continue
     fi
     if [[ $status -eq 0 ]] && grep -qE 'Gtk-(CRITICAL|WARNING)' "$folder/log.txt"; then
@@ -162,6 +169,7 @@ run() {
     return $status
   done
   cat "$folder/log.txt" >&2
+  [[ $unstarted == desktop ]] && return 1
   return 77
 }
 

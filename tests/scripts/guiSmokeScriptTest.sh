@@ -21,13 +21,17 @@ echo "[  PASSED  ] 1 test."
 PROGRAM
 chmod +x "$scratch/build/tests/zth_gui_smoke"
 
-# A display server that does not come up, or one that runs the program.
+# A display server that does not come up, one that runs the program, or one whose window manager
+# does not take it on the first try (later tries run the program).
 server() {
   rm -f "$scratch/bin/xvfb-run"
   [[ $1 == none ]] && return
   case $1 in
     broken) printf '#!/usr/bin/env bash\necho "xvfb-run: error: Xvfb failed to start"\nexit 1\n' ;;
     working) printf '#!/usr/bin/env bash\nshift 3\nexec "$@"\n' ;;
+    late-desktop)
+      rm -f "$scratch/tried"
+      printf '#!/usr/bin/env bash\nif [[ ! -e %s/tried ]]; then\n  : > %s/tried\n  echo "gui-smoke: the window manager of bare did not take the display; its output:"\n  exit 1\nfi\nshift 3\nexec "$@"\n' "$scratch" "$scratch" ;;
   esac > "$scratch/bin/xvfb-run"
   chmod +x "$scratch/bin/xvfb-run"
 }
@@ -50,6 +54,7 @@ run_case "no xvfb-run under CI" none true "" 1 "FAILED"
 run_case "a server that does not start" broken "" "" 77 "SKIPPED"
 run_case "a server that does not start under CI" broken true "" 1 "FAILED"
 run_case "a clean run" working "" "" 0 "passed at 1x and 2x"
+run_case "a window manager that takes the display on the second try" late-desktop "" "" 0 "(try 1)"
 run_case "a GTK critical" working "" "(zth:1): Gtk-CRITICAL **: gtk_widget_event: assertion failed\n" 1 \
   "GTK reported 1 criticals or warnings"
 run_case "a GTK warning" working "" "(zth:1): Gtk-WARNING **: Negative content width\n" 1 "Gtk-WARNING"
