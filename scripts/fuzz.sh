@@ -4,6 +4,7 @@
 # changes by hand; a crash input is left in the build folder to be added to the corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/sideBySide.sh
 
 if ! command -v clang++ >/dev/null; then
   echo "fuzz: clang++ not found, skipped"
@@ -35,19 +36,13 @@ fuzz_one() {
 }
 
 # As many targets at once as there are cores: each still runs its full time on a core of its own.
-jobs=$(nproc)
-running=0
 targets=()
 for source in tests/fuzz/*Fuzz.cpp; do
   target=$(basename "$source" Fuzz.cpp)
   targets+=("$target")
   rm -f "$build/$target.verdict"
   fuzz_one "$target" &
-  running=$((running + 1))
-  if [[ $running -ge $jobs ]]; then
-    wait -n || true
-    running=$((running - 1))
-  fi
+  job_started
 done
 wait
 

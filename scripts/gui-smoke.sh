@@ -27,6 +27,7 @@ set -euo pipefail
 # The script itself, called again inside each run's display server.
 self=$(realpath "$0")
 cd "$(dirname "$0")/.."
+source scripts/lib/sideBySide.sh
 
 # The window manager of a desktop on $DISPLAY, started in the background; its programs' ids are
 # kept in wm_pids, their output goes to the file $2. Returns once the window manager (and the
@@ -122,9 +123,9 @@ unset WAYLAND_DISPLAY GDK_DPI_SCALE
 # folder holds its output), GTK drawing at SCALE, its log and screenshots in FOLDER.
 # xvfb-run picks a free display number (-a) and waits for the server before starting the test; a
 # server that does not come up, or whose window manager does not take it (seen once among runs
-# side by side: openbox could not open the display), gets a few more tries. Returns the test's status (1 when it passed
-# but GTK reported a critical or a warning, or the window manager did not start on any try), 77
-# when no server came up.
+# side by side: openbox could not open the display), gets a few more tries. Returns the test's
+# status (1 when it passed but GTK reported a critical or a warning, or the window manager did not
+# start on any try), 77 when no server came up.
 run() {
   local desktop=$1 folder=$2 screen=$3 scale=$4
   shift 4
@@ -237,17 +238,11 @@ start_run() {
     run "$desktop" "$folder" "$screen" "$scale" "${filter[@]}" > "$name.out" 2>&1 || one=$?
     echo "$one" > "$name.status" ) &
 }
-jobs=$(nproc)
-running=0
 for entry in "${runs[@]}"; do
   read -r desktop scale <<< "$entry"
   [[ $scale == missing ]] && continue
   start_run "$desktop" "$scale"
-  running=$((running + 1))
-  if [[ $running -ge $jobs ]]; then
-    wait -n || true
-    running=$((running - 1))
-  fi
+  job_started
 done
 wait
 

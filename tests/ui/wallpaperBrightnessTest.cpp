@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,19 @@ constexpr zth::gdiplus::ARGB kLuminance191_5 = 0xFF3DF7F8;
 constexpr zth::gdiplus::ARGB kLuminance191_499 = 0xFF34FBFB;
 
 std::wstring wide(const std::string& path) { return Utf8ToWstring(path); }
+
+// A region of a picture and whether it is to be judged light.
+struct RegionCase {
+    PictureRegion region;
+    bool light;
+};
+
+void expectRegions(const std::string& path, std::initializer_list<RegionCase> cases) {
+    for (const RegionCase& c : cases) {
+        EXPECT_EQ(IsPictureRegionLight(wide(path), c.region), c.light)
+            << c.region.x << "," << c.region.y << " " << c.region.width << "x" << c.region.height;
+    }
+}
 
 void appendLe(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i)
@@ -128,11 +142,7 @@ TEST(PictureRegionBrightness, RegionsAreCutAtTheRightAndBottomEdgesButNeverLarge
     // White in the bottom-right 20 x 10 corner only.
     const std::string path = folder / "corner.png";
     writePicture(path, 100, 50, kBlack, {{80, 40, 20, 10, kWhite}});
-    struct Case {
-        PictureRegion region;
-        bool light;
-    };
-    const Case cases[] = {
+    expectRegions(path, {
         {{80, 40, 100, 50}, true},   // cut to the 20 x 10 corner
         {{80, 40, 20, 10}, true},
         {{90, 45, 50, 50}, true},
@@ -144,11 +154,7 @@ TEST(PictureRegionBrightness, RegionsAreCutAtTheRightAndBottomEdgesButNeverLarge
         {{80, -1, 20, 10}, false},
         {{80, 40, 0, 10}, false},
         {{80, 40, 20, 0}, false},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(IsPictureRegionLight(wide(path), c.region), c.light)
-            << c.region.x << "," << c.region.y << " " << c.region.width << "x" << c.region.height;
-    }
+    });
 }
 
 // Counted exactly across the picture's rows of 64 pixels: one pixel decides between a tie (not
@@ -158,11 +164,7 @@ TEST(PictureRegionBrightness, RegionsAcrossRowsOf64PixelsAreCountedExactly) {
     const std::string path = folder / "stripe.png";
     // White from x 60 to 69 of a black picture 200 wide.
     writePicture(path, 200, 3, kBlack, {{60, 0, 10, 3, kWhite}});
-    struct Case {
-        PictureRegion region;
-        bool light;
-    };
-    const Case cases[] = {
+    expectRegions(path, {
         {{55, 0, 20, 3}, false},   // 10 light, 10 dark
         {{60, 0, 19, 3}, true},    // 10 light, 9 dark
         {{59, 1, 20, 2}, false},   // 10 light, 10 dark
@@ -170,10 +172,7 @@ TEST(PictureRegionBrightness, RegionsAcrossRowsOf64PixelsAreCountedExactly) {
         {{0, 0, 200, 3}, false},
         {{63, 0, 2, 3}, true},     // one pixel each side of the boundary, both light
         {{50, 0, 150, 1}, false},  // runs to the right edge
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsPictureRegionLight(wide(path), c.region), c.light)
-            << c.region.x << "," << c.region.y << " " << c.region.width << "x" << c.region.height;
+    });
 }
 
 TEST(PictureRegionBrightness, AlphaIsIgnored) {
