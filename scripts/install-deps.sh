@@ -10,7 +10,7 @@ packages=(
   clang libclang-rt-dev lld ccache
   xvfb xauth libxtst-dev
   openbox picom mutter x11-utils
-  xdg-utils
+  xdg-utils desktop-file-utils
   adb aapt
   default-jdk-headless zipalign apksigner libsmali-java android-framework-res dexdump
 )

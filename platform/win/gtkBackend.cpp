@@ -248,8 +248,10 @@ void GtkBackend::applyCursor(const GtkTopLevel& window) const {
 }
 
 void GtkBackend::windowDestroyed(HWND hwnd) {
-    if (_input.dragging == hwnd)
+    if (_input.dragging == hwnd) {
         _input.dragging = nullptr;
+        _input.moveStart.forget();
+    }
     _windows.erase(hwnd);
 }
 
@@ -311,11 +313,19 @@ void GtkBackend::beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) {
     const HWND top = detail::topLevelOf(hwnd);
     _input.dragging = top;
     detail::send(top, WM_ENTERSIZEMOVE, 0, 0);
-    if (hit == HTCAPTION)
-        gtk_window_begin_move_drag(window->window(), 1, screenPoint.x, screenPoint.y, _input.lastPressTime);
-    else
+    if (hit != HTCAPTION) {
         gtk_window_begin_resize_drag(window->window(), edgeOf(hit), 1, screenPoint.x, screenPoint.y,
                                      _input.lastPressTime);
+        return;
+    }
+    // A move waits for the pointer to leave the press behind, which it may have done already
+    // while the press waited in the queue.
+    _input.moveStart.press(screenPoint);
+    gint x = 0;
+    gint y = 0;
+    gdk_device_get_position(pointer, nullptr, &x, &y);
+    if (GtkTopLevel* moved = topLevel(top))
+        moved->input().followCaptionPress({x, y}, true, _input.lastPressTime);
 }
 
 bool GtkBackend::supportsLayeredWindows() {

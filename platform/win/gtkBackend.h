@@ -38,6 +38,8 @@ public:
     // The pointer takes the shape over every window of the program: it is over one at a time.
     void cursorChanged(HCURSOR cursor) override;
     void caretChanged(HWND owner, const RECT& rect) override;
+    // A size drag begins at once; a move once the pointer has gone past the drag threshold, so
+    // that a click or a double click on the caption stays the program's.
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
 
     // Only where the screen has an RGBA visual and a compositor blends it.

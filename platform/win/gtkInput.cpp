@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
@@ -199,6 +200,18 @@ bool DoubleClickDetector::press(int button, std::uint32_t timeMs, POINT point, s
     return isDouble;
 }
 
+std::optional<POINT> CaptionMoveStart::moved(POINT point, bool held, int threshold) {
+    if (!_press)
+        return std::nullopt;
+    if (!held) {
+        _press.reset();
+        return std::nullopt;
+    }
+    if (std::abs(point.x - _press->x) <= threshold && std::abs(point.y - _press->y) <= threshold)
+        return std::nullopt;
+    return std::exchange(_press, std::nullopt);
+}
+
 std::vector<WheelNotch> WheelNotches::scroll(GdkScrollDirection direction, double deltaX, double deltaY) {
     switch (direction) {
     case GDK_SCROLL_UP: return {{WHEEL_DELTA, false}};
@@ -269,7 +282,17 @@ void GtkWindowInput::endDragIfReleased(GtkInputShared& shared, GdkModifierType s
         return;
     const HWND dragged = shared.dragging;
     shared.dragging = nullptr;
+    shared.moveStart.forget();
     detail::send(dragged, WM_EXITSIZEMOVE, 0, 0);
+}
+
+void GtkWindowInput::followCaptionPress(POINT point, bool held, std::uint32_t time) {
+    if (_shared.dragging != _hwnd || !_shared.moveStart.waiting())
+        return;
+    gint threshold = 8;
+    g_object_get(gtk_settings_get_default(), "gtk-dnd-drag-threshold", &threshold, nullptr);
+    if (const std::optional<POINT> from = _shared.moveStart.moved(point, held, threshold))
+        gtk_window_begin_move_drag(GTK_WINDOW(_window), 1, from->x, from->y, time);
 }
 
 gboolean GtkWindowInput::onButton(GtkWidget*, GdkEventButton* event, gpointer data) {
@@ -308,8 +331,11 @@ gboolean GtkWindowInput::onButton(GtkWidget*, GdkEventButton* event, gpointer da
 gboolean GtkWindowInput::onMotion(GtkWidget*, GdkEventMotion* event, gpointer data) {
     auto* self = static_cast<GtkWindowInput*>(data);
     endDragIfReleased(self->_shared, static_cast<GdkModifierType>(event->state));
+    const POINT point = screenPoint(event->x_root, event->y_root);
     if (self->_shared.dragging == nullptr)
-        DeliverMouseMove(self->_hwnd, screenPoint(event->x_root, event->y_root), keysOf(event->state));
+        DeliverMouseMove(self->_hwnd, point, keysOf(event->state));
+    else
+        self->followCaptionPress(point, (event->state & GDK_BUTTON1_MASK) != 0, event->time);
     return true;
 }
 

@@ -41,6 +41,25 @@ private:
     std::optional<Press> _last;
 };
 
+// When the desktop's move of a window by its caption begins: only once the pointer has gone past
+// the drag threshold (on either axis) with the button held since the press that asked for it. Till
+// then the pointer stays the program's, so that the release of a click, and with it a double click
+// on the caption, reaches the program rather than the desktop, which takes the pointer for a move.
+class CaptionMoveStart {
+public:
+    // A press at `point` (screen coordinates) on the caption asks for the move.
+    void press(POINT point) { _press = point; }
+    // The pointer is at `point`, the button `held` or not. When the move is to begin now, the
+    // press's point, where the desktop's move starts from; the press is used up then. A release
+    // forgets the press.
+    std::optional<POINT> moved(POINT point, bool held, int threshold);
+    void forget() { _press.reset(); }
+    bool waiting() const { return _press.has_value(); }
+
+private:
+    std::optional<POINT> _press;
+};
+
 // One notch of a wheel for the window layer: `delta` of WHEEL_DELTA, positive away from the user
 // or, `sideways` (the horizontal wheel), to the right.
 struct WheelNotch {
@@ -61,12 +80,14 @@ private:
 };
 
 // What every window's input shares: the double-click memory, the window that the desktop is
-// moving or sizing, and whether the program has the user's attention.
+// moving or sizing (or is to move once the pointer leaves the press behind), and whether the
+// program has the user's attention.
 struct GtkInputShared {
     DoubleClickDetector clicks;
     // Time of the latest button press, for the desktop's move and resize drags.
     std::uint32_t lastPressTime = GDK_CURRENT_TIME;
     HWND dragging = nullptr;
+    CaptionMoveStart moveStart;
     bool appActive = false;
     // A window that may not become active got the keyboard focus from the desktop, or a press:
     // the active window is to be given the focus again.
@@ -89,6 +110,10 @@ public:
 
     // Ends the desktop's move or size drag of a window (WM_EXITSIZEMOVE) once no button is held.
     static void endDragIfReleased(GtkInputShared& shared, GdkModifierType state);
+    // The pointer is at `point` (screen coordinates) while this window waits to be moved by its
+    // caption: the desktop's move begins once it has gone past the drag threshold with the left
+    // button held. `time` is that of the event that says so.
+    void followCaptionPress(POINT point, bool held, std::uint32_t time);
 
 private:
     static gboolean onButton(GtkWidget*, GdkEventButton* event, gpointer self);

@@ -103,10 +103,13 @@ UINT buttonMessage(MouseButton button, bool down, bool doubleClick, bool client)
     return left ? WM_NCLBUTTONDOWN : WM_NCRBUTTONDOWN;
 }
 
+// The focus window within the top-level window the keys came to; a disabled one (the owner of a
+// modal window, which the desktop may still give the keyboard while it brings the modal window
+// forward) passes them to the focus window wherever it is.
 HWND keyTarget(HWND top) {
     top = detail::topLevelOf(top);
     const HWND focus = GetFocus();
-    if (focus != nullptr && (top == nullptr || detail::topLevelOf(focus) == top))
+    if (focus != nullptr && (top == nullptr || detail::topLevelOf(focus) == top || !IsWindowEnabled(top)))
         return focus;
     return top;
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -131,6 +132,54 @@ TEST(GtkInput, ASecondPressSoonAndCloseIsADoubleClickAndTheThirdStartsAgain) {
     int i = 0;
     for (const Press& p : presses)
         EXPECT_EQ(detector.press(p.button, p.time, p.point, 400, 5), p.expected) << "press " << i++;
+}
+
+// The desktop's move by the caption begins only past the drag threshold with the button held; a
+// move begun on the press itself took the pointer from the program, and a double click on the
+// caption with it.
+TEST(GtkInput, ACaptionMoveBeginsPastTheDragThresholdWithTheButtonHeldFromThePress) {
+    struct Motion {
+        const char* what;
+        POINT point;
+        bool held;
+        std::optional<POINT> begins;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Motion> motions;
+        bool waitingAfter;
+    };
+    // Threshold 8 pixels, the press at (100, 50).
+    const Case cases[] = {
+        {"at the threshold on both axes",
+         {{"right", {108, 50}, true, {}}, {"down", {100, 58}, true, {}}, {"left and up", {92, 42}, true, {}}},
+         true},
+        {"one past it to the right", {{"right", {109, 50}, true, POINT{100, 50}}}, false},
+        {"one past it upwards", {{"up", {100, 41}, true, POINT{100, 50}}}, false},
+        {"past it after small steps",
+         {{"small", {104, 52}, true, {}}, {"past", {104, 59}, true, POINT{100, 50}}, {"on", {130, 70}, true, {}}},
+         false},
+        {"released before", {{"released", {101, 50}, false, {}}, {"past it", {140, 50}, true, {}}}, false},
+        {"released far away", {{"released", {140, 50}, false, {}}}, false},
+    };
+    for (const Case& c : cases) {
+        CaptionMoveStart start;
+        EXPECT_FALSE(start.waiting());
+        start.press({100, 50});
+        EXPECT_TRUE(start.waiting()) << c.name;
+        for (const Motion& m : c.motions) {
+            const std::optional<POINT> begins = start.moved(m.point, m.held, 8);
+            EXPECT_EQ(begins.has_value(), m.begins.has_value()) << c.name << ": " << m.what;
+            if (begins && m.begins)
+                EXPECT_TRUE(begins->x == m.begins->x && begins->y == m.begins->y) << c.name << ": " << m.what;
+        }
+        EXPECT_EQ(start.waiting(), c.waitingAfter) << c.name;
+    }
+    // A press forgotten (the window went, or the drag ended) begins nothing.
+    CaptionMoveStart forgotten;
+    forgotten.press({0, 0});
+    forgotten.forget();
+    EXPECT_FALSE(forgotten.moved({50, 50}, true, 8).has_value());
 }
 
 // The wheel notches of scroll events. The horizontal wheel and a touchpad's sideways swipe used

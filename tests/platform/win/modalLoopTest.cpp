@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <thread>
 
 #include "platform/win/focusCapture.h"
@@ -156,6 +157,30 @@ TEST_F(ModalLoopTest, TheDisabledOwnerTakesNoClicksWhileTheLoopRuns) {
     EXPECT_EQ(RunModalLoop(dialog), 1);
     backend->click(main, 10, 10);
     EXPECT_EQ(entries(WM_LBUTTONDOWN).size(), 2u);
+}
+
+// Keys typed as a modal window comes up may still reach its disabled owner, which the desktop
+// gave the keyboard last: they go to the focus window of the modal one (they used to reach none).
+TEST_F(ModalLoopTest, KeysThatReachTheDisabledOwnerGoToTheModalWindowsFocus) {
+    TestWindow windows(journal);
+    const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 800, 600});
+    const HWND dialog = windows.create(L"dialog", WS_POPUP | WS_VISIBLE, {200, 200, 500, 400}, main);
+    const HWND field = windows.create(L"", WS_CHILD | WS_VISIBLE, {10, 10, 110, 40}, dialog, 0, 9);
+    backend->expectModal([&](HWND h) {
+        SetFocus(field);
+        backend->typeText(main, L"ab");
+        backend->key(main, VK_TAB);
+        std::wstring typed;
+        for (const JournalEntry& e : entries(WM_CHAR)) {
+            EXPECT_EQ(e.hwnd, field);
+            typed.push_back(static_cast<wchar_t>(e.wParam));
+        }
+        EXPECT_EQ(typed, L"ab");
+        ASSERT_EQ(entries(WM_KEYDOWN).size(), 1u);
+        EXPECT_EQ(entries(WM_KEYDOWN)[0].hwnd, field);
+        EndModalLoop(h, 1);
+    });
+    EXPECT_EQ(RunModalLoop(dialog), 1);
 }
 
 // A box that comes up while a button is held over its owner (the owner holding the capture) gets
