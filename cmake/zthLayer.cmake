@@ -34,8 +34,11 @@ endfunction()
 # than most cases, so one process per case would spend most of the run starting programs. Each shard
 # leaves its cases' results and times in tests/results/ of the build folder. COST, the seconds a shard
 # takes, lets ctest start the longest shards first on a fresh build folder, which has no times yet.
+# The suites run with the project's own fonts (ZTH_FONTS_PROJECT, cmake/zthFonts.cmake). NOTO_SHARDS:
+# the suite's layout sweeps (the cases ZTH_SWEEP_CASES selects) run again under the Noto fonts in
+# that many shards, <executable>.noto/<index>, labelled noto and disabled unless ZTH_NOTO_SWEEPS is on.
 function(zth_test_suite dir)
-  cmake_parse_arguments(ARG "" "SHARDS;COST" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "SHARDS;COST;NOTO_SHARDS" "DEPS" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -66,6 +69,20 @@ function(zth_test_suite dir)
     add_test(NAME ${name}/${index} COMMAND ${name} --gtest_color=no
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${name}/${index} PROPERTIES TIMEOUT 1800 COST ${ARG_COST}
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/tests/results/${name}-${index}.xml")
+      ENVIRONMENT "FONTCONFIG_FILE=${ZTH_FONTS_PROJECT};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/tests/results/${name}-${index}.xml")
+  endforeach()
+  if(NOT ARG_NOTO_SHARDS)
+    return()
+  endif()
+  set(disabled ON)
+  if(ZTH_NOTO_SWEEPS)
+    set(disabled OFF)
+  endif()
+  math(EXPR last "${ARG_NOTO_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}.noto/${index} COMMAND ${name} --gtest_color=no --gtest_filter=${ZTH_SWEEP_CASES}
+             WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set_tests_properties(${name}.noto/${index} PROPERTIES TIMEOUT 1800 LABELS noto DISABLED ${disabled}
+      ENVIRONMENT "FONTCONFIG_FILE=${ZTH_FONTS_NOTO};GTEST_TOTAL_SHARDS=${ARG_NOTO_SHARDS};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/tests/results/${name}.noto-${index}.xml")
   endforeach()
 endfunction()

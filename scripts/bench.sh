@@ -34,6 +34,9 @@ else
   cmake --build "$build" -j "$(nproc)" --target "${names[@]}"
 fi
 
+# The fonts the benchmarks run with, the same on every machine (cmake/zthFonts.cmake writes the file).
+FONTCONFIG_FILE=$(realpath "$build/fonts/project.conf")
+export FONTCONFIG_FILE
 logs=$(mktemp -d)
 trap 'rm -rf "$logs"' EXIT
 status=0

@@ -97,6 +97,14 @@ if [[ ! -x "$program" ]]; then
   echo "gui-smoke: $program is not built" >&2
   exit 1
 fi
+# The fonts the tests run with, the same on every machine (cmake/zthFonts.cmake writes the file).
+fonts="$build/fonts/project.conf"
+if [[ ! -f "$fonts" ]]; then
+  echo "gui-smoke: $fonts is missing; configure $build again" >&2
+  exit 1
+fi
+FONTCONFIG_FILE=$(realpath "$fonts")
+export FONTCONFIG_FILE
 # No display server: skipped with a line that says so, or a failure under CI.
 no_display() {
   if [[ -n "${CI:-}" ]]; then

@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libtinyxml2-dev libzip-dev zlib1g-dev libjpeg-dev libpng-dev zip unzip
   libgtk-3-dev librsvg2-bin fonts-wqy-microhei fonts-dejavu-core
+  # The fonts of most desktops, which the layout sweeps run under as well (cmake/zthFonts.cmake).
+  fonts-noto-core fonts-noto-cjk
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev lld ccache
   xvfb xauth libxtst-dev

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The end-to-end window runner's verdicts, with stand-ins for the display server and the test
 # program: no display server is a skip with a line that says so (77), or a failure under CI; a
-# run that passes but whose log holds a GTK critical or warning fails.
+# run that passes but whose log holds a GTK critical or warning fails; the program runs with the
+# build folder's fonts.
 set -uo pipefail
 runner=$1
 scratch=$(mktemp -d)
@@ -9,7 +10,8 @@ trap 'rm -rf "$scratch"' EXIT
 failures=0
 
 # The commands the runner needs, and no display server unless a case adds its stand-in.
-mkdir -p "$scratch/bin" "$scratch/build/tests"
+mkdir -p "$scratch/bin" "$scratch/build/tests" "$scratch/build/fonts"
+: > "$scratch/build/fonts/project.conf"
 for tool in bash dirname realpath mkdir rm nproc timeout grep cat sort uniq head; do
   ln -s "$(command -v "$tool")" "$scratch/bin/$tool"
 done
@@ -17,7 +19,7 @@ done
 cat > "$scratch/build/tests/zth_gui_smoke" <<'PROGRAM'
 #!/usr/bin/env bash
 printf '%b' "${SMOKE_PRINTS:-}"
-echo "[  PASSED  ] 1 test."
+echo "[  PASSED  ] 1 test; fonts of ${FONTCONFIG_FILE:-the machine}."
 PROGRAM
 chmod +x "$scratch/build/tests/zth_gui_smoke"
 
@@ -58,6 +60,10 @@ run_case "a window manager that takes the display on the second try" late-deskto
 run_case "a GTK critical" working "" "(zth:1): Gtk-CRITICAL **: gtk_widget_event: assertion failed\n" 1 \
   "GTK reported 1 criticals or warnings"
 run_case "a GTK warning" working "" "(zth:1): Gtk-WARNING **: Negative content width\n" 1 "Gtk-WARNING"
+# The tests' own fonts of the build folder, and none of the machine's when that has none.
+run_case "the build folder's fonts" working "" "" 0 "fonts of $scratch/build/fonts/project.conf."
+rm "$scratch/build/fonts/project.conf"
+run_case "a build folder without its fonts" working "" "" 1 "fonts/project.conf is missing"
 
 [[ $failures -eq 0 ]] && echo "every case passed"
 exit $((failures > 0))

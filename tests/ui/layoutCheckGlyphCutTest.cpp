@@ -1,7 +1,8 @@
 // The layout check's finding of a one-line text whose glyphs its control cuts at the top or the
 // bottom, on small generated trees at 1x and 2x: a label too low for the descenders of its font is
 // named even while its text has none (a theme named "theme1" today, "errbig" tomorrow); a label of
-// the height its line needs, and a multi-line text, are not.
+// the height its line needs, and a multi-line text, are not. The heights follow the line of the
+// face the run draws with.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/labelUI.h"
+#include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "support/duiFixture.h"
 #include "support/layoutCheck.h"
@@ -23,6 +25,16 @@ class LayoutCheckGlyphCutTest : public duilib::test::DuiTest, public ::testing::
 protected:
     duilib::test::HostWindow window;
 };
+
+// The least height of a label that holds the tallest and deepest Latin letters of its font whole:
+// the line of the face the run has, which the cases' heights are taken from.
+int latinLineHeight(duilib::CPaintManagerUI& manager) {
+    const duilib::CLabelUI label;
+    for (int height = 1; height < 200; ++height)
+        if (duilib::CRenderEngine::TextFits(&manager, {0, 0, 1000, height}, L"bdfhklgjpqy", -1, label.GetTextStyle()))
+            return height;
+    return 0;
+}
 
 // The lines of the new kind only.
 std::vector<std::string> glyphFindings(const std::vector<std::string>& findings) {
@@ -42,13 +54,18 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
         int height;
         const char* finding;
     };
-    // The default font is 13 px high: its line with descenders needs some 17 px.
+    // The default font is 13 px high: its line with descenders needs some 17 px in DejaVu Sans, 20
+    // in Noto Sans. A label 3 px lower cuts the descenders.
+    const int line = latinLineHeight(window.manager());
+    ASSERT_GT(line, 10) << "the default font's line";
+    const int low = line - 3;
+    const int whole = line + 7;
     const Case cases[] = {
-        {"a name without descenders, 14 high", L"Low", L"theme1", 14, "Low: glyphs of text \"theme1\" cut at the"},
+        {"a name without descenders, too low", L"Low", L"theme1", low, "Low: glyphs of text \"theme1\" cut at the"},
         // Cut as it shows now: the finding of a text that does not fit names it, not this one.
-        {"a name with descenders, 14 high", L"LowDeep", L"errbig", 14, nullptr},
-        {"a name 24 high", L"Whole", L"errbig", 24, nullptr},
-        {"digits only, which have no descenders", L"Digits", L"9.1.100", 14, nullptr},
+        {"a name with descenders, too low", L"LowDeep", L"errbig", low, nullptr},
+        {"a name of the line's height and more", L"Whole", L"errbig", whole, nullptr},
+        {"digits only, which have no descenders", L"Digits", L"9.1.100", low, nullptr},
     };
     auto* column = new duilib::CVerticalLayoutUI;
     for (const Case& c : cases) {
@@ -62,13 +79,13 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
         row->Add(label);
         column->Add(row);
     }
-    // A label 24 high whose text padding leaves its line 12.
+    // A label high enough whose text padding leaves its line too low.
     auto* padded = new duilib::CLabelUI;
     padded->SetName(L"Padded");
     padded->SetText(L"theme1");
     padded->SetFixedWidth(120);
-    padded->SetFixedHeight(24);
-    padded->SetAttribute(L"textpadding", L"0,12,0,0");
+    padded->SetFixedHeight(whole);
+    padded->SetAttribute(L"textpadding", (L"0," + std::to_wstring(whole - low) + L",0,0").c_str());
     column->Add(padded);
     // Several lines, wrapped: not what this finding looks at.
     auto* wrapped = new duilib::CLabelUI;

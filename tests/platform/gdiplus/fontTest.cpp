@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
+#include "platform/sys/utf.h"
+
 using namespace zth::gdiplus;
 
 TEST(Font, SizesTurnIntoPixelsAt96DotsPerInch) {
@@ -20,6 +24,7 @@ TEST(Font, SizesTurnIntoPixelsAt96DotsPerInch) {
             << c.size << " in unit " << c.unit;
 }
 
+// Needs WenQuanYi Micro Hei, a face of the tests' own fonts (the build folder's fonts/project.conf).
 TEST(Font, FaceFallsBackToSansSerifOnlyWhenMissing) {
     struct Case {
         const wchar_t* asked;
@@ -31,8 +36,11 @@ TEST(Font, FaceFallsBackToSansSerifOnlyWhenMissing) {
         {L"WenQuanYi Micro Hei", "WenQuanYi Micro Hei"},
         {L"wenquanyi micro hei", "wenquanyi micro hei"},
     };
+    const char* fonts = std::getenv("FONTCONFIG_FILE");
     for (const Case& c : cases)
-        EXPECT_EQ(Font(c.asked, 10).family(), c.used);
+        EXPECT_EQ(Font(c.asked, 10).family(), c.used)
+            << "asked for " << zth::sys::wideToUtf8(c.asked) << " with the fonts of "
+            << (fonts != nullptr ? fonts : "the machine");
     EXPECT_EQ(Font(L"NoSuchFace", 0).GetLastStatus(), InvalidParameter);
     EXPECT_EQ(Font(L"NoSuchFace", -3).GetLastStatus(), InvalidParameter);
 }
