@@ -8,7 +8,7 @@ packages=(
   libgtk-3-dev librsvg2-bin fonts-wqy-microhei fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev lld ccache
-  xvfb xauth libxtst-dev
+  xvfb xauth libxtst-dev xwayland dbus-daemon gnome-shell-common
   openbox picom mutter x11-utils
   xdg-utils
   adb aapt
