@@ -16,9 +16,14 @@
 # main window's own maximise and restore, the program's sessions), go again under real window
 # managers on the display: openbox, which frames every window, with the picom compositor
 # (openbox-picom/ in the output folder), and GNOME's mutter on X11 (mutter/); the bare display
-# without a window manager runs everything. ZTH_GUI_DESKTOPS names the desktops to run (default
-# "bare openbox-picom mutter"). The runs go side by side, as many as the machine has cores, each on
-# a display server of its own; each prints its time.
+# without a window manager runs everything. GNOME's Wayland session (gnome-wayland/, at 1x only)
+# runs the tests of the main window's title, its dialogs and a drop-down with the program on
+# Xwayland under mutter as the Wayland compositor of a headless screen, the input coming through
+# mutter's own seat (its remote-desktop session on the run's D-Bus session bus), as a real mouse's
+# does there. ZTH_GUI_DESKTOPS names the desktops to run (default "bare openbox-picom mutter
+# gnome-wayland"). The runs go side by side, as many as the machine has cores, each on a display
+# server of its own; each prints its time. A run under mutter fails when mutter logs that the
+# program asked to activate a window with a timestamp of 0.
 # Usage: scripts/gui-smoke.sh [build folder]; the test program must be built there already.
 # When no display server can be started it says so and exits 77, or under CI (the CI variable
 # set) 1: there the end-to-end runs are never skipped without a failure; likewise a desktop whose
@@ -44,8 +49,12 @@ wait_for() {
 }
 wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 compositor_running() { xwininfo -root -children | grep -q '"picom"'; }
+# The X display of the Xwayland that mutter started, as its log names it.
+xwayland_display() { grep -oE 'Using public X11 display :[0-9]+' "$1" | grep -oE ':[0-9]+$'; }
+# The private runtime folder of a Wayland compositor (its socket lies there), removed at its stop.
+wayland_runtime=
 start_desktop() {
-  local desktop=$1 log=$2
+  local desktop=$1 screen=$2 log=$3
   case $desktop in
     bare) return 0 ;;
     openbox-picom)
@@ -60,6 +69,21 @@ start_desktop() {
       mutter --x11 --replace --sm-disable >> "$log" 2>&1 &
       wm_pids+=($!)
       wait_for wm_running ;;
+    gnome-wayland)
+      wayland_runtime=$(mktemp -d /tmp/zth-wayland.XXXXXX)
+      # GNOME Shell's settings of mutter apply on the GNOME desktop.
+      XDG_RUNTIME_DIR=$wayland_runtime XDG_CURRENT_DESKTOP=GNOME \
+        mutter --wayland --headless --virtual-monitor "$screen" \
+          --wayland-display "wayland-zth-ci-$BASHPID" >> "$log" 2>&1 &
+      wm_pids+=($!)
+      wait_for xwayland_display "$log" || return 1
+      # Xwayland lets in the clients of mutter's key file, which mutter leaves in its runtime folder.
+      DISPLAY=$(xwayland_display "$log")
+      XAUTHORITY=$(ls "$wayland_runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
+      export DISPLAY XAUTHORITY
+      wait_for wm_running || return 1
+      # The test's pointer and keys go through mutter.
+      export ZTH_GUI_INPUT=mutter ;;
     *) echo "gui-smoke: no desktop named $desktop" >&2; return 1 ;;
   esac
 }
@@ -70,16 +94,19 @@ stop_desktop() {
     wait "${wm_pids[i]}" 2>/dev/null || true
   done
   wm_pids=()
+  [[ -n $wayland_runtime ]] && rm -rf "$wayland_runtime"
+  wayland_runtime=
 }
 
-# Inside the display server of a run (xvfb-run calls the script again so):
-# --desktop NAME WM-LOG PROGRAM [ARGUMENTS...] starts the desktop's window manager, waits for it,
-# runs the program and stops the window manager again.
+# Inside the display server of a run (xvfb-run calls the script again so; for GNOME's Wayland
+# session dbus-run-session does, and mutter is the display server):
+# --desktop NAME SCREEN WM-LOG PROGRAM [ARGUMENTS...] starts the desktop's window manager, waits
+# for it, runs the program and stops the window manager again.
 if [[ ${1:-} == --desktop ]]; then
-  desktop=$2 wm_log=$3
-  shift 3
+  desktop=$2 screen=$3 wm_log=$4
+  shift 4
   : > "$wm_log"
-  if ! start_desktop "$desktop" "$wm_log"; then
+  if ! start_desktop "$desktop" "$screen" "$wm_log"; then
     echo "gui-smoke: the window manager of $desktop did not take the display; its output:"
     cat "$wm_log"
     stop_desktop
@@ -150,10 +177,14 @@ run() {
   rm -f "$folder"/*.png
   mkdir "$folder/tmp" "$folder/data"
   local started=$SECONDS unstarted=
+  # The display server: Xvfb, or for GNOME's Wayland session mutter itself, in a D-Bus session of
+  # the run's own.
+  local server=(xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp")
+  [[ $desktop == gnome-wayland ]] && server=(dbus-run-session --)
   for attempt in 1 2 3; do
     local status=0
     TMPDIR="$folder/tmp" XDG_DATA_HOME="$folder/data" ZTH_GUI_OUTPUT="$folder" GDK_SCALE="$scale" timeout 600 \
-      xvfb-run -a -s "-screen 0 ${screen}x24 -nolisten tcp" "$self" --desktop "$desktop" "$folder/wm.log" \
+      "${server[@]}" "$self" --desktop "$desktop" "$screen" "$folder/wm.log" \
       "$program" --gtest_color=no "$@" > "$folder/log.txt" 2>&1 || status=$?
     if grep -q 'Xvfb failed to start' "$folder/log.txt"; then
       echo "gui-smoke: the display server did not start (try $attempt)" >&2
@@ -168,6 +199,11 @@ run() {
     if [[ $status -eq 0 ]] && grep -qE 'Gtk-(CRITICAL|WARNING)' "$folder/log.txt"; then
       echo "gui-smoke: GTK reported $(grep -cE 'Gtk-(CRITICAL|WARNING)' "$folder/log.txt") criticals or warnings:"
       grep -E 'Gtk-(CRITICAL|WARNING)' "$folder/log.txt" | sort | uniq -c | head -20
+      status=1
+    elif [[ $status -eq 0 ]] && grep -q 'timestamp of 0' "$folder/wm.log"; then
+      # GNOME's focus rules may leave a window so activated without the keyboard.
+      echo "gui-smoke: the program activated a window with a timestamp of 0:"
+      grep 'timestamp of 0' "$folder/wm.log" | head -5
       status=1
     elif [[ $status -eq 0 ]]; then
       grep -E '^\[  PASSED  \]' "$folder/log.txt" || true
@@ -193,6 +229,19 @@ at2x='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.The
 # window manager's move follows.
 underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
 underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:WindowKindsTest.*'
+# On GNOME's Wayland session: the main window's title, its dialogs and a drop-down.
+onWayland='TitleBarTest.*:WindowKindsTest.*:DropDownTest.*'
+
+# mutter starts Xwayland only where the folder of the X sockets is writable by all and sticky, as
+# the system makes it at boot; where there is none yet (in a container), one is made so here, as
+# mutter's own would lack the bits.
+x11_sockets_ready() {
+  local dir=/tmp/.X11-unix
+  [[ -e $dir ]] || mkdir -m 1777 "$dir" 2>/dev/null || true
+  [[ $(stat -c %a "$dir" 2>/dev/null) == 1777 ]] && return 0
+  [[ -O $dir ]] && chmod 1777 "$dir" 2>/dev/null
+  [[ $(stat -c %a "$dir" 2>/dev/null) == 1777 ]]
+}
 
 # Whether the programs of a desktop are installed; a desktop that lacks one is skipped with a line
 # that says so, or fails under CI.
@@ -201,6 +250,9 @@ installed() {
   case $desktop in
     openbox-picom) for p in openbox picom xprop xwininfo; do command -v $p >/dev/null || missing+=($p); done ;;
     mutter) for p in mutter xprop; do command -v $p >/dev/null || missing+=($p); done ;;
+    gnome-wayland)
+      for p in mutter Xwayland dbus-run-session xprop; do command -v $p >/dev/null || missing+=($p); done
+      x11_sockets_ready || missing+=("/tmp/.X11-unix of mode 1777") ;;
   esac
   [[ ${#missing[@]} -eq 0 ]] && return 0
   if [[ -n "${CI:-}" ]]; then
@@ -214,7 +266,7 @@ installed() {
 # The runs, as many side by side as the machine has cores (each is mostly one program on one core):
 # a run's console lines go to a file of its own and are printed in order once every run has ended.
 runs=()
-for desktop in ${ZTH_GUI_DESKTOPS:-bare openbox-picom mutter}; do
+for desktop in ${ZTH_GUI_DESKTOPS:-bare openbox-picom mutter gnome-wayland}; do
   if [[ $desktop != bare ]]; then
     have=0
     installed "$desktop" || have=$?
@@ -224,7 +276,8 @@ for desktop in ${ZTH_GUI_DESKTOPS:-bare openbox-picom mutter}; do
       continue
     fi
   fi
-  runs+=("$desktop 1" "$desktop 2")
+  runs+=("$desktop 1")
+  [[ $desktop != gnome-wayland ]] && runs+=("$desktop 2")
 done
 mkdir -p "$output"
 console="$output/console"
@@ -239,6 +292,8 @@ start_run() {
     folder=$folder/2x screen=2732x1536
     filter=(--gtest_filter="$at2x")
     [[ $desktop != bare ]] && filter=(--gtest_filter="$underWm2x")
+  elif [[ $desktop == gnome-wayland ]]; then
+    filter=(--gtest_filter="$onWayland")
   elif [[ $desktop != bare ]]; then
     filter=(--gtest_filter="$underWm")
   fi

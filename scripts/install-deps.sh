@@ -10,7 +10,7 @@ packages=(
   fonts-noto-core fonts-noto-cjk
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev lld ccache
-  xvfb xauth libxtst-dev
+  xvfb xauth libxtst-dev xwayland dbus-daemon gnome-shell-common
   openbox picom mutter x11-utils
   xdg-utils desktop-file-utils
   adb aapt

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "platform/win/screen.h"
 #include "platform/win/windowPlacement.h"
@@ -53,11 +54,70 @@ bool shownInPlace(HWND hwnd, GtkWidget* widget) {
     return rect.left == x && rect.top == y;
 }
 
+namespace {
+
+// Whether the display is Xwayland's (which names its monitors XWAYLAND0 and on), whose root window
+// holds none of the windows' pixels: the Wayland compositor shows each window's own.
+bool rootless() {
+    GdkMonitor* monitor = gdk_display_get_monitor(gdk_display_get_default(), 0);
+    const char* model = monitor != nullptr ? gdk_monitor_get_model(monitor) : nullptr;
+    return model != nullptr && g_str_has_prefix(model, "XWAYLAND");
+}
+
+// The program's shown windows, bottom first: those the window manager stacks, then the pop-ups
+// that lie above them all.
+std::vector<GdkWindow*> ownWindowsStacked() {
+    std::vector<GdkWindow*> windows;
+    GList* stack = gdk_screen_get_window_stack(gdk_screen_get_default());
+    GList* own = gtk_window_list_toplevels();
+    for (GList* item = stack; item != nullptr; item = item->next)
+        for (GList* mine = own; mine != nullptr; mine = mine->next)
+            if (gtk_widget_get_window(GTK_WIDGET(mine->data)) == item->data &&
+                gtk_widget_get_mapped(GTK_WIDGET(mine->data)))
+                windows.push_back(GDK_WINDOW(item->data));
+    for (GList* mine = own; mine != nullptr; mine = mine->next)
+        if (gtk_window_get_window_type(GTK_WINDOW(mine->data)) == GTK_WINDOW_POPUP &&
+            gtk_widget_get_mapped(GTK_WIDGET(mine->data)))
+            windows.push_back(gtk_widget_get_window(GTK_WIDGET(mine->data)));
+    g_list_free(own);
+    g_list_free_full(stack, g_object_unref);
+    return windows;
+}
+
+// The screen's rectangle made of the program's own windows over black, each window's pixels
+// read from the window itself.
+GdkPixbuf* composedOf(const GdkRectangle& area) {
+    const int scale = gdk_window_get_scale_factor(gdk_get_default_root_window());
+    GdkPixbuf* picture = gdk_pixbuf_new(GDK_COLORSPACE_RGB, FALSE, 8, area.width * scale, area.height * scale);
+    gdk_pixbuf_fill(picture, 0x000000FF);
+    for (GdkWindow* window : ownWindowsStacked()) {
+        GdkRectangle shown{0, 0, gdk_window_get_width(window), gdk_window_get_height(window)};
+        gdk_window_get_origin(window, &shown.x, &shown.y);
+        GdkRectangle part;
+        if (!gdk_rectangle_intersect(&shown, &area, &part))
+            continue;
+        GdkPixbuf* pixels =
+            gdk_pixbuf_get_from_window(window, part.x - shown.x, part.y - shown.y, part.width, part.height);
+        if (pixels == nullptr)
+            continue;
+        const int x = (part.x - area.x) * scale;
+        const int y = (part.y - area.y) * scale;
+        gdk_pixbuf_composite(pixels, picture, x, y, gdk_pixbuf_get_width(pixels), gdk_pixbuf_get_height(pixels), x, y,
+                             1, 1, GDK_INTERP_NEAREST, 255);
+        g_object_unref(pixels);
+    }
+    return picture;
+}
+
+}  // namespace
+
 GdkPixbuf* screenshotOf(HWND hwnd) {
     RECT rect;
     GetWindowRect(hwnd, &rect);
-    return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), rect.left, rect.top, rect.right - rect.left,
-                                      rect.bottom - rect.top);
+    const GdkRectangle area{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+    if (rootless())
+        return composedOf(area);
+    return gdk_pixbuf_get_from_window(gdk_get_default_root_window(), area.x, area.y, area.width, area.height);
 }
 
 bool pointerRestsOn(GtkWidget* widget, POINT screen) {

@@ -32,8 +32,9 @@ bool shownInPlace(HWND hwnd, GtkWidget* widget);
 // screen or maximised, for a moment, and a press then would go to that one.
 bool pointerRestsOn(GtkWidget* widget, POINT screen);
 
-// The pixels of a window as the desktop shows them, at the display's scale; the caller unrefs
-// the picture.
+// The pixels of a window as the desktop shows them, at the display's scale, with the program's
+// windows that lie over it; the caller unrefs the picture. On Xwayland, whose root window shows
+// nothing, the picture is made of the program's own windows alone.
 GdkPixbuf* screenshotOf(HWND hwnd);
 
 // Stops the desktop's window system (the caller's windows must be gone) and starts one on the

@@ -1,10 +1,18 @@
-// XTest input on GDK's own X connection.
+// XTest input on GDK's own X connection, or mutter's seat when the run asks for it.
 #include "tests/gui/xInput.h"
+
+// Before X11's headers, whose macros (None, Bool) it cannot take.
+#include <gtest/gtest.h>
 
 #include <X11/XKBlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <gdk/gdkx.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "tests/gui/mutterSeat.h"
 
 namespace zth::win::test {
 
@@ -19,6 +27,25 @@ int displayScale() {
     return gdk_window_get_scale_factor(gdk_get_default_root_window());
 }
 
+// Mutter's seat, started at the first input; null when the input goes through XTest.
+MutterSeat* mutterSeat() {
+    static const bool wanted = [] {
+        const char* input = std::getenv("ZTH_GUI_INPUT");
+        return input != nullptr && std::string(input) == "mutter";
+    }();
+    if (!wanted)
+        return nullptr;
+    static MutterSeat seat;
+    return &seat;
+}
+
+// Fails the test when mutter turned down a request (or never started the session): the input
+// that the test meant did not happen.
+void checkSeat(const MutterSeat& seat) {
+    if (!seat.error().empty())
+        ADD_FAILURE() << "mutter's seat: " << seat.error();
+}
+
 // Whether the symbol lies on the shifted level of its key (a capital letter, most signs), so that
 // Shift must be held to type it.
 bool shiftedLevel(KeySym keysym) {
@@ -28,6 +55,11 @@ bool shiftedLevel(KeySym keysym) {
 }
 
 void key(KeySym keysym, bool down) {
+    if (MutterSeat* seat = mutterSeat()) {
+        seat->keysym(keysym, down);
+        checkSeat(*seat);
+        return;
+    }
     XTestFakeKeyEvent(display(), XKeysymToKeycode(display(), keysym), down ? True : False, CurrentTime);
 }
 
@@ -35,11 +67,21 @@ void key(KeySym keysym, bool down) {
 
 void xMoveTo(POINT screen) {
     const int scale = displayScale();
+    if (MutterSeat* seat = mutterSeat()) {
+        seat->moveTo(screen.x * scale, screen.y * scale);
+        checkSeat(*seat);
+        return;
+    }
     XTestFakeMotionEvent(display(), -1, screen.x * scale, screen.y * scale, CurrentTime);
     XFlush(display());
 }
 
 void xButton(unsigned button, bool down) {
+    if (MutterSeat* seat = mutterSeat()) {
+        seat->button(button, down);
+        checkSeat(*seat);
+        return;
+    }
     XTestFakeButtonEvent(display(), button, down ? True : False, CurrentTime);
     XFlush(display());
 }
@@ -76,6 +118,8 @@ SIZE xScreenSize() {
 }
 
 void xSync() {
+    if (MutterSeat* seat = mutterSeat())
+        seat->roundTrip();
     XSync(display(), False);
 }
 

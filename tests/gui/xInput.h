@@ -1,5 +1,6 @@
-// Real input for the end-to-end tests: pointer and key events made by the X server itself
-// (XTest), as if a user moved the mouse and typed.
+// Real input for the end-to-end tests, as if a user moved the mouse and typed: pointer and key
+// events made by the X server itself (XTest), or, with ZTH_GUI_INPUT=mutter, by the virtual
+// devices of mutter's remote-desktop session (the desktop's own seat under mutter on Wayland).
 #pragma once
 
 #include <string_view>
@@ -19,7 +20,8 @@ void xKey(unsigned long keysym, bool shift = false, bool control = false);
 void xType(std::string_view text);
 // The X server's screen in device pixels.
 SIZE xScreenSize();
-// Waits until the X server has handled every request sent so far.
+// Waits until the X server (and mutter, when its seat gives the input) has handled every request
+// sent so far.
 void xSync();
 
 }  // namespace zth::win::test
