@@ -93,6 +93,18 @@ GtkWindowType windowTypeOf(HWND hwnd) {
     return popup ? GTK_WINDOW_POPUP : GTK_WINDOW_TOPLEVEL;
 }
 
+// The time a window manager weighs an activation by against the user's work in other programs:
+// that of the user's latest press or key in the program, or of its start as the launcher passed
+// it, or else the X server's time now. Never 0, which a window manager takes for a faulty
+// client's and may refuse the keyboard for.
+guint32 activationTime(GdkWindow* window) {
+    GdkDisplay* display = gdk_window_get_display(window);
+    if (!GDK_IS_X11_DISPLAY(display))
+        return GDK_CURRENT_TIME;
+    const guint32 userTime = gdk_x11_display_get_user_time(display);
+    return userTime != GDK_CURRENT_TIME ? userTime : gdk_x11_get_server_time(window);
+}
+
 }  // namespace
 
 std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape) {
@@ -133,6 +145,8 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
     g_signal_connect(_window, "delete-event", G_CALLBACK(onDelete), this);
     g_signal_connect(_window, "map-event", G_CALLBACK(onMap), this);
     _input = std::make_unique<GtkWindowInput>(hwnd, _window, shared);
+    // The X server's time is read from a change of one of the window's properties.
+    gtk_widget_add_events(_window, GDK_PROPERTY_CHANGE_MASK);
     gtk_widget_realize(_window);
 }
 
@@ -231,7 +245,7 @@ void GtkTopLevel::painted(const RECT& rect, cairo_surface_t* part) {
 
 void GtkTopLevel::present() {
     if (gtk_widget_get_visible(_window))
-        gtk_window_present_with_time(window(), _shared.lastPressTime);
+        gtk_window_present_with_time(window(), activationTime(gtk_widget_get_window(_window)));
 }
 
 void GtkTopLevel::applyStyle(GtkWindow* owner) {
