@@ -228,7 +228,7 @@ void CResEditErrorPage::exportReport() {
     const std::wstring report = _errors.empty() ? std::wstring() : LocalTimeText() + L"\n" + reportLines();
 
     zth::win::SaveFileRequest request;
-    request.title = L"保存";
+    request.title = GetLanguageText(L"kDialog_Title_save_report");
     request.filters = {{L"text file(*.txt)", L"*.txt"}};
     request.defaultExtension = L"txt";
     const std::size_t colon = titleText.find(L':');

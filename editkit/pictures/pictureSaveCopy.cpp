@@ -7,6 +7,7 @@
 #include "editkit/pictures/fileDialogs.h"
 #include "platform/sys/atomicFile.h"
 #include "platform/sys/utf.h"
+#include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 
 namespace {
@@ -37,7 +38,7 @@ bool SavePictureCopy(const PictureItemInfo& entry, HWND owner) {
     const bool ninePatch = entry.resourceName.find(kNinePatchEnding) != std::wstring::npos;
     zth::win::SaveFileRequest request;
     request.owner = owner;
-    request.title = L"下载";
+    request.title = GetLanguageText(L"kDialog_Title_save_picture");
     request.filters = {ninePatch ? zth::win::FileFilter{L"text file(*.9.png)", L"*.9.png"}
                                  : zth::win::FileFilter{L"text file(*.png)", L"*.png"}};
     request.defaultExtension = ninePatch ? L"9.png" : L"png";

@@ -153,7 +153,7 @@ void CPictureItem::savePictureAs() {
     const SaveCopySuggestion suggestion = SuggestSaveCopy(_entry.pictureName);
     zth::win::SaveFileRequest request;
     request.owner = m_pManager != nullptr ? m_pManager->GetPaintWindow() : nullptr;
-    request.title = L"下载";
+    request.title = GetLanguageText(L"kDialog_Title_save_picture");
     request.defaultExtension = suggestion.extension;
     request.initialName = suggestion.name;
     request.purpose = kPicturesPurpose;

@@ -7,6 +7,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/lockElementRecord.h"
+#include "lockscreen/shared/defaultLockExplain.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/host/resEditChangeUnlockAction.h"
 #include "lockscreen/amazing/resEditChangeUnlockPicture.h"
@@ -141,8 +142,12 @@ void CResEditChangeUnlock::initControls() {
                                                        std::vector<CControlUI*>{_previewHost}, _panelHost,
                                                        find(L"ResEditUnlockChangePreviewLab"));
         _panel->setCanvas(_preview);
-        // With nothing selected the panel shows no numbers, whatever took the selection away.
-        _preview->setOnSelectionDropped([this] { _panel->reset(); });
+        // With nothing selected the panel shows no numbers and the label its general explanation,
+        // whatever took the selection away.
+        _preview->setOnSelectionDropped([this] {
+            _panel->reset();
+            ShowDefaultLockExplain(false);
+        });
         addZoneMarks();
         _preview->Invalidate();
     }
@@ -241,7 +246,7 @@ void CResEditChangeUnlock::onNotify(TNotifyUI& msg) {
         onCaptureReady(static_cast<int>(msg.wParam));
 
     if (msg.sType == kNodfiySendMsgSelectItem)
-        onSelectItem(reinterpret_cast<CDrawItem*>(msg.wParam));
+        onSelectItem(reinterpret_cast<CDrawItem*>(msg.wParam), msg.pSender == _preview);
     if (_panel != nullptr)
         _panel->notify(msg);
 }
@@ -259,8 +264,14 @@ void CResEditChangeUnlock::onClick(CControlUI* sender) {
         onMusicTab();
 }
 
-void CResEditChangeUnlock::onSelectItem(CDrawItem* item) {
-    if (item != nullptr && _panel != nullptr)
+void CResEditChangeUnlock::onSelectItem(CDrawItem* item, bool clicked) {
+    if (item == nullptr)
+        return;
+    // A click on the preview explains whatever it selected (a pendant as well as a text); the
+    // sub-pages that select an item themselves explain it before they tell.
+    if (clicked)
+        ShowLockElementExplain(item, false);
+    if (_panel != nullptr)
         _panel->select(item, ruleOf(*item));
 }
 

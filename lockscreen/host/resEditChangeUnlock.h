@@ -73,7 +73,8 @@ protected:
 private:
     void adaptToScreen();
     void onClick(CControlUI* sender);
-    void onSelectItem(CDrawItem* item);
+    // The panel set up for the item reported selected; `clicked`: the preview reported it.
+    void onSelectItem(CDrawItem* item, bool clicked);
     void onPendantSet(UnlockPendantSet* set);
     // The captures act only while the module shows this page and its button is chosen; with the
     // amazing style off they warn.

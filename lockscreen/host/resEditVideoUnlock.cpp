@@ -7,6 +7,7 @@
 #include "editkit/canvas/drawItem.h"
 #include "editkit/canvas/drawPreview.h"
 #include "editkit/canvas/lockElementRecord.h"
+#include "lockscreen/shared/defaultLockExplain.h"
 #include "lockscreen/shared/lockElementKinds.h"
 #include "lockscreen/amazing/resEditChangeUnlockTimer.h"
 #include "lockscreen/amazing/timerPageSheet.h"
@@ -86,6 +87,8 @@ CResEditVideoUnlock::CResEditVideoUnlock(CPaintManagerUI* manager)
     : ZLayoutPage(manager, L"res_edit_unlock_video_page.xml"), _pendantSet(std::make_unique<UnlockPendantSet>()) {}
 
 CResEditVideoUnlock::~CResEditVideoUnlock() {
+    if (_preview != nullptr)
+        _preview->setOnSelectionDropped(nullptr);
     if (g_videoPreviewDesc == _description)
         g_videoPreviewDesc = nullptr;
 }
@@ -137,6 +140,13 @@ void CResEditVideoUnlock::initControls() {
                         L"UnlockVideoPreviewPositionBtnDown", L"Videobtnupfloor", L"videopositionx", L"videopositiony",
                         L"videopositionw", L"videopositionh"});
     _panel->setCanvas(_preview);
+    // With nothing selected the panel shows no numbers and the label explains nothing, whatever
+    // took the selection away (a click beside every item, the item redrawn).
+    if (_preview != nullptr)
+        _preview->setOnSelectionDropped([this] {
+            _panel->reset();
+            ShowDefaultLockExplain(true);
+        });
     _panel->setKeepRatio(true);
     _panel->close();
     if (_subPages != nullptr) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/theme/themeNode.h"
@@ -38,6 +39,7 @@ constexpr PageCreator kErrorPageTable[] = {
 // Language texts of the test, so that every expected line can be read here.
 constexpr const char* kChineseTexts =
     "kEmport=导出\n"
+    "kDialog_Title_save_report=保存\n"
     "ZRTheme=主题\n"
     "contacts=联系人\n"
     "image=图片\n"
@@ -48,6 +50,7 @@ constexpr const char* kChineseTexts =
     "-22=尺寸不符\n";
 constexpr const char* kEnglishTexts =
     "kEmport=Export\n"
+    "kDialog_Title_save_report=Save\n"
     "ZRTheme=Theme\n"
     "contacts=Contacts\n"
     "image=Pictures\n"
@@ -578,6 +581,25 @@ TEST_F(ErrorPageTextsTest, BrokenThemesListsHaveATextForEveryNodeAndReasonInBoth
     for (const std::string& m : missing)
         list += m + "\n";
     EXPECT_TRUE(missing.empty()) << missing.size() << " without text:\n" << list;
+}
+
+// The save dialog of the report is titled in the program's language, from the skin's own language
+// files. (It was titled in Chinese in both.)
+TEST_F(ErrorPageTextsTest, TheReportsSaveDialogIsTitledInTheProgramsLanguage) {
+    InstallPageCreators(kErrorPageTable);
+    openLayout(L"<HorizontalLayout><errorPage name=\"errorPage\" /></HorizontalLayout>", 500, 775);
+    auto* page = dynamic_cast<CResEditErrorPage*>(pm().FindControl(L"errorPage"));
+    ASSERT_NE(page, nullptr);
+    const std::pair<int, const wchar_t*> cases[] = {{0, L"保存"}, {1, L"Save"}};
+    for (const auto& [language, title] : cases) {
+        useLanguage(language);
+        backend->answerSaveFile(L"");
+        click(page->exportButton());
+        backend->pumpUntilIdle();
+        ASSERT_FALSE(backend->dialogs().empty()) << language;
+        EXPECT_EQ(backend->dialogs().back().kind, win::HeadlessBackend::DialogKind::SaveFile) << language;
+        EXPECT_EQ(backend->dialogs().back().title, title) << language;
+    }
 }
 
 // Any named result code can end an entry: a node records what its check returned.

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editkit/pictures/buttonAddCell.h"
@@ -782,6 +783,19 @@ TEST_F(SaveButtonTest, WritesACopyUnderANewName) {
     EXPECT_EQ(backend->dialogs().back().title, L"下载");
     EXPECT_EQ(backend->dialogs().back().defaultExtension, L"png");
     EXPECT_TRUE(warnings.empty());
+}
+
+// The save dialog is titled in the program's language. (It was titled in Chinese in both.)
+TEST_F(SaveButtonTest, TheDialogIsTitledInTheProgramsLanguage) {
+    ZResPicturePage* grid = openSavingGrid();
+    const std::pair<int, const wchar_t*> cases[] = {{0, L"下载"}, {1, L"Save a copy"}};
+    for (const auto& [language, title] : cases) {
+        useLanguage(language);
+        backend->answerSaveFile(L"");
+        save(grid);
+        ASSERT_FALSE(backend->dialogs().empty()) << language;
+        EXPECT_EQ(backend->dialogs().back().title, title) << language;
+    }
 }
 
 TEST_F(SaveButtonTest, ACopyThatCannotBeWrittenWarnsAndLeavesNoFile) {

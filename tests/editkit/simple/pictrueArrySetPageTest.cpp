@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editkit/pictures/labelImageUI.h"
@@ -331,6 +332,18 @@ TEST_F(SaveCopyTest, TheCopyHoldsThePicturesBytes) {
     EXPECT_EQ(dialog.defaultExtension, L"png");
     EXPECT_TRUE(dialog.filters.empty());
     EXPECT_EQ(dialog.owner, hwnd);
+}
+
+// The save dialog is titled in the program's language. (It was titled in Chinese in both.)
+TEST_F(SaveCopyTest, TheDialogIsTitledInTheProgramsLanguage) {
+    const std::pair<int, const wchar_t*> cases[] = {{0, L"下载"}, {1, L"Save a copy"}};
+    for (const auto& [language, title] : cases) {
+        useLanguage(language);
+        backend->answerSaveFile(L"");
+        pressSave(cellOf(_list, 0, 0));
+        ASSERT_FALSE(backend->dialogs().empty()) << language;
+        EXPECT_EQ(backend->dialogs().back().title, title) << language;
+    }
 }
 
 TEST_F(SaveCopyTest, ACancelledDialogCopiesNothing) {

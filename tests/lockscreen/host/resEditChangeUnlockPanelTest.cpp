@@ -452,6 +452,55 @@ TEST_F(AmazingPanelTest, NothingSelectedShowsNoNumbers) {
     EXPECT_EQ(enabled(), (std::vector<bool>{false, false, false, false, false}));
 }
 
+// The explanation under the preview follows what a click selects, a pendant as well as a text, and
+// goes back to the general one when a click beside every item ends the selection, the panel then
+// empty. (A pendant selected, or the selection ended, left it naming the last text.)
+TEST_F(AmazingPanelTest, TheExplanationFollowsTheSelection) {
+    ASSERT_NE(openLayout(kVersionVexo80, R"(<text src="system.ownerinfo.text" x="100" y="1500" w="400" h="60" )"
+                                         R"(size="20"/><image name="P" src="p.png" x="600" y="1000" w="120" h="90"/>)"),
+              nullptr);
+    writeProgramFile("res/t/unlock/drawable-hdpi/p.png", wholePng(8, 8));
+    openHost(-1, 1, 1184, 720);
+    clickNamed(L"ResEditUnlockChangeBtn");
+    CControlUI* explanation = named(L"ResEditUnlockChangePreviewDesc");
+    ASSERT_NE(explanation, nullptr);
+    const PreviewEntryMap& entries = page()->wallpaperPage()->previewEntries();
+    ASSERT_EQ(entries.size(), 1u);
+    CDrawItem* pendant = entries.begin()->second.item;
+    CDrawItem* owner = item("system.ownerinfo.text");
+    ASSERT_NE(owner, nullptr);
+    const POINT beside = onPreview(900, 1750);
+    const CDrawItem* under = preview()->hitTest(beside.x, beside.y);
+    ASSERT_TRUE(under == nullptr || under->isFixed()) << "no item under the point beside them";
+    struct Step {
+        CDrawItem* clicked;  // null: beside every item
+        const wchar_t* key;
+    };
+    const Step steps[] = {
+        {owner, L"kTransformation_lock_signature"}, {pendant, L"kTransformation_lock_pendant"},
+        {nullptr, L"kTransformation_lock_explain"}, {owner, L"kTransformation_lock_signature"},
+        {nullptr, L"kTransformation_lock_explain"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(&step - steps);
+        if (step.clicked != nullptr)
+            clickOnPreview(step.clicked);
+        else
+            click(beside);
+        backend->pumpUntilIdle();
+        EXPECT_EQ(explanation->GetText().str(), GetLanguageText(step.key));
+        EXPECT_EQ(preview()->getSelection(), step.clicked);
+        if (step.clicked == nullptr) {
+            EXPECT_EQ(fields(), (std::vector<std::wstring>{L"", L"", L"", L""}));
+        } else {
+            const RECT b = step.clicked->getBounds();
+            EXPECT_EQ(fields(), (std::vector<std::wstring>{std::to_wstring(b.left), std::to_wstring(b.top),
+                                                           std::to_wstring(b.right - b.left),
+                                                           std::to_wstring(b.bottom - b.top)}));
+        }
+    }
+}
+
 // The panel's buttons open and close it; keeping the ratio needs a selection.
 TEST_F(AmazingPanelTest, ThePanelOpensAndClosesAndTheSwitchNeedsASelection) {
     openAmazing(kVersionVexo80);

@@ -361,6 +361,44 @@ TEST_F(VideoUnlockPageTest, AClickOnTheDateWritesNothing) {
     EXPECT_TRUE(LayoutIsItsFile());
 }
 
+// A click beside every item ends the selection as on the amazing page: the frame goes, the panel
+// shows no numbers and takes none, and the label between the switch and the tabs explains nothing
+// again. (The frame went, but the panel kept the last item's numbers and the label named it.)
+TEST_F(VideoUnlockPageTest, AClickBesideEveryItemEndsTheSelection) {
+    openVideo(kVersionVexo80, 1);
+    clickNamed(L"ResEditUnlockVideoTimeBtn");
+    placeOutside();
+    CControlUI* explanation = named(L"UnlockVideoPreviewDesc");
+    ASSERT_NE(explanation, nullptr);
+    const wchar_t* fields[] = {L"videopositionx", L"videopositiony", L"videopositionw", L"videopositionh"};
+    const POINT beside = onPreview(900, 1700);
+    const CDrawItem* under = preview()->hitTest(beside.x, beside.y);
+    ASSERT_TRUE(under == nullptr || under->isFixed()) << "no item under the point beside them";
+    for (const char* name : {"system.date", "system.time.ampm", "ItemVideoTimeShow"}) {
+        SCOPED_TRACE(name);
+        CDrawItem* target = item(name);
+        ASSERT_NE(target, nullptr);
+        const RECT b = target->getBounds();
+        click(onPreview((b.left + b.right) / 2, (b.top + b.bottom) / 2));
+        backend->pumpUntilIdle();
+        ASSERT_TRUE(target->isSelected());
+        ASSERT_EQ(text(L"videopositionx"), std::to_wstring(b.left));
+        ASSERT_TRUE(explanation->IsVisible());
+        ASSERT_FALSE(explanation->GetText().IsEmpty());
+        click(beside);
+        backend->pumpUntilIdle();
+        EXPECT_FALSE(target->isSelected());
+        EXPECT_EQ(preview()->getSelection(), nullptr);
+        for (const wchar_t* field : fields) {
+            EXPECT_EQ(text(field), L"") << sys::wideToUtf8(field);
+            EXPECT_FALSE(edit(field)->IsEnabled()) << sys::wideToUtf8(field);
+        }
+        EXPECT_FALSE(named(L"Videobtnupfloor")->IsEnabled());
+        EXPECT_TRUE(explanation->GetText().IsEmpty());
+        EXPECT_FALSE(explanation->IsVisible());
+    }
+}
+
 TEST_F(VideoUnlockPageTest, TheVideoSwitchTakesEffectOnlyWithAVideo) {
     openVideo(kVersionVexo80);
     ASSERT_FALSE(page()->hasVideo());
