@@ -1,19 +1,23 @@
-// Each module page's first show against decoding, at the sizes it shows them, the pictures that
-// show had to decode, measured in the same run; and its second show, with the theme still open
-// and every other module page shown in between, against its first. The round over the pages
-// (support/pageRound.h) runs once on the headless backend, showing every module page twice;
-// around each page's first show the picture cache's kept pictures and scaled copies are listed
-// (its budget lifted for that show, so that none leaves the list before it is read: the decodes
-// each show made are printed to tell whether that changed the show), and those new after the show
-// are decoded again into a cache of their own, best of three.
+// Each module page's first show against decoding whole, one after another on one core, the
+// pictures that show opened, measured in the same run (a sample picture's shown version counts as
+// the sample picture itself, which the page shows: editkit/simple/shownSampleVersions.h); and its
+// second show, with the theme still open and every other module page shown in between, against
+// its first. The round over the pages (support/pageRound.h) runs once on the headless backend,
+// showing every module page twice. The picture files each first show opens are seen through
+// inotify watches on every folder of the program folder; the pictures they stand for are decoded
+// again whole into a cache of their own, best of three. Each page also prints the pictures its
+// shows decoded, and the megapixels of the pictures its first show showed, whole, and of the files
+// it decoded for them.
 #include <benchmark/benchmark.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
-#include <limits>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,79 +27,132 @@
 #include "bench/support/pageRound.h"
 #include "bench/support/ratioReporter.h"
 #include "editkit/simple/imagePointTable.h"
+#include "editkit/simple/shownSampleVersions.h"
 #include "platform/gdiplus/pictureCache.h"
-#include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
 
 namespace {
 
+namespace fs = std::filesystem;
 using zth::gdiplus::PictureCache;
-using KeptPictures = std::vector<PictureCache::KeptPicture>;
 
 // Each module page is shown twice with the theme open: its first show and its second.
 constexpr int kVisits = 2;
 constexpr int kDecodeRuns = 3;
-constexpr double kFirstShowGoal = 2;
+constexpr double kFirstShowGoal = 0.3;
 constexpr double kSecondShowGoal = 0.1;
 
-// What a page's first show had to decode and how long decoding it alone takes.
-struct Decoding {
-    std::size_t pictures = 0;
-    double megapixels = 0;
-    double ms = 0;
+// The files opened in every folder below a folder (links to folders followed), as inotify reports them.
+class OpenedFiles {
+public:
+    explicit OpenedFiles(const fs::path& root) : _fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        watch(root);
+        std::error_code error;
+        for (fs::recursive_directory_iterator it(root, fs::directory_options::follow_directory_symlink, error), end;
+             it != end; it.increment(error))
+            if (it->is_directory(error))
+                watch(it->path());
+    }
+    ~OpenedFiles() { close(_fd); }
+    OpenedFiles(const OpenedFiles&) = delete;
+    OpenedFiles& operator=(const OpenedFiles&) = delete;
+
+    // The files opened since the last call, by path.
+    std::set<std::string> take() {
+        std::set<std::string> opened;
+        alignas(inotify_event) std::array<char, 64 * 1024> buffer;
+        for (ssize_t length; (length = read(_fd, buffer.data(), buffer.size())) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer.data() + at);
+                const auto folder = _folders.find(event->wd);
+                if (event->len > 0 && (event->mask & IN_ISDIR) == 0 && folder != _folders.end())
+                    opened.insert(folder->second + "/" + event->name);
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return opened;
+    }
+
+private:
+    void watch(const fs::path& folder) {
+        const int descriptor = inotify_add_watch(_fd, folder.c_str(), IN_OPEN);
+        if (descriptor >= 0)
+            _folders.emplace(descriptor, folder.string());
+    }
+
+    int _fd;
+    std::map<int, std::string> _folders;
 };
 
-// Decodes the pictures at their sizes into a cache of their own, as the program's cache makes
-// them: a whole picture from its file; a scaled copy from the whole picture where that is kept
-// (by this page or before it), otherwise from its file at that size. Milliseconds.
-double decodeOnce(const KeptPictures& shown,
-                  const std::map<std::string, std::shared_ptr<const zth::gdiplus::SharedPixels>>& wholeBefore) {
+// The sample picture a shown version stands for; any other file itself.
+std::string shownPicture(std::string path) {
+    for (const int scale : kShownSampleScales) {
+        const std::string folder = ShownSampleFolder(scale);
+        const std::size_t at = path.find(folder);
+        if (at != std::string::npos)
+            return path.replace(at, folder.size(), kSampleFolder);
+    }
+    return path;
+}
+
+double megapixels(const std::set<std::string>& pictures) {
+    double sum = 0;
+    for (const std::string& path : pictures) {
+        const zth::sys::PixelSize size = PictureCache::instance().pictureSize(path);
+        sum += static_cast<double>(size.width) * size.height / 1e6;
+    }
+    return sum;
+}
+
+// Decodes the pictures whole, one after another, into a cache of their own. Milliseconds.
+double decodeWhole(const std::set<std::string>& pictures) {
     PictureCache own;
     std::vector<std::shared_ptr<const zth::gdiplus::SharedPixels>> made;
     zth::gdiplus::Status status = zth::gdiplus::Ok;
     const auto started = std::chrono::steady_clock::now();
-    for (const PictureCache::KeptPicture& picture : shown) {
-        const int width = static_cast<int>(picture.size.width);
-        const int height = static_cast<int>(picture.size.height);
-        const auto whole = wholeBefore.find(picture.path);
-        if (width == 0)
-            made.push_back(own.picture(picture.path, status));
-        else if (whole != wholeBefore.end() && whole->second != nullptr)
-            made.push_back(zth::gdiplus::ScalePixels(whole->second->straight(), whole->second->width(),
-                                                     whole->second->height(), width, height));
-        else
-            made.push_back(own.scaled(picture.path, width, height, status));
-    }
+    for (const std::string& path : pictures)
+        made.push_back(own.picture(path, status));
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
 }
 
-Decoding decodeShown(const KeptPictures& before, const KeptPictures& after) {
-    KeptPictures shown;
-    std::set_difference(after.begin(), after.end(), before.begin(), before.end(), std::back_inserter(shown));
-    // Whole pictures kept before the show, of which the show scaled copies without decoding.
-    std::map<std::string, std::shared_ptr<const zth::gdiplus::SharedPixels>> wholeBefore;
-    for (const PictureCache::KeptPicture& picture : before)
-        if (picture.size.width == 0) {
-            zth::gdiplus::Status status = zth::gdiplus::Ok;
-            wholeBefore[picture.path] = PictureCache::instance().picture(picture.path, status);
+// What a page's first show opened and how long decoding it whole alone takes.
+struct Decoding {
+    // The pictures shown, whole, and the files decoded for them: the shown versions opened, else
+    // the pictures themselves (of which only the size is read where a version is drawn).
+    std::size_t shown = 0;
+    double shownMegapixels = 0;
+    double decodedMegapixels = 0;
+    double ms = 0;
+};
+
+Decoding decodeOpened(const std::set<std::string>& files) {
+    std::map<std::string, std::set<std::string>> versions;
+    for (const std::string& path : files)
+        if (PictureCache::instance().pictureSize(path).width > 0) {
+            std::set<std::string>& opened = versions[shownPicture(path)];
+            if (path != shownPicture(path))
+                opened.insert(path);
         }
-    Decoding decoding;
-    decoding.pictures = shown.size();
-    for (const PictureCache::KeptPicture& picture : shown) {
-        zth::sys::PixelSize size = picture.size;
-        if (size.width == 0)
-            size = PictureCache::instance().pictureSize(picture.path);
-        decoding.megapixels += static_cast<double>(size.width) * size.height / 1e6;
+    std::set<std::string> shown;
+    std::set<std::string> decoded;
+    for (const auto& [picture, opened] : versions) {
+        shown.insert(picture);
+        if (opened.empty())
+            decoded.insert(picture);
+        else
+            decoded.insert(opened.begin(), opened.end());
     }
-    decoding.ms = decodeOnce(shown, wholeBefore);
+    Decoding decoding{shown.size(), megapixels(shown), megapixels(decoded), 0};
+    decoding.ms = decodeWhole(shown);
     for (int run = 1; run < kDecodeRuns; ++run)
-        decoding.ms = std::min(decoding.ms, decodeOnce(shown, wholeBefore));
+        decoding.ms = std::min(decoding.ms, decodeWhole(shown));
     return decoding;
 }
 
 std::unique_ptr<zth::bench::RoundFolder> g_folder;
 std::unique_ptr<zth::bench::PageRound> g_round;
+std::unique_ptr<OpenedFiles> g_opened;
 std::map<std::wstring, Decoding> g_decodings;
 // The program cache's decodes during each show of a page.
 std::map<std::wstring, std::vector<std::uint64_t>> g_decodes;
@@ -103,6 +160,7 @@ std::map<std::wstring, std::vector<std::uint64_t>> g_decodes;
 void BM_firstShows(benchmark::State& state) {
     for (auto _ : state) {
         g_round.reset();
+        g_opened.reset();
         g_decodings.clear();
         g_decodes.clear();
         // The folder of a repetition before goes first: it gives back the program folder it took.
@@ -111,27 +169,19 @@ void BM_firstShows(benchmark::State& state) {
         g_imagePointTable.clear();
         g_folder = std::make_unique<zth::bench::RoundFolder>();
         g_round = zth::bench::PageRound::headless();
-        auto before = std::make_shared<KeptPictures>();
         auto decodesBefore = std::make_shared<std::uint64_t>(0);
-        auto budget = std::make_shared<std::size_t>(0);
         g_round->setShowHooks(
-            [before, decodesBefore, budget](const std::wstring& module, int) {
-                PictureCache& cache = PictureCache::instance();
-                *decodesBefore = cache.decodeCount();
-                if (g_decodings.count(module) == 0) {
-                    *before = cache.keptPictures();
-                    // Nothing the first show decodes leaves the list before it is read.
-                    *budget = cache.budget();
-                    cache.setBudget(std::numeric_limits<std::size_t>::max());
-                }
+            [decodesBefore](const std::wstring& module, int) {
+                if (g_opened == nullptr)
+                    g_opened = std::make_unique<OpenedFiles>(g_folder->path());
+                if (g_decodings.count(module) == 0)
+                    g_opened->take();
+                *decodesBefore = PictureCache::instance().decodeCount();
             },
-            [before, decodesBefore, budget](const std::wstring& module, int) {
-                PictureCache& cache = PictureCache::instance();
-                g_decodes[module].push_back(cache.decodeCount() - *decodesBefore);
-                if (g_decodings.count(module) == 0) {
-                    g_decodings[module] = decodeShown(*before, cache.keptPictures());
-                    cache.setBudget(*budget);
-                }
+            [decodesBefore](const std::wstring& module, int) {
+                g_decodes[module].push_back(PictureCache::instance().decodeCount() - *decodesBefore);
+                if (g_decodings.count(module) == 0)
+                    g_decodings[module] = decodeOpened(g_opened->take());
             });
         std::string error;
         if (!g_round->start()) {
@@ -153,16 +203,17 @@ void printShows() {
         const Decoding& decoding = g_decodings[module];
         const std::vector<std::uint64_t>& decodes = g_decodes[module];
         std::printf(
-            "%s: first show %.1f ms (%llu decodes), again %.1f ms (%llu decodes); the first decoded %zu "
-            "pictures (%.1f Mpx), alone %.1f ms\n",
+            "%s: first show %.1f ms (%llu decodes), again %.1f ms (%llu decodes); the first showed %zu pictures "
+            "(%.2f Mpx whole) from files of %.2f Mpx; decoding them whole alone takes %.1f ms\n",
             name.c_str(), times.front(), static_cast<unsigned long long>(decodes.front()), times.back(),
-            static_cast<unsigned long long>(decodes.back()), decoding.pictures, decoding.megapixels, decoding.ms);
-        const std::string decodingReference = "decoding at the sizes shown the pictures it decoded (best of three)";
-        if (decoding.pictures > 0 && decoding.ms > 0)
-            zth::bench::printRatio(name + " first show", times.front() / decoding.ms, decodingReference,
-                                   kFirstShowGoal);
+            static_cast<unsigned long long>(decodes.back()), decoding.shown, decoding.shownMegapixels,
+            decoding.decodedMegapixels, decoding.ms);
+        const std::string reference =
+            "decoding whole one after another on one core the pictures it shows (best of three)";
+        if (decoding.shown > 0 && decoding.ms > 0)
+            zth::bench::printRatio(name + " first show", times.front() / decoding.ms, reference, kFirstShowGoal);
         else
-            zth::bench::printResult(name + " first show", "nothing decoded", decodingReference, "", false);
+            zth::bench::printResult(name + " first show", "no picture opened", reference, "", false);
         zth::bench::printRatio(name + " second show", times.back() / times.front(), "its first show", kSecondShowGoal);
     }
 }
@@ -177,6 +228,7 @@ int main(int argc, char** argv) {
         return 1;
     printShows();
     g_round.reset();
+    g_opened.reset();
     g_folder.reset();
     return 0;
 }

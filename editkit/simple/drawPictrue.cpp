@@ -3,14 +3,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 #include <vector>
 
 #include "editkit/simple/ninePatchPicture.h"
+#include "editkit/simple/shownSampleVersions.h"
+#include "model/utils/pathUtils.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/pictureScale.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "ui/pictureDrawing.h"
@@ -44,6 +48,32 @@ bool hasSize(const zth::gdiplus::Image& picture) { return picture.GetWidth() > 0
 // The size a picture file's header declares; 0 x 0 for a file that is no whole picture.
 zth::sys::PixelSize pictureSize(const std::wstring& path) {
     return zth::gdiplus::PictureCache::instance().pictureSize(zth::sys::wideToUtf8(path));
+}
+
+// What a preview draws at drawnWidth x drawnHeight device pixels for a picture: the smallest shown
+// version of a sample picture that is that size or shrinks to it by area averaging (its size known
+// from the picture's, so that no other version is read), else the picture itself.
+std::wstring shownVersion(const std::wstring& path, int drawnWidth, int drawnHeight) {
+    const std::wstring folder = GetModuleDir();
+    const std::wstring samples = folder + zth::sys::pathToWide(kSampleFolder);
+    if (!path.starts_with(samples))
+        return path;
+    const zth::sys::PixelSize size = pictureSize(path);
+
+    if (size.width == 0 || size.height == 0)
+        return path;
+    for (const int scale : kShownSampleScales) {
+        const int width = ShownSampleWidth(static_cast<int>(size.width), scale);
+        const int height = ShownSampleHeight(static_cast<int>(size.height), scale);
+        if ((width != drawnWidth || height != drawnHeight) &&
+            !zth::gdiplus::ScalesByArea(width, height, drawnWidth, drawnHeight))
+            continue;
+        std::wstring version = folder + zth::sys::pathToWide(ShownSampleFolder(scale)) + path.substr(samples.size());
+        std::error_code error;
+        if (std::filesystem::is_regular_file(zth::sys::wideToUtf8(version), error))
+            return version;
+    }
+    return path;
 }
 
 int halfDown(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
@@ -190,7 +220,7 @@ Bitmap CDrawPictrue::pictureAt(const std::wstring& path, int width, int height) 
     // A copy at the size it shows, kept by the picture cache without the whole picture.
     const int pixelsWide = std::max(1, static_cast<int>(std::lround(width * _pixelScaleX)));
     const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * _pixelScaleY)));
-    return Bitmap(zth::sys::wideToUtf8(path), pixelsWide, pixelsHigh);
+    return Bitmap(zth::sys::wideToUtf8(shownVersion(path, pixelsWide, pixelsHigh)), pixelsWide, pixelsHigh);
 }
 
 void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {
@@ -221,31 +251,47 @@ void CDrawPictrue::drawColouredItem(Graphics& graphics, const SimpleItem& item) 
     if (item.fillOnly) {
         graphics.FillRectangle(&brush, item.x, item.y, item.width, item.height);
     } else {
+        // The picture's size in screen units, one a pixel of its file.
         const zth::sys::PixelSize size = pictureSize(item.picturePath);
         pictureWidth = static_cast<int>(size.width);
         const auto atScale = [](std::uint32_t value, double scale) {
             return scale == 1 ? 0 : std::max(1, static_cast<int>(std::lround(value * scale)));
         };
+        const int drawnWidth = atScale(size.width, _pixelScaleX);
+        const int drawnHeight = atScale(size.height, _pixelScaleY);
+        // Recoloured from the shown version where one is large enough: its points are its own.
+        const std::wstring source = drawnWidth > 0 && drawnHeight > 0
+                                        ? shownVersion(item.picturePath, drawnWidth, drawnHeight)
+                                        : item.picturePath;
         const auto recolouredCopy = [&] {
-            return RecolouredPicture(_pointTable, item.picturePath, colour, atScale(size.width, _pixelScaleX),
-                                     atScale(size.height, _pixelScaleY));
+            return RecolouredPicture(_pointTable, source, colour, drawnWidth, drawnHeight);
         };
         auto recoloured = recolouredCopy();
         // A picture found wholly transparent when it was scanned shows nothing on later paints
         // either: it is not loaded (and scanned) again for that.
-        const bool clear = recoloured == nullptr && item.areas.empty() && ScannedClear(item.picturePath);
+        const bool clear = recoloured == nullptr && item.areas.empty() && ScannedClear(source);
         if (recoloured == nullptr && !clear) {
             // A picture that did not load has nothing to recolour; one not yet in the table is
             // scanned (read where the picture cache keeps it, not copied), and then drawn as on
             // every later paint: from its copy recoloured at the size it shows. One that gave no
-            // points is drawn as it is, one that has no such copy recoloured in place.
-            Bitmap& loaded = picture.emplace(item.picturePath);
-            pictureWidth = static_cast<int>(loaded.GetWidth());
-            const bool recorded = RecordPicturePoints(_pointTable, item.picturePath,
-                                                      hasSize(loaded) ? &loaded : nullptr, item.width, item.height);
+            // points is drawn as it is, one that has no such copy recoloured in place. The item's
+            // region is scanned, in the source's pixels.
+            Bitmap& loaded = picture.emplace(source);
+            int regionWidth = item.width;
+            int regionHeight = item.height;
+            if (source == item.picturePath) {
+                pictureWidth = static_cast<int>(loaded.GetWidth());
+            } else {
+                regionWidth =
+                    static_cast<int>(std::lround(static_cast<double>(item.width) * loaded.GetWidth() / size.width));
+                regionHeight =
+                    static_cast<int>(std::lround(static_cast<double>(item.height) * loaded.GetHeight() / size.height));
+            }
+            const bool recorded = RecordPicturePoints(_pointTable, source, hasSize(loaded) ? &loaded : nullptr,
+                                                      regionWidth, regionHeight);
             recoloured = recolouredCopy();
             if (recoloured == nullptr && recorded)
-                SetPictureColor(_pointTable, item.picturePath, &loaded, colour, item.width, item.height);
+                SetPictureColor(_pointTable, source, &loaded, colour, regionWidth, regionHeight);
         }
         if (recoloured != nullptr)
             picture.emplace(std::move(recoloured));

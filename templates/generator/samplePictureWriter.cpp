@@ -1,14 +1,50 @@
-// Writes the sample pictures that the simple pages list, each file once.
+// Writes the sample pictures that the simple pages list, each file once, and the versions of each
+// that the previews show.
 #include "templates/generator/samplePictureWriter.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <utility>
 
+#include "editkit/simple/shownSampleVersions.h"
+#include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/imageEncoders.h"
+#include "platform/gdiplus/pictureScale.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "templates/generator/simpleLauncherPictures.h"
 #include "templates/generator/simpleMessagingPictures.h"
 #include "templates/generator/simpleSamplePictures.h"
+
+namespace {
+
+// The picture written at `relative` under the sample folder, scaled to the size each preview scale
+// shows it at, under the shown versions' folders: as the program's picture cache would scale it.
+bool writeShownVersions(const std::string& programFolder, const std::string& relative) {
+    const std::string full = programFolder + "/" + kSampleFolder + relative;
+    zth::gdiplus::Bitmap picture(full);
+    const zth::gdiplus::ARGB* pixels = picture.ReadablePixels();
+    if (pixels == nullptr) {
+        std::fprintf(stderr, "cannot read %s\n", full.c_str());
+        return false;
+    }
+    const int width = static_cast<int>(picture.GetWidth());
+    const int height = static_cast<int>(picture.GetHeight());
+    for (const int scale : kShownSampleScales) {
+        const std::string path = programFolder + "/" + ShownSampleFolder(scale) + relative;
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        zth::gdiplus::Bitmap shown(zth::gdiplus::ScalePixels(pixels, width, height, ShownSampleWidth(width, scale),
+                                                             ShownSampleHeight(height, scale)));
+        if (shown.Save(path, zth::gdiplus::kImageEncoders[4].classId) != zth::gdiplus::Ok) {
+            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
 
 bool writeSamplePictures(const std::string& programFolder, const std::vector<SamplePicturePage>& pages) {
     struct Entry {
@@ -16,15 +52,16 @@ bool writeSamplePictures(const std::string& programFolder, const std::vector<Sam
         bool chinese;
         const SamplePicturePage* page;
     };
-    // Pages name pictures of each other's folders: a file named twice is drawn once, by the page
-    // that named it first, at the larger of the sizes and as it was named last.
+    // By the path under the sample folder. Pages name pictures of each other's folders: a file
+    // named twice is drawn once, by the page that named it first, at the larger of the sizes and
+    // as it was named last.
     std::map<std::string, Entry> entries;
     for (const SamplePicturePage& page : pages)
         for (const bool chinese : {true, false})
             for (SamplePictureFile& file : page.files(chinese)) {
-                const std::string path = programFolder + "/skin/ZRThemeDesign/simplepic/" + (chinese ? "cn/" : "en/") +
-                                         file.module + "/" + file.sample + "/" + file.file;
-                const auto [found, added] = entries.try_emplace(path, Entry{file, chinese, &page});
+                const std::string relative =
+                    std::string(chinese ? "cn/" : "en/") + file.module + "/" + file.sample + "/" + file.file;
+                const auto [found, added] = entries.try_emplace(relative, Entry{file, chinese, &page});
                 if (added)
                     continue;
                 SamplePictureFile& known = found->second.file;
@@ -32,9 +69,10 @@ bool writeSamplePictures(const std::string& programFolder, const std::vector<Sam
                 known.height = std::max(known.height, file.height);
                 known.role = file.role;
             }
-    for (const auto& [path, entry] : entries) {
+    for (const auto& [relative, entry] : entries) {
+        const std::string path = programFolder + "/" + kSampleFolder + relative;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        if (!entry.page->draw(path, entry.file, entry.chinese))
+        if (!entry.page->draw(path, entry.file, entry.chinese) || !writeShownVersions(programFolder, relative))
             return false;
     }
     return true;

@@ -1,7 +1,8 @@
 // The one routine that writes the simple pages' sample pictures: each page lists the files of its
 // sample folders from its own tables and draws one file in its own look; the routine writes every
 // file once, at the largest size listed for it, under
-// "skin/ZRThemeDesign/simplepic/<cn|en>/<module>/<sample>/" of the program folder.
+// "skin/ZRThemeDesign/simplepic/<cn|en>/<module>/<sample>/" of the program folder, and beside it
+// the versions the previews show (editkit/simple/shownSampleVersions.h).
 #pragma once
 
 #include <functional>

@@ -5,17 +5,23 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
 #include <vector>
 
 #include "editkit/simple/dialPadHotspots.h"
+#include "editkit/simple/shownSampleVersions.h"
 #include "modules/contacts/simpleContactsSamples.h"
 #include "modules/global_icons/simpleGobleSamples.h"
 #include "modules/mms/simpleMmsTables.h"
 #include "platform/gdiplus/bitmap.h"
+#include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/pictureScale.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "support/buildFolders.h"
 
 namespace {
@@ -206,6 +212,66 @@ TEST(SimpleSamplePictures, TheHomeScreenShowsTheTemplatesDistinctAppIcons) {
                 << screen.path << ": the icon at " << place.x << "," << place.y << " repeats another";
         }
     }
+}
+
+// Whether two straight pixels look the same drawn: premultiplied, each channel within 1.
+bool sameAsDrawn(zth::gdiplus::ARGB a, zth::gdiplus::ARGB b) {
+    const unsigned alphaA = a >> 24;
+    const unsigned alphaB = b >> 24;
+    if (alphaA > alphaB + 1 || alphaB > alphaA + 1)
+        return false;
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int drawnA = static_cast<int>(((a >> shift) & 0xFF) * alphaA / 255);
+        const int drawnB = static_cast<int>(((b >> shift) & 0xFF) * alphaB / 255);
+        if (std::abs(drawnA - drawnB) > 1)
+            return false;
+    }
+    return true;
+}
+
+// Every sample picture has its shown versions, at the size the widest preview shows it at each
+// display scale; and each is the picture scaled as the picture cache scales it, so that a preview
+// drawn from a version shows what one drawn from the picture itself shows (the pixels compared for
+// every eighth picture: a version left over from an older picture fails here).
+TEST(SimpleSamplePictures, EveryPictureHasItsShownVersionsOfTheSamePicture) {
+    namespace fs = std::filesystem;
+    constexpr int kComparedEvery = 8;
+    const fs::path program(zth::test::ProgramFolder());
+    zth::gdiplus::PictureCache& cache = zth::gdiplus::PictureCache::instance();
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(program / kSampleFolder)) {
+        if (!entry.is_regular_file())
+            continue;
+        const fs::path relative = fs::relative(entry.path(), program / kSampleFolder);
+        const zth::sys::PixelSize size = cache.pictureSize(entry.path().string());
+        ASSERT_GT(size.width, 0u) << relative;
+        const int width = static_cast<int>(size.width);
+        const int height = static_cast<int>(size.height);
+        const bool compared = checked++ % kComparedEvery == 0;
+        std::optional<zth::gdiplus::Bitmap> picture;
+        if (compared)
+            picture.emplace(entry.path().string());
+        for (const int scale : kShownSampleScales) {
+            const fs::path path = program / ShownSampleFolder(scale) / relative;
+            const zth::sys::PixelSize shownSize = cache.pictureSize(path.string());
+            ASSERT_EQ(shownSize.width, static_cast<unsigned>(ShownSampleWidth(width, scale))) << path;
+            ASSERT_EQ(shownSize.height, static_cast<unsigned>(ShownSampleHeight(height, scale))) << path;
+            if (!compared)
+                continue;
+            const zth::gdiplus::Bitmap version(path.string());
+            ASSERT_NE(picture->ReadablePixels(), nullptr) << relative;
+            ASSERT_NE(version.ReadablePixels(), nullptr) << path;
+            const auto scaled =
+                zth::gdiplus::ScalePixels(picture->ReadablePixels(), width, height, static_cast<int>(shownSize.width),
+                                          static_cast<int>(shownSize.height));
+            ASSERT_NE(scaled, nullptr) << path;
+            const std::size_t count = static_cast<std::size_t>(shownSize.width) * shownSize.height;
+            EXPECT_TRUE(
+                std::equal(version.ReadablePixels(), version.ReadablePixels() + count, scaled->straight(), sameAsDrawn))
+                << path << " is not the picture scaled";
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 }  // namespace

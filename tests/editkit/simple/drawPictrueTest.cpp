@@ -9,12 +9,14 @@
 
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "editkit/canvas/canvasFixtures.h"
 #include "editkit/simple/ninePatchPicture.h"
+#include "editkit/simple/shownSampleVersions.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -434,6 +436,100 @@ TEST_F(DrawPictrueTest, NinePatchMarksStayOutOfThePreviewAtScale2) {
         expectBody(215, y, "right edge");
     zth::win::DeleteDC(dc);
     zth::win::DeleteObject(bitmap);
+}
+
+// A sample picture shows from the smallest of its shown versions that the paint draws at its own
+// size or shrinks by area averaging; from itself where no version is such, where it has none, and
+// in the canvas of the screen's size that a capture reads. A recoloured one is scanned in the
+// version it is drawn from.
+TEST_F(DrawPictrueTest, ASampleShowsFromTheSmallestShownVersionDrawnAsSharpAsItself) {
+    const zth::test::ScopedProgramFolder programFolder(_folder.path());
+    // The picture and its versions told apart by their colour, the layer's by where its block lies:
+    // left in the picture, right in the versions.
+    constexpr ARGB kSampleColour[] = {kGreen, kBlue, kRed};
+    const std::string folders[] = {kSampleFolder, ShownSampleFolder(1), ShownSampleFolder(2)};
+    const auto writeSample = [&](int source) {
+        const int scale = source == 0 ? 0 : kShownSampleScales[source - 1];
+        const auto width = [scale](int units) { return scale == 0 ? units : ShownSampleWidth(units, scale); };
+        const auto height = [scale](int units) { return scale == 0 ? units : ShownSampleHeight(units, scale); };
+        writeSolidPng(_folder / (folders[source] + "cn/m/s/plain.png"), width(1080), height(1080),
+                      kSampleColour[source]);
+        Bitmap layer(width(1080), height(1080));
+        {
+            zth::gdiplus::Graphics graphics(&layer);
+            const zth::gdiplus::SolidBrush black{zth::gdiplus::Color(0xFF000000)};
+            const int left = source == 0 ? 100 : 600;
+            graphics.FillRectangle(&black, width(left), height(300), width(left + 300) - width(left),
+                                   height(800) - height(300));
+        }
+        ASSERT_EQ(layer.Save(_folder / (folders[source] + "cn/m/s/layer.png"), zth::gdiplus::makeEncoderClassId(5)),
+                  zth::gdiplus::Ok);
+    };
+    for (int source = 0; source < 3; ++source)
+        writeSample(source);
+    constexpr ARGB kLayerColour = 0xFF202020;
+    struct Case {
+        int width;
+        int height;
+        int deviceScale;
+        bool versions;
+        // The picture drawn: 0 the sample, 1 and 2 its versions for scales 1 and 2.
+        int source;
+    };
+    // The plain picture and the layer are drawn at half the control's height.
+    const Case cases[] = {
+        {180, 400, 1, true, 1},   // the widest preview: 180 x 200, the version's own size
+        {90, 200, 1, true, 1},    // shrunk by half from it
+        {144, 320, 1, true, 2},   // the narrowest: 144 x 160, shrunk by area from the version for scale 2 only
+        {180, 400, 2, true, 2},   // 360 x 400 device pixels
+        {270, 540, 1, true, 0},   // larger than the version for scale 1, not half the other
+        {540, 1080, 1, true, 0},  // larger than either
+        {180, 400, 1, false, 0},  // no versions
+    };
+    for (const Case& c : cases) {
+        if (!c.versions)
+            for (int source = 1; source < 3; ++source)
+                std::filesystem::remove_all(_folder / folders[source]);
+        zth::gdiplus::PictureCache::instance().clear();
+        ImagePointTable table;
+        CDrawPictrue picture(1080, 2160);
+        const std::wstring samples = zth::sys::utf8ToWide(_folder / (std::string(kSampleFolder) + "cn/m/s/"));
+        picture.info().items.emplace_back("plain", samples + L"plain.png", 0, 0, 1080, 1080, false, 0, false, false);
+        SimpleItem& layer = picture.info().items.emplace_back("layer", samples + L"layer.png", 0, 1080, 1080, 1080,
+                                                              true, kLayerColour, false, false);
+        layer.hasColour = true;
+        picture.pointTableSlot() = &table;
+        HDC dc = zth::win::CreateCompatibleDC(nullptr);
+        HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, c.width * c.deviceScale, c.height * c.deviceScale);
+        cairo_surface_t* surface = zth::win::GetBitmapSurface(bitmap);
+        cairo_surface_set_device_scale(surface, c.deviceScale, c.deviceScale);
+        zth::win::SelectObject(dc, bitmap);
+        picture.SetPos(RECT{0, 0, c.width, c.height}, false);
+        picture.DoPaint(dc, RECT{0, 0, c.width, c.height});
+        cairo_surface_flush(surface);
+        // The device pixel at a point of the screen (opaque: premultiplied is straight).
+        const auto shownAt = [&](int x, int y) {
+            const int column = x * c.width * c.deviceScale / 1080;
+            const int row = y * c.height * c.deviceScale / 2160;
+            const unsigned char* line =
+                cairo_image_surface_get_data(surface) + row * cairo_image_surface_get_stride(surface);
+            return reinterpret_cast<const std::uint32_t*>(line)[column];
+        };
+        const std::string where = std::to_string(c.width) + " x " + std::to_string(c.height) + " at scale " +
+                                  std::to_string(c.deviceScale) + (c.versions ? "" : ", no versions");
+        EXPECT_TRUE(near(shownAt(540, 540), kSampleColour[c.source], 8))
+            << where << ": " << std::hex << shownAt(540, 540);
+        const bool fromSample = c.source == 0;
+        EXPECT_TRUE(near(shownAt(250, 1630), fromSample ? kLayerColour : kWhite, 8)) << where << ": left block";
+        EXPECT_TRUE(near(shownAt(750, 1630), fromSample ? kWhite : kLayerColour, 8)) << where << ": right block";
+        // The canvas a capture reads is drawn from the sample itself.
+        const Bitmap canvas(zth::win::GetBitmapSurface(picture.canvasBitmap()));
+        EXPECT_TRUE(near(pixelOf(canvas, 540, 540), kGreen, 8)) << where << ": the capture's canvas";
+        EXPECT_TRUE(near(pixelOf(canvas, 250, 1630), kLayerColour, 8)) << where << ": the capture's left block";
+        EXPECT_TRUE(near(pixelOf(canvas, 750, 1630), kWhite, 8)) << where << ": the capture's right block";
+        zth::win::DeleteDC(dc);
+        zth::win::DeleteObject(bitmap);
+    }
 }
 
 // Only a picture whose border holds nothing but black marks and clear pixels, with stretch marks
