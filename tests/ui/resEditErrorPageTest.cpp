@@ -252,9 +252,11 @@ TEST_F(ErrorPageTest, TheExportButtonCoversNoLineAtRestNorAtTheEnd) {
     ASSERT_NE(layout, nullptr);
     const std::vector<std::string> atRest = CheckCoveredTexts(page);
     EXPECT_TRUE(atRest.empty()) << FindingLines(atRest);
+    savePicture(hwnd, "error_page_at_rest.png");
     dragThumbToTheBottom(layout->GetVerticalScrollBar());
     const std::vector<std::string> atTheEnd = CheckCoveredTexts(page);
     EXPECT_TRUE(atTheEnd.empty()) << FindingLines(atTheEnd);
+    savePicture(hwnd, "error_page_at_the_end.png");
     // The report still fills the page down to the button.
     const RECT shownPart = ShownPartOf(layout);
     EXPECT_GE(shownPart.bottom + 16, page->exportButton()->GetPos().top);
