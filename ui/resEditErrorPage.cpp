@@ -31,7 +31,7 @@ constexpr int kExportButtonFromBottom = 65;
 
 // Each line of the view is this high; the heading and the time take two.
 constexpr int kLineHeight = 50;
-// Between the report's end, scrolled to the end, and the export button floating over it.
+// Between the end of the part of the page that shows the report and the export button below it.
 constexpr int kGapAboveExportButton = 8;
 
 // The messaging preview picture has a text of its own on VEXO9.1 themes.
@@ -174,14 +174,14 @@ void CResEditErrorPage::placeExportButton() {
         const std::wstring pos = std::to_wstring(kExportButtonLeft) + L"," + std::to_wstring(top) + L",0,0";
         _exportButton->SetAttribute(L"pos", pos.c_str());
     }
-    // The report scrolls under the button, but its end comes to rest above it: room below the
-    // report from the button's top to the end of the page's list.
-    const int listEnd = _bottom - _top - static_cast<int>(_errorLayout->GetInset().bottom);
-    RECT padding = _reportView->GetPadding();
-    const int room = std::max(0, listEnd - top + kGapAboveExportButton);
-    if (padding.bottom != room) {
-        padding.bottom = room;
-        _reportView->SetPadding(padding);
+    // The report shows above the button, at rest and at its end: the layout's inset keeps the
+    // room from the button's top to the end of the page clear of the report, which the layout
+    // clips there (the floating button shows in the inset); no less than the inset at its top.
+    RECT inset = _errorLayout->GetInset();
+    const int room = std::max(static_cast<int>(inset.top), _bottom - _top - top + kGapAboveExportButton);
+    if (inset.bottom != room) {
+        inset.bottom = room;
+        _errorLayout->SetInset(inset);
     }
 }
 

@@ -73,6 +73,11 @@ void CDrawPreview::DoEvent(TEventUI& event) {
         playbackTick();
         return;
     }
+    // The wheel goes on to what holds the canvas: a view of canvases scrolls under the pointer.
+    if (event.Type == UIEVENT_SCROLLWHEEL) {
+        CLabelUI::DoEvent(event);
+        return;
+    }
     if (!_mouseEditing)
         return;
     const bool mouse = IsMouseEvent(event.Type);

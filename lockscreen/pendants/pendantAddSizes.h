@@ -1,5 +1,5 @@
-// The sizes of the pendant add page by screen width: its kind cells, their canvases and the
-// width cap of its content.
+// The sizes of the pendant add page by screen size: its kind cells, their canvases and the width
+// cap of its content.
 #pragma once
 
 #include <optional>
@@ -14,5 +14,6 @@ struct PendantAddSizes {
 };
 
 // Fixed sizes up to 1024 and from 1280 up; between them the 1024 sizes scaled by width / 1024,
-// truncated (so 1279 still gives less than 1280).
-PendantAddSizes PendantAddSizesFor(int screenWidth);
+// truncated (so 1279 still gives less than 1280). On a screen whose full-screen room is less than
+// 750 high the cells and canvases keep the 1024 sizes, the content cap its width's.
+PendantAddSizes PendantAddSizesFor(int screenWidth, int screenHeight);

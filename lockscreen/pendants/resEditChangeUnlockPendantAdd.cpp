@@ -62,7 +62,8 @@ int kindOfBit(std::uint32_t bit) {
 }
 
 PendantAddSizes currentSizes() {
-    return PendantAddSizesFor(zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN));
+    return PendantAddSizesFor(zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN),
+                              zth::win::GetSystemMetrics(zth::win::SM_CYFULLSCREEN));
 }
 
 void showControl(CControlUI* control, bool shown) {

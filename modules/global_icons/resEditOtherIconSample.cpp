@@ -40,6 +40,9 @@ constexpr int kHighestNumber = 99;
 // The area of the three grids and the explaining picture is laid out this wide.
 constexpr int kAreaWidth = 560;
 constexpr RECT kNarrowPadding{0, 28, 0, 0};
+// What the lines beside the mask and cover grids need: the grid, the gap, the caption and the size
+// value; the background's lines stand one above the other, narrower.
+constexpr int kLayersLeastWidth = 96 + 8 + 80 + 56;
 
 constexpr std::wstring_view kBackgroundPrefix = L"icon_background_";
 constexpr const char* kBackgroundMark = "icon_background";
@@ -101,7 +104,8 @@ void CResEditOtherIconSample::initControls() {
     AddToContainer(third != nullptr ? third : this, _coverGrid);
     for (ZResPicturePage* grid : {_backgroundGrid, _maskGrid, _coverGrid})
         grid->reload();
-    if (CControlUI* area = manager->FindControl(L"Hor_other_samlpe")) {
+    _area = dynamic_cast<CContainerUI*>(manager->FindControl(L"Hor_other_samlpe"));
+    if (CControlUI* area = _area) {
         const int screen = zth::win::GetSystemMetrics(zth::win::SM_CXFULLSCREEN);
         const int width = OtherIconAreaWidth(kAreaWidth, screen);
         if (width > 0)
@@ -109,6 +113,21 @@ void CResEditOtherIconSample::initControls() {
         if (width == kAreaWidth)
             area->SetPadding(kNarrowPadding);
     }
+}
+
+void CResEditOtherIconSample::SetPos(RECT rc, bool bNeedInvalidate) {
+    if (_area != nullptr && _backdrop != nullptr) {
+        int width = rc.right - rc.left;
+        if (_area->GetMaxWidth() > 0)
+            width = std::min(width, _area->GetMaxWidth());
+        const RECT inset = _area->GetInset();
+        const RECT padding = _backdrop->GetPadding();
+        const int layers = width - inset.left - inset.right - _backdrop->GetFixedWidth() - padding.left - padding.right;
+        const bool legend = layers >= kLayersLeastWidth;
+        if (_backdrop->IsVisible() != legend)
+            _backdrop->SetVisible(legend);
+    }
+    ZLayoutPage::SetPos(rc, bNeedInvalidate);
 }
 
 void CResEditOtherIconSample::onNotify(TNotifyUI& msg) {

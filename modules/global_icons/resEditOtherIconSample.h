@@ -38,6 +38,10 @@ public:
     ZResPicturePage* maskGrid() const { return _maskGrid; }
     ZResPicturePage* coverGrid() const { return _coverGrid; }
 
+    // The legend picture shows beside the layers only where it leaves their lines the width they
+    // need (not beside the error panel on a 1280-wide screen).
+    void SetPos(RECT rc, bool bNeedInvalidate = true) override;
+
 protected:
     void initControls() override;
     void onNotify(TNotifyUI& msg) override;
@@ -65,6 +69,7 @@ private:
     ZResPicturePage* _maskGrid = nullptr;
     ZResPicturePage* _coverGrid = nullptr;
     CControlUI* _backdrop = nullptr;
+    CContainerUI* _area = nullptr;
     StringMap _style;
     std::vector<PictureItemInfo> _backgrounds;
     std::vector<PictureItemInfo> _mask;

@@ -26,11 +26,12 @@ constexpr std::string_view kIconTint = "icon_shadow";
 // The page's warning of a value the theme did not store.
 constexpr const wchar_t* kNotSavedWarning = L"kWarn_icon_text_not_saved";
 
-// The panel's width on narrow desktops and its height with and without the shadow row.
+// The panel's width on narrow desktops and its height with and without the shadow rows (the
+// switch's and the icons' tint's, a row each so that the panel beside the error panel shows them).
 constexpr int kWideScreen = 1280;
 constexpr int kNarrowScreen = 1024;
 constexpr int kPanelWidth = 537;
-constexpr int kPanelHeight = 155;
+constexpr int kPanelHeight = 205;
 constexpr int kPanelHeightNoShadow = 105;
 
 bool alphaOf(std::uint32_t colour) {

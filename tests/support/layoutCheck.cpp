@@ -812,6 +812,12 @@ std::vector<ShownText> ShownTexts(CControlUI* root) {
     return texts;
 }
 
+std::string DescribeControl(const CControlUI* control) { return describe(control); }
+
+RECT ShownPartOf(CContainerUI* container) { return shownPart(container); }
+
+RECT ShownTextRectOf(CControlUI* control) { return shownTextRect(control); }
+
 std::string FindingLines(const std::vector<std::string>& findings) {
     std::ostringstream lines;
     for (const std::string& finding : findings)

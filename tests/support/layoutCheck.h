@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/duilib/containerUI.h"
 #include "platform/duilib/controlUI.h"
 #include "platform/win/winTypes.h"
 
@@ -67,6 +68,15 @@ std::vector<ShownText> ShownTexts(duilib::CControlUI* root);
 // the colour dialog): each shown child's text, overlaps between children, children outside the
 // client area.
 std::vector<std::string> CheckWindowLayout(win::HWND window);
+
+// How the findings name a control: its name, or its class, text and the nearest named control
+// around it; the skin layout that names it first.
+std::string DescribeControl(const duilib::CControlUI* control);
+// Where a control's text shows: the text as laid out, within the rectangle it is drawn in; empty
+// for a control without text.
+win::RECT ShownTextRectOf(duilib::CControlUI* control);
+// The part of a container that shows its children: its rectangle less its inset and shown bars.
+win::RECT ShownPartOf(duilib::CContainerUI* container);
 
 // The findings as one message, a line each.
 std::string FindingLines(const std::vector<std::string>& findings);

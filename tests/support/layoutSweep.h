@@ -13,8 +13,10 @@
 #include <tuple>
 #include <vector>
 
+#include "support/coverCheck.h"
 #include "support/layoutCheck.h"
 #include "support/opacityCheck.h"
+#include "support/wheelCheck.h"
 
 namespace zth::test {
 
@@ -50,6 +52,18 @@ protected:
                 _seeThrough.push_back(std::move(finding));
         };
     }
+    // The texts that other controls cover, the command captions cut and the wheel held from a
+    // view over its content, on every page that the tab layouts below `root` can show.
+    std::vector<std::string> checkCoverAndWheelAllTabs(duilib::CControlUI* root) {
+        std::set<std::string> found;
+        ForEveryTab(root, settle(), [&](duilib::CControlUI* shown) {
+            for (std::vector<std::string> kind :
+                 {CheckCoveredTexts(shown), CheckCommandCaptions(shown), CheckWheelOverContent(*this->backend, shown)})
+                found.insert(kind.begin(), kind.end());
+        });
+        return {found.begin(), found.end()};
+    }
+
     // The page's findings, with those of what the windows show now and showed at the settles
     // since the last page.
     void add(const std::string& page, const std::vector<std::string>& found) {

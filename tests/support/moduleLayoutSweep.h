@@ -2,7 +2,8 @@
 // of a version opened as the main window opens one, every page of its tabs checked (the detailed
 // sub-pages with their item and selection pages, the module-global page, the simple page), and
 // the same on a 1366 x 768 screen and beside the open error panel on a 1366 x 768 and a 1280 x
-// 720 screen.
+// 720 screen (there, where a test asks, with the texts covered, the command captions cut and the
+// wheel over the views' content).
 #pragma once
 
 #include <algorithm>
@@ -61,17 +62,25 @@ protected:
         sweepRooms(page, this->page, this->manager->GetPaintWindow());
     }
 
-    // The page in `window` (which it fills) on the wider screen and beside the open error panel on
-    // the screens a designer meets, every tab checked; beside the panel, a page that scrolls
-    // sideways at rest too. A picture of each room for a person to look at.
-    void sweepRooms(const std::string& page, CControlUI* root, HWND window) {
+    // Whether sweepRooms also checks, in each room, the texts that other controls cover, the
+    // command captions cut and the wheel over each view's content.
+    bool coverAndWheel = false;
+
+    // The page in `window` (which it fills, but for `around`: what a test's host shows beside it)
+    // on the wider screen and beside the open error panel on the screens a designer meets, every
+    // tab checked; beside the panel, a page that scrolls sideways at rest too. A picture of each
+    // room for a person to look at.
+    void sweepRooms(const std::string& page, CControlUI* root, HWND window, SIZE around = {0, 0}) {
         const auto check = [&](const ModuleRoom& room) {
             this->backend->setFullScreenClientSize(room.screen);
             const SIZE size = room.modulePage();
-            win::SetWindowPos(window, nullptr, 0, 0, size.cx, size.cy, win::SWP_NOMOVE | win::SWP_NOZORDER);
+            win::SetWindowPos(window, nullptr, 0, 0, size.cx + around.cx, size.cy + around.cy,
+                              win::SWP_NOMOVE | win::SWP_NOZORDER);
             this->backend->pumpUntilIdle();
             const std::string where = page + (room.errorPanel ? " beside the error panel on " : " on ") + room.name;
             this->add(where, CheckLayoutAllTabs(root, this->settle()));
+            if (coverAndWheel)
+                this->add(where, this->checkCoverAndWheelAllTabs(root));
             if (room.errorPanel)
                 this->add(where,
                           besideTheNarrowest(where, root, window, size, CheckFitsAcrossAllTabs(root, this->settle())));

@@ -25,6 +25,7 @@
 #include "ui/notifyTypes.h"
 #include "ui/zLinesView.h"
 #include "support/buildFolders.h"
+#include "support/coverCheck.h"
 
 namespace zth::test {
 namespace {
@@ -238,6 +239,30 @@ TEST_F(ErrorPageTest, ThumbDraggedToTheBottomShowsTheLastLineWholeAboveTheExport
     EXPECT_LE(end, button) << "the report ends at " << end << ", the button's top at " << button;
     EXPECT_NE(shown().rfind(L"10000.主题/联系人/图片/x=\"bad9999\"/文件缺失\n"), std::wstring::npos);
     EXPECT_LAYOUT_CLEAN(page);
+}
+
+// Ten thousand errors, at rest at the top of the report and with the thumb at the bottom of its
+// bar: the export button covers no line. The button floated over the report and its lines ran
+// under it until the report reached its end.
+TEST_F(ErrorPageTest, TheExportButtonCoversNoLineAtRestNorAtTheEnd) {
+    Entries errors;
+    for (int i = 0; i < 10000; ++i)
+        errors.push_back("ZRTheme/lockscreen/lockscreen_layout/x=\"bad" + std::to_string(i) + "\"/-50");
+    openPage();
+    sendList(errors);
+    backend->pumpUntilIdle();
+    auto* layout = dynamic_cast<CContainerUI*>(pm().FindControl(L"errorVerLayout"));
+    ASSERT_NE(layout, nullptr);
+    const std::vector<std::string> atRest = CheckCoveredTexts(page);
+    EXPECT_TRUE(atRest.empty()) << FindingLines(atRest);
+    savePicture(hwnd, "error_page_at_rest.png");
+    dragThumbToTheBottom(layout->GetVerticalScrollBar());
+    const std::vector<std::string> atTheEnd = CheckCoveredTexts(page);
+    EXPECT_TRUE(atTheEnd.empty()) << FindingLines(atTheEnd);
+    savePicture(hwnd, "error_page_at_the_end.png");
+    // The report still fills the page down to the button.
+    const RECT shownPart = ShownPartOf(layout);
+    EXPECT_GE(shownPart.bottom + 16, page->exportButton()->GetPos().top);
 }
 
 // Ten thousand errors whose lines wrap, scrolled to their end, then the theme checked again and

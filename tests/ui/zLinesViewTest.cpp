@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kLines = 10000;
 
-std::wstring numberedLines(int count) {
+std::wstring numberedPicturePaths(int count) {
     std::wstring text;
     for (int i = 1; i <= count; ++i)
         text += std::to_wstring(i) + L".ZRTheme/unlock/amazing/drawable-hdpi/picture" + std::to_wstring(i) + L".png\n";
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(LinesViewTest, LaysOutOnlyTheLinesItShowsAndEachOnce) {
     openView(kLines * 40);
-    view->SetText(numberedLines(kLines).c_str());
+    view->SetText(numberedPicturePaths(kLines).c_str());
     backend->pumpUntilIdle();
     EXPECT_EQ(view->lineCount(), static_cast<std::size_t>(kLines));
     struct Case {

@@ -401,8 +401,9 @@ INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, UnlockStylePagesLayout, SweepConfig
 // 1280 x 720 screen, at 1x and 2x in both languages, every page that its tabs show (each style,
 // the amazing page's tabs with the unlock action pages, the pendant pages) on VEXO8.0 and VEXO9.1
 // themes with pendants in their layouts, and the amazing wallpaper page with its picture lists
-// open; beside the panel none of them scrolls sideways at rest, the pendant list's columns in their
-// own box included. A picture of each style page for a person to look at.
+// open (there with every page of the amazing page: no text covered, no command caption cut, the
+// wheel moving each view from over its content); beside the panel none of them scrolls sideways
+// at rest, the pendant list's columns in their own box included. A picture of each style page for a person to look at.
 class LockScreenBesideErrorPanel : public LayoutSweepTest<UnlockHostTest> {
 protected:
     // The theme `name` of the version with three pendants in its amazing layout, their pictures
@@ -486,6 +487,7 @@ TEST_P(LockScreenBesideErrorPanel, EveryPageIsWhole) {
                 add(where, CheckFitsAcrossAllTabs(host, settle()));
             openWallpaperLists();
             add(where + " wallpaper lists", besideThePanel(CheckLayout(host->amazingPage())));
+            add(where + " wallpaper lists", checkCoverAndWheelAllTabs(host->amazingPage()));
             if (room.errorPanel)
                 add(where + " wallpaper lists",
                     CheckFitsAcrossAllTabs(host->amazingPage(), settle()));

@@ -1,11 +1,15 @@
 // The layout check of the pendant edit page while it plays a stored pendant with two effects, at
-// 1x and 2x in both languages, and its screenshots for a person to look at.
+// 1x and 2x in both languages, also beside the open error panel on the screens a designer meets
+// (no text covered, no caption cut, the wheel moving its views from over their content), and its
+// screenshots for a person to look at.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "pendantEditFixture.h"
+#include "platform/win/windowPlacement.h"
 #include "support/layoutSweep.h"
+#include "support/moduleLayoutSweep.h"
 #include "support/messageBoxScript.h"
 
 namespace zth::test {
@@ -32,6 +36,32 @@ TEST_P(PendantEditPageLayoutTest, ThePlayingEditPageIsClean) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ScalesAndLanguages, PendantEditPageLayoutTest, SweepConfigs(), SweepConfigName);
+
+// The edit page of a pendant with two effects in the room a screen leaves the module page, the
+// error panel open or not.
+TEST_P(PendantEditPageLayoutTest, TheEditPageIsCleanBesideTheErrorPanel) {
+    for (const ModuleRoom& room : {kWideScreenRoom, kErrorPanelRooms[0], kErrorPanelRooms[1]}) {
+        backend->setFullScreenClientSize(room.screen);
+        const SIZE size = room.modulePage();
+        if (edit == nullptr) {
+            openEdit(kVersionVexo80,
+                     R"(<image name="two" src="spin.png" x="300" y="500" w="400" h="400">)"
+                     R"(<animationset interval="0" delay="0"><animation type="scale" fromX="1" toX="1.5" fromY="1" )"
+                     R"(toY="1.5" duration="1000"/><animation type="rotate" fromDegrees="0" toDegrees="90" )"
+                     R"(duration="1000"/></animationset></image>)",
+                     language(), size.cx, size.cy + kModuleBarHeight);
+            themePng("spin.png", kRed, kBlue);
+            openStored(0);
+        }
+        win::SetWindowPos(hwnd, nullptr, 0, 0, size.cx, size.cy + kModuleBarHeight, win::SWP_NOMOVE | win::SWP_NOZORDER);
+        backend->pumpUntilIdle();
+        const std::string where = std::string("edit page on ") + room.name;
+        add(where, CheckLayoutAllTabs(edit, settle()));
+        add(where, checkCoverAndWheelAllTabs(edit));
+        savePicture(hwnd, "pendant_edit_" + std::string(room.name) + "_" + SweepConfigName({GetParam(), 0}) + ".png");
+    }
+    expectClean();
+}
 
 // The edit page after the layout refused a typed place, on the smallest screen and on a 1366 x 768
 // one (the window the module page gets there), with pictures of the warning and of the page.

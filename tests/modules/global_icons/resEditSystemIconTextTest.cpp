@@ -180,7 +180,9 @@ TEST_F(IconTextPageTest, Vexo80HidesTheShadowRow) {
         bool shown;
         int height;
     };
-    const Case cases[] = {{kVersionVexo80, false, 105}, {kVersionVexo91, true, 155}, {kVersionVexo50, true, 155}};
+    // The tint's swatch has a row of its own below the shadow switch (beside the error panel on a
+    // 1280-wide screen it lay out of reach at the switch's right): the panel is 50 higher with them.
+    const Case cases[] = {{kVersionVexo80, false, 105}, {kVersionVexo91, true, 205}, {kVersionVexo50, true, 205}};
     hostPage();
     for (const Case& c : cases) {
         openTheme(c.version);
