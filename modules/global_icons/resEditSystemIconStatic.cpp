@@ -15,7 +15,9 @@
 #include "modules/global_icons/iconGridLayout.h"
 #include "modules/global_icons/iconNameTables.h"
 #include "modules/global_icons/resEditSystemIconText.h"
+#include "platform/duilib/labelUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
 #include "platform/win/dialogs.h"
@@ -135,6 +137,12 @@ void CResEditSystemIconStatic::reloadTexts() {
                                L"kIcon_systemIcon_static_icon_hint_not_support_no_build_nine_picture",
                                L"kIcon_systemIcon_static_size", L"kIcon_systemIcon_static_format"})
         ApplyLanguageTextForKey(key);
+    // The note's start is as wide as its text, so that its end follows it as one line.
+    if (auto* begin = dynamic_cast<CLabelUI*>(paintManager()->FindControl(L"ResEditIconSystemStatic_hint_begin"))) {
+        const SIZE text = CRenderEngine::GetTextSize(nullptr, paintManager(), begin->GetText(), begin->GetFont(),
+                                                     DT_SINGLELINE);
+        begin->SetFixedWidth(static_cast<int>(text.cx) + 1);
+    }
 }
 
 void CResEditSystemIconStatic::loadIcons() {

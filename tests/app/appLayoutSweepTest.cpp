@@ -1,7 +1,8 @@
 // The layout check over the shell's pages and dialogs at 1x and 2x in both languages: the start
 // side (empty-theme page and history list), the editing side's frame with each module shown
 // (the module pages' own tabs have their sweeps beside their tests), the lock-screen page, the
-// error page, the new-theme dialog and the about window.
+// error page (no line under its export button, at rest or at the report's end), the new-theme
+// dialog and the about window.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -91,6 +92,8 @@ TEST_P(AppLayoutSweepTest, EveryShellPageAndDialogIsClean) {
                                  reinterpret_cast<LPARAM>(&theme));
         g_errorPage->SetVisible(true);
         backend->pumpUntilIdle();
+        // At rest, at the report's top, the export button covers none of its lines.
+        add("error page at rest", CheckCoveredTexts(g_errorPage));
         // As a thumb dragged to the bottom, again while the range grows with the lines measured.
         for (int drag = 0; drag < 50; ++drag) {
             const SIZE range = report->GetScrollRange();
@@ -104,6 +107,7 @@ TEST_P(AppLayoutSweepTest, EveryShellPageAndDialogIsClean) {
     checkAndScrollToTheEnd();
     // The error page alone: the pages beside it have sweeps of their own with the panel open.
     add("error page after a second check", CheckLayout(g_errorPage));
+    add("error page after a second check", CheckCoveredTexts(g_errorPage));
 
     // The dialogs, each checked while it is shown.
     const auto inDialog = [&](const std::string& page, CPaintManagerUI& manager, const std::function<void()>& close) {
