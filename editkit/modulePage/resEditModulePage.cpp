@@ -3,6 +3,7 @@
 #include "editkit/modulePage/resEditModulePage.h"
 
 #include "editkit/device/phoneScreenCapture.h"
+#include "editkit/simple/shownSampleVersions.h"
 #include "editkit/simple/simpleModulePage.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/optionUI.h"
@@ -16,13 +17,14 @@
 namespace {
 
 // The screen every VEXO9.1 simple preview stands for.
-constexpr int kSimplePreviewWidth = 1080;
-constexpr int kSimplePreviewHeight = 2160;
-// The simple preview's view: its size at a screen width of 1024 or less, and from 1280 on.
+constexpr int kSimplePreviewWidth = kSampleScreenWidth;
+constexpr int kSimplePreviewHeight = kSampleScreenHeight;
+// The simple preview's view: its size at a screen width of 1024 or less, and from 1280 on (the
+// largest, for which the sample pictures' shown versions are made).
 constexpr int kNarrowScreenWidth = 1024;
 constexpr int kWideScreenWidth = 1280;
 constexpr SIZE kNarrowView{144, 320};
-constexpr SIZE kWideView{180, 400};
+constexpr SIZE kWideView{kWidestPreviewWidth, kWidestPreviewHeight};
 
 constexpr const wchar_t* kExamplePictureFolder = L"skin/ZRThemeDesign/itempic/";
 

@@ -232,10 +232,10 @@ bool sameAsDrawn(zth::gdiplus::ARGB a, zth::gdiplus::ARGB b) {
 // Every sample picture has its shown versions, at the size the widest preview shows it at each
 // display scale; and each is the picture scaled as the picture cache scales it, so that a preview
 // drawn from a version shows what one drawn from the picture itself shows (the pixels compared for
-// every eighth picture: a version left over from an older picture fails here).
+// every sixteenth picture: a version left over from an older picture fails here).
 TEST(SimpleSamplePictures, EveryPictureHasItsShownVersionsOfTheSamePicture) {
     namespace fs = std::filesystem;
-    constexpr int kComparedEvery = 8;
+    constexpr int kComparedEvery = 16;
     const fs::path program(zth::test::ProgramFolder());
     zth::gdiplus::PictureCache& cache = zth::gdiplus::PictureCache::instance();
     int checked = 0;

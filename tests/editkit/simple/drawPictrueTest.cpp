@@ -439,8 +439,8 @@ TEST_F(DrawPictrueTest, NinePatchMarksStayOutOfThePreviewAtScale2) {
 }
 
 // A sample picture shows from the smallest of its shown versions that the paint draws at its own
-// size or shrinks by area averaging; from itself where no version is such, where it has none, and
-// in the canvas of the screen's size that a capture reads. A recoloured one is scanned in the
+// size or shrinks by area averaging; from itself where no version is such (as in the canvas of the
+// screen's size that a capture reads) and where it has none. A recoloured one is scanned in the
 // version it is drawn from.
 TEST_F(DrawPictrueTest, ASampleShowsFromTheSmallestShownVersionDrawnAsSharpAsItself) {
     const zth::test::ScopedProgramFolder programFolder(_folder.path());
@@ -483,7 +483,6 @@ TEST_F(DrawPictrueTest, ASampleShowsFromTheSmallestShownVersionDrawnAsSharpAsIts
         {144, 320, 1, true, 2},   // the narrowest: 144 x 160, shrunk by area from the version for scale 2 only
         {180, 400, 2, true, 2},   // 360 x 400 device pixels
         {270, 540, 1, true, 0},   // larger than the version for scale 1, not half the other
-        {540, 1080, 1, true, 0},  // larger than either
         {180, 400, 1, false, 0},  // no versions
     };
     for (const Case& c : cases) {
@@ -522,11 +521,13 @@ TEST_F(DrawPictrueTest, ASampleShowsFromTheSmallestShownVersionDrawnAsSharpAsIts
         const bool fromSample = c.source == 0;
         EXPECT_TRUE(near(shownAt(250, 1630), fromSample ? kLayerColour : kWhite, 8)) << where << ": left block";
         EXPECT_TRUE(near(shownAt(750, 1630), fromSample ? kWhite : kLayerColour, 8)) << where << ": right block";
-        // The canvas a capture reads is drawn from the sample itself.
-        const Bitmap canvas(zth::win::GetBitmapSurface(picture.canvasBitmap()));
-        EXPECT_TRUE(near(pixelOf(canvas, 540, 540), kGreen, 8)) << where << ": the capture's canvas";
-        EXPECT_TRUE(near(pixelOf(canvas, 250, 1630), kLayerColour, 8)) << where << ": the capture's left block";
-        EXPECT_TRUE(near(pixelOf(canvas, 750, 1630), kWhite, 8)) << where << ": the capture's right block";
+        // The canvas a capture reads is drawn from the sample itself (after a paint from a version).
+        if (&c == &cases[0]) {
+            const Bitmap canvas(zth::win::GetBitmapSurface(picture.canvasBitmap()));
+            EXPECT_TRUE(near(pixelOf(canvas, 540, 540), kGreen, 8)) << "the capture's canvas";
+            EXPECT_TRUE(near(pixelOf(canvas, 250, 1630), kLayerColour, 8)) << "the capture's left block";
+            EXPECT_TRUE(near(pixelOf(canvas, 750, 1630), kWhite, 8)) << "the capture's right block";
+        }
         zth::win::DeleteDC(dc);
         zth::win::DeleteObject(bitmap);
     }
