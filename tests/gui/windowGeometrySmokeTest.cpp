@@ -2,8 +2,9 @@
 // display: each test starts a window manager itself (openbox, mutter) and ends it again, and is
 // skipped for one that is not installed. A window manager's own maximise and full screen are
 // followed by the window and undone by its restore button, after which clicks land on the
-// control drawn under the pointer; a drag on a maximised window's title strip leaves it in place;
-// the chooser fits the work area with the window manager's frame.
+// control drawn under the pointer; a drag on a maximised window's title strip leaves it in place,
+// a double click on the strip maximises the window and a second restores it; the chooser fits the
+// work area with the window manager's frame.
 #include <gtest/gtest.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
@@ -201,6 +202,18 @@ protected:
 
     bool buttonShown(const wchar_t* name) const { return manager->FindControl(name)->IsVisible(); }
 
+    // Once the window manager has had its last word on the new window (it may maximise so large a
+    // window as it maps it), the window restored by its button if it is maximised.
+    void restoreIfMaximised() {
+        ASSERT_TRUE(settled()) << "the desktop shows " << text(shownRect(shown));
+        if (!IsZoomed(main))
+            return;
+        EXPECT_TRUE(buttonShown(L"restorebtn"));
+        click(L"restorebtn");
+        ASSERT_TRUE(deadline->pumpUntil([&] { return !IsZoomed(main) && inPlace(); }));
+        ASSERT_TRUE(settled() && !IsZoomed(main)) << "the desktop shows " << text(shownRect(shown));
+    }
+
     // A click on the middle of the named control, laid out for the window's size first, once the
     // pointer rests over the window there.
     void click(const wchar_t* name) {
@@ -228,13 +241,7 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
         any = true;
         startProgram();
         // A window manager may maximise so large a window as it maps it; the window follows.
-        ASSERT_TRUE(settled()) << "the desktop shows " << text(shownRect(shown));
-        if (IsZoomed(main)) {
-            EXPECT_TRUE(buttonShown(L"restorebtn"));
-            click(L"restorebtn");
-            ASSERT_TRUE(deadline->pumpUntil([&] { return !IsZoomed(main) && inPlace(); }));
-            ASSERT_TRUE(settled() && !IsZoomed(main)) << "the desktop shows " << text(shownRect(shown));
-        }
+        ASSERT_NO_FATAL_FAILURE(restoreIfMaximised());
         const RECT normal = layerRect();
         GdkRectangle screen;
         GdkRectangle work;
@@ -280,18 +287,24 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
         GTEST_SKIP() << "neither openbox nor mutter is installed";
 }
 
-// A press on an empty point of the title strip, a short drag and the release.
-void dragTitleStrip(HWND hwnd) {
+// An empty point of the title strip (client coordinates): the first that drags the window, from
+// the middle on.
+void titleStripPoint(HWND hwnd, POINT& point) {
     RECT client;
     GetClientRect(hwnd, &client);
-    POINT from{client.right / 2, 10};
-    // The first point of the strip that drags the window, from the middle on.
-    for (; from.x < client.right; from.x += 4) {
-        const POINT screen = screenOf(hwnd, from);
+    point = {client.right / 2, 10};
+    for (; point.x < client.right; point.x += 4) {
+        const POINT screen = screenOf(hwnd, point);
         if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTCAPTION)
-            break;
+            return;
     }
-    ASSERT_LT(from.x, client.right) << "no point of the title strip drags the window";
+    FAIL() << "no point of the title strip drags the window";
+}
+
+// A press on an empty point of the title strip, a short drag and the release.
+void dragTitleStrip(HWND hwnd) {
+    POINT from;
+    ASSERT_NO_FATAL_FAILURE(titleStripPoint(hwnd, from));
     xMoveTo(screenOf(hwnd, from));
     xButton(1, true);
     for (int step = 1; step <= 6; ++step)
@@ -326,6 +339,54 @@ TEST_F(WindowGeometrySmokeTest, ADragOnAMaximisedWindowsTitleStripLeavesItInPlac
         EXPECT_TRUE(IsZoomed(main));
         EXPECT_EQ(layerRect(), maximised) << text(layerRect());
         EXPECT_TRUE(inPlace()) << "the desktop shows " << text(shownRect(shown));
+        closeProgram();
+    }
+}
+
+// A double click on the title strip as a hand gives it: each press held while the program takes
+// it, the second soon after the first. Each click's press stays the program's (the desktop's move
+// begins only past the drag threshold), so that its release and the second press reach it too.
+TEST_F(WindowGeometrySmokeTest, ADoubleClickOnTheTitleStripMaximisesTheWindowAndASecondRestoresIt) {
+    std::vector<const Manager*> managers{nullptr};
+    for (const Manager& wm : kManagers)
+        if (installed(wm))
+            managers.push_back(&wm);
+    for (const Manager* wm : managers) {
+        SCOPED_TRACE(wm ? wm->name : "no window manager");
+        std::optional<StartedWindowManager> started;
+        if (wm != nullptr) {
+            started.emplace(wm->command);
+            ASSERT_TRUE(started->running());
+        }
+        startProgram();
+        ASSERT_NO_FATAL_FAILURE(restoreIfMaximised());
+        const RECT normal = layerRect();
+        POINT title;
+        ASSERT_NO_FATAL_FAILURE(titleStripPoint(main, title));
+        const POINT point = screenOf(main, title);
+        ASSERT_TRUE(deadline->pumpUntil([&] { return pointerRestsOn(GTK_WIDGET(shown), point); }));
+        const auto doubleClick = [&] {
+            for (int press = 0; press < 2; ++press) {
+                xButton(1, true);
+                pumpFor(std::chrono::milliseconds(120));
+                xButton(1, false);
+                pumpFor(std::chrono::milliseconds(60));
+            }
+        };
+        doubleClick();
+        EXPECT_TRUE(deadline->pumpUntil([&] {
+            return IsZoomed(main) && buttonShown(L"restorebtn") && !buttonShown(L"maxbtn") && inPlace();
+        })) << "the layer has " << text(layerRect()) << (IsZoomed(main) ? " maximised" : "")
+            << ", the desktop shows " << text(shownRect(shown));
+        // The same point of the maximised window's strip, which lies elsewhere on the screen now.
+        ASSERT_NO_FATAL_FAILURE(titleStripPoint(main, title));
+        const POINT maximisedPoint = screenOf(main, title);
+        ASSERT_TRUE(deadline->pumpUntil([&] { return pointerRestsOn(GTK_WIDGET(shown), maximisedPoint); }));
+        doubleClick();
+        EXPECT_TRUE(deadline->pumpUntil([&] {
+            return !IsZoomed(main) && buttonShown(L"maxbtn") && layerRect() == normal && inPlace();
+        })) << "the layer has " << text(layerRect()) << (IsZoomed(main) ? " maximised" : "")
+            << ", the desktop shows " << text(shownRect(shown)) << ", restored to " << text(normal);
         closeProgram();
     }
 }
