@@ -4,7 +4,7 @@
 // about window, the video-wallpaper window, the new-theme dialog (typed into after a click on the
 // main window: the keyboard stays with the dialog), the delete question and the close question.
 // Each is clicked, then a click goes to the main window, and it is closed; each lies within the
-// work area (screenshots kinds-*.png and kinds-theme-*.png of the steps).
+// work area and out of the task bar (screenshots kinds-*.png and kinds-theme-*.png of the steps).
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -62,6 +62,8 @@ protected:
             what, [this, windowClass] { return shown(windowClass) != nullptr; }, shot,
             [this, what, windowClass] {
                 expectInsideWorkArea(shown(windowClass), what);
+                // Listed in no task bar: the main window stands for the program there.
+                EXPECT_TRUE(gtk_window_get_skip_taskbar_hint(backend->gtkWindow(shown(windowClass)))) << what;
                 xClick(ownerPoint());
             });
         // The desktop has restacked the windows as the click asked for it.
