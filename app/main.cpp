@@ -3,10 +3,13 @@
 #include <utility>
 
 #include "app/programRun.h"
+#include "platform/sys/utf.h"
 #include "platform/win/gtkBackend.h"
 #include "platform/win/windowSystem.h"
 
 int main() {
+    // GTK's name for the program (its windows' class and title where they have none), before GTK starts.
+    g_set_prgname(zth::sys::wideToUtf8(kProgramId).c_str());
     auto backend = zth::win::GtkBackend::create();
     if (backend == nullptr) {
         std::fputs("zthTool: no X display to show the window on (DISPLAY is not set or cannot be opened)\n", stderr);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "app/mainFrameWnd.h"
 #include "app/shellPages.h"
@@ -13,7 +14,9 @@
 #include "platform/sys/crashHandler.h"
 #include "platform/sys/freedMemory.h"
 #include "platform/sys/programFolder.h"
+#include "platform/sys/utf.h"
 #include "platform/win/screen.h"
+#include "platform/win/windowSystem.h"
 #include "ui/languageTables.h"
 #include "ui/messageBoxByKeys.h"
 #include "ui/shellState.h"
@@ -31,10 +34,23 @@ void useProgramFolder() {
     CPaintManagerUI::SetResourcePath((CPaintManagerUI::GetInstancePath() + L"skin/ZRThemeDesign").GetData());
 }
 
+// The desktop lists the program's windows under its id, with its icon at the sizes a desktop asks
+// for.
+void announceProgram() {
+    std::vector<std::wstring> icons;
+    const std::wstring folder = zth::sys::pathToWide(zth::sys::programFolder());
+    for (const int size : kProgramIconSizes) {
+        const std::wstring side = std::to_wstring(size);
+        icons.push_back(folder + L"icons/hicolor/" + side + L"x" + side + L"/apps/" + kProgramId + L".png");
+    }
+    win::SetProgramIdentity(kProgramId, icons);
+}
+
 // A second start tells the designer that the program runs already, in the language chosen last,
 // instead of ending without a word.
 void tellAlreadyRunning() {
     useProgramFolder();
+    announceProgram();
     SetLanguageIndex(StoredLanguageIsChinese().value_or(true) ? 0 : 1);
     LoadLanguageIni();
     ShowMessageBoxByKeys(L"kWarn_already_running", L"kDialog_Title_Desc_Info", nullptr, kMessageBoxOk, 0, L"", L"");
@@ -75,6 +91,7 @@ bool ProgramRun::startUp() {
     if (_writeCrashReports)
         zth::sys::installCrashHandler();
     useProgramFolder();
+    announceProgram();
     ThemeResource::cleanUpLeftovers("");
 
     int width = win::GetSystemMetrics(win::SM_CXFULLSCREEN);

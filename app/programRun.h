@@ -12,6 +12,11 @@ class CMainFrameWnd;
 // The name that one running copy of the program holds.
 inline constexpr const char* kSingleInstanceName = "REVIRuravor";
 inline constexpr const wchar_t* kMainWindowName = L"zthTool";
+// The id the desktop knows the program's windows by (their X class), which its desktop entry
+// (zthTool.desktop) names, and the name of its icon there.
+inline constexpr const wchar_t* kProgramId = L"zthTool";
+// The sizes of the program's icon in the program folder (icons/hicolor/NxN/apps/zthTool.png).
+inline constexpr int kProgramIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
 
 // The main window's size from the screen's full-screen client size: a width of 1280 or more gives
 // 1280, of 1024 or less 1024, any between stays; a height below 768 gives 740, 768 stays, above

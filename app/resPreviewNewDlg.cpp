@@ -87,7 +87,11 @@ CResPreviewNewDlg::CResPreviewNewDlg() { _paintManager.SetDefaultButton(kOkName)
 CResPreviewNewDlg::~CResPreviewNewDlg() = default;
 
 UINT CResPreviewNewDlg::showModalCentered(HWND owner, LPCTSTR title) {
-    return showCentred(owner, title) ? ShowModal() : 0;
+    if (!showCentred(owner, title))
+        return 0;
+    // The designer types the name at once: the English name's edit has the keyboard from the start.
+    paintManager().SetFocus(_englishEdit);
+    return ShowModal();
 }
 
 LPCTSTR CResPreviewNewDlg::GetWindowClassName() const { return L"CResPreviewNewDlg"; }

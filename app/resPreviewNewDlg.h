@@ -16,8 +16,9 @@ public:
     ~CResPreviewNewDlg() override;
 
     // Creates the window once, centres it, brings it to the front of the windows that are not
-    // topmost, gives it its shadow and runs it modally. Returns 1 after a theme was created, 2
-    // for the close button, or the code of whatever else closed it.
+    // topmost, gives it its shadow, gives the English name's edit the keyboard and runs it
+    // modally. Returns 1 after a theme was created, 2 for the close button, or the code of
+    // whatever else closed it.
     UINT showModalCentered(HWND owner, LPCTSTR title);
 
     void Notify(TNotifyUI& msg) override;

@@ -87,6 +87,9 @@ public:
     // window (hit == HTCAPTION) or one of its edges until the button is released.
     virtual void beginMoveDrag(HWND, LRESULT /*hit*/, POINT /*screenPoint*/) {}
 
+    // The program's id and icon for the windows made from now on (SetProgramIdentity).
+    virtual void programIdentity(const std::wstring& /*id*/, const std::vector<std::wstring>& /*iconFiles*/) {}
+
     // Whether the desktop shows layered windows with per-pixel alpha (it needs a compositor).
     virtual bool supportsLayeredWindows() { return false; }
 

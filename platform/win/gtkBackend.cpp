@@ -223,7 +223,7 @@ void GtkBackend::windowCreated(HWND hwnd) {
     const detail::Window* record = detail::find(hwnd);
     if (record == nullptr || record->parent != nullptr)
         return;
-    auto window = std::make_unique<GtkTopLevel>(hwnd, _input);
+    auto window = std::make_unique<GtkTopLevel>(hwnd, _input, _programId);
     GtkTopLevel& created = *window;
     _windows[hwnd] = std::move(window);
     created.apply(ChangeTitle | ChangeStyle | ChangePosition | ChangeSize | ChangeRegion, gtkWindow(record->owner));
@@ -326,6 +326,17 @@ void GtkBackend::beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) {
     gdk_device_get_position(pointer, nullptr, &x, &y);
     if (GtkTopLevel* moved = topLevel(top))
         moved->input().followCaptionPress({x, y}, true, _input.lastPressTime);
+}
+
+void GtkBackend::programIdentity(const std::wstring& id, const std::vector<std::wstring>& iconFiles) {
+    _programId = sys::wideToUtf8(id);
+    GList* icons = nullptr;
+    for (const std::wstring& file : iconFiles) {
+        if (GdkPixbuf* icon = gdk_pixbuf_new_from_file(sys::wideToUtf8(file).c_str(), nullptr))
+            icons = g_list_append(icons, icon);
+    }
+    gtk_window_set_default_icon_list(icons);
+    g_list_free_full(icons, g_object_unref);
 }
 
 bool GtkBackend::supportsLayeredWindows() {

@@ -9,6 +9,8 @@
 #include <atomic>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/win/backend.h"
 #include "platform/win/gtkInput.h"
@@ -41,6 +43,9 @@ public:
     // A size drag begins at once; a move once the pointer has gone past the drag threshold, so
     // that a click or a double click on the caption stays the program's.
     void beginMoveDrag(HWND hwnd, LRESULT hit, POINT screenPoint) override;
+    // The id becomes the X class (WM_CLASS) of the windows made afterwards; the icon is GTK's
+    // default for every window (_NET_WM_ICON).
+    void programIdentity(const std::wstring& id, const std::vector<std::wstring>& iconFiles) override;
 
     // Only where the screen has an RGBA visual and a compositor blends it.
     bool supportsLayeredWindows() override;
@@ -95,6 +100,8 @@ private:
     bool _grabbed = false;
     // The shape SetCursor gave the pointer; null for the desktop's default.
     GdkCursor* _cursor = nullptr;
+    // The program's id (UTF-8); empty for GTK's own class.
+    std::string _programId;
 };
 
 }  // namespace zth::win

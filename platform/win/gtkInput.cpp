@@ -291,7 +291,16 @@ void GtkWindowInput::followCaptionPress(POINT point, bool held, std::uint32_t ti
         return;
     gint threshold = 8;
     g_object_get(gtk_settings_get_default(), "gtk-dnd-drag-threshold", &threshold, nullptr);
-    if (const std::optional<POINT> from = _shared.moveStart.moved(point, held, threshold))
+    const std::optional<POINT> from = _shared.moveStart.moved(point, held, threshold);
+    if (!from)
+        return;
+    // The button may have come up since the event that says so (its release waits behind it): a
+    // move begun without it would follow the pointer until the next click.
+    GdkWindow* gdkWindow = gtk_widget_get_window(_window);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_window_get_display(gdkWindow)));
+    GdkModifierType state = static_cast<GdkModifierType>(0);
+    gdk_device_get_state(pointer, gdkWindow, nullptr, &state);
+    if ((state & GDK_BUTTON1_MASK) != 0)
         gtk_window_begin_move_drag(GTK_WINDOW(_window), 1, from->x, from->y, time);
 }
 

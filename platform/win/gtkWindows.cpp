@@ -2,6 +2,7 @@
 #include "platform/win/gtkWindows.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 
 #include <algorithm>
@@ -128,7 +129,7 @@ std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape) {
     return rows;
 }
 
-GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
+GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared, const std::string& programId)
     : _hwnd(hwnd), _shared(shared), _window(gtk_window_new(windowTypeOf(hwnd))) {
     // Per-pixel transparency where a compositor blends it; elsewhere the shape cuts the corners.
     if (GdkVisual* visual = drawingVisual(gtk_widget_get_screen(_window)))
@@ -148,6 +149,11 @@ GtkTopLevel::GtkTopLevel(HWND hwnd, GtkInputShared& shared)
     // The X server's time is read from a change of one of the window's properties.
     gtk_widget_add_events(_window, GDK_PROPERTY_CHANGE_MASK);
     gtk_widget_realize(_window);
+    // Before the window is shown: the window manager reads the class as it maps the window.
+    if (GdkWindow* gdkWindow = gtk_widget_get_window(_window); !programId.empty() && GDK_IS_X11_WINDOW(gdkWindow)) {
+        XClassHint hint{const_cast<char*>(programId.c_str()), const_cast<char*>(programId.c_str())};
+        XSetClassHint(GDK_WINDOW_XDISPLAY(gdkWindow), GDK_WINDOW_XID(gdkWindow), &hint);
+    }
 }
 
 GtkTopLevel::~GtkTopLevel() {

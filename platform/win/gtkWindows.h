@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/win/gtkInput.h"
@@ -20,7 +21,8 @@ std::vector<RECT> ShapeRectangles(const detail::RegionShape& shape);
 
 class GtkTopLevel {
 public:
-    GtkTopLevel(HWND hwnd, GtkInputShared& shared);
+    // `programId` names the program's windows to the desktop (their X class); empty for GTK's own.
+    GtkTopLevel(HWND hwnd, GtkInputShared& shared, const std::string& programId);
     ~GtkTopLevel();
     GtkTopLevel(const GtkTopLevel&) = delete;
     GtkTopLevel& operator=(const GtkTopLevel&) = delete;

@@ -61,6 +61,11 @@ Backend* CurrentBackend() {
     return state ? state->backend.get() : nullptr;
 }
 
+void SetProgramIdentity(const std::wstring& id, const std::vector<std::wstring>& iconFiles) {
+    if (Backend* backend = CurrentBackend())
+        backend->programIdentity(id, iconFiles);
+}
+
 namespace detail {
 
 bool RegionShape::contains(int x, int y) const {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/win/backend.h"
 
@@ -21,5 +23,10 @@ bool IsWindowSystemRunning();
 
 // The backend in use; null when the layer does not run.
 Backend* CurrentBackend();
+
+// The program as the desktop lists its windows: the id that groups them (the application's, which
+// a desktop entry names) and its icon as pictures of several sizes (PNG files; those that cannot
+// be read are left out). The windows made afterwards carry both. Nothing when the layer does not run.
+void SetProgramIdentity(const std::wstring& id, const std::vector<std::wstring>& iconFiles);
 
 }  // namespace zth::win

@@ -214,6 +214,22 @@ TEST_F(ResPreviewNewDlgTest, AcceptedInputMakesTheThemeOpensItAndClosesWithOne) 
     EXPECT_EQ(ThemeResource::listThemes("").size(), std::size(cases));
 }
 
+// The name can be typed as soon as the dialog shows, without a click into its edit first (the
+// keys used to reach no control); a Tab then moves on to the Chinese name.
+TEST_F(ResPreviewNewDlgTest, KeysTypedAsItOpensFillTheEnglishNameAndTabLeadsToTheChinese) {
+    CResPreviewNewDlg dialog;
+    show(dialog, [&](HWND hwnd) {
+        EXPECT_EQ(dialog.paintManager().GetFocus(), englishEdit(dialog));
+        backend->typeText(hwnd, L"Ocean");
+        backend->key(hwnd, win::VK_TAB);
+        backend->typeText(hwnd, L"海洋");
+        backend->pumpUntilIdle();
+        EXPECT_EQ(englishEdit(dialog)->GetText().str(), L"Ocean");
+        EXPECT_EQ(chineseEdit(dialog)->GetText().str(), L"海洋");
+        clickNamed(dialog, L"btnClose");
+    });
+}
+
 TEST_F(ResPreviewNewDlgTest, ANameOfAnExistingThemeIsRefusedWhateverTheCaseOfItsLetters) {
     ASSERT_NE(ThemeResource::create("MyTheme", kVersionVexo91, false, true, ""), nullptr);
     const fs::file_time_type made = fs::last_write_time(programFolder() + "res/MyTheme/description.xml");

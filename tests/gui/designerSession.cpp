@@ -35,8 +35,9 @@ namespace zth::win::test {
 namespace fs = std::filesystem;
 
 void ShellSmokeTest::SetUp() {
-    fs::copy(fs::path(zth::test::ProgramFolder()) / "skin", fs::path(folder.path()) / "skin",
-             fs::copy_options::recursive);
+    for (const char* part : {"skin", "icons"})
+        fs::copy(fs::path(zth::test::ProgramFolder()) / part, fs::path(folder.path()) / part,
+                 fs::copy_options::recursive);
     auto owned = GtkBackend::create();
     ASSERT_NE(owned, nullptr) << "no X display";
     backend = owned.get();

@@ -1,5 +1,5 @@
 // The program's own runs on a real X display. ShellSmokeTest gives each test a fresh program folder
-// with the skin; EndToEndSmokeTest adds the theme templates and plays a designer's session with
+// with the skin and the program's icon; EndToEndSmokeTest adds the theme templates and plays a designer's session with
 // real pointer and keys: its steps run from a timer (UserScript), so that they go on while a dialog
 // or the desktop's chooser runs a loop of its own, and the sessions share the steps of a new theme
 // and of the export and the close. Each step may leave a screenshot, PREFIX-NN-what.png.

@@ -255,9 +255,16 @@ TEST_F(GuiSmokeTest, DraggingTheCaptionMovesTheWindow) {
     xMoveTo(start);
     xButton(1, true);
     ASSERT_TRUE(window->pumpUntil([&] { return !window->messages(WM_ENTERSIZEMOVE).empty(); }));
+    // The desktop's move begins once the pointer has gone past the drag threshold (GDK's own move,
+    // on a display without a window manager, takes the pointer then); it follows from there.
+    GdkDisplay* display = gdk_display_get_default();
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(display));
+    EXPECT_FALSE(gdk_display_device_is_grabbed(display, pointer));
     for (int step = 1; step <= 4; ++step) {
         xMoveTo({start.x + 10 * step, start.y + 5 * step});
         xSync();
+        if (step == 1)
+            ASSERT_TRUE(window->pumpUntil([&] { return gdk_display_device_is_grabbed(display, pointer); }));
     }
     xButton(1, false);
     xMoveTo({start.x + 41, start.y + 20});

@@ -2,15 +2,21 @@
 // display: each test starts a window manager itself (openbox, mutter) and ends it again, and is
 // skipped for one that is not installed. A window manager's own maximise and full screen are
 // followed by the window and undone by its restore button, after which clicks land on the
-// control drawn under the pointer; a drag on a maximised window's title strip leaves it in place;
-// the chooser fits the work area with the window manager's frame.
+// control drawn under the pointer; a drag on a maximised window's title strip leaves it in place,
+// a double click on the strip maximises the window and a second restores it; the window carries
+// the program's id and icon and asks for the keyboard with a time; the chooser fits the work area
+// with the window manager's frame.
 #include <gtest/gtest.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <signal.h>
 #include <sys/wait.h>
 
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <thread>
@@ -201,6 +207,18 @@ protected:
 
     bool buttonShown(const wchar_t* name) const { return manager->FindControl(name)->IsVisible(); }
 
+    // Once the window manager has had its last word on the new window (it may maximise so large a
+    // window as it maps it), the window restored by its button if it is maximised.
+    void restoreIfMaximised() {
+        ASSERT_TRUE(settled()) << "the desktop shows " << text(shownRect(shown));
+        if (!IsZoomed(main))
+            return;
+        EXPECT_TRUE(buttonShown(L"restorebtn"));
+        click(L"restorebtn");
+        ASSERT_TRUE(deadline->pumpUntil([&] { return !IsZoomed(main) && inPlace(); }));
+        ASSERT_TRUE(settled() && !IsZoomed(main)) << "the desktop shows " << text(shownRect(shown));
+    }
+
     // A click on the middle of the named control, laid out for the window's size first, once the
     // pointer rests over the window there.
     void click(const wchar_t* name) {
@@ -228,13 +246,7 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
         any = true;
         startProgram();
         // A window manager may maximise so large a window as it maps it; the window follows.
-        ASSERT_TRUE(settled()) << "the desktop shows " << text(shownRect(shown));
-        if (IsZoomed(main)) {
-            EXPECT_TRUE(buttonShown(L"restorebtn"));
-            click(L"restorebtn");
-            ASSERT_TRUE(deadline->pumpUntil([&] { return !IsZoomed(main) && inPlace(); }));
-            ASSERT_TRUE(settled() && !IsZoomed(main)) << "the desktop shows " << text(shownRect(shown));
-        }
+        ASSERT_NO_FATAL_FAILURE(restoreIfMaximised());
         const RECT normal = layerRect();
         GdkRectangle screen;
         GdkRectangle work;
@@ -280,18 +292,24 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
         GTEST_SKIP() << "neither openbox nor mutter is installed";
 }
 
-// A press on an empty point of the title strip, a short drag and the release.
-void dragTitleStrip(HWND hwnd) {
+// An empty point of the title strip (client coordinates): the first that drags the window, from
+// the middle on.
+void titleStripPoint(HWND hwnd, POINT& point) {
     RECT client;
     GetClientRect(hwnd, &client);
-    POINT from{client.right / 2, 10};
-    // The first point of the strip that drags the window, from the middle on.
-    for (; from.x < client.right; from.x += 4) {
-        const POINT screen = screenOf(hwnd, from);
+    point = {client.right / 2, 10};
+    for (; point.x < client.right; point.x += 4) {
+        const POINT screen = screenOf(hwnd, point);
         if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTCAPTION)
-            break;
+            return;
     }
-    ASSERT_LT(from.x, client.right) << "no point of the title strip drags the window";
+    FAIL() << "no point of the title strip drags the window";
+}
+
+// A press on an empty point of the title strip, a short drag and the release.
+void dragTitleStrip(HWND hwnd) {
+    POINT from;
+    ASSERT_NO_FATAL_FAILURE(titleStripPoint(hwnd, from));
     xMoveTo(screenOf(hwnd, from));
     xButton(1, true);
     for (int step = 1; step <= 6; ++step)
@@ -328,6 +346,166 @@ TEST_F(WindowGeometrySmokeTest, ADragOnAMaximisedWindowsTitleStripLeavesItInPlac
         EXPECT_TRUE(inPlace()) << "the desktop shows " << text(shownRect(shown));
         closeProgram();
     }
+}
+
+// A double click on the title strip as a hand gives it: each press held while the program takes
+// it, the second soon after the first. Each click's press stays the program's (the desktop's move
+// begins only past the drag threshold), so that its release and the second press reach it too.
+TEST_F(WindowGeometrySmokeTest, ADoubleClickOnTheTitleStripMaximisesTheWindowAndASecondRestoresIt) {
+    std::vector<const Manager*> managers{nullptr};
+    for (const Manager& wm : kManagers)
+        if (installed(wm))
+            managers.push_back(&wm);
+    for (const Manager* wm : managers) {
+        SCOPED_TRACE(wm ? wm->name : "no window manager");
+        std::optional<StartedWindowManager> started;
+        if (wm != nullptr) {
+            started.emplace(wm->command);
+            ASSERT_TRUE(started->running());
+        }
+        startProgram();
+        ASSERT_NO_FATAL_FAILURE(restoreIfMaximised());
+        const RECT normal = layerRect();
+        POINT title;
+        ASSERT_NO_FATAL_FAILURE(titleStripPoint(main, title));
+        const POINT point = screenOf(main, title);
+        ASSERT_TRUE(deadline->pumpUntil([&] { return pointerRestsOn(GTK_WIDGET(shown), point); }));
+        const auto doubleClick = [&] {
+            for (int press = 0; press < 2; ++press) {
+                xButton(1, true);
+                pumpFor(std::chrono::milliseconds(120));
+                xButton(1, false);
+                pumpFor(std::chrono::milliseconds(60));
+            }
+        };
+        doubleClick();
+        EXPECT_TRUE(deadline->pumpUntil([&] {
+            return IsZoomed(main) && buttonShown(L"restorebtn") && !buttonShown(L"maxbtn") && inPlace();
+        })) << "the layer has " << text(layerRect()) << (IsZoomed(main) ? " maximised" : "")
+            << ", the desktop shows " << text(shownRect(shown));
+        // The same point of the maximised window's strip, which lies elsewhere on the screen now.
+        ASSERT_NO_FATAL_FAILURE(titleStripPoint(main, title));
+        const POINT maximisedPoint = screenOf(main, title);
+        ASSERT_TRUE(deadline->pumpUntil([&] { return pointerRestsOn(GTK_WIDGET(shown), maximisedPoint); }));
+        doubleClick();
+        EXPECT_TRUE(deadline->pumpUntil([&] {
+            return !IsZoomed(main) && buttonShown(L"maxbtn") && layerRect() == normal && inPlace();
+        })) << "the layer has " << text(layerRect()) << (IsZoomed(main) ? " maximised" : "")
+            << ", the desktop shows " << text(shownRect(shown)) << ", restored to " << text(normal);
+        closeProgram();
+    }
+}
+
+// The activation requests (_NET_ACTIVE_WINDOW) that the program sends the window manager, seen
+// from an X connection of the test's own that listens on the root window as a window manager does.
+class ActivationRequests {
+public:
+    ActivationRequests() : _display(XOpenDisplay(nullptr)) {
+        if (_display == nullptr)
+            return;
+        _request = XInternAtom(_display, "_NET_ACTIVE_WINDOW", False);
+        XSelectInput(_display, DefaultRootWindow(_display), SubstructureNotifyMask);
+        XSync(_display, False);
+    }
+    ~ActivationRequests() {
+        if (_display != nullptr)
+            XCloseDisplay(_display);
+    }
+    ActivationRequests(const ActivationRequests&) = delete;
+    ActivationRequests& operator=(const ActivationRequests&) = delete;
+
+    // The timestamps of the requests so far, in their order.
+    const std::vector<long>& times() {
+        while (_display != nullptr && XPending(_display) > 0) {
+            XEvent event;
+            XNextEvent(_display, &event);
+            if (event.type == ClientMessage && event.xclient.message_type == _request)
+                _times.push_back(event.xclient.data.l[1]);
+        }
+        return _times;
+    }
+
+private:
+    Display* _display;
+    Atom _request = None;
+    std::vector<long> _times;
+};
+
+// A property of an X window as 32-bit items (longs, as Xlib gives them); empty when it has none.
+std::vector<long> cardinals(GdkWindow* window, const char* property) {
+    Display* display = GDK_WINDOW_XDISPLAY(window);
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<long> items;
+    if (XGetWindowProperty(display, GDK_WINDOW_XID(window), XInternAtom(display, property, False), 0, LONG_MAX / 4,
+                           False, AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+        format == 32 && data != nullptr)
+        items.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
+    if (data != nullptr)
+        XFree(data);
+    return items;
+}
+
+// The window manager's task bar and switcher know the main window by the program's id, with its
+// icon at each size a desktop asks for, and it asks for the keyboard with the time of what caused
+// it, never 0 (which mutter logs as a faulty client's and may refuse).
+TEST_F(WindowGeometrySmokeTest, TheMainWindowCarriesTheProgramsIdAndIconAndAsksForTheKeyboardWithATime) {
+    bool any = false;
+    for (const Manager& wm : kManagers) {
+        if (!installed(wm))
+            continue;
+        SCOPED_TRACE(wm.name);
+        StartedWindowManager started(wm.command);
+        ASSERT_TRUE(started.running());
+        any = true;
+        ActivationRequests requests;
+        startProgram();
+        ASSERT_TRUE(settled()) << "the desktop shows " << text(shownRect(shown));
+        GdkWindow* window = gtk_widget_get_window(GTK_WIDGET(shown));
+
+        XClassHint hint{};
+        ASSERT_NE(XGetClassHint(GDK_WINDOW_XDISPLAY(window), GDK_WINDOW_XID(window), &hint), 0);
+        EXPECT_STREQ(hint.res_name, "zthTool");
+        EXPECT_STREQ(hint.res_class, "zthTool");
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+
+        // _NET_WM_ICON: width, height and the pixels of each icon in turn.
+        const std::vector<long> icons = cardinals(window, "_NET_WM_ICON");
+        std::vector<long> sizes;
+        bool opaqueMiddle = true;
+        for (std::size_t at = 0; at + 2 <= icons.size();) {
+            const long width = icons[at];
+            const long height = icons[at + 1];
+            if (width <= 0 || height <= 0 || at + 2 + width * height > icons.size()) {
+                ADD_FAILURE() << "a broken icon of " << width << "x" << height;
+                break;
+            }
+            EXPECT_EQ(width, height);
+            sizes.push_back(width);
+            // The logo fills its middle with its own colours: drawn, not an empty picture.
+            const auto middle = static_cast<std::uint32_t>(icons[at + 2 + (height / 2) * width + width / 2]);
+            opaqueMiddle = opaqueMiddle && (middle >> 24) == 0xFF;
+            at += 2 + width * height;
+        }
+        EXPECT_EQ(sizes, (std::vector<long>{16, 24, 32, 48, 64, 128, 256}));
+        EXPECT_TRUE(opaqueMiddle);
+        EXPECT_FALSE(gtk_window_get_skip_taskbar_hint(shown));
+
+        // A click on the window and one on a language button: the window stays active.
+        click(L"en_btn");
+        pumpFor(std::chrono::milliseconds(200));
+        const std::vector<long>& times = requests.times();
+        EXPECT_FALSE(times.empty()) << "the program never asked for the keyboard";
+        for (const long time : times)
+            EXPECT_NE(time, 0) << "an activation with the time 0";
+        closeProgram();
+    }
+    if (!any)
+        GTEST_SKIP() << "neither openbox nor mutter is installed";
 }
 
 // GTK's own size for its chooser is taller than a 768-high screen; a window manager that frames it

@@ -4,7 +4,8 @@
 // about window, the video-wallpaper window, the new-theme dialog (typed into after a click on the
 // main window: the keyboard stays with the dialog), the delete question and the close question.
 // Each is clicked, then a click goes to the main window, and it is closed; each lies within the
-// work area (screenshots kinds-*.png and kinds-theme-*.png of the steps).
+// work area and out of the task bar (screenshots kinds-*.png and kinds-theme-*.png of the steps).
+// The name is typed into the new-theme dialog as soon as it shows (kinds-typed-*.png).
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -62,6 +63,8 @@ protected:
             what, [this, windowClass] { return shown(windowClass) != nullptr; }, shot,
             [this, what, windowClass] {
                 expectInsideWorkArea(shown(windowClass), what);
+                // Listed in no task bar: the main window stands for the program there.
+                EXPECT_TRUE(gtk_window_get_skip_taskbar_hint(backend->gtkWindow(shown(windowClass)))) << what;
                 xClick(ownerPoint());
             });
         // The desktop has restacked the windows as the click asked for it.
@@ -227,6 +230,31 @@ TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTak
                        [this](HWND box) { return managerOf(box).FindControl(L"CButtonUI_Cancel"); });
     step(
         "the theme kept", [&] { return shown(L"ZMessageBoxDlg") == nullptr && named(bar) != nullptr; }, nullptr,
+        clickNamed(L"closebtn"));
+    playSteps();
+}
+
+// Keys typed as soon as the new-theme dialog shows, before any click into it, land in its
+// English name's edit.
+TEST_F(WindowKindsTest, KeysTypedAsTheNewThemeDialogOpensReachItsNameField) {
+    shotPrefix = "kinds-typed";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    step(
+        "the start page", [this] { return mapped(main) && showing(L"ThemeResNewBtn"); }, nullptr,
+        clickNamed(L"ThemeResNewBtn"));
+    HWND dialog = nullptr;
+    const auto englishEdit = [&] {
+        auto* root = static_cast<duilib::CContainerUI*>(managerOf(dialog).GetRoot());
+        return static_cast<duilib::CContainerUI*>(root->GetItemAt(1))->GetItemAt(1);
+    };
+    step(
+        "the new-theme dialog", [&] { return (dialog = shown(L"CResPreviewNewDlg")) != nullptr; }, nullptr,
+        [] { xType("ocean"); });
+    step(
+        "the name typed at once", [&] { return englishEdit()->GetText().str() == L"ocean"; }, "name",
+        [&] { clickOn(dialog, managerOf(dialog).FindControl(L"btnClose")); });
+    step(
+        "the new-theme dialog closed", [this] { return shown(L"CResPreviewNewDlg") == nullptr; }, nullptr,
         clickNamed(L"closebtn"));
     playSteps();
 }
