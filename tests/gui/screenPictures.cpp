@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/win/messages.h"
 #include "platform/win/screen.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowSystem.h"
@@ -37,6 +38,18 @@ RECT windowRect(HWND hwnd) {
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     return rect;
+}
+
+POINT captionPoint(HWND hwnd) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT point{client.right / 2, 10};
+    for (; point.x < client.right; point.x += 4) {
+        const POINT screen = screenOf(hwnd, point);
+        if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTCAPTION)
+            break;
+    }
+    return point;
 }
 
 bool shownInPlace(HWND hwnd, GtkWidget* widget) {

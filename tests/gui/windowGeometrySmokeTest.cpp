@@ -284,13 +284,7 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
 void dragTitleStrip(HWND hwnd) {
     RECT client;
     GetClientRect(hwnd, &client);
-    POINT from{client.right / 2, 10};
-    // The first point of the strip that drags the window, from the middle on.
-    for (; from.x < client.right; from.x += 4) {
-        const POINT screen = screenOf(hwnd, from);
-        if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTCAPTION)
-            break;
-    }
+    const POINT from = captionPoint(hwnd);
     ASSERT_LT(from.x, client.right) << "no point of the title strip drags the window";
     xMoveTo(screenOf(hwnd, from));
     xButton(1, true);
