@@ -224,14 +224,16 @@ void EndToEndSmokeTest::step(const char* what, std::function<bool()> ready, cons
 
 void EndToEndSmokeTest::typeInto(const char* what, std::function<HWND()> dialog,
                                  std::function<duilib::CControlUI*()> edit, const char* keys, const wchar_t* text) {
-    // Once the pointer rests over the edit: a window just shown may still be on its way to where the
-    // desktop puts it, and a click goes where the desktop shows it.
+    // Once the desktop shows the dialog where the program has it and the pointer rests over the
+    // edit: a window just shown may still be on its way to where the desktop puts it, and a click
+    // through the desktop's own input goes where the desktop shows it.
     step(
         what,
         [this, dialog, edit] {
             const HWND shown = dialog();
-            return shown != nullptr &&
-                   pointerRestsOn(GTK_WIDGET(backend->gtkWindow(shown)), screenOf(shown, centre(edit()->GetPos())));
+            GtkWidget* widget = shown != nullptr ? GTK_WIDGET(backend->gtkWindow(shown)) : nullptr;
+            return widget != nullptr && shownInPlace(shown, widget) &&
+                   pointerRestsOn(widget, screenOf(shown, centre(edit()->GetPos())));
         },
         nullptr,
         [this, dialog, edit] {
