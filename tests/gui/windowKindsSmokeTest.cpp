@@ -207,8 +207,17 @@ TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTak
         auto* root = static_cast<duilib::CContainerUI*>(managerOf(dialog).GetRoot());
         return static_cast<duilib::CContainerUI*>(root->GetItemAt(row))->GetItemAt(1);
     };
+    // Once the desktop shows the dialog where the program has it and the pointer rests over the
+    // English name's edit: a click through mutter's seat goes where mutter shows the window.
     step(
-        "the new-theme dialog", [&] { return (dialog = shown(L"CResPreviewNewDlg")) != nullptr; }, "new-theme",
+        "the new-theme dialog",
+        [&] {
+            dialog = shown(L"CResPreviewNewDlg");
+            GtkWidget* widget = dialog != nullptr ? GTK_WIDGET(backend->gtkWindow(dialog)) : nullptr;
+            return widget != nullptr && shownInPlace(dialog, widget) &&
+                   pointerRestsOn(widget, screenOf(dialog, centre(nameEdit(1)->GetPos())));
+        },
+        "new-theme",
         [&] {
             expectInsideWorkArea(dialog, "the new-theme dialog");
             edit = nameEdit(1);
