@@ -228,9 +228,10 @@ at2x='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.The
 # as on the bare display, and the drag of the caption, whose pointer jumps in one step faster than a
 # window manager's move follows.
 underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
-underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:WindowKindsTest.*'
+# The drop-down's session from a new theme on, the longest at 2x, runs at 1x alone.
+underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:WindowKindsTest.*-WindowKindsTest.ADropDown*'
 # On GNOME's Wayland session: the main window's title, its dialogs and a drop-down.
-onWayland='TitleBarTest.*:WindowKindsTest.*:DropDownTest.*'
+onWayland='WindowKindsTest.*'
 
 # mutter starts Xwayland only where the folder of the X sockets is writable by all and sticky, as
 # the system makes it at boot; where there is none yet (in a container), one is made so here, as

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string_view>
 
@@ -24,6 +25,7 @@
 #include "platform/win/windowSystem.h"
 #include "support/buildFolders.h"
 #include "tests/gui/screenPictures.h"
+#include "tests/gui/steadyRect.h"
 #include "tests/gui/xInput.h"
 #include "ui/dialogBuilderCallbackEx.h"
 #include "ui/languageTables.h"
@@ -155,6 +157,12 @@ bool EndToEndSmokeTest::mapped(HWND hwnd) const {
     return window != nullptr && gtk_widget_get_mapped(GTK_WIDGET(window));
 }
 
+GdkRectangle EndToEndSmokeTest::frameOf(HWND hwnd) const {
+    GdkRectangle frame{};
+    gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd))), &frame);
+    return frame;
+}
+
 HWND EndToEndSmokeTest::shown(const wchar_t* windowClass) const {
     const HWND hwnd = FindWindowW(windowClass, nullptr);
     return mapped(hwnd) ? hwnd : nullptr;
@@ -217,8 +225,18 @@ void EndToEndSmokeTest::step(const char* what, std::function<bool()> ready, cons
 
 void EndToEndSmokeTest::typeInto(const char* what, std::function<HWND()> dialog,
                                  std::function<duilib::CControlUI*()> edit, const char* keys, const wchar_t* text) {
+    // Once the desktop shows the dialog where the program has it and the pointer rests over the
+    // edit: a window just shown may still be on its way to where the desktop puts it, and a click
+    // through the desktop's own input goes where the desktop shows it.
     step(
-        what, [dialog] { return dialog() != nullptr; }, nullptr,
+        what,
+        [this, dialog, edit] {
+            const HWND shown = dialog();
+            GtkWidget* widget = shown != nullptr ? GTK_WIDGET(backend->gtkWindow(shown)) : nullptr;
+            return widget != nullptr && shownInPlace(shown, widget) &&
+                   pointerRestsOn(widget, screenOf(shown, centre(edit()->GetPos())));
+        },
+        nullptr,
         [this, dialog, edit] {
             _focusTarget = edit();
             clickIntoEmptied(dialog(), _focusTarget);
@@ -237,8 +255,12 @@ void EndToEndSmokeTest::newThemeSteps(std::function<void()> then, int version) {
         return static_cast<duilib::CContainerUI*>(root->GetItemAt(row))->GetItemAt(1);
     };
     const auto dialog = [this] { return _newDialog; };
+    // Once the window manager has had its last word on the window (mutter maximises it a while
+    // after it maps it): a click through the desktop's own input goes where it shows the window.
+    auto steady = std::make_shared<Steady>();
     step(
-        "the start page", [this] { return mapped(main); }, "start", clickNamed(L"ThemeResNewBtn"));
+        "the start page", [this, steady] { return mapped(main) && (*steady)(frameOf(main)); }, "start",
+        clickNamed(L"ThemeResNewBtn"));
     step(
         "the new-theme dialog", [this] { return (_newDialog = shown(L"CResPreviewNewDlg")) != nullptr; }, nullptr,
         [] {});

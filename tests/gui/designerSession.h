@@ -99,6 +99,8 @@ protected:
     void playSteps();
 
     bool mapped(HWND hwnd) const;
+    // Where the desktop shows the window with its window manager's frame.
+    GdkRectangle frameOf(HWND hwnd) const;
     // The shown window of one of the program's window classes; null when there is none.
     HWND shown(const wchar_t* windowClass) const;
     // The paint manager of the main window, of one of the program's dialogs or of the

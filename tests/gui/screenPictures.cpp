@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/win/messages.h"
 #include "platform/win/screen.h"
 #include "platform/win/windowPlacement.h"
 #include "platform/win/windowSystem.h"
@@ -37,6 +38,18 @@ RECT windowRect(HWND hwnd) {
     RECT rect{};
     GetWindowRect(hwnd, &rect);
     return rect;
+}
+
+POINT captionPoint(HWND hwnd) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    POINT point{client.right / 2, 10};
+    for (; point.x < client.right; point.x += 4) {
+        const POINT screen = screenOf(hwnd, point);
+        if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTCAPTION)
+            break;
+    }
+    return point;
 }
 
 bool shownInPlace(HWND hwnd, GtkWidget* widget) {
@@ -125,10 +138,13 @@ bool pointerRestsOn(GtkWidget* widget, POINT screen) {
     gint x = 0;
     gint y = 0;
     gdk_device_get_position(pointer, nullptr, &x, &y);
-    if (x != screen.x || y != screen.y)
-        xMoveTo(screen);
     GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
-    return under != nullptr && gdk_window_get_toplevel(under) == gtk_widget_get_window(widget);
+    const bool over = under != nullptr && gdk_window_get_toplevel(under) == gtk_widget_get_window(widget);
+    // Moved again while it is not over the window, even where it already is: under Wayland the X
+    // server learns which window lies under a pointer at rest from its next motion only.
+    if (!over || x != screen.x || y != screen.y)
+        xMoveTo(screen);
+    return over && x == screen.x && y == screen.y;
 }
 
 HeadlessBackend* StartHeadlessAtDesktopScale() {

@@ -21,6 +21,9 @@ POINT screenOf(HWND hwnd, POINT client);
 POINT centre(const RECT& r);
 // The window's rectangle on the screen as the program knows it.
 RECT windowRect(HWND hwnd);
+// A point of the window's title strip that drags the window (the first from the middle on that it
+// calls its caption), in client coordinates; x is the client's width when there is none.
+POINT captionPoint(HWND hwnd);
 
 // Whether the desktop shows the window's widget (a window manager's frame mapped too) where the
 // program knows the window to be. A window manager may frame a window at the screen's corner

@@ -297,13 +297,8 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
 void titleStripPoint(HWND hwnd, POINT& point) {
     RECT client;
     GetClientRect(hwnd, &client);
-    point = {client.right / 2, 10};
-    for (; point.x < client.right; point.x += 4) {
-        const POINT screen = screenOf(hwnd, point);
-        if (SendMessageW(hwnd, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)) == HTCAPTION)
-            return;
-    }
-    FAIL() << "no point of the title strip drags the window";
+    point = captionPoint(hwnd);
+    ASSERT_LT(point.x, client.right) << "no point of the title strip drags the window";
 }
 
 // A press on an empty point of the title strip, a short drag and the release.

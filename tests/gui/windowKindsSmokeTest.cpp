@@ -4,12 +4,16 @@
 // about window, the video-wallpaper window, the new-theme dialog (typed into after a click on the
 // main window: the keyboard stays with the dialog), the delete question and the close question.
 // Each is clicked, then a click goes to the main window, and it is closed; each lies within the
-// work area and out of the task bar (screenshots kinds-*.png and kinds-theme-*.png of the steps).
-// The name is typed into the new-theme dialog as soon as it shows (kinds-typed-*.png).
+// work area and out of the task bar. The name is typed into the new-theme dialog as soon as it
+// shows. The main window's title drags it, and a double-click on it maximises and restores it; a
+// drop-down of a new theme's page opens over the main window and takes a choice (screenshots
+// kinds-*.png, kinds-theme-*.png, kinds-typed-*.png, kinds-title-*.png and kinds-drop-down-*.png
+// of the steps).
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
 
+#include <algorithm>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -17,6 +21,7 @@
 
 #include "app/mainFrameWnd.h"
 #include "model/theme/themeResource.h"
+#include "platform/duilib/comboUI.h"
 #include "platform/duilib/containerUI.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/win/window.h"
@@ -77,14 +82,39 @@ protected:
             });
     }
 
-    GdkRectangle frameOf(HWND hwnd) const {
-        GdkRectangle frame{};
-        gdk_window_get_frame_extents(gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd))), &frame);
-        return frame;
-    }
     // Whether the pointer rests over the main window's restore button, brought there if not.
     bool pointerOnRestore() {
         return pointerRestsOn(GTK_WIDGET(backend->gtkWindow(main)), screenOf(main, centre(named(L"restorebtn")->GetPos())));
+    }
+    // Whether the pointer rests over the main window's title, brought there if not; the title's
+    // point, on the screen, in `title`.
+    bool pointerOnTitle(POINT& title) {
+        title = screenOf(main, captionPoint(main));
+        return pointerRestsOn(GTK_WIDGET(backend->gtkWindow(main)), title);
+    }
+    // A drag of the window's frame that keeps it within the work area, on each axis toward the side
+    // with more room: window managers hold a window's edge at the screen's edge for a while.
+    static POINT dragWithin(const GdkRectangle& frame) {
+        GdkRectangle work{};
+        gdk_monitor_get_workarea(gdk_display_get_primary_monitor(gdk_display_get_default()), &work);
+        const auto along = [](int start, int size, int areaStart, int areaSize) {
+            constexpr int kMost = 40;
+            const int before = start - areaStart;
+            const int after = areaStart + areaSize - start - size;
+            return after >= before ? std::min(kMost, std::max(after, 0)) : -std::min(kMost, before);
+        };
+        return {along(frame.x, frame.width, work.x, work.width), along(frame.y, frame.height, work.y, work.height)};
+    }
+    // The steps of a user's double-click where the pointer rests: each press and release a few
+    // ticks after the one before, at a hand's pace and well within the double-click time, so that
+    // the program and the desktop have seen each before the next comes (a desktop that has begun
+    // a move by then takes the release).
+    void doubleClickSteps(const char* what) {
+        for (const bool down : {true, false, true, false}) {
+            auto ticks = std::make_shared<int>(0);
+            step(
+                what, [ticks] { return ++*ticks > 1; }, nullptr, [down] { xButton(1, down); });
+        }
     }
     // Where the desktop shows the window's client area.
     GdkRectangle actual(HWND hwnd) const {
@@ -168,9 +198,10 @@ TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindows
 TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTakesClicks) {
     shotPrefix = "kinds-theme";
     ASSERT_NO_FATAL_FAILURE(startProgram());
+    Steady startSteady;
     step(
-        "the start page", [this] { return mapped(main) && showing(L"ThemeResNewBtn"); }, nullptr,
-        clickNamed(L"ThemeResNewBtn"));
+        "the start page", [&] { return mapped(main) && startSteady(frameOf(main)) && showing(L"ThemeResNewBtn"); },
+        nullptr, clickNamed(L"ThemeResNewBtn"));
 
     // The new-theme dialog: an edit clicked into, a click on the main window, the name typed.
     HWND dialog = nullptr;
@@ -179,8 +210,17 @@ TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTak
         auto* root = static_cast<duilib::CContainerUI*>(managerOf(dialog).GetRoot());
         return static_cast<duilib::CContainerUI*>(root->GetItemAt(row))->GetItemAt(1);
     };
+    // Once the desktop shows the dialog where the program has it and the pointer rests over the
+    // English name's edit: a click through mutter's seat goes where mutter shows the window.
     step(
-        "the new-theme dialog", [&] { return (dialog = shown(L"CResPreviewNewDlg")) != nullptr; }, "new-theme",
+        "the new-theme dialog",
+        [&] {
+            dialog = shown(L"CResPreviewNewDlg");
+            GtkWidget* widget = dialog != nullptr ? GTK_WIDGET(backend->gtkWindow(dialog)) : nullptr;
+            return widget != nullptr && shownInPlace(dialog, widget) &&
+                   pointerRestsOn(widget, screenOf(dialog, centre(nameEdit(1)->GetPos())));
+        },
+        "new-theme",
         [&] {
             expectInsideWorkArea(dialog, "the new-theme dialog");
             edit = nameEdit(1);
@@ -256,6 +296,133 @@ TEST_F(WindowKindsTest, KeysTypedAsTheNewThemeDialogOpensReachItsNameField) {
     step(
         "the new-theme dialog closed", [this] { return shown(L"CResPreviewNewDlg") == nullptr; }, nullptr,
         clickNamed(L"closebtn"));
+    playSteps();
+}
+
+// The title drags the window with the pointer (the grabbed point stays under it), a double-click
+// on the title maximises the window and another restores it where the drag left it, and a click
+// then lands on the control it points at. The pointer moves in steps a few ticks apart, as a hand
+// moves it: a desktop that runs the move itself follows each step.
+TEST_F(WindowKindsTest, TheTitleDragsTheWindowAndADoubleClickOnItMaximisesAndRestoresIt) {
+    shotPrefix = "kinds-title";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    Steady startSteady;
+    step(
+        "the start page",
+        [&] {
+            return mapped(main) && startSteady(frameOf(main)) && same(actual(main), placed(main)) &&
+                   (IsZoomed(main) ? showing(L"restorebtn") && pointerOnRestore() : showing(L"maxbtn"));
+        },
+        nullptr,
+        [&] {
+            if (IsZoomed(main))
+                clickOn(main, named(L"restorebtn"));
+        });
+    static constexpr int kDragSteps = 4;
+    GdkRectangle before{};
+    POINT grab{};
+    POINT drag{};
+    Steady restoredSteady;
+    step(
+        "the start page restored",
+        [&] {
+            return restoredSteady(frameOf(main)) && !IsZoomed(main) && showing(L"maxbtn") &&
+                   same(actual(main), placed(main)) && pointerOnTitle(grab);
+        },
+        nullptr,
+        [&] {
+            before = frameOf(main);
+            drag = dragWithin(before);
+            xButton(1, true);
+        });
+    for (int part = 1; part <= kDragSteps; ++part) {
+        auto ticks = std::make_shared<int>(0);
+        step(
+            "the title dragged", [ticks] { return ++*ticks > 3; }, nullptr,
+            [&grab, &drag, part] {
+                xMoveTo({grab.x + drag.x * part / kDragSteps, grab.y + drag.y * part / kDragSteps});
+            });
+    }
+    auto held = std::make_shared<int>(0);
+    step(
+        "the drag's end", [held] { return ++*held > 5; }, nullptr, [] { xButton(1, false); });
+    GdkRectangle moved{};
+    POINT title{};
+    Steady movedSteady;
+    // What the last wait saw, shown when it times out.
+    std::string seen;
+    step(
+        "the window moved",
+        [&] {
+            moved = frameOf(main);
+            seen = describe("before", before) + describe("frame", moved) + describe("shown", actual(main)) +
+                   describe("placed", placed(main)) + (IsZoomed(main) ? "zoomed" : "");
+            return movedSteady(moved) && !IsZoomed(main) && same(actual(main), placed(main)) && pointerOnTitle(title);
+        },
+        "moved",
+        [&] {
+            EXPECT_EQ(moved.x - before.x, drag.x) << "moved from " << before.x << "," << before.y;
+            EXPECT_EQ(moved.y - before.y, drag.y) << "moved from " << before.x << "," << before.y;
+        });
+    doubleClickSteps("the double-click on the title");
+    Steady maximisedSteady;
+    step(
+        "the window maximised by the double-click",
+        [&] {
+            return IsZoomed(main) && maximisedSteady(frameOf(main)) && showing(L"restorebtn") &&
+                   same(actual(main), placed(main)) && pointerOnTitle(title);
+        },
+        "maximised", [] {});
+    doubleClickSteps("the double-click on the maximised window's title");
+    step(
+        "the window restored by the double-click where the drag left it",
+        [&] {
+            seen = describe("moved", moved) + describe("frame", frameOf(main)) + (IsZoomed(main) ? "zoomed" : "");
+            return !IsZoomed(main) && same(frameOf(main), moved) && same(actual(main), placed(main)) &&
+                   showing(L"maxbtn");
+        },
+        "restored", clickNamed(L"aboutbtn"));
+    step(
+        "the about window", [this] { return shown(L"CresEditAbout") != nullptr; }, "about",
+        [this] {
+            const HWND about = shown(L"CresEditAbout");
+            clickOn(about, managerOf(about).FindControl(L"btnClose"));
+        });
+    step(
+        "the about window closed", [this] { return shown(L"CresEditAbout") == nullptr; }, nullptr,
+        clickNamed(L"closebtn"));
+    playSteps();
+    if (HasFailure())
+        std::cerr << "last seen: " << seen << '\n';
+}
+
+// The size drop-down of the amazing lock screen's date opens its list over the main window, and a
+// click on an entry chooses it and closes the list.
+TEST_F(WindowKindsTest, ADropDownOpensItsListAndAClickChoosesAnEntry) {
+    shotPrefix = "kinds-drop-down";
+    ASSERT_NO_FATAL_FAILURE(startProgram());
+    newThemeSteps(clickNamed(L"ResEditUnlockBtn"));
+    amazingStyleSteps(clickNamed(L"ResEditUnlockChangeTimeBtn"));
+    duilib::CComboUI* combo = nullptr;
+    int chosen = -1;
+    step(
+        "the amazing lock screen's texts",
+        [&] {
+            combo = dynamic_cast<duilib::CComboUI*>(named(L"font"));
+            return combo != nullptr && showing(L"font");
+        },
+        "texts", [&] { clickOn(main, combo); });
+    step(
+        "the drop-down's list", [&] { return shown(L"ComboDropWnd") != nullptr && combo->IsDropped(); }, "list",
+        [&] {
+            // The entry below the chosen one, or above it at the list's end.
+            chosen = combo->GetCurSel() + 1 < combo->GetCount() ? combo->GetCurSel() + 1 : combo->GetCurSel() - 1;
+            clickOn(shown(L"ComboDropWnd"), combo->GetItemAt(chosen));
+        });
+    step(
+        "the entry chosen", [&] { return shown(L"ComboDropWnd") == nullptr && combo->GetCurSel() == chosen; }, "chosen",
+        clickNamed(L"closebtn"));
+    closeSteps();
     playSteps();
 }
 
