@@ -204,7 +204,8 @@ void CDrawPreview::press(POINT point) {
 }
 
 void CDrawPreview::dragTo(POINT point) {
-    if (_selection == nullptr)
+    // Only a press begins a drag: the pointer passing over the canvas after a click moves nothing.
+    if (_selection == nullptr || !(_moving || _resizing))
         return;
     if (_selection->isLocked()) {
         _moved = _moving = _resizing = false;

@@ -225,7 +225,7 @@ void CResEditChangeUnlockPendantEdit::onNotify(TNotifyUI& msg) {
         else if (type == kAddResEditChangeUnlockPendantEdit) {
             _record = PendantRecord{};
             rebuildPreview();
-            clearPositionPanel();
+            selectEditedPendant();
         } else if (type == kNodfiySendMsgMouseMoveItem || type == kNodfiySendMsgMouseSizeItem) {
             writeBackGeometry(reinterpret_cast<CDrawItem*>(msg.wParam));
         } else if (type == kDelPendantItem) {
@@ -455,6 +455,7 @@ void CResEditChangeUnlockPendantEdit::finishLoading() {
     if (_tabs != nullptr)
         _tabs->SelectItem(0);
     rebuildPreview();
+    selectEditedPendant();
 }
 
 void CResEditChangeUnlockPendantEdit::showBackground() {
@@ -597,6 +598,20 @@ void CResEditChangeUnlockPendantEdit::clearPositionPanel() {
         }
     if (_panel.floorButton != nullptr)
         _panel.floorButton->SetEnabled(false);
+}
+
+void CResEditChangeUnlockPendantEdit::selectEditedPendant() {
+    CDrawItem* item = _previewEntry.item;
+    if (_canvas == nullptr || item == nullptr) {
+        clearPositionPanel();
+        return;
+    }
+    if (CDrawItem* selection = _canvas->getSelection(); selection != nullptr && selection != item)
+        selection->setSelected(false);
+    _canvas->setSelection(item);
+    item->setSelected(true);
+    onSelectItem(item);
+    _canvas->Invalidate();
 }
 
 StringMap CResEditChangeUnlockPendantEdit::geometryOf(const RECT& bounds) {

@@ -105,6 +105,9 @@ private:
     void emptyPositionFields();
     // No selection; the four fields empty and, with the proportions toggle, disabled.
     void clearPositionPanel();
+    // The edited pendant selected on the preview as a click selects it, its numbers in the panel,
+    // so that it can be placed by number at once; without it the panel is cleared.
+    void selectEditedPendant();
     // "x", "y", "w" and "h" of the rectangle.
     static StringMap geometryOf(const RECT& bounds);
     // The entries of geometryOf(bounds) that differ from the layout's rectangle (_layoutBounds).

@@ -230,6 +230,23 @@ TEST_F(CanvasEditing, LockedItemIsNotDragged) {
     EXPECT_EQ(sent(), std::vector<std::string>{kSelect});
 }
 
+// Only a drag warns about a locked item: the pointer passing over the canvas after a click on it,
+// no button held, warns of nothing and leaves it selected. (Any move of the pointer after the
+// click showed the warning and dropped the selection.)
+TEST_F(CanvasEditing, ALockedItemWarnsOnlyWhenDragged) {
+    openCanvas();
+    CDrawItem* item = addItem({100, 100, 300, 300});
+    item->setLocked();
+    backend->click(hwnd, 100, 100);
+    backend->mouseMove(hwnd, 110, 110);
+    backend->mouseMove(hwnd, 400, 700);
+    backend->pumpUntilIdle();
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_EQ(canvas->getSelection(), item);
+    EXPECT_TRUE(item->isSelected());
+    EXPECT_EQ(show(item->getBounds()), show({100, 100, 300, 300}));
+}
+
 // Both notifications of a click are queued: the page hears them after the events are handled.
 // A click that moves nothing reports no move: a move report writes the item's place to the theme.
 TEST_F(CanvasEditing, ClickWithoutMoveSelectsAndReportsNoMove) {

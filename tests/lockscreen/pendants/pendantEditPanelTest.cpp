@@ -2,6 +2,7 @@
 // VEXO9.1 theme and a still pendant's one effect.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,38 @@ TEST_F(PendantEditPanelTest, AStillPendantOpensWithOneStaticEffectAndNoPlay) {
     // The selection shows the pendant's place.
     EXPECT_EQ(fieldText(L"x"), L"100");
     EXPECT_EQ(fieldText(L"h"), L"100");
+}
+
+// The pendant opened, stored or new from the add page, stands selected on the preview with its
+// numbers in the panel, so that it can be placed by number without a click on it first. (The panel
+// stayed empty until the pendant was clicked.)
+TEST_F(PendantEditPanelTest, AnOpenedPendantShowsItsNumbersAtOnce) {
+    openEdit(kVersionVexo80, kStillPendant);
+    themePng("still.png", kRed, kBlue);
+    struct Case {
+        const char* what;
+        std::function<void()> open;
+        std::vector<std::wstring> numbers;
+    };
+    const Case cases[] = {
+        {"stored", [this] { openStored(0); }, {L"100", L"100", L"100", L"100"}},
+        {"new", [this] { openNew({effect(4, designerPng("turn.png", kGreen))}); }, {L"0", L"0", L"100", L"100"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.open();
+        ASSERT_NE(edit->previewItem(), nullptr);
+        EXPECT_EQ(edit->selectedItem(), edit->previewItem());
+        EXPECT_EQ(edit->canvas()->getSelection(), edit->previewItem());
+        EXPECT_TRUE(edit->previewItem()->isSelected());
+        EXPECT_EQ((std::vector<std::wstring>{fieldText(L"x"), fieldText(L"y"), fieldText(L"w"), fieldText(L"h")}),
+                  c.numbers);
+        for (const wchar_t* side : {L"x", L"y", L"w", L"h"})
+            EXPECT_TRUE(field(side)->IsEnabled()) << static_cast<char>(*side);
+        typeInto(field(L"y"), L"600");
+        backend->pumpUntilIdle();
+        EXPECT_EQ(edit->previewItem()->getBounds().top, 600);
+    }
 }
 
 // The page empties its own fields on close, with no notice that only it would answer.
