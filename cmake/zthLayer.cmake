@@ -35,7 +35,7 @@ endfunction()
 # leaves its cases' results and times in tests/results/ of the build folder. COST, the seconds a shard
 # takes, lets ctest start the longest shards first on a fresh build folder, which has no times yet.
 # The suites run with the project's own fonts (ZTH_FONTS_PROJECT, cmake/zthFonts.cmake). NOTO_SHARDS:
-# the suite's layout sweeps (the cases ZTH_SWEEP_CASES selects) run again under the Noto fonts in
+# the suite's layout sweeps (the cases ZTH_NOTO_SWEEP_CASES selects) run again under the Noto fonts in
 # that many shards, <executable>.noto/<index>, labelled noto and disabled unless ZTH_NOTO_SWEEPS is on.
 function(zth_test_suite dir)
   cmake_parse_arguments(ARG "" "SHARDS;COST;NOTO_SHARDS" "DEPS" ${ARGN})
@@ -80,7 +80,7 @@ function(zth_test_suite dir)
   endif()
   math(EXPR last "${ARG_NOTO_SHARDS} - 1")
   foreach(index RANGE ${last})
-    add_test(NAME ${name}.noto/${index} COMMAND ${name} --gtest_color=no --gtest_filter=${ZTH_SWEEP_CASES}
+    add_test(NAME ${name}.noto/${index} COMMAND ${name} --gtest_color=no --gtest_filter=${ZTH_NOTO_SWEEP_CASES}
              WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set_tests_properties(${name}.noto/${index} PROPERTIES TIMEOUT 1800 LABELS noto DISABLED ${disabled}
       ENVIRONMENT "FONTCONFIG_FILE=${ZTH_FONTS_NOTO};GTEST_TOTAL_SHARDS=${ARG_NOTO_SHARDS};GTEST_SHARD_INDEX=${index};GTEST_OUTPUT=xml:${CMAKE_BINARY_DIR}/tests/results/${name}.noto-${index}.xml")
