@@ -422,6 +422,56 @@ TEST_F(DrawPreviewInWindow, AtTwiceTheScalePicturesAreDrawnFromCopiesAtTheDevice
     EXPECT_EQ(differing, 0);
 }
 
+// A JPEG phone screen shown small is decoded shrunk by the largest of a half, a quarter or an
+// eighth that still gives the device pixels shown (the display's scale included), and no whole
+// picture is kept; shown at its own size it is decoded whole.
+TEST(DrawPreview, AJpegShownSmallIsDecodedAtTheReducedSizeThatCoversTheDevicePixels) {
+    zth::test::TempDir dir;
+    const std::string screen = dir / "screen.jpg";
+    writePicture(screen, 1080, 1920, kBlue, {Band{0, 0, 540, 1920, kRed}}, zth::test::wallpaper::Encoding::Jpeg);
+    struct Case {
+        int scale;
+        int width, height;
+        std::uint64_t decodedPixels;
+        bool wholeKept;
+    };
+    const Case cases[] = {
+        {1, 270, 480, 270 * 480, false},  // a quarter
+        {2, 270, 480, 540 * 960, false},  // a half, at twice the scale
+        {1, 200, 356, 270 * 480, false},  // an eighth would be smaller than shown
+        {1, 100, 178, 135 * 240, false},  // an eighth
+        {1, 1080, 1920, 1080 * 1920, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.scale) + "x";
+        auto& cache = zth::gdiplus::PictureCache::instance();
+        cache.clear();
+        CDrawPreview canvas(1080, 1920, false);
+        canvas.setExactBackground(true);
+        canvas.setBackgroundPicture(zth::sys::utf8ToWide(screen));
+        const HDC dc = zth::win::CreateCompatibleDC(nullptr);
+        const HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, c.width * c.scale, c.height * c.scale);
+        zth::win::SelectObject(dc, bitmap);
+        cairo_surface_set_device_scale(zth::win::GetBitmapSurface(bitmap), c.scale, c.scale);
+        const std::uint64_t before = cache.decodedPixels();
+        canvas.paintBuffer(dc, {0, 0, c.width, c.height});
+        EXPECT_EQ(cache.decodedPixels() - before, c.decodedPixels) << what;
+        bool wholeKept = false;
+        for (const auto& kept : cache.keptPictures())
+            wholeKept = wholeKept || (kept.path == screen && kept.size.width == 0);
+        EXPECT_EQ(wholeKept, c.wholeKept) << what;
+        // The left half red, the right half blue, read pixel for pixel.
+        cairo_surface_set_device_scale(zth::win::GetBitmapSurface(bitmap), 1, 1);
+        const Bitmap shown(zth::win::GetBitmapSurface(bitmap));
+        const int middle = c.height * c.scale / 2;
+        EXPECT_GT(pixelOf(shown, c.width * c.scale / 4, middle) >> 16 & 0xFF, 200u) << what;
+        EXPECT_GT(pixelOf(shown, c.width * c.scale * 3 / 4, middle) & 0xFF, 200u) << what;
+        zth::win::DeleteDC(dc);
+        zth::win::DeleteObject(bitmap);
+    }
+}
+
 TEST_F(DrawPreviewInWindow, PendingCaptureQueuesItsNotificationOnce) {
     struct Case {
         int kind;
