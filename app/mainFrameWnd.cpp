@@ -105,8 +105,10 @@ LRESULT CMainFrameWnd::HandleMessage(UINT uMsg, WPARAM wParam, LPARAM lParam) {
             onDropFiles(reinterpret_cast<win::HDROP>(wParam));
             break;
         case kReleaseEditingPicturesMessage:
-            // The editing pages are hidden: what only they drew is not kept for them.
-            zth::gdiplus::PictureCache::instance().releaseUnheld();
+            // The editing pages are hidden: the whole pictures they drew go, while the copies at
+            // the sizes they showed stay within the cache's budget (least used first), so that the
+            // same theme opened again shows them without decoding.
+            zth::gdiplus::PictureCache::instance().releaseFullSize();
             zth::sys::ReturnFreedMemory();
             break;
         case kRelabelLanguageMessage:

@@ -65,7 +65,7 @@ protected:
 
 private:
     // Posted when the theme list is shown, so that it is handled once the hidden editing pages have
-    // answered what the list's showing sent them: the pictures only they drew are let go.
+    // answered what the list's showing sent them: the whole pictures only they drew are let go.
     static constexpr UINT kReleaseEditingPicturesMessage = 10002;
     // The window's messages that the frame handles itself; `handled` false lets them go on to the
     // paint manager and then to the default processing.

@@ -43,9 +43,11 @@ PictureCache::Made firstFrameOf(DecodedPicture& decoded) {
 }
 
 // A PNG that shrinks by area (ScalesByArea), averaged as its rows are decoded: no whole-size
-// picture is made on the way. Null with NotImplemented for any other picture or size, and with the
-// reader's status for a PNG it cannot read (which the whole-picture decoder then judges).
-std::shared_ptr<const SharedPixels> shrunkPng(std::string_view bytes, int width, int height, Status& status) {
+// picture is made on the way; `decoded` gets the size its rows were decoded at. Null with
+// NotImplemented for any other picture or size, and with the reader's status for a PNG it cannot
+// read (which the whole-picture decoder then judges).
+std::shared_ptr<const SharedPixels> shrunkPng(std::string_view bytes, int width, int height,
+                                              sys::PixelSize& decoded, Status& status) {
     // Any other picture is looked at once, by the whole-picture decoder.
     if (!PngRowReader::isPng(bytes)) {
         status = NotImplemented;
@@ -63,6 +65,7 @@ std::shared_ptr<const SharedPixels> shrunkPng(std::string_view bytes, int width,
         return nullptr;
     }
     AreaShrinker shrinker(reader.width(), reader.height(), width, height);
+    decoded = sys::PixelSize{static_cast<std::uint32_t>(reader.width()), static_cast<std::uint32_t>(reader.height())};
     PixelVector row(static_cast<std::size_t>(reader.width()));
     for (int y = 0; y < reader.height(); ++y) {
         if (!reader.readRow(row.data())) {
@@ -93,7 +96,7 @@ bool PictureCache::current(const Freshness& handedAt, const Freshness& now) {
 
 template <class Make>
 std::shared_ptr<const void> PictureCache::item(const std::string& path, const std::string& name, const Make& make,
-                                               Status& status, Freshness* handedAt) {
+                                               Status& status, Freshness* handedAt, bool keptOnly) {
     // Read before the file is looked at, so a change noted meanwhile makes the next load look again.
     const Check now{sys::timeSource().tickCount(), sys::fileChangeCount()};
     const std::uint64_t drops = _drops.load();
@@ -134,6 +137,11 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
             missingRecently = true;
         }
     }
+    if (missingRecently && keptOnly) {
+        status = FileNotFound;
+        hand(checked);
+        return nullptr;
+    }
     if (missingRecently) {
         const Made made = make(Stamp{});
         status = made.status;
@@ -154,6 +162,10 @@ std::shared_ptr<const void> PictureCache::item(const std::string& path, const st
             status = Ok;
             hand(checked);
             return kept;
+        }
+        if (keptOnly) {
+            status = WrongState;
+            return nullptr;
         }
         const auto found = _making.find(key);
         if (found != _making.end()) {
@@ -205,6 +217,16 @@ std::shared_ptr<const SharedPixels> PictureCache::scaled(const std::string& path
     return std::static_pointer_cast<const SharedPixels>(item(
         path, scaledName(width, height), [&](const Stamp& stamp) { return scale(path, stamp, width, height); },
         status, handedAt));
+}
+
+std::shared_ptr<const SharedPixels> PictureCache::keptScaled(const std::string& path, int width, int height,
+                                                             Status& status, Freshness* handedAt) {
+    if (width < 1 || height < 1) {
+        status = InvalidParameter;
+        return nullptr;
+    }
+    return std::static_pointer_cast<const SharedPixels>(item(
+        path, scaledName(width, height), [](const Stamp&) { return Made{}; }, status, handedAt, true));
 }
 
 PictureCache::Made PictureCache::scale(const std::string& path, const Stamp& stamp, int width, int height) {
@@ -320,8 +342,11 @@ PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth
         return made;
     const bool scaling = scaledWidth > 0 && scaledHeight > 0;
     if (scaling) {
-        if (std::shared_ptr<const SharedPixels> shrunk = shrunkPng(bytes, scaledWidth, scaledHeight, made.status)) {
+        sys::PixelSize decodedSize;
+        if (std::shared_ptr<const SharedPixels> shrunk =
+                shrunkPng(bytes, scaledWidth, scaledHeight, decodedSize, made.status)) {
             ++_decodes;
+            _decodedPixels += std::uint64_t{decodedSize.width} * decodedSize.height;
             return madeOf(std::move(shrunk));
         }
         if (made.status != NotImplemented && made.status != UnknownImageFormat)
@@ -331,6 +356,7 @@ PictureCache::Made PictureCache::decode(const std::string& path, int scaledWidth
     if (decoded == nullptr)
         return made;
     ++_decodes;
+    _decodedPixels += static_cast<std::uint64_t>(decoded->width()) * static_cast<std::uint64_t>(decoded->height());
     if (decoded->header().frameCount > 1 && !scaling) {
         if (animated != nullptr)
             *animated = std::move(decoded);

@@ -10,9 +10,11 @@
 // library's pictures, the size its header declares), dropped with it.
 // What is kept of a file falls in two kinds: the whole picture at its own size (full size), and
 // what pages show at the size they show it (everything else). The pages visited keep what they
-// show; a whole picture is only a step towards that, so full-size pictures go first: once they
-// pass their share of the budget, once the kept bytes pass the budget (before any shown-size
-// copy), and when the page that drew them is hidden (releaseFullSize). Within a kind the files
+// show, also once their theme is closed: a theme opened again shows the copies kept of its files
+// while each file keeps its stamp (path, size, modification and change time, inode). A whole
+// picture is only a step towards that, so full-size pictures go first: once they pass their share
+// of the budget, once the kept bytes pass the budget (before any shown-size copy), and when the
+// page that drew them is hidden (releaseFullSize). Within a kind the files
 // least recently used go first; a picture still held by a caller (being drawn) stays, and the
 // full-size pictures callers hold are left out of the count before a shown-size copy is dropped
 // (they go with their page, and the copies of the other pages stay for their next show). Any thread
@@ -104,6 +106,11 @@ public:
     // `handedAt`, when given, gets the moment the result stands for (see current).
     std::shared_ptr<const SharedPixels> scaled(const std::string& path, int width, int height, Status& status,
                                                Freshness* handedAt = nullptr);
+    // The copy at width x height as `scaled` gives it when it is kept and its file unchanged;
+    // otherwise null with nothing decoded and no wait for another thread making it: status
+    // FileNotFound for a file found missing, WrongState for a copy still to be made.
+    std::shared_ptr<const SharedPixels> keptScaled(const std::string& path, int width, int height, Status& status,
+                                                   Freshness* handedAt = nullptr);
     // The size the file's header declares (as sys::readPictureHeader reads it, for a whole
     // picture within the decoding bounds); 0 x 0 otherwise. Nothing is decoded.
     sys::PixelSize pictureSize(const std::string& path);
@@ -154,6 +161,9 @@ public:
     std::size_t fullSizeBytes() const;
     // How many pictures were decoded from files since the program started.
     std::uint64_t decodeCount() const { return _decodes.load(); }
+    // How many pixels the decoder made of them: a JPEG shrunk while it is decoded counts the
+    // pixels of its reduced size, any other picture its whole size.
+    std::uint64_t decodedPixels() const { return _decodedPixels.load(); }
     // How many pictures, copies and other items were made and kept since the program started.
     std::uint64_t makeCount() const { return _makes.load(); }
 
@@ -186,10 +196,11 @@ private:
     Made scale(const std::string& path, const Stamp& stamp, int width, int height);
     // The item `name` of the file: kept, being made by another thread, or made now by `make`
     // (a callable given the file's stamp and giving Made); `handedAt`, when given, gets the moment
-    // the result stands for.
+    // the result stands for. With `keptOnly` an item that is not kept is neither made nor waited
+    // for: null with WrongState (FileNotFound for a missing file).
     template <class Make>
     std::shared_ptr<const void> item(const std::string& path, const std::string& name, const Make& make,
-                                     Status& status, Freshness* handedAt = nullptr);
+                                     Status& status, Freshness* handedAt = nullptr, bool keptOnly = false);
     // The lock is held for these. The entry of the file if its stamp was checked less than
     // kRecheckMs before `now` and no file change was noted since, else null.
     Entry* recentEntry(const std::string& path, const Check& now);
@@ -228,6 +239,7 @@ private:
     // Items being made, by path and name.
     std::map<std::string, std::shared_future<Made>> _making;
     std::atomic<std::uint64_t> _decodes{0};
+    std::atomic<std::uint64_t> _decodedPixels{0};
     std::atomic<std::uint64_t> _makes{0};
     // Pictures dropped (a file found changed, a picture removed, trimmed or cleared): what a caller
     // keeps of one may be out of date.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/duilib/optionUI.h"
 #include "platform/duilib/tabLayoutUI.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/gdiplus/sharedPixels.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
@@ -23,6 +25,7 @@
 #include "startedProgram.h"
 #include "support/controlFixture.h"
 #include "support/fileSizeLimit.h"
+#include "support/pictureFixtures.h"
 #include "support/messageBoxScript.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
@@ -230,6 +233,56 @@ TEST_F(MainFrameWndNotifyTest, AModulePageShownAgainDecodesNothing) {
     EXPECT_EQ(zth::gdiplus::PictureCache::instance().decodeCount(), decodes);
 }
 
+// Every module page of a theme closed (back to the list) and opened again draws from what its
+// first show kept and decodes nothing; a picture of the theme that another program changed on disk
+// meanwhile is decoded again and shows its new content.
+TEST_F(MainFrameWndNotifyTest, AThemeOpenedAgainDecodesOnlyWhatChangedOnDisk) {
+    ASSERT_NE(ThemeResource::create("Ocean", kVersionVexo91, false, true, ""), nullptr);
+    ASSERT_NE(start(), nullptr);
+    auto& cache = zth::gdiplus::PictureCache::instance();
+    const wchar_t* const modules[] = {L"ResEditWallpaperBtn", L"ResEditIconBtn",     L"ResEditLauncherBtn",
+                                      L"ResEditGobleSetBtn",  L"ResEditContactsBtn", L"ResEditMmsBtn",
+                                      L"ResEditSystemuiBtn",  L"ResEditUnlockBtn"};
+    const auto openAndShowAll = [&] {
+        backend->advanceClock(2 * zth::gdiplus::PictureCache::kRecheckMs);
+        openFirstCard();
+        ASSERT_NE(g_currentTheme, nullptr);
+        for (const wchar_t* module : modules) {
+            backend->advanceClock(2 * zth::gdiplus::PictureCache::kRecheckMs);
+            clickNamed(module);
+            backend->pumpUntilIdle();
+        }
+        // Back to the list with the button a designer uses.
+        clickNamed(L"ThemesBtn");
+        backend->pumpUntilIdle();
+    };
+    openAndShowAll();
+    const std::uint64_t decodes = cache.decodeCount();
+    openAndShowAll();
+    EXPECT_EQ(cache.decodeCount(), decodes) << "the theme opened again decodes nothing";
+
+    // A picture of the theme that a page keeps at a size it shows, rewritten in another colour.
+    const std::string themeFolder = programFolder() + "res/Ocean/";
+    std::optional<zth::gdiplus::PictureCache::KeptPicture> shown;
+    for (const auto& kept : cache.keptPictures())
+        if (kept.size.width > 0 && kept.path.rfind(themeFolder, 0) == 0 && kept.path.ends_with(".png"))
+            shown = kept;
+    ASSERT_TRUE(shown.has_value()) << "a page shows a picture of the theme";
+    const zth::sys::PixelSize size = cache.pictureSize(shown->path);
+    auto changed = makeBitmap(static_cast<int>(size.width), static_cast<int>(size.height),
+                              [](int, int) { return 0xFF20C040u; });
+    std::ofstream(shown->path, std::ios::binary | std::ios::trunc) << encodedBytes(*changed, L"image/png");
+    openAndShowAll();
+    EXPECT_GT(cache.decodeCount(), decodes) << "the changed picture is decoded again";
+    const std::uint64_t afterChange = cache.decodeCount();
+    zth::gdiplus::Status status = zth::gdiplus::Ok;
+    const auto copy = cache.scaled(shown->path, static_cast<int>(shown->size.width),
+                                   static_cast<int>(shown->size.height), status);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(cache.decodeCount(), afterChange) << "the page kept the copy of the changed picture";
+    EXPECT_EQ(copy->straight()[0], 0xFF20C040u) << std::hex << copy->straight()[0];
+}
+
 // A theme made from the templates has lock-wallpaper lists that agree: saving it says so.
 TEST_F(MainFrameWndNotifyTest, ATemplateThemeOfEveryVersionSavesWithoutTheWallpaperListWarning) {
     for (const int version : {kVersionVexo50, kVersionVexo80, kVersionVexo91}) {
@@ -262,17 +315,20 @@ TEST_F(MainFrameWndNotifyTest, ReturningToTheListEmptiesTheTitleClearsTheSampleF
     g_remindSampleShown = true;
     backend->pumpUntilIdle();
     recorder.seen.clear();
-    // A picture only the editing pages drew, no longer held by any of them.
+    // A picture only the editing pages drew, whole and at a size shown, no longer held by any of them.
     zth::test::TempDir pictures;
     const std::string drawn = duilib::test::solidPng(pictures, "drawn.png", 32, 32, 0xFF3A7BD5);
     auto& cache = zth::gdiplus::PictureCache::instance();
     zth::gdiplus::Status status = zth::gdiplus::Ok;
     ASSERT_NE(cache.picture(drawn, status), nullptr);
+    ASSERT_NE(cache.scaled(drawn, 8, 8, status), nullptr);
 
     clickNamed(L"ResPreviewReturn");
     const std::uint64_t decodes = cache.decodeCount();
+    EXPECT_NE(cache.scaled(drawn, 8, 8, status), nullptr);
+    EXPECT_EQ(cache.decodeCount(), decodes) << "the copy at the size shown is kept for the theme's next open";
     cache.picture(drawn, status);
-    EXPECT_EQ(cache.decodeCount(), decodes + 1) << "the list keeps no picture of the editing pages";
+    EXPECT_EQ(cache.decodeCount(), decodes + 1) << "the list keeps no whole picture of the editing pages";
     EXPECT_EQ(sent({"Reload_change_unlock_ratio", "Reload_history_themes", "Reload_change_unlock_pendant_ratio"}),
               (std::vector<std::string>{"Reload_change_unlock_ratio:-", "Reload_history_themes:-",
                                         "Reload_change_unlock_pendant_ratio:-"}));

@@ -16,6 +16,7 @@
 
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawItem.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
@@ -420,6 +421,82 @@ TEST_F(DrawPreviewInWindow, AtTwiceTheScalePicturesAreDrawnFromCopiesAtTheDevice
         for (int x = 0; x < 200; ++x)
             differing += pixel(50 + x, 50 + y) != pixelOf(expected, x, y) ? 1 : 0;
     EXPECT_EQ(differing, 0);
+}
+
+// A JPEG phone screen shown small is decoded shrunk by the largest of a half, a quarter or an
+// eighth that still gives the device pixels shown (the display's scale included), and no whole
+// picture is kept; shown at its own size it is decoded whole.
+TEST(DrawPreview, AJpegShownSmallIsDecodedAtTheReducedSizeThatCoversTheDevicePixels) {
+    zth::test::TempDir dir;
+    const std::string screen = dir / "screen.jpg";
+    writePicture(screen, 1080, 1920, kBlue, {Band{0, 0, 540, 1920, kRed}}, zth::test::wallpaper::Encoding::Jpeg);
+    struct Case {
+        int scale;
+        int width, height;
+        std::uint64_t decodedPixels;
+        bool wholeKept;
+    };
+    const Case cases[] = {
+        {1, 270, 480, 270 * 480, false},  // a quarter
+        {2, 270, 480, 540 * 960, false},  // a half, at twice the scale
+        {1, 200, 356, 270 * 480, false},  // an eighth would be smaller than shown
+        {1, 100, 178, 135 * 240, false},  // an eighth
+        {1, 1080, 1920, 1080 * 1920, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what =
+            std::to_string(c.width) + "x" + std::to_string(c.height) + " at " + std::to_string(c.scale) + "x";
+        auto& cache = zth::gdiplus::PictureCache::instance();
+        cache.clear();
+        CDrawPreview canvas(1080, 1920, false);
+        canvas.setExactBackground(true);
+        canvas.setBackgroundPicture(zth::sys::utf8ToWide(screen));
+        const HDC dc = zth::win::CreateCompatibleDC(nullptr);
+        const HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, c.width * c.scale, c.height * c.scale);
+        zth::win::SelectObject(dc, bitmap);
+        cairo_surface_set_device_scale(zth::win::GetBitmapSurface(bitmap), c.scale, c.scale);
+        const std::uint64_t before = cache.decodedPixels();
+        canvas.paintBuffer(dc, {0, 0, c.width, c.height});
+        EXPECT_EQ(cache.decodedPixels() - before, c.decodedPixels) << what;
+        bool wholeKept = false;
+        for (const auto& kept : cache.keptPictures())
+            wholeKept = wholeKept || (kept.path == screen && kept.size.width == 0);
+        EXPECT_EQ(wholeKept, c.wholeKept) << what;
+        // The left half red, the right half blue, read pixel for pixel.
+        cairo_surface_set_device_scale(zth::win::GetBitmapSurface(bitmap), 1, 1);
+        const Bitmap shown(zth::win::GetBitmapSurface(bitmap));
+        const int middle = c.height * c.scale / 2;
+        EXPECT_GT(pixelOf(shown, c.width * c.scale / 4, middle) >> 16 & 0xFF, 200u) << what;
+        EXPECT_GT(pixelOf(shown, c.width * c.scale * 3 / 4, middle) & 0xFF, 200u) << what;
+        zth::win::DeleteDC(dc);
+        zth::win::DeleteObject(bitmap);
+    }
+}
+
+// In a window's paint a picture not decoded yet is made on a worker: the canvas shows without it
+// and is rendered again once it arrived, which the headless backend waits for. A picture already
+// known is drawn in the first paint.
+TEST_F(DrawPreviewInWindow, APictureOnItsWayIsDrawnOnceItArrivedAndAKnownOneAtOnce) {
+    zth::test::TempDir dir;
+    const std::string path = dir / "tile.png";
+    writePicture(path, 400, 400, kGreen);
+    zth::gdiplus::PictureCache::instance().clear();
+    auto* canvas = new CDrawPreview(1080, 1920, false);
+    auto* item = new CDrawItem(100, 100, 500, 500);
+    item->setImagePath(zth::sys::utf8ToWide(path));
+    canvas->addChildItem(item);
+    const std::uint64_t misses = zth::duilib::PaintPictures::misses();
+    const std::uint64_t arrivals = zth::duilib::PaintPictures::arrivals();
+    // A quarter of the design: the item covers 25 to 125.
+    openWith(canvas, 270, 480);
+    EXPECT_EQ(zth::duilib::PaintPictures::misses(), misses + 1) << "the first paint went without the picture";
+    EXPECT_EQ(zth::duilib::PaintPictures::arrivals(), arrivals + 1);
+    EXPECT_EQ(pixel(75, 75), kGreen);
+
+    canvas->Invalidate();
+    backend->pumpUntilIdle();
+    EXPECT_EQ(zth::duilib::PaintPictures::misses(), misses + 1) << "a known picture is drawn at once";
+    EXPECT_EQ(pixel(75, 75), kGreen);
 }
 
 TEST_F(DrawPreviewInWindow, PendingCaptureQueuesItsNotificationOnce) {

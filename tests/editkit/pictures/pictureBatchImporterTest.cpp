@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/utils/textUtils.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
 #include "support/pictureHeaderBytes.h"
@@ -133,6 +134,22 @@ TEST_F(PictureBatchImporterTest, FilesThatCannotBeTakenGetTheirCode) {
         PictureBatchImporter importer;
         const PictureImportMap results = importer.importFiles({{Utf8ToWstring(c.name), c.target}}, {c.file});
         EXPECT_EQ(results.at(Utf8ToWstring(c.name)).code, c.code) << c.name;
+    }
+}
+
+// A damaged picture that a page already drew small (decoded shrunk, or found wanting) is still
+// read whole by the import and refused: a copy kept at a size shown vouches for nothing.
+TEST_F(PictureBatchImporterTest, ADamagedPictureDrawnSmallIsStillRefused) {
+    for (const Damage damage : {Damage::PngCutInImageData, Damage::PngBadCrc, Damage::JpegCutWithEndMarker}) {
+        const std::string name = damage == Damage::JpegCutWithEndMarker ? "damaged.jpg" : "damaged.png";
+        const std::string path = _folder.write(name, damagedPicture(damage, 640, 480));
+        gdiplus::Status status = gdiplus::Ok;
+        gdiplus::PictureCache::instance().scaled(path, 80, 60, status);
+        PictureBatchImporter importer;
+        const PictureImportMap results = importer.importFiles({{Utf8ToWstring(name), target()}}, {Utf8ToWstring(path)});
+        EXPECT_EQ(results.at(Utf8ToWstring(name)).code, kImportUnreadable) << damageName(damage);
+        const PictureImportMap sized = importer.importSizedFiles(640, 480, 4096, {Utf8ToWstring(path)});
+        EXPECT_NE(sized.at(Utf8ToWstring(path)).code, kImportAccepted) << damageName(damage);
     }
 }
 
