@@ -42,13 +42,14 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
         int height;
         const char* finding;
     };
-    // The default font is 13 px high: its line with descenders needs some 17 px.
+    // The default font is 13 px high: its line with descenders needs some 17 px, its tallest and
+    // deepest letters some 13 (a line moves to show them whole in a label as high as that).
     const Case cases[] = {
-        {"a name without descenders, 14 high", L"Low", L"theme1", 14, "Low: glyphs of text \"theme1\" cut at the"},
+        {"a name without descenders, 11 high", L"Low", L"theme1", 11, "Low: glyphs of text \"theme1\" cut at the"},
         // Cut as it shows now: the finding of a text that does not fit names it, not this one.
-        {"a name with descenders, 14 high", L"LowDeep", L"errbig", 14, nullptr},
+        {"a name with descenders, 11 high", L"LowDeep", L"errbig", 11, nullptr},
         {"a name 24 high", L"Whole", L"errbig", 24, nullptr},
-        {"digits only, which have no descenders", L"Digits", L"9.1.100", 14, nullptr},
+        {"digits only, which have no descenders", L"Digits", L"9.1.100", 11, nullptr},
     };
     auto* column = new duilib::CVerticalLayoutUI;
     for (const Case& c : cases) {
