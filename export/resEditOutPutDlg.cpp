@@ -305,7 +305,9 @@ CControlUI* CResEditOutPutDlg::createContent() {
     auto* screenshotRow = MakeRow(36, RECT{});
     screenshotTipsText =
         MakeDialogText<CTextUI>(L"screenshotTips", 0, 36, RECT{}, nullptr, L"说明：请到相应页面截屏输出预览图");
-    screenshotTipsText->SetMaxWidth(590);
+    // Room for the tip on one line in a face wider than the dialog's own (two lines of a face
+    // with a taller line do not fit the row).
+    screenshotTipsText->SetMaxWidth(680);
     screenshotTipsText->SetAttribute(L"textpadding", L"270,0,0,0");
     screenshotRow->Add(screenshotTipsText);
     root->Add(screenshotRow);

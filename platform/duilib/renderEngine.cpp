@@ -15,6 +15,7 @@
 
 #include "platform/duilib/imageCache.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/gdiplus/font.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 
@@ -204,7 +205,7 @@ private:
         auto found = _descriptions.find(key);
         if (found == _descriptions.end()) {
             PangoFontDescription* description = pango_font_description_new();
-            pango_font_description_set_family(description, sys::wideToUtf8(font.sFontName.str()).c_str());
+            pango_font_description_set_family(description, gdiplus::WindowTextFamilies(font.sFontName.str()).c_str());
             pango_font_description_set_absolute_size(description, std::max(1, font.iSize) * PANGO_SCALE);
             pango_font_description_set_weight(description, font.bBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
             pango_font_description_set_style(description, font.bItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
@@ -492,6 +493,55 @@ bool breaksInsideWord(PangoLayout* layout) {
     return false;
 }
 
+// The letters of the Latin script that reach highest and lowest on their line: ascenders of "b",
+// "d", "f", "h", "k", "l", descenders of "g", "j", "p", "q", "y".
+constexpr const wchar_t* kTallAndDeepLetters = L"bdfhklgjpqy";
+
+bool hasLatinLetter(const std::wstring& text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); });
+}
+
+// The pixels a layout inks: every pixel a glyph touches, or to the nearest pixel (leaving out an
+// edge that covers less than half a pixel, which is hardly seen).
+PangoRectangle inkOf(PangoLayout* layout, bool touched) {
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    if (touched)
+        pango_extents_to_pixels(&ink, nullptr);
+    else
+        pango_extents_to_pixels(nullptr, &ink);
+    return ink;
+}
+
+// The lines' shift (CRenderEngine::LineShift) in the font: the pixels the glyphs touch kept
+// inside where they fit, else those they cover to the nearest pixel.
+int inkShift(const TFontInfo& font, const std::wstring& text, PangoLayout* layout, const RECT& rc, int top) {
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout, nullptr, &logical);
+    const int height = rc.bottom - rc.top;
+    if (logical.height <= height)
+        return 0;
+    PangoLayout* measured = layout;
+    if (pango_layout_get_line_count(layout) == 1 && hasLatinLetter(text)) {
+        TextShape oneLine;
+        oneLine.singleLine = true;
+        measured = TextLayouts::current().layout(font, text + kTallAndDeepLetters, oneLine);
+    }
+    PangoRectangle ink = inkOf(measured, true);
+    if (ink.height > height)
+        ink = inkOf(measured, false);
+    if (ink.height > height)
+        return 0;
+    const int inkTop = top + ink.y;
+    const int inkBottom = inkTop + ink.height;
+    if (inkBottom > rc.bottom)
+        return static_cast<int>(rc.bottom) - inkBottom;
+    if (inkTop < rc.top)
+        return static_cast<int>(rc.top) - inkTop;
+    return 0;
+}
+
 }  // namespace
 
 void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTSTR pstrText, DWORD dwTextColor,
@@ -503,7 +553,9 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
     if (!measure && cairo == nullptr)
         return;
     const TextShape shape = textShapeOf(rc, uStyle, !measure);
-    PangoLayout* layout = TextLayouts::current().layout(fontOf(pManager, iFont), shownText(pstrText, uStyle), shape);
+    const TFontInfo font = fontOf(pManager, iFont);
+    const std::wstring text = shownText(pstrText, uStyle);
+    PangoLayout* layout = TextLayouts::current().layout(font, text, shape);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout, nullptr, &logical);
     if (measure) {
@@ -511,7 +563,10 @@ void CRenderEngine::DrawText(HDC hDC, CPaintManagerUI* pManager, RECT& rc, LPCTS
         rc.bottom = rc.top + logical.height;
         return;
     }
-    const auto [x, y] = textOrigin(rc, uStyle, shape, logical);
+    auto [x, y] = textOrigin(rc, uStyle, shape, logical);
+    y += inkShift(font, text, layout, rc, static_cast<int>(y));
+    // Measuring may have put another layout in the text's place.
+    layout = TextLayouts::current().layout(font, text, shape);
     cairo_save(cairo);
     if ((uStyle & DT_NOCLIP) == 0) {
         cairo_rectangle(cairo, rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
@@ -531,13 +586,17 @@ bool CRenderEngine::TextFits(CPaintManagerUI* pManager, const RECT& rc, LPCTSTR 
     // part the ellipsis stands for shows as lying outside.
     const UINT whole = uStyle & ~(DT_END_ELLIPSIS | DT_PATH_ELLIPSIS | DT_WORD_ELLIPSIS | DT_CALCRECT);
     const TextShape shape = textShapeOf(rc, whole, true);
-    PangoLayout* layout = TextLayouts::current().layout(fontOf(pManager, iFont), shownText(pstrText, whole), shape);
+    const TFontInfo font = fontOf(pManager, iFont);
+    const std::wstring text = shownText(pstrText, whole);
+    PangoLayout* layout = TextLayouts::current().layout(font, text, shape);
     PangoRectangle ink;
     PangoRectangle logical;
     pango_layout_get_extents(layout, &ink, &logical);
     pango_extents_to_pixels(&logical, nullptr);
     pango_extents_to_pixels(nullptr, &ink);
-    const auto [x, y] = textOrigin(rc, whole, shape, logical);
+    const bool brokenInsideWord = shape.wrap && breaksInsideWord(layout);
+    auto [x, y] = textOrigin(rc, whole, shape, logical);
+    y += inkShift(font, text, layout, rc, static_cast<int>(y));
     // Across, the text takes its advance width, the measure by which lines wrap and end in an
     // ellipsis (a glyph may overhang it a little, as italics do); down, the pixels it inks, to
     // the nearest pixel, since a line's height holds spacing that nothing is drawn in.
@@ -547,7 +606,12 @@ bool CRenderEngine::TextFits(CPaintManagerUI* pManager, const RECT& rc, LPCTSTR 
         *pInk = placed;
     const bool inside =
         placed.left >= rc.left && placed.top >= rc.top && placed.right <= rc.right && placed.bottom <= rc.bottom;
-    return inside && !(shape.wrap && breaksInsideWord(layout));
+    return inside && !brokenInsideWord;
+}
+
+int CRenderEngine::LineShift(CPaintManagerUI* pManager, int iFont, const std::wstring& text, PangoLayout* layout,
+                             const RECT& rc, int top) {
+    return inkShift(fontOf(pManager, iFont), text, layout, rc, top);
 }
 
 SIZE CRenderEngine::GetTextSize(HDC hDC, CPaintManagerUI* pManager, LPCTSTR pstrText, int iFont, UINT uStyle) {

@@ -5,9 +5,12 @@
 #include <cairo.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/duilib/duiString.h"
 #include "platform/duilib/duiTypes.h"
+
+typedef struct _PangoLayout PangoLayout;
 
 namespace zth::duilib {
 
@@ -110,6 +113,15 @@ public:
     // width across, its pixels down).
     static bool TextFits(CPaintManagerUI* pManager, const RECT& rc, LPCTSTR pstrText, int iFont, UINT uStyle,
                          RECT* pInk = nullptr);
+    // How far down (up when negative) a text's lines move from `top`, where its style puts the top
+    // of the text laid out in `layout` in rc: none while its lines are no higher than rc. In a
+    // rectangle lower than its lines (a face whose line holds more room above and below its
+    // glyphs than the face a window was designed with), the lines move just far enough that the
+    // pixels the text inks lie inside rc, when they fit: those of one line with Latin letters are
+    // measured with the tallest and deepest letters in the font iFont, so that a label keeps its
+    // place whatever it shows.
+    static int LineShift(CPaintManagerUI* pManager, int iFont, const std::wstring& text, PangoLayout* layout,
+                         const RECT& rc, int top);
     // The width and height of the text on one line (or wrapped at the width of DT_WORDBREAK's rc).
     static SIZE GetTextSize(HDC hDC, CPaintManagerUI* pManager, LPCTSTR pstrText, int iFont, UINT uStyle);
 };

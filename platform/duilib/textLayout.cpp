@@ -7,6 +7,7 @@
 
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
+#include "platform/gdiplus/font.h"
 #include "platform/sys/utf.h"
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
@@ -29,7 +30,7 @@ PangoFontDescription* describe(CPaintManagerUI* pManager, int font, bool& underl
         info = pManager->GetFontInfo(font);
     underline = info.bUnderline;
     PangoFontDescription* description = pango_font_description_new();
-    pango_font_description_set_family(description, sys::wideToUtf8(info.sFontName.str()).c_str());
+    pango_font_description_set_family(description, gdiplus::WindowTextFamilies(info.sFontName.str()).c_str());
     pango_font_description_set_absolute_size(description, std::max(1, info.iSize) * PANGO_SCALE);
     pango_font_description_set_weight(description, info.bBold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description, info.bItalic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
@@ -38,7 +39,8 @@ PangoFontDescription* describe(CPaintManagerUI* pManager, int font, bool& underl
 
 }  // namespace
 
-TextLayout::TextLayout(CPaintManagerUI* pManager, int font, const std::wstring& text) {
+TextLayout::TextLayout(CPaintManagerUI* pManager, int font, const std::wstring& text)
+    : _manager(pManager), _font(font), _text(text) {
     PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     _layout = pango_layout_new(context);
     g_object_unref(context);
@@ -107,6 +109,7 @@ POINT TextLayout::originIn(const RECT& rc, UINT uStyle) const {
         origin.y += (rc.bottom - rc.top - extent.cy) / 2;
     else if ((uStyle & DT_BOTTOM) != 0)
         origin.y = rc.bottom - extent.cy;
+    origin.y += CRenderEngine::LineShift(_manager, _font, _text, _layout, rc, origin.y);
     return origin;
 }
 

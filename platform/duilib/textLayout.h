@@ -61,6 +61,9 @@ private:
     int charIndex(int byteOffset) const;
     void applySpans(DWORD defaultColor) const;
 
+    CPaintManagerUI* _manager;
+    int _font;
+    std::wstring _text;
     PangoLayout* _layout = nullptr;
     // Byte offset in the UTF-8 text of every character, and of the end.
     std::vector<int> _offsets;

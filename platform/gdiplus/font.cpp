@@ -47,6 +47,11 @@ Font::Font(const std::wstring& familyName, float emSize, int style, Unit unit)
         _family = kFallbackFontFamily;
 }
 
+std::string WindowTextFamilies(const std::wstring& face) {
+    const std::string family = sys::wideToUtf8(face);
+    return isInstalled(family) ? family : kInstalledFamilies;
+}
+
 double Font::pixelSize() const {
     constexpr double kDotsPerInch = 96.0;
     switch (_unit) {

@@ -29,6 +29,16 @@ enum FontStyle {
 
 inline constexpr const char* kFallbackFontFamily = "sans-serif";
 
+// The faces the program's install brings (a Latin face, then a Chinese one), asked for by name
+// before the generic family when the face a window asks for is not installed: with the program's
+// packages its texts look as designed whatever the desktop's own sans-serif is, and without them
+// the generic family draws them. What a face lacks comes from the next one on the list.
+inline constexpr const char* kInstalledFamilies = "DejaVu Sans,WenQuanYi Micro Hei,sans-serif";
+
+// The family list that draws a window's text in `face`: the face when it is installed, else
+// kInstalledFamilies. UTF-8, for the text layout.
+std::string WindowTextFamilies(const std::wstring& face);
+
 class Font {
 public:
     // InvalidParameter for a size that is not above 0.

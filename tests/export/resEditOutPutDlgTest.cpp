@@ -30,7 +30,9 @@
 #include "platform/win/messages.h"
 #include "platform/win/window.h"
 #include "platform/win/windowPlacement.h"
+#include "support/faceSet.h"
 #include "support/fileSizeLimit.h"
+#include "support/layoutCheck.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/runCommand.h"
@@ -450,6 +452,29 @@ TEST_F(ExportDlgTest, TheHintUnderThePreviewsStartsWhereTheLinesUnderItStart) {
                 const long tip = textInkLeft(dialog.paintManager().FindControl(L"screenshotTips"));
                 ASSERT_GT(tip, 0) << what;
                 EXPECT_EQ(textInkLeft(dialog.paintManager().FindControl(L"ResOutDlgHint")), tip) << what;
+            }
+            clickNamed(dialog, L"btnClose");
+        });
+    }
+}
+
+// In the Noto faces, whose line is taller than that of the faces the dialog was laid out in, the
+// hint under the previews and the screenshot tip keep their glyphs whole (the descenders of "g"
+// and "p" were cut), in both languages and with either version's hint.
+TEST_F(ExportDlgTest, TheHintAndTheScreenshotTipShowWholeInTheNotoFaces) {
+    RUN_UNDER_FACE_SET("noto");
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        ASSERT_NE(themeWith(kVersionVexo91, {}, "n" + std::to_string(language)), nullptr);
+        CResEditOutPutDlg dialog(&pm());
+        show(dialog, [&](HWND) {
+            for (const wchar_t* version : {L"VEXO9Btn", L"VEXO8Btn"}) {
+                clickNamed(dialog, version);
+                backend->pumpUntilIdle();
+                for (const std::string& finding : CheckLayout(dialog.paintManager().GetRoot()))
+                    for (const char* name : {"ResOutDlgHint:", "screenshotTips:"})
+                        EXPECT_EQ(finding.find(name), std::string::npos)
+                            << language << " " << sys::wideToUtf8(version) << ": " << finding;
             }
             clickNamed(dialog, L"btnClose");
         });

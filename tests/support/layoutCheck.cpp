@@ -104,7 +104,8 @@ CContainerUI* containerOf(CControlUI* control) {
     if (control->GetInterface(L"Combo") != nullptr)
         return nullptr;
     // A list view answers to no container name, yet its rows are controls of the window. The
-    // cells of a picture grid are left to the grid's own tests.
+    // cells of a picture grid are left to the grid's own tests, but for their texts' height
+    // (checkTree).
     if (control->GetInterface(L"ZFlowView") != nullptr)
         return nullptr;
     return dynamic_cast<CContainerUI*>(control);
@@ -550,6 +551,35 @@ void checkDropArrow(CControlUI* control, std::vector<std::string>& findings) {
                            duilib::test::show(combo->GetPos()));
 }
 
+// A text that its control cuts at the top or the bottom.
+void checkTextDown(CControlUI* control, std::vector<std::string>& findings) {
+    duilib::TPaintedText text;
+    if (!control->GetPaintedText(text) || text.sText.IsEmpty() || isEmpty(text.rc))
+        return;
+    RECT ink{};
+    duilib::CRenderEngine::TextFits(control->GetManager(), text.rc, text.sText, text.iFont, text.uStyle, &ink);
+    const bool top = ink.top < text.rc.top;
+    const bool bottom = ink.bottom > text.rc.bottom;
+    if (!top && !bottom)
+        return;
+    findings.push_back(describe(control) + ": text \"" + sys::wideToUtf8(text.sText.str()) + "\" cut at the " +
+                       (top && bottom ? "top and bottom" : top ? "top" : "bottom") + ", inked " +
+                       std::to_string(ink.top) + ".." + std::to_string(ink.bottom) + " in " +
+                       duilib::test::show(text.rc));
+}
+
+// The texts of a picture grid's cells, cut at the top or the bottom (a caption that a cell cuts
+// short across, as the file names, is the grid's own design).
+void checkCellTexts(CControlUI* control, std::vector<std::string>& findings) {
+    if (!control->IsVisible())
+        return;
+    checkTextDown(control, findings);
+    checkGlyphsWhole(control, findings);
+    if (CContainerUI* container = dynamic_cast<CContainerUI*>(control))
+        for (int i = 0; i < container->GetCount(); ++i)
+            checkCellTexts(container->GetItemAt(i), findings);
+}
+
 void checkTree(CControlUI* control, std::vector<std::string>& findings, bool unreached) {
     if (!control->IsVisible())
         return;
@@ -558,6 +588,9 @@ void checkTree(CControlUI* control, std::vector<std::string>& findings, bool unr
     checkGlyphsWhole(control, findings);
     checkDropArrow(control, findings);
     checkReached(control, findings, unreached);
+    // The captions under the pictures of a picture grid's cells.
+    if (control->GetInterface(L"ZFlowView") != nullptr)
+        checkCellTexts(control, findings);
     CContainerUI* container = containerOf(control);
     if (container == nullptr)
         return;

@@ -1,8 +1,8 @@
 // The layout check's finding of a one-line text whose glyphs its control cuts at the top or the
 // bottom, on small generated trees at 1x and 2x: a label too low for the descenders of its font is
 // named even while its text has none (a theme named "theme1" today, "errbig" tomorrow); a label of
-// the height its line needs, and a multi-line text, are not. The heights follow the line of the
-// face the run draws with.
+// the height its line needs, and a multi-line text, are not. The heights are those of the test
+// run's own face (DejaVu Sans).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,16 +26,6 @@ protected:
     duilib::test::HostWindow window;
 };
 
-// The least height of a label that holds the tallest and deepest Latin letters of its font whole:
-// the line of the face the run has, which the cases' heights are taken from.
-int latinLineHeight(duilib::CPaintManagerUI& manager) {
-    const duilib::CLabelUI label;
-    for (int height = 1; height < 200; ++height)
-        if (duilib::CRenderEngine::TextFits(&manager, {0, 0, 1000, height}, L"bdfhklgjpqy", -1, label.GetTextStyle()))
-            return height;
-    return 0;
-}
-
 // The lines of the new kind only.
 std::vector<std::string> glyphFindings(const std::vector<std::string>& findings) {
     std::vector<std::string> found;
@@ -54,18 +44,14 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
         int height;
         const char* finding;
     };
-    // The default font is 13 px high: its line with descenders needs some 17 px in DejaVu Sans, 20
-    // in Noto Sans. A label 3 px lower cuts the descenders.
-    const int line = latinLineHeight(window.manager());
-    ASSERT_GT(line, 10) << "the default font's line";
-    const int low = line - 3;
-    const int whole = line + 7;
+    // The default font is 13 px high: its line with descenders needs some 17 px, its tallest and
+    // deepest letters some 13 (a line moves to show them whole in a label as high as that).
     const Case cases[] = {
-        {"a name without descenders, too low", L"Low", L"theme1", low, "Low: glyphs of text \"theme1\" cut at the"},
+        {"a name without descenders, 11 high", L"Low", L"theme1", 11, "Low: glyphs of text \"theme1\" cut at the"},
         // Cut as it shows now: the finding of a text that does not fit names it, not this one.
-        {"a name with descenders, too low", L"LowDeep", L"errbig", low, nullptr},
-        {"a name of the line's height and more", L"Whole", L"errbig", whole, nullptr},
-        {"digits only, which have no descenders", L"Digits", L"9.1.100", low, nullptr},
+        {"a name with descenders, 11 high", L"LowDeep", L"errbig", 11, nullptr},
+        {"a name 24 high", L"Whole", L"errbig", 24, nullptr},
+        {"digits only, which have no descenders", L"Digits", L"9.1.100", 11, nullptr},
     };
     auto* column = new duilib::CVerticalLayoutUI;
     for (const Case& c : cases) {

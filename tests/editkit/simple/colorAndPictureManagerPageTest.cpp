@@ -32,6 +32,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/shellDrop.h"
+#include "support/faceSet.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "support/pictureFixtures.h"
@@ -150,6 +151,27 @@ TEST_F(ManagerPageTest, ASecondModuleKeyRefreshesTheSetPagesAndTheHeader) {
     EXPECT_TRUE(page->calls.empty());
     EXPECT_EQ(page->currentPreview(), 2);
     EXPECT_EQ(selectedCells(), (std::vector<bool>{false, false, true}));
+}
+
+// In the Noto faces, whose line is taller than that of the faces the page was laid out in, the
+// heading over the previews and the hint under it keep their glyphs whole in both languages (the
+// Chinese hint lost the lower third of every glyph, the heading's brackets their bottoms).
+TEST_F(ManagerPageTest, TheHeadingAndTheHintOverThePreviewsShowWholeInTheNotoFaces) {
+    RUN_UNDER_FACE_SET("noto");
+    ASSERT_NE(openTemplateTheme(kVersionVexo91), nullptr);
+    for (const int language : {0, 1}) {
+        useLanguage(language);
+        if (page == nullptr)
+            openPage("systemui", kSystemuiPreviews);
+        choose("systemui");
+        const std::vector<std::string> findings = CheckLayout(page);
+        for (CControlUI* text :
+             {static_cast<CControlUI*>(page->titleLabel()), static_cast<CControlUI*>(page->hintText())}) {
+            const std::string start = "\"" + sys::wideToUtf8(text->GetText().str().substr(0, 6));
+            for (const std::string& finding : findings)
+                EXPECT_EQ(finding.find(start), std::string::npos) << language << ": " << finding;
+        }
+    }
 }
 
 // A rebuild that finds no previews (the theme closed) leaves the set pages no picture tables of

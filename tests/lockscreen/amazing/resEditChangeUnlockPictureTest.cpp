@@ -17,6 +17,7 @@
 #include "platform/duilib/listLabelElementUI.h"
 #include "platform/sys/utf.h"
 #include "platform/win/shellDrop.h"
+#include "support/faceSet.h"
 #include "support/layoutSweep.h"
 #include "ui/checkUploadImage.h"
 #include "ui/themePicturePaths.h"
@@ -446,6 +447,27 @@ TEST_F(WallpaperPageTest, ANarrowScreenNarrowsTheAddRow) {
     EXPECT_EQ(page->pendantPanel()->GetFixedWidth(), 495);
     EXPECT_EQ(pm().FindControl(L"Hor_ResEditUnlockChangePendantPic_AddBTN_up")->GetMaxWidth(), 330);
 }
+
+// In the Noto faces, whose line (18 pixels at 13) is taller than the 15-pixel caption lines of the
+// picture cells, their format captions ("Format: jpg") keep the descenders of "j", "p" and "g";
+// by language.
+class WallpaperCaptionFacesTest : public WallpaperPageTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(WallpaperCaptionFacesTest, TheFormatCaptionsShowWholeInTheNotoFaces) {
+    RUN_UNDER_FACE_SET("noto");
+    openPendantTheme(2, 2);
+    openPage(GetParam());
+    std::vector<std::string> captions;
+    for (const std::string& finding : CheckLayout(page))
+        if (finding.find("jpg") != std::string::npos)
+            captions.push_back(finding);
+    EXPECT_TRUE(captions.empty()) << FindingLines(captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, WallpaperCaptionFacesTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? "Chinese" : "English";
+                         });
 
 // The page with two pairs and two pendants drawn, at 1x and 2x in both languages: clean, and its
 // picture saved.

@@ -15,6 +15,7 @@
 #include "platform/duilib/buttonUI.h"
 #include "platform/duilib/comboUI.h"
 #include "platform/duilib/editUI.h"
+#include "support/faceSet.h"
 #include "support/layoutCheck.h"
 #include "support/layoutSweep.h"
 #include "support/messageBoxScript.h"
@@ -266,6 +267,26 @@ TEST_F(RemindRowTest, ARefusedBatteryPictureWarnsWithTheTextOfItsCode) {
         EXPECT_EQ(shown.title, GetLanguageText(L"kDialog_Title_Waning_Info"));
     }
 }
+
+// In a GNOME desktop's faces (Cantarell, and Noto Sans CJK for what it lacks), whose line is
+// taller than that of the faces the lists were laid out in, the rows of the style drop-downs
+// ("Text", "Pictures", "Icon + count") keep their glyphs whole; by language.
+class RemindRowFacesTest : public RemindRowTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RemindRowFacesTest, TheDropDownsRowsShowWholeInTheGnomeFaces) {
+    RUN_UNDER_FACE_SET("gnome");
+    ASSERT_NE(openLayout(kVersionVexo80, ""), nullptr);
+    useLanguage(GetParam());
+    openRows(true);
+    const std::vector<std::string> findings =
+        CheckDropDowns(cells[0]->GetParent(), [this] { backend->pumpUntilIdle(); });
+    EXPECT_TRUE(findings.empty()) << FindingLines(findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, RemindRowFacesTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return info.param == 0 ? "Chinese" : "English";
+                         });
 
 class RemindRowsLayoutTest : public LayoutSweepTest<RemindRowTest> {};
 

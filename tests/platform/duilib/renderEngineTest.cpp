@@ -15,6 +15,7 @@
 #include "platform/gdiplus/imageEncoders.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/win/gdi.h"
+#include "support/controlFixture.h"
 #include "support/duiFixture.h"
 #include "support/tempDir.h"
 
@@ -415,6 +416,43 @@ TEST_F(RenderEngineDrawTest, TextIsPlacedByItsStyleInsideItsRectangle) {
         EXPECT_LE(ink.bottom, box.bottom) << c.name;
         c.check(ink);
     }
+}
+
+// A face's line may hold more room above and below its glyphs than the rectangle a window gives
+// the text: the line then moves just far enough that the glyphs show whole (a Latin text as if it
+// held the tallest and deepest letters, so that a label keeps its place whatever it shows), and
+// stays where its style puts it in a rectangle as high as the line or higher.
+TEST_F(RenderEngineDrawTest, ALineHigherThanItsRectangleMovesToShowItsGlyphsWhole) {
+    CPaintManagerUI manager;
+    manager.AddFont(L"sans-serif", 13, false, false, false);
+    // The drawn pixels of a text in a rectangle of the height, top and left at 10.
+    const auto drawn = [&manager](const std::wstring& text, int height, UINT style) {
+        Canvas canvas(200, 80);
+        RECT rc{10, 10, 190, 10 + height};
+        CRenderEngine::DrawText(canvas.dc(), &manager, rc, text.c_str(), 0xFF000000, 0, style | DT_SINGLELINE);
+        return canvas.ink();
+    };
+    const auto high = [](const RECT& rc) { return static_cast<int>(rc.bottom - rc.top); };
+    int moved = 0;
+    for (const std::wstring text : {L"errbig", L"theme1", L"格式：jpg"}) {
+        const std::string name = sys::wideToUtf8(text);
+        const std::wstring tallAndDeep = text + L"bdfhklgjpqy";
+        const int line = CRenderEngine::GetTextSize(nullptr, &manager, text.c_str(), 0, DT_SINGLELINE).cy;
+        const RECT whole = drawn(text, 60, DT_TOP);
+        for (int height = high(drawn(tallAndDeep, 60, DT_TOP)) + 1; height < line; ++height, ++moved)
+            for (const UINT style : {DT_TOP, DT_VCENTER, DT_BOTTOM}) {
+                EXPECT_EQ(high(drawn(text, height, style)), high(whole))
+                    << name << " in " << height << ", style " << style;
+                RECT ink{};
+                EXPECT_TRUE(CRenderEngine::TextFits(&manager, RECT{10, 10, 190, 10 + height}, tallAndDeep.c_str(), 0,
+                                                    style | DT_SINGLELINE, &ink))
+                    << name << " in " << height << ", style " << style << ": " << show(ink);
+            }
+        // As high as the line or higher: where its style puts it.
+        EXPECT_EQ(drawn(text, line, DT_VCENTER).top, whole.top) << name;
+        EXPECT_EQ(drawn(text, line + 6, DT_BOTTOM).top, whole.top + 6) << name;
+    }
+    EXPECT_GT(moved, 0) << "the face's line has no room above and below its letters";
 }
 
 TEST_F(RenderEngineDrawTest, MeasuringGivesTheTextsSizeWithoutDrawing) {
