@@ -9,7 +9,7 @@
 #   layout sweeps run under it too when ZTH_NOTO_SWEEPS is on.
 set(ZTH_FONTS_DIR ${CMAKE_BINARY_DIR}/fonts)
 find_program(ZTH_FC_LIST fc-list)
-option(ZTH_NOTO_SWEEPS "Run the layout sweeps under the Noto fonts as well (ctest label noto)" OFF)
+option(ZTH_NOTO_SWEEPS "Run the layout sweeps under the Noto fonts as well (ctest label noto)" ON)
 
 # zth_font_config(VARIABLE NAME FAMILIES family... [NEEDED family... PACKAGES package...]):
 # writes fonts/NAME.conf, which shows the FAMILIES only, and sets VARIABLE to its path. With NEEDED,

@@ -1,8 +1,7 @@
 // The layout check's finding of a one-line text whose glyphs its control cuts at the top or the
 // bottom, on small generated trees at 1x and 2x: a label too low for the descenders of its font is
 // named even while its text has none (a theme named "theme1" today, "errbig" tomorrow); a label of
-// the height its line needs, and a multi-line text, are not. The heights are those of the test
-// run's own face (DejaVu Sans).
+// the height its line needs, and a multi-line text, are not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +10,6 @@
 
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/labelUI.h"
-#include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "support/duiFixture.h"
 #include "support/layoutCheck.h"
@@ -65,13 +63,13 @@ TEST_P(LayoutCheckGlyphCutTest, ALabelTooLowForItsFontsDescendersIsNamed) {
         row->Add(label);
         column->Add(row);
     }
-    // A label high enough whose text padding leaves its line too low.
+    // A label 24 high whose text padding leaves its line 12.
     auto* padded = new duilib::CLabelUI;
     padded->SetName(L"Padded");
     padded->SetText(L"theme1");
     padded->SetFixedWidth(120);
-    padded->SetFixedHeight(whole);
-    padded->SetAttribute(L"textpadding", (L"0," + std::to_wstring(whole - low) + L",0,0").c_str());
+    padded->SetFixedHeight(24);
+    padded->SetAttribute(L"textpadding", L"0,12,0,0");
     column->Add(padded);
     // Several lines, wrapped: not what this finding looks at.
     auto* wrapped = new duilib::CLabelUI;

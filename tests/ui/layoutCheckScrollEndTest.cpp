@@ -16,6 +16,7 @@ namespace {
 using duilib::CContainerUI;
 using duilib::CControlUI;
 using duilib::CVerticalLayoutUI;
+using win::RECT;
 
 // A column whose scroll range leaves out the last `shortBy` pixels of its content, as a container
 // that measures its content short does.
