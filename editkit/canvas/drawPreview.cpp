@@ -13,7 +13,6 @@
 #include "model/utils/imageEncoderLookup.h"
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/paintManagerUI.h"
-#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -411,14 +410,12 @@ void CDrawPreview::paintBuffer(HDC hDC, const RECT& target) {
     const double renderScaleY = static_cast<double>(targetHeight) / designHeight;
     const bool part = !fresh && keptPictureCurrent() && renderScaleX == _shownScaleX && renderScaleY == _shownScaleY &&
                       !IsRectEmpty(_damage);
-    const std::uint64_t misses = zth::duilib::PaintPictures::misses();
     render(_shown, renderScaleX, renderScaleY, static_cast<double>(pixelsWide) / designWidth,
            static_cast<double>(pixelsHigh) / designHeight, designHeight, part ? &_damage : nullptr, true);
     _shownVersion = _contentVersion;
     _shownScaleX = renderScaleX;
     _shownScaleY = renderScaleY;
-    // A render that went without a picture on its way is made whole again: the picture arrived.
-    _wholeRepaint = zth::duilib::PaintPictures::misses() != misses;
+    _wholeRepaint = false;
     _damage = {0, 0, 0, 0};
     _rendered = true;
     cairo_save(context);
@@ -561,11 +558,7 @@ bool CDrawPreview::captureToJpeg(const std::wstring& path, int quality) {
     const HDC dc = zth::win::CreateCompatibleDC(nullptr);
     const HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, designWidth, designHeight);
     zth::win::SelectObject(dc, bitmap);
-    {
-        // The capture holds every picture: none is left to arrive later.
-        const zth::duilib::PaintPictures::Scope atOnce(nullptr);
-        render(zth::win::GetBitmapSurface(bitmap), 1, 1, 1, 1, designHeight);
-    }
+    render(zth::win::GetBitmapSurface(bitmap), 1, 1, 1, 1, designHeight);
     // Playing pendants moved on in this render: the shown picture is rendered whole next time.
     _wholeRepaint = true;
     // The copies at the design size are not held while the canvas shows its own size.

@@ -8,7 +8,6 @@
 #include <cwchar>
 
 #include "platform/duilib/imageCache.h"
-#include "platform/duilib/paintPictures.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
@@ -697,20 +696,19 @@ void CPaintManagerUI::layout() {
 
 namespace {
 
-// The pictures of one paint are looked at on disk once, and those not decoded yet arrive later.
+// The pictures of one paint are looked at on disk once.
 struct PaintScope {
-    explicit PaintScope(HWND window) : pictures(window) { ImageCache::instance().beginPaint(); }
+    PaintScope() { ImageCache::instance().beginPaint(); }
     ~PaintScope() { ImageCache::instance().endPaint(); }
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
-    PaintPictures::Scope pictures;
 };
 
 }  // namespace
 
 void CPaintManagerUI::paint() {
     const std::shared_ptr<bool> alive = m_alive;
-    const PaintScope scope(m_hWndPaint);
+    const PaintScope scope;
     layout();
     if (!*alive)
         return;
@@ -932,9 +930,6 @@ bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LR
         return true;
     case WM_DUI_CLEANUP:
         runCleanup();
-        return true;
-    case PaintPictures::kArrivedMessage:
-        Invalidate();
         return true;
     case win::WM_PAINT:
         paint();

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kDefaultThumbSide = 10;
 
-const StateImages::Attribute kSliderThumbImageAttributes[] = {
+const StateImages::Attribute kThumbImageAttributes[] = {
     {L"thumbimage", &StateImages::normal},
     {L"thumbhotimage", &StateImages::hot},
     {L"thumbpushedimage", &StateImages::pushed},
@@ -21,7 +21,7 @@ const StateImages::Attribute kSliderThumbImageAttributes[] = {
 
 }  // namespace
 
-CSliderUI::CSliderUI() : m_szThumb{kDefaultThumbSide, kDefaultThumbSide}, m_thumbImages(kSliderThumbImageAttributes) {}
+CSliderUI::CSliderUI() : m_szThumb{kDefaultThumbSide, kDefaultThumbSide}, m_thumbImages(kThumbImageAttributes) {}
 
 LPCTSTR CSliderUI::GetClass() const { return L"SliderUI"; }
 

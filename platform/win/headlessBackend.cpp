@@ -12,7 +12,6 @@
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
-#include "platform/win/promisedPosts.h"
 #include "platform/win/modalLoop.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/timers.h"
@@ -325,27 +324,10 @@ bool HeadlessBackend::pumpOne() {
 }
 
 void HeadlessBackend::pumpUntilIdle() {
-    // Until nothing is left, promised posts (promisedPosts.h) included. Each pump is the desktop's
-    // turn: the timers handled in the last one may come again.
+    // Each pump is the desktop's turn: the timers handled in the last one may come again.
     DesktopHadItsTurn();
     const int depth = ModalLoopDepth();
-    for (;;) {
-        bool handled = false;
-        while (!modalLoopEnded(depth) && pumpOne())
-            handled = true;
-        if (modalLoopEnded(depth))
-            return;
-        if (PromisedPosts() > 0) {
-            // Work on other threads will post: wait for it, then handle what it posted.
-            std::unique_lock lock(_wakeMutex);
-            _wakeCondition.wait_for(lock, kDoneCheckInterval, [this] { return _woken; });
-            _woken = false;
-            continue;
-        }
-        // A promise kept just after the queue was found empty posted before it was kept: one more
-        // look at the queue finds that message.
-        if (!handled)
-            return;
+    while (!modalLoopEnded(depth) && pumpOne()) {
     }
 }
 
