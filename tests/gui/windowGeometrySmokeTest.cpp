@@ -17,6 +17,7 @@
 #include <chrono>
 #include <climits>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <thread>
@@ -229,6 +230,23 @@ protected:
         xClick(point);
     }
 
+    // Runs `body` on the bare display first, then under each window manager that is installed.
+    void onEachDesktop(const std::function<void()>& body) {
+        std::vector<const Manager*> managers{nullptr};
+        for (const Manager& wm : kManagers)
+            if (installed(wm))
+                managers.push_back(&wm);
+        for (const Manager* wm : managers) {
+            SCOPED_TRACE(wm ? wm->name : "no window manager");
+            std::optional<StartedWindowManager> started;
+            if (wm != nullptr) {
+                started.emplace(wm->command);
+                ASSERT_TRUE(started->running());
+            }
+            body();
+        }
+    }
+
     std::unique_ptr<ProgramRun> run;
     HWND main = nullptr;
     duilib::CPaintManagerUI* manager = nullptr;
@@ -313,18 +331,7 @@ void dragTitleStrip(HWND hwnd) {
 }
 
 TEST_F(WindowGeometrySmokeTest, ADragOnAMaximisedWindowsTitleStripLeavesItInPlace) {
-    // On the bare display first, then under each window manager that is installed.
-    std::vector<const Manager*> managers{nullptr};
-    for (const Manager& wm : kManagers)
-        if (installed(wm))
-            managers.push_back(&wm);
-    for (const Manager* wm : managers) {
-        SCOPED_TRACE(wm ? wm->name : "no window manager");
-        std::optional<StartedWindowManager> started;
-        if (wm != nullptr) {
-            started.emplace(wm->command);
-            ASSERT_TRUE(started->running());
-        }
+    onEachDesktop([&] {
         startProgram();
         if (!IsZoomed(main)) {
             click(L"maxbtn");
@@ -340,24 +347,14 @@ TEST_F(WindowGeometrySmokeTest, ADragOnAMaximisedWindowsTitleStripLeavesItInPlac
         EXPECT_EQ(layerRect(), maximised) << text(layerRect());
         EXPECT_TRUE(inPlace()) << "the desktop shows " << text(shownRect(shown));
         closeProgram();
-    }
+    });
 }
 
 // A double click on the title strip as a hand gives it: each press held while the program takes
 // it, the second soon after the first. Each click's press stays the program's (the desktop's move
 // begins only past the drag threshold), so that its release and the second press reach it too.
 TEST_F(WindowGeometrySmokeTest, ADoubleClickOnTheTitleStripMaximisesTheWindowAndASecondRestoresIt) {
-    std::vector<const Manager*> managers{nullptr};
-    for (const Manager& wm : kManagers)
-        if (installed(wm))
-            managers.push_back(&wm);
-    for (const Manager* wm : managers) {
-        SCOPED_TRACE(wm ? wm->name : "no window manager");
-        std::optional<StartedWindowManager> started;
-        if (wm != nullptr) {
-            started.emplace(wm->command);
-            ASSERT_TRUE(started->running());
-        }
+    onEachDesktop([&] {
         startProgram();
         ASSERT_NO_FATAL_FAILURE(restoreIfMaximised());
         const RECT normal = layerRect();
@@ -388,7 +385,7 @@ TEST_F(WindowGeometrySmokeTest, ADoubleClickOnTheTitleStripMaximisesTheWindowAnd
         })) << "the layer has " << text(layerRect()) << (IsZoomed(main) ? " maximised" : "")
             << ", the desktop shows " << text(shownRect(shown)) << ", restored to " << text(normal);
         closeProgram();
-    }
+    });
 }
 
 // The activation requests (_NET_ACTIVE_WINDOW) that the program sends the window manager, seen
