@@ -29,9 +29,12 @@ constexpr int kCheckButtonSide = 15;
 constexpr int kDeleteButtonSide = 21;
 constexpr int kFileButtonHeight = 16;
 constexpr DWORD kFileButtonColor = 0xFF919191;
-// The skin's 12-pixel font: the captions of the file buttons show whole on a picture only 45
-// pixels wide (the lock screen's wallpaper lists), where the 13-pixel default cut "Replace".
+// The skin's 12-pixel font for the captions of the file buttons, and its 11-pixel font on a
+// picture narrower than kNarrowPictureWidth (the lock screen's wallpaper lists, 45 pixels), where
+// the 12-pixel one still cuts "Replace".
 constexpr int kFileButtonFont = 2;
+constexpr int kNarrowFileButtonFont = 3;
+constexpr int kNarrowPictureWidth = 50;
 constexpr int kNameFieldHeight = 20;
 constexpr int kLabelHeight = 15;
 // The space under the name field and under each hint line.
@@ -156,7 +159,7 @@ void CPictureViewCell::buildRegular(int pictureWidth, int pictureHeight) {
         _replaceButton->SetText(GetKeyMapText("replace_file").c_str());
         for (CButtonUI* button : {_saveButton, _replaceButton}) {
             button->SetBkColor(kFileButtonColor);
-            button->SetFont(kFileButtonFont);
+            button->SetFont(width < kNarrowPictureWidth ? kNarrowFileButtonFont : kFileButtonFont);
             button->SetVisible(false);
             box->Add(button);
         }
