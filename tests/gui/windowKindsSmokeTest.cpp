@@ -279,9 +279,12 @@ TEST_F(WindowKindsTest, TheNewThemeDialogKeepsTheKeyboardAndTheDeleteQuestionTak
 TEST_F(WindowKindsTest, KeysTypedAsTheNewThemeDialogOpensReachItsNameField) {
     shotPrefix = "kinds-typed";
     ASSERT_NO_FATAL_FAILURE(startProgram());
+    // Once the desktop has done placing the main window: a click through mutter's seat goes where
+    // mutter shows it.
+    Steady startSteady;
     step(
-        "the start page", [this] { return mapped(main) && showing(L"ThemeResNewBtn"); }, nullptr,
-        clickNamed(L"ThemeResNewBtn"));
+        "the start page", [&] { return mapped(main) && startSteady(frameOf(main)) && showing(L"ThemeResNewBtn"); },
+        nullptr, clickNamed(L"ThemeResNewBtn"));
     HWND dialog = nullptr;
     const auto englishEdit = [&] {
         auto* root = static_cast<duilib::CContainerUI*>(managerOf(dialog).GetRoot());
