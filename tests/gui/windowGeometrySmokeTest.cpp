@@ -230,21 +230,30 @@ protected:
         xClick(point);
     }
 
+    // Runs `body` under each window manager that is installed, started on the display; false when
+    // none is.
+    bool onEachWindowManager(const std::function<void()>& body) {
+        bool any = false;
+        for (const Manager& wm : kManagers) {
+            if (!installed(wm))
+                continue;
+            SCOPED_TRACE(wm.name);
+            StartedWindowManager started(wm.command);
+            EXPECT_TRUE(started.running());
+            any = true;
+            if (started.running())
+                body();
+        }
+        return any;
+    }
+
     // Runs `body` on the bare display first, then under each window manager that is installed.
     void onEachDesktop(const std::function<void()>& body) {
-        std::vector<const Manager*> managers{nullptr};
-        for (const Manager& wm : kManagers)
-            if (installed(wm))
-                managers.push_back(&wm);
-        for (const Manager* wm : managers) {
-            SCOPED_TRACE(wm ? wm->name : "no window manager");
-            std::optional<StartedWindowManager> started;
-            if (wm != nullptr) {
-                started.emplace(wm->command);
-                ASSERT_TRUE(started->running());
-            }
+        {
+            SCOPED_TRACE("no window manager");
             body();
         }
+        onEachWindowManager(body);
     }
 
     std::unique_ptr<ProgramRun> run;
@@ -254,14 +263,7 @@ protected:
 };
 
 TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBringsThePlaceBackAndClicksHitTheirControl) {
-    bool any = false;
-    for (const Manager& wm : kManagers) {
-        if (!installed(wm))
-            continue;
-        SCOPED_TRACE(wm.name);
-        StartedWindowManager started(wm.command);
-        ASSERT_TRUE(started.running());
-        any = true;
+    const bool any = onEachWindowManager([&] {
         startProgram();
         // A window manager may maximise so large a window as it maps it; the window follows.
         ASSERT_NO_FATAL_FAILURE(restoreIfMaximised());
@@ -305,7 +307,7 @@ TEST_F(WindowGeometrySmokeTest, AfterTheManagersMaximiseOrFullScreenRestoreBring
                 [&] { return manager->FindControl(L"ThemeResNewBtn")->GetText().str() == c.newThemeText; }));
         }
         closeProgram();
-    }
+    });
     if (!any)
         GTEST_SKIP() << "neither openbox nor mutter is installed";
 }
@@ -445,14 +447,7 @@ std::vector<long> cardinals(GdkWindow* window, const char* property) {
 // icon at each size a desktop asks for, and it asks for the keyboard with the time of what caused
 // it, never 0 (which mutter logs as a faulty client's and may refuse).
 TEST_F(WindowGeometrySmokeTest, TheMainWindowCarriesTheProgramsIdAndIconAndAsksForTheKeyboardWithATime) {
-    bool any = false;
-    for (const Manager& wm : kManagers) {
-        if (!installed(wm))
-            continue;
-        SCOPED_TRACE(wm.name);
-        StartedWindowManager started(wm.command);
-        ASSERT_TRUE(started.running());
-        any = true;
+    const bool any = onEachWindowManager([&] {
         ActivationRequests requests;
         startProgram();
         ASSERT_TRUE(settled()) << "the desktop shows " << text(shownRect(shown));
@@ -495,7 +490,7 @@ TEST_F(WindowGeometrySmokeTest, TheMainWindowCarriesTheProgramsIdAndIconAndAsksF
         for (const long time : times)
             EXPECT_NE(time, 0) << "an activation with the time 0";
         closeProgram();
-    }
+    });
     if (!any)
         GTEST_SKIP() << "neither openbox nor mutter is installed";
 }
