@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <set>
 #include <utility>
 
 #include "editkit/simple/pictrueArryItem.h"
+#include "editkit/simple/pictureItem.h"
 #include "model/theme/themeResource.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/scrollBarUI.h"
@@ -18,11 +20,10 @@ namespace {
 constexpr int kLeftMargin = 30;
 constexpr int kRightReserve = 15;
 constexpr int kRowWidth = 220;
-// A grid cell is this wide and, with the gap under it, this high.
+// A grid cell is this wide; a row of cells is as high as the cells and this gap under them.
 constexpr int kCellWidth = 85;
-constexpr int kCellHeight = 179;
 constexpr int kPictureSide = 85;
-constexpr int kRowStep = 189;
+constexpr int kRowGap = 10;
 // The caption, gaps and separator around a group's grid.
 constexpr int kGroupFrame = 41;
 // Beyond the total height, so that the last group's bottom clears the edge.
@@ -76,10 +77,22 @@ void CPictrueArrySetPage::clearGroups() {
     DiscardCells(std::exchange(m_items, {}), m_pManager);
 }
 
-int CPictrueArrySetPage::groupHeight(int count, int contentWidth) {
+int CPictrueArrySetPage::groupHeight(int count, int contentWidth, int cellHeight) {
     const int perRow = std::max(1, (contentWidth - 2 * kLeftMargin - kRightReserve) / kCellWidth);
     const int rows = (count + perRow - 1) / perRow;
-    return rows * kRowStep + kGroupFrame;
+    return rows * (cellHeight + kRowGap) + kGroupFrame;
+}
+
+int CPictrueArrySetPage::cellHeight() const {
+    // The groups share few sizes: each is laid out once.
+    std::set<std::wstring> captions;
+    for (const SimplePictureGroup& group : *_groups)
+        for (const SimplePictureEntry& entry : group.entries)
+            captions.insert(CPictureItem::sizeCaption(entry));
+    int height = CPictureItem::heightFor(m_pManager, kCellWidth, kPictureSide, L"");
+    for (const std::wstring& caption : captions)
+        height = std::max(height, CPictureItem::heightFor(m_pManager, kCellWidth, kPictureSide, caption));
+    return height;
 }
 
 void CPictrueArrySetPage::relayout() {
@@ -87,9 +100,10 @@ void CPictrueArrySetPage::relayout() {
         return;
     const int contentWidth = _contentRect.right - _contentRect.left;
     const int contentHeight = _contentRect.bottom - _contentRect.top;
+    const int cell = cellHeight();
     long long total = 0;
     for (const SimplePictureGroup& group : *_groups)
-        total += groupHeight(static_cast<int>(group.entries.size()), contentWidth);
+        total += groupHeight(static_cast<int>(group.entries.size()), contentWidth, cell);
     CScrollBarUI* bar = m_pVerticalScrollBar;
     if (bar != nullptr) {
         if (contentHeight > total || _groups->empty()) {
@@ -111,14 +125,14 @@ void CPictrueArrySetPage::relayout() {
     long long y = 0;
     for (std::size_t index = 0; index < _groups->size(); ++index) {
         const SimplePictureGroup& group = (*_groups)[index];
-        const int height = groupHeight(static_cast<int>(group.entries.size()), contentWidth);
+        const int height = groupHeight(static_cast<int>(group.entries.size()), contentWidth, cell);
         const long long top = y;
         y += height;
         if (y <= scroll)
             continue;
         if (top >= scroll + contentHeight)
             break;
-        auto* row = new CPictrueArryItem(kCellWidth, kCellHeight, kPictureSide, kPictureSide);
+        auto* row = new CPictrueArryItem(kCellWidth, cell, kPictureSide, kPictureSide);
         row->SetFixedHeight(height);
         row->SetFloat(true);
         AdoptCell(row, this, m_pManager);

@@ -20,8 +20,12 @@ public:
     void setGroups(std::vector<SimplePictureGroup>* groups);
     // Sets the scroll bar for the groups' total height and makes the rows of the groups in view.
     void relayout();
-    // The height of a group of `count` pictures in a list whose content is `contentWidth` wide.
-    static int groupHeight(int count, int contentWidth);
+    // The height of a group of `count` pictures in cells `cellHeight` high, in a list whose content
+    // is `contentWidth` wide.
+    static int groupHeight(int count, int contentWidth, int cellHeight);
+    // The height of every cell: as high as the longest size text of the groups needs in the
+    // manager's face (179 in the face the list was laid out in).
+    int cellHeight() const;
 
     // Drops the groups and their rows: for an owner whose tables were rebuilt without groups for
     // this list (setGroups keeps the earlier ones when handed none).

@@ -11,6 +11,7 @@
 #include "platform/duilib/horizontalLayoutUI.h"
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/renderEngine.h"
 #include "platform/duilib/verticalLayoutUI.h"
 #include "ui/languageTables.h"
 #include "ui/notifyTypes.h"
@@ -24,10 +25,13 @@ constexpr int kNameFieldHeight = 20;
 constexpr int kLabelHeight = 15;
 // The cell's texts are small: three lines of the size fit kSizeLines * kSizeLineHeight.
 constexpr int kCaptionFont = 2;
-// The size text takes up to three lines of this height ("Size:Suggested size 182*130").
+// The size text takes up to three lines of this height ("Size:Suggested size 182*130") in the face
+// the cell was laid out in; a face with taller lines makes the cell higher.
 constexpr int kSizeLines = 3;
 constexpr int kSizeLineHeight = 15;
 constexpr int kLineGap = 2;
+// What the cell holds above the size text, the picture box aside.
+constexpr int kAboveSize = kTopSpace + kNameFieldHeight + kLineGap + kLabelHeight + kLineGap;
 constexpr DWORD kFrameColour = 0xFFDFDFDF;
 constexpr DWORD kHighlightColour = 0xFFFF0000;
 constexpr const wchar_t* kNinePatchEnding = L".9.png";
@@ -91,10 +95,9 @@ CPictureItem::CPictureItem(int pictureWidth, int pictureHeight) {
     _firstLabel->SetFont(kCaptionFont);
     body->Add(_firstLabel);
     body->Add(space(kLineGap));
-    // The size wraps onto a second line rather than being cut: a picture of another size is
-    // refused, so the designer reads it whole.
+    // The size wraps onto more lines rather than being cut: a picture of another size is refused,
+    // so the designer reads it whole. It takes the rest of the cell (see heightFor).
     _secondLabel = new CLabelUI;
-    _secondLabel->SetFixedHeight(kSizeLines * kSizeLineHeight);
     _secondLabel->SetTextStyle(DT_WORDBREAK);
     _secondLabel->SetFont(kCaptionFont);
     body->Add(_secondLabel);
@@ -121,12 +124,25 @@ void CPictureItem::setData(int groupIndex, int cellIndex, const SimplePictureEnt
     _picture->SetToolTip(entry.toolTip.c_str());
     _nameField->SetText(entry.pictureName.c_str());
     _firstLabel->SetText(entry.formatText.c_str());
+    _secondLabel->SetText(sizeCaption(entry).c_str());
+}
+
+std::wstring CPictureItem::sizeCaption(const SimplePictureEntry& entry) {
     std::wstring size = GetLanguageText(L"kIcon_systemIcon_static_size");
     // After an ASCII colon ("Size:") a space lets a long size wrap between the two words.
     if (!size.empty() && size.back() == L':')
         size += L' ';
-    size += entry.sizeText;
-    _secondLabel->SetText(size.c_str());
+    return size + entry.sizeText;
+}
+
+int CPictureItem::heightFor(CPaintManagerUI* manager, int cellWidth, int pictureHeight, const std::wstring& caption) {
+    int sizeHeight = kSizeLines * kSizeLineHeight;
+    if (manager != nullptr && !caption.empty()) {
+        RECT lines{0, 0, cellWidth, 0};
+        CRenderEngine::DrawText(nullptr, manager, lines, caption.c_str(), 0, kCaptionFont, DT_WORDBREAK | DT_CALCRECT);
+        sizeHeight = std::max(sizeHeight, static_cast<int>(lines.bottom - lines.top));
+    }
+    return kAboveSize + pictureHeight + sizeHeight;
 }
 
 void CPictureItem::getIndices(int& groupIndex, int& cellIndex) const {

@@ -33,6 +33,12 @@ public:
     void setData(int groupIndex, int cellIndex, const SimplePictureEntry& entry);
     const SimplePictureEntry& entry() const { return _entry; }
     void getIndices(int& groupIndex, int& cellIndex) const;
+    // The size text the cell shows for an entry: "Size:" and the entry's size.
+    static std::wstring sizeCaption(const SimplePictureEntry& entry);
+    // The height of a cell `cellWidth` wide over a picture `pictureHeight` high whose size text is
+    // `caption`: three 15-pixel lines for the size, or, when the manager's face lays the text out
+    // on more room at the cell's width, that room.
+    static int heightFor(CPaintManagerUI* manager, int cellWidth, int pictureHeight, const std::wstring& caption);
     // Frames the picture red (on) or grey.
     void setHighlighted(bool on);
     // Shows another picture file; an empty path changes nothing.

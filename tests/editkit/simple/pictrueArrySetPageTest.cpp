@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/duilib/labelUI.h"
 #include "platform/duilib/scrollBarUI.h"
 #include "platform/sys/utf.h"
+#include "support/faceSet.h"
 #include "support/messageBoxScript.h"
 #include "support/pageFixture.h"
 #include "ui/languageTables.h"
@@ -106,18 +108,20 @@ TEST_F(PictureListTest, AGroupIsAsHighAsItsRowsOfPictures) {
     struct Case {
         int count;
         int contentWidth;
+        int cellHeight;
         int height;
     };
     const Case cases[] = {
-        {5, 295, 608},  // 2 a row: 3 rows of 189 and 41
-        {5, 159, 986},  // narrower than two pictures: 1 a row
-        {5, 0, 986},
-        {4, 295, 419},
-        {0, 295, 41},
+        {5, 295, 179, 608},  // 2 a row: 3 rows of 189 and 41
+        {5, 159, 179, 986},  // narrower than two pictures: 1 a row
+        {5, 0, 179, 986},
+        {4, 295, 179, 419},
+        {0, 295, 179, 41},
+        {5, 295, 188, 635},  // cells of a face with taller lines: 3 rows of 198
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CPictrueArrySetPage::groupHeight(c.count, c.contentWidth), c.height)
-            << c.count << " in " << c.contentWidth;
+        EXPECT_EQ(CPictrueArrySetPage::groupHeight(c.count, c.contentWidth, c.cellHeight), c.height)
+            << c.count << " in " << c.contentWidth << " of " << c.cellHeight;
 }
 
 TEST_F(PictureListTest, OnlyTheGroupsInViewHaveRows) {
@@ -217,7 +221,8 @@ TEST_F(PictureListTest, EntriesGetTheModuleAndTheirTooltip) {
 
 class PictureListLanguageTest : public PictureListTest, public ::testing::WithParamInterface<int> {};
 
-// The longest size text shows whole under the picture, in either language.
+// The longest size text shows whole under the picture, in either language, in the cell of the
+// designed height.
 TEST_P(PictureListLanguageTest, ALongSizeShowsWhole) {
     useLanguage(GetParam());
     std::vector<SimplePictureGroup> groups = groupsOf({1});
@@ -226,9 +231,42 @@ TEST_P(PictureListLanguageTest, ALongSizeShowsWhole) {
     CPictureItem* cell = cellOf(list, 0, 0);
     ASSERT_NE(cell, nullptr);
     EXPECT_LAYOUT_CLEAN(cell);
+    EXPECT_EQ(list->cellHeight(), 179);
+    EXPECT_EQ(cell->GetPos().bottom - cell->GetPos().top, 179);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, PictureListLanguageTest, ::testing::Values(0, 1));
+
+// Face set, scale, language.
+using FacesCase = std::tuple<const char*, int, int>;
+class PictureListFacesTest : public PictureListTest, public ::testing::WithParamInterface<FacesCase> {};
+
+// In the faces of other desktops, whose lines are taller than the 15 pixels the cell gives each
+// of the size's three lines, the cells grow so that the longest size shows whole (in GNOME's
+// faces "Size: Suggested size 182*130" lost its third line).
+TEST_P(PictureListFacesTest, ALongSizeShowsWholeInATallerCell) {
+    const auto [set, scale, language] = GetParam();
+    RUN_UNDER_FACE_SET(set);
+    backend->setScale(scale);
+    useLanguage(language);
+    std::vector<SimplePictureGroup> groups = groupsOf({3});
+    groups[0].entries[1].sizeText = GetLanguageText(L"key_simple_pic_suggestsize");
+    CPictrueArrySetPage* list = openList(groups);
+    for (int index = 0; index < 3; ++index) {
+        CPictureItem* cell = cellOf(list, 0, index);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_LAYOUT_CLEAN(cell);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, PictureListFacesTest,
+                         ::testing::Combine(::testing::Values("gnome"), ::testing::Values(1, 2),
+                                            ::testing::Values(0, 1)),
+                         [](const ::testing::TestParamInfo<FacesCase>& info) {
+                             return std::string(std::get<0>(info.param)) + "x" +
+                                    std::to_string(std::get<1>(info.param)) +
+                                    (std::get<2>(info.param) == 0 ? "Chinese" : "English");
+                         });
 
 TEST_F(PictureListTest, ACellShowsItsEntry) {
     std::vector<SimplePictureGroup> groups = groupsOf({2});
