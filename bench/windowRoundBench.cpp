@@ -10,7 +10,9 @@
 // Then the round over the pages (support/pageRound.h), clicked through the window layer's pointer
 // input, each module page shown twice while the theme is open (the second show against the first,
 // as the headless firstShowBench measures it; goal: at most 0.1x, but for the page the theme's
-// open shows) and once more after the theme was opened again. zthTool takes no scripted clicks,
+// open shows) and once more after the theme was opened again; each page's first show also against
+// decoding whole, one after another on one core, the pictures it shows (support/firstShowReference.h;
+// goal: at most 0.3x). zthTool takes no scripted clicks,
 // so the round runs the program's code in a child of this benchmark instead; what this leaves out
 // of the peak is made up by counting the round's growth above that child's own first window on
 // top of zthTool's memory at its first frame. The peak is the child's own (VmHWM), not the most
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include "app/mainFrameWnd.h"
+#include "bench/support/firstShowReference.h"
 #include "bench/support/pageRound.h"
 #include "bench/support/ratioReporter.h"
 #include "platform/duilib/controlUI.h"
@@ -124,6 +127,8 @@ int round(const std::string& folder) {
     zth::test::ScopedProgramFolder programFolder(folder);
     {
         zth::bench::PageRound pages(clickThroughPointer, settle);
+        zth::bench::FirstShowReference reference(folder);
+        reference.hook(pages);
         std::string error;
         if (!pages.start())
             return 3;
@@ -135,6 +140,8 @@ int round(const std::string& folder) {
         std::printf("round: %.1f MiB at the most of its steps, %.1f MiB at the process's peak (VmHWM)\n",
                     pages.peakMegabytes(), peakResidentMegabytes());
         std::printf("round-megabytes %.3f %.3f\n", pages.stepMegabytes("first window"), peakResidentMegabytes());
+        // After the round's peak is read: the reference decodes whole pictures of its own.
+        reference.print(pages);
     }
     zth::win::StopWindowSystem();
     return 0;

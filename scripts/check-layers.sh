@@ -41,6 +41,7 @@ lock_rooms="pendants shared actions reminders amazing host"
 # The tables of pages that the template generator draws its pictures from: plain data, no page.
 generator_tables="editkit/simple/dialPadHotspots.h editkit/simple/simplePageRecords.h
   editkit/simple/simpleSampleTables.h editkit/simple/simpleSampleRows.h editkit/simple/shownSampleVersions.h
+  editkit/pictures/shownScreenVersions.h
   modules/mms/simpleMmsTables.h modules/launcher_wallpaper_systemui/simpleSystemTables.h
   modules/launcher_wallpaper_systemui/simpleLauncherTables.h modules/global_icons/simpleGobleSamples.h
   modules/contacts/simpleContactsSamples.h lockscreen/pendants/transformPageSheet.h"

@@ -1,6 +1,7 @@
 // The held copies of a canvas item's pictures.
 #include "editkit/canvas/shownPicture.h"
 
+#include "editkit/pictures/shownScreenVersions.h"
 #include "model/utils/pathUtils.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/sharedPixels.h"
@@ -55,9 +56,10 @@ bool ShownPicture::hold(int width, int height) {
     std::shared_ptr<const zth::gdiplus::SharedPixels> copy;
     if (width == static_cast<int>(_size.width) && height == static_cast<int>(_size.height))
         copy = cache.picture(_file, status, nullptr, &_handedAt);
-    // Scaled, or the first frame of an animated picture at its own size.
+    // Scaled (an example phone screen from its version made at the size shown), or the first frame
+    // of an animated picture at its own size.
     if (copy == nullptr)
-        copy = cache.scaled(_file, width, height, status, &_handedAt);
+        copy = cache.scaled(ShownScreenVersion(_file, _size, width, height), width, height, status, &_handedAt);
     if (copy == nullptr)
         return false;
     if (copy != _copy) {

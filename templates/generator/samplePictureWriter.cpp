@@ -3,16 +3,13 @@
 #include "templates/generator/samplePictureWriter.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <utility>
 
 #include "editkit/simple/shownSampleVersions.h"
 #include "platform/gdiplus/bitmap.h"
-#include "platform/gdiplus/imageEncoders.h"
-#include "platform/gdiplus/pictureScale.h"
-#include "platform/gdiplus/sharedPixels.h"
+#include "templates/generator/scaledPictureWriter.h"
 #include "templates/generator/simpleLauncherPictures.h"
 #include "templates/generator/simpleMessagingPictures.h"
 #include "templates/generator/simpleSamplePictures.h"
@@ -22,25 +19,13 @@ namespace {
 // The picture written at `relative` under the sample folder, scaled to the size each preview scale
 // shows it at, under the shown versions' folders: as the program's picture cache would scale it.
 bool writeShownVersions(const std::string& programFolder, const std::string& relative) {
-    const std::string full = programFolder + "/" + kSampleFolder + relative;
-    zth::gdiplus::Bitmap picture(full);
-    const zth::gdiplus::ARGB* pixels = picture.ReadablePixels();
-    if (pixels == nullptr) {
-        std::fprintf(stderr, "cannot read %s\n", full.c_str());
-        return false;
-    }
+    zth::gdiplus::Bitmap picture(programFolder + "/" + kSampleFolder + relative);
     const int width = static_cast<int>(picture.GetWidth());
     const int height = static_cast<int>(picture.GetHeight());
-    for (const int scale : kShownSampleScales) {
-        const std::string path = programFolder + "/" + ShownSampleFolder(scale) + relative;
-        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-        zth::gdiplus::Bitmap shown(zth::gdiplus::ScalePixels(pixels, width, height, ShownSampleWidth(width, scale),
-                                                             ShownSampleHeight(height, scale)));
-        if (shown.Save(path, zth::gdiplus::kImageEncoders[4].classId) != zth::gdiplus::Ok) {
-            std::fprintf(stderr, "cannot write %s\n", path.c_str());
+    for (const int scale : kShownSampleScales)
+        if (!writeScaledPicture(picture, ShownSampleWidth(width, scale), ShownSampleHeight(height, scale),
+                                programFolder + "/" + ShownSampleFolder(scale) + relative))
             return false;
-        }
-    }
     return true;
 }
 

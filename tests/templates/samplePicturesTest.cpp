@@ -23,6 +23,7 @@
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "support/buildFolders.h"
+#include "templates/sameAsDrawn.h"
 
 namespace {
 
@@ -214,21 +215,6 @@ TEST(SimpleSamplePictures, TheHomeScreenShowsTheTemplatesDistinctAppIcons) {
     }
 }
 
-// Whether two straight pixels look the same drawn: premultiplied, each channel within 1.
-bool sameAsDrawn(zth::gdiplus::ARGB a, zth::gdiplus::ARGB b) {
-    const unsigned alphaA = a >> 24;
-    const unsigned alphaB = b >> 24;
-    if (alphaA > alphaB + 1 || alphaB > alphaA + 1)
-        return false;
-    for (int shift = 0; shift < 24; shift += 8) {
-        const int drawnA = static_cast<int>(((a >> shift) & 0xFF) * alphaA / 255);
-        const int drawnB = static_cast<int>(((b >> shift) & 0xFF) * alphaB / 255);
-        if (std::abs(drawnA - drawnB) > 1)
-            return false;
-    }
-    return true;
-}
-
 // Every sample picture has its shown versions, at the size the widest preview shows it at each
 // display scale; and each is the picture scaled as the picture cache scales it, so that a preview
 // drawn from a version shows what one drawn from the picture itself shows (the pixels compared for
@@ -266,8 +252,8 @@ TEST(SimpleSamplePictures, EveryPictureHasItsShownVersionsOfTheSamePicture) {
                                           static_cast<int>(shownSize.height));
             ASSERT_NE(scaled, nullptr) << path;
             const std::size_t count = static_cast<std::size_t>(shownSize.width) * shownSize.height;
-            EXPECT_TRUE(
-                std::equal(version.ReadablePixels(), version.ReadablePixels() + count, scaled->straight(), sameAsDrawn))
+            EXPECT_TRUE(std::equal(version.ReadablePixels(), version.ReadablePixels() + count, scaled->straight(),
+                                   zth::test::sameAsDrawn))
                 << path << " is not the picture scaled";
         }
     }
