@@ -5,11 +5,21 @@
 #include <gdk/gdk.h>
 
 #include <chrono>
+#include <cstdlib>
 
 namespace zth::win::test {
 
 inline bool same(const GdkRectangle& a, const GdkRectangle& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+}
+
+// Whether a window came back to a rectangle it had: the same place, and the same size give or take
+// the one pixel by which a desktop that works in device pixels may round a scaled window's size
+// (mutter on X11 at GDK_SCALE=2 restored a 577-pixel-high window 576 high).
+inline bool cameBackTo(const GdkRectangle& now, const GdkRectangle& before, int scale) {
+    const int slack = scale > 1 ? 1 : 0;
+    return now.x == before.x && now.y == before.y && std::abs(now.width - before.width) <= slack &&
+           std::abs(now.height - before.height) <= slack;
 }
 
 // Whether a rectangle polled again and again has stayed the same for half a second.

@@ -84,7 +84,8 @@ protected:
 
     // Whether the pointer rests over the main window's restore button, brought there if not.
     bool pointerOnRestore() {
-        return pointerRestsOn(GTK_WIDGET(backend->gtkWindow(main)), screenOf(main, centre(named(L"restorebtn")->GetPos())));
+        return pointerRestsOn(GTK_WIDGET(backend->gtkWindow(main)),
+                              screenOf(main, centre(named(L"restorebtn")->GetPos())));
     }
     // Whether the pointer rests over the main window's title, brought there if not; the title's
     // point, on the screen, in `title`.
@@ -115,6 +116,9 @@ protected:
             step(
                 what, [ticks] { return ++*ticks > 1; }, nullptr, [down] { xButton(1, down); });
         }
+    }
+    int scaleOf(HWND hwnd) const {
+        return gdk_window_get_scale_factor(gtk_widget_get_window(GTK_WIDGET(backend->gtkWindow(hwnd))));
     }
     // Where the desktop shows the window's client area.
     GdkRectangle actual(HWND hwnd) const {
@@ -176,7 +180,8 @@ TEST_F(WindowKindsTest, TheMainWindowRestoresAndTheAboutAndVideoWallpaperWindows
             seen = describe("normal frame", normal) + describe("frame", frameOf(main)) +
                    describe("shown", actual(main)) + describe("placed", placed(main)) +
                    (IsZoomed(main) ? "zoomed" : "not zoomed");
-            return !IsZoomed(main) && same(frameOf(main), normal) && same(actual(main), placed(main));
+            return !IsZoomed(main) && cameBackTo(frameOf(main), normal, scaleOf(main)) &&
+                   same(actual(main), placed(main));
         },
         "restored", clickNamed(L"aboutbtn"));
     // A click on a control of the restored window lands on it: the about window opens.
@@ -381,8 +386,8 @@ TEST_F(WindowKindsTest, TheTitleDragsTheWindowAndADoubleClickOnItMaximisesAndRes
         "the window restored by the double-click where the drag left it",
         [&] {
             seen = describe("moved", moved) + describe("frame", frameOf(main)) + (IsZoomed(main) ? "zoomed" : "");
-            return !IsZoomed(main) && same(frameOf(main), moved) && same(actual(main), placed(main)) &&
-                   showing(L"maxbtn");
+            return !IsZoomed(main) && cameBackTo(frameOf(main), moved, scaleOf(main)) &&
+                   same(actual(main), placed(main)) && showing(L"maxbtn");
         },
         "restored", clickNamed(L"aboutbtn"));
     step(
