@@ -2,6 +2,7 @@
 #include "editkit/canvas/shownPicture.h"
 
 #include "model/utils/pathUtils.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
@@ -55,9 +56,10 @@ bool ShownPicture::hold(int width, int height) {
     std::shared_ptr<const zth::gdiplus::SharedPixels> copy;
     if (width == static_cast<int>(_size.width) && height == static_cast<int>(_size.height))
         copy = cache.picture(_file, status, nullptr, &_handedAt);
-    // Scaled, or the first frame of an animated picture at its own size.
+    // Scaled, or the first frame of an animated picture at its own size; in a window's paint,
+    // none until it arrived.
     if (copy == nullptr)
-        copy = cache.scaled(_file, width, height, status, &_handedAt);
+        copy = zth::duilib::PaintPictures::scaled(_file, width, height, status, &_handedAt);
     if (copy == nullptr)
         return false;
     if (copy != _copy) {
