@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/utils/pathUtils.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/brush.h"
 #include "platform/gdiplus/graphics.h"
@@ -107,8 +108,9 @@ void drawCopyPart(Graphics& target, const std::string& path, const PictureCopyPa
         return;
     }
     // The canvas draws the same pictures at the same sizes on every paint: the cache keeps each
-    // scaled copy.
-    Bitmap scaled(path, copy.width, copy.height);
+    // scaled copy. In a window's paint a copy not decoded yet is drawn once it arrived.
+    zth::gdiplus::Status status = zth::gdiplus::Ok;
+    Bitmap scaled(zth::duilib::PaintPictures::scaled(path, copy.width, copy.height, status));
     if (scaled.GetLastStatus() == zth::gdiplus::Ok)
         target.DrawImage(&scaled, dest, copy.source.X, copy.source.Y, copy.source.Width, copy.source.Height,
                          attributes);

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/gdiplus/pictureLoader.h"
 #include "platform/win/messages.h"
 #include "platform/win/windowSystem.h"
 
@@ -77,4 +78,6 @@ void JoinShellWorkers() {
         worker->thread.request_stop();
     WaitForShellWorkers([] { return RunningShellWorkers() == 0; });
     g_workers.clear();
+    // The picture loader's workers end here too: the program's one join of its workers.
+    zth::gdiplus::PictureLoader::instance().stop();
 }

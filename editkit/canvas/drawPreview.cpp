@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "editkit/canvas/canvasGeometry.h"
 #include "editkit/canvas/drawItem.h"
@@ -13,6 +14,7 @@
 #include "model/utils/imageEncoderLookup.h"
 #include "model/utils/pathUtils.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -410,12 +412,19 @@ void CDrawPreview::paintBuffer(HDC hDC, const RECT& target) {
     const double renderScaleY = static_cast<double>(targetHeight) / designHeight;
     const bool part = !fresh && keptPictureCurrent() && renderScaleX == _shownScaleX && renderScaleY == _shownScaleY &&
                       !IsRectEmpty(_damage);
+    // Each render while pendants play moves them on: a repaint for a picture that arrived later
+    // would move them on once more, so that their pictures are drawn at once.
+    std::optional<zth::duilib::PaintPictures::Scope> atOnce;
+    if (_playbackRunning)
+        atOnce.emplace(nullptr);
+    const std::uint64_t misses = zth::duilib::PaintPictures::misses();
     render(_shown, renderScaleX, renderScaleY, static_cast<double>(pixelsWide) / designWidth,
            static_cast<double>(pixelsHigh) / designHeight, designHeight, part ? &_damage : nullptr, true);
     _shownVersion = _contentVersion;
     _shownScaleX = renderScaleX;
     _shownScaleY = renderScaleY;
-    _wholeRepaint = false;
+    // A render that went without a picture on its way is made whole again: the picture arrived.
+    _wholeRepaint = zth::duilib::PaintPictures::misses() != misses;
     _damage = {0, 0, 0, 0};
     _rendered = true;
     cairo_save(context);
@@ -558,7 +567,11 @@ bool CDrawPreview::captureToJpeg(const std::wstring& path, int quality) {
     const HDC dc = zth::win::CreateCompatibleDC(nullptr);
     const HBITMAP bitmap = zth::win::CreateCompatibleBitmap(dc, designWidth, designHeight);
     zth::win::SelectObject(dc, bitmap);
-    render(zth::win::GetBitmapSurface(bitmap), 1, 1, 1, 1, designHeight);
+    {
+        // The capture holds every picture: none is left to arrive later.
+        const zth::duilib::PaintPictures::Scope atOnce(nullptr);
+        render(zth::win::GetBitmapSurface(bitmap), 1, 1, 1, 1, designHeight);
+    }
     // Playing pendants moved on in this render: the shown picture is rendered whole next time.
     _wholeRepaint = true;
     // The copies at the design size are not held while the canvas shows its own size.

@@ -3,6 +3,7 @@
 
 #include "editkit/pictures/shownScreenVersions.h"
 #include "model/utils/pathUtils.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/sharedPixels.h"
 #include "platform/sys/utf.h"
@@ -57,9 +58,10 @@ bool ShownPicture::hold(int width, int height) {
     if (width == static_cast<int>(_size.width) && height == static_cast<int>(_size.height))
         copy = cache.picture(_file, status, nullptr, &_handedAt);
     // Scaled (an example phone screen from its version made at the size shown), or the first frame
-    // of an animated picture at its own size.
+    // of an animated picture at its own size; in a window's paint, none until it arrived.
     if (copy == nullptr)
-        copy = cache.scaled(ShownScreenVersion(_file, _size, width, height), width, height, status, &_handedAt);
+        copy = zth::duilib::PaintPictures::scaled(ShownScreenVersion(_file, _size, width, height), width, height,
+                                                  status, &_handedAt);
     if (copy == nullptr)
         return false;
     if (copy != _copy) {

@@ -3,7 +3,8 @@
 // that a paint while nothing changed converts, resolves and looks up nothing. The copy is asked
 // for again when the path, the size shown or the pixel scale changes, and when the cache may hand
 // out another one (PictureCache::current): a file changed on disk shows after the cache's
-// recheck, a picture the program saved at the next paint.
+// recheck, a picture the program saved at the next paint. In a window's paint a copy the cache
+// does not keep yet is made on a worker (paintPictures.h): the picture draws nothing until then.
 #pragma once
 
 #include <cairo.h>

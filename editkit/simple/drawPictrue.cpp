@@ -11,6 +11,7 @@
 #include "editkit/simple/ninePatchPicture.h"
 #include "editkit/simple/shownSampleVersions.h"
 #include "model/utils/pathUtils.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/pictureCache.h"
@@ -163,6 +164,8 @@ HBITMAP CDrawPictrue::canvasBitmap() {
         _canvasDC = zth::win::CreateCompatibleDC(nullptr);
         _canvasBitmap = zth::win::CreateCompatibleBitmap(_canvasDC, _canvasWidth, _canvasHeight);
         zth::win::SelectObject(_canvasDC, _canvasBitmap);
+        // Kept as a picture of the theme: every picture is in it.
+        const zth::duilib::PaintPictures::Scope atOnce(nullptr);
         draw(zth::win::GetBitmapSurface(_canvasBitmap), 1, 1, 1, 1);
     }
     return _canvasBitmap;
@@ -177,6 +180,9 @@ void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
     cairo_surface_get_device_scale(cairo_get_target(target), &scaleX, &scaleY);
     const int pixelsWide = static_cast<int>(std::lround(width * scaleX));
     const int pixelsHigh = static_cast<int>(std::lround(height * scaleY));
+    // A drawing that went without a picture on its way is made again once pictures arrived.
+    if (_picturesMissed && zth::duilib::PaintPictures::arrivals() != _arrivalsSeen)
+        releaseShown();
     if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
         cairo_image_surface_get_height(_shown) != pixelsHigh) {
         // Drawing the picture costs far more than copying the result: it is done once per
@@ -184,8 +190,11 @@ void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
         releaseShown();
         _shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
         cairo_surface_set_device_scale(_shown, scaleX, scaleY);
+        _arrivalsSeen = zth::duilib::PaintPictures::arrivals();
+        const std::uint64_t misses = zth::duilib::PaintPictures::misses();
         draw(_shown, static_cast<double>(width) / _canvasWidth, static_cast<double>(height) / _canvasHeight,
              static_cast<double>(pixelsWide) / _canvasWidth, static_cast<double>(pixelsHigh) / _canvasHeight);
+        _picturesMissed = zth::duilib::PaintPictures::misses() != misses;
     }
     cairo_save(target);
     cairo_rectangle(target, m_rcItem.left, m_rcItem.top, width, height);
@@ -217,10 +226,13 @@ Bitmap CDrawPictrue::pictureAt(const std::wstring& path, int width, int height) 
         return Bitmap(std::move(ninePatch));
     if (_pixelScaleX == 1 && _pixelScaleY == 1)
         return Bitmap(path);
-    // A copy at the size it shows, kept by the picture cache without the whole picture.
+    // A copy at the size it shows, kept by the picture cache without the whole picture; in a
+    // window's paint, none until it arrived.
     const int pixelsWide = std::max(1, static_cast<int>(std::lround(width * _pixelScaleX)));
     const int pixelsHigh = std::max(1, static_cast<int>(std::lround(height * _pixelScaleY)));
-    return Bitmap(zth::sys::wideToUtf8(shownVersion(path, pixelsWide, pixelsHigh)), pixelsWide, pixelsHigh);
+    zth::gdiplus::Status status = zth::gdiplus::Ok;
+    return Bitmap(zth::duilib::PaintPictures::scaled(zth::sys::wideToUtf8(shownVersion(path, pixelsWide, pixelsHigh)),
+                                                    pixelsWide, pixelsHigh, status));
 }
 
 void CDrawPictrue::drawItem(Graphics& graphics, const SimpleItem& item) {

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <string>
 
 #include "editkit/simple/imagePointTable.h"
@@ -81,4 +82,8 @@ private:
     ImagePointTable* _pointTable = nullptr;
     bool _drawn = false;
     bool _selected = false;
+    // The shown drawing went without a picture on its way (paintPictures.h), and how many
+    // pictures had arrived as it was begun.
+    bool _picturesMissed = false;
+    std::uint64_t _arrivalsSeen = 0;
 };

@@ -7,6 +7,7 @@
 #include "platform/duilib/boxLayout.h"
 #include "platform/duilib/dialogBuilder.h"
 #include "platform/duilib/paintManagerUI.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/duilib/scrollBarUI.h"
 
 namespace zth::duilib {
@@ -300,15 +301,19 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
             CRenderClip clip(hDC, inner);
             for (CControlUI* item : m_items) {
                 RECT overlap;
-                if (item->IsVisible() && !item->IsFloat() && IntersectRect(&overlap, item->GetPos(), inner))
+                if (item->IsVisible() && !item->IsFloat() && IntersectRect(&overlap, item->GetPos(), inner)) {
+                    const PaintPictures::Area area(item->GetPos());
                     item->DoPaint(hDC, inner);
+                }
             }
         }
         CRenderClip clip(hDC, paint);
         for (CControlUI* item : m_items) {
             RECT overlap;
-            if (item->IsVisible() && item->IsFloat() && IntersectRect(&overlap, item->GetPos(), paint))
+            if (item->IsVisible() && item->IsFloat() && IntersectRect(&overlap, item->GetPos(), paint)) {
+                const PaintPictures::Area area(item->GetPos());
                 item->DoPaint(hDC, paint);
+            }
         }
     }
     for (CScrollBarUI* bar : {m_pVerticalScrollBar, m_pHorizontalScrollBar})

@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "platform/duilib/imageCache.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
 #include "platform/sys/zassert.h"
@@ -119,6 +120,8 @@ CPaintManagerUI::CPaintManagerUI() {
 
 CPaintManagerUI::~CPaintManagerUI() {
     *m_alive = false;
+    if (m_hWndPaint != nullptr)
+        PaintPictures::forget(m_hWndPaint);
     for (CControlUI* control : std::exchange(m_delayedCleanup, {}))
         delete control;
     delete std::exchange(m_pRoot, nullptr);
@@ -128,6 +131,8 @@ CPaintManagerUI::~CPaintManagerUI() {
 }
 
 void CPaintManagerUI::Init(HWND hWnd) {
+    if (m_hWndPaint != nullptr && m_hWndPaint != hWnd)
+        PaintPictures::forget(m_hWndPaint);
     m_hWndPaint = hWnd;
     std::size_t queued = 0;
     {
@@ -696,19 +701,20 @@ void CPaintManagerUI::layout() {
 
 namespace {
 
-// The pictures of one paint are looked at on disk once.
+// The pictures of one paint are looked at on disk once, and those not decoded yet arrive later.
 struct PaintScope {
-    PaintScope() { ImageCache::instance().beginPaint(); }
+    explicit PaintScope(HWND window) : pictures(window) { ImageCache::instance().beginPaint(); }
     ~PaintScope() { ImageCache::instance().endPaint(); }
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
+    PaintPictures::Scope pictures;
 };
 
 }  // namespace
 
 void CPaintManagerUI::paint() {
     const std::shared_ptr<bool> alive = m_alive;
-    const PaintScope scope;
+    const PaintScope scope(m_hWndPaint);
     layout();
     if (!*alive)
         return;
@@ -903,6 +909,20 @@ bool CPaintManagerUI::handleMouse(UINT uMsg, WPARAM wParam, LPARAM lParam) {
 bool CPaintManagerUI::MessageHandler(UINT uMsg, WPARAM wParam, LPARAM lParam, LRESULT& lRes) {
     if (m_hWndPaint == nullptr)
         return false;
+    // Before any filter may take them: the pictures on their way to a window that ends are dropped,
+    // and the areas that went without pictures now arrived are painted again (a window told once
+    // is told again only after it took the areas).
+    if (uMsg == win::WM_NCDESTROY)
+        PaintPictures::forget(m_hWndPaint);
+    if (uMsg == PaintPictures::kArrivedMessage) {
+        for (const RECT& area : PaintPictures::takeArrivedAreas(m_hWndPaint)) {
+            if (IsRectEmpty(area))
+                Invalidate();
+            else
+                Invalidate(area);
+        }
+        return true;
+    }
     const std::shared_ptr<bool> alive = m_alive;
     // By index: filters added while a message passes see it too; removed ones are skipped.
     ++m_nFiltering;

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kDefaultThumbSide = 10;
 
-const StateImages::Attribute kThumbImageAttributes[] = {
+const StateImages::Attribute kSliderThumbImageAttributes[] = {
     {L"thumbimage", &StateImages::normal},
     {L"thumbhotimage", &StateImages::hot},
     {L"thumbpushedimage", &StateImages::pushed},
@@ -21,7 +21,7 @@ const StateImages::Attribute kThumbImageAttributes[] = {
 
 }  // namespace
 
-CSliderUI::CSliderUI() : m_szThumb{kDefaultThumbSide, kDefaultThumbSide}, m_thumbImages(kThumbImageAttributes) {}
+CSliderUI::CSliderUI() : m_szThumb{kDefaultThumbSide, kDefaultThumbSide}, m_thumbImages(kSliderThumbImageAttributes) {}
 
 LPCTSTR CSliderUI::GetClass() const { return L"SliderUI"; }
 

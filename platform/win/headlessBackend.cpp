@@ -13,6 +13,7 @@
 #include "platform/win/gdi.h"
 #include "platform/win/messages.h"
 #include "platform/win/modalLoop.h"
+#include "platform/win/promisedPosts.h"
 #include "platform/win/standardControls.h"
 #include "platform/win/timers.h"
 #include "platform/win/window.h"
@@ -324,10 +325,29 @@ bool HeadlessBackend::pumpOne() {
 }
 
 void HeadlessBackend::pumpUntilIdle() {
-    // Each pump is the desktop's turn: the timers handled in the last one may come again.
+    // Until nothing is left, promised posts (promisedPosts.h) included. Each pump is the desktop's
+    // turn: the timers handled in the last one may come again.
     DesktopHadItsTurn();
     const int depth = ModalLoopDepth();
-    while (!modalLoopEnded(depth) && pumpOne()) {
+    for (;;) {
+        while (!modalLoopEnded(depth) && pumpOne()) {
+        }
+        if (modalLoopEnded(depth))
+            return;
+        if (PromisedPosts() > 0) {
+            // Work on other threads will post: its posts are handled together once all of it is
+            // done, so that a window shows the same paints however fast the workers are.
+            std::unique_lock lock(_wakeMutex);
+            while (PromisedPosts() > 0) {
+                _wakeCondition.wait_for(lock, kDoneCheckInterval, [this] { return _woken; });
+                _woken = false;
+            }
+            continue;
+        }
+        // Every promise was kept before the count was read, and its post made before it was kept:
+        // one more look at the queue finds a post made since the queue was last found empty.
+        if (!pumpOne())
+            return;
     }
 }
 

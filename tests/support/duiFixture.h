@@ -12,6 +12,7 @@
 
 #include "platform/duilib/verticalLayoutUI.h"
 #include "platform/duilib/windowImplBase.h"
+#include "platform/gdiplus/pictureLoader.h"
 #include "platform/sys/utf.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/windowSystem.h"
@@ -131,6 +132,8 @@ protected:
     }
 
     void TearDown() override {
+        // The picture loader's workers post to the windows: they end first.
+        gdiplus::PictureLoader::instance().stop();
         win::StopWindowSystem();
         backend = nullptr;
     }

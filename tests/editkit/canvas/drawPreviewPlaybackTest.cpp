@@ -11,7 +11,9 @@
 
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawPendant.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/duilib/verticalLayoutUI.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/timers.h"
 #include "support/controlFixture.h"
@@ -63,6 +65,25 @@ TEST_F(CanvasPlayback, PlayingOnceEndsByItselfAndTellsTheTargetOnce) {
     EXPECT_FALSE(pendant->isPlaying());
     backend->advanceClock(1000);
     EXPECT_EQ(stops().size(), 1u);
+}
+
+// Each render while pendants play moves them on: their pictures, at a new size on every tick of a
+// scale animation, are drawn in the paint that shows them, with none left to arrive later and
+// repaint the canvas, which would move them on a second time.
+TEST_F(CanvasPlayback, WhilePendantsPlayTheirPicturesAreDrawnInThePaintThatShowsThem) {
+    zth::test::TempDir dir;
+    const std::string path = dir / "moon.png";
+    ASSERT_EQ(zth::test::makeBitmap(64, 64, [](int, int) { return 0xFF2060A0u; })
+                  ->Save(path, zth::test::encoderFor(L"image/png")),
+              zth::gdiplus::Ok);
+    zth::gdiplus::PictureCache::instance().clear();
+    CDrawPendant* pendant = addPendant(0);
+    pendant->setImagePath(zth::sys::utf8ToWide(path));
+    canvas->startPlayback(canvas);
+    const std::uint64_t misses = zth::duilib::PaintPictures::misses();
+    backend->advanceClock(200);
+    EXPECT_EQ(zth::duilib::PaintPictures::misses(), misses);
+    canvas->stopPlayback();
 }
 
 // How a run ends: by itself never for a repeating pendant, at once by stopPlayback, at the next

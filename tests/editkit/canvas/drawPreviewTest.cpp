@@ -16,6 +16,7 @@
 
 #include "canvasFixtures.h"
 #include "editkit/canvas/drawItem.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
@@ -470,6 +471,32 @@ TEST(DrawPreview, AJpegShownSmallIsDecodedAtTheReducedSizeThatCoversTheDevicePix
         zth::win::DeleteDC(dc);
         zth::win::DeleteObject(bitmap);
     }
+}
+
+// In a window's paint a picture not decoded yet is made on a worker: the canvas shows without it
+// and is rendered again once it arrived, which the headless backend waits for. A picture already
+// known is drawn in the first paint.
+TEST_F(DrawPreviewInWindow, APictureOnItsWayIsDrawnOnceItArrivedAndAKnownOneAtOnce) {
+    zth::test::TempDir dir;
+    const std::string path = dir / "tile.png";
+    writePicture(path, 400, 400, kGreen);
+    zth::gdiplus::PictureCache::instance().clear();
+    auto* canvas = new CDrawPreview(1080, 1920, false);
+    auto* item = new CDrawItem(100, 100, 500, 500);
+    item->setImagePath(zth::sys::utf8ToWide(path));
+    canvas->addChildItem(item);
+    const std::uint64_t misses = zth::duilib::PaintPictures::misses();
+    const std::uint64_t arrivals = zth::duilib::PaintPictures::arrivals();
+    // A quarter of the design: the item covers 25 to 125.
+    openWith(canvas, 270, 480);
+    EXPECT_EQ(zth::duilib::PaintPictures::misses(), misses + 1) << "the first paint went without the picture";
+    EXPECT_EQ(zth::duilib::PaintPictures::arrivals(), arrivals + 1);
+    EXPECT_EQ(pixel(75, 75), kGreen);
+
+    canvas->Invalidate();
+    backend->pumpUntilIdle();
+    EXPECT_EQ(zth::duilib::PaintPictures::misses(), misses + 1) << "a known picture is drawn at once";
+    EXPECT_EQ(pixel(75, 75), kGreen);
 }
 
 TEST_F(DrawPreviewInWindow, PendingCaptureQueuesItsNotificationOnce) {

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/win/modalLoop.h"
+#include "platform/win/promisedPosts.h"
 #include "support/expectAssert.h"
 #include "support/headlessFixture.h"
 
@@ -136,6 +137,32 @@ TEST_F(MessagesTest, ManyWorkersPostEachMessageExactlyOnce) {
     for (const JournalEntry& e : entries(WM_USER))
         ++seen.at(e.wParam);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), 1), kThreads * kEach);
+}
+
+// Workers that promised posts: the run until idle waits for every one of them, whatever the
+// workers' pace, also when a post comes just as a promise is kept while the queue looked empty.
+TEST_F(MessagesTest, TheRunUntilIdleHandlesThePostOfEveryPromise) {
+    TestWindow page(journal);
+    const HWND target = page.create(L"target", WS_POPUP, kRect);
+    backend->pumpUntilIdle();
+    for (const int pauseMs : {0, 1, 15}) {
+        journal.clear();
+        constexpr int kPosts = 24;
+        std::vector<std::thread> workers;
+        for (int i = 0; i < kPosts; ++i) {
+            PromisePost();
+            workers.emplace_back([=] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs * (i % 3)));
+                PostMessageW(target, WM_USER, static_cast<WPARAM>(i), 0);
+                PostKept();
+            });
+        }
+        backend->pumpUntilIdle();
+        EXPECT_EQ(entries(WM_USER).size(), static_cast<std::size_t>(kPosts)) << "pause " << pauseMs;
+        EXPECT_EQ(PromisedPosts(), 0u);
+        for (auto& worker : workers)
+            worker.join();
+    }
 }
 
 TEST_F(MessagesTest, AWorkersCallOntoTheUiThreadReturnsItsAnswer) {
