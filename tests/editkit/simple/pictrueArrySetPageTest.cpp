@@ -222,7 +222,7 @@ TEST_F(PictureListTest, EntriesGetTheModuleAndTheirTooltip) {
 class PictureListLanguageTest : public PictureListTest, public ::testing::WithParamInterface<int> {};
 
 // The longest size text shows whole under the picture, in either language, in the cell of the
-// designed height.
+// designed height: the test run's faces (the project's own) fit it.
 TEST_P(PictureListLanguageTest, ALongSizeShowsWhole) {
     useLanguage(GetParam());
     std::vector<SimplePictureGroup> groups = groupsOf({1});
