@@ -86,9 +86,10 @@ int CPictrueArrySetPage::groupHeight(int count, int contentWidth, int cellHeight
 int CPictrueArrySetPage::cellHeight() const {
     // The groups share few sizes: each is laid out once.
     std::set<std::wstring> captions;
-    for (const SimplePictureGroup& group : *_groups)
-        for (const SimplePictureEntry& entry : group.entries)
-            captions.insert(CPictureItem::sizeCaption(entry));
+    if (_groups != nullptr)
+        for (const SimplePictureGroup& group : *_groups)
+            for (const SimplePictureEntry& entry : group.entries)
+                captions.insert(CPictureItem::sizeCaption(entry));
     int height = CPictureItem::heightFor(m_pManager, kCellWidth, kPictureSide, L"");
     for (const std::wstring& caption : captions)
         height = std::max(height, CPictureItem::heightFor(m_pManager, kCellWidth, kPictureSide, caption));

@@ -24,7 +24,7 @@ public:
     // is `contentWidth` wide.
     static int groupHeight(int count, int contentWidth, int cellHeight);
     // The height of every cell: as high as the longest size text of the groups needs in the
-    // manager's face (179 in the face the list was laid out in).
+    // manager's face (179 in the face the list was laid out in, and without groups).
     int cellHeight() const;
 
     // Drops the groups and their rows: for an owner whose tables were rebuilt without groups for

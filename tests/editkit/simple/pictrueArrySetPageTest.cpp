@@ -173,6 +173,8 @@ TEST_F(PictureListTest, NoGroupsOrAnEmptyListChangeNothing) {
     EXPECT_EQ(list->groups(), &groups);
     list->relayout();
     EXPECT_EQ(rowPlaces(list), std::vector<std::string>{"0:0"});
+    // A list with no groups yet, outside any window, has cells of the designed height.
+    EXPECT_EQ(CPictrueArrySetPage(L"mms", L"MMS", L"").cellHeight(), 179);
 }
 
 // The recorder's glow picture of the messaging module has a tooltip of its own on VEXO9.1.
