@@ -74,6 +74,9 @@ public:
     // windowPainted, and the desktop has the window paint again whatever it shows anew. Layered
     // windows keep theirs either way: their pixels come from UpdateLayeredWindow, not from WM_PAINT.
     virtual bool keepsWindowSurfaces() const { return true; }
+    // Whether paints draw pixels (true by default). While false, a paint runs as ever (layout,
+    // the controls' paint code, windowPainted with the area) on a clip that takes no pixel.
+    virtual bool drawsPixels() const { return true; }
     // New pixels of a top-level window (client coordinates of it): in its own surface, or in
     // `part` (drawn at client coordinates, covering the rectangle) when it keeps none.
     virtual void windowPainted(HWND, const RECT&, cairo_surface_t* /*part*/) {}

@@ -127,6 +127,13 @@ RECT clientBounds(const detail::Window& window) {
     return {0, 0, window.client.right - window.client.left, window.client.bottom - window.client.top};
 }
 
+// Device pixels per logical pixel of a surface.
+int surfaceScale(cairo_surface_t* surface) {
+    double scale = 1;
+    cairo_surface_get_device_scale(surface, &scale, nullptr);
+    return static_cast<int>(scale);
+}
+
 // A transparent surface for `area` of a top-level window (its client coordinates) at the scale
 // the window was fitted to, on which client coordinates draw where they lie in the area.
 cairo_surface_t* partSurface(const detail::Window& top, const RECT& area) {
@@ -160,7 +167,14 @@ HDC windowDc(HWND hwnd, bool whole, const RECT* clip) {
     }
     if (clip != nullptr)
         area = intersect(area, *clip);
-    if (top->surface != nullptr) {
+    if (!detail::backend().drawsPixels()) {
+        // A surface of a pixel, at the window's scale, behind a clip that takes none of it.
+        const int scale = top->surface != nullptr ? surfaceScale(top->surface.get()) : top->fittedScale;
+        const detail::SurfacePtr nowhere(detail::scaledSurface(1, 1, std::max(scale, 1)));
+        const RECT none{};
+        attach(*dc, nowhere.get(), origin, &none);
+        dc->part = top->surface == nullptr;
+    } else if (top->surface != nullptr) {
         attach(*dc, top->surface.get(), origin, &area);
     } else {
         const detail::SurfacePtr part(partSurface(

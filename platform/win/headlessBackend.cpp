@@ -103,6 +103,12 @@ ScreenMetrics HeadlessBackend::screenMetrics() { return _metrics; }
 
 void HeadlessBackend::windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) {
     ++_paintCount;
+    if (!_drawsPixels) {
+        RECT& area = _undrawn.try_emplace(hwnd, rect).first->second;
+        area = RECT{std::min(area.left, rect.left), std::min(area.top, rect.top), std::max(area.right, rect.right),
+                    std::max(area.bottom, rect.bottom)};
+        return;
+    }
     const detail::Window* record = detail::find(hwnd);
     if (part == nullptr || record == nullptr)
         return;
@@ -128,6 +134,15 @@ void HeadlessBackend::windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t
     const RECT painted = shown.painted.value_or(rect);
     shown.painted = RECT{std::min(painted.left, rect.left), std::min(painted.top, rect.top),
                          std::max(painted.right, rect.right), std::max(painted.bottom, rect.bottom)};
+}
+
+void HeadlessBackend::setPixelsDrawn(bool drawn) {
+    _drawsPixels = drawn;
+    if (!drawn)
+        return;
+    for (const auto& [hwnd, area] : _undrawn)
+        InvalidateRect(hwnd, &area, true);
+    _undrawn.clear();
 }
 
 cairo_surface_t* HeadlessBackend::lastPaintedPart(HWND hwnd) const {

@@ -65,10 +65,12 @@ public:
     void cursorChanged(HCURSOR cursor) override { _shownCursor = cursor; }
     bool supportsLayeredWindows() override { return _layeredWindows; }
     bool keepsWindowSurfaces() const override { return _keepsSurfaces; }
+    bool drawsPixels() const override { return _drawsPixels; }
     void windowPainted(HWND hwnd, const RECT& rect, cairo_surface_t* part) override;
     void windowDestroyed(HWND hwnd) override {
         _lastParts.erase(hwnd);
         _shown.erase(hwnd);
+        _undrawn.erase(hwnd);
     }
     ScreenMetrics screenMetrics() override;
     POINT cursorPos() override;
@@ -110,6 +112,10 @@ public:
     // The area of each such window painted since the last call (client coordinates, the union of
     // the parts), forgotten once taken.
     std::vector<std::pair<HWND, RECT>> takePaintedAreas();
+    // Whether paints draw pixels (true by default): a check that reads none (where controls lie,
+    // where views scroll to) runs faster without. Set back to true, it has the windows paint what
+    // they painted in the meantime again, drawn this time, at their next paint.
+    void setPixelsDrawn(bool drawn);
     // How many paints the windows made since the backend was made.
     std::uint64_t paintCount() const { return _paintCount; }
 
@@ -249,6 +255,9 @@ private:
     };
     std::unordered_map<HWND, Shown> _shown;
     std::uint64_t _paintCount = 0;
+    bool _drawsPixels = true;
+    // The area of each top-level window painted without pixels (client coordinates, the union).
+    std::unordered_map<HWND, RECT> _undrawn;
     bool _waitWhenIdle = false;
 
     std::mutex _wakeMutex;

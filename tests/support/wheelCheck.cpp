@@ -116,8 +116,12 @@ void checkViewsBelow(win::HeadlessBackend& backend, CControlUI* control, std::ve
 
 std::vector<std::string> CheckWheelOverContent(win::HeadlessBackend& backend, CControlUI* root) {
     std::vector<std::string> findings;
+    // Only where the views lie counts here: the paints between the notches draw no pixel, and
+    // what they covered is painted whole once the pointer has left.
+    backend.setPixelsDrawn(false);
     if (root != nullptr)
         checkViewsBelow(backend, root, findings);
+    backend.setPixelsDrawn(true);
     backend.mouseLeave();
     return findings;
 }

@@ -234,5 +234,71 @@ TEST(GdiPaintTest, APaintOnAPartOfItsOwnStartsClearAndOnAKeptSurfaceMustErase) {
     }
 }
 
+// Paints that draw no pixels (for checks that read none) still run with their areas; the windows
+// keep showing what they showed, and paint those areas again, drawn, once pixels are drawn again.
+TEST(GdiPaintTest, PaintsWithoutPixelsLeaveTheWindowAsItWasAndPaintAgainOnceDrawn) {
+    for (const bool keepsSurfaces : {true, false}) {
+        SCOPED_TRACE(keepsSurfaces);
+        auto owned = std::make_unique<HeadlessBackend>();
+        owned->setWindowSurfacesKept(keepsSurfaces);
+        HeadlessBackend* backend = owned.get();
+        ASSERT_TRUE(StartWindowSystem(std::move(owned)));
+        TestWindow::registerClass();
+        Journal journal;
+        std::uint32_t colour = kRed;
+        std::vector<RECT> painted;
+        std::vector<bool> erase;
+        TestWindow windows(journal, [&](HWND hwnd, UINT message, WPARAM, LPARAM) -> std::optional<LRESULT> {
+            if (message != WM_PAINT)
+                return std::nullopt;
+            PAINTSTRUCT ps;
+            const HDC dc = BeginPaint(hwnd, &ps);
+            painted.push_back(ps.rcPaint);
+            erase.push_back(ps.fErase);
+            fillWith(dc, colour);
+            EndPaint(hwnd, &ps);
+            return 0;
+        });
+        const HWND main = windows.create(L"main", WS_POPUP | WS_VISIBLE, {0, 0, 200, 100});
+        backend->pumpUntilIdle();
+        const auto shown = [&] { return keepsSurfaces ? GetWindowSurface(main) : backend->shownPixels(main); };
+        ASSERT_NE(shown(), nullptr);
+        backend->takePaintedAreas();
+
+        backend->setPixelsDrawn(false);
+        colour = kBlue;
+        const RECT a{10, 10, 20, 20};
+        const RECT b{50, 40, 70, 90};
+        for (const RECT& area : {a, b}) {
+            InvalidateRect(main, &area, true);
+            backend->pumpUntilIdle();
+        }
+        ASSERT_EQ(painted.size(), 3u);
+        EXPECT_EQ(painted[1], a);
+        EXPECT_EQ(painted[2], b);
+        EXPECT_EQ(erase, std::vector<bool>(3, keepsSurfaces));
+        EXPECT_EQ(backend->paintCount(), 3u);
+        EXPECT_EQ(pixel(shown(), 15, 15), kRed);
+        EXPECT_EQ(pixel(shown(), 60, 50), kRed);
+        EXPECT_TRUE(backend->takePaintedAreas().empty());
+
+        backend->setPixelsDrawn(true);
+        backend->pumpUntilIdle();
+        ASSERT_EQ(painted.size(), 4u);
+        EXPECT_EQ(painted[3], (RECT{10, 10, 70, 90}));
+        EXPECT_EQ(pixel(shown(), 15, 15), kBlue);
+        EXPECT_EQ(pixel(shown(), 60, 50), kBlue);
+        EXPECT_EQ(pixel(shown(), 5, 5), kRed);
+        EXPECT_EQ(pixel(shown(), 80, 50), kRed);
+        if (!keepsSurfaces) {
+            const auto areas = backend->takePaintedAreas();
+            ASSERT_EQ(areas.size(), 1u);
+            EXPECT_EQ(areas[0].second, (RECT{10, 10, 70, 90}));
+        }
+        DestroyWindow(main);
+        StopWindowSystem();
+    }
+}
+
 }  // namespace
 }  // namespace zth::win::test
