@@ -17,6 +17,7 @@
 #include "platform/gdiplus/pictureCache.h"
 #include "platform/gdiplus/pictureScale.h"
 #include "platform/sys/utf.h"
+#include "platform/win/freshSurface.h"
 #include "platform/win/gdi.h"
 #include "ui/pictureDrawing.h"
 
@@ -186,9 +187,9 @@ void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
     if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
         cairo_image_surface_get_height(_shown) != pixelsHigh) {
         // Drawing the picture costs far more than copying the result: it is done once per
-        // drawing and size of the control.
+        // drawing and size of the control, on a surface whose pages are made before it is drawn.
         releaseShown();
-        _shown = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelsWide, pixelsHigh);
+        _shown = zth::win::PopulatedSurface(pixelsWide, pixelsHigh);
         cairo_surface_set_device_scale(_shown, scaleX, scaleY);
         _arrivalsSeen = zth::duilib::PaintPictures::arrivals();
         const std::uint64_t misses = zth::duilib::PaintPictures::misses();

@@ -26,6 +26,20 @@ void unmap(void* data) {
     delete mapping;
 }
 
+// A surface on the mapping, which it unmaps when it ends; null (the mapping unmapped) if none
+// could be made on it.
+cairo_surface_t* surfaceOn(Mapping mapping, unsigned char* pixels, int width, int height, int stride) {
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, width, height, stride);
+    auto* kept = new Mapping{mapping};
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &g_mappingKey, kept, unmap) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        unmap(kept);
+        return nullptr;
+    }
+    return surface;
+}
+
 }  // namespace
 
 cairo_surface_t* FreshScaledSurface(int width, int height, int scale) {
@@ -47,17 +61,28 @@ cairo_surface_t* FreshScaledSurface(int width, int height, int scale) {
     // Only a hint: where the system has no huge page to give, the pages are small.
     madvise(pixels, (bytes + kHugePage - 1) & ~(kHugePage - 1), MADV_HUGEPAGE);
 #endif
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(pixels, CAIRO_FORMAT_ARGB32, deviceWidth, deviceHeight, stride);
-    auto* mapping = new Mapping{start, mapped};
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
-        cairo_surface_set_user_data(surface, &g_mappingKey, mapping, unmap) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        unmap(mapping);
+    cairo_surface_t* surface = surfaceOn(Mapping{start, mapped}, pixels, deviceWidth, deviceHeight, stride);
+    if (surface == nullptr)
         return scaledSurface(width, height, scale);
-    }
     cairo_surface_set_device_scale(surface, scale, scale);
     return surface;
 }
 
 }  // namespace zth::win::detail
+
+namespace zth::win {
+
+cairo_surface_t* PopulatedSurface(int width, int height) {
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+    if (stride <= 0 || bytes == 0)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    void* start = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start == MAP_FAILED)
+        return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_surface_t* surface =
+        detail::surfaceOn(detail::Mapping{start, bytes}, static_cast<unsigned char*>(start), width, height, stride);
+    return surface != nullptr ? surface : cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+}
+
+}  // namespace zth::win

@@ -47,5 +47,39 @@ TEST(FreshSurfaceTest, IsTransparentOfTheSizeAskedAndTakesPaint) {
     }
 }
 
+TEST(FreshSurfaceTest, PopulatedSurfaceIsTransparentOfTheSizeAskedAndTakesPaint) {
+    struct Case {
+        int width;
+        int height;
+    };
+    for (const Case& c : {Case{1, 1}, Case{37, 5}, Case{300, 600}, Case{1080, 2160}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        cairo_surface_t* surface = PopulatedSurface(c.width, c.height);
+        ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        EXPECT_EQ(cairo_image_surface_get_format(surface), CAIRO_FORMAT_ARGB32);
+        ASSERT_EQ(cairo_image_surface_get_width(surface), c.width);
+        ASSERT_EQ(cairo_image_surface_get_height(surface), c.height);
+        const int stride = cairo_image_surface_get_stride(surface);
+        const unsigned char* data = cairo_image_surface_get_data(surface);
+        const std::size_t bytes = static_cast<std::size_t>(stride) * c.height;
+        bool clear = true;
+        for (std::size_t i = 0; i < bytes && clear; ++i)
+            clear = data[i] == 0;
+        EXPECT_TRUE(clear);
+        cairo_t* cr = cairo_create(surface);
+        cairo_set_source_rgb(cr, 1, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, data, 4);
+        std::memcpy(&last, data + bytes - 4, 4);
+        EXPECT_EQ(first, 0xFFFF0000u);
+        EXPECT_EQ(last, 0xFFFF0000u);
+        cairo_surface_destroy(surface);
+    }
+}
+
 }  // namespace
 }  // namespace zth::win::detail
