@@ -344,23 +344,17 @@ void HeadlessBackend::pumpUntilIdle() {
     // turn: the timers handled in the last one may come again.
     DesktopHadItsTurn();
     const int depth = ModalLoopDepth();
-    for (;;) {
-        while (!modalLoopEnded(depth) && pumpOne()) {
-        }
-        if (modalLoopEnded(depth))
-            return;
+    while (!modalLoopEnded(depth)) {
+        // Work on other threads will post: before any message is handled, all of it is done and its
+        // posts are queued, so that they are handled together and a window shows the same paints
+        // however fast the workers are. Only this thread promises, so none is added until the pump.
         if (PromisedPosts() > 0) {
-            // Work on other threads will post: its posts are handled together once all of it is
-            // done, so that a window shows the same paints however fast the workers are.
             std::unique_lock lock(_wakeMutex);
             while (PromisedPosts() > 0) {
                 _wakeCondition.wait_for(lock, kDoneCheckInterval, [this] { return _woken; });
                 _woken = false;
             }
-            continue;
         }
-        // Every promise was kept before the count was read, and its post made before it was kept:
-        // one more look at the queue finds a post made since the queue was last found empty.
         if (!pumpOne())
             return;
     }
