@@ -7,7 +7,6 @@
 #include <map>
 #include <mutex>
 #include <set>
-#include <tuple>
 #include <utility>
 
 #include "platform/gdiplus/pictureLoader.h"
@@ -18,14 +17,7 @@ namespace zth::duilib {
 
 namespace {
 
-struct Key {
-    std::string path;
-    int width = 0;
-    int height = 0;
-    bool operator<(const Key& other) const {
-        return std::tie(path, width, height) < std::tie(other.path, other.width, other.height);
-    }
-};
+using Key = gdiplus::SizedPicture;
 
 struct WindowPictures {
     // By copy on its way, the areas that went without it (an empty one: the whole window).

@@ -23,6 +23,16 @@
 
 namespace zth::gdiplus {
 
+// A picture file at the size a copy of it is made.
+struct SizedPicture {
+    std::string path;
+    int width = 0;
+    int height = 0;
+    bool operator<(const SizedPicture& other) const {
+        return std::tie(path, width, height) < std::tie(other.path, other.width, other.height);
+    }
+};
+
 class PictureLoader {
 public:
     using Arrived = std::function<void(std::shared_ptr<const SharedPixels> copy)>;
@@ -59,14 +69,7 @@ public:
     void stop();
 
 private:
-    struct Key {
-        std::string path;
-        int width = 0;
-        int height = 0;
-        bool operator<(const Key& other) const {
-            return std::tie(path, width, height) < std::tie(other.path, other.width, other.height);
-        }
-    };
+    using Key = SizedPicture;
 
     void work();
     // Calls the callbacks of a request that ended.

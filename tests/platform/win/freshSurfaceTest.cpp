@@ -8,6 +8,28 @@
 namespace zth::win::detail {
 namespace {
 
+// Every byte of the surface is 0; a paint of the whole surface reaches its first and last pixel.
+void expectClearThenPaintedWhole(cairo_surface_t* surface) {
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    const std::size_t bytes = static_cast<std::size_t>(stride) * cairo_image_surface_get_height(surface);
+    bool clear = true;
+    for (std::size_t i = 0; i < bytes && clear; ++i)
+        clear = data[i] == 0;
+    EXPECT_TRUE(clear);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, data, 4);
+    std::memcpy(&last, data + bytes - 4, 4);
+    EXPECT_EQ(first, 0xFF0000FFu);
+    EXPECT_EQ(last, 0xFF0000FFu);
+}
+
 TEST(FreshSurfaceTest, IsTransparentOfTheSizeAskedAndTakesPaint) {
     struct Case {
         int width;
@@ -27,22 +49,8 @@ TEST(FreshSurfaceTest, IsTransparentOfTheSizeAskedAndTakesPaint) {
         cairo_surface_get_device_scale(surface, &scaleX, &scaleY);
         EXPECT_EQ(scaleX, c.scale);
         EXPECT_EQ(scaleY, c.scale);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const std::size_t bytes = static_cast<std::size_t>(stride) * cairo_image_surface_get_height(surface);
-        bool clear = true;
-        for (std::size_t i = 0; i < bytes && clear; ++i)
-            clear = data[i] == 0;
-        EXPECT_TRUE(clear);
         // Painted whole, to its last byte, in logical coordinates.
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 0, 0, 1);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        std::uint32_t last = 0;
-        std::memcpy(&last, data + bytes - 4, 4);
-        EXPECT_EQ(last, 0xFF0000FFu);
+        expectClearThenPaintedWhole(surface);
         cairo_surface_destroy(surface);
     }
 }
@@ -59,24 +67,7 @@ TEST(FreshSurfaceTest, PopulatedSurfaceIsTransparentOfTheSizeAskedAndTakesPaint)
         EXPECT_EQ(cairo_image_surface_get_format(surface), CAIRO_FORMAT_ARGB32);
         ASSERT_EQ(cairo_image_surface_get_width(surface), c.width);
         ASSERT_EQ(cairo_image_surface_get_height(surface), c.height);
-        const int stride = cairo_image_surface_get_stride(surface);
-        const unsigned char* data = cairo_image_surface_get_data(surface);
-        const std::size_t bytes = static_cast<std::size_t>(stride) * c.height;
-        bool clear = true;
-        for (std::size_t i = 0; i < bytes && clear; ++i)
-            clear = data[i] == 0;
-        EXPECT_TRUE(clear);
-        cairo_t* cr = cairo_create(surface);
-        cairo_set_source_rgb(cr, 1, 0, 0);
-        cairo_paint(cr);
-        cairo_destroy(cr);
-        cairo_surface_flush(surface);
-        std::uint32_t first = 0;
-        std::uint32_t last = 0;
-        std::memcpy(&first, data, 4);
-        std::memcpy(&last, data + bytes - 4, 4);
-        EXPECT_EQ(first, 0xFFFF0000u);
-        EXPECT_EQ(last, 0xFFFF0000u);
+        expectClearThenPaintedWhole(surface);
         cairo_surface_destroy(surface);
     }
 }
