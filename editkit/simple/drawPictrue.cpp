@@ -2,12 +2,14 @@
 #include "editkit/simple/drawPictrue.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <iterator>
 #include <optional>
 #include <vector>
 
+#include "editkit/simple/keptSampleDrawing.h"
 #include "editkit/simple/ninePatchPicture.h"
 #include "editkit/simple/shownSampleVersions.h"
 #include "model/utils/pathUtils.h"
@@ -78,6 +80,8 @@ std::wstring shownVersion(const std::wstring& path, int drawnWidth, int drawnHei
     return path;
 }
 
+std::atomic<std::uint64_t> g_drawings{0};
+
 int halfDown(int value) { return value >= 0 ? value / 2 : -((1 - value) / 2); }
 
 void drawFrame(Graphics& graphics, const zth::gdiplus::Pen& pen, int x, int y, int width, int height) {
@@ -115,11 +119,9 @@ void CDrawPictrue::releaseCanvas() {
     _canvasBitmap = nullptr;
 }
 
-void CDrawPictrue::releaseShown() {
-    if (_shown != nullptr)
-        cairo_surface_destroy(_shown);
-    _shown = nullptr;
-}
+void CDrawPictrue::releaseShown() { _shown.reset(); }
+
+std::uint64_t CDrawPictrue::drawingCount() { return g_drawings.load(); }
 
 SimpleItem* CDrawPictrue::findItemByName(const std::string& resourceName) {
     const auto found = std::find_if(_info.items.begin(), _info.items.end(), [&](const SimpleItem& item) {
@@ -184,23 +186,32 @@ void CDrawPictrue::showCanvas(HDC hDC, int width, int height) {
     // A drawing that went without a picture on its way is made again once pictures arrived.
     if (_picturesMissed && zth::duilib::PaintPictures::arrivals() != _arrivalsSeen)
         releaseShown();
-    if (_shown == nullptr || cairo_image_surface_get_width(_shown) != pixelsWide ||
-        cairo_image_surface_get_height(_shown) != pixelsHigh) {
-        // Drawing the picture costs far more than copying the result: it is done once per
-        // drawing and size of the control, on a surface whose pages are made before it is drawn.
+    if (_shown == nullptr || cairo_image_surface_get_width(_shown.get()) != pixelsWide ||
+        cairo_image_surface_get_height(_shown.get()) != pixelsHigh) {
         releaseShown();
-        _shown = zth::win::PopulatedSurface(pixelsWide, pixelsHigh);
-        cairo_surface_set_device_scale(_shown, scaleX, scaleY);
-        _arrivalsSeen = zth::duilib::PaintPictures::arrivals();
-        const std::uint64_t misses = zth::duilib::PaintPictures::misses();
-        draw(_shown, static_cast<double>(width) / _canvasWidth, static_cast<double>(height) / _canvasHeight,
-             static_cast<double>(pixelsWide) / _canvasWidth, static_cast<double>(pixelsHigh) / _canvasHeight);
-        _picturesMissed = zth::duilib::PaintPictures::misses() != misses;
+        const KeptSampleDrawing kept(_info, _pointTable != nullptr, _canvasWidth, _canvasHeight, pixelsWide, pixelsHigh,
+                                     scaleX, scaleY);
+        _shown = kept.find();
+        _picturesMissed = false;
+        if (_shown == nullptr) {
+            // Drawing the picture costs far more than copying the result: it is done once per
+            // drawing and size of the control, on a surface whose pages are made before it is drawn.
+            _shown.reset(zth::win::PopulatedSurface(pixelsWide, pixelsHigh), cairo_surface_destroy);
+            cairo_surface_set_device_scale(_shown.get(), scaleX, scaleY);
+            _arrivalsSeen = zth::duilib::PaintPictures::arrivals();
+            const std::uint64_t misses = zth::duilib::PaintPictures::misses();
+            draw(_shown.get(), static_cast<double>(width) / _canvasWidth, static_cast<double>(height) / _canvasHeight,
+                 static_cast<double>(pixelsWide) / _canvasWidth, static_cast<double>(pixelsHigh) / _canvasHeight);
+            ++g_drawings;
+            _picturesMissed = zth::duilib::PaintPictures::misses() != misses;
+            if (!_picturesMissed)
+                kept.keep(_shown);
+        }
     }
     cairo_save(target);
     cairo_rectangle(target, m_rcItem.left, m_rcItem.top, width, height);
     cairo_clip(target);
-    cairo_set_source_surface(target, _shown, m_rcItem.left, m_rcItem.top);
+    cairo_set_source_surface(target, _shown.get(), m_rcItem.left, m_rcItem.top);
     cairo_set_operator(target, CAIRO_OPERATOR_SOURCE);
     cairo_paint(target);
     cairo_restore(target);

@@ -7,6 +7,7 @@
 #include <cairo.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "editkit/simple/imagePointTable.h"
@@ -43,6 +44,10 @@ public:
     HBITMAP canvasBitmap();
     bool& selectedFlag() { return _selected; }
 
+    // How many drawings the sample screens made for their controls since the program started; a
+    // drawing kept from an earlier control is not counted.
+    static std::uint64_t drawingCount();
+
     // The first item showing the resource that is not hidden from lookup; null for none.
     SimpleItem* findItemByName(const std::string& resourceName);
     // The first hot-spot showing the resource; null for none.
@@ -73,8 +78,9 @@ private:
     int _canvasHeight;
     HDC _canvasDC = nullptr;
     HBITMAP _canvasBitmap = nullptr;
-    // The picture as last drawn for the control, in device pixels.
-    cairo_surface_t* _shown = nullptr;
+    // The picture as last drawn for the control, in device pixels; shared with the controls that
+    // draw the same (keptSampleDrawing.h), and never drawn on once shown.
+    std::shared_ptr<cairo_surface_t> _shown;
     // Device pixels per design pixel of the drawing being made.
     double _pixelScaleX = 1;
     double _pixelScaleY = 1;

@@ -19,9 +19,12 @@
 #include "editkit/simple/shownSampleVersions.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/pictureCache.h"
+#include "platform/sys/timeSource.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
+#include "support/duiFixture.h"
 #include "support/tempDir.h"
 
 namespace {
@@ -531,6 +534,107 @@ TEST_F(DrawPictrueTest, ASampleShowsFromTheSmallestShownVersionDrawnAsSharpAsIts
         zth::win::DeleteDC(dc);
         zth::win::DeleteObject(bitmap);
     }
+}
+
+// A page built again draws nothing its controls drew before: a control drawing what another drew
+// puts that drawing, while a change of a file, a colour, a frame or the size makes a new one.
+TEST_F(DrawPictrueTest, ADrawingIsKeptForTheNextControlThatDrawsTheSame) {
+    struct ScopedClock {
+        zth::sys::ManualTimeSource clock;
+        ScopedClock() { zth::sys::setTimeSource(&clock); }
+        ~ScopedClock() { zth::sys::setTimeSource(nullptr); }
+    } time;
+    zth::gdiplus::PictureCache::instance().clear();
+    writeSolidPng(_folder / "item.png", 200, 200, kBlue);
+    writeSolidPng(_folder / "green.png", 200, 200, kGreen);
+    const auto makePicture = [&](ARGB fill, bool selected) {
+        auto picture = std::make_unique<CDrawPictrue>(1080, 2160);
+        picture->info().items.emplace_back("item", picturePath("item.png"), 0, 0, 1080, 1080, false, 0, false, false);
+        SimpleItem& lower = picture->info().items.emplace_back("fill", L"", 0, 1080, 1080, 1080, true, fill, true, false);
+        lower.hasColour = true;
+        lower.selected = selected;
+        return picture;
+    };
+    // The colour shown in the upper and the lower half.
+    const auto shown = [](CDrawPictrue& picture, int width) {
+        RenderTarget target(width, 216);
+        picture.SetPos(RECT{0, 0, width, 216}, false);
+        picture.DoPaint(target.dc(), RECT{0, 0, width, 216});
+        const std::unique_ptr<Bitmap> pixels = target.picture();
+        return std::pair{pixelOf(*pixels, width / 2, 50), pixelOf(*pixels, width / 2, 160)};
+    };
+    const auto first = makePicture(kRed, false);
+    EXPECT_EQ(shown(*first, 108), std::pair(kBlue, kRed));
+
+    struct Case {
+        const char* change;
+        ARGB fill;
+        bool selected;
+        int width;
+        bool drawn;
+        std::pair<ARGB, ARGB> colours;
+    };
+    const Case cases[] = {
+        {"none", kRed, false, 108, false, {kBlue, kRed}},
+        {"the fill's colour", kGreen, false, 108, true, {kBlue, kGreen}},
+        {"a frame", kRed, true, 108, true, {kBlue, kRed}},
+        {"the size", kRed, false, 100, true, {kBlue, kRed}},
+        {"none again", kRed, false, 108, false, {kBlue, kRed}},
+    };
+    for (const Case& c : cases) {
+        const std::uint64_t before = CDrawPictrue::drawingCount();
+        const auto again = makePicture(c.fill, c.selected);
+        EXPECT_EQ(shown(*again, c.width), c.colours) << c.change;
+        EXPECT_EQ(CDrawPictrue::drawingCount() != before, c.drawn) << c.change;
+    }
+
+    // The file written again by another program shows its new content once the cache looked at it.
+    std::filesystem::copy_file(_folder / "green.png", _folder / "item.png",
+                               std::filesystem::copy_options::overwrite_existing);
+    time.clock.advance(zth::gdiplus::PictureCache::kRecheckMs);
+    const std::uint64_t before = CDrawPictrue::drawingCount();
+    const auto changed = makePicture(kRed, false);
+    EXPECT_EQ(shown(*changed, 108), std::pair(kGreen, kRed));
+    EXPECT_NE(CDrawPictrue::drawingCount(), before);
+}
+
+class DrawPictrueInWindowTest : public zth::duilib::test::DuiTest {
+protected:
+    void SetUp() override {
+        DuiTest::SetUp();
+        zth::gdiplus::PictureCache::instance().clear();
+    }
+    void TearDown() override {
+        zth::gdiplus::PictureCache::instance().clear();
+        DuiTest::TearDown();
+    }
+    zth::test::TempDir _folder;
+};
+
+// A window's first paint goes without a picture still decoding: that drawing is not kept, so a
+// control that draws the same later shows the picture, not the gap.
+TEST_F(DrawPictrueInWindowTest, ADrawingThatWentWithoutAPictureIsNotKept) {
+    writeSolidPng(_folder / "item.png", 400, 400, kBlue);
+    const auto makePicture = [&] {
+        auto* picture = new CDrawPictrue(1080, 2160);
+        picture->info().items.emplace_back("item", zth::sys::utf8ToWide(_folder / "item.png"), 0, 0, 1080, 2160,
+                                           false, 0, false, false);
+        return picture;
+    };
+    zth::duilib::test::HostWindow window;
+    const HWND hwnd = window.Create(nullptr, L"host", zth::win::WS_POPUP | zth::win::WS_VISIBLE, 0, 0, 0, 108, 216);
+    window.manager().AttachDialog(makePicture());
+    const std::uint64_t misses = zth::duilib::PaintPictures::misses();
+    zth::win::UpdateWindow(hwnd);
+    ASSERT_NE(zth::duilib::PaintPictures::misses(), misses) << "the first paint waits for nothing";
+
+    // Drawn outside a window, every picture is in the drawing.
+    std::unique_ptr<CDrawPictrue> later(makePicture());
+    RenderTarget target(108, 216);
+    later->SetPos(RECT{0, 0, 108, 216}, false);
+    later->DoPaint(target.dc(), RECT{0, 0, 108, 216});
+    EXPECT_EQ(pixelOf(*target.picture(), 54, 108), kBlue);
+    backend->pumpUntilIdle();
 }
 
 // Only a picture whose border holds nothing but black marks and clear pixels, with stretch marks
