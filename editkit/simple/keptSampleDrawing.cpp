@@ -38,11 +38,6 @@ private:
 KeptSampleDrawing::KeptSampleDrawing(const DrawPictureInfo& info, bool recoloured, int canvasWidth, int canvasHeight,
                                      int pixelsWide, int pixelsHigh, double scaleX, double scaleY) {
     std::set<std::wstring> files;
-    const std::wstring* anchor = nullptr;
-    const auto note = [&anchor](const std::wstring& path) {
-        if (anchor == nullptr && !path.empty())
-            anchor = &path;
-    };
     _name = "sample drawing\n";
     KeyText key(_name);
     key << canvasWidth << canvasHeight << pixelsWide << pixelsHigh << scaleX << scaleY << (recoloured ? 1 : 0);
@@ -52,11 +47,9 @@ KeptSampleDrawing::KeptSampleDrawing(const DrawPictureInfo& info, bool recoloure
             << item.y << item.width << item.height << item.colour
             << item.alternateColour;
         key.file(item.picturePath, files);
-        note(item.picturePath);
         for (const SimplePreviewArea& area : item.areas) {
             key << (area.fillOnly ? 1 : 0) << area.x << area.y << area.width << area.height;
             key.file(area.picturePath, files);
-            note(area.picturePath);
         }
         _name += ";\n";
     }
@@ -64,16 +57,17 @@ KeptSampleDrawing::KeptSampleDrawing(const DrawPictureInfo& info, bool recoloure
         key << (hotspot.fitPicture ? 1 : 0) << (hotspot.selected ? 1 : 0) << hotspot.x << hotspot.y << hotspot.width
             << hotspot.height;
         key.file(hotspot.picturePath, files);
-        note(hotspot.picturePath);
     }
     // As the picture cache found each file: the state of the copies the drawing is drawn from.
     _name += "files\n";
     for (const std::wstring& path : files) {
         const std::string utf8 = zth::sys::wideToUtf8(path);
-        _name += utf8 + '=' + RecentFileState(utf8) + '\n';
+        const std::string state = RecentFileState(utf8);
+        _name += utf8 + '=' + state + '\n';
+        // The cache keeps nothing with a file that is missing.
+        if (_anchor.empty() && state != "-")
+            _anchor = utf8;
     }
-    if (anchor != nullptr)
-        _anchor = zth::sys::wideToUtf8(*anchor);
 }
 
 std::shared_ptr<cairo_surface_t> KeptSampleDrawing::find() const {

@@ -549,6 +549,8 @@ TEST_F(DrawPictrueTest, ADrawingIsKeptForTheNextControlThatDrawsTheSame) {
     writeSolidPng(_folder / "green.png", 200, 200, kGreen);
     const auto makePicture = [&](ARGB fill, bool selected) {
         auto picture = std::make_unique<CDrawPictrue>(1080, 2160);
+        // A part whose file is missing shows nothing; the drawing is kept all the same.
+        picture->info().items.emplace_back("gone", picturePath("gone.png"), 0, 0, 10, 10, false, 0, false, false);
         picture->info().items.emplace_back("item", picturePath("item.png"), 0, 0, 1080, 1080, false, 0, false, false);
         SimpleItem& lower = picture->info().items.emplace_back("fill", L"", 0, 1080, 1080, 1080, true, fill, true, false);
         lower.hasColour = true;
