@@ -65,12 +65,15 @@ void PaintPictureFitted(const std::wstring& path, const RECT& rect, bool fitByHe
         return;
 
     // Cells and buttons draw the same pictures at the same sizes on every paint: the cache keeps
-    // each scaled copy, which is then drawn pixel for pixel.
+    // each scaled copy, which is then drawn pixel for pixel. In a window's paint a copy not
+    // decoded yet is drawn once it arrived, so that a grid's pictures decode on every core.
     std::optional<Bitmap> picture;
-    if (width != static_cast<int>(size.width) || height != static_cast<int>(size.height))
-        picture.emplace(file, width, height);
-    else
+    if (width != static_cast<int>(size.width) || height != static_cast<int>(size.height)) {
+        zth::gdiplus::Status status = zth::gdiplus::Ok;
+        picture.emplace(zth::duilib::PaintPictures::scaled(file, width, height, status));
+    } else {
         picture.emplace(file);
+    }
     if (picture->GetLastStatus() != zth::gdiplus::Ok)
         return;
     const HDC memory = CreateCompatibleDC(dc);

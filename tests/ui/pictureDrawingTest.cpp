@@ -5,9 +5,11 @@
 
 #include <cstring>
 
+#include "platform/duilib/paintPictures.h"
 #include "platform/gdiplus/bitmap.h"
 #include "platform/gdiplus/graphics.h"
 #include "platform/gdiplus/imageEncoders.h"
+#include "platform/gdiplus/pictureCache.h"
 #include "platform/sys/utf.h"
 #include "platform/win/gdi.h"
 #include "support/pageFixture.h"
@@ -99,6 +101,34 @@ TEST_F(PictureDrawingTest, PaintPictureFittedPaintsTheBlockOverGrey) {
         DeleteObject(canvas);
         DeleteDC(target);
     }
+}
+
+// A control that paints its picture fitted into itself, as the pages' picture cells do.
+class FittedPicture : public duilib::CControlUI {
+public:
+    explicit FittedPicture(std::wstring path) : _path(std::move(path)) {}
+    void DoPaint(HDC hDC, const RECT& rcPaint) override {
+        duilib::CControlUI::DoPaint(hDC, rcPaint);
+        PaintPictureFitted(_path, m_rcItem, false, true, hDC);
+    }
+
+private:
+    std::wstring _path;
+};
+
+// In a window's paint a fitted picture shown smaller than it is comes from the picture loader's
+// workers, not the paint's own thread, and shows once it arrived.
+TEST_F(PictureDrawingTest, InAWindowAFittedPictureIsDecodedOffThePaintAndShowsOnceItArrived) {
+    zth::test::TempDir dir;
+    const std::wstring red = writePicture(dir, "wide.png", 200, 100, kRed, kRed, 200);
+    gdiplus::PictureCache::instance().clear();
+    auto* picture = new FittedPicture(red);
+    picture->SetFixedHeight(54);
+    picture->SetFixedWidth(54);
+    const std::uint64_t misses = duilib::PaintPictures::misses();
+    openRowOf(54, {picture}, 60, 60);
+    EXPECT_NE(duilib::PaintPictures::misses(), misses) << "the first paint went without the picture";
+    EXPECT_EQ(pixelAt(GetWindowSurface(hwnd), 27, 27), kRed);
 }
 
 TEST(PictureDrawing, DrawImageFileScaledDrawsOnePartOfTheScaledPicture) {
