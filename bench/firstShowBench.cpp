@@ -63,11 +63,12 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_round == nullptr || g_round->empty())
-        return 1;
-    printShows();
+    const bool ran = g_round != nullptr && !g_round->empty();
+    if (ran)
+        printShows();
+    // Ended here, also after a failed start: past main they would outlive the program's own state.
     g_round.reset();
     g_reference.reset();
     g_folder.reset();
-    return 0;
+    return ran ? 0 : 1;
 }

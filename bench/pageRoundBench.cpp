@@ -40,10 +40,11 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    if (g_round == nullptr || g_round->empty())
-        return 1;
-    g_round->print();
+    const bool ran = g_round != nullptr && !g_round->empty();
+    if (ran)
+        g_round->print();
+    // Ended here, also after a failed start: past main they would outlive the program's own state.
     g_round.reset();
     g_folder.reset();
-    return 0;
+    return ran ? 0 : 1;
 }
