@@ -44,8 +44,7 @@ KeptSampleDrawing::KeptSampleDrawing(const DrawPictureInfo& info, bool recoloure
     for (const SimpleItem& item : info.items) {
         key << (item.isBackground ? 1 : 0) << (item.fillOnly ? 1 : 0) << (item.isColourable ? 1 : 0)
             << (item.hasColour ? 1 : 0) << (item.useAlternateColour ? 1 : 0) << (item.selected ? 1 : 0) << item.x
-            << item.y << item.width << item.height << item.colour
-            << item.alternateColour;
+            << item.y << item.width << item.height << item.colour << item.alternateColour;
         key.file(item.picturePath, files);
         for (const SimplePreviewArea& area : item.areas) {
             key << (area.fillOnly ? 1 : 0) << area.x << area.y << area.width << area.height;
