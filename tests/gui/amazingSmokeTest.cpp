@@ -87,9 +87,11 @@ protected:
     CResEditChangeUnlockPendantEdit* editPage() const { return unlockPage()->pendantEditPage(); }
 
     HWND messageBox() const { return shown(L"ZMessageBoxDlg"); }
+    // The message box once the desktop shows it in place, for a click.
+    HWND placedBox() const { return inPlace(L"ZMessageBoxDlg"); }
     // Closes the message box with its OK button.
     void confirmBox() {
-        const HWND box = messageBox();
+        const HWND box = placedBox();
         clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
     }
 
@@ -204,7 +206,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
         "the placed pendant", [] { return true; }, "pendant-placed",
         clickNamed(L"ResEditUnlockChangePendantEditOKBtn"));
     step(
-        "the saved pendant", [&] { return messageBox() != nullptr; }, "pendant-saved", [&] { confirmBox(); });
+        "the saved pendant", [&] { return placedBox() != nullptr; }, "pendant-saved", [&] { confirmBox(); });
 
     // The click action: the camera opens with a tap on the pendant.
     step(
@@ -260,7 +262,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
         "the action chooser again", [&] { return showing(L"ResEditUnlockAction_ClickBtn"); }, nullptr,
         clickNamed(L"ResMenuSaveBtn"));
     step(
-        "the saved theme", [&] { return messageBox() != nullptr; }, "saved", [&] { confirmBox(); });
+        "the saved theme", [&] { return placedBox() != nullptr; }, "saved", [&] { confirmBox(); });
     step(
         "the editing side after the save", [&] { return messageBox() == nullptr; }, nullptr,
         clickNamed(L"ResOutputBtn"));

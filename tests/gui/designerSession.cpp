@@ -168,6 +168,12 @@ HWND EndToEndSmokeTest::shown(const wchar_t* windowClass) const {
     return mapped(hwnd) ? hwnd : nullptr;
 }
 
+HWND EndToEndSmokeTest::inPlace(const wchar_t* windowClass) const {
+    const HWND hwnd = shown(windowClass);
+    GtkWidget* widget = hwnd != nullptr ? GTK_WIDGET(backend->gtkWindow(hwnd)) : nullptr;
+    return widget != nullptr && shownInPlace(hwnd, widget) ? hwnd : nullptr;
+}
+
 duilib::CPaintManagerUI& EndToEndSmokeTest::managerOf(HWND hwnd) const {
     if (hwnd == main)
         return *manager;
@@ -375,9 +381,9 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
         },
         "folder-typed", [] { xKey(XK_Return); });
     step(
-        "the success box", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "exported",
+        "the success box", [this] { return inPlace(L"ZMessageBoxDlg") != nullptr; }, "exported",
         [this] {
-            const HWND box = shown(L"ZMessageBoxDlg");
+            const HWND box = inPlace(L"ZMessageBoxDlg");
             clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
         });
     step(
@@ -389,9 +395,10 @@ void EndToEndSmokeTest::exportAndCloseSteps(const std::string& folder) {
 
 void EndToEndSmokeTest::closeSteps() {
     step(
-        "the question before closing", [this] { return shown(L"ZMessageBoxDlg") != nullptr; }, "close-question",
+        "the question before closing", [this] { return inPlace(L"ZMessageBoxDlg") != nullptr; },
+        "close-question",
         [this] {
-            const HWND box = shown(L"ZMessageBoxDlg");
+            const HWND box = inPlace(L"ZMessageBoxDlg");
             clickOn(box, managerOf(box).FindControl(L"CButtonUI_OK"));
         });
 }

@@ -103,6 +103,10 @@ protected:
     GdkRectangle frameOf(HWND hwnd) const;
     // The shown window of one of the program's window classes; null when there is none.
     HWND shown(const wchar_t* windowClass) const;
+    // The same once the desktop shows it where the program has it, so that a click through the
+    // desktop's own input reaches it: a window manager may map a window a while after the program
+    // showed it, and the click would go to the window under it.
+    HWND inPlace(const wchar_t* windowClass) const;
     // The paint manager of the main window, of one of the program's dialogs or of the
     // video-wallpaper window.
     duilib::CPaintManagerUI& managerOf(HWND hwnd) const;
