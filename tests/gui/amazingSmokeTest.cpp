@@ -246,7 +246,7 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
     step(
         "the pendant picker",
         [&] {
-            picker = shown(L"CResPendantDlg");
+            picker = inPlace(L"CResPendantDlg");
             return picker != nullptr && moonEntry() >= 0 &&
                    zth::test::PictureCellAt(pickerGrid(), moonEntry()) != nullptr;
         },

@@ -391,9 +391,9 @@ TEST_F(WindowKindsTest, TheTitleDragsTheWindowAndADoubleClickOnItMaximisesAndRes
         },
         "restored", clickNamed(L"aboutbtn"));
     step(
-        "the about window", [this] { return shown(L"CresEditAbout") != nullptr; }, "about",
+        "the about window", [this] { return inPlace(L"CresEditAbout") != nullptr; }, "about",
         [this] {
-            const HWND about = shown(L"CresEditAbout");
+            const HWND about = inPlace(L"CresEditAbout");
             clickOn(about, managerOf(about).FindControl(L"btnClose"));
         });
     step(
@@ -421,11 +421,11 @@ TEST_F(WindowKindsTest, ADropDownOpensItsListAndAClickChoosesAnEntry) {
         },
         "texts", [&] { clickOn(main, combo); });
     step(
-        "the drop-down's list", [&] { return shown(L"ComboDropWnd") != nullptr && combo->IsDropped(); }, "list",
+        "the drop-down's list", [&] { return inPlace(L"ComboDropWnd") != nullptr && combo->IsDropped(); }, "list",
         [&] {
             // The entry below the chosen one, or above it at the list's end.
             chosen = combo->GetCurSel() + 1 < combo->GetCount() ? combo->GetCurSel() + 1 : combo->GetCurSel() - 1;
-            clickOn(shown(L"ComboDropWnd"), combo->GetItemAt(chosen));
+            clickOn(inPlace(L"ComboDropWnd"), combo->GetItemAt(chosen));
         });
     step(
         "the entry chosen", [&] { return shown(L"ComboDropWnd") == nullptr && combo->GetCurSel() == chosen; }, "chosen",
