@@ -158,7 +158,13 @@ TEST_F(AmazingSessionTest, ADesignerAddsAZoomingPendantThatOpensTheCamera_SavesA
         },
         "picture-chooser", [] { gtk_dialog_response(GTK_DIALOG(openGtkDialog()), GTK_RESPONSE_ACCEPT); });
     step(
-        "the picture on the card", [&] { return openGtkDialog() == nullptr && addPage()->pictureSource() == 1; },
+        "the picture on the card",
+        [&] {
+            // And the chooser gone from under the pointer: the desktop may still show it a moment.
+            duilib::CControlUI* name = named(L"ResEditUnlockChangePendantAddItemNameBtn");
+            return openGtkDialog() == nullptr && addPage()->pictureSource() == 1 && name != nullptr &&
+                   pointerRestsOn(GTK_WIDGET(backend->gtkWindow(main)), screenOf(main, centre(name->GetPos())));
+        },
         nullptr, clickNamed(L"ResEditUnlockChangePendantAddItemNameBtn"));
     step(
         "the name field",
