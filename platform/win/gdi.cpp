@@ -243,9 +243,7 @@ bool blit(HDC destination, int x, int y, int width, int height, HDC source, int 
     double originX = -(sourceX + from->origin.x);
     double originY = -(sourceY + from->origin.y);
     if (from->surface.get() == to->surface.get()) {
-        double scale = 1;
-        cairo_surface_get_device_scale(pixels.get(), &scale, nullptr);
-        cairo_surface_t* copy = detail::scaledSurface(sourceWidth, sourceHeight, static_cast<int>(scale));
+        cairo_surface_t* copy = detail::scaledSurface(sourceWidth, sourceHeight, surfaceScale(pixels.get()));
         cairo_t* cr = cairo_create(copy);
         cairo_set_source_surface(cr, pixels.get(), originX, originY);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
