@@ -221,13 +221,13 @@ run() {
 # At 2x on a screen of the same logical size; GTK's own dialogs are left out, as nothing of
 # ours draws them, and so are the runs from end to end, which go through the desktop's chooser.
 at2x='-GuiSmokeTest.TheQueueKeepsRunningWhileAGtkMessageBoxIsUp:GuiSmokeTest.TheDesktopsFileChooser*:GuiSmokeTest.AChooserStartsAtHome*:EndToEndSmokeTest.*:AmazingSessionTest.*'
-# Under a window manager: the tests of what it handles. The clicks on windows of the window layer,
-# the dialogs of the program and the desktop's chooser, the sessions that go through every window
-# kind. Left out: the pictures of the start side and the screen's match with the headless backend,
-# read from the root window, which misses what a compositor paints, the template pages, the same
-# as on the bare display, and the drag of the caption, whose pointer jumps in one step faster than a
-# window manager's move follows.
-underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
+# Under a window manager: the tests of what it handles. The clicks on windows of the window layer, a
+# panel's room on the screen, the dialogs of the program and the desktop's chooser, the sessions that
+# go through every window kind. Left out: the pictures of the start side and the screen's match with
+# the headless backend, read from the root window, which misses what a compositor paints, the
+# template pages, the same as on the bare display, and the drag of the caption, whose pointer jumps
+# in one step faster than a window manager's move follows.
+underWm='GuiSmokeTest.ARealClick*:GuiSmokeTest.APanel*:GuiSmokeTest.TheDesktopsFileChooser*:MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:EndToEndSmokeTest.*:AmazingSessionTest.*:WindowKindsTest.*'
 # The drop-down's session from a new theme on, the longest at 2x, runs at 1x alone.
 underWm2x='MessageBoxSmokeTest.ARealClick*:MessageBoxSmokeTest.AClickOnTheOwner*:ColorDialogSmokeTest.*:WindowKindsTest.*-WindowKindsTest.ADropDown*'
 # On GNOME's Wayland session: the main window's title, its dialogs and a drop-down.

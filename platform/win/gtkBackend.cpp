@@ -85,17 +85,30 @@ GtkBackend::GtkBackend() {
     g_source_set_priority(_source, kQueuePriority);
     g_source_attach(_source, nullptr);
     gdk_window_add_filter(nullptr, onXEvent, this);
+    // A change of the work area (a panel shown or moved) comes as an event of the root window.
+    if (GdkScreen* screen = gdk_screen_get_default()) {
+        GdkWindow* root = gdk_screen_get_root_window(screen);
+        gdk_window_set_events(root, static_cast<GdkEventMask>(gdk_window_get_events(root) | GDK_PROPERTY_CHANGE_MASK));
+    }
 }
 
 GdkFilterReturn GtkBackend::onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer data) {
     auto* self = static_cast<GtkBackend*>(data);
     const XEvent* event = static_cast<const XEvent*>(xevent);
+    ++self->_xEvents;
     ::Window moved = None;
     switch (event->type) {
-        case ConfigureNotify: moved = event->xconfigure.window; break;
-        case MapNotify: moved = event->xmap.window; break;
-        case ReparentNotify: moved = event->xreparent.window; break;
-        default: return GDK_FILTER_CONTINUE;
+        case ConfigureNotify:
+            moved = event->xconfigure.window;
+            break;
+        case MapNotify:
+            moved = event->xmap.window;
+            break;
+        case ReparentNotify:
+            moved = event->xreparent.window;
+            break;
+        default:
+            return GDK_FILTER_CONTINUE;
     }
     // The window manager moved, raised or reframed one of the program's windows: the companions
     // go back directly below their owners, which a raised window may have come between (the
@@ -345,7 +358,9 @@ bool GtkBackend::supportsLayeredWindows() {
 }
 
 ScreenMetrics GtkBackend::screenMetrics() {
-    return GtkScreenMetrics();
+    if (!_metrics || _metrics->first != _xEvents)
+        _metrics.emplace(_xEvents, GtkScreenMetrics());
+    return _metrics->second;
 }
 
 int GtkBackend::displayScale() {

@@ -7,9 +7,12 @@
 #include <gtk/gtk.h>
 
 #include <atomic>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win/backend.h"
@@ -102,6 +105,11 @@ private:
     GdkCursor* _cursor = nullptr;
     // The program's id (UTF-8); empty for GTK's own class.
     std::string _programId;
+    // The events the display server sent so far, and the screen as it was read after the last of
+    // them: monitors, work areas and resolution change only with an event (of the root window's
+    // properties, of the monitors, of the settings), while reading them takes round trips.
+    std::uint64_t _xEvents = 0;
+    std::optional<std::pair<std::uint64_t, ScreenMetrics>> _metrics;
 };
 
 }  // namespace zth::win

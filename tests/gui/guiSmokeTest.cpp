@@ -3,6 +3,8 @@
 // and a screenshot of the window compared with the headless rendering of the same window.
 // The same for a window of the control library built from an XML layout. scripts/gui-smoke.sh
 // runs it under a virtual display server.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <X11/keysym.h>
 #include <gtest/gtest.h>
 #include <gtk/gtk.h>
@@ -20,6 +22,7 @@
 #include "platform/win/focusCapture.h"
 #include "platform/win/gdi.h"
 #include "platform/win/gtkBackend.h"
+#include "platform/win/gtkScreen.h"
 #include "platform/win/headlessBackend.h"
 #include "platform/win/messages.h"
 #include "platform/win/modalLoop.h"
@@ -70,8 +73,9 @@ protected:
         drawn.widget = widget;
         const guint signal = g_signal_lookup("draw", GTK_TYPE_WIDGET);
         drawHook = g_signal_add_emission_hook(signal, 0, countDraw, &drawn, nullptr);
-        ASSERT_TRUE(window->pumpUntil(
-            [&] { return shownInPlace(window->hwnd(), widget) && drawn.draws > 0 && windowRect(window->hwnd()) == kWindowRect; }));
+        ASSERT_TRUE(window->pumpUntil([&] {
+            return shownInPlace(window->hwnd(), widget) && drawn.draws > 0 && windowRect(window->hwnd()) == kWindowRect;
+        }));
     }
 
     // Waits until the desktop shows the window's latest pixels.
@@ -134,6 +138,46 @@ TEST_F(GuiSmokeTest, TheScreenIsMeasuredInLogicalPixelsAtTheDisplaysScale) {
     EXPECT_EQ(GetDeviceCaps(nullptr, LOGPIXELSX), 96 * scale);
 }
 
+// The screen is read once per event of the display server, not on every question: a panel
+// that appears while the program runs still shrinks the full-screen area the program measures.
+TEST_F(GuiSmokeTest, APanelThatAppearsShrinksTheFullScreenAreaAtOnce) {
+    if (!GtkManagerMaximises())
+        GTEST_SKIP() << "no window manager keeps room for panels on a bare display";
+    showWindow();
+    const int before = GetSystemMetrics(SM_CYFULLSCREEN);
+    // A panel of another program along the bottom of the screen, keeping its height free.
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    const SIZE screen = xScreenSize();
+    const long height = 60L * GetDisplayScale();
+    const ::Window panel =
+        XCreateSimpleWindow(other, DefaultRootWindow(other), 0, static_cast<int>(screen.cy - height),
+                            static_cast<unsigned>(screen.cx), static_cast<unsigned>(height), 0, 0, 0);
+    const Atom dock = XInternAtom(other, "_NET_WM_WINDOW_TYPE_DOCK", False);
+    XChangeProperty(other, panel, XInternAtom(other, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&dock), 1);
+    const long strut[12] = {0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, screen.cx - 1};
+    XChangeProperty(other, panel, XInternAtom(other, "_NET_WM_STRUT_PARTIAL", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 12);
+    XChangeProperty(other, panel, XInternAtom(other, "_NET_WM_STRUT", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(strut), 4);
+    XMapWindow(other, panel);
+    XSync(other, False);
+    const bool shrunk = window->pumpUntil([&] { return GtkScreenMetrics().fullScreenClient.cy < before; });
+    if (shrunk) {
+        EXPECT_TRUE(window->pumpUntil([&] {
+            return GetSystemMetrics(SM_CYFULLSCREEN) == GtkScreenMetrics().fullScreenClient.cy;
+        })) << GetSystemMetrics(SM_CYFULLSCREEN)
+            << " against " << GtkScreenMetrics().fullScreenClient.cy;
+    }
+    XDestroyWindow(other, panel);
+    XCloseDisplay(other);
+    // The screen as it was for the tests that follow.
+    if (!shrunk)
+        GTEST_SKIP() << "the desktop keeps no room for a panel";
+    EXPECT_TRUE(window->pumpUntil([&] { return GetSystemMetrics(SM_CYFULLSCREEN) == before; }));
+}
+
 TEST_F(GuiSmokeTest, ARealClickReachesTheWindowAtItsClientPoint) {
     showWindow();
     const POINT click = centre(SmokeWindow::kButton);
@@ -169,11 +213,10 @@ TEST_F(GuiSmokeTest, ARealClickGoesThroughAWindowTransparentToInput) {
     overlayClass.lpfnWndProc = &DefWindowProcW;
     overlayClass.lpszClassName = L"ZthClickThroughOverlay";
     RegisterClassExW(&overlayClass);
-    const HWND overlay = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr,
-                                         WS_POPUP | WS_VISIBLE, kWindowRect.left - 5, kWindowRect.top - 5,
-                                         kWindowRect.right - kWindowRect.left + 10,
-                                         kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr,
-                                         nullptr);
+    const HWND overlay =
+        CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE,
+                        kWindowRect.left - 5, kWindowRect.top - 5, kWindowRect.right - kWindowRect.left + 10,
+                        kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr, nullptr);
     ASSERT_NE(overlay, nullptr);
     GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(overlay));
     ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(widget); }));
@@ -204,11 +247,10 @@ TEST_F(GuiSmokeTest, ARealClickStopsAtAWindowThatIsOnlyTransparent) {
     };
     overlayClass.lpszClassName = L"ZthTransparentOnlyOverlay";
     RegisterClassExW(&overlayClass);
-    const HWND overlay = CreateWindowExW(WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE,
-                                         kWindowRect.left - 5, kWindowRect.top - 5,
-                                         kWindowRect.right - kWindowRect.left + 10,
-                                         kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr,
-                                         nullptr);
+    const HWND overlay =
+        CreateWindowExW(WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE,
+                        kWindowRect.left - 5, kWindowRect.top - 5, kWindowRect.right - kWindowRect.left + 10,
+                        kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr, nullptr);
     ASSERT_NE(overlay, nullptr);
     GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(overlay));
     const RECT asked = {kWindowRect.left - 5, kWindowRect.top - 5, kWindowRect.right + 5, kWindowRect.bottom + 5};
@@ -633,8 +675,8 @@ TEST_F(XmlWindowSmokeTest, ATooltipWindowAppearsOverTheHoveredButton) {
     EXPECT_EQ(GetWindowTextString(tip), L"保存主题 Save the theme");
     GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(tip));
     DrawCounter tipDrawn{widget, 0};
-    const gulong hook = g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &tipDrawn,
-                                                   nullptr);
+    const gulong hook =
+        g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &tipDrawn, nullptr);
     gtk_widget_queue_draw(widget);
     const bool drawn = xmlWindow->pumpUntil([&] { return gtk_widget_get_mapped(widget) && tipDrawn.draws > 0; });
     g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), hook);
@@ -663,8 +705,8 @@ TEST_F(XmlWindowSmokeTest, ATooltipWindowAppearsOverTheHoveredButton) {
     ASSERT_TRUE(gdk_pixbuf_save(shot, (outputFolder() + "tooltip.png").c_str(), "png", nullptr, nullptr));
     const int scale = gdk_pixbuf_get_width(shot) / (area.right - area.left);
     const auto rgb = [&](int px, int py) {
-        const guchar* p = gdk_pixbuf_get_pixels(shot) + py * gdk_pixbuf_get_rowstride(shot) +
-                          px * gdk_pixbuf_get_n_channels(shot);
+        const guchar* p =
+            gdk_pixbuf_get_pixels(shot) + py * gdk_pixbuf_get_rowstride(shot) + px * gdk_pixbuf_get_n_channels(shot);
         return p[0] << 16 | p[1] << 8 | p[2];
     };
     const int left = (tipRect.left - area.left) * scale;
@@ -695,9 +737,9 @@ TEST_F(XmlWindowSmokeTest, TypedPunctuationArrivesInTheEditWithItsKeyCodes) {
     xType(sys::wideToUtf8(punctuation));
     ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == punctuation.c_str(); }))
         << "text: " << sys::wideToUtf8(edit->GetText().str());
-    EXPECT_EQ(xmlWindow->keyDowns(), (std::vector<WPARAM>{VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_MINUS, VK_OEM_PLUS,
-                                                           VK_OEM_2, VK_OEM_1, VK_OEM_7, VK_OEM_4, VK_OEM_6, VK_OEM_5,
-                                                           VK_OEM_3}));
+    EXPECT_EQ(xmlWindow->keyDowns(),
+              (std::vector<WPARAM>{VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_MINUS, VK_OEM_PLUS, VK_OEM_2, VK_OEM_1, VK_OEM_7,
+                                   VK_OEM_4, VK_OEM_6, VK_OEM_5, VK_OEM_3}));
 }
 
 // Capitals and the signs of a key's shifted level are typed with Shift held, as a user types them.
@@ -728,7 +770,8 @@ TEST_F(XmlWindowSmokeTest, CopyAndPasteBetweenEditsGoThroughTheDesktopClipboard)
         g_free(copied);
         copied = gtk_clipboard_wait_for_text(clipboard);
         return copied != nullptr && std::string(copied) == "zth-42 blue";
-    })) << "clipboard: " << (copied ? copied : "(none)");
+    })) << "clipboard: "
+        << (copied ? copied : "(none)");
     g_free(copied);
 
     xClick(screenCentreOf(second));
