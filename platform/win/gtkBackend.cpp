@@ -98,17 +98,10 @@ GdkFilterReturn GtkBackend::onXEvent(GdkXEvent* xevent, GdkEvent*, gpointer data
     ++self->_xEvents;
     ::Window moved = None;
     switch (event->type) {
-        case ConfigureNotify:
-            moved = event->xconfigure.window;
-            break;
-        case MapNotify:
-            moved = event->xmap.window;
-            break;
-        case ReparentNotify:
-            moved = event->xreparent.window;
-            break;
-        default:
-            return GDK_FILTER_CONTINUE;
+        case ConfigureNotify: moved = event->xconfigure.window; break;
+        case MapNotify: moved = event->xmap.window; break;
+        case ReparentNotify: moved = event->xreparent.window; break;
+        default: return GDK_FILTER_CONTINUE;
     }
     // The window manager moved, raised or reframed one of the program's windows: the companions
     // go back directly below their owners, which a raised window may have come between (the

@@ -73,9 +73,8 @@ protected:
         drawn.widget = widget;
         const guint signal = g_signal_lookup("draw", GTK_TYPE_WIDGET);
         drawHook = g_signal_add_emission_hook(signal, 0, countDraw, &drawn, nullptr);
-        ASSERT_TRUE(window->pumpUntil([&] {
-            return shownInPlace(window->hwnd(), widget) && drawn.draws > 0 && windowRect(window->hwnd()) == kWindowRect;
-        }));
+        ASSERT_TRUE(window->pumpUntil(
+            [&] { return shownInPlace(window->hwnd(), widget) && drawn.draws > 0 && windowRect(window->hwnd()) == kWindowRect; }));
     }
 
     // Waits until the desktop shows the window's latest pixels.
@@ -213,10 +212,11 @@ TEST_F(GuiSmokeTest, ARealClickGoesThroughAWindowTransparentToInput) {
     overlayClass.lpfnWndProc = &DefWindowProcW;
     overlayClass.lpszClassName = L"ZthClickThroughOverlay";
     RegisterClassExW(&overlayClass);
-    const HWND overlay =
-        CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE,
-                        kWindowRect.left - 5, kWindowRect.top - 5, kWindowRect.right - kWindowRect.left + 10,
-                        kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr, nullptr);
+    const HWND overlay = CreateWindowExW(WS_EX_LAYERED | WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr,
+                                         WS_POPUP | WS_VISIBLE, kWindowRect.left - 5, kWindowRect.top - 5,
+                                         kWindowRect.right - kWindowRect.left + 10,
+                                         kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr,
+                                         nullptr);
     ASSERT_NE(overlay, nullptr);
     GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(overlay));
     ASSERT_TRUE(window->pumpUntil([&] { return gtk_widget_get_mapped(widget); }));
@@ -247,10 +247,11 @@ TEST_F(GuiSmokeTest, ARealClickStopsAtAWindowThatIsOnlyTransparent) {
     };
     overlayClass.lpszClassName = L"ZthTransparentOnlyOverlay";
     RegisterClassExW(&overlayClass);
-    const HWND overlay =
-        CreateWindowExW(WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE,
-                        kWindowRect.left - 5, kWindowRect.top - 5, kWindowRect.right - kWindowRect.left + 10,
-                        kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr, nullptr);
+    const HWND overlay = CreateWindowExW(WS_EX_TRANSPARENT, overlayClass.lpszClassName, nullptr, WS_POPUP | WS_VISIBLE,
+                                         kWindowRect.left - 5, kWindowRect.top - 5,
+                                         kWindowRect.right - kWindowRect.left + 10,
+                                         kWindowRect.bottom - kWindowRect.top + 10, window->hwnd(), nullptr, nullptr,
+                                         nullptr);
     ASSERT_NE(overlay, nullptr);
     GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(overlay));
     const RECT asked = {kWindowRect.left - 5, kWindowRect.top - 5, kWindowRect.right + 5, kWindowRect.bottom + 5};
@@ -675,8 +676,8 @@ TEST_F(XmlWindowSmokeTest, ATooltipWindowAppearsOverTheHoveredButton) {
     EXPECT_EQ(GetWindowTextString(tip), L"保存主题 Save the theme");
     GtkWidget* widget = GTK_WIDGET(backend->gtkWindow(tip));
     DrawCounter tipDrawn{widget, 0};
-    const gulong hook =
-        g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &tipDrawn, nullptr);
+    const gulong hook = g_signal_add_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), 0, countDraw, &tipDrawn,
+                                                   nullptr);
     gtk_widget_queue_draw(widget);
     const bool drawn = xmlWindow->pumpUntil([&] { return gtk_widget_get_mapped(widget) && tipDrawn.draws > 0; });
     g_signal_remove_emission_hook(g_signal_lookup("draw", GTK_TYPE_WIDGET), hook);
@@ -705,8 +706,8 @@ TEST_F(XmlWindowSmokeTest, ATooltipWindowAppearsOverTheHoveredButton) {
     ASSERT_TRUE(gdk_pixbuf_save(shot, (outputFolder() + "tooltip.png").c_str(), "png", nullptr, nullptr));
     const int scale = gdk_pixbuf_get_width(shot) / (area.right - area.left);
     const auto rgb = [&](int px, int py) {
-        const guchar* p =
-            gdk_pixbuf_get_pixels(shot) + py * gdk_pixbuf_get_rowstride(shot) + px * gdk_pixbuf_get_n_channels(shot);
+        const guchar* p = gdk_pixbuf_get_pixels(shot) + py * gdk_pixbuf_get_rowstride(shot) +
+                          px * gdk_pixbuf_get_n_channels(shot);
         return p[0] << 16 | p[1] << 8 | p[2];
     };
     const int left = (tipRect.left - area.left) * scale;
@@ -737,9 +738,9 @@ TEST_F(XmlWindowSmokeTest, TypedPunctuationArrivesInTheEditWithItsKeyCodes) {
     xType(sys::wideToUtf8(punctuation));
     ASSERT_TRUE(xmlWindow->pumpUntil([&] { return edit->GetText() == punctuation.c_str(); }))
         << "text: " << sys::wideToUtf8(edit->GetText().str());
-    EXPECT_EQ(xmlWindow->keyDowns(),
-              (std::vector<WPARAM>{VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_MINUS, VK_OEM_PLUS, VK_OEM_2, VK_OEM_1, VK_OEM_7,
-                                   VK_OEM_4, VK_OEM_6, VK_OEM_5, VK_OEM_3}));
+    EXPECT_EQ(xmlWindow->keyDowns(), (std::vector<WPARAM>{VK_OEM_COMMA, VK_OEM_PERIOD, VK_OEM_MINUS, VK_OEM_PLUS,
+                                                           VK_OEM_2, VK_OEM_1, VK_OEM_7, VK_OEM_4, VK_OEM_6, VK_OEM_5,
+                                                           VK_OEM_3}));
 }
 
 // Capitals and the signs of a key's shifted level are typed with Shift held, as a user types them.
@@ -770,8 +771,7 @@ TEST_F(XmlWindowSmokeTest, CopyAndPasteBetweenEditsGoThroughTheDesktopClipboard)
         g_free(copied);
         copied = gtk_clipboard_wait_for_text(clipboard);
         return copied != nullptr && std::string(copied) == "zth-42 blue";
-    })) << "clipboard: "
-        << (copied ? copied : "(none)");
+    })) << "clipboard: " << (copied ? copied : "(none)");
     g_free(copied);
 
     xClick(screenCentreOf(second));
