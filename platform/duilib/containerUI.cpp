@@ -6,6 +6,7 @@
 
 #include "platform/duilib/boxLayout.h"
 #include "platform/duilib/dialogBuilder.h"
+#include "platform/duilib/paintBackdrop.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/paintPictures.h"
 #include "platform/duilib/scrollBarUI.h"
@@ -294,20 +295,28 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
     RECT paint;
     if (!IntersectRect(&paint, rcPaint, m_rcItem))
         return;
+    const DWORD backdrop = childBackdrop(PaintBackdrop::current());
     CControlUI::DoPaint(hDC, rcPaint);
     if (!m_items.empty()) {
         RECT inner;
         if (IntersectRect(&inner, GetInnerRect(), paint)) {
             CRenderClip clip(hDC, inner);
+            // Where the children painted so far lie: one of them may have painted over the backdrop.
+            RECT painted{0, 0, 0, 0};
             for (CControlUI* item : m_items) {
                 RECT overlap;
                 if (item->IsVisible() && !item->IsFloat() && IntersectRect(&overlap, item->GetPos(), inner)) {
+                    const bool onBackdrop =
+                        backdrop != 0 && PaintsPlainly(*item) && !IntersectRect(&overlap, painted, item->GetPos());
+                    const PaintBackdrop under(onBackdrop ? backdrop : 0);
                     const PaintPictures::Area area(item->GetPos());
                     item->DoPaint(hDC, inner);
+                    UnionRect(&painted, painted, item->GetPos());
                 }
             }
         }
         CRenderClip clip(hDC, paint);
+        const PaintBackdrop unknown(0);
         for (CControlUI* item : m_items) {
             RECT overlap;
             if (item->IsVisible() && item->IsFloat() && IntersectRect(&overlap, item->GetPos(), paint)) {
@@ -316,9 +325,18 @@ void CContainerUI::DoPaint(HDC hDC, const RECT& rcPaint) {
             }
         }
     }
+    const PaintBackdrop unknown(0);
     for (CScrollBarUI* bar : {m_pVerticalScrollBar, m_pHorizontalScrollBar})
         if (shown(bar))
             bar->DoPaint(hDC, paint);
+}
+
+DWORD CContainerUI::childBackdrop(DWORD backdrop) const {
+    if (!PaintsPlainly(*this) || !m_sBkImage.IsEmpty() || m_dwBorderColor != 0 || m_dwFocusBorderColor != 0 || OnPaint)
+        return 0;
+    if (m_dwBackColor == 0)
+        return backdrop;
+    return (m_dwBackColor >> 24) == 0xFF ? m_dwBackColor : 0;
 }
 
 void CContainerUI::SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) {

@@ -78,7 +78,8 @@ public:
     // Gives every non-floating child the inner rectangle and places the floating ones.
     void SetPos(RECT rc, bool bNeedInvalidate = true) override;
     // Paints the container, then the children that meet the paint area clipped to the inner
-    // rectangle (floating ones to the container's rectangle), then the scroll bars.
+    // rectangle (floating ones to the container's rectangle), then the scroll bars. A plain child
+    // that no child before it overlaps is painted on the container's backdrop (paintBackdrop.h).
     void DoPaint(HDC hDC, const RECT& rcPaint) override;
     // inset, childpadding, vscrollbar, hscrollbar, and the control's attributes.
     void SetAttribute(LPCTSTR pstrName, LPCTSTR pstrValue) override;
@@ -115,6 +116,9 @@ protected:
     // The children in a box (see boxLayout.h), top to bottom or left to right, the floating ones
     // where they float, and the scroll bars that the box needs; the SetPos of the box layouts.
     void layOutBox(bool vertical);
+    // The one colour of the inner area once the container painted itself on `backdrop`: its own
+    // opaque fill, or with none the backdrop; 0 when it draws anything more or paints its own way.
+    DWORD childBackdrop(DWORD backdrop) const;
 
     std::vector<CControlUI*> m_items;
     RECT m_rcInset;

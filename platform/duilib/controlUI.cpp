@@ -4,6 +4,7 @@
 #include <cwchar>
 #include <cwctype>
 
+#include "platform/duilib/paintBackdrop.h"
 #include "platform/duilib/paintManagerUI.h"
 #include "platform/duilib/renderEngine.h"
 #include "platform/win/cursors.h"
@@ -548,7 +549,8 @@ void CControlUI::DoPaint(HDC hDC, const RECT& rcPaint) {
 }
 
 void CControlUI::PaintBkColor(HDC hDC) {
-    if (m_dwBackColor != 0)
+    // On a backdrop of the same colour the fill would change no pixel.
+    if (m_dwBackColor != 0 && m_dwBackColor != PaintBackdrop::current())
         CRenderEngine::DrawColor(hDC, m_rcPaint, m_dwBackColor);
 }
 

@@ -8,6 +8,7 @@
 #include <cwchar>
 
 #include "platform/duilib/imageCache.h"
+#include "platform/duilib/paintBackdrop.h"
 #include "platform/duilib/paintPictures.h"
 #include "platform/sys/programFolder.h"
 #include "platform/sys/utf.h"
@@ -708,7 +709,16 @@ struct PaintScope {
     PaintScope(const PaintScope&) = delete;
     PaintScope& operator=(const PaintScope&) = delete;
     PaintPictures::Scope pictures;
+    // The root is painted on nothing known.
+    PaintBackdrop backdrop{0};
 };
+
+// Whether the root's own opaque fill covers all of the area first.
+bool coversWithItsFill(const CControlUI* root, const RECT& area) {
+    RECT inside;
+    return root != nullptr && root->IsVisible() && PaintsPlainly(*root) && (root->GetBkColor() >> 24) == 0xFF &&
+           IntersectRect(&inside, area, root->GetPos()) && inside == area;
+}
 
 }  // namespace
 
@@ -722,7 +732,7 @@ void CPaintManagerUI::paint() {
     HDC dc = win::BeginPaint(m_hWndPaint, &ps);
     if (dc == nullptr)
         return;
-    cairo_t* cairo = ps.fErase ? win::GetDcCairo(dc) : nullptr;
+    cairo_t* cairo = ps.fErase && !coversWithItsFill(m_pRoot, ps.rcPaint) ? win::GetDcCairo(dc) : nullptr;
     if (cairo != nullptr) {
         // What no control covers stays clear.
         cairo_save(cairo);
