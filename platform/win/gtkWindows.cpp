@@ -64,6 +64,26 @@ bool contains(const RECT& outer, const RECT& inner) {
            outer.bottom >= inner.bottom;
 }
 
+bool sameScale(cairo_surface_t* a, cairo_surface_t* b) {
+    double ax = 1;
+    double ay = 1;
+    double bx = 1;
+    double by = 1;
+    cairo_surface_get_device_scale(a, &ax, &ay);
+    cairo_surface_get_device_scale(b, &bx, &by);
+    return ax == bx && ay == by;
+}
+
+// Puts the pixels of `rect` (client coordinates) of the part `from` in place of those of `onto`.
+void copyInto(cairo_surface_t* onto, cairo_surface_t* from, const RECT& rect) {
+    cairo_t* cr = cairo_create(onto);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, from, 0, 0);
+    cairo_rectangle(cr, rect.left, rect.top, width(rect), height(rect));
+    cairo_fill(cr);
+    cairo_destroy(cr);
+}
+
 // The visual a top-level window is drawn in: with per-pixel transparency where a compositor
 // blends it, else the X screen's own. GDK's system visual may be one it picked for GL; on an X
 // server without a compositor (Xvfb), the screen shows nothing of what is drawn in a second
@@ -240,8 +260,15 @@ void GtkTopLevel::painted(const RECT& rect, cairo_surface_t* part) {
             return;
         // What a newer part covers whole is never drawn.
         std::erase_if(_parts, [&](const Part& older) { return contains(rect, older.rect); });
-        // Painted while drawing, it is drawn now; what the draw leaves out is asked for after it.
-        _parts.push_back({rect, detail::SurfacePtr(cairo_surface_reference(part)), !_drawing});
+        // Within the newest part still to be drawn, it goes onto that one: the desktop is sent the
+        // pixels once (a page's later paints of its cells fall within the window the page painted).
+        if (!_parts.empty() && contains(_parts.back().rect, rect) && sameScale(_parts.back().pixels.get(), part)) {
+            if (_parts.back().pixels.get() != part)
+                copyInto(_parts.back().pixels.get(), part, rect);
+        } else {
+            // Painted while drawing, it is drawn now; what the draw leaves out is asked for after it.
+            _parts.push_back({rect, detail::SurfacePtr(cairo_surface_reference(part)), !_drawing});
+        }
         if (_drawing)
             return;
     }

@@ -557,6 +557,25 @@ TEST_F(GuiSmokeTest, PartsPaintedAndAnAreaUncoveredShowWhatTheHeadlessBackendRen
     expectLikeTheHeadlessRendering("gtk-uncovered.png", "headless-uncovered.png");
 }
 
+// Parts painted within a part that waits for the desktop's draw (the whole window painted, then
+// the edit's text twice) are drawn onto it in place, the newest pixels last.
+TEST_F(GuiSmokeTest, PartsPaintedWithinAWaitingPartShowTheirNewestPixels) {
+    showWindow();
+    typeIntoTheEdit();
+    waitForDrawn();
+    SetWindowTextW(window->edit(), L"z");
+    InvalidateRect(window->hwnd(), nullptr, true);
+    UpdateWindow(window->hwnd());
+    SetWindowTextW(window->edit(), L"zt");
+    UpdateWindow(window->hwnd());
+    SetWindowTextW(window->edit(), L"zth");
+    UpdateWindow(window->hwnd());
+    const int before = drawn.draws;
+    ASSERT_TRUE(window->pumpUntil([&] { return drawn.draws > before; }));
+    gdk_display_sync(gdk_display_get_default());
+    expectLikeTheHeadlessRendering("gtk-within.png", "headless-within.png");
+}
+
 // The control library's window built from its XML layout, on the desktop.
 class XmlWindowSmokeTest : public GuiSmokeTest {
 protected:
