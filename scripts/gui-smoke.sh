@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the end-to-end window test on a virtual X display (Xvfb through xvfb-run) and leaves its
 # screenshots (gtk.png from the screen, headless.png from the test backend; gtk-uncovered.png and
-# headless-uncovered.png for the window painted again in parts; xml-gtk.png and
+# headless-uncovered.png for the window painted again in parts; gtk-within.png and
+# headless-within.png for parts painted within one still to be drawn; xml-gtk.png and
 # xml-headless.png for the window built from an XML layout; tooltip.png for its button's tooltip;
 # msgbox-gtk.png and msgbox-headless.png for the message box; colour-zh.png and colour-en.png for
 # the colour picker in both languages; shell-zh.png and shell-en.png for the program's main window
