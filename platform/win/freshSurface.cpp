@@ -12,6 +12,9 @@ namespace zth::win::detail {
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// From this size on a part is cheaper on a huge page of its own, zeroed at once by the system,
+// than on small pages faulted in one by one.
+constexpr std::size_t kHugePart = std::size_t{512} << 10;
 
 struct Mapping {
     void* start;
@@ -48,10 +51,12 @@ cairo_surface_t* FreshScaledSurface(int width, int height, int scale) {
     const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, deviceWidth);
     const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(deviceHeight);
     // Smaller parts come from the allocator, zeroed all the same.
-    if (stride <= 0 || bytes < kHugePage)
+    if (stride <= 0 || bytes < kHugePart)
         return scaledSurface(width, height, scale);
-    // Room to start the pixels on a huge page's boundary.
-    const std::size_t mapped = bytes + kHugePage;
+    // Whole huge pages for the pixels, and room to start them on a huge page's boundary: a huge
+    // page only partly within the mapping would be made of small pages.
+    const std::size_t huge = (bytes + kHugePage - 1) & ~(kHugePage - 1);
+    const std::size_t mapped = huge + kHugePage;
     void* start = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (start == MAP_FAILED)
         return scaledSurface(width, height, scale);
@@ -59,7 +64,7 @@ cairo_surface_t* FreshScaledSurface(int width, int height, int scale) {
     auto* pixels = reinterpret_cast<unsigned char*>(aligned);
 #ifdef MADV_HUGEPAGE
     // Only a hint: where the system has no huge page to give, the pages are small.
-    madvise(pixels, (bytes + kHugePage - 1) & ~(kHugePage - 1), MADV_HUGEPAGE);
+    madvise(pixels, huge, MADV_HUGEPAGE);
 #endif
     cairo_surface_t* surface = surfaceOn(Mapping{start, mapped}, pixels, deviceWidth, deviceHeight, stride);
     if (surface == nullptr)

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 namespace zth::win::detail {
@@ -36,8 +38,9 @@ TEST(FreshSurfaceTest, IsTransparentOfTheSizeAskedAndTakesPaint) {
         int height;
         int scale;
     };
-    // Small parts come from the allocator; window-sized ones from memory of their own.
-    for (const Case& c : {Case{1, 1, 1}, Case{40, 30, 2}, Case{1366, 768, 1}, Case{1366, 768, 2}, Case{700, 800, 1}}) {
+    // Small parts come from the allocator; from half a MiB on from memory of their own.
+    for (const Case& c : {Case{1, 1, 1}, Case{40, 30, 2}, Case{449, 506, 1}, Case{1366, 768, 1}, Case{1366, 768, 2},
+                          Case{700, 800, 1}}) {
         SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "@" << c.scale);
         cairo_surface_t* surface = FreshScaledSurface(c.width, c.height, c.scale);
         ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
@@ -51,6 +54,47 @@ TEST(FreshSurfaceTest, IsTransparentOfTheSizeAskedAndTakesPaint) {
         EXPECT_EQ(scaleY, c.scale);
         // Painted whole, to its last byte, in logical coordinates.
         expectClearThenPaintedWhole(surface);
+        cairo_surface_destroy(surface);
+    }
+}
+
+// Whether one mapping of the process holds [first, last).
+bool mappedWhole(std::uintptr_t first, std::uintptr_t last) {
+    FILE* maps = std::fopen("/proc/self/maps", "r");
+    if (maps == nullptr)
+        return false;
+    char line[512];
+    bool whole = false;
+    while (!whole && std::fgets(line, sizeof line, maps) != nullptr) {
+        unsigned long start = 0;
+        unsigned long end = 0;
+        if (std::sscanf(line, "%lx-%lx", &start, &end) == 2)
+            whole = start <= first && last <= end;
+    }
+    std::fclose(maps);
+    return whole;
+}
+
+// A part from half a MiB on (a page's cells painted again, a whole window) starts on a huge page
+// and every huge page its pixels reach lies within its mapping: one partly mapped would be made
+// of small pages, each faulted in alone.
+TEST(FreshSurfaceTest, APartFromHalfAMebibyteOnLiesOnWholeHugePages) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    struct Case {
+        int width;
+        int height;
+        int scale;
+    };
+    for (const Case& c : {Case{449, 506, 1}, Case{944, 520, 1}, Case{1280, 775, 1}, Case{1366, 768, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height << "@" << c.scale);
+        cairo_surface_t* surface = FreshScaledSurface(c.width, c.height, c.scale);
+        ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
+        const auto first = reinterpret_cast<std::uintptr_t>(cairo_image_surface_get_data(surface));
+        const std::uintptr_t end =
+            first + static_cast<std::uintptr_t>(cairo_image_surface_get_stride(surface)) *
+                        static_cast<std::uintptr_t>(cairo_image_surface_get_height(surface));
+        EXPECT_EQ(first % kHugePage, 0u);
+        EXPECT_TRUE(mappedWhole(first, (end + kHugePage - 1) & ~(kHugePage - 1)));
         cairo_surface_destroy(surface);
     }
 }
