@@ -90,9 +90,8 @@ TEST(FreshSurfaceTest, APartFromHalfAMebibyteOnLiesOnWholeHugePages) {
         cairo_surface_t* surface = FreshScaledSurface(c.width, c.height, c.scale);
         ASSERT_EQ(cairo_surface_status(surface), CAIRO_STATUS_SUCCESS);
         const auto first = reinterpret_cast<std::uintptr_t>(cairo_image_surface_get_data(surface));
-        const std::uintptr_t end =
-            first + static_cast<std::uintptr_t>(cairo_image_surface_get_stride(surface)) *
-                        static_cast<std::uintptr_t>(cairo_image_surface_get_height(surface));
+        const std::uintptr_t end = first + static_cast<std::uintptr_t>(cairo_image_surface_get_stride(surface)) *
+                                               static_cast<std::uintptr_t>(cairo_image_surface_get_height(surface));
         EXPECT_EQ(first % kHugePage, 0u);
         EXPECT_TRUE(mappedWhole(first, (end + kHugePage - 1) & ~(kHugePage - 1)));
         cairo_surface_destroy(surface);
