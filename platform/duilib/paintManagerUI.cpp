@@ -342,10 +342,13 @@ void CPaintManagerUI::ReapObjects(CControlUI* pControl) {
     forget(pControl);
     if (m_pRoot == pControl)
         m_pRoot = nullptr;
-    for (auto it = m_optionGroups.begin(); it != m_optionGroups.end();) {
-        std::vector<CControlUI*>& group = it->second;
-        group.erase(std::remove(group.begin(), group.end(), pControl), group.end());
-        it = group.empty() ? m_optionGroups.erase(it) : std::next(it);
+    // Most controls are in no group: only a member's end looks through the groups.
+    if (m_groupMembers.erase(pControl) != 0) {
+        for (auto it = m_optionGroups.begin(); it != m_optionGroups.end();) {
+            std::vector<CControlUI*>& group = it->second;
+            group.erase(std::remove(group.begin(), group.end(), pControl), group.end());
+            it = group.empty() ? m_optionGroups.erase(it) : std::next(it);
+        }
     }
     m_delayedCleanup.erase(std::remove(m_delayedCleanup.begin(), m_delayedCleanup.end(), pControl),
                            m_delayedCleanup.end());
@@ -553,6 +556,7 @@ bool CPaintManagerUI::AddOptionGroup(LPCTSTR pStrGroupName, CControlUI* pControl
     if (std::find(group.begin(), group.end(), pControl) != group.end())
         return false;
     group.push_back(pControl);
+    ++m_groupMembers[pControl];
     return true;
 }
 
@@ -570,12 +574,20 @@ void CPaintManagerUI::RemoveOptionGroup(LPCTSTR pStrGroupName, CControlUI* pCont
     if (found == m_optionGroups.end())
         return;
     std::vector<CControlUI*>& group = found->second;
-    group.erase(std::remove(group.begin(), group.end(), pControl), group.end());
+    const auto member = std::find(group.begin(), group.end(), pControl);
+    if (member == group.end())
+        return;
+    group.erase(member);
     if (group.empty())
         m_optionGroups.erase(found);
+    if (const auto count = m_groupMembers.find(pControl); count != m_groupMembers.end() && --count->second == 0)
+        m_groupMembers.erase(count);
 }
 
-void CPaintManagerUI::RemoveAllOptionGroups() { m_optionGroups.clear(); }
+void CPaintManagerUI::RemoveAllOptionGroups() {
+    m_optionGroups.clear();
+    m_groupMembers.clear();
+}
 
 // --- Notifications ---
 

@@ -275,6 +275,8 @@ private:
     // Names to the controls registered under them, oldest first.
     std::unordered_map<std::wstring, std::vector<CControlUI*>, sys::TextHash, std::equal_to<>> m_names;
     std::map<std::wstring, std::vector<CControlUI*>> m_optionGroups;
+    // The controls in m_optionGroups, with the number of groups each is in.
+    std::unordered_map<CControlUI*, int> m_groupMembers;
 
     // Null entries are notifiers removed during a delivery; they are dropped when none runs.
     std::vector<INotifyUI*> m_notifiers;
