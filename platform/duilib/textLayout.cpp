@@ -37,13 +37,21 @@ PangoFontDescription* describe(CPaintManagerUI* pManager, int font, bool& underl
     return description;
 }
 
+// One context for the layouts of a thread: the fonts it found serve the next layout.
+PangoContext* sharedContext() {
+    struct Context {
+        PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        ~Context() { g_object_unref(context); }
+    };
+    thread_local Context shared;
+    return shared.context;
+}
+
 }  // namespace
 
 TextLayout::TextLayout(CPaintManagerUI* pManager, int font, const std::wstring& text)
     : _manager(pManager), _font(font), _text(text) {
-    PangoContext* context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    _layout = pango_layout_new(context);
-    g_object_unref(context);
+    _layout = pango_layout_new(sharedContext());
     PangoFontDescription* description = describe(pManager, font, _underlined);
     pango_layout_set_font_description(_layout, description);
     pango_font_description_free(description);
@@ -56,6 +64,8 @@ TextLayout::TextLayout(CPaintManagerUI* pManager, int font, const std::wstring& 
     }
     _offsets.push_back(static_cast<int>(utf8.size()));
     pango_layout_set_text(_layout, utf8.c_str(), static_cast<int>(utf8.size()));
+    if (_underlined)
+        applySpans();
 }
 
 TextLayout::~TextLayout() { g_object_unref(_layout); }
@@ -80,6 +90,7 @@ void TextLayout::setSpan(int start, int end, DWORD color, bool underline) {
     start = std::clamp(start, 0, length);
     end = std::clamp(end, start, length);
     _spans.push_back(Span{start, end, color, underline});
+    applySpans();
 }
 
 int TextLayout::byteOffset(int index) const {
@@ -162,19 +173,15 @@ int TextLayout::indexAt(int x, int y) const {
     return std::clamp(charIndex(index) + trailing, 0, length);
 }
 
-void TextLayout::applySpans(DWORD defaultColor) const {
+void TextLayout::applySpans() {
     PangoAttrList* attributes = pango_attr_list_new();
     const auto add = [attributes](PangoAttribute* attribute, int startByte, int endByte) {
         attribute->start_index = static_cast<guint>(startByte);
         attribute->end_index = static_cast<guint>(endByte);
         pango_attr_list_insert(attributes, attribute);
     };
-    const int textEnd = _offsets.back();
-    add(pango_attr_foreground_new(channel16(defaultColor, 16), channel16(defaultColor, 8), channel16(defaultColor, 0)),
-        0, textEnd);
-    add(pango_attr_foreground_alpha_new(channel16(defaultColor, 24)), 0, textEnd);
     if (_underlined)
-        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, textEnd);
+        add(pango_attr_underline_new(PANGO_UNDERLINE_SINGLE), 0, _offsets.back());
     for (const Span& span : _spans) {
         const int from = byteOffset(span.start);
         const int to = byteOffset(span.end);
@@ -192,8 +199,12 @@ void TextLayout::draw(HDC hDC, int x, int y, DWORD color) const {
     cairo_t* cairo = win::GetDcCairo(hDC);
     if (cairo == nullptr)
         return;
-    applySpans(color);
     cairo_save(cairo);
+    // Outside the spans the text takes the source's colour, so that the layout is not laid out
+    // again for it; as pango takes a colour's alpha, none is opaque.
+    const unsigned alpha = (color >> 24) & 0xFF;
+    cairo_set_source_rgba(cairo, ((color >> 16) & 0xFF) / 255.0, ((color >> 8) & 0xFF) / 255.0, (color & 0xFF) / 255.0,
+                          alpha == 0 ? 1.0 : alpha / 255.0);
     cairo_move_to(cairo, x, y);
     pango_cairo_show_layout(cairo, _layout);
     cairo_restore(cairo);

@@ -27,7 +27,8 @@ public:
     void setWrapWidth(int width);
     // DT_CENTER or DT_RIGHT of a text style align the lines within the wrap width.
     void setAlignment(UINT uStyle);
-    // The characters [start, end) drawn in `color` (ARGB) and underlined when asked.
+    // The characters [start, end) drawn in `color` (ARGB) and underlined when asked; set before
+    // measuring, the text is laid out once.
     void setSpan(int start, int end, DWORD color, bool underline);
 
     // The size of the laid-out text in pixels; at least one line high when it is empty.
@@ -59,7 +60,8 @@ private:
 
     int byteOffset(int index) const;
     int charIndex(int byteOffset) const;
-    void applySpans(DWORD defaultColor) const;
+    // The underline of an underlined font and the spans, as the layout's attributes.
+    void applySpans();
 
     CPaintManagerUI* _manager;
     int _font;

@@ -119,6 +119,26 @@ TEST_F(TextLinkTest, LinksAreDrawnInTheLinkColourOnTheirPlace) {
     EXPECT_TRUE(blue);
 }
 
+// Outside the links the text is drawn in the text colour, and one without alpha opaque.
+TEST_F(TextLinkTest, TheRestIsDrawnInTheTextColour) {
+    const std::vector<RECT> rects = text->GetLinkRects(0);
+    ASSERT_EQ(rects.size(), 1u);
+    const RECT before{text->GetPos().left, rects[0].top, rects[0].left, rects[0].bottom};
+    for (const DWORD colour : {DWORD{0xFFFF0000}, DWORD{0x0000C000}}) {
+        SCOPED_TRACE(colour);
+        text->SetTextColor(colour);
+        text->Invalidate();
+        const RECT box = ink(before, kWhite);
+        ASSERT_GT(box.right, box.left) << show(before);
+        bool found = false;
+        for (int x = box.left; x < box.right && !found; ++x) {
+            for (int y = box.top; y < box.bottom && !found; ++y)
+                found = pixel(x, y) == (colour | 0xFF000000);
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(TextLinkTest, NoLinkReportWhileDisabledOrAfterReleasingElsewhere) {
     // Pressed on the link, released outside it.
     const POINT link = linkCentre(0);
