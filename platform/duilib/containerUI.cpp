@@ -161,7 +161,12 @@ void CContainerUI::SetVisible(bool bVisible) {
 }
 
 void CContainerUI::SetInternVisible(bool bVisible) {
+    const bool shown = IsVisible();
     CControlUI::SetInternVisible(bVisible);
+    // The items follow whether the container shows; one that stays hidden (a tab layout's other
+    // pages) or shown leaves them as they are.
+    if (IsVisible() == shown)
+        return;
     for (CControlUI* item : m_items)
         item->SetInternVisible(IsVisible());
 }

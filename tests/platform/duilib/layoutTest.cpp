@@ -202,6 +202,37 @@ TEST(LayoutTest, AHiddenContainerHidesItsChildrenWithoutChangingTheirOwnFlags) {
     EXPECT_TRUE(late->IsVisible());
 }
 
+// A page kept hidden (a tab layout's other page) is left as it is while the layouts above it
+// come and go: whatever lies in it shows when it shows, and only then.
+TEST(LayoutTest, APageKeptHiddenShowsItsControlsOnlyWhenItShows) {
+    CVerticalLayoutUI outer;
+    auto* page = new CVerticalLayoutUI;
+    auto* deep = new CHorizontalLayoutUI;
+    auto* leaf = new CControlUI;
+    deep->Add(leaf);
+    page->Add(deep);
+    outer.Add(page);
+    page->SetVisible(false);
+    const auto state = [&] {
+        return std::string(page->IsVisible() ? "P" : "p") + (deep->IsVisible() ? "D" : "d") +
+               (leaf->IsVisible() ? "L" : "l");
+    };
+    EXPECT_EQ(state(), "pdl");
+    outer.SetVisible(false);
+    outer.SetVisible(true);
+    EXPECT_EQ(state(), "pdl");
+    page->SetVisible(true);
+    EXPECT_EQ(state(), "PDL");
+    outer.SetVisible(false);
+    EXPECT_EQ(state(), "pdl");
+    // Shown again while the outer layout is hidden, the page still shows nothing.
+    deep->SetVisible(false);
+    deep->SetVisible(true);
+    EXPECT_EQ(state(), "pdl");
+    outer.SetVisible(true);
+    EXPECT_EQ(state(), "PDL");
+}
+
 TEST(LayoutTest, SharingTheFreeLengthRespectsLimits) {
     struct Case {
         const char* name;
