@@ -1,8 +1,9 @@
 // Image surfaces on memory fresh from the system, for the parts of a window that a paint draws
 // anew: transparent from the start (the system hands out zeroed pages), from half a MiB on in
 // huge pages where the system offers them, so that such a part costs one page fault per 2 MiB
-// rather than one per 4 KiB, and all of it goes back to the system when the surface ends. A surface made whole
-// at once (a control's drawing kept between paints) can have all its pages made in one call.
+// rather than one per 4 KiB, and all of it goes back to the system when the surface ends. A
+// surface made whole at once (a control's drawing kept between paints) can have all its pages
+// made in one call.
 #pragma once
 
 #include <cairo.h>
